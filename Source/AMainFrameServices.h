@@ -21,6 +21,7 @@
 class AConnection;
 class ADockingBar;
 class AMenu;
+class AOracleDebuggerDebug;
 class AOutputBar;
 class APreferenceStore;
 class AStatusBar;
@@ -90,6 +91,10 @@ public:
     virtual ADockingBar* GetWatchList() = 0;
     virtual ADockingBar* GetBreakpointList() = 0;
     virtual ADockingBar* GetCallStack() = 0;
+    // At every stop of the debugger: the watch and call-stack bars read the values and the
+    // backtrace through the stopped session's thread (user-interface thread; the thread is
+    // stopped and its connection idle meanwhile).
+    virtual void RefreshDebuggerBars(AOracleDebuggerDebug* pThread) { (void)pThread; }
     virtual AStatusBar* GetStatusBar() = 0;
     virtual AStatusBar* GetStatusBarPointer() const = 0;
     virtual void ShowOutputBar(BOOL bShow) = 0;

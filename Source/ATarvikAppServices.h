@@ -12,6 +12,7 @@
 #include "core/CStringArray.h"
 #include "ui/CWinApp.h"
 
+#include <atomic>
 #include <mutex>
 
 class AConnection;
@@ -273,6 +274,10 @@ public:
     // Marks the application as running (1) or not running (0) a PL/SQL debug session; the
     // debugger's windows and commands read the mark.
     void SetDebugging(int bDebugging) { m_bDebugging = bDebugging; }
+    // The last DBMS_DEBUG result code of the debugger's or the profiler's thread (0 at start);
+    // written by that thread, read at its next cycle. Any thread.
+    void SetDebugResult(int nResult) { m_nDebugResult.store(nResult); }
+    int GetDebugResult() const { return m_nDebugResult.load(); }
     int IsDebugging() const { return m_bDebugging; }
     // The result view of the running debug session; null when none.
     void SetDebugGridView(CMyGridView* pView) { m_pDebugGridView = pView; }
@@ -327,8 +332,14 @@ public:
     int GetPendingWatchdog() const { return m_nPendingWatchdog; }
 
     // ---- Profile lines of the PL/SQL profiler ----
-    // The lines CTarvikApp's profiler keeps (see CTarvikApp::ProfileStep).
+    // The lines CTarvikApp's profiler keeps (see CTarvikApp::ProfileStep). The profiler's thread
+    // writes them: readers and writers hold GetProfileLock.
     CStringArray& GetProfileLines() { return m_profileLines; }
+    std::recursive_mutex& GetProfileLock() { return m_profileLock; }
+    // Empties the lines and restarts the interval; books one step (CTarvikApp). Any thread: both
+    // take the lock.
+    virtual void ResetProfile() = 0;
+    virtual void ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey) = 0;
     // Set when an Oracle stored-unit source window opens; the next text view takes and clears it
     // (only that view may show the profiler's timings).
     BOOL IsStoredUnitWindowPending() const { return m_bStoredUnitWindowPending; }
@@ -394,6 +405,8 @@ private:
     CString m_strFileDialogFolder;
     DebugUnit m_debugUnit;
     int m_bDebugging = 0; // a PL/SQL debug session runs (SetDebugging)
+    std::atomic<int> m_nDebugResult{0};
+    std::recursive_mutex m_profileLock; // guards m_profileLines
     int m_nNewViewServerKind = 0;
     int m_nNewViewEditorType = 0;
     int m_nNewViewSyntax = -1;

@@ -3,6 +3,7 @@
 // CMyGridView.h). Stop breaks the statement off through the client's own cancel where the kind
 // has one and then joins the browse thread; Count records reads the count on a second connection.
 #include "CMyGridView.h"
+#include "Thread/CUIThreadOracleDebugger.h"
 
 #include "ABrowseGridCtrl.h"
 #include "AMainFrameServices.h"
@@ -269,6 +270,12 @@ void CMyGridView::WriteStopLine(UINT nText)
 
 void CMyGridView::CancelSql()
 {
+    // A profiled statement runs on the debugger's thread of the view: its end breaks it off.
+    if (CUIThreadOracleDebugger::IsProfiling(this))
+    {
+        CUIThreadOracleDebugger::EndRunOf(this);
+        return;
+    }
     // A stop already asked for goes on by itself (or is being waited for).
     if (m_pBrowseThread == nullptr || m_bStop.load())
         return;

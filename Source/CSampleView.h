@@ -208,6 +208,9 @@ public:
     // run of the statement: the debugger-running flag set, the Profiler command disabled and the
     // window's container marked as debugged.
     BOOL RunUnderDebugger(const CString& statement);
+    // With the profiler switch on and the debug mode off: the statement runs profiled on the
+    // result view's debugger thread; TRUE when that took it (or a run of the view goes on).
+    BOOL RunProfiled(CMyGridView* pResult, const CString& statement);
     // Command 32927 (Alt+F9), the debugger's part; TRUE when it took the command: nothing while
     // a session steps by itself, "Funktion not implemented yet. Sorry." in a session of this
     // editor, message 711 in an Oracle editor while the debugger runs.

@@ -42,6 +42,31 @@ BOOL debuggerRunning()
     return pMain && pMain->IsDebuggerRunning();
 }
 
+// What a debug or profiled run of the result view starts with: the Oracle connection (the view's
+// own, else the editor's; null: the statement runs the normal way), whether the view runs one
+// already, and the statement with its line ends as LF.
+struct RunStart
+{
+    AOracleConnection* pConnection = nullptr;
+    BOOL bBusy = FALSE;
+    CString text;
+};
+RunStart prepareRun(CMyGridView* pResult, AConnection* pEditorConnection, const CString& statement)
+{
+    RunStart run;
+    run.pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
+    if (run.pConnection == nullptr)
+        run.pConnection = dynamic_cast<AOracleConnection*>(pEditorConnection);
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        run.bBusy = pResult->GetDebuggerThread() != nullptr;
+    }
+    run.text = statement;
+    run.text.Replace("\r\n", "\n");
+    run.text.Replace("\r", "\n");
+    return run;
+}
+
 CString lineText(int nLine)
 {
     CString text;
@@ -144,23 +169,20 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
         AUtil().ShowErrorById(kDebuggerAlreadyRunning);
         return TRUE;
     }
+    // The profiler switch without the debug mode: a profiled run on the result view's session.
+    if (pResult && pMain && !pMain->GetCompileDebug() && pMain->IsProfilerOn())
+        return RunProfiled(pResult, statement);
     // Without a debugging session to make, the statement runs the normal way.
     if (pResult == nullptr || pMain == nullptr || !pMain->GetCompileDebug() ||
         !AOracleDebugger::IsAvailable())
         return FALSE;
-    auto* pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
-    if (pConnection == nullptr)
-        pConnection = dynamic_cast<AOracleConnection*>(GetConnection());
-    if (pConnection == nullptr)
+    const RunStart run = prepareRun(pResult, GetConnection(), statement);
+    if (run.pConnection == nullptr)
         return FALSE;
-    {
-        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-        if (pResult->GetDebuggerThread() != nullptr)
-            return TRUE; // one session per result view
-    }
-    CString text(statement);
-    text.Replace("\r\n", "\n");
-    text.Replace("\r", "\n");
+    if (run.bBusy)
+        return TRUE; // one session per result view
+    AOracleConnection* pConnection = run.pConnection;
+    const CString& text = run.text;
     SetDebugRunMode(TRUE);
     SetDebugMode(TRUE);
     auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
@@ -186,6 +208,17 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     util.SetCursor(IDC_ARROW);
     if (GetSafeHwnd())
         SetFocus();
+    return TRUE;
+}
+
+BOOL CSampleView::RunProfiled(CMyGridView* pResult, const CString& statement)
+{
+    const RunStart run = prepareRun(pResult, GetConnection(), statement);
+    if (run.pConnection == nullptr)
+        return FALSE;
+    if (!run.bBusy) // one run per result view
+        CUIThreadOracleDebugger::StartProfile(pResult, this, dynamic_cast<AChildFrm*>(GetParentFrame()),
+                                              run.pConnection, run.text, m_nWatchdog);
     return TRUE;
 }
 

@@ -205,10 +205,10 @@ public:
     // with the total time, the average time and the number of visits. Times are milliseconds
     // when the General preference ProfileInMilliseconds is "1", ticks otherwise.
     // Empties the lines, marks the profile fresh and restarts both interval clocks now.
-    void ResetProfile();
+    void ResetProfile() override;
     // Records one step: the time since the previous step goes to the line of this position.
     // With the first or second text empty it only restarts the interval of the active clock.
-    void ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey);
+    void ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey) override;
     // Merges a step line ("%40s-%10s-%10s": location, key text, elapsed) into the lines: the
     // first line with the same first 51 characters is replaced by its sum at the end of the
     // array; without one the step's line is appended with a count of 1.

@@ -8,6 +8,7 @@
 #include "core/WinTime.h"
 
 #include <cstdlib>
+#include <mutex>
 
 namespace
 {
@@ -30,6 +31,7 @@ long StoredNumber(const CString& strLine, int n)
 
 void CTarvikApp::ResetProfile()
 {
+    std::lock_guard<std::recursive_mutex> lock(GetProfileLock());
     m_profileLines.RemoveAll();
     m_nProfileFresh = 1;
     m_nProfileStartMs = AfxGetWallClockMs();
@@ -38,6 +40,7 @@ void CTarvikApp::ResetProfile()
 
 void CTarvikApp::ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey)
 {
+    std::lock_guard<std::recursive_mutex> lock(GetProfileLock());
     const LONGLONG nNowMs = AfxGetWallClockMs();
     const DWORD dwNowTicks = GetTickCount();
     APreferenceStore* pStore = GetPreferenceStore();

@@ -6,6 +6,7 @@
 #include "AInstallation.h"
 #include "CTarvikApp.h"
 #include "AProgramConnectionServices.h"
+#include "Profiler/AOracleDbmsDebugger.h"
 
 #include "core/PlatformCore.h"
 #include "ui/CResourceManager.h"
@@ -36,6 +37,8 @@ int TarvikRunProgram(int argc, char** argv)
         }
     }
     AProgramConnectionServices::Install();
+    // F9 in an Oracle editor with the debug mode on debugs through DBMS_DEBUG.
+    AOracleDbmsDebugger::Install();
     RegisterResources();
     // Made here rather than as a static object, so that the settings folder and the resources
     // are in place before its constructor reads the start-up settings.

@@ -101,6 +101,7 @@ void CCrystalTextView::SetUpProfile(BOOL bShow, const CString& strUnit)
     m_pProfileLines = new CStringList;
     if (ATarvikAppServices* pApp = TarvikApp())
     {
+        std::lock_guard<std::recursive_mutex> lock(pApp->GetProfileLock());
         const CStringArray& records = pApp->GetProfileLines();
         for (INT_PTR i = 0; i < records.GetSize(); ++i)
         {

@@ -41,3 +41,9 @@ void AOracleBreakpoints::Set(CView* pView, const CString& owner, const CString& 
     m_nKind = nKind;
     m_nSet = nSet;
 }
+
+void AOracleBreakpoints::SetNumber(int nNumber)
+{
+    m_strNumber.Format("%i", nNumber);
+    m_nSet = nNumber != 0 ? 1 : 0;
+}

@@ -23,6 +23,9 @@ public:
     void Set(CView* pView, const CString& owner, const CString& name, const CString& nameSpace,
              const CString& line, const CString& number, int nKind, int nSet);
 
+    // The server's number as the last sending gave it ("%i"; 0: refused) and the set flag with it.
+    void SetNumber(int nNumber);
+
     const CString& GetOwner() const { return m_strOwner; }
     const CString& GetName() const { return m_strName; }
     const CString& GetLine() const { return m_strLine; }

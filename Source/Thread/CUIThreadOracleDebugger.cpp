@@ -9,6 +9,7 @@
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
+#include "Profiler/AOracleProfiler.h"
 
 #include "ui/CResourceManager.h"
 
@@ -63,6 +64,8 @@ void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
             return;
         // A session that is not made yet gets the stop as soon as it is.
         pThread->m_bStopRequested = TRUE;
+        if (pThread->m_pProfiler)
+            pThread->m_pProfiler->Stop();
         if (pThread->m_pSession)
         {
             pThread->m_pSession->SetAutoStep(FALSE);
@@ -74,6 +77,40 @@ void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
         pMain->SetDebuggerRunning(FALSE);
     ::WaitForSingleObject(hThread, INFINITE);
     ::CloseHandle(hThread);
+}
+
+BOOL CUIThreadOracleDebugger::IsProfiling(CMyGridView* pGridView)
+{
+    if (pGridView == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(GetLock());
+    CUIThreadOracleDebugger* pThread = pGridView->GetDebuggerThread();
+    return pThread && pThread->m_bProfile;
+}
+
+CUIThreadOracleDebugger* CUIThreadOracleDebugger::StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
+                                                               AChildFrm* pFrame,
+                                                               AOracleConnection* pConnection,
+                                                               const CString& statement, int nWatchdog)
+{
+    if (pGridView == nullptr)
+        return nullptr;
+    auto* pThread = new CUIThreadOracleDebugger;
+    pThread->m_bProfile = TRUE;
+    {
+        std::lock_guard<std::recursive_mutex> lock(GetLock());
+        pGridView->SetDebuggerThread(pThread);
+    }
+    pThread->AttachWindows(pGridView, pEditor, pFrame);
+    pThread->SetSession(pConnection, statement, nWatchdog);
+    if (!pThread->CreateThread())
+    {
+        std::lock_guard<std::recursive_mutex> lock(GetLock());
+        pGridView->SetDebuggerThread(nullptr);
+        delete pThread;
+        return nullptr;
+    }
+    return pThread;
 }
 
 void CUIThreadOracleDebugger::ForgetWindow(const void* pWindow)
@@ -278,8 +315,23 @@ int CUIThreadOracleDebugger::Run()
         m_pConnection->EnableDbmsOutput();
     m_bSessionRunning = TRUE;
 
-    std::unique_ptr<AOracleDebugger> session = AOracleDebugger::Create(m_nWatchdog);
-    if (session)
+    std::unique_ptr<AOracleDebugger> session = m_bProfile ? nullptr : AOracleDebugger::Create(m_nWatchdog);
+    if (m_bProfile)
+    {
+        // The profiler's thread ends with the run: the profiler waits for it as it goes.
+        AOracleProfiler profiler(1, m_nWatchdog);
+        BOOL bStop = FALSE;
+        {
+            std::lock_guard<std::recursive_mutex> lock(GetLock());
+            m_pProfiler = &profiler;
+            bStop = m_bStopRequested;
+        }
+        if (!bStop)
+            profiler.Start(m_pConnection, m_strStatement, pGridView);
+        std::lock_guard<std::recursive_mutex> lock(GetLock());
+        m_pProfiler = nullptr;
+    }
+    else if (session)
     {
         CMyGridView* pSessionGrid = nullptr;
         CSampleView* pEditor = nullptr;

@@ -29,6 +29,7 @@
 class AChildFrm;
 class AOracleConnection;
 class AOracleDebugger;
+class AOracleProfiler;
 class CMyGridView;
 class CSampleView;
 
@@ -56,6 +57,14 @@ public:
     static CUIThreadOracleDebugger* Start(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame,
                                           AOracleConnection* pConnection, const CString& statement,
                                           int nWatchdog, HANDLE* phThread = nullptr);
+
+    // Starts a profiled run of the statement instead (AOracleProfiler), on the same kind of
+    // thread; EndRunOf breaks its statement off. Null when it could not start.
+    static CUIThreadOracleDebugger* StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
+                                                 AChildFrm* pFrame, AOracleConnection* pConnection,
+                                                 const CString& statement, int nWatchdog);
+    // TRUE while the result view runs a profiled statement.
+    static BOOL IsProfiling(CMyGridView* pGridView);
 
     // TRUE while the thread's debug session runs.
     BOOL IsSessionRunning() const { return m_bSessionRunning.load(); }
@@ -103,6 +112,8 @@ private:
     AOracleConnection* m_pConnection = nullptr;
     CString m_strStatement;
     int m_nWatchdog = 0;
-    AOracleDebugger* m_pSession = nullptr; // owned by Run while it exists; guarded by GetLock
-    BOOL m_bStopRequested = FALSE;         // EndRunOf asked for the stop; guarded by GetLock
+    AOracleDebugger* m_pSession = nullptr;  // owned by Run while it exists; guarded by GetLock
+    BOOL m_bProfile = FALSE;                // a profiled run, not a debug session
+    AOracleProfiler* m_pProfiler = nullptr; // Run's while the profiled run lasts; guarded by GetLock
+    BOOL m_bStopRequested = FALSE;          // EndRunOf asked for the stop; guarded by GetLock
 };

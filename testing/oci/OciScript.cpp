@@ -133,6 +133,8 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
         m_accounts.push_back(account);
         return true;
     }
+    if (word == "debug")
+        return m_debug.ParseLine(rest, reason);
     if (word == "server")
     {
         if (rest.empty())
@@ -255,6 +257,14 @@ OciAnswer* OciScript::Answer(const std::string& statement, bool bQuery)
         }
     }
     return nullptr;
+}
+
+bool OciScript::Names(const std::string& statement) const
+{
+    for (const OciAnswer& answer : m_answers)
+        if (!answer.bQuery && !(answer.bOnce && answer.bUsed) && Matches(answer.pattern, statement))
+            return true;
+    return false;
 }
 
 const OciAnswer* OciScript::Canned(const std::string& statement) const

@@ -43,8 +43,13 @@
 //                           queries SQLite cannot run (Oracle's (+) outer joins); the pattern
 //                           shows which query it answers. "once", "error" and "row" still apply.
 //   values V|V ...          one row of that answer, a value per column; "\N" is NULL
+//   debug ...               the DBMS_DEBUG server side (layout in OciDebugSim.h): answers every
+//                           DBMS_DEBUG call that no "statement" names, and runs a block of a
+//                           session in debug mode as the scripted program
 // A statement that is not a query and that the script does not name succeeds without effect.
 #pragma once
+
+#include "OciDebugSim.h"
 
 #include <string>
 #include <vector>
@@ -93,6 +98,10 @@ public:
     // The answer to a statement that is not a query (bQuery false) or to a query, null when the
     // script names none. A "once" answer is marked used.
     OciAnswer* Answer(const std::string& statement, bool bQuery = false);
+    // Whether an answer to a statement that is not a query matches it (none is marked used).
+    bool Names(const std::string& statement) const;
+    // The DBMS_DEBUG lines.
+    const OciDebugScript& Debug() const { return m_debug; }
     // The canned answer ("columns") of a query, null when the script names none; not marked used.
     const OciAnswer* Canned(const std::string& statement) const;
     // The SQLite query that gives a canned answer's columns and rows.
@@ -114,4 +123,5 @@ private:
     std::vector<std::string> m_servers;
     std::vector<std::string> m_holds; // patterns
     std::vector<OciAnswer> m_answers;
+    OciDebugScript m_debug;
 };

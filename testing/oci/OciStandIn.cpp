@@ -18,6 +18,7 @@
 // Never linked into a deliverable.
 #include "Kernel/AOracleClient.h"
 #include "OciDatabase.h"
+#include "OciDebugSim.h"
 #include "OciScript.h"
 #include "OciStandInControl.h"
 
@@ -145,6 +146,7 @@ struct StandIn
     std::recursive_mutex lock;
     std::condition_variable_any broken; // signalled by every OCIBreak
     OciScript script;
+    OciDebugSim debug; // the DBMS_DEBUG server side, from the script's debug lines
     OciDatabase db;
     std::map<const void*, std::unique_ptr<Handle>> handles;
     std::string record;
@@ -153,6 +155,7 @@ struct StandIn
     std::string rows;
     int breaks = 0;
     int resets = 0;
+    bool bRecording = true;
     // The test's call before row `row` of a query that `pattern` matches is handed out.
     struct RowHook
     {
@@ -184,6 +187,8 @@ std::string Escaped(const std::string& text)
 
 void Record(const std::string& line)
 {
+    if (!S().bRecording)
+        return;
     S().record += Escaped(line);
     S().record += '\n';
 }
@@ -435,6 +440,58 @@ sword NextRow(std::unique_lock<std::recursive_mutex>& guard, StmtHandle* stmt, E
             return OCI_ERROR;
     }
     return FillRow(stmt, error);
+}
+
+// A DBMS_DEBUG call that the script's statements do not name, answered by the simulator: the
+// output values go to their binds. SYNCHRONIZE and a busy CONTINUE wait without the lock (the
+// state changes of other sessions and OCIBreak wake them); a broken wait fails with 1013.
+sword ExecuteDebugCall(std::unique_lock<std::recursive_mutex>& guard, StmtHandle* stmt, SvcHandle* svc,
+                       OciDebugSim::Call call, ErrorHandle* error)
+{
+    OciDebugSim::Binds in;
+    for (const auto& bind : stmt->binds)
+        in[bind.first] = BindText(bind.second);
+    OciDebugSim::Binds out;
+    if (S().debug.Answer(call, svc, stmt->text, in, out))
+    {
+        if (call == OciDebugSim::Call::Synchronize)
+            S().broken.wait(guard, [svc] { return svc->bBroken || S().debug.CanSynchronize(); });
+        else
+        {
+            Record("held");
+            S().broken.wait(guard, [svc] { return svc->bBroken; });
+        }
+        if (Broken(svc, error))
+            return OCI_ERROR;
+        if (call == OciDebugSim::Call::Synchronize)
+            S().debug.Synchronize(out);
+    }
+    for (const auto& value : out)
+    {
+        auto found = stmt->binds.find(value.first);
+        if (found == stmt->binds.end() || !found->second->value || found->second->size <= 0)
+            continue;
+        BindHandle* bind = found->second;
+        const size_t n = std::min<size_t>(value.second.size(), static_cast<size_t>(bind->size) - 1);
+        std::memcpy(bind->value, value.second.data(), n);
+        bind->value[n] = 0;
+    }
+    // Every change may end another session's wait.
+    S().broken.notify_all();
+    return OCI_SUCCESS;
+}
+
+// A block of a target session: the program waits for the debugger until it is released (its
+// end or an abort) or the call is broken off.
+bool RunDebugProgram(std::unique_lock<std::recursive_mutex>& guard, SvcHandle* svc, ErrorHandle* error)
+{
+    Record("program");
+    S().debug.BeginProgram();
+    S().broken.notify_all();
+    S().broken.wait(guard, [svc] { return svc->bBroken || S().debug.IsReleased(); });
+    S().debug.EndProgram();
+    S().broken.notify_all();
+    return !Broken(svc, error);
 }
 
 sword ExecuteScripted(StmtHandle* stmt, const OciAnswer* answer, ErrorHandle* error)
@@ -884,6 +941,12 @@ OCI_STANDIN_EXPORT sword OCIStmtExecute(OCISvcCtx* svchp, OCIStmt* stmtp, OCIErr
             return SetError(error, ORA_ZERO_ITERATION_COUNT, "iteration count is zero for statement"),
                    OCI_ERROR;
         Record("statement " + stmt->text);
+        const OciDebugSim::Call call = OciDebugSim::Classify(stmt->text);
+        if (call != OciDebugSim::Call::None && !S().script.Names(stmt->text))
+            return ExecuteDebugCall(guard, stmt, svc, call, error);
+        if (call == OciDebugSim::Call::None && S().debug.IsTarget(svchp) &&
+            !RunDebugProgram(guard, svc, error))
+            return OCI_ERROR;
         const std::optional<OciAnswer> answer = HeldAnswer(guard, stmt, svc, false);
         if (Broken(svchp, error))
             return OCI_ERROR;
@@ -1138,7 +1201,10 @@ OCI_STANDIN_EXPORT int ocistandin_load_script(const char* text)
     int line = 0;
     std::string reason;
     if (S().script.Parse(text ? text : "", line, reason))
+    {
+        S().debug.Load(S().script.Debug());
         return 1;
+    }
     S().error = "line " + std::to_string(line) + ": " + reason;
     return 0;
 }
@@ -1160,6 +1226,12 @@ OCI_STANDIN_EXPORT void ocistandin_clear_record(void)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     S().record.clear();
+}
+
+OCI_STANDIN_EXPORT void ocistandin_set_recording(int on)
+{
+    std::lock_guard<std::recursive_mutex> guard(S().lock);
+    S().bRecording = on != 0;
 }
 
 OCI_STANDIN_EXPORT int ocistandin_sql(const char* sql)
@@ -1197,11 +1269,13 @@ OCI_STANDIN_EXPORT void ocistandin_reset(void)
 {
     std::lock_guard<std::recursive_mutex> guard(S().lock);
     S().script = OciScript();
+    S().debug.Load(OciDebugScript());
     S().handles.clear(); // statements finalise their queries before the database goes
     S().db.Reset();
     S().record.clear();
     S().error.clear();
     S().breaks = 0;
     S().resets = 0;
+    S().bRecording = true;
     S().rowHook = StandIn::RowHook();
 }

@@ -18,6 +18,9 @@ extern "C"
     // Valid until the next call of the stand-in.
     const char* ocistandin_record(void);
     void ocistandin_clear_record(void);
+    // With 0 the stand-in records nothing until it is given 1 (or reset): for a benchmark's long
+    // runs, whose record would grow without end.
+    void ocistandin_set_recording(int on);
     // Runs SQLite statements on the stand-in's database (filling the dictionary, making tables);
     // 1 done, 0 failed (ocistandin_error tells why).
     int ocistandin_sql(const char* sql);

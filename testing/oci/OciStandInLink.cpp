@@ -9,6 +9,7 @@ OciStandInLink::OciStandInLink() : AStandInLink(LibraryPath(), "ocistandin")
     Resolve("break_count", m_pBreakCount);
     Resolve("reset_count", m_pResetCount);
     Resolve("set_row_hook", m_pSetRowHook);
+    Resolve("set_recording", m_pSetRecording);
     Reset();
 }
 
@@ -34,6 +35,12 @@ std::vector<CString> OciStandInLink::Statements() const
     for (const CString& line : Calls("statement"))
         statements.push_back(line.Mid(10));
     return statements;
+}
+
+void OciStandInLink::SetRecording(bool bOn)
+{
+    if (IsLoaded())
+        m_pSetRecording(bOn ? 1 : 0);
 }
 
 int OciStandInLink::BreakCount() const

@@ -24,6 +24,8 @@ public:
     // The statements that ran (not only described), in order, as the client received them; a
     // statement refused with 24333 for its iteration count did not run.
     std::vector<CString> Statements() const;
+    // Off: the stand-in records nothing (a benchmark's long run); on again with true.
+    void SetRecording(bool bOn);
     int BreakCount() const;
     int ResetCount() const;
     // Calls `call` before row `row` (from 1) of every execution of a query that `pattern`
@@ -39,5 +41,6 @@ private:
     int (*m_pSql)(const char*) = nullptr;
     const char* (*m_pQuery)(const char*) = nullptr;
     int (*m_pBreakCount)() = nullptr;
+    void (*m_pSetRecording)(int) = nullptr;
     int (*m_pResetCount)() = nullptr;
 };

@@ -26,6 +26,13 @@ TEST_F(OciStandInTest, BadScriptLineIsNamedAndTheOldScriptStays)
     EXPECT_EQ(why, "line 3: unknown directive bogus");
     EXPECT_FALSE(standIn.LoadScript("out 1 x", &why));
     EXPECT_EQ(why, "line 1: out outside a statement");
+    // The DBMS_DEBUG simulator's lines.
+    EXPECT_FALSE(standIn.LoadScript("debug event 9 SCOTT P 1", &why));
+    EXPECT_EQ(why, "line 1: debug event needs reason, owner, unit, namespace and line");
+    EXPECT_FALSE(standIn.LoadScript("debug busy 0", &why));
+    EXPECT_EQ(why, "line 1: debug busy needs a CONTINUE number from 1");
+    EXPECT_FALSE(standIn.LoadScript("debug step", &why));
+    EXPECT_EQ(why, "line 1: unknown debug line step");
 }
 
 TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
