@@ -3,7 +3,10 @@
 #include "ASourcecheck.h"
 
 #include "AStatusBar.h"
+#include "CSampleView.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
+#include "Grammars/PlSqlChecker.h"
 
 #include "Connection/AConnectionServices.h"
 #include "core/CString.h"
@@ -33,25 +36,52 @@ BOOL ASourcecheck::GetOption(int nIndex) const
     return nIndex >= 0 && nIndex < kOptionCount ? m_bOptions[nIndex] : FALSE;
 }
 
+void ASourcecheck::Check(const CString& text)
+{
+    APlSqlCheckRun::Findings findings;
+    const int nResult = CheckPlSqlText(text, APlSqlCheckRun::Sink(), &findings);
+    m_nErrors = nResult != 0 ? 1 : 0;
+    m_nWarnings = 0;
+    if (m_bOptions[kVariableBounce])
+        m_nWarnings += findings.nRedeclared;
+    if (m_bOptions[kVariableNotInitialized])
+        m_nWarnings += findings.nUndeclared;
+}
+
 void ASourcecheck::Run()
 {
+    CSampleView* pEditor = dynamic_cast<CSampleView*>(AUtil().GetActiveView());
     CString started, ended, summary;
     started.LoadString(5007);
     ended.LoadString(5008);
-    summary.Format(5009, m_nWarnings, m_nErrors);
     if (auto* pOutput = mainWindowBar<AOutputBar>(kOutputBarId))
         pOutput->ClearOutput();
     auto* pStatus = mainWindowBar<AStatusBar>(AFX_IDW_STATUS_BAR);
     if (pStatus)
         pStatus->ClearMessage();
     AConnectionServices::WriteOutputText(started);
-    if (pStatus && !pStatus->IsProgressActive())
-    {
+    const BOOL bProgress = pStatus && !pStatus->IsProgressActive();
+    if (bProgress)
         pStatus->BeginProgress(10, 100);
+    if (pEditor)
+        Check(pEditor->GetCheckText());
+    else
+    {
+        CString notice;
+        notice.LoadString(kNoEditorNotice);
+        AConnectionServices::WriteOutputText(notice);
+    }
+    if (bProgress)
+    {
         for (int nPos = 10; nPos < 100; ++nPos)
             pStatus->SetProgressPos(nPos);
         pStatus->EndProgress();
     }
     AConnectionServices::WriteOutputText(ended);
-    AConnectionServices::WriteOutputText(summary);
+    // Nothing was examined without an editor: no counts are claimed then.
+    if (pEditor)
+    {
+        summary.Format(5009, m_nWarnings, m_nErrors);
+        AConnectionServices::WriteOutputText(summary);
+    }
 }
