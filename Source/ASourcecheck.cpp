@@ -2,13 +2,14 @@
 // Oracle PL/SQL tools: ASourcecheck, the checker of the Sourcecheck command (see ASourcecheck.h).
 #include "ASourcecheck.h"
 
+#include "AMainFrameServices.h"
+#include "ATarvikAppServices.h"
 #include "AStatusBar.h"
 #include "CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Grammars/PlSqlChecker.h"
 
-#include "Connection/AConnectionServices.h"
 #include "core/CString.h"
 #include "ui/CWinApp.h"
 #include "ui/CWnd.h"
@@ -22,6 +23,13 @@ template <class Bar> Bar* mainWindowBar(int nId)
 {
     CWnd* pMain = AfxGetMainWnd();
     return pMain && pMain->GetSafeHwnd() ? dynamic_cast<Bar*>(pMain->GetDescendantWindow(nId)) : nullptr;
+}
+// One line of the output bar, which shows itself for it (a hidden bar would drop the line).
+void WriteLine(const CString& text)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+        pMain->ShowOutputText(text, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr);
 }
 } // namespace
 
@@ -59,7 +67,7 @@ void ASourcecheck::Run()
     auto* pStatus = mainWindowBar<AStatusBar>(AFX_IDW_STATUS_BAR);
     if (pStatus)
         pStatus->ClearMessage();
-    AConnectionServices::WriteOutputText(started);
+    WriteLine(started);
     const BOOL bProgress = pStatus && !pStatus->IsProgressActive();
     if (bProgress)
         pStatus->BeginProgress(10, 100);
@@ -69,7 +77,7 @@ void ASourcecheck::Run()
     {
         CString notice;
         notice.LoadString(kNoEditorNotice);
-        AConnectionServices::WriteOutputText(notice);
+        WriteLine(notice);
     }
     if (bProgress)
     {
@@ -77,11 +85,11 @@ void ASourcecheck::Run()
             pStatus->SetProgressPos(nPos);
         pStatus->EndProgress();
     }
-    AConnectionServices::WriteOutputText(ended);
+    WriteLine(ended);
     // Nothing was examined without an editor: no counts are claimed then.
     if (pEditor)
     {
         summary.Format(5009, m_nWarnings, m_nErrors);
-        AConnectionServices::WriteOutputText(summary);
+        WriteLine(summary);
     }
 }

@@ -30,12 +30,12 @@ protected:
     // A tablespace of the status with bytes of segments and of free space, in megabytes.
     void AddTablespace(const char* pszName, const char* pszStatus, int nUsedMb, int nFreeMb)
     {
-        Sql(CString().Format("INSERT INTO sys.dba_tablespaces(tablespace_name, status) VALUES('%s', '%s')",
-                             pszName, pszStatus));
-        Sql(CString().Format("INSERT INTO sys.dba_segments(tablespace_name, bytes) VALUES('%s', %d)", pszName,
-                             nUsedMb * 1048576));
-        Sql(CString().Format("INSERT INTO sys.dba_free_space(tablespace_name, bytes) VALUES('%s', %d)",
-                             pszName, nFreeMb * 1048576));
+        Sql(Formatted("INSERT INTO sys.dba_tablespaces(tablespace_name, status) VALUES('%s', '%s')", pszName,
+                      pszStatus));
+        Sql(Formatted("INSERT INTO sys.dba_segments(tablespace_name, bytes) VALUES('%s', %d)", pszName,
+                      nUsedMb * 1048576));
+        Sql(Formatted("INSERT INTO sys.dba_free_space(tablespace_name, bytes) VALUES('%s', %d)", pszName,
+                      nFreeMb * 1048576));
     }
     // Runs the Database size command on the root; fnLook sees the dialog before it is closed.
     void RunDatabaseSize(const std::function<void(ASizeOracleDlg&)>& fnLook)
@@ -116,7 +116,7 @@ TEST(ASizeChartWndParts, RangeScaleLongestLabelAndGradient)
     EXPECT_EQ(ASizeChartWnd::GradientColour(RGB(255, 255, 255), RGB(0, 128, 0), 50, 100), RGB(127, 191, 127));
 }
 
-TEST(ASizeChartWndParts, AnUnchangedTitleIsRefusedWithItsMessage)
+TEST_F(ASizeChartWndTest, AnUnchangedTitleIsRefusedWithItsMessage)
 {
     AfxClearMessageBoxRecords();
     ASizeChartWnd chart;

@@ -7,6 +7,7 @@
 #include "ASourcecheckDlg.h"
 #include "AStatusBar.h"
 #include "CBrowseChildFrame.h"
+#include "CSampleDoc.h"
 #include "CSampleView.h"
 
 #include "Dialogs/OracleDialogs/OracleFormTest.h"
@@ -27,6 +28,9 @@ protected:
     void TearDown() override
     {
         AfxSetModalLoopHook({});
+        // The editor's text is no file to save when the windows close.
+        if (m_pEditor && m_pEditor->GetDocument())
+            m_pEditor->GetDocument()->SetModifiedFlag(FALSE);
         OracleFormTest::TearDown();
     }
     // Runs the Sourcecheck command; fnDrive works the dialog and returns the button to end it.
@@ -46,6 +50,8 @@ protected:
                         Click(pDialog, ASourcecheckDlg::kOkId);
                 }
             });
+        // Enabled as the focus on a stored unit's node enables it.
+        Main()->SetCheckPlsqlEnabled(TRUE);
         Main()->SendMessage(WM_COMMAND, 32773);
         return nDialogs;
     }
@@ -62,8 +68,11 @@ protected:
             pEditor->ReplaceAllText(pszText);
             pFrame->SetActiveView(pEditor);
         }
+        m_pEditor = pEditor;
         return pEditor;
     }
+
+    CSampleView* m_pEditor = nullptr;
 };
 } // namespace
 

@@ -36,6 +36,7 @@ void AOracleInstancePage::OnInitialUpdate()
     AFormView::OnInitialUpdate();
     if (m_list.GetSafeHwnd() == nullptr)
         m_list.SubclassDlgItem(static_cast<UINT>(m_nListId), this);
+    m_list.SetOwner(this, m_nListId);
     LoadParameters();
     ATarvikAppServices* pApp = TarvikApp();
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;

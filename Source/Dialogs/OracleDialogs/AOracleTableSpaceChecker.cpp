@@ -197,12 +197,21 @@ CString AOracleTableSpaceChecker::ChosenText(OracleIconListBox& combo)
     return combo.GetCurSel() < 0 ? CString() : CString(combo.GetSelectedText(TRUE));
 }
 
+BOOL AOracleTableSpaceChecker::ShowFailure(const AStatementRunner& runner, int nEnd)
+{
+    // The runner's cursor only traces; the server's text is shown here, once.
+    if (nEnd == AStatementRunner::kFailed)
+        AUtil().ShowError(runner.GetError());
+    return nEnd == AStatementRunner::kDone;
+}
+
 BOOL AOracleTableSpaceChecker::ReadFirstValue(const CString& statement, CString& value)
 {
+    if (m_pCheckerConnection == nullptr)
+        return FALSE;
     AStatementRunner runner(m_pCheckerConnection, statement, 1);
-    runner.SetShowErrors(TRUE);
     AStatementRunner::Row row;
-    if (m_pCheckerConnection == nullptr || runner.ReadFirstRow(row) != AStatementRunner::kDone)
+    if (!ShowFailure(runner, runner.ReadFirstRow(row)))
         return FALSE;
     value = FirstColumn(row);
     return TRUE;
@@ -214,16 +223,25 @@ void AOracleTableSpaceChecker::FillDatafiles()
     if (m_pCheckerConnection == nullptr)
         return;
     AStatementRunner runner(m_pCheckerConnection, BuildDatafileSelect(ChosenText(m_tablespaces)), 1);
-    runner.SetShowErrors(TRUE);
-    runner.Run(
+    CString first;
+    BOOL bFirst = TRUE;
+    const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)
         {
             for (const AStatementRunner::Row& row : rows)
-                m_datafiles.AddItem(kDatafileImage, FirstColumn(row));
+            {
+                const CString file = FirstColumn(row);
+                m_datafiles.AddItem(kDatafileImage, file);
+                if (bFirst)
+                    first = file;
+                bFirst = FALSE;
+            }
             return true;
         });
-    if (m_datafiles.GetCount() > 0)
-        m_datafiles.SetCurSel(0);
+    ShowFailure(runner, end);
+    // The first row's file, wherever the combo placed it.
+    if (!bFirst)
+        m_datafiles.SelectItem(first);
 }
 
 void AOracleTableSpaceChecker::ShowDatafile()
@@ -263,9 +281,8 @@ void AOracleTableSpaceChecker::PaintExtents(const CString& file)
     if (bProgress)
         pStatus->BeginProgress(1, static_cast<int>(std::min<long>(LeadingNumber(count), INT_MAX)));
     AStatementRunner runner(m_pCheckerConnection, BuildExtentSelect(fileId), 5);
-    runner.SetShowErrors(TRUE);
     int nRows = 0;
-    runner.Run(
+    const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)
         {
             for (const AStatementRunner::Row& row : rows)
@@ -279,6 +296,7 @@ void AOracleTableSpaceChecker::PaintExtents(const CString& file)
             }
             return true;
         });
+    ShowFailure(runner, end);
     m_nPaintedRows = nRows;
     if (m_map.GetSafeHwnd())
         m_map.Refresh();

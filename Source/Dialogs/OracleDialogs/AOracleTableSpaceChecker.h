@@ -16,7 +16,7 @@
 
 #include "core/CString.h"
 
-class AStatementRunner;
+#include "DBUtilities/AStatementRunner.h"
 
 class AOracleTableSpaceChecker : public AFormView
 {
@@ -88,6 +88,8 @@ private:
     // Runs the statement for its first row's first column on the checker's connection; FALSE when
     // it failed (the server's error was shown).
     BOOL ReadFirstValue(const CString& statement, CString& value);
+    // Shows the server's text of a failed run; TRUE when the run was done.
+    static BOOL ShowFailure(const AStatementRunner& runner, int nEnd);
     CString ChosenText(OracleIconListBox& combo);
 
     ATreeElement* m_pNode = nullptr;             // the node current at the opening; not owned

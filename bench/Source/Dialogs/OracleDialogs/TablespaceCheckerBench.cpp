@@ -41,6 +41,13 @@ constexpr int kBlocksPerRow = kBlocks / kRows;
 constexpr char kFile[] = "/bench/bench01.dbf";
 constexpr double kGoal = 2.0;
 
+template <typename... Args> CString Formatted(const char* pszFormat, const Args&... args)
+{
+    CString text;
+    text.Format(pszFormat, args...);
+    return text;
+}
+
 AOracleTableSpaceChecker* g_pChecker = nullptr;
 OciStandInLink* g_pStandIn = nullptr;
 
@@ -122,20 +129,17 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
     CString error;
     const CString rows[] = {
         "INSERT INTO sys.dba_tablespaces(tablespace_name, status) VALUES('BENCH', 'ONLINE')",
-        CString().Format(
-            "INSERT INTO sys.dba_data_files(file_name, file_id, tablespace_name, blocks) VALUES('%s', "
-            "7, 'BENCH', %d)",
-            kFile, kBlocks),
-        CString().Format(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %d) INSERT INTO "
-            "sys.dba_extents(owner, segment_name, segment_type, file_id, block_id, blocks) SELECT "
-            "'BENCH', printf('T%%06d', i), 'TABLE', 7, i * %d, %d FROM n WHERE i %% 10 <> 9",
-            kRows - 1, kBlocksPerRow, kBlocksPerRow),
-        CString().Format(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %d) INSERT INTO "
-            "sys.dba_free_space(tablespace_name, file_id, block_id, blocks) SELECT 'BENCH', 7, i * %d, "
-            "%d FROM n WHERE i %% 10 = 9",
-            kRows - 1, kBlocksPerRow, kBlocksPerRow),
+        Formatted("INSERT INTO sys.dba_data_files(file_name, file_id, tablespace_name, blocks) VALUES('%s', "
+                  "7, 'BENCH', %d)",
+                  kFile, kBlocks),
+        Formatted("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %d) INSERT INTO "
+                  "sys.dba_extents(owner, segment_name, segment_type, file_id, block_id, blocks) SELECT "
+                  "'BENCH', printf('T%%06d', i), 'TABLE', 7, i * %d, %d FROM n WHERE i %% 10 <> 9",
+                  kRows - 1, kBlocksPerRow, kBlocksPerRow),
+        Formatted("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %d) INSERT INTO "
+                  "sys.dba_free_space(tablespace_name, file_id, block_id, blocks) SELECT 'BENCH', 7, i * %d, "
+                  "%d FROM n WHERE i %% 10 = 9",
+                  kRows - 1, kBlocksPerRow, kBlocksPerRow),
     };
     for (const CString& row : rows)
         if (!standIn.Sql(row, &error))

@@ -21,8 +21,7 @@ class AOracleInstancePageTest : public OracleFormTest
 protected:
     void AddParameter(const char* pszName, const char* pszValue)
     {
-        Sql(CString().Format("INSERT INTO sys.\"v_$parameter\"(name, value) VALUES('%s', '%s')", pszName,
-                             pszValue));
+        Sql(Formatted("INSERT INTO sys.\"v_$parameter\"(name, value) VALUES('%s', '%s')", pszName, pszValue));
     }
     // The instance manager opened for the node (the work bar's current node).
     ATabFrm* OpenManager()
@@ -96,10 +95,18 @@ TEST_F(AOracleInstancePageTest, TheTabNamesTheInstanceAndEditsSendNothing)
     EXPECT_EQ(pContainer->GetDisplayName(), "Oracleinstance: " + pRoot->GetConnectionInfo3());
     EXPECT_EQ(pPage->GetDocument()->GetTitle(),
               "Oracle Database : " + pRoot->GetConnectionInfo3() + " - " + pRoot->GetConnectionInfo1());
+    // The value edited in its row as the user types it.
     standIn.ClearRecord();
-    pPage->GetRow(0)->m_curValue = "300";
-    pPage->SendMessage(WM_COMMAND, 32851);
-    EXPECT_EQ(Statements(), std::vector<std::string>{}) << "the pages change nothing on the server";
+    PropertyList& list = pPage->GetPropertyList();
+    list.SetCurSel(0);
+    list.ShowEditor();
+    APropertyListEdit& edit = list.GetEditBox();
+    ASSERT_NE(edit.GetSafeHwnd(), nullptr);
+    edit.SetWindowText("300");
+    list.SendMessage(WM_COMMAND, MAKEWPARAM(PropertyList::kEditId, EN_CHANGE),
+                     reinterpret_cast<LPARAM>(edit.GetSafeHwnd()));
+    EXPECT_EQ(pPage->GetRow(0)->m_curValue, "300");
+    EXPECT_EQ(AllStatements(), std::vector<std::string>{}) << "the pages change nothing on the server";
 }
 
 TEST_F(AOracleInstancePageTest, AFailingParameterQueryLeavesThePageEmptyWithoutAMessage)

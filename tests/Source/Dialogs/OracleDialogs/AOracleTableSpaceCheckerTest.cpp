@@ -29,27 +29,26 @@ protected:
     void AddTablespace(const char* pszName, const char* pszStatus = "ONLINE")
     {
         for (const char* pszView : {"dba_tablespaces", "user_tablespaces"})
-            Sql(CString().Format("INSERT INTO sys.%s(tablespace_name, status) VALUES('%s', '%s')", pszView,
-                                 pszName, pszStatus));
+            Sql(Formatted("INSERT INTO sys.%s(tablespace_name, status) VALUES('%s', '%s')", pszView, pszName,
+                          pszStatus));
     }
     void AddFile(const char* pszTablespace, const char* pszFile, int nId, int nBlocks)
     {
-        Sql(CString().Format("INSERT INTO sys.dba_data_files(file_name, file_id, tablespace_name, blocks) "
-                             "VALUES('%s', %d, '%s', %d)",
-                             pszFile, nId, pszTablespace, nBlocks));
+        Sql(Formatted("INSERT INTO sys.dba_data_files(file_name, file_id, tablespace_name, blocks) "
+                      "VALUES('%s', %d, '%s', %d)",
+                      pszFile, nId, pszTablespace, nBlocks));
     }
     void AddExtent(int nFile, const char* pszType, int nBlock, int nBlocks)
     {
-        Sql(CString().Format(
-            "INSERT INTO sys.dba_extents(owner, segment_name, segment_type, file_id, block_id, "
-            "blocks) VALUES('SCOTT', 'S%d', '%s', %d, %d, %d)",
-            nBlock, pszType, nFile, nBlock, nBlocks));
+        Sql(Formatted("INSERT INTO sys.dba_extents(owner, segment_name, segment_type, file_id, block_id, "
+                      "blocks) VALUES('SCOTT', 'S%d', '%s', %d, %d, %d)",
+                      nBlock, pszType, nFile, nBlock, nBlocks));
     }
     void AddFree(int nFile, int nBlock, int nBlocks)
     {
-        Sql(CString().Format("INSERT INTO sys.dba_free_space(tablespace_name, file_id, block_id, blocks) "
-                             "VALUES('USERS', %d, %d, %d)",
-                             nFile, nBlock, nBlocks));
+        Sql(Formatted("INSERT INTO sys.dba_free_space(tablespace_name, file_id, block_id, blocks) "
+                      "VALUES('USERS', %d, %d, %d)",
+                      nFile, nBlock, nBlocks));
     }
     // The checker opened for a tablespace node of the name.
     Checker* OpenChecker(const CString& tablespace)
@@ -171,8 +170,8 @@ TEST_F(AOracleTableSpaceCheckerTest, ATablespaceWithoutDataFilesShowsItsStatusAn
     EXPECT_EQ(Text(pChecker, Checker::IDC_STATUS), "OFFLINE");
     EXPECT_EQ(pChecker->GetMap().GetTotalBlocks(), 0u) << "the block map stays empty";
     const std::vector<CString> boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1u) << "the count query without a file id fails";
-    EXPECT_FALSE(boxes[0].IsEmpty());
+    ASSERT_EQ(boxes.size(), 1u) << "the count query without a file id fails, shown once";
+    EXPECT_NE(boxes[0].Find("ORA-"), -1) << boxes[0];
 }
 
 TEST_F(AOracleTableSpaceCheckerTest, AnotherDataFileRepaintsAndAFileWithoutBlocksKeepsTheMap)
@@ -183,6 +182,7 @@ TEST_F(AOracleTableSpaceCheckerTest, AnotherDataFileRepaintsAndAFileWithoutBlock
     AddExtent(4, "TABLE", 1, 2);
     Checker* pChecker = OpenChecker("USERS");
     ASSERT_NE(pChecker, nullptr);
+    Choose(pChecker, Checker::IDC_DATAFILE, "/u01/a.dbf");
     EXPECT_EQ(pChecker->GetMap().GetTotalBlocks(), 21u);
     EXPECT_EQ(pChecker->GetMap().GetBlock(1), RGB(255, 128, 128));
     Choose(pChecker, Checker::IDC_DATAFILE, "/u01/b.dbf");
