@@ -30,6 +30,21 @@ CString FirstColumn(const AStatementRunner::Row& row)
     value.Trim();
     return value;
 }
+// The statement with the value as a literal between its apostrophes (apostrophes doubled).
+CString WithLiteral(const char* pszFormat, const CString& value)
+{
+    CString sql;
+    sql.Format(pszFormat, AOracleUtil::QuoteLiteral(value).GetString());
+    return sql;
+}
+
+// The statement with the file id in both of its places.
+CString WithFileId(const char* pszFormat, const CString& fileId)
+{
+    CString sql;
+    sql.Format(pszFormat, fileId.GetString(), fileId.GetString());
+    return sql;
+}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleTableSpaceChecker, AFormView)
@@ -84,56 +99,42 @@ void AOracleTableSpaceChecker::PaintExtent(CheckerCtrl& map, long nFirst, long n
 
 CString AOracleTableSpaceChecker::BuildDatafileSelect(const CString& tablespace)
 {
-    CString sql;
-    sql.Format("SELECT file_name FROM   sys.dba_data_files WHERE  tablespace_name = '%s'",
-               AOracleUtil::QuoteLiteral(tablespace).GetString());
-    return sql;
+    return WithLiteral("SELECT file_name FROM   sys.dba_data_files WHERE  tablespace_name = '%s'",
+                       tablespace);
 }
 
 CString AOracleTableSpaceChecker::BuildStatusSelect(const CString& tablespace)
 {
-    CString sql;
-    sql.Format("SELECT status FROM   dba_tablespaces WHERE  tablespace_name = '%s'",
-               AOracleUtil::QuoteLiteral(tablespace).GetString());
-    return sql;
+    return WithLiteral("SELECT status FROM   dba_tablespaces WHERE  tablespace_name = '%s'", tablespace);
 }
 
 CString AOracleTableSpaceChecker::BuildBlocksSelect(const CString& file)
 {
-    CString sql;
-    sql.Format("SELECT blocks FROM   sys.dba_data_files WHERE file_name = '%s'",
-               AOracleUtil::QuoteLiteral(file).GetString());
-    return sql;
+    return WithLiteral("SELECT blocks FROM   sys.dba_data_files WHERE file_name = '%s'", file);
 }
 
 CString AOracleTableSpaceChecker::BuildFileIdSelect(const CString& file)
 {
-    CString sql;
-    sql.Format("SELECT file_id FROM   sys.dba_data_files WHERE file_name = '%s'",
-               AOracleUtil::QuoteLiteral(file).GetString());
-    return sql;
+    return WithLiteral("SELECT file_id FROM   sys.dba_data_files WHERE file_name = '%s'", file);
 }
 
 CString AOracleTableSpaceChecker::BuildExtentCountSelect(const CString& fileId)
 {
-    CString sql;
-    sql.Format(
+    return WithFileId(
         "SELECT COUNT(1) FROM ( SELECT owner,        segment_name, \t\tsegment_type,        block_id, "
-        "\t\tblocks FROM dba_extents WHERE file_id = %s UNION SELECT NULL owner, \t\tNULL segment_name,  "
-        "      'FREE' segment_type, \t\tblock_id, \t\tblocks FROM dba_free_space WHERE file_id = %s )",
-        fileId.GetString(), fileId.GetString());
-    return sql;
+        "\t\tblocks FROM dba_extents WHERE file_id = %s UNION SELECT NULL owner, \t\tNULL "
+        "segment_name,        'FREE' segment_type, \t\tblock_id, \t\tblocks FROM dba_free_space "
+        "WHERE file_id = %s )",
+        fileId);
 }
 
 CString AOracleTableSpaceChecker::BuildExtentSelect(const CString& fileId)
 {
-    CString sql;
-    sql.Format(
-        "SELECT owner , segment_name , segment_type , block_id , blocks FROM dba_extents WHERE file_id "
-        "= %s UNION SELECT NULL owner , NULL      segment_name , 'FREE'    segment_type , block_id , "
-        "blocks FROM dba_free_space WHERE file_id = %s ORDER BY 4",
-        fileId.GetString(), fileId.GetString());
-    return sql;
+    return WithFileId(
+        "SELECT owner , segment_name , segment_type , block_id , blocks FROM dba_extents WHERE "
+        "file_id = %s UNION SELECT NULL owner , NULL      segment_name , 'FREE'    segment_type , "
+        "block_id , blocks FROM dba_free_space WHERE file_id = %s ORDER BY 4",
+        fileId);
 }
 
 void AOracleTableSpaceChecker::OnInitialUpdate()

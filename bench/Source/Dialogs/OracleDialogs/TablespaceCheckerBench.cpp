@@ -166,8 +166,11 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
     app.GetMainFrame()->SendMessage(WM_COMMAND, 32920);
     CMDIChildWnd* pFrame = app.GetMainFrame()->MDIGetActive();
     g_pChecker = pFrame ? dynamic_cast<AOracleTableSpaceChecker*>(pFrame->GetActiveView()) : nullptr;
-    return g_pChecker && g_pChecker->GetMap().GetTotalBlocks() == kBlocks + 1 &&
-           g_pChecker->GetPaintedRows() == kRows;
+    if (g_pChecker == nullptr)
+        return false;
+    std::fprintf(stderr, "bench_tablespace_checker: %u cells, %d rows painted\n",
+                 g_pChecker->GetMap().GetTotalBlocks(), g_pChecker->GetPaintedRows());
+    return g_pChecker->GetMap().GetTotalBlocks() == kBlocks + 1 && g_pChecker->GetPaintedRows() == kRows;
 }
 } // namespace
 
