@@ -280,7 +280,15 @@ int AFormView::applyFlow(BOOL bAlter)
             if (next == NOMORESTATEMENTS)
                 break;
             if (!ExecuteStatement(next))
+            {
+                const int nStop = NextStatementFailed(bAlter, nIndex);
+                if (nStop != -1)
+                {
+                    ReportResult(nStop);
+                    return nStop;
+                }
                 nStatus = bAlter ? STATUS_ALTERED_WITH_ERRORS : STATUS_CREATED_WITH_ERRORS;
+            }
         }
         ReloadObject(nullptr, nullptr);
     }
@@ -334,6 +342,11 @@ int AFormView::BeforeApplyCreate()
 }
 
 int AFormView::BeforeApplyAlter()
+{
+    return -1;
+}
+
+int AFormView::NextStatementFailed(BOOL, int)
 {
     return -1;
 }
@@ -428,6 +441,19 @@ void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schema
     ShowResultMessage(nStatus, nTypeId, &schema, &name);
 }
 
+void AFormView::FollowForm(const AFormView& firstPage)
+{
+    m_pTreeElement = firstPage.m_pTreeElement;
+    m_pConnection = firstPage.m_pConnection;
+    m_bAlterMode = firstPage.m_bAlterMode;
+    m_strSchema = firstPage.m_strSchema;
+    m_strObjectName = firstPage.m_strObjectName;
+    m_strServer = firstPage.m_strServer;
+    m_strUser = firstPage.m_strUser;
+    m_nElementType = firstPage.m_nElementType;
+    m_pController->SetConnection(m_pConnection);
+}
+
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
 {
     m_nTitleId = nTitleId;
@@ -452,9 +478,10 @@ void AFormView::ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSch
 {
     if (nStatus < STATUS_CREATED || nStatus > STATUS_ALTERED_WITH_ERRORS)
         return;
+    // The dot only between a schema and an object: a user or a profile has no schema.
     CString qualified = pSchema ? *pSchema : CString();
     if (pObject && !pObject->IsEmpty())
-        qualified += "." + *pObject;
+        qualified += (qualified.IsEmpty() ? CString() : CString(".")) + *pObject;
     if (!qualified.IsEmpty())
         qualified = " " + qualified;
     CString text;

@@ -75,6 +75,9 @@ public:
     // -1 lets the apply go on; any other value stops it and is returned.
     virtual int BeforeApplyCreate();
     virtual int BeforeApplyAlter();
+    // An extra statement (nIndex from 1) failed, its error shown: -1 lets the apply go on (the
+    // base); any other value is the apply's status, reported at once without a reload.
+    virtual int NextStatementFailed(BOOL bAlter, int nIndex);
     // Fills a DCI_CUSTOM binding; 0 in the base.
     virtual int FillCustomControl(BOOL bRow, AControlBinding* pBinding);
     // A list control's context menu at screen coordinates; nothing in the base.
@@ -120,6 +123,13 @@ public:
     ADialogController* GetDialogController() const { return m_pController; }
     CString* GetSchemaName() { return &m_strSchema; }
     CString* GetObjectName() { return &m_strObjectName; }
+    // A further page of a tabbed form works on the object of the form's first page: it takes that
+    // page's node, connection, texts and mode, as the node and mode handed to the application at
+    // its construction may belong to a window opened since.
+    void FollowForm(const AFormView& firstPage);
+    // Replace the schema and object-name texts the title and the reload use (null: empty).
+    void SetSchemaName(CString* pText) { m_strSchema = pText ? *pText : CString(); }
+    void SetObjectName(CString* pText) { m_strObjectName = pText ? *pText : CString(); }
     // The node's server and login user texts as the form took them (empty when the node had none).
     const CString& GetServerText() const { return m_strServer; }
     const CString& GetUserText() const { return m_strUser; }

@@ -420,6 +420,40 @@ BOOL ATreeElement::IsElementNameResticted(ATreeFilterElementClass* pEntry)
     return FALSE;
 }
 
+const char* ATreeElement::ValidRuleRefusal(ATreeFilterElementClass* pEntry)
+{
+    if (!m_bValidKnown)
+        return nullptr;
+    const int nRule = pEntry->GetValidInvalid();
+    if (nRule == ATreeFilterElementClass::kValidOnly && !IsValidFlag())
+        return "FilterElementValid";
+    if (nRule == ATreeFilterElementClass::kInvalidOnly && IsValidFlag())
+        return "FilterElementInValid";
+    return nullptr;
+}
+
+BOOL ATreeElement::WithdrawIfFilteredByState()
+{
+    if (m_pTreeCtrl == nullptr || m_hTreeItem == nullptr || m_bRootElement || !IsFilterActive() ||
+        GetElements()->IsEmpty())
+        return FALSE;
+    const CString strKind = KindIdText(m_nImage);
+    CObList* pEntries = GetElements();
+    for (POSITION pos = pEntries->GetHeadPosition(); pos && !strKind.IsEmpty();)
+    {
+        auto* pEntry = static_cast<ATreeFilterElementClass*>(pEntries->GetNext(pos));
+        const char* pszRefusal = pEntry->GetElementID() == strKind ? ValidRuleRefusal(pEntry) : nullptr;
+        if (pszRefusal == nullptr)
+            continue;
+        Refused(pszRefusal);
+        m_pTreeCtrl->DeleteItem(m_hTreeItem); // its placeholder with it
+        m_hTreeItem = nullptr;
+        m_hDummyItem = nullptr;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent)
 {
     Trace("ATreeElement::Create");
@@ -445,14 +479,8 @@ BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int n
                 continue;
             if (IsElementNameResticted(pEntry))
                 return Refused("IsElementNameResticted");
-            if (m_bValidKnown)
-            {
-                const int nRule = pEntry->GetValidInvalid();
-                if (nRule == ATreeFilterElementClass::kValidOnly && !IsValidFlag())
-                    return Refused("FilterElementValid");
-                if (nRule == ATreeFilterElementClass::kInvalidOnly && IsValidFlag())
-                    return Refused("FilterElementInValid");
-            }
+            if (const char* pszRefusal = ValidRuleRefusal(pEntry))
+                return Refused(pszRefusal);
         }
     }
 

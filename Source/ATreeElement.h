@@ -362,6 +362,10 @@ public:
     // ---- Filter ----
     // TRUE when the node's name fails one of the entry's name restrictions.
     BOOL IsElementNameResticted(ATreeFilterElementClass* pEntry);
+    // For a node whose valid state became known after Create (read from its server once it had its
+    // connection): when the filter in force hides nodes of its kind in that state, the node's item
+    // goes again with its placeholder, and the node keeps no item. TRUE when it went.
+    BOOL WithdrawIfFilteredByState();
 
     // ---- Commands (menus, help, extract list) ----
     // Appends a separator, the connect commands and "What´s this ?" to the work bar's menu.
@@ -496,6 +500,8 @@ private:
     ATreeElement* NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
                                  const CatalogueRow* pRow);
     BOOL Refused(const char* pszReason);
+    // The reason the entry's valid/invalid rule hides the node (its valid state known), or null.
+    const char* ValidRuleRefusal(ATreeFilterElementClass* pEntry);
     CString CloneLabel(const CString& strLabel);
     void MarkProjectModified();
     void StoreParameter(const CString& strValue, int nPosition);

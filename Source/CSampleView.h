@@ -237,6 +237,24 @@ public:
     void SetObjectSourceView(BOOL bSource) { m_bObjectSourceView = bSource; }
     BOOL IsObjectSourceView() const { return m_bObjectSourceView; }
 
+    // ---- The source text of a form's editor page (CSampleViewTools.cpp) ----
+    // The copy of the editor's text that CaptureText last took or SetSourceText set: the text an
+    // object form saves, and the text the editor shows again when its page is activated.
+    CString& GetSourceText() { return m_strSourceText; }
+    void SetSourceText(CString* pText) { m_strSourceText = pText ? *pText : CString(); }
+    // The editor's whole text (lines joined by the buffer's line end, LF while it has none)
+    // becomes the source text; the caret position is remembered.
+    void CaptureText();
+    // With a source text that differs from the editor's text: the editor's text is replaced by it
+    // (one undo step), its line ends made the buffer's, and the caret goes back to where
+    // CaptureText found it (within the text). Nothing without a source text or a buffer, unless
+    // pOther is a show page: it shares the document's buffer, so coming back from it the source
+    // text is shown again even when it is empty.
+    void ReplaceTextWithSource(CView* pOther);
+    // The buffer made writable and its text replaced by the source text (line ends the buffer's),
+    // the caret back where CaptureText found it; also when the source text is empty.
+    void LoadCapturedText();
+
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).
     void ClearText();
@@ -493,6 +511,8 @@ protected:
     int m_nElementType = 0;
     ATreeElement* m_pParentElement = nullptr;
     BOOL m_bObjectSourceView = FALSE;
+    CString m_strSourceText; // see GetSourceText
+    CPoint m_ptSourceCursor; // the caret when CaptureText took the text
     BOOL m_bFromOutput = FALSE;
     int m_nQuotedIdentifier = 0;
     BOOL m_bAutoSave = FALSE;

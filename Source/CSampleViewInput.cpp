@@ -4,6 +4,8 @@
 // editor, going to a position and the word under the mouse.
 #include "CSampleView.h"
 
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "ATreeFile.h"
 #include "AMainFrameServices.h"
 #include "CSampleDoc.h"

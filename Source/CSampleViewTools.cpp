@@ -1,16 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL editor: CSampleView's text tools (see CSampleView.h), commands that change or inspect the
 // editor's own text without a server: block comment and uncomment, the bracket pair around the
-// caret, the word count, delete all, and inserting or loading a file. User-interface thread.
+// caret, the word count, delete all, inserting or loading a file, and the source text a form's
+// editor page hands over. User-interface thread.
 #include "CSampleView.h"
 
 #include "AFileDlg.h"
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ACountWordsDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -72,6 +76,62 @@ BOOL CSampleView::ReplaceRange(const CPoint& ptStart, const CPoint& ptEnd, const
     if (GetSafeHwnd())
         EnsureVisible(ptNewEnd);
     return TRUE;
+}
+
+namespace
+{
+// The buffer's whole text, lines joined by pszLineEnd.
+CString wholeText(CCrystalTextBuffer* pBuffer, LPCTSTR pszLineEnd)
+{
+    CString text;
+    const int nLast = pBuffer->GetLineCount() - 1;
+    if (nLast >= 0)
+        pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, pszLineEnd);
+    return text;
+}
+} // namespace
+
+void CSampleView::CaptureText()
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    const LPCTSTR pszLineEnd = pBuffer->GetLineEnding();
+    m_strSourceText = wholeText(pBuffer, (pszLineEnd && *pszLineEnd) ? pszLineEnd : "\n");
+    m_ptSourceCursor = GetCursorPos();
+}
+
+void CSampleView::ReplaceTextWithSource(CView* pOther)
+{
+    const BOOL bFromShowView =
+        dynamic_cast<AShowView*>(pOther) != nullptr || dynamic_cast<AShowDDLView*>(pOther) != nullptr;
+    if (m_strSourceText.IsEmpty() && !bFromShowView)
+        return;
+    LoadCapturedText();
+}
+
+void CSampleView::LoadCapturedText()
+{
+    CCrystalTextBuffer* pBuffer = LocateTextBuffer();
+    if (!pBuffer)
+        return;
+    // A show page of the same document may have left the shared buffer read-only.
+    pBuffer->SetReadOnly(FALSE);
+    CString text = m_strSourceText;
+    text.Replace("\r\n", "\n");
+    text.Replace("\r", "\n");
+    if (wholeText(pBuffer, "\n") == text)
+        return;
+    const int nLast = pBuffer->GetLineCount() - 1;
+    if (!ReplaceRange(CPoint(0, 0),
+                      CPoint(nLast >= 0 ? pBuffer->GetLineLength(nLast) : 0, nLast > 0 ? nLast : 0), text))
+        return;
+    CPoint ptCursor = m_ptSourceCursor;
+    ptCursor.y = std::clamp(static_cast<int>(ptCursor.y), 0, pBuffer->GetLineCount() - 1);
+    ptCursor.x = std::clamp(static_cast<int>(ptCursor.x), 0, pBuffer->GetLineLength(ptCursor.y));
+    SetSelection(ptCursor, ptCursor);
+    SetAnchor(ptCursor);
+    SetCursorPos(ptCursor);
 }
 
 void CSampleView::DeleteAll()

@@ -16,23 +16,31 @@ constexpr char kReturnWord[] = "ReturnValue";
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleArgument", .nElementType = 157, .nMultiSelectCommands = 1024,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 232, .nImage = 51,
     .nSystemIconId = 233, .nSystemImage = 52,
-    .pfnIsSystem = [](ATreeElement& node) -> BOOL
-    {
-        auto* pArgument = dynamic_cast<ATreeOracleArgument*>(&node);
-        return pArgument && pArgument->IsReturnValue();
-    },
+    .pfnIsSystem = ATreeOracleArgument::IsReturnNode,
     .nParameters = 3, .nRequiredParameters = 2, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 
 ATreeOracleArgument::ATreeOracleArgument(const CString* pSchema, const CString* pName, BOOL bReturn)
+    : ATreeOracleArgument(kRow, pSchema, pName, bReturn)
 {
-    InitializeNode(kRow, {pSchema, pName});
+}
+
+ATreeOracleArgument::ATreeOracleArgument(const ATreeNodeRow& row, const CString* pSchema,
+                                         const CString* pName, BOOL bReturn)
+{
+    InitializeNode(row, {pSchema, pName});
     if (pSchema && pName)
     {
         SetStoredBoolParameter(bReturn, kReturnParameter);
         m_bReturn = bReturn;
     }
+}
+
+BOOL ATreeOracleArgument::IsReturnNode(ATreeElement& node)
+{
+    auto* pArgument = dynamic_cast<ATreeOracleArgument*>(&node);
+    return pArgument && pArgument->IsReturnValue();
 }
 
 void ATreeOracleArgument::InitializeClass(CStringArray* pParameters)

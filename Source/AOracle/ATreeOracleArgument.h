@@ -5,7 +5,8 @@
 // and object name, and 2 the Boolean return-value flag, FALSE when missing), an object node of
 // the node kit. Its folder names it "<name> <in/out> <data type>"; a return value goes in as
 // "ReturnValue" and that name with icon 233 and image 52, any other argument with icon 232 and
-// image 51. No children, commands, form or statement of its own. User-interface thread only.
+// image 51. No children, commands, form or statement of its own. The argument of a type's method
+// (ATreeOracleTypeArgument) is the same leaf with a row of its own. User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"
@@ -26,6 +27,14 @@ public:
     // "ReturnValue <name>" for a return value (once, also for a clone named with that text); the
     // name otherwise.
     CString BuildLabel() override;
+
+    // The rows' pfnIsSystem: the node is an argument that stands for a return value (its second
+    // picture pair, 233/52).
+    static BOOL IsReturnNode(ATreeElement& node);
+
+protected:
+    // The same leaf on the row of a class built on it.
+    ATreeOracleArgument(const ATreeNodeRow& row, const CString* pSchema, const CString* pName, BOOL bReturn);
 
 private:
     BOOL m_bReturn = FALSE;

@@ -5,9 +5,6 @@
 
 #include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleArgument.h"
-#include "DBUtilities/AStatementRunner.h"
-
-#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(ATreeOracleArgumentRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleArgumentRoot);
@@ -79,55 +76,21 @@ CString ATreeOracleArgumentRoot::ArgumentStatement(BOOL bCount)
 
 int ATreeOracleArgumentRoot::checkChild()
 {
-    if (!IsChildCheckOn() || IsFilterActive())
-        return -1;
-    int nCount = -1;
-    CString error;
-    const int nRead = ReadThroughRunner(
-        GetConnection(), ArgumentStatement(TRUE), 1, TakeEscapeKey,
-        [&nCount](const CatalogueRow& row)
-        {
-            nCount = std::atoi(Column(row, 0));
-            return false;
-        },
-        error);
-    return nRead == kReadDone && nCount >= 0 ? nCount : -1;
+    return CountRows(ArgumentStatement(TRUE));
 }
 
 void ATreeOracleArgumentRoot::OnExpanding()
 {
-    ExpandOnce(
-        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
-        {
-            AStatementRunner runner(GetConnection(), ArgumentStatement(FALSE), 3);
-            // The list's failure is shown in the error box, the count's only traced.
-            runner.SetShowErrors(TRUE);
-            runner.SetCancelCheck(AskExpandCanceled);
-            const CString schema = GetSchema();
-            CString error;
-            const int nRead = ReadWithRunner(
-                runner,
-                [&](const CatalogueRow& row)
-                {
-                    const CString argument = Column(row, 0), type = Column(row, 1), inOut = Column(row, 2);
-                    auto* pChild = new ATreeOracleArgument(&schema, &argument, argument.IsEmpty());
-                    CString label;
-                    label.Format("%s %s %s", argument.GetString(), inOut.GetString(), type.GetString());
-                    pChild->SetName(label);
-                    InsertChild(pChild, pWorkBar, pActive);
-                    return true;
-                },
-                error);
-            if (nRead == kReadCanceled)
-            {
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
-        });
+    // The list's failure is shown in the error box, the count's only traced.
+    const CString schema = GetSchema();
+    ExpandRows(ArgumentStatement(FALSE), 3, TRUE,
+               [&schema](const CatalogueRow& row) -> ATreeElement*
+               {
+                   const CString argument = Column(row, 0), type = Column(row, 1), inOut = Column(row, 2);
+                   auto* pChild = new ATreeOracleArgument(&schema, &argument, argument.IsEmpty());
+                   CString label;
+                   label.Format("%s %s %s", argument.GetString(), inOut.GetString(), type.GetString());
+                   pChild->SetName(label);
+                   return pChild;
+               });
 }

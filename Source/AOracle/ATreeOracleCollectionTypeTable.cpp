@@ -1,18 +1,27 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleCollectionTypeTable — its row of the node kit: its facts.
+// Oracle support: ATreeOracleCollectionTypeTable — its row of the node kit (its facts), its
+// element type and its quiet drop.
 #include "AOracle/ATreeOracleCollectionTypeTable.h"
 
 #include "AClassRegistrar.h"
+#include "DDLGenerator/AOracleCollectionTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleCollectionTypeTable, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleCollectionTypeTable);
 
 namespace
 {
+using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleCollectionTypeTable", .nElementType = 169,
     .nMultiSelectCommands = 1025, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 255, .nImage = 60,
-    .nParameters = 4, .nRequiredParameters = 2, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
+    .nParameters = 4, .nRequiredParameters = 2, .bHasChildren = TRUE,
+    .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32843, 577}, {32844, 578}, {32845, 579}},
+                 .focus = {32843, 32844, 32845, 32846}},
+    .newObject = {.nFormTemplate = 29}, // CTarvikApp::OpenOracleCollectionTemplate: AOracleCollectionDlg
+    .object = {.bObject = TRUE, .pszDropPrefix = "DROP TYPE ", .nDropMessage = 5064,
+               .pfnNewGenerator = Row::NewGenerator<AOracleCollectionTypeDDL>},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 
@@ -23,4 +32,15 @@ ATreeOracleCollectionTypeTable::ATreeOracleCollectionTypeTable(const CString* pO
     const CString none;
     InitializeNode(
         kRow, {pOwner, pName, pElementOwner ? pElementOwner : &none, pElementName ? pElementName : &none});
+}
+
+void ATreeOracleCollectionTypeTable::OnExpanding()
+{
+    const CString name = GetElementName();
+    ExpandIntoType(GetElementOwner(), name, name);
+}
+
+BOOL ATreeOracleCollectionTypeTable::OnDropObject()
+{
+    return DropReported(FALSE);
 }

@@ -3,7 +3,9 @@
 // object node pattern.
 #include "AOracle/ATreeOracleElement.h"
 
+#include "AMainFrameServices.h"
 #include "AMenu/AMenu.h"
+#include "AOracle/ATreeOracleType.h"
 #include "ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
@@ -14,6 +16,7 @@
 
 #include "core/Diagnostics.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace
@@ -133,7 +136,8 @@ CString ATreeOracleElement::DropMessage()
     return message;
 }
 
-BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message, BOOL bCommit)
+BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message, BOOL bCommit,
+                                     BOOL bShowMessage)
 {
     AConnection* pConnection = GetConnection();
     AStatementRunner runner(pConnection, statement);
@@ -145,8 +149,13 @@ BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& me
         runner.SetWorkerSteps(std::move(steps));
     }
     const AStatementRunner::End end = runner.Execute();
-    if (end == AStatementRunner::kDone)
+    if (end == AStatementRunner::kDone && bShowMessage)
         ShowOutputText(message);
+    else if (end == AStatementRunner::kDone)
+    {
+        if (AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr)
+            pFrame->WriteOutputText(message);
+    }
     else if (end == AStatementRunner::kFailed)
         ShowOutputText(runner.GetError());
     return end == AStatementRunner::kDone;
@@ -154,9 +163,14 @@ BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& me
 
 BOOL ATreeOracleElement::OnDropObject()
 {
+    return DropReported(TRUE);
+}
+
+BOOL ATreeOracleElement::DropReported(BOOL bShowMessage)
+{
     BOOL bResult = TRUE;
     if (const CString statement = DropStatement(); !statement.IsEmpty())
-        bResult = RunReported(statement, DropMessage());
+        bResult = RunReported(statement, DropMessage(), FALSE, bShowMessage);
     ATreeElement::OnDropObject();
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);
@@ -170,4 +184,67 @@ void ATreeOracleElement::RefreshNode()
         refreshCount(this);
     if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder)
         OnExpanding();
+}
+
+void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns, BOOL bShowErrors,
+                                    const std::function<ATreeElement*(const CatalogueRow& row)>& makeChild)
+{
+    ExpandOnce(
+        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            AStatementRunner runner(GetConnection(), statement, nColumns);
+            runner.SetShowErrors(bShowErrors);
+            runner.SetCancelCheck(AskExpandCanceled);
+            CString error;
+            const int nRead = ReadWithRunner(
+                runner,
+                [&](const CatalogueRow& row)
+                {
+                    InsertChild(makeChild(row), pWorkBar, pActive);
+                    return true;
+                },
+                error);
+            if (nRead == kReadCanceled)
+            {
+                MarkExpandCanceled();
+                return FALSE;
+            }
+            if (nRead != kReadDone)
+            {
+                FailExpansion(error);
+                return FALSE;
+            }
+            return TRUE;
+        });
+}
+
+int ATreeOracleElement::CountRows(const CString& statement)
+{
+    if (!IsChildCheckOn() || IsFilterActive())
+        return -1;
+    int nCount = -1;
+    CString error;
+    const int nRead = ReadThroughRunner(
+        GetConnection(), statement, 1, TakeEscapeKey,
+        [&nCount](const CatalogueRow& row)
+        {
+            CString first = CatalogueValue(row, 0);
+            nCount = std::atoi(first.Trim());
+            return false;
+        },
+        error);
+    // A count that cannot be read tells nothing: the node stays expandable.
+    return nRead == kReadDone && nCount >= 0 ? nCount : -1;
+}
+
+void ATreeOracleElement::ExpandIntoType(const CString& owner, const CString& name, const CString& label)
+{
+    ExpandOnce(
+        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            auto* pType = new ATreeOracleType(&owner, &name);
+            pType->SetName(label);
+            InsertChild(pType, pWorkBar, pActive);
+            return TRUE;
+        });
 }

@@ -80,10 +80,29 @@ protected:
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
-    // bar: the message when it ran, the server's text when it failed. With bCommit the
-    // connection's Commit follows on the same worker once the statement is closed, whatever its
-    // end (a failing commit is reported by the connection). TRUE when it ran.
-    BOOL RunReported(const CString& statement, const CString& message, BOOL bCommit = FALSE);
+    // bar: the message when it ran, the server's text when it failed (the bar brought into view).
+    // With bCommit the connection's Commit follows on the same worker once the statement is
+    // closed, whatever its end (a failing commit is reported by the connection). Without
+    // bShowMessage the message is written without bringing the bar into view. TRUE when it ran.
+    BOOL RunReported(const CString& statement, const CString& message, BOOL bCommit = FALSE,
+                     BOOL bShowMessage = TRUE);
+    // OnDropObject's work: the DropStatement run and reported (RunReported, the success message
+    // brought into view only with bShowMessage), the base's drop and the parent recounted.
+    BOOL DropReported(BOOL bShowMessage);
+    // A node's own listing (ExpandOnce): the statement's rows, nColumns each, through the
+    // statement runner with the expansion's cancel check (with bShowErrors a failure is also shown
+    // in the cursor's error box); per row makeChild's node (null for none) inserted under the
+    // active node and registered, in row order. A confirmed cancel keeps what was made
+    // (MarkExpandCanceled); a failed read removes it and leaves the server's text in the
+    // placeholder, the node not loaded (FailExpansion).
+    void ExpandRows(const CString& statement, int nColumns, BOOL bShowErrors,
+                    const std::function<ATreeElement*(const CatalogueRow& row)>& makeChild);
+    // The expansion of a node whose one child is a type (ExpandOnce): an ATreeOracleType of the
+    // owner and name, labelled as given, inserted and registered. No statement runs here.
+    void ExpandIntoType(const CString& owner, const CString& name, const CString& label);
+    // A node's own count for checkChild: -1 when nodes do not report their children or a filter is
+    // in force, and when the count statement fails or is broken off; else its first value.
+    int CountRows(const CString& statement);
 
     // ---- Stored code (ATreeOracleElementStoredUnits.cpp) ----
     // "Add object" of a stored unit: the stored-unit dialog (336) with the unit kind preselected;

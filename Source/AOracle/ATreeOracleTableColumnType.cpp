@@ -4,7 +4,6 @@
 #include "AOracle/ATreeOracleTableColumnType.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleType.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTableColumnType, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTableColumnType);
@@ -27,13 +26,6 @@ ATreeOracleTableColumnType::ATreeOracleTableColumnType(const CString* pOwner, co
 
 void ATreeOracleTableColumnType::OnExpanding()
 {
-    ExpandOnce(
-        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
-        {
-            const CString owner = GetTypeOwner(), name = GetTypeName();
-            auto* pType = new ATreeOracleType(&owner, &name);
-            pType->SetName(owner + "." + name);
-            InsertChild(pType, pWorkBar, pActive);
-            return TRUE;
-        });
+    const CString owner = GetTypeOwner(), name = GetTypeName();
+    ExpandIntoType(owner, name, owner + "." + name);
 }

@@ -4,6 +4,7 @@
 #include "AOracle/ATreeOracleTypeBodyRoot.h"
 
 #include "AClassRegistrar.h"
+#include "AOracle/ATreeOracleTypeBody.h"
 #include "DDLGenerator/AOracleTypeBodyDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTypeBodyRoot, ATreeElement)
@@ -12,13 +13,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeOracleTypeBodyRoot);
 namespace
 {
 using Row = ATreeNodeRow;
-
-// The body keeps its validity as its stored parameter 2, as its constructor with the flag does.
-void TakeValidity(ATreeElement& child, const std::vector<CString>& row)
-{
-    ATreeOracleElement::TakeValidStatus(child, row);
-    child.SetStoredBoolParameter(child.IsValidFlag(), 2);
-}
 
 // Extract-all reads the same list (its first column).
 #define TYPE_BODY_LIST                                                                                       \
@@ -33,7 +27,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTypeBodyRoot", .nElementT
     .expansion = {.pszList = TYPE_BODY_LIST,
                   .pszCount = "SELECT COUNT(1) FROM   sys.all_objects o WHERE  owner = '%s' AND    object_type = 'TYPE BODY' AND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name )",
                   .fill = {0}, .nColumns = 2, .pszChildClass = "ATreeOracleTypeBody",
-                  .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = TakeValidity},
+                  .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = ATreeOracleTypeBody::TakeRowValidity},
     .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 696}, {1182, 1452}, {32843, 697}},
                  .focus = {32910, 32909, 32843, 32846, 32856}},
     .extract = {.pszList = TYPE_BODY_LIST, .pfnNewGenerator = Row::NewGenerator<AOracleTypeBodyDDL>},

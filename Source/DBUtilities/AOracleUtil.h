@@ -172,6 +172,10 @@ public:
     // literal ends where the statement's own apostrophe stands. A text without one comes back
     // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
     static CString QuoteLiteral(const CString& text);
+    // A password as it follows IDENTIFIED BY: a plain word (a letter, then letters, digits, "_",
+    // "$", "#") as it stands, anything else in double quotes (the forms refuse a password that
+    // holds one).
+    static CString PasswordText(const CString& password);
     // A form's SELECT: the format's two "%s" (between apostrophes) take the owner and the name,
     // both upper-cased and through QuoteLiteral.
     static CString FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name);

@@ -257,6 +257,14 @@ bool IsDbaUser(const CString& user)
 {
     return user == "SYS" || user == "SYSTEM";
 }
+// The size suffix the server takes for a unit as the storage page shows it: "KB" is written "K",
+// "MB" "M" ("64KB" would be refused).
+CString SizeUnitLetter(const CString& unit)
+{
+    CString letter = unit.Left(1);
+    letter.MakeUpper();
+    return letter;
+}
 } // namespace
 
 BOOL AOracleUtil::GetInstanceParameters(AOracleConnection* pConnection, int nCategory, CStringArray* pNames,
@@ -355,9 +363,9 @@ CString AOracleUtil::GetStorageClause(const AOracleStorageData* pData, BOOL bLin
         clause += line + "STORAGE (";
         auto item = [&](const CString& text) { clause += line + indent + text; };
         if (d.bInitialChanged || d.bInitialUnitChanged)
-            item("INITIAL " + d.initial + d.initialUnit);
+            item("INITIAL " + d.initial + SizeUnitLetter(d.initialUnit));
         if (d.bNextChanged || d.bNextUnitChanged)
-            item("NEXT " + d.next + d.nextUnit);
+            item("NEXT " + d.next + SizeUnitLetter(d.nextUnit));
         if (d.bMinExtentsChanged)
             item("MINEXTENTS " + d.minExtents);
         if (d.bMaxExtentsChanged || d.bUnlimitedChanged)

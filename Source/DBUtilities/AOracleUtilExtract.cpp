@@ -212,6 +212,19 @@ CString AOracleUtil::QuoteLiteral(const CString& text)
     return doubled;
 }
 
+CString AOracleUtil::PasswordText(const CString& password)
+{
+    bool bPlain = !password.IsEmpty();
+    for (int i = 0; bPlain && i < password.GetLength(); ++i)
+    {
+        const char c = password[i];
+        const bool bLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool bOther = (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
+        bPlain = bLetter || (i > 0 && bOther);
+    }
+    return bPlain ? password : "\"" + password + "\"";
+}
+
 CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& owner, const CString& name)
 {
     CString upperOwner = owner, upperName = name;

@@ -115,6 +115,21 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     for (CString& value : m_parameters)
         if (cursor.bindPlaceHolder(m_pConnection, &value) != 0)
             return fail();
+    if (m_bDescribeOnly)
+    {
+        if (cursor.execute(1) != 0)
+            return fail();
+        const int nFields = cursor.countFields(m_pConnection);
+        for (int i = 0; i < nFields; ++i)
+        {
+            CString name;
+            int nType = 0, nSize = 0;
+            cursor.getFieldInfo(i + m_nFirstPosition, &name, &nType, &nSize);
+            m_described.push_back(name);
+        }
+        cursor.close();
+        return kDone;
+    }
     std::vector<CString> buffers(static_cast<size_t>(m_nColumns), CString(' ', m_nBufferSize));
     for (CString& buffer : buffers)
         if (cursor.describeSelect(m_pConnection, &buffer) != 0)
@@ -243,4 +258,18 @@ AStatementRunner::End AStatementRunner::ReadFirstRow(Row& row)
                 row = rows.front();
             return false;
         });
+}
+
+AStatementRunner::End AStatementRunner::Describe(std::vector<CString>& names, int nFirstPosition)
+{
+    names.clear();
+    m_described.clear();
+    m_bDescribeOnly = TRUE;
+    m_nFirstPosition = nFirstPosition;
+    SetColumns(0);
+    const End end = Run([](const Block&) { return true; });
+    m_bDescribeOnly = FALSE;
+    if (end == kDone)
+        names = m_described;
+    return end;
 }

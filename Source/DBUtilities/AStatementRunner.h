@@ -144,6 +144,11 @@ public:
     End Execute();
     // The first row only (empty when the statement gave none); the statement is closed after it.
     End ReadFirstRow(Row& row);
+    // Describes the statement without running it (the cursor's describe-only execute), so a
+    // query of unknown cost or a statement with side effects is only prepared: names receives the
+    // names of its result columns in order, none for a statement without rows. nFirstPosition is
+    // the kind's first getFieldInfo position (Oracle 1, the others 0).
+    End Describe(std::vector<CString>& names, int nFirstPosition = 1);
 
     // ---- After the run ----
     // The server's text of the failure (kFailed; empty when the cursor could not say).
@@ -171,6 +176,9 @@ private:
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;
+    BOOL m_bDescribeOnly = FALSE;     // Describe's run
+    int m_nFirstPosition = 1;         // Describe's first getFieldInfo position
+    std::vector<CString> m_described; // Describe's names, written by the worker
     CString m_error;
     CString m_errorCode;
     int m_nRows = 0;

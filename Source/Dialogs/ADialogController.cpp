@@ -337,6 +337,12 @@ void ADialogController::disableIfNotAllowed(const AControlBinding* pBinding, BOO
     {
         if (CWnd* pWnd = control(pBinding->controlId))
             pWnd->EnableWindow(FALSE);
+        // A spin edit's arrows go with it.
+        if (pBinding->kind == DCI_SPINEDIT)
+        {
+            if (CWnd* pSpin = control(pBinding->spinControlId))
+                pSpin->EnableWindow(FALSE);
+        }
     }
 }
 

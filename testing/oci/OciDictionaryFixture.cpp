@@ -104,3 +104,82 @@ CString OciDictionaryFixture::CannedAnswer(const CString& pattern, const std::ve
         text += "values " + joined(row) + "\n";
     return text;
 }
+
+void OciDictionaryFixture::AddProfile(const CString& name,
+                                      const std::vector<std::pair<CString, CString>>& limits)
+{
+    Run("INSERT INTO sys.\"profname$\"(\"profile#\", name) VALUES ((SELECT COUNT(*) + 1 FROM "
+        "sys.\"profname$\"), " +
+        Literal(name) + ")");
+    for (const auto& [resource, limit] : limits)
+        Run("INSERT INTO sys.dba_profiles(profile, resource_name, resource_type, \"limit\") VALUES (" +
+            Literal(name) + ", " + Literal(resource) + ", 'KERNEL', " + Literal(limit) + ")");
+}
+
+void OciDictionaryFixture::AddRollbackSegment(const CString& name, const CString& owner,
+                                              const CString& tablespace, const CString& initial,
+                                              const CString& next, const CString& minExtents,
+                                              const CString& maxExtents, const CString& status,
+                                              const CString& optimal)
+{
+    Run("INSERT INTO sys.dba_rollback_segs(segment_name, owner, tablespace_name, initial_extent, "
+        "next_extent, "
+        "min_extents, max_extents, status) VALUES (" +
+        Literal(name) + ", " + Literal(owner) + ", " + Literal(tablespace) + ", " + initial + ", " + next +
+        ", " + minExtents + ", " + maxExtents + ", " + Literal(status) + ")");
+    if (optimal.IsEmpty())
+        return;
+    Run("INSERT INTO sys.\"v_$rollname\"(usn, name) VALUES ((SELECT COUNT(*) + 1 FROM "
+        "sys.\"v_$rollname\"), " +
+        Literal(name) + ")");
+    Run("INSERT INTO sys.\"v_$rollstat\"(usn, optsize, status) SELECT usn, " + optimal +
+        ", 'ONLINE' FROM sys.\"v_$rollname\" WHERE name = " + Literal(name));
+}
+
+void OciDictionaryFixture::AddTablespace(const CString& name)
+{
+    for (const char* table : {"dba_tablespaces", "user_tablespaces"})
+        Run(CString("INSERT INTO sys.") + table + "(tablespace_name, status, contents) VALUES (" +
+            Literal(name) + ", 'ONLINE', 'PERMANENT')");
+}
+
+void OciDictionaryFixture::AddDbaUser(const CString& name, const CString& password, const CString& status,
+                                      const CString& lockDate, const CString& defaultTablespace,
+                                      const CString& tempTablespace, const CString& profile)
+{
+    auto orNull = [](const CString& value) { return value.IsEmpty() ? CString("NULL") : Literal(value); };
+    Run("INSERT INTO sys.dba_users(username, user_id, password, account_status, lock_date, expiry_date, "
+        "default_tablespace, temporary_tablespace, created, profile) VALUES (" +
+        Literal(name) + ", (SELECT COUNT(*) + 1 FROM sys.dba_users), " + orNull(password) + ", " +
+        Literal(status) + ", " + orNull(lockDate) + ", '2027-06-30 12:00:00', " + orNull(defaultTablespace) +
+        ", " + orNull(tempTablespace) + ", '2026-01-02 03:04:05', " + orNull(profile) + ")");
+}
+
+void OciDictionaryFixture::AddSessionPrivilege(const CString& privilege)
+{
+    Run("INSERT INTO sys.session_privs(privilege) VALUES (" + Literal(privilege) + ")");
+}
+
+void OciDictionaryFixture::AddSessionRole(const CString& role)
+{
+    Run("INSERT INTO sys.session_roles(role) VALUES (" + Literal(role) + ")");
+}
+
+void OciDictionaryFixture::AddSystemGrant(const CString& grantee, const CString& privilege)
+{
+    Run("INSERT INTO sys.dba_sys_privs(grantee, privilege, admin_option) VALUES (" + Literal(grantee) + ", " +
+        Literal(privilege) + ", 'NO')");
+}
+
+void OciDictionaryFixture::AddRoleGrant(const CString& grantee, const CString& role)
+{
+    Run("INSERT INTO sys.dba_role_privs(grantee, granted_role, admin_option, default_role) VALUES (" +
+        Literal(grantee) + ", " + Literal(role) + ", 'NO', 'YES')");
+}
+
+void OciDictionaryFixture::AddQuota(const CString& user, const CString& tablespace, const CString& maxBytes)
+{
+    Run("INSERT INTO sys.dba_ts_quotas(tablespace_name, username, bytes, max_bytes, blocks, max_blocks) "
+        "VALUES (" +
+        Literal(tablespace) + ", " + Literal(user) + ", 0, " + maxBytes + ", 0, 0)");
+}

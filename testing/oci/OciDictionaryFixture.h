@@ -1,15 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test kit, stand-in OCI: OciDictionaryFixture, the rows a test puts into the stand-in's data
 // dictionary through its OciStandInLink: users (all_users and user$), objects, sequences,
-// synonyms, database links (link$ with its owner's user$ row and all_db_links), libraries and
-// directories, each value written as a literal with its apostrophes doubled; and the script lines
-// of a canned answer for a query SQLite cannot run. A statement the stand-in refuses is kept with
-// SQLite's text in Errors(), which a test checks once after filling.
+// synonyms, database links (link$ with its owner's user$ row and all_db_links), libraries,
+// directories, profiles and rollback segments, each value written as a literal with its apostrophes doubled;
+// and the script lines of a canned answer for a query SQLite cannot run. A statement the stand-in refuses is
+// kept with SQLite's text in Errors(), which a test checks once after filling.
 #pragma once
 
 #include "OciStandInLink.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class OciDictionaryFixture
@@ -33,6 +34,27 @@ public:
                  bool bShared, const CString& authUser, const CString& ctime);
     void AddLibrary(const CString& owner, const CString& name, const CString& fileSpec);
     void AddDirectory(const CString& name, const CString& path);
+    // An online tablespace in dba_tablespaces and user_tablespaces.
+    void AddTablespace(const CString& name);
+    // A user of dba_users (dates "YYYY-MM-DD HH:MI:SS" or empty for none).
+    void AddDbaUser(const CString& name, const CString& password, const CString& status,
+                    const CString& lockDate, const CString& defaultTablespace, const CString& tempTablespace,
+                    const CString& profile);
+    // What the session may grant (session_privs, session_roles) and what a grantee holds
+    // (dba_sys_privs, dba_role_privs); a quota of dba_ts_quotas in bytes (-1 unlimited).
+    void AddSessionPrivilege(const CString& privilege);
+    void AddSessionRole(const CString& role);
+    void AddSystemGrant(const CString& grantee, const CString& privilege);
+    void AddRoleGrant(const CString& grantee, const CString& role);
+    void AddQuota(const CString& user, const CString& tablespace, const CString& maxBytes);
+    // A profile in profname$ and one dba_profiles row per resource (name, limit).
+    void AddProfile(const CString& name, const std::vector<std::pair<CString, CString>>& limits);
+    // A rollback segment of dba_rollback_segs (sizes in bytes); with an optimal size in bytes it
+    // is in v$rollname and v$rollstat too, as an online segment is.
+    void AddRollbackSegment(const CString& name, const CString& owner, const CString& tablespace,
+                            const CString& initial, const CString& next, const CString& minExtents,
+                            const CString& maxExtents, const CString& status,
+                            const CString& optimal = CString());
 
     // The lines of a canned query answer (OciScript.h: "query", "columns", "values").
     static CString CannedAnswer(const CString& pattern, const std::vector<CString>& columns,

@@ -200,3 +200,31 @@ TEST_F(CSampleViewToolsTest, InsertFileAddsItsLinesWithCrLfAndOneMoreLineBreak)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
 } // namespace
+
+TEST_F(CSampleViewToolsTest, TheSourceTextIsCapturedAndShownAgainWithTheCaret)
+{
+    CSampleView* pView = Editor("select a\nfrom t");
+    ASSERT_NE(pView, nullptr);
+    Place(pView, CPoint(4, 1));
+    pView->CaptureText();
+    const CString lineEnd = pView->LocateTextBuffer()->GetLineEnding();
+    EXPECT_EQ(pView->GetSourceText(), "select a" + (lineEnd.IsEmpty() ? CString("\n") : lineEnd) + "from t");
+
+    // A source text of other line ends replaces the editor's text; the caret goes back.
+    CString source = "select b\r\nfrom u\rwhere 1 = 1";
+    pView->SetSourceText(&source);
+    pView->ReplaceTextWithSource(nullptr);
+    EXPECT_EQ(Text(pView), "select b\nfrom u\nwhere 1 = 1");
+    EXPECT_EQ(pView->GetCursorPos(), CPoint(4, 1));
+
+    // The same text again leaves the buffer unmodified; an empty source text changes nothing.
+    pView->GetDocument()->SetModifiedFlag(FALSE);
+    pView->GetDocument()->m_xTextBuffer.SetModified(FALSE);
+    pView->ReplaceTextWithSource(nullptr);
+    EXPECT_FALSE(pView->GetDocument()->m_xTextBuffer.IsModified());
+    CString empty;
+    pView->SetSourceText(&empty);
+    pView->ReplaceTextWithSource(nullptr);
+    EXPECT_EQ(Text(pView), "select b\nfrom u\nwhere 1 = 1");
+    pView->GetDocument()->SetModifiedFlag(FALSE);
+}

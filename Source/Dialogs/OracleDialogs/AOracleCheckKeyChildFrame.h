@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleCheckKeyChildFrame, the child frame of document template 50. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleCheckKeyChildFrame, the tabbed frame of the check constraint
+// window (document template 50): the page "Checkconstraintdata" with AOracleCheckKeyDlg, the page
+// "Checkcondition" with the condition editor AOracleCheckView, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleCheckKeyChildFrame : public CMDIChildWnd
+class AOracleCheckKeyChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleCheckKeyChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleCheckKeyChildFrame() = default;
+    AOracleCheckKeyChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -35,21 +35,6 @@ BOOL checked(const CMacCheckBox& control)
     return control.GetCheckState() == BST_CHECKED;
 }
 
-BOOL isPlainWord(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        const char c = text[i];
-        const bool bLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool bOther = (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
-        if (!bLetter && (i == 0 || !bOther))
-            return FALSE;
-    }
-    return TRUE;
-}
-
 // A link name may carry domain parts (REMOTE.WORLD): each part goes through the identifier rule.
 CString linkName(AConnection* pConnection, const CString& name)
 {
@@ -84,17 +69,12 @@ CString AOracleDatabaseLinkDlg::BuildSelectSQL(const CString& schema, const CStr
     return AOracleUtil::FormatNameSelect(kSelect, schema, name);
 }
 
-CString AOracleDatabaseLinkDlg::PasswordText(const CString& password)
-{
-    return isPlainWord(password) ? password : "\"" + password + "\"";
-}
-
 CString AOracleDatabaseLinkDlg::BuildCreateSQL(AConnection* pConnection, const Values& values, BOOL bMask,
                                                const CString& separator)
 {
     CString masked;
     masked.LoadString(kMaskedPassword);
-    auto password = [&](const CString& text) { return bMask ? masked : PasswordText(text); };
+    auto password = [&](const CString& text) { return bMask ? masked : AOracleUtil::PasswordText(text); };
     CString sql = "CREATE ";
     if (values.shared)
         sql += "SHARED ";

@@ -53,9 +53,6 @@ public:
     // separator; with bMask every password is written "<EnterPassword>".
     static CString BuildCreateSQL(AConnection* pConnection, const Values& values, BOOL bMask,
                                   const CString& separator);
-    // A password as it follows IDENTIFIED BY: a plain word (a letter, then letters, digits, "_",
-    // "$", "#") as it stands, anything else in double quotes.
-    static CString PasswordText(const CString& password);
 
     // The message id of the first rule the values break, 0 when none: 864, 865, 896 (the shared
     // and authenticated clauses, in this order), then 1919 for a password holding a double quote.

@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleForeignKeyChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleForeignKeyChildFrame (see AOracleForeignKeyChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleForeignKeyChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleForeignKeyChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleForeignKeyChildFrame, ATabChildFrm)
+
+AOracleForeignKeyChildFrame::AOracleForeignKeyChildFrame()
+{
+    CString label, title;
+    label.LoadString(1280); // "Foreignkeydata"
+    title.LoadString(1282); // "Foreignkey"
+    AddTab(label, RUNTIME_CLASS(AOracleForeignKeyDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

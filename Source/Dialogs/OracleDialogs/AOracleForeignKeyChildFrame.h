@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleForeignKeyChildFrame, the child frame of document template 49. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleForeignKeyChildFrame, the tabbed frame of the foreign key
+// window (document template 49): the page "Foreignkeydata" with AOracleForeignKeyDlg, then
+// "Show DDL". A foreign key has no storage page.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleForeignKeyChildFrame : public CMDIChildWnd
+class AOracleForeignKeyChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleForeignKeyChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleForeignKeyChildFrame() = default;
+    AOracleForeignKeyChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

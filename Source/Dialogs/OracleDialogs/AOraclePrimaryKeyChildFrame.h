@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOraclePrimaryKeyChildFrame, the child frame of document template 46. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOraclePrimaryKeyChildFrame, the tabbed frame of the Primarykeydata window
+// (document template 46): the form AOraclePrimaryKeyDlg, the storage page of the key's index
+// (AOracleStorageDlg, "Storageparameter"), then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOraclePrimaryKeyChildFrame : public CMDIChildWnd
+class AOraclePrimaryKeyChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOraclePrimaryKeyChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOraclePrimaryKeyChildFrame() = default;
+    AOraclePrimaryKeyChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,16 +1,184 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOraclePrimaryKeyDlg, the view of document template 46. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOraclePrimaryKeyDlg, the primary key form of a table (dialog
+// template 8614, first page of AOraclePrimaryKeyChildFrame): schema, table and constraint name,
+// the constraint's columns chosen from the table's (a list pair), "Disable after create", an
+// exception table, and the storage of the key's index, which the frame's "Storageparameter" page
+// edits in the form's AOracleStorageData. Saving adds the constraint with ALTER TABLE ... ADD
+// CONSTRAINT; altering drops it and adds it again, and brings the loaded definition back when the
+// new one is refused. The unique key form is this form with its own controls and texts
+// (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the drop text, the
+// exception-table check and the restore. The statement texts are built by static functions that
+// need no window. User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "AOracle/AOracleStorageData.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/AListBox.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOraclePrimaryKeyDlg : public CView
+#include <vector>
+
+class AConnection;
+class ADialogController;
+
+class AOraclePrimaryKeyDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOraclePrimaryKeyDlg)
+public:
+    enum ControlId
+    {
+        IDC_SCHEMA = 1566,
+        IDC_TABLE = 1567,
+        IDC_CONSTRAINT = 1012,
+        IDC_DISABLE = 1394,
+        IDC_AVAILABLE = 1088,
+        IDC_ADD = 1568,
+        IDC_ADD_ALL = 1569,
+        IDC_REMOVE = 1570,
+        IDC_REMOVE_ALL = 1571,
+        IDC_COLUMNS = 1087,
+        IDC_EXCEPTIONS = 280,
+    };
+    // The lookups of the key forms' tables and columns. The column lookups name the owner too:
+    // same-named tables and constraints of two schemas would mix their columns otherwise.
+    static constexpr const char* kTableLookup =
+        "select table_name from sys.all_tables where owner = ':1' order by table_name";
+    static constexpr const char* kTableColumnsLookup =
+        "select column_name from sys.all_tab_columns where owner "
+        "= ':1' and table_name = ':2' order by column_id";
+    static constexpr const char* kConstraintColumnsLookup =
+        "select column_name from sys.all_cons_columns where owner = ':1' and constraint_name = ':2' order by "
+        "position";
+    // The columns of the row CREATE TABLE gives a new exception table.
+    static constexpr const char* kExceptionTableColumns =
+        "(row_id rowid, owner varchar2(30), table_name varchar2(30), constraint varchar2(30))";
+
+    // One key form's controls in their roles and its own texts.
+    struct Kind
+    {
+        UINT nTemplate;
+        UINT nTitleFormat;
+        UINT nTypeText; // the object type of the result line
+        int schema, table, constraint, disable, available, add, addAll, remove, removeAll, columns,
+            exceptions;
+        const char* pszConstraintType; // of the constraint lookup
+        int nConstraintImage;
+        const char* pszKeyword; // "PRIMARY KEY" or "UNIQUE "
+        UINT nEmptyListMessage;
+        int nHelpId;
+        const DWORD* pHelpIds;
+    };
+    static const Kind kPrimaryKey;
+
+    // What the controls hold.
+    struct Values
+    {
+        CString schema, table, constraint, exceptionTable;
+        std::vector<CString> columns;
+        BOOL disable = FALSE;
+    };
+
+    // The form's SELECT for owner and constraint name (both upper-cased, apostrophes doubled).
+    static CString BuildSelectSQL(const CString& schema, const CString& name);
+    // The index storage of the constraint, read at load.
+    static CString BuildStorageSelectSQL(const CString& schema, const CString& name);
+    // " (A, B)" as a key's column list: before the first name S, I and "(", between two ",", S and
+    // I, after the last ")"; empty for no names.
+    static CString BuildColumnList(const std::vector<CString>& columns, const CString& separator,
+                                   const CString& indent);
+    // ALTER TABLE ... ADD CONSTRAINT name <keyword> (columns) with DISABLE, or the USING INDEX
+    // clause of the record and EXCEPTIONS INTO; schema and table through the identifier rule, the
+    // constraint and column names as they stand, the exception table as QuoteExceptionTable gives
+    // it (left out when it is refused).
+    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const char* pszKeyword,
+                               const AOracleStorageData* pStorage, BOOL bFormatted, const CString& separator,
+                               const CString& indent);
+    // ALTER TABLE schema.table S DROP CONSTRAINT name, shared by the constraint forms.
+    static CString BuildDropSQL(AConnection* pConnection, const CString& schema, const CString& table,
+                                const CString& constraint, const CString& separator);
+    // An exception table's name as the statements write it: [schema.]name, each part through the
+    // identifier rule. FALSE for anything else (empty parts, more than one dot); *pQuoted empty.
+    static BOOL QuoteExceptionTable(AConnection* pConnection, const CString& text, CString* pQuoted);
+    // The check of the constraint forms before a save on the exception table in the edit: a name
+    // that is not [schema.]name is refused (message 61420, focus on the edit, 0); a table that
+    // cannot be read gives question 1292: Cancel 0, Yes creates it (on failure 1293 and the
+    // server's text on the output bar) and goes on, No goes on. -1 to go on.
+    static int CheckExceptionTable(AFormView& form, CWnd& exceptionEdit);
+    // The checks of the key forms before a save: an empty constraint text gives message 1291
+    // (focus on the combo), an empty column list the form's message, then CheckExceptionTable.
+    // -1 to go on, 0 to stop.
+    static int CheckKeyBeforeSaving(AFormView& form, OracleIconListBox& constraintCombo, CListBox& columns,
+                                    UINT nEmptyListMessage, CWnd& exceptionEdit);
+    // The first three bindings of a key form: schema (column 1), constraint of the type (column 2,
+    // listed for the schema) and table (column 3, listed for the schema), none editable in alter
+    // mode.
+    static void AddNameBindings(ADialogController* pController, int nSchema, int nConstraint, int nTable,
+                                const char* pszConstraintType, int nConstraintImage);
+    // A list pair: the source list (lookup with the two dependents), the buttons "<", "<<", ">",
+    // ">>", the target list (its lookup with its two dependents, or a fixed text when it has none).
+    struct ListPairIds
+    {
+        int source, remove, removeAll, add, addAll, target;
+    };
+    static void AddListPair(ADialogController* pController, const ListPairIds& ids,
+                            const CString& sourceLookup, int nSourceDependent1, int nSourceDependent2,
+                            const CString& targetLookup, int nTargetDependent1, int nTargetDependent2);
+    // What the constraint forms do when the ADD of an alter fails after the DROP ran: the loaded
+    // definition is added again and the save reported as not altered; when that fails too the
+    // output bar says that the constraint was dropped and could not be restored (altered with
+    // errors). -1 for any other statement (the base goes on).
+    static int RestoreLoadedConstraint(AFormView& form, BOOL bAlter, int nIndex, const CString& loadedAdd,
+                                       const CString& schema, const CString& constraint);
+
+    Values ReadValues();
+    AOracleStorageData& GetStorage() { return m_storage; }
+    // The ADD text of the definition the last load found (empty in create mode).
+    const CString& GetLoadedDefinition() const { return m_loadedAdd; }
+    const Kind& GetKind() const { return m_kind; }
+
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
+    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    int BeforeApplyCreate() override;
+    int BeforeApplyAlter() override;
+    int NextStatementFailed(BOOL bAlter, int nIndex) override;
+    void* GetStorageData() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOraclePrimaryKeyDlg() = default;
+    AOraclePrimaryKeyDlg();
+    explicit AOraclePrimaryKeyDlg(const Kind& kind);
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnSchemaChanged();
+    afx_msg void OnTableChanged();
+    afx_msg void OnConstraintChanged();
+    afx_msg void OnDisableClicked();
+    afx_msg void OnAdd();
+    afx_msg void OnAddAll();
+    afx_msg void OnRemove();
+    afx_msg void OnRemoveAll();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int checkBeforeSaving();
+
+    const Kind& m_kind;
+    OracleIconListBox m_schemaCombo;
+    OracleIconListBox m_tableCombo;
+    OracleIconListBox m_constraintCombo;
+    AListBox m_availableList;
+    AListBox m_columnsList;
+    AEdit m_exceptionEdit;
+    CMacCheckBox m_disableCheck;
+    AOracleStorageData m_storage; // the key index's storage; lives as long as the form
+    CString m_loadedAdd;
 };

@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleProfileChildFrame, empty until its subsystem fills it in.
+// Oracle administration forms: AOracleProfileChildFrame (see AOracleProfileChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleProfileChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleProfileChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleProfileChildFrame, ATabChildFrm)
+
+AOracleProfileChildFrame::AOracleProfileChildFrame()
+{
+    CString label, title;
+    label.LoadString(1228); // "Profiledata"
+    title.LoadString(897);  // "Profile"
+    AddTab(label, RUNTIME_CLASS(AOracleProfileDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleProfileChildFrame, the child frame of document template 28. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleProfileChildFrame, the tabbed frame of the profile window
+// (document template 28): the page "Profiledata" with AOracleProfileDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleProfileChildFrame : public CMDIChildWnd
+class AOracleProfileChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleProfileChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleProfileChildFrame() = default;
+    AOracleProfileChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

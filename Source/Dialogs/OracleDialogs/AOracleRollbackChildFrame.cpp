@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleRollbackChildFrame, empty until its subsystem fills it in.
+// Oracle administration forms: AOracleRollbackChildFrame (see AOracleRollbackChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleRollbackChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleRollbackChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleRollbackDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleRollbackChildFrame, ATabChildFrm)
+
+AOracleRollbackChildFrame::AOracleRollbackChildFrame()
+{
+    CString label, title;
+    label.LoadString(1241); // "Rollbacksegmentdata"
+    title.LoadString(1242); // "Rollbacksegment"
+    AddTab(label, RUNTIME_CLASS(AOracleRollbackDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleRollbackChildFrame, the child frame of document template 45. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleRollbackChildFrame, the tabbed frame of the rollback segment
+// window (document template 45): the page "Rollbacksegmentdata" with AOracleRollbackDlg, then
+// "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleRollbackChildFrame : public CMDIChildWnd
+class AOracleRollbackChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleRollbackChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleRollbackChildFrame() = default;
+    AOracleRollbackChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,16 +1,101 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleRollbackDlg, the view of document template 45. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleRollbackDlg, the property form of one Oracle rollback
+// segment (dialog template 30007, first page of AOracleRollbackChildFrame). It creates a segment
+// with the storage values that differ from the form's defaults, alters only the next extent,
+// optimal size and maximum extents that differ from the snapshot taken after the last load, and
+// brings the segment online or offline with a second statement when that choice changed. A new
+// segment counts as offline in the snapshot, as the server creates it. The statement texts are
+// built by static functions that need no window. User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleRollbackDlg : public CView
+class AConnection;
+
+class AOracleRollbackDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleRollbackDlg)
+public:
+    enum ControlId
+    {
+        IDC_NAME = 1547,
+        IDC_TABLESPACE = 1548,
+        IDC_ONLINE = 1549,
+        IDC_OFFLINE = 1550,
+        IDC_PUBLIC = 1394,
+        IDC_INITIAL = 1551,
+        IDC_INITIAL_SPIN = 1552,
+        IDC_INITIAL_UNIT = 1553,
+        IDC_NEXT = 1554,
+        IDC_NEXT_SPIN = 1555,
+        IDC_NEXT_UNIT = 1556,
+        IDC_OPTIMAL = 1557,
+        IDC_OPTIMAL_SPIN = 1558,
+        IDC_OPTIMAL_UNIT = 1559,
+        IDC_MIN_EXTENTS = 1560,
+        IDC_MIN_EXTENTS_SPIN = 1561,
+        IDC_MAX_EXTENTS = 1562,
+        IDC_MAX_EXTENTS_SPIN = 1563,
+        IDC_UNLIMITED = 1595,
+    };
+    // The maximum extents the server reports for "unlimited".
+    static constexpr const char* kUnlimitedExtents = "2147483645";
+
+    // What the controls hold, and what the snapshot keeps of them.
+    struct Values
+    {
+        CString name, tablespace;
+        BOOL bPublic = FALSE, bUnlimited = FALSE, bOnline = FALSE;
+        CString initial, initialUnit, next, nextUnit, optimal, optimalUnit, minExtents, maxExtents;
+    };
+    static CString BuildSelectSQL(const CString& name);
+    // CREATE [PUBLIC] ROLLBACK SEGMENT with a STORAGE clause of the values that differ from the
+    // snapshot; separator and indent as the Show DDL page or the execution wants them.
+    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const Values& snapshot,
+                                  const CString& separator, const CString& indent);
+    // ALTER ROLLBACK SEGMENT ... STORAGE with the changed next extent, optimal size and maximum
+    // extents; empty when none changed.
+    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const Values& snapshot,
+                                 const CString& separator, const CString& indent);
+    // The status statement (ONLINE or OFFLINE) when the online choice differs from the snapshot,
+    // else empty.
+    static CString BuildStatusSQL(const Values& values, const Values& snapshot);
+
+    Values ReadValues();
+    const Values& GetSnapshot() const { return m_snapshot; }
+
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
+    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
+    CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
+    void InitializeController(CString* pSchema, CString* pName) override;
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleRollbackDlg() = default;
+    AOracleRollbackDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    afx_msg void OnNameChanged();
+    afx_msg void OnUnlimitedClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void takeSnapshot();
+    void enableMaxExtents();
+    CString segmentName();
+
+    OracleIconListBox m_nameCombo;
+    OracleIconListBox m_tablespaceCombo;
+    CMacRadioButton m_online, m_offline;
+    CMacCheckBox m_public, m_unlimited;
+    int m_nMaxExtentsBinding = -1; // its place in the controller's table
+    Values m_snapshot;
 };

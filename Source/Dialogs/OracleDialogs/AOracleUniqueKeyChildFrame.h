@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleUniqueKeyChildFrame, the child frame of document template 48. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleUniqueKeyChildFrame, the tabbed frame of the Uniquekeydata window
+// (document template 48): the form AOracleUniqueKeyDlg, the storage page of the key's index
+// (AOracleStorageDlg, "Storageparameter"), then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleUniqueKeyChildFrame : public CMDIChildWnd
+class AOracleUniqueKeyChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleUniqueKeyChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleUniqueKeyChildFrame() = default;
+    AOracleUniqueKeyChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleUserChildFrame, the child frame of document template 34. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleUserChildFrame, the tabbed frame of the user window
+// (document template 34): the page "Userdata" with AOracleUserDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleUserChildFrame : public CMDIChildWnd
+class AOracleUserChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleUserChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleUserChildFrame() = default;
+    AOracleUserChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,7 +1,625 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleViewDlg, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleViewDlg, the view form's main page (see AOracleViewDlg.h).
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 
-IMPLEMENT_DYNCREATE(AOracleViewDlg, CView)
+#include "AMenu/AMenu.h"
+#include "CSampleView.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/ADialogController.h"
+#include "Dialogs/OracleDialogs/AOracleViewCommentDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewEditAliasDlg.h"
+#include "QuoteIdentifier.h"
 
-void AOracleViewDlg::OnDraw(CDC* /*pDC*/) {}
+#include "ui/DialogDataExchange.h"
+
+namespace
+{
+constexpr UINT kTemplate = 8612;
+constexpr UINT kTitleFormat = 1573;     // "View : [%s.%s] / Oracle Database %s - %s"
+constexpr int kFolderElementType = 136; // the Views folder
+constexpr UINT kTypeText = 903;         // "View"
+constexpr int kHelpId = 18000;
+constexpr int kOracleSyntax = 2;
+constexpr UINT kSaved = 1588; // "saved"
+constexpr UINT kAskAutoAddQuery =
+    1577;                              // "This will clear all aliases and reload them based on the query ..."
+constexpr UINT kAskAutoAddType = 1587; // "This will clear all aliases/fields and reload them based on ..."
+constexpr UINT kInvalidQuery = 1582;   // "Please enter a valid SQL statement into the source tabulator."
+constexpr UINT kAskClear = 1583;       // "This will clear all aliases.\nAre you sure, you want to do this ?"
+constexpr UINT kAlterAlias = 1584;     // "Alter active alias"
+constexpr int kViewImage = 13;
+constexpr int kTypeImage = 34;
+
+constexpr const char* kSelect = "SELECT owner,        view_name,        text,        view_type_owner,        "
+                                "view_type FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
+constexpr const char* kViewLookup = "SELECT view_name FROM sys.all_views WHERE owner = ':1'";
+constexpr const char* kTypeLookup =
+    "SELECT object_name FROM   sys.all_objects o WHERE  owner = ':1' AND    object_type = 'TYPE' AND    NOT "
+    "EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name ) ORDER "
+    "BY "
+    "object_name";
+constexpr const char* kConstraintSelect =
+    "SELECT constraint_type,        constraint_name FROM   sys.all_constraints "
+    "WHERE  owner = '%s' AND    table_name = '%s' ";
+constexpr const char* kTypeAttributes =
+    "SELECT attr_name FROM   sys.all_type_attrs WHERE  owner = '%s' AND    type_name = '%s'";
+constexpr const char* kViewText =
+    "SELECT text FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
+constexpr const char* kViewColumns =
+    "SELECT column_name FROM   SYS.ALL_TAB_COLUMNS WHERE  owner = '%s' AND    "
+    "table_name = '%s' ORDER BY column_id";
+constexpr const char* kUpdatableSelect =
+    "SELECT updatable,        insertable,        deletable FROM   "
+    "user_updatable_columns WHERE  owner = '%s' AND    table_name = '%s' AND    "
+    "column_name = '%s'";
+
+const DWORD kHelpIds[] = {1276, 18001, 1277, 18002, 1394, 18003, 1143, 18004, 1144, 18005,
+                          1669, 18007, 1631, 18008, 1426, 18011, 1427, 18012, 279,  18013,
+                          281,  18014, 1090, 18015, 1091, 18016, 1671, 18017, 0,    0};
+
+BOOL isChecked(const CMacCheckBox& button)
+{
+    return button.GetCheckState() == BST_CHECKED;
+}
+
+CString loadText(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AOracleViewDlg, AFormView)
+
+BEGIN_MESSAGE_MAP(AOracleViewDlg, AFormView)
+ON_CBN_SELCHANGE(AOracleViewDlg::IDC_SCHEMA, OnSchemaChanged)
+ON_CBN_SELCHANGE(AOracleViewDlg::IDC_TYPE_OWNER, OnTypeOwnerChanged)
+ON_CBN_SELCHANGE(AOracleViewDlg::IDC_VIEW, OnViewChanged)
+ON_BN_CLICKED(AOracleViewDlg::IDC_OBJECT_VIEW, UpdateControlStates)
+ON_BN_CLICKED(AOracleViewDlg::IDC_WITH, UpdateControlStates)
+ON_BN_CLICKED(AOracleViewDlg::IDC_CHECK_OPTION, UpdateConstraintNameEdit)
+ON_BN_CLICKED(AOracleViewDlg::IDC_READ_ONLY, OnReadOnly)
+ON_BN_CLICKED(AOracleViewDlg::IDC_AUTO_ADD, OnAutoAdd)
+ON_BN_CLICKED(AOracleViewDlg::IDC_CLEAR, OnClearAliases)
+ON_BN_CLICKED(AOracleViewDlg::IDC_EDIT, OnEditAlias)
+ON_COMMAND(AOracleViewDlg::kAlterItemCommand, OnEditAlias)
+ON_COMMAND(AOracleViewDlg::kRefreshListCommand, OnRefreshList)
+END_MESSAGE_MAP()
+
+AOracleViewDlg::AOracleViewDlg() : AFormView(kTemplate)
+{
+    SetTitleIds(kTitleFormat, kFolderElementType);
+}
+
+// ---- Statement texts ---------------------------------------------------------------------------
+
+CString AOracleViewDlg::BuildSelectSQL(const CString& schema, const CString& name)
+{
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
+}
+
+CString AOracleViewDlg::StripWithClause(const CString& text)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    int nCut = upper.Find("WITH READ");
+    if (nCut < 0)
+        nCut = upper.Find("WITH CHECK");
+    return nCut < 0 ? text : text.Left(nCut);
+}
+
+CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
+                                       const CString& separator, const CString& lineBreak)
+{
+    CString sql = "CREATE OR REPLACE ";
+    if (values.force)
+        sql += "FORCE ";
+    sql += "VIEW " + QuoteIdentifier(pConnection, values.schema) + "." +
+           QuoteIdentifier(pConnection, values.name);
+    // A view without aliases takes its columns' names from the query: "()" would be refused.
+    if (!values.columns.empty())
+    {
+        sql += separator + "(";
+        for (size_t i = 0; i < values.columns.size(); ++i)
+        {
+            if (i > 0)
+                sql += ", " + separator + " ";
+            sql += "\"" + values.columns[i] + "\"";
+        }
+        sql += ")";
+    }
+    sql += lineBreak + "AS " + values.query;
+    if (values.with)
+    {
+        sql += lineBreak + "WITH ";
+        if (values.readOnly)
+            sql += "READ ONLY";
+        else
+        {
+            sql += "CHECK OPTION";
+            if (!values.constraintName.IsEmpty())
+                sql += " CONSTRAINT " + values.constraintName;
+        }
+    }
+    return sql;
+}
+
+CString AOracleViewDlg::BuildTableCommentSQL(AConnection* pConnection, const CString& schema,
+                                             const CString& name, const CString& comment,
+                                             const CString& separator)
+{
+    return "COMMENT ON TABLE " + QuoteIdentifier(pConnection, schema) + "." +
+           QuoteIdentifier(pConnection, name) + " IS" + separator + "'" + AOracleUtil::QuoteLiteral(comment) +
+           "'";
+}
+
+CString AOracleViewDlg::BuildColumnCommentSQL(AConnection* pConnection, const CString& schema,
+                                              const CString& name, const CString& column,
+                                              const CString& comment, const CString& separator)
+{
+    return "COMMENT ON COLUMN " + QuoteIdentifier(pConnection, schema) + "." +
+           QuoteIdentifier(pConnection, name) + "." + QuoteIdentifier(pConnection, column) + " IS" +
+           separator + "'" + AOracleUtil::QuoteLiteral(comment) + "'";
+}
+
+BOOL AOracleViewDlg::ReadTypeAttributes(AConnection* pConnection, const CString& owner, const CString& type,
+                                        std::vector<CString>& names)
+{
+    names.clear();
+    AStatementRunner runner(pConnection, AOracleUtil::FormatNameSelect(kTypeAttributes, owner, type), 1);
+    return runner.Run(
+               [&names](const AStatementRunner::Block& rows)
+               {
+                   for (const AStatementRunner::Row& row : rows)
+                       names.push_back(row.empty() ? CString() : row[0]);
+                   return true;
+               }) == AStatementRunner::kDone;
+}
+
+BOOL AOracleViewDlg::DescribeQuery(AConnection* pConnection, CString text, std::vector<CString>& names)
+{
+    names.clear();
+    text.Trim();
+    if (text.IsEmpty())
+        return FALSE;
+    AStatementRunner runner(pConnection, text, 0);
+    return runner.Describe(names) == AStatementRunner::kDone && !names.empty();
+}
+
+BOOL AOracleViewDlg::IsObjectView() const
+{
+    return isChecked(m_objectViewCheck);
+}
+
+AOracleViewDlg::Values AOracleViewDlg::ReadValues()
+{
+    Values values;
+    if (!GetSafeHwnd())
+        return values;
+    values.schema = m_schemaCombo.GetSelectedText(FALSE);
+    values.name = m_viewCombo.GetSelectedText(FALSE);
+    values.force = isChecked(m_forceCheck);
+    for (const auto& pRow : m_rows)
+        values.columns.push_back(pRow->GetColumnName());
+    auto* pSource =
+        dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
+    values.query = pSource ? pSource->GetSourceText() : m_strQuery;
+    values.with = isChecked(m_withCheck);
+    values.readOnly = m_readOnlyRadio.GetCheckState() == BST_CHECKED;
+    m_constraintNameEdit.GetText(values.constraintName);
+    return values;
+}
+
+CString AOracleViewDlg::GetCreateSQL(BOOL bFormatted)
+{
+    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                          GetLineSeparator(bFormatted));
+}
+
+CString AOracleViewDlg::GetAlterSQL(BOOL bFormatted)
+{
+    return GetCreateSQL(bFormatted);
+}
+
+CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
+{
+    auto* pComments = dynamic_cast<AOracleViewCommentDlg*>(
+        AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kCommentsPage));
+    if (!pComments || nIndex < 1 || !GetSafeHwnd())
+        return NOMORESTATEMENTS;
+    const CString schema = m_schemaCombo.GetSelectedText(FALSE);
+    const CString name = m_viewCombo.GetSelectedText(FALSE);
+    const CString separator = GetClauseSeparator(bFormatted);
+    if (nIndex == 1)
+        return BuildTableCommentSQL(GetConnection(), schema, name, pComments->GetViewComment(), separator);
+    const AOracleViewCommentDataClass* pRow = pComments->GetCommentRow(nIndex - 2);
+    if (!pRow)
+        return NOMORESTATEMENTS;
+    return BuildColumnCommentSQL(GetConnection(), schema, name, pRow->fieldName, pRow->comment, separator);
+}
+
+CString AOracleViewDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
+{
+    return GetNextCreateSQL(nIndex, bFormatted);
+}
+
+// ---- Controller and load -----------------------------------------------------------------------
+
+void AOracleViewDlg::DoDataExchange(CDataExchange* pDX)
+{
+    AFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SCHEMA, m_schemaCombo);
+    DDX_Control(pDX, IDC_VIEW, m_viewCombo);
+    DDX_Control(pDX, IDC_OBJECT_VIEW, m_objectViewCheck);
+    DDX_Control(pDX, IDC_TYPE_OWNER, m_typeOwnerCombo);
+    DDX_Control(pDX, IDC_TYPE_NAME, m_typeNameCombo);
+    DDX_Control(pDX, IDC_ALIASES, m_aliasList);
+    DDX_Control(pDX, IDC_AUTO_ADD, m_autoAddButton);
+    DDX_Control(pDX, IDC_CLEAR, m_clearButton);
+    DDX_Control(pDX, IDC_EDIT, m_editButton);
+    DDX_Control(pDX, IDC_FORCE, m_forceCheck);
+    DDX_Control(pDX, IDC_WITH, m_withCheck);
+    DDX_Control(pDX, IDC_READ_ONLY, m_readOnlyRadio);
+    DDX_Control(pDX, IDC_CHECK_OPTION, m_checkOptionRadio);
+    DDX_Control(pDX, IDC_CONSTRAINT_NAME, m_constraintNameEdit);
+}
+
+void AOracleViewDlg::OnInitialUpdate()
+{
+    // The controls are attached first: the alias list's last column fits the list's width.
+    UpdateData(FALSE);
+    InitializeController(GetSchemaName(), GetObjectName());
+    AFormView::OnInitialUpdate();
+}
+
+void AOracleViewDlg::InitializeController(CString* pSchema, CString* pName)
+{
+    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
+                      kOracleSyntax);
+    ADialogController* pController = GetDialogController();
+    AControlBinding binding;
+    // An upper-casing icon combo fixed in alter mode, with the node's schema for a new view.
+    auto addCombo = [&](int nColumn, int nControlId, int nImage, const CString& lookup, BOOL bSchemaFirst)
+    {
+        binding.kind = DCI_ICONCOMBO;
+        binding.upperCase = 1;
+        binding.columnPosition = nColumn;
+        binding.controlId = nControlId;
+        binding.itemImage = nImage;
+        if (bSchemaFirst)
+            binding.initialValue = "$_INIT_WITH_SCHEMA_$";
+        binding.lookupSQL = lookup;
+        binding.enabledOnAlter = 0;
+        pController->AddBinding(binding);
+    };
+    addCombo(1, IDC_SCHEMA, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
+
+    binding.AddDependentControl(IDC_SCHEMA);
+    binding.noAutoNone = 1;
+    addCombo(2, IDC_VIEW, kViewImage, kViewLookup, FALSE);
+
+    m_nTextBinding = pController->GetBindingCount();
+    binding.kind = 8192; // the value only: the view's text
+    binding.columnPosition = 3;
+    pController->AddBinding(binding);
+
+    addCombo(4, IDC_TYPE_OWNER, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
+    binding.AddDependentControl(IDC_TYPE_OWNER);
+    addCombo(5, IDC_TYPE_NAME, kTypeImage, kTypeLookup, TRUE);
+
+    // The list tells this form of its context menu.
+    m_aliasList.SetContextTarget(this, IDC_ALIASES);
+    m_nAliasBinding = pController->GetBindingCount();
+    binding.kind = DCI_CUSTOM;
+    binding.controlId = IDC_ALIASES;
+    AControlBindingColumn column;
+    struct Column
+    {
+        const char* title;
+        int width;
+        int cellKind;
+        int image;
+    };
+    const Column columns[] = {
+        {"", 25, DCI_COLUMN_IMAGE, kRowImage},   {"Fieldname", 120, DCI_COLUMN_TEXT, -1},
+        {"Alias", 120, DCI_COLUMN_TEXT, -1},     {"Status", 50, DCI_COLUMN_TEXT, -1},
+        {"Updatable", 70, DCI_COLUMN_IMAGE, -1}, {"Insertable", 70, DCI_COLUMN_IMAGE, -1},
+        {"Deletable", 0, DCI_COLUMN_IMAGE, -1}};
+    for (const Column& c : columns)
+    {
+        CString title = c.title;
+        column.SetTitle(&title);
+        column.SetCellKind(c.cellKind);
+        column.SetImage(c.image);
+        if (c.width > 0)
+            column.SetWidth(c.width);
+        else
+            column.FitToWidth(pController, &binding, 150);
+        binding.AddColumn(&column);
+    }
+    pController->AddBinding(binding);
+}
+
+BOOL AOracleViewDlg::EnableControls(CString* pSchema, CString* pName)
+{
+    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
+    if (AControlBinding* pText = GetDialogController()->GetBinding(m_nTextBinding))
+        SetQueryText(StripWithClause(pText->value));
+    m_readOnlyRadio.SetCheck(BST_CHECKED);
+    UpdateControlStates();
+    return bResult;
+}
+
+BOOL AOracleViewDlg::LoadData(CString* pSchema, CString* pName)
+{
+    // The base's fill of the alias list would describe the last query; the list is filled once,
+    // below, from the view's own.
+    m_bLoading = TRUE;
+    const BOOL bResult = AFormView::LoadData(pSchema, pName);
+    m_bLoading = FALSE;
+    if (AControlBinding* pText = GetDialogController()->GetBinding(m_nTextBinding))
+        SetQueryText(StripWithClause(pText->value));
+    UpdateControlStates();
+    // The WITH option is the loaded view's: one without a constraint clears what an earlier load
+    // (or the user) set, so saving it adds no WITH clause it never had.
+    CString type, name;
+    const BOOL bConstraint = ReadViewConstraint(type, name);
+    m_withCheck.SetCheck(bConstraint ? BST_CHECKED : BST_UNCHECKED);
+    m_constraintNameEdit.SetWindowText(name);
+    if (bConstraint)
+    {
+        const BOOL bReadOnly = type == "O";
+        m_readOnlyRadio.SetCheck(bReadOnly ? BST_CHECKED : BST_UNCHECKED);
+        m_checkOptionRadio.SetCheck(bReadOnly ? BST_UNCHECKED : BST_CHECKED);
+    }
+    UpdateControlStates();
+    if (bConstraint)
+    {
+        m_constraintNameEdit.EnableWindow(FALSE);
+        UpdateConstraintNameEdit();
+    }
+    FillCustomControl(IsExistingObject(), aliasBinding());
+    return bResult;
+}
+
+BOOL AOracleViewDlg::ReadViewConstraint(CString& type, CString& name)
+{
+    AStatementRunner runner(
+        GetConnection(), AOracleUtil::FormatNameSelect(kConstraintSelect, *GetSchemaName(), *GetObjectName()),
+        2);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 2)
+        return FALSE;
+    type = row[0];
+    name = type == "V" ? row[1] : CString();
+    return TRUE;
+}
+
+int AOracleViewDlg::GetUpdatableFlags(const CString& column)
+{
+    CString schema = *GetSchemaName(), name = *GetObjectName();
+    schema.MakeUpper();
+    name.MakeUpper();
+    CString sql;
+    sql.Format(kUpdatableSelect, AOracleUtil::QuoteLiteral(schema).GetString(),
+               AOracleUtil::QuoteLiteral(name).GetString(), AOracleUtil::QuoteLiteral(column).GetString());
+    AStatementRunner runner(GetConnection(), sql, 3);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 3)
+        return 0;
+    return (row[0] == "YES" ? kUpdatable : 0) | (row[1] == "YES" ? kInsertable : 0) |
+           (row[2] == "YES" ? kDeletable : 0);
+}
+
+// ---- The alias list ----------------------------------------------------------------------------
+
+AControlBinding* AOracleViewDlg::aliasBinding() const
+{
+    return GetDialogController()->GetBinding(m_nAliasBinding);
+}
+
+AOracleViewDataClass* AOracleViewDlg::GetAliasRow(int nRow) const
+{
+    return nRow >= 0 && nRow < GetAliasRowCount() ? m_rows[static_cast<size_t>(nRow)].get() : nullptr;
+}
+
+void AOracleViewDlg::addRow(const CString& fieldName)
+{
+    if (GetAliasRowCount() < kMaxRows)
+        m_rows.push_back(std::make_unique<AOracleViewDataClass>(fieldName, CString(), loadText(kSaved)));
+}
+
+BOOL AOracleViewDlg::fillFromTypeAttributes()
+{
+    std::vector<CString> names;
+    if (!ReadTypeAttributes(GetConnection(), GetTypeOwnerText(), GetTypeNameText(), names))
+        return FALSE;
+    for (const CString& name : names)
+        addRow(name);
+    return TRUE;
+}
+
+BOOL AOracleViewDlg::fillFromQuery()
+{
+    CString text = m_strQuery;
+    if (text.IsEmpty())
+    {
+        AStatementRunner stored(
+            GetConnection(), AOracleUtil::FormatNameSelect(kViewText, *GetSchemaName(), *GetObjectName()), 1);
+        stored.SetPiecewiseLong(TRUE);
+        AStatementRunner::Row row;
+        if (stored.ReadFirstRow(row) != AStatementRunner::kDone)
+            return FALSE;
+        text = row.empty() ? CString() : row[0];
+    }
+    // The query is only described: a slow query or one with side effects never runs here.
+    std::vector<CString> names;
+    if (!DescribeQuery(GetConnection(), text, names))
+        return FALSE;
+    for (const CString& name : names)
+        addRow(name);
+    AStatementRunner columns(
+        GetConnection(), AOracleUtil::FormatNameSelect(kViewColumns, *GetSchemaName(), *GetObjectName()), 1);
+    size_t nRow = 0;
+    return columns.Run(
+               [&](const AStatementRunner::Block& rows)
+               {
+                   for (const AStatementRunner::Row& row : rows)
+                       if (nRow < m_rows.size() && !row.empty())
+                           m_rows[nRow++]->alias = row[0];
+                   return true;
+               }) == AStatementRunner::kDone;
+}
+
+int AOracleViewDlg::FillCustomControl(BOOL, AControlBinding* pBinding)
+{
+    if (m_bLoading || !pBinding || !GetSafeHwnd())
+        return 0;
+    m_aliasList.DeleteAllItems();
+    m_rows.clear();
+    const BOOL bFilled = isChecked(m_objectViewCheck) ? fillFromTypeAttributes() : fillFromQuery();
+    if (!bFilled)
+        return 0;
+    FillAliasList();
+    return 1;
+}
+
+void AOracleViewDlg::FillAliasList()
+{
+    AControlBinding* pBinding = aliasBinding();
+    if (!pBinding || pBinding->columnCount <= kDeletableColumn)
+        return;
+    pBinding->nextRow = 0;
+    m_aliasList.DeleteAllItems();
+    AControlBindingColumn** ppColumns = pBinding->columns;
+    for (const auto& pRow : m_rows)
+    {
+        ppColumns[kIconColumn]->SetImage(kRowImage);
+        ppColumns[kFieldColumn]->SetDefaultText(&pRow->fieldName);
+        ppColumns[kAliasColumn]->SetDefaultText(&pRow->alias);
+        ppColumns[kStatusColumn]->SetDefaultText(&pRow->status);
+        const int nFlags = GetUpdatableFlags(pRow->alias);
+        ppColumns[kUpdatableColumn]->SetImage((nFlags & kUpdatable) ? kCheckedImage : kUncheckedImage);
+        ppColumns[kInsertableColumn]->SetImage((nFlags & kInsertable) ? kCheckedImage : kUncheckedImage);
+        ppColumns[kDeletableColumn]->SetImage((nFlags & kDeletable) ? kCheckedImage : kUncheckedImage);
+        GetDialogController()->AddListRow(0, pBinding);
+    }
+}
+
+// ---- Control states ----------------------------------------------------------------------------
+
+void AOracleViewDlg::UpdateControlStates()
+{
+    const BOOL bObjectView = isChecked(m_objectViewCheck);
+    m_typeOwnerCombo.EnableWindow(bObjectView);
+    m_typeNameCombo.EnableWindow(bObjectView);
+    m_editButton.EnableWindow(!bObjectView);
+    const BOOL bWith = isChecked(m_withCheck);
+    m_readOnlyRadio.EnableWindow(bWith);
+    m_checkOptionRadio.EnableWindow(bWith);
+    UpdateConstraintNameEdit();
+}
+
+void AOracleViewDlg::UpdateConstraintNameEdit()
+{
+    m_constraintNameEdit.EnableWindow(m_checkOptionRadio.GetCheckState() == BST_CHECKED &&
+                                      isChecked(m_withCheck));
+}
+
+void AOracleViewDlg::OnReadOnly()
+{
+    m_constraintNameEdit.EnableWindow(FALSE);
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void AOracleViewDlg::ReloadObject(CString*, CString*)
+{
+    ReloadNamed(m_schemaCombo, m_viewCombo);
+}
+
+void AOracleViewDlg::ReportResult(int nStatus)
+{
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_viewCombo);
+}
+
+const DWORD* AOracleViewDlg::GetHelpIDs()
+{
+    return kHelpIds;
+}
+
+void AOracleViewDlg::OnSchemaChanged()
+{
+    RefillControl(IDC_VIEW);
+}
+
+void AOracleViewDlg::OnTypeOwnerChanged()
+{
+    RefillControl(IDC_TYPE_NAME);
+}
+
+void AOracleViewDlg::OnViewChanged()
+{
+    ReloadObject(nullptr, nullptr);
+}
+
+void AOracleViewDlg::OnAutoAdd()
+{
+    AUtil util;
+    if (util.AskQuestionById(isChecked(m_objectViewCheck) ? kAskAutoAddType : kAskAutoAddQuery) == IDNO)
+        return;
+    if (FillCustomControl(IsExistingObject(), aliasBinding()) == 0)
+        util.ShowInformationById(kInvalidQuery, FALSE);
+}
+
+void AOracleViewDlg::OnRefreshList()
+{
+    FillCustomControl(IsExistingObject(), aliasBinding());
+}
+
+void AOracleViewDlg::OnClearAliases()
+{
+    if (AUtil().AskQuestionById(kAskClear) == IDNO)
+        return;
+    for (const auto& pRow : m_rows)
+        pRow->alias.Empty();
+    FillAliasList();
+}
+
+void AOracleViewDlg::OnEditAlias()
+{
+    const int nSelected = m_aliasList.GetSelectedItem();
+    AOracleViewDataClass* pRow = GetAliasRow(nSelected);
+    if (isChecked(m_objectViewCheck) || !pRow)
+        return;
+    AOracleViewEditAliasDlg dialog(this);
+    dialog.m_strFieldName = pRow->fieldName;
+    dialog.m_strAlias = pRow->alias;
+    dialog.m_strStatus = pRow->status;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_aliasList.SetItemText(nSelected, kFieldColumn, dialog.m_strFieldName);
+    m_aliasList.SetItemText(nSelected, kAliasColumn, dialog.m_strAlias);
+    m_aliasList.SetItemText(nSelected, kStatusColumn, dialog.m_strStatus);
+    pRow->fieldName = dialog.m_strFieldName;
+    pRow->alias = dialog.m_strAlias;
+    pRow->status = dialog.m_strStatus;
+}
+
+void AOracleViewDlg::OnControlContextMenu(int nControlId, int x, int y)
+{
+    if (nControlId != IDC_ALIASES)
+        return;
+    AMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendCommand(kRefreshListCommand);
+    menu.AppendODMenu(nullptr, MF_SEPARATOR);
+    const BOOL bGrayed = m_aliasList.GetSelectedItem() == -1 || isChecked(m_objectViewCheck);
+    menu.AppendCommand(kAlterItemCommand, kAlterAlias, FALSE, FALSE, bGrayed);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}

@@ -341,7 +341,11 @@ const FolderBlock kBlocks[] = {
      "INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('O''NEIL', 'EMP', 'TYPE"
      "', 'VALID'), ('O''NEIL', 'DEPT', 'TYPE', 'INVALID'), ('APP', 'OTHER', 'TYPE', 'VALID'), ('O''NEIL', "
      "'LIST', 'TYPE', 'VALID'); INSERT INTO sys.all_coll_types(owner, type_name, coll_type, elem_type_name"
-     ") VALUES ('O''NEIL', 'LIST', 'TABLE', 'NUMBER')"},
+     ") VALUES ('O''NEIL', 'LIST', 'TABLE', 'NUMBER')",
+     // Each type reads its status once it is inserted.
+     {"DEPT", "EMP"},
+     1,
+     1},
     {"ATreeOracleTypeBodyRoot",
      true,
      "Type Bodies",

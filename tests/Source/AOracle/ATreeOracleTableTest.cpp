@@ -294,10 +294,16 @@ TEST_F(OracleTableTest, ColumnOfAUserDefinedTypeLeadsToItsOneTypeNode)
     EXPECT_EQ(pAddress->GetIconId(), 257);
     EXPECT_EQ(Image(pAddress), 62);
     EXPECT_TRUE(pAddress->HasDummyElement());
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'ADDR_T', "
+        "'TYPE', 'VALID')");
     standIn.ClearRecord();
     Expand(pAddress);
     pAddress->OnExpanding();
-    EXPECT_TRUE(standIn.Statements().empty());
+    // The type reads its own status once, when it is inserted.
+    EXPECT_EQ(standIn.Statements(),
+              std::vector<CString>{"SELECT status FROM   sys.all_objects WHERE  owner      "
+                                   "= 'APP' AND    object_name = 'ADDR_T' AND    "
+                                   "object_type = 'TYPE'"});
     EXPECT_EQ(Classes(pAddress), (std::vector<std::string>{"ATreeOracleType"}));
     EXPECT_EQ(Labels(pAddress), (std::vector<std::string>{"APP.ADDR_T"}));
     ATreeElement* pType = Children(pAddress)[0];
@@ -416,9 +422,10 @@ TEST_F(OracleTableTest, ConstraintsComeByKindWithTheirDeleteRuleTableAndImages)
                         (pConstraint->HasDummyElement() ? " +" : ""));
     }
     std::sort(facts.begin() + 2, facts.begin() + 4);
-    EXPECT_EQ(facts, (std::vector<std::string>{"PK_EMP P ENABLED 179/27 +", "UK_NAME U DISABLED 181/29 +",
+    // A disabled constraint comes in disabled; another kind lists its columns as a key does.
+    EXPECT_EQ(facts, (std::vector<std::string>{"PK_EMP P ENABLED 179/27 +", "UK_NAME U DISABLED 181/33 +",
                                                "FK_DEPT R ENABLED 182/28 +", "FK_MGR R ENABLED 182/28 +",
-                                               "CK_SAL C ENABLED 178/26", "RO_EMP O ENABLED 178/26"}));
+                                               "CK_SAL C ENABLED 178/26", "RO_EMP O ENABLED 178/26 +"}));
     // Disabled, each shows the image four higher.
     std::vector<int> disabled;
     for (ATreeElement* pChild : Children(pFolder))

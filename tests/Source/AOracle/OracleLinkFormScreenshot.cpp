@@ -32,15 +32,7 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
-    if (!run.OpenTreePath({""}, false))
-        return 1;
-    ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
-    run.App().SetFormElement(pRoot, FALSE);
-    run.App().SetAlterMode(FALSE);
-    if (!run.App().OpenOracleDatabaseLinkTemplate())
-        return 1;
-    auto* pFrame = dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
+    ATabFrm* pFrame = OpenOracleFormAsScott(run, &CTarvikApp::OpenOracleDatabaseLinkTemplate);
     auto* pForm = pFrame ? dynamic_cast<AOracleDatabaseLinkDlg*>(pFrame->GetTabView(0)) : nullptr;
     if (!pForm)
         return 1;

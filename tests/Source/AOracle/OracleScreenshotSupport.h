@@ -6,8 +6,14 @@
 
 #include "OciStandInLink.h"
 #include "OracleTreeHelpers.h"
+#include "ATabFrm.h"
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
+
+#include "ui/CMDIChildWnd.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -37,4 +43,19 @@ inline bool PrepareOracleStandIn(OciStandInLink& standIn, std::initializer_list<
 inline void ConnectOracle(ProgramScreenshotRun& run)
 {
     run.Connect(32787, AnswerOracleLogin);
+}
+
+// Connects as scott, makes the connection's root the form element and opens a form window in
+// create mode through the opener; its tabbed frame, or null when any step failed.
+inline ATabFrm* OpenOracleFormAsScott(ProgramScreenshotRun& run, BOOL (CTarvikApp::*pfnOpen)())
+{
+    run.Connect(32787, [](CWnd* pWnd) { AnswerOracleLoginAs(pWnd, "SCOTT"); });
+    if (!run.OpenTreePath({""}, false))
+        return nullptr;
+    ATreeElement* pRoot = run.Frame()->GetWorkBarDlg()->GetActiveElement();
+    run.App().SetFormElement(pRoot, FALSE);
+    run.App().SetAlterMode(FALSE);
+    if (!(run.App().*pfnOpen)())
+        return nullptr;
+    return dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
 }

@@ -9,8 +9,6 @@
 #include "OracleTreeTest.h"
 
 #include "AChildStoredUnitFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -21,31 +19,6 @@ namespace
 {
 class OracleStoredCodeEndToEndTest : public OracleTreeTest
 {
-protected:
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
-    // The lines of the active window's editor.
-    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
-    {
-        std::vector<std::string> lines;
-        auto* pView = dynamic_cast<CSampleView*>(pChild->GetActiveView());
-        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
-        if (pDoc == nullptr)
-            return lines;
-        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
-            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
-                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
-        return lines;
-    }
 };
 } // namespace
 

@@ -4,7 +4,8 @@
 // schema's table expanded from the work tree into its seven folders, its Columns expanded with
 // their labels and the unused-columns marker; Truncate table (the question answered Yes) and Drop
 // unused columns chosen from the table's context menu, reaching the server and the output bar;
-// Mark columns as unused chosen on a column, which refreshes the table.
+// Mark columns as unused chosen on a column, which refreshes the table; a foreign key disabled from
+// its context menu, and a primary key expanded into its column and the keys that reference it.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
@@ -41,16 +42,35 @@ protected:
         const std::vector<CString> sent = standIn.Statements();
         return std::find(sent.begin(), sent.end(), CString(pszStatement)) != sent.end();
     }
+    // The schema APP with its table EMP in the dictionary.
+    void AddTable()
+    {
+        Sql("DELETE FROM sys.all_users");
+        Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
+        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
+        Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', "
+            "'TABLE', 'VALID')");
+    }
+    // Database > Connect to Oracle with the login answered, and the tree opened from the root
+    // through Schemas, APP and Tables to EMP, which is expanded; null when a step failed.
+    ATreeElement* ConnectAndOpenTable()
+    {
+        auto* pRoot = dynamic_cast<ATreeOracleRoot*>(RunConnectCommand(32787, AnswerOracleLogin));
+        if (pRoot == nullptr)
+            return nullptr;
+        Expand(pRoot);
+        ATreeElement* pNode = pRoot;
+        for (const char* pszName : {"Schemas", "APP", "Tables", "EMP"})
+            if (pNode)
+                pNode = Open(pNode, pszName);
+        return pNode;
+    }
 };
 } // namespace
 
 TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMarkAColumnUnused)
 {
-    Sql("DELETE FROM sys.all_users");
-    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
-    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
-    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
-        "'VALID')");
+    AddTable();
     // Put in last first: the stand-in hands out rows of a query without ORDER BY in reverse.
     Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length, "
         "data_precision,"
@@ -63,18 +83,8 @@ TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMar
         " VALUES ('APP', 'FK_DEPT', 'R', 'EMP', 'ENABLED', 'CASCADE'), ('APP', 'PK_EMP', 'P', 'EMP', "
         "'ENABLED', NULL)");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = Open(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    ATreeElement* pApp = Open(pSchemas, "APP");
-    ASSERT_NE(pApp, nullptr);
-    ATreeElement* pTables = Open(pApp, "Tables");
-    ASSERT_NE(pTables, nullptr);
-    ATreeElement* pTable = Open(pTables, "EMP");
-    ASSERT_NE(pTable, nullptr);
+    ATreeElement* pTable = ConnectAndOpenTable();
+    ASSERT_NE(pTable, nullptr) << FirstBox();
     EXPECT_EQ(Labels(pTable),
               (std::vector<std::string>{"Columns - marked as unused[1]", "Constraints [2]", "Triggers",
                                         "Indexes", "Grants Received", "Dependent On", "Dependent Objects"}));
@@ -116,5 +126,48 @@ TEST_F(OracleTableEndToEndTest, ExpandATableTruncateItDropItsUnusedColumnsAndMar
     EXPECT_NE(Output().Find("Column SAL in table APP.EMP has been marked as unused."), -1) << Output();
     ASSERT_EQ(Children(pTable).size(), 7u);
     EXPECT_EQ(Label(Children(pTable)[0]), "Columns - marked as unused[1]");
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleTableEndToEndTest, DisableAForeignKeyFromItsMenuAndExpandAPrimaryKeyIntoItsReferences)
+{
+    AddTable();
+    Sql("INSERT INTO sys.all_constraints(owner, constraint_name, constraint_type, table_name, r_owner,"
+        " r_constraint_name, delete_rule, status) VALUES"
+        " ('APP', 'PK_EMP', 'P', 'EMP', NULL, NULL, NULL, 'ENABLED'),"
+        " ('APP', 'FK_MGR', 'R', 'EMP', 'APP', 'PK_EMP', 'NO ACTION', 'ENABLED'),"
+        " ('APP', 'FK_BONUS_EMP', 'R', 'BONUS', 'APP', 'PK_EMP', 'CASCADE', 'ENABLED')");
+    Sql("INSERT INTO sys.all_cons_columns(owner, constraint_name, table_name, column_name, position) VALUES"
+        " ('APP', 'PK_EMP', 'EMP', 'EMPNO', 1), ('APP', 'FK_MGR', 'EMP', 'MGR', 1)");
+
+    ATreeElement* pTable = ConnectAndOpenTable();
+    ASSERT_NE(pTable, nullptr) << FirstBox();
+    ATreeElement* pConstraints = Open(pTable, "Constraints");
+    ASSERT_NE(pConstraints, nullptr);
+    ASSERT_EQ(Labels(pConstraints), (std::vector<std::string>{"PK_EMP", "FK_MGR"}));
+
+    // Disable the foreign key from its menu: asked, sent, reported, drawn disabled.
+    ATreeElement* pForeign = Children(pConstraints)[1];
+    EXPECT_EQ(Image(pForeign), 28);
+    standIn.ClearRecord();
+    EXPECT_EQ(Choose(pForeign, 32939),
+              (std::vector<std::string>{"Are you sure you want to disable the active object ?"}));
+    EXPECT_TRUE(Sent("ALTER TABLE  APP.EMP DISABLE CONSTRAINT FK_MGR"));
+    EXPECT_NE(Output().Find("Foreignkey APP.FK_MGR has been disabled"), -1) << Output();
+    EXPECT_EQ(Image(pForeign), 32);
+
+    // The primary key: its column, then the foreign keys that reference it.
+    ATreeElement* pPrimary = Children(pConstraints)[0];
+    Expand(pPrimary);
+    std::vector<std::string> labels = Labels(pPrimary);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0], "EMPNO");
+    std::sort(labels.begin() + 1, labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"EMPNO", "Ref by: APP.BONUS (FK_BONUS_EMP)",
+                                                "Ref by: APP.EMP (FK_MGR)"}));
+    ATreeElement* pReferenceBy = Find(pPrimary, "Ref by: APP.EMP (FK_MGR)");
+    ASSERT_NE(pReferenceBy, nullptr);
+    Expand(pReferenceBy);
+    EXPECT_EQ(Labels(pReferenceBy), (std::vector<std::string>{"MGR"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -4,7 +4,8 @@
 // hand-built schema nodes with the table folder under them, the owner's tables in the stand-in's
 // dictionary, SQL and script lines for the stand-in, the output bar's text, the eleven server
 // folders a root shows, on the readers of what the tree shows (WorkTreeReaders: children, labels,
-// images, the menu a right click opens, the main frame's command flags).
+// images, the menu a right click opens, the main frame's command flags), a double click on an
+// item and the lines of an editor window.
 #pragma once
 
 #include "OracleLoginTest.h"
@@ -14,9 +15,12 @@
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTableRoot.h"
 #include "AWorkTree.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Registry/APreferenceSettings.h"
 
+#include "ui/CMDIChildWnd.h"
 #include "ui/MenuTestHooks.h"
 
 #include <string>
@@ -112,6 +116,31 @@ protected:
         for (i += 2; i < menu.size() && menu[i] != "-"; ++i)
             entries.push_back(menu[i]);
         return entries;
+    }
+    // The item's centre, double-clicked as a user does.
+    void DoubleClick(ATreeElement* pNode)
+    {
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point = rect.CenterPoint();
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // The lines of the window's editor (none for a window without one).
+    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
+    {
+        std::vector<std::string> lines;
+        auto* pView = dynamic_cast<CSampleView*>(pChild->GetActiveView());
+        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
+        if (pDoc == nullptr)
+            return lines;
+        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
+            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
+                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
+        return lines;
     }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }

@@ -119,11 +119,13 @@ TEST_F(AOracleUtilAdminTest, DatafileStatusWithAQuoteInTheFileName)
 
 TEST_F(AOracleUtilAdminTest, StorageClauseTexts)
 {
+    // The units come as the storage page shows them ("KB", "MB") and are written "K" and "M":
+    // "INITIAL 64KB" is refused by the server.
     AOracleStorageData initial;
     initial.bInUse = TRUE;
     initial.initial = "64";
     initial.bInitialChanged = TRUE;
-    initial.initialUnit = "K";
+    initial.initialUnit = "KB";
     initial.bInitialUnitChanged = TRUE;
 
     AOracleStorageData unlimited;
@@ -138,7 +140,7 @@ TEST_F(AOracleUtilAdminTest, StorageClauseTexts)
 
     AOracleStorageData all = initial;
     all.next = "1";
-    all.nextUnit = "M";
+    all.nextUnit = "MB";
     all.bNextUnitChanged = TRUE;
     all.minExtents = "1";
     all.bMinExtentsChanged = TRUE;

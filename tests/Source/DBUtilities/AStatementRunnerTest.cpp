@@ -190,3 +190,33 @@ TEST_F(AStatementRunnerTest, FirstRowOnlyAndARunOnAWorkerStaysOnThatThread)
     EXPECT_FALSE(bSinkOnUiThread) << "a worker's run hands its rows over on the worker";
     EXPECT_EQ(nRows, 9);
 }
+
+TEST_F(AStatementRunnerTest, DescribeNamesTheColumnsAndRunsNothing)
+{
+    // A query only described reaches the server as a prepared statement: nothing is recorded as
+    // run, neither a query nor a statement with side effects.
+    auto users = [this]
+    {
+        AStatementRunner count(connection.get(), "SELECT COUNT(*) FROM sys.all_users");
+        AStatementRunner::Row row;
+        return count.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty() ? row[0] : CString();
+    };
+    const CString before = users();
+    standIn.ClearRecord();
+    std::vector<CString> names;
+    AStatementRunner query(connection.get(), "SELECT username, user_id AS id FROM sys.all_users", 0);
+    EXPECT_EQ(query.Describe(names), AStatementRunner::kDone);
+    EXPECT_EQ(names, (std::vector<CString>{"USERNAME", "ID"}));
+    AStatementRunner statement(connection.get(), "DELETE FROM sys.all_users", 0);
+    EXPECT_EQ(statement.Describe(names), AStatementRunner::kDone);
+    EXPECT_TRUE(names.empty()) << "a statement without rows has no columns";
+    EXPECT_TRUE(standIn.Statements().empty());
+    EXPECT_EQ(users(), before) << "nothing was deleted";
+
+    AStatementRunner missing(connection.get(), "SELECT a FROM no_such_table", 0);
+    names.push_back("stale");
+    EXPECT_EQ(missing.Describe(names), AStatementRunner::kFailed);
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(missing.GetError().IsEmpty());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}

@@ -146,9 +146,8 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
                   c.formatted)
             << c.id;
     }
-    EXPECT_EQ(AOracleDatabaseLinkDlg::PasswordText("tiger_1$#"), "tiger_1$#");
-    EXPECT_EQ(AOracleDatabaseLinkDlg::PasswordText("1tiger"), "\"1tiger\"")
-        << "a plain word starts with a letter";
+    EXPECT_EQ(AOracleUtil::PasswordText("tiger_1$#"), "tiger_1$#");
+    EXPECT_EQ(AOracleUtil::PasswordText("1tiger"), "\"1tiger\"") << "a plain word starts with a letter";
 }
 
 TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)

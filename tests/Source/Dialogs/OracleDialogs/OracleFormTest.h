@@ -73,14 +73,15 @@ protected:
             return dynamic_cast<Form*>(pTabs->GetTabView(0));
         return dynamic_cast<Form*>(pFrame->GetActiveView());
     }
-    // The lines the "Show DDL" page shows (the page is chosen, then the form's page again).
-    std::vector<std::string> ShowDDL()
+    // The lines the "Show DDL" page (page nPage of the frame) shows; the page is chosen, then the
+    // form's page again.
+    std::vector<std::string> ShowDDL(int nPage = 1)
     {
         std::vector<std::string> lines;
         auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
-        if (!pTabs || !pTabs->SelectTab(1))
+        if (!pTabs || !pTabs->SelectTab(nPage))
             return lines;
-        auto* pShow = dynamic_cast<AShowDDLView*>(pTabs->GetTabView(1));
+        auto* pShow = dynamic_cast<AShowDDLView*>(pTabs->GetTabView(nPage));
         CCrystalTextBuffer* pBuffer = pShow ? pShow->LocateTextBuffer() : nullptr;
         for (int i = 0; pBuffer && i < pBuffer->GetLineCount(); ++i)
             lines.emplace_back(pBuffer->GetLineText(i), static_cast<size_t>(pBuffer->GetLineLength(i)));

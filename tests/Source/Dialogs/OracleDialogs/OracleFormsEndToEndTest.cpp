@@ -1,18 +1,35 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // End to end through the running program against the stand-in OCI: from the folders of a
 // connected root's schema, a synonym (the folder's New command), a library and a directory (their
-// folders given to the openers, as their nodes will) are created in their windows, and a sequence
-// node's Alter opens its sequence and alters it; the statements reach the stand-in and the result
-// lines the output bar.
+// folders given to the openers, as their nodes will) are created in their windows, a sequence
+// node's Alter opens its sequence and alters it, a view is written on its Source page, given
+// aliases and comments and saved, and a table's constraint folder adds a primary key with an index
+// storage change and a foreign key through the constraint-kind dialog and their windows; the
+// statements reach the stand-in and the result lines the output bar.
 #include "AOracle/ATreeOracleDirectoryRoot.h"
 #include "AOracle/ATreeOracleLibraryRoot.h"
 #include "AOracle/ATreeOracleSequence.h"
 #include "AOracle/ATreeOracleSequenceRoot.h"
 #include "AOracle/ATreeOracleSynonymRoot.h"
+#include "AOracle/ATreeOracleViewRoot.h"
+#include "AOracle/ATreeOracleTableConstraintRoot.h"
+#include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
+#include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewCommentDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
+#include "Dialogs/OracleDialogs/AOracleViewEditCommentDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewView.h"
+#include "Editor/CCrystalTextBuffer.h"
+
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 #include "OracleFormTest.h"
 
 namespace
@@ -45,6 +62,45 @@ protected:
         if (!(m_pApp.get()->*pfnOpen)())
             return nullptr;
         return ActiveForm<Form>();
+    }
+
+    // The constraint folder of SCOTT.EMP, whose New asks for the kind (the button clicked before
+    // OK; 0 keeps the first) and opens that kind's window; its form.
+    template <class Form> Form* NewConstraint(UINT nKindButton)
+    {
+        const CString table = "EMP";
+        ATreeElement* pFolder = Insert(new ATreeOracleTableConstraintRoot(&owner, &table), pSchema);
+        if (!pFolder)
+            return nullptr;
+        Tree()->SelectItem(pFolder->GetTreeItem());
+        AfxSetModalLoopHook(
+            [nKindButton](CWnd* pWnd)
+            {
+                auto* pDialog = dynamic_cast<AOracleCheckChoiseDlg*>(pWnd);
+                if (!pDialog)
+                    return;
+                if (nKindButton)
+                    pDialog->GetDlgItem(static_cast<int>(nKindButton))->SendMessage(BM_CLICK);
+                pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+            });
+        Main()->SendMessage(WM_COMMAND, 32843);
+        AfxSetModalLoopHook({});
+        return ActiveForm<Form>();
+    }
+    // Selects the item of a list box and clicks the button beside it.
+    static void MoveItem(CWnd* pForm, int nList, const CString& item, int nButton)
+    {
+        CWnd* pList = pForm->GetDlgItem(nList);
+        const int nIndex = static_cast<int>(pList->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                               reinterpret_cast<LPARAM>(item.GetString())));
+        pList->SendMessage(LB_SETSEL, TRUE, nIndex);
+        Click(pForm, nButton);
+    }
+    void AddEmpAndDept()
+    {
+        Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT','EMP'), ('SCOTT','DEPT')");
+        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
+            "('SCOTT','EMP','EMPNO',1), ('SCOTT','EMP','DEPTNO',2), ('SCOTT','DEPT','DEPTNO',1)");
     }
 
     const CString owner = "SCOTT";
@@ -131,4 +187,111 @@ TEST_F(OracleFormsEndToEndTest, ASequenceNodeOpensItsSequenceAndAltersIt)
                                         "NOORDER ",
                                         "commit"}));
     EXPECT_EQ(OutputLines().back(), "Sequence SCOTT.ORDERS_SEQ has been altered.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
+{
+    Sql("CREATE TABLE emp (empno NUMBER, ename VARCHAR2(10))");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType)
+                         { return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+    ATreeElement* pFolder = Insert(new ATreeOracleViewRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleViewDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the views folder opens the view window";
+    auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
+    ASSERT_NE(pTabs, nullptr);
+    EXPECT_EQ(pTabs->GetTabCount(), 4);
+
+    // The query on the Source page, typed into its editor.
+    ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kSourcePage));
+    auto* pSource = dynamic_cast<AOracleViewView*>(pTabs->GetTabView(AOracleViewDlgFrame::kSourcePage));
+    ASSERT_NE(pSource, nullptr);
+    pSource->ReplaceRange(CPoint(0, 0), CPoint(0, 0), "SELECT empno, ename FROM emp");
+
+    // The aliases from that query, one renamed in its dialog.
+    pTabs->SelectTab(AOracleViewDlgFrame::kMainPage);
+    pForm->GetDlgItem(AOracleViewDlg::IDC_VIEW)->SetWindowText("STAFF");
+    Click(pForm, AOracleViewDlg::IDC_AUTO_ADD);
+    ASSERT_EQ(pForm->GetAliasRowCount(), 2);
+    pForm->GetAliasList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            pWnd->SetDlgItemText(1491, "ID");
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    Click(pForm, AOracleViewDlg::IDC_EDIT);
+    Click(pForm, AOracleViewDlg::IDC_WITH);
+
+    // The comments: the view's typed, one column's through the edit dialog.
+    ASSERT_TRUE(pTabs->SelectTab(AOracleViewDlgFrame::kCommentsPage));
+    auto* pComments =
+        dynamic_cast<AOracleViewCommentDlg*>(pTabs->GetTabView(AOracleViewDlgFrame::kCommentsPage));
+    ASSERT_NE(pComments, nullptr);
+    ASSERT_EQ(pComments->GetCommentRowCount(), 2) << "the query's columns";
+    pComments->GetDlgItem(AOracleViewCommentDlg::IDC_VIEW_COMMENT)->SetWindowText("Everyone's row");
+    pComments->GetCommentList().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            pWnd->SetDlgItemText(AOracleViewEditCommentDlg::IDC_COMMENT, "the name");
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    Click(pComments, AOracleViewCommentDlg::IDC_EDIT);
+    AfxSetModalLoopHook({});
+
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "CREATE OR REPLACE VIEW SCOTT.STAFF (\"ID\",   \"ENAME\") AS SELECT empno, "
+                                "ename FROM emp WITH READ ONLY",
+                                "COMMENT ON TABLE SCOTT.STAFF IS 'Everyone''s row'",
+                                "COMMENT ON COLUMN SCOTT.STAFF.EMPNO IS ''",
+                                "COMMENT ON COLUMN SCOTT.STAFF.ENAME IS 'the name'", "commit"}));
+    EXPECT_EQ(OutputLines().back(), "View SCOTT.STAFF has been created.");
+    EXPECT_TRUE(pForm->IsExistingObject());
+}
+
+TEST_F(OracleFormsEndToEndTest, APrimaryKeyWithAStorageChangeIsAddedFromTheConstraintFolder)
+{
+    AddEmpAndDept();
+    auto* pForm = NewConstraint<AOraclePrimaryKeyDlg>(0);
+    ASSERT_NE(pForm, nullptr) << "OK on the kind dialog opens the primary key window";
+    EXPECT_FALSE(pForm->IsExistingObject());
+    MoveItem(pForm, AOraclePrimaryKeyDlg::IDC_AVAILABLE, "EMPNO", AOraclePrimaryKeyDlg::IDC_ADD);
+    pForm->GetDlgItem(AOraclePrimaryKeyDlg::IDC_CONSTRAINT)->SetWindowText("PK_EMP");
+    auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
+    ASSERT_TRUE(pTabs && pTabs->SelectTab(1));
+    CWnd* pStorage = pTabs->GetTabView(1);
+    ASSERT_NE(dynamic_cast<AOracleStorageDlg*>(pStorage), nullptr);
+    pStorage->GetDlgItem(AOracleStorageDlg::IDC_INITIAL)->SetWindowText("64");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"ALTER TABLE SCOTT.EMP ADD CONSTRAINT PK_EMP PRIMARY KEY  "
+                                        "(EMPNO) USING INDEX  STORAGE (  INITIAL 64K ) ",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Primary Key SCOTT.PK_EMP has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AForeignKeyIsAddedFromTheConstraintFolder)
+{
+    AddEmpAndDept();
+    using FK = AOracleForeignKeyDlg;
+    auto* pForm = NewConstraint<FK>(AOracleCheckChoiseDlg::kForeignKeyId);
+    ASSERT_NE(pForm, nullptr) << "the foreign key choice opens the foreign key window";
+    MoveItem(pForm, FK::IDC_AVAILABLE, "DEPTNO", FK::IDC_ADD);
+    pForm->GetDlgItem(FK::IDC_CONSTRAINT)->SetWindowText("FK_EMP_DEPT");
+    Choose(pForm, FK::IDC_REF_TABLE, "DEPT");
+    MoveItem(pForm, FK::IDC_REF_AVAILABLE, "DEPTNO", FK::IDC_REF_ADD);
+    Click(pForm, FK::IDC_CASCADE);
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(), (std::vector<std::string>{
+                                "ALTER TABLE SCOTT.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) "
+                                "REFERENCES SCOTT.DEPT  (DEPTNO) ON DELETE CASCADE ",
+                                "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Foreignkey SCOTT.FK_EMP_DEPT has been created.");
 }

@@ -1,0 +1,320 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle administration forms: AOracleStorageDlg, the storage clause page (see AOracleStorageDlg.h).
+#include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
+
+#include "AOracle/AOracleStorageData.h"
+#include "ATabFrm.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "Dialogs/ADialogController.h"
+
+#include "ui/DialogDataExchange.h"
+
+namespace
+{
+constexpr UINT kTemplate = 30008;
+constexpr int kHelpId = 13000;
+constexpr int kOracleSyntax = 2;
+constexpr int kTablespaceImage = 64;
+
+// The spin edits in the order of their bindings: edit, spin, range and step, default.
+struct SpinEdit
+{
+    int nEdit, nSpin, nMin, nMax, nStep;
+    const char* pszDefault;
+};
+constexpr SpinEdit kSpinEdits[] = {
+    {AOracleStorageDlg::IDC_PCT_FREE, 1573, 0, 99, 10, "10"},
+    {AOracleStorageDlg::IDC_INI_TRANS, 1574, 2, 255, 1, "2"},
+    {AOracleStorageDlg::IDC_MAX_TRANS, 1575, 0, 255, 1, "255"},
+    {AOracleStorageDlg::IDC_INITIAL, 1576, 0, 999999, 100, "0"},
+    {AOracleStorageDlg::IDC_NEXT, 1530, 0, 999999, 100, "0"},
+    {AOracleStorageDlg::IDC_PCT_INCREASE, 1531, 0, 99, 10, "0"},
+    {AOracleStorageDlg::IDC_MIN_EXTENTS, 1532, 0, 999999, 100, "0"},
+    {AOracleStorageDlg::IDC_MAX_EXTENTS, 1533, 0, 999999, 100, "0"},
+};
+
+const DWORD kHelpIds[] = {1489,  13001, 1573,  13002, 1490,  13003, 1574,  13004, 1491,  13005, 1575,
+                          13006, 1492,  13007, 1576,  13008, 1577,  13009, 1493,  13010, 1530,  13011,
+                          279,   13012, 1494,  13013, 1531,  13014, 1495,  13015, 1532,  13016, 1496,
+                          13017, 1533,  13018, 1572,  13019, 1394,  13020, 0,     0};
+} // namespace
+
+IMPLEMENT_DYNCREATE(AOracleStorageDlg, AFormView)
+
+BEGIN_MESSAGE_MAP(AOracleStorageDlg, AFormView)
+ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_TABLESPACE, OnTablespaceChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_PCT_FREE, OnPctFreeChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_INI_TRANS, OnIniTransChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_MAX_TRANS, OnMaxTransChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_INITIAL, OnInitialChanged)
+ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_INITIAL_UNIT, OnInitialUnitChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_NEXT, OnNextChanged)
+ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_NEXT_UNIT, OnNextUnitChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_PCT_INCREASE, OnPctIncreaseChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_MIN_EXTENTS, OnMinExtentsChanged)
+ON_EN_CHANGE(AOracleStorageDlg::IDC_MAX_EXTENTS, OnMaxExtentsChanged)
+ON_BN_CLICKED(AOracleStorageDlg::IDC_UNLIMITED, OnUnlimitedClicked)
+END_MESSAGE_MAP()
+
+AOracleStorageDlg::AOracleStorageDlg() : AFormView(kTemplate) {}
+
+void AOracleStorageDlg::DoDataExchange(CDataExchange* pDX)
+{
+    AFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TABLESPACE, m_tablespaceCombo);
+    DDX_Control(pDX, IDC_INITIAL_UNIT, m_initialUnitCombo);
+    DDX_Control(pDX, IDC_NEXT_UNIT, m_nextUnitCombo);
+    DDX_Control(pDX, IDC_UNLIMITED, m_unlimitedCheck);
+}
+
+void AOracleStorageDlg::InitializeController(CString*, CString*)
+{
+    PrepareController("SELECT 1 FROM DUAL", kHelpId, kOracleSyntax);
+    ADialogController* pController = GetDialogController();
+    AControlBinding binding;
+    binding.kind = DCI_ICONCOMBO;
+    binding.controlId = IDC_TABLESPACE;
+    binding.itemImage = kTablespaceImage;
+    binding.lookupSQL = AOracleUtil().GetTablespaceSelect(nullptr);
+    pController->AddBinding(binding);
+    for (const SpinEdit& edit : kSpinEdits)
+    {
+        binding.kind = DCI_SPINEDIT;
+        binding.controlId = edit.nEdit;
+        binding.spinControlId = edit.nSpin;
+        binding.SetRange(edit.nMin, edit.nMax, edit.nStep);
+        binding.initialValue = edit.pszDefault;
+        pController->AddBinding(binding);
+    }
+}
+
+void AOracleStorageDlg::OnInitialUpdate()
+{
+    InitializeController(GetSchemaName(), GetObjectName());
+    AFormView::OnInitialUpdate();
+    for (CComboBox* pCombo : {&m_initialUnitCombo, &m_nextUnitCombo})
+    {
+        // The units of the dialog's initial data; not bound.
+        if (pCombo->GetSafeHwnd() && pCombo->GetCount() == 0)
+        {
+            pCombo->AddString("KB");
+            pCombo->AddString("MB");
+            pCombo->SetCurSel(0);
+        }
+    }
+    bind();
+}
+
+const DWORD* AOracleStorageDlg::GetHelpIDs()
+{
+    return kHelpIds;
+}
+
+AFormView* AOracleStorageDlg::firstForm() const
+{
+    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
+    return pFrame ? dynamic_cast<AFormView*>(pFrame->GetTabView(0)) : nullptr;
+}
+
+void AOracleStorageDlg::SaveObject()
+{
+    AFormView* pForm = firstForm();
+    if (pForm && pForm != this)
+        pForm->SaveObject();
+}
+
+void AOracleStorageDlg::bind()
+{
+    AFormView* pForm = firstForm();
+    auto* pData =
+        pForm && pForm != this ? static_cast<AOracleStorageData*>(pForm->GetStorageData()) : nullptr;
+    if (!pData)
+        return;
+    m_pData = pData;
+    const int nTablespace = static_cast<int>(
+        m_tablespaceCombo.SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(pData->tablespace.GetString())));
+    if (!pData->tablespace.IsEmpty() && nTablespace >= 0)
+        m_tablespaceCombo.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nTablespace));
+    // Each text set runs its handler, which finds the value it already has; only the zero rule
+    // clears the flags of the fields whose value is "0".
+    const std::pair<int, const CString*> texts[] = {
+        {IDC_PCT_FREE, &pData->pctFree},
+        {IDC_INI_TRANS, &pData->iniTrans},
+        {IDC_MAX_TRANS, &pData->maxTrans},
+        {IDC_INITIAL, &pData->initial},
+        {IDC_NEXT, &pData->next},
+        {IDC_PCT_INCREASE, &pData->pctIncrease},
+        {IDC_MIN_EXTENTS, &pData->minExtents},
+        {IDC_MAX_EXTENTS, &pData->maxExtents},
+    };
+    for (const auto& [nId, pValue] : texts)
+    {
+        const CString value = *pValue; // the handler may write the record while the text is set
+        if (CWnd* pEdit = GetDlgItem(nId))
+            pEdit->SetWindowText(value);
+    }
+    if (pData->maxExtents == kUnlimitedExtents)
+    {
+        m_unlimitedCheck.SetCheck(BST_CHECKED);
+        if (CWnd* pEdit = GetDlgItem(IDC_MAX_EXTENTS))
+            pEdit->EnableWindow(FALSE);
+    }
+    selectUnit(m_initialUnitCombo, pData->initialUnit);
+    selectUnit(m_nextUnitCombo, pData->nextUnit);
+}
+
+void AOracleStorageDlg::selectUnit(CComboBox& combo, const CString& unit)
+{
+    if (unit.IsEmpty())
+        return;
+    for (int i = 0; i < combo.GetCount(); ++i)
+    {
+        CString entry;
+        combo.GetLBText(i, entry);
+        if (entry.GetLength() >= unit.GetLength() && entry.Left(unit.GetLength()).CompareNoCase(unit) == 0)
+        {
+            combo.SetCurSel(i);
+            return;
+        }
+    }
+}
+
+void AOracleStorageDlg::takeText(int nControlId, CString& value, BOOL& bChanged, BOOL* pZeroClears1,
+                                 BOOL* pZeroClears2)
+{
+    if (!m_pData)
+        return;
+    CString current;
+    if (CWnd* pEdit = GetDlgItem(nControlId))
+        pEdit->GetWindowText(current);
+    if (current != value)
+    {
+        bChanged = TRUE;
+        m_pData->bInUse = TRUE;
+        value = current;
+    }
+    if (current == "0")
+    {
+        if (pZeroClears1)
+            *pZeroClears1 = FALSE;
+        if (pZeroClears2)
+            *pZeroClears2 = FALSE;
+    }
+}
+
+void AOracleStorageDlg::takeUnit(CComboBox& combo, CString& unit, BOOL& bChanged)
+{
+    if (!m_pData)
+        return;
+    const int nIndex = combo.GetCurSel();
+    CString current;
+    if (nIndex >= 0)
+        combo.GetLBText(nIndex, current);
+    if (current != unit)
+    {
+        bChanged = TRUE;
+        m_pData->bInUse = TRUE;
+        unit = current;
+    }
+}
+
+void AOracleStorageDlg::OnTablespaceChanged()
+{
+    if (!m_pData)
+        return;
+    // A copy: the combo box hands out one shared string.
+    CString name = m_tablespaceCombo.GetSelectedText(TRUE);
+    if (name == OracleIconListBox::GetNoneText())
+        name.Empty();
+    if (name != m_pData->tablespace)
+    {
+        m_pData->bTablespaceChanged = TRUE;
+        m_pData->bInUse = TRUE;
+        m_pData->tablespace = name;
+    }
+}
+
+void AOracleStorageDlg::OnPctFreeChanged()
+{
+    if (m_pData)
+        takeText(IDC_PCT_FREE, m_pData->pctFree, m_pData->bPctFreeChanged, &m_pData->bPctFreeChanged);
+}
+
+void AOracleStorageDlg::OnIniTransChanged()
+{
+    if (m_pData)
+        takeText(IDC_INI_TRANS, m_pData->iniTrans, m_pData->bIniTransChanged);
+}
+
+void AOracleStorageDlg::OnMaxTransChanged()
+{
+    if (m_pData)
+        takeText(IDC_MAX_TRANS, m_pData->maxTrans, m_pData->bMaxTransChanged, &m_pData->bMaxTransChanged);
+}
+
+void AOracleStorageDlg::OnInitialChanged()
+{
+    if (m_pData)
+        takeText(IDC_INITIAL, m_pData->initial, m_pData->bInitialChanged, &m_pData->bInitialChanged,
+                 &m_pData->bInitialUnitChanged);
+}
+
+void AOracleStorageDlg::OnInitialUnitChanged()
+{
+    if (!m_pData)
+        return;
+    takeUnit(m_initialUnitCombo, m_pData->initialUnit, m_pData->bInitialUnitChanged);
+    OnInitialChanged();
+}
+
+void AOracleStorageDlg::OnNextChanged()
+{
+    if (m_pData)
+        takeText(IDC_NEXT, m_pData->next, m_pData->bNextChanged, &m_pData->bNextChanged,
+                 &m_pData->bNextUnitChanged);
+}
+
+void AOracleStorageDlg::OnNextUnitChanged()
+{
+    if (!m_pData)
+        return;
+    takeUnit(m_nextUnitCombo, m_pData->nextUnit, m_pData->bNextUnitChanged);
+    OnNextChanged();
+}
+
+void AOracleStorageDlg::OnPctIncreaseChanged()
+{
+    if (m_pData)
+        takeText(IDC_PCT_INCREASE, m_pData->pctIncrease, m_pData->bPctIncreaseChanged,
+                 &m_pData->bPctIncreaseChanged);
+}
+
+void AOracleStorageDlg::OnMinExtentsChanged()
+{
+    if (m_pData)
+        takeText(IDC_MIN_EXTENTS, m_pData->minExtents, m_pData->bMinExtentsChanged,
+                 &m_pData->bMinExtentsChanged);
+}
+
+void AOracleStorageDlg::OnMaxExtentsChanged()
+{
+    if (m_pData)
+        takeText(IDC_MAX_EXTENTS, m_pData->maxExtents, m_pData->bMaxExtentsChanged);
+}
+
+void AOracleStorageDlg::OnUnlimitedClicked()
+{
+    if (!m_pData)
+        return;
+    const BOOL bChecked = m_unlimitedCheck.GetCheckState() == BST_CHECKED;
+    if (bChecked != m_pData->bUnlimited)
+    {
+        m_pData->bUnlimitedChanged = TRUE;
+        m_pData->bMaxExtentsChanged = TRUE;
+        m_pData->bInUse = TRUE;
+    }
+    m_pData->bUnlimited = bChecked;
+    if (CWnd* pEdit = GetDlgItem(IDC_MAX_EXTENTS))
+        pEdit->EnableWindow(!bChecked);
+}
