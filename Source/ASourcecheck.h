@@ -27,7 +27,8 @@ public:
 
     ASourcecheck() = default;
 
-    // Clears the output pane, writes "Sourcechecker started ...", starts a progress display from
+    // Clears the output pane (which then shows itself for the lines that follow), writes
+    // "Sourcechecker started ...", starts a progress display from
     // 10 to 100 (only when none is active), checks the active SQL editor's text (or writes notice
     // 5010 when the active view is no SQL editor), steps the display to 99 and ends it, writes
     // "Sourcecheck ended ..." and, when a text was checked, the counts.
