@@ -110,17 +110,8 @@ bool PrintRatio(const RatioReporter& reporter)
     return ratio <= kGoal;
 }
 
-// The heap the block map of the file takes.
-double MapBytes()
-{
-    CheckerCtrl& map = g_pChecker->GetMap();
-    map.SetTotalBlocks(1, 0);
-    malloc_trim(0);
-    const size_t nBefore = mallinfo2().uordblks;
-    map.SetTotalBlocks(kBlocks + 1, 0);
-    const size_t nAfter = mallinfo2().uordblks;
-    return nAfter > nBefore ? static_cast<double>(nAfter - nBefore) : 0;
-}
+// The heap the block map of the file takes: measured on the map's first sizing in Prepare.
+size_t g_nMapBytes = 0;
 
 // The tablespace with its file, extents and free space; the root and the tablespace node; the
 // checker opened on it.
@@ -129,6 +120,7 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
     CString error;
     const CString rows[] = {
         "INSERT INTO sys.dba_tablespaces(tablespace_name, status) VALUES('BENCH', 'ONLINE')",
+        "INSERT INTO sys.user_tablespaces(tablespace_name, status) VALUES('BENCH', 'ONLINE')",
         Formatted("INSERT INTO sys.dba_data_files(file_name, file_id, tablespace_name, blocks) VALUES('%s', "
                   "7, 'BENCH', %d)",
                   kFile, kBlocks),
@@ -163,7 +155,17 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
         return false;
     workBar.AddElement(pNode, pNode->GetTreeItem());
     workBar.GetWorkTree()->SelectItem(pNode->GetTreeItem());
+    // The heap in use, the large blocks malloc maps of their own included.
+    auto inUse = []
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    malloc_trim(0);
+    const size_t nBefore = inUse();
     app.GetMainFrame()->SendMessage(WM_COMMAND, 32920);
+    const size_t nAfter = inUse();
+    g_nMapBytes = nAfter > nBefore ? nAfter - nBefore : 0;
     CMDIChildWnd* pFrame = app.GetMainFrame()->MDIGetActive();
     g_pChecker = pFrame ? dynamic_cast<AOracleTableSpaceChecker*>(pFrame->GetActiveView()) : nullptr;
     if (g_pChecker == nullptr)
@@ -193,7 +195,10 @@ int main(int argc, char** argv)
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::Shutdown();
             nResult = PrintRatio(reporter) ? 0 : 1;
-            std::printf("block map of %d blocks: %.0f bytes\n", kBlocks + 1, MapBytes());
+            std::printf(
+                "block map of %d blocks: %u bytes of colours; the window with its map took %zu bytes\n",
+                kBlocks + 1, g_pChecker->GetMap().GetTotalBlocks() * static_cast<unsigned>(sizeof(COLORREF)),
+                g_nMapBytes);
         }
         else
             std::fprintf(stderr, "bench_tablespace_checker: the checker did not open on the file\n");
