@@ -454,6 +454,22 @@ void AFormView::FollowForm(const AFormView& firstPage)
     m_pController->SetConnection(m_pConnection);
 }
 
+BOOL AFormView::ReloadNamed(OracleIconListBox& nameCombo)
+{
+    CString noSchema;
+    CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
+    if (name.IsEmpty())
+        return FALSE;
+    AFormView::ReloadObject(&noSchema, &name);
+    return TRUE;
+}
+
+void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo)
+{
+    CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
+    ShowResultMessage(nStatus, nTypeId, nullptr, &name);
+}
+
 void AFormView::SetTitleIds(UINT nTitleId, int nObjectElementType)
 {
     m_nTitleId = nTitleId;

@@ -100,6 +100,9 @@ public:
     // non-empty (TRUE then), the result line names both after the object type text nTypeId.
     BOOL ReloadNamed(OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
     void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo);
+    // The same for an object of no schema (a user, a profile): the form's schema is emptied.
+    BOOL ReloadNamed(OracleIconListBox& nameCombo);
+    void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.

@@ -235,6 +235,15 @@ CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& owne
     return sql;
 }
 
+CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& name)
+{
+    CString upperName = name;
+    upperName.MakeUpper();
+    CString sql;
+    sql.Format(pszFormat, QuoteLiteral(upperName).GetString());
+    return sql;
+}
+
 CString AOracleUtil::GetUserSelect(BOOL bAll)
 {
     return bAll

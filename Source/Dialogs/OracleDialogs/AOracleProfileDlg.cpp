@@ -66,12 +66,7 @@ AOracleProfileDlg::AOracleProfileDlg() : AFormView(kTemplate)
 
 CString AOracleProfileDlg::BuildSelectSQL(const CString& name)
 {
-    CString upper = name;
-    upper.MakeUpper();
-    upper.Replace("'", "''");
-    CString sql;
-    sql.Format(kSelect, static_cast<LPCTSTR>(upper));
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
 CString AOracleProfileDlg::BuildSQL(AConnection* pConnection, const Values& values, BOOL bAlter,
@@ -194,16 +189,12 @@ void AOracleProfileDlg::InitializeController(CString* /*pSchema*/, CString* pNam
 
 void AOracleProfileDlg::ReloadObject(CString*, CString*)
 {
-    CString name = profileName();
-    CString noSchema;
-    if (!name.IsEmpty())
-        AFormView::ReloadObject(&noSchema, &name);
+    ReloadNamed(m_profileCombo);
 }
 
 void AOracleProfileDlg::ReportResult(int nStatus)
 {
-    CString name = profileName();
-    ShowResultMessage(nStatus, kTypeText, nullptr, &name);
+    ReportNamed(nStatus, kTypeText, m_profileCombo);
 }
 
 const DWORD* AOracleProfileDlg::GetHelpIDs()

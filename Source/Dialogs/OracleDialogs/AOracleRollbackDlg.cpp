@@ -3,6 +3,7 @@
 // AOracleRollbackDlg.h).
 #include "Dialogs/OracleDialogs/AOracleRollbackDlg.h"
 
+#include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/ADialogController.h"
 #include "QuoteIdentifier.h"
 
@@ -90,12 +91,7 @@ AOracleRollbackDlg::AOracleRollbackDlg() : AFormView(kTemplate)
 
 CString AOracleRollbackDlg::BuildSelectSQL(const CString& name)
 {
-    CString upper = name;
-    upper.MakeUpper();
-    upper.Replace("'", "''");
-    CString sql;
-    sql.Format(kSelect, static_cast<LPCTSTR>(upper));
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
 CString AOracleRollbackDlg::BuildCreateSQL(AConnection* pConnection, const Values& v, const Values& s,
@@ -349,16 +345,12 @@ void AOracleRollbackDlg::InitializeController(CString* /*pSchema*/, CString* pNa
 
 void AOracleRollbackDlg::ReloadObject(CString*, CString*)
 {
-    CString name = segmentName();
-    CString noSchema;
-    if (!name.IsEmpty())
-        AFormView::ReloadObject(&noSchema, &name);
+    ReloadNamed(m_nameCombo);
 }
 
 void AOracleRollbackDlg::ReportResult(int nStatus)
 {
-    CString name = segmentName();
-    ShowResultMessage(nStatus, kTypeText, nullptr, &name);
+    ReportNamed(nStatus, kTypeText, m_nameCombo);
 }
 
 const DWORD* AOracleRollbackDlg::GetHelpIDs()

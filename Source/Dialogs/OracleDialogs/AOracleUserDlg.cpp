@@ -148,11 +148,7 @@ AOracleUserDlg::AOracleUserDlg() : AFormView(kTemplate)
 
 CString AOracleUserDlg::BuildSelectSQL(const CString& name)
 {
-    CString upper = name;
-    upper.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, static_cast<LPCTSTR>(AOracleUtil::QuoteLiteral(upper)));
-    return sql;
+    return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
 CString AOracleUserDlg::BuildUserSQL(AConnection* pConnection, const Values& v, const Loaded* pLoaded,
@@ -492,16 +488,12 @@ void AOracleUserDlg::SaveObject()
 
 void AOracleUserDlg::ReloadObject(CString*, CString*)
 {
-    CString name = userName();
-    CString noSchema;
-    if (!name.IsEmpty())
-        AFormView::ReloadObject(&noSchema, &name);
+    ReloadNamed(m_userCombo);
 }
 
 void AOracleUserDlg::ReportResult(int nStatus)
 {
-    CString name = userName();
-    ShowResultMessage(nStatus, kTypeText, nullptr, &name);
+    ReportNamed(nStatus, kTypeText, m_userCombo);
 }
 
 const DWORD* AOracleUserDlg::GetHelpIDs()

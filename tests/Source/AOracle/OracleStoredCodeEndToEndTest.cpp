@@ -22,6 +22,18 @@ class OracleStoredCodeEndToEndTest : public OracleTreeTest
 };
 } // namespace
 
+namespace
+{
+// Closes an editor window and waits until it is gone, so that the next window found active is
+// never the closing one.
+void CloseAndWait(CMDIChildWnd* pChild)
+{
+    const HWND hChild = pChild->GetSafeHwnd();
+    pChild->SendMessage(WM_CLOSE);
+    AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+}
+} // namespace
+
 TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromItsFolder)
 {
     Sql("DELETE FROM sys.all_users");
@@ -34,16 +46,8 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
         "'END;'), ('APP', 'RAISE_SAL', 'PROCEDURE', 1, 'procedure   raise_sal(p NUMBER) IS\n'), ('APP', "
         "'RAISE_SAL', 'PROCEDURE', 2, 'BEGIN NULL;\n')");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    Expand(pSchemas);
-    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
-    Expand(pApp);
     ATreeElement* pProcedures = ChildStartingWith(pApp, "Procedures");
     ASSERT_NE(pProcedures, nullptr);
     EXPECT_EQ(Label(pProcedures), "Procedures [2]");
@@ -67,8 +71,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     EXPECT_EQ(EditorLines(pChild),
               (std::vector<std::string>{"procedure APP.raise_sal(p NUMBER) IS", "BEGIN NULL;", "END;"}));
     EXPECT_TRUE(Children(pRaise).empty()) << "not expanded";
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // New on the folder: dialog 336, OK with a name: an editor on the template text.
     Tree()->SelectItem(pProcedures->GetTreeItem());
@@ -92,8 +95,7 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "PROCEDURE APP.HIRE");
     EXPECT_EQ(lines[1], "IS");
-    pChild->SendMessage(WM_CLOSE);
-    AfxPumpTestEvents(10);
+    CloseAndWait(pChild);
 
     // Cancel: nothing opens.
     Tree()->SelectItem(pProcedures->GetTreeItem());
