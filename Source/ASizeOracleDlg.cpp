@@ -6,10 +6,7 @@
 
 IMPLEMENT_DYNAMIC(ASizeOracleDlg, ADialog)
 
-ASizeOracleDlg::ASizeOracleDlg(CWnd* pParent)
-    : ADialog(IDD, pParent), m_strTitle("Tablespaces (Highwater Mark)")
-{
-}
+ASizeOracleDlg::ASizeOracleDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
 
 ASizeOracleDlg::~ASizeOracleDlg() = default;
 
@@ -18,11 +15,20 @@ void ASizeOracleDlg::DoDataExchange(CDataExchange* pDX)
     ADialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
+    DDX_Control(pDX, kChartId, m_chart);
 }
 
 BOOL ASizeOracleDlg::OnInitDialog()
 {
     ADialog::OnInitDialog();
-    SetWindowText(m_strTitle);
+    if (!m_chart.LoadTablespaces())
+        return FALSE;
+    AddAnchor(m_chart.GetSafeHwnd(), AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(m_ok.GetSafeHwnd(), AnchorBottomCenter);
+    AddAnchor(m_cancel.GetSafeHwnd(), AnchorBottomCenter);
+    m_strTitle.LoadString(428); // "all Tablespaces"
+    m_chart.SetTitle(m_strTitle);
+    m_chart.SetBackgroundColor(RGB(255, 255, 255));
+    UpdateData(FALSE);
     return TRUE;
 }

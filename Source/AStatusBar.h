@@ -24,6 +24,7 @@ public:
     // Ends the run: the pending message comes back, else pane 0 says "Ready" (string 57345).
     void EndProgress();
     BOOL IsProgressActive() const { return m_bProgressActive; }
+    int GetProgressPos() const { return m_nPos; }
 
     // Shows lpszText white on dark blue over pane 0, ending an earlier message. bKeep makes it
     // pending: progress runs and idle updates bring it back until ClearMessage.

@@ -131,6 +131,8 @@ ON_COMMAND(32834, OnLockedObjects)
 ON_COMMAND(32847, OnObjectFinder)
 ON_COMMAND(32839, OnDatabaseSize)
 ON_COMMAND(32773, OnCheckPlsql)
+ON_COMMAND(8718, OnInstanceManager)
+ON_COMMAND(32920, OnTablespaceChecker)
 ON_COMMAND(ID_FILE_SAVE, OnFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 // Help: 57670 the help finder, 57667 the index at the frame's help context.

@@ -33,6 +33,7 @@ class ATreeElement;
 class CHookManagerDlg;
 class CView;
 class CTransferManagerDlg;
+class CTarvikApp;
 
 class CMainFrame : public AMainFrameServices
 {
@@ -225,6 +226,12 @@ public:
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();
     afx_msg void OnCheckPlsql();
+    // 8718: the instance manager, 32920: the tablespace checker, each on the active node (which
+    // becomes the next window's node).
+    afx_msg void OnInstanceManager();
+    afx_msg void OnTablespaceChecker();
+    // Opens a window through the opener with the active node as the form element (cleared after).
+    void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save
     // flag is set (else the framework's default stands).
     afx_msg void OnFileSave();

@@ -187,6 +187,27 @@ void CMainFrame::OnCheckPlsql()
         checker.Run();
 }
 
+void CMainFrame::OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)())
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pApp == nullptr)
+        return;
+    pApp->SetFormElement(pWorkBar ? pWorkBar->GetActiveElement() : nullptr, FALSE);
+    (pApp->*pfnOpen)();
+    pApp->SetFormElement(nullptr, FALSE);
+}
+
+void CMainFrame::OnInstanceManager()
+{
+    OpenOnActiveNode(&CTarvikApp::OpenOracleInstanceTemplate);
+}
+
+void CMainFrame::OnTablespaceChecker()
+{
+    OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
+}
+
 // ---- Save when no document takes it ----
 
 void CMainFrame::OnFileSave()

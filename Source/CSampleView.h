@@ -300,6 +300,9 @@ public:
     // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
     // offline PL/SQL checker.
     afx_msg void OnCheckOffline();
+    // What the offline checks examine: the selection, or the whole text when nothing is
+    // selected, with line feeds only.
+    CString GetCheckText();
     // Command 32927 (Alt+F9): unless the debugger takes it (DebuggerTakesRunCurrentLine), the
     // caret line is selected and run.
     afx_msg void OnRunCurrentLine();

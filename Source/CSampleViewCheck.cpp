@@ -6,7 +6,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Grammars/PlSqlChecker.h"
 
-void CSampleView::OnCheckOffline()
+CString CSampleView::GetCheckText()
 {
     CPoint ptStart;
     CPoint ptEnd;
@@ -21,6 +21,11 @@ void CSampleView::OnCheckOffline()
     GetTextRange(ptStart, ptEnd, text);
     AUtil util;
     util.NormalizeLineEnds(text);
+    return text;
+}
+
+void CSampleView::OnCheckOffline()
+{
     // The verdict is in the output bar; the result code is of no further use here.
-    CheckPlSqlText(text);
+    CheckPlSqlText(GetCheckText());
 }

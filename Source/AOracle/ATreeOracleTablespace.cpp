@@ -18,7 +18,9 @@ int StateImage(ATreeElement& node)
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespace", .nElementType = 181, .nMultiSelectCommands = 1409,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 276, .nImage = 64, .pfnStateImage = StateImage,
-    .nParameters = 3, .nRequiredParameters = 2, .bHasChildren = TRUE, .object = {.bObject = TRUE}};
+    .nParameters = 3, .nRequiredParameters = 2, .bHasChildren = TRUE,
+    .commands = {.menu = {{32920, 0, ATreeNodeRow::kNeedsConnection}}, .focusConnected = {32920}}, // Tablespace checker
+    .object = {.bObject = TRUE}};
 // clang-format on
 } // namespace
 

@@ -74,7 +74,10 @@ void APlSqlCheckRun::DeclareName(CString name, int nKind)
     else
         bRefused = FindName(name, 0);
     if (bRefused)
+    {
+        ++m_findings.nRedeclared;
         ReportCheckError(name);
+    }
     else
         m_symbols.emplace_back(name, nKind, m_nScopeLevel);
 }
@@ -85,7 +88,10 @@ void APlSqlCheckRun::CheckNameUse(CString name)
         return;
     name.TrimLeft(' ');
     if (!name.IsEmpty() && name[0] != ':' && !FindName(name, 0))
+    {
+        ++m_findings.nUndeclared;
         ReportCheckError(name);
+    }
 }
 
 BOOL APlSqlCheckRun::FindName(const CString& name, int nKind) const

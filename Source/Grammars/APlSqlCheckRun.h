@@ -20,6 +20,12 @@ class APlSqlCheckRun
 public:
     // Receives each output entry of the run, in order.
     using Sink = std::function<void(const CString& entry)>;
+    // What the name checks found, counted as they report it (a syntax error is the run's result).
+    struct Findings
+    {
+        int nRedeclared = 0; // a name declared again in reach of its first declaration
+        int nUndeclared = 0; // a name used without a declaration in reach
+    };
 
     // The run reads the text (kept by reference: it must outlive the run) and reports to the sink.
     APlSqlCheckRun(const CString& text, Sink sink);
@@ -89,6 +95,7 @@ public:
 
     const std::vector<APlSqlSymbol>& GetSymbols() const { return m_symbols; }
     int GetScopeLevel() const { return m_nScopeLevel; }
+    const Findings& GetFindings() const { return m_findings; }
 
 private:
     const CString& m_text;
@@ -107,4 +114,5 @@ private:
     BOOL m_bBodySlot = FALSE;
     BOOL m_bStatementSlot = FALSE;
     CString m_strRecordName;
+    Findings m_findings;
 };

@@ -16,12 +16,15 @@ namespace
 std::recursive_mutex g_checkLock;
 } // namespace
 
-int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink)
+int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink, APlSqlCheckRun::Findings* pFindings)
 {
     std::lock_guard<std::recursive_mutex> lock(g_checkLock);
     APlSqlCheckRun run(text, sink);
     run.ResetCheckPosition();
-    return RunPlSqlCheckParser(run);
+    const int nResult = RunPlSqlCheckParser(run);
+    if (pFindings)
+        *pFindings = run.GetFindings();
+    return nResult;
 }
 
 int CheckPlSqlText(const CString& text)

@@ -15,5 +15,7 @@
 // error (or a failure of the scanner) ended the run, 2 when the parser stacks would have exceeded
 // 10000 entries. Runs are taken one at a time: a second caller waits for the first to end.
 int CheckPlSqlText(const CString& text);
-// The same with the entries handed to the sink instead of the output bar.
-int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink);
+// The same with the entries handed to the sink instead of the output bar; with pFindings, what the
+// name checks found is stored there.
+int CheckPlSqlText(const CString& text, const APlSqlCheckRun::Sink& sink,
+                   APlSqlCheckRun::Findings* pFindings = nullptr);

@@ -69,6 +69,17 @@ public:
     // (of the first with one column), so that the reads cannot be left out.
     int FetchAll(const char* pszQuery, int nColumns, size_t* pBytes)
     {
+        const size_t nCounted = nColumns > 1 ? 1 : 0;
+        return FetchRows(pszQuery, nColumns,
+                         [&](const std::vector<std::vector<char>>&, const std::vector<ub2>& lengths)
+                         { *pBytes += lengths[nCounted]; });
+    }
+    // The same with each fetched row handed to fnRow: the columns' areas (null-terminated texts)
+    // and their lengths.
+    int FetchRows(const char* pszQuery, int nColumns,
+                  const std::function<void(const std::vector<std::vector<char>>& areas,
+                                           const std::vector<ub2>& lengths)>& fnRow)
+    {
         OCIStmt* pStmt = nullptr;
         c.HandleAlloc(m_env, reinterpret_cast<void**>(&pStmt), OCI_HTYPE_STMT, 0, nullptr);
         c.StmtPrepare(pStmt, m_error, reinterpret_cast<const OraText*>(pszQuery),
@@ -88,11 +99,10 @@ public:
         if (c.StmtExecute(m_svc, pStmt, m_error, 0, 0, nullptr, nullptr, OCI_DEFAULT) == OCI_SUCCESS)
         {
             nRows = 0;
-            const size_t nCounted = nCount > 1 ? 1 : 0;
             while (c.StmtFetch(pStmt, m_error, 1, OCI_FETCH_NEXT, OCI_DEFAULT) == OCI_SUCCESS)
             {
                 ++nRows;
-                *pBytes += lengths[nCounted];
+                fnRow(areas, lengths);
             }
         }
         c.HandleFree(pStmt, OCI_HTYPE_STMT);

@@ -50,6 +50,8 @@ public:
     BOOL IsShowingTip() const { return m_bShowingTip; }
     CRect GetTipRect() const { return m_rectTip; }
     COLORREF GetBlock(UINT nNumber) const;
+    UINT GetTotalBlocks() const { return m_nTotalBlocks; }
+    int GetStartNumber() const { return m_nStartNumber; }
 
 protected:
     afx_msg void OnPaint();

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleInstanceBasicDlg, empty until its subsystem fills it in.
+// Oracle administration forms: AOracleInstanceBasicDlg (see AOracleInstanceBasicDlg.h).
 #include "Dialogs/OracleDialogs/AOracleInstanceBasicDlg.h"
 
-IMPLEMENT_DYNCREATE(AOracleInstanceBasicDlg, CView)
+IMPLEMENT_DYNCREATE(AOracleInstanceBasicDlg, AOracleInstancePage)
 
-void AOracleInstanceBasicDlg::OnDraw(CDC* /*pDC*/) {}
+AOracleInstanceBasicDlg::AOracleInstanceBasicDlg() : AOracleInstancePage(IDD, IDC_PARAMETERS, 1200, 0) {}

@@ -1,16 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleInstanceBasicDlg, the view of document template 39. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleInstanceBasicDlg, the instance manager's page of the basic
+// parameters (form template 180, list box 1387, help id 1200, parameter group 0); see
+// AOracleInstancePage.h.
 #pragma once
 
-#include "ui/CView.h"
+#include "Dialogs/OracleDialogs/AOracleInstancePage.h"
 
-class AOracleInstanceBasicDlg : public CView
+class AOracleInstanceBasicDlg : public AOracleInstancePage
 {
     DECLARE_DYNCREATE(AOracleInstanceBasicDlg)
+public:
+    enum : UINT
+    {
+        IDD = 180,
+        IDC_PARAMETERS = 1387,
+    };
 
 protected:
-    AOracleInstanceBasicDlg() = default;
-
-    void OnDraw(CDC* pDC) override;
+    AOracleInstanceBasicDlg();
 };

@@ -1,5 +1,40 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleInstanceChildFrame, empty until its subsystem fills it in.
+// Oracle administration forms: AOracleInstanceChildFrame (see AOracleInstanceChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleInstanceChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleInstanceChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleInstanceBasicDlg.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceComplexDlg.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceInheritedDlg.h"
+#include "Dialogs/OracleDialogs/AOracleInstanceSpecificDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleInstanceChildFrame, ATabChildFrm)
+
+AOracleInstanceChildFrame::AOracleInstanceChildFrame()
+{
+    struct Page
+    {
+        UINT nLabel;
+        CRuntimeClass* pClass;
+    };
+    const Page pages[] = {
+        {5108, RUNTIME_CLASS(AOracleInstanceBasicDlg)},     // "Basic parameters"
+        {5109, RUNTIME_CLASS(AOracleInstanceSpecificDlg)},  // "Specific parameters"
+        {5110, RUNTIME_CLASS(AOracleInstanceComplexDlg)},   // "Complex optimization parameters"
+        {5111, RUNTIME_CLASS(AOracleInstanceInheritedDlg)}, // "Inherited parameters"
+    };
+    for (const Page& page : pages)
+    {
+        CString label;
+        label.LoadString(page.nLabel);
+        AddTab(label, page.pClass);
+    }
+    CString title;
+    title.LoadString(5112); // "Instance"
+    InitializeTabs(title, 1, 0);
+}
+
+BOOL AOracleInstanceChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    CreateContextHelpToolBar(nullptr);
+    return ATabFrm::OnCreateClient(lpcs, pContext);
+}

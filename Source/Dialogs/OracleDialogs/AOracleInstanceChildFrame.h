@@ -1,14 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleInstanceChildFrame, the child frame of document template 39. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle administration forms: AOracleInstanceChildFrame, the tabbed frame of the instance manager
+// (document template 39): the pages "Basic parameters", "Specific parameters", "Complex
+// optimization parameters" and "Inherited parameters", no Show DDL page. Its client area gets the
+// context-help toolbar, then the tab strip and the first page. User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleInstanceChildFrame : public CMDIChildWnd
+class AOracleInstanceChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleInstanceChildFrame)
 
 protected:
-    AOracleInstanceChildFrame() = default;
+    AOracleInstanceChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 };

@@ -141,6 +141,13 @@ protected:
         return text;
     }
     static BOOL IsChecked(CWnd* pWnd) { return pWnd && pWnd->SendMessage(BM_GETCHECK) == BST_CHECKED; }
+    // A text made by CString::Format.
+    template <typename... Args> static CString Formatted(const char* pszFormat, const Args&... args)
+    {
+        CString text;
+        text.Format(pszFormat, args...);
+        return text;
+    }
     // Sets a check box as a click does, with the form told of it.
     static void Click(CWnd* pForm, int nId)
     {
