@@ -229,9 +229,8 @@ BOOL AMySqlUserDlg::AccountExists(const CString& user, const CString& host, BOOL
     return bRead || error.IsEmpty();
 }
 
-void AMySqlUserDlg::FillHostList()
+void AMySqlUserDlg::FillHostList(const CString& host)
 {
-    const CString current = GetHostText();
     m_hostCombo.ResetContent();
     m_hostCombo.AddString("localhost");
     m_hostCombo.AddString("%");
@@ -248,10 +247,10 @@ void AMySqlUserDlg::FillHostList()
             error) &&
         !error.IsEmpty())
         showOutput(error);
-    const int nAt = current.IsEmpty() ? -1 : m_hostCombo.FindStringExact(-1, current);
+    const int nAt = host.IsEmpty() ? -1 : m_hostCombo.FindStringExact(-1, host);
     m_hostCombo.SetCurSel(nAt);
     if (nAt < 0)
-        m_hostCombo.SetWindowText(current);
+        m_hostCombo.SetWindowText(host);
 }
 
 void AMySqlUserDlg::LoadPrivileges()
@@ -267,6 +266,7 @@ void AMySqlUserDlg::LoadPrivileges()
     names.push_back("Grant_priv");
     std::vector<CString> values;
     CString error;
+    m_loadedHost = GetHostText();
     const BOOL bRead = read(
         "SELECT * FROM mysql.user WHERE Host = " + AMySqlConnection::QuoteValue(GetHostText()) +
             " AND User = " + AMySqlConnection::QuoteValue(GetUserText()),
@@ -309,7 +309,7 @@ BOOL AMySqlUserDlg::EnableControls(CString* pSchema, CString* pName)
         },
         error);
     m_userCombo.EnableWindow(TRUE);
-    FillHostList();
+    FillHostList(GetHostText());
     LoadPrivileges();
     EnablePrivilegeControls();
     return TRUE;
@@ -336,9 +336,8 @@ BOOL AMySqlUserDlg::LoadData(CString*, CString*)
         error);
     if (!bRead && !error.IsEmpty())
         showOutput(error);
-    if (GetHostText().IsEmpty())
-        m_hostCombo.SetWindowText(first);
-    FillHostList();
+    const CString current = GetHostText();
+    FillHostList(current.IsEmpty() ? first : current);
     LoadPrivileges();
     EnablePrivilegeControls();
     return bRead;
@@ -451,7 +450,9 @@ void AMySqlUserDlg::OnPasswordChange()
 
 void AMySqlUserDlg::OnHostEdited()
 {
-    if (GetHostText().IsEmpty())
+    // Focus passing through the box without a change keeps what was checked and typed since.
+    const CString host = GetHostText();
+    if (host.IsEmpty() || host == m_loadedHost)
         return;
     EnablePrivilegeControls();
     LoadPrivileges();

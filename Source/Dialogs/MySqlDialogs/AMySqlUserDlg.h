@@ -107,8 +107,9 @@ public:
     const DWORD* GetHelpIDs() override;
     BOOL ExecuteStatement(CString sql) override;
 
-    // "localhost", "%" and the user's hosts of mysql.user.
-    void FillHostList();
+    // "localhost", "%" and the user's hosts of mysql.user; host chosen (or typed when the list has
+    // no such line).
+    void FillHostList(const CString& host);
     // The privileges of user@host checked as mysql.user holds them (none for a new host).
     void LoadPrivileges();
     void EnablePrivilegeControls();
@@ -140,5 +141,6 @@ private:
     CComboBox m_hostCombo;
     std::vector<CString> m_shown;    // the statements of the last main call, masked
     std::vector<CString> m_executed; // the same, as they are sent
+    CString m_loadedHost;            // the host whose privileges the boxes show
     BOOL m_bSubclassed = FALSE;
 };

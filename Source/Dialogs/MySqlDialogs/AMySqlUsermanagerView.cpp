@@ -15,6 +15,7 @@
 #include "ViewContainer.h"
 
 #include "core/CCmdUI.h"
+#include "ui/CDocument.h"
 #include "core/StringTable.h"
 #include "ui/SystemMetrics.h"
 #include "ui/WindowMessageMacros.h"

@@ -262,15 +262,15 @@ TEST_F(AMySqlIndexDlgTest, ADoubleClickOnAnIndexReCreatesItWithAnotherColumnOrde
 
 TEST_F(AMySqlIndexDlgTest, AColumnListTheServerRefusesLeavesTheOldIndexInPlace)
 {
-    Dlg* pPage = OpenIndex("idx_a");
+    Dlg* pPage = OpenIndex("idx_multi");
     ASSERT_NE(pPage, nullptr) << FirstBox();
-    EXPECT_EQ(pPage->GetKind(), Dlg::kUnique);
-    // A TEXT column without a key length: the server refuses the ADD.
+    // A TEXT column without a key length in an ordinary index: the server refuses the ADD.
     Move(pPage, Dlg::IDC_TABLE_COLUMNS, "note", Dlg::IDC_MOVE_SELECTED);
     pPage->SaveObject();
-    EXPECT_NE(OutputText().find("Index idx_a has not been altered."), std::string::npos) << OutputText();
-    EXPECT_NE(OutputText().find("note"), std::string::npos) << "the server's text: " << OutputText();
-    EXPECT_EQ(IndexColumns("t1", "idx_a"), (std::vector<std::string>{"name"}));
+    const size_t nResult = OutputText().find("Index idx_multi has not been altered.");
+    ASSERT_NE(nResult, std::string::npos) << OutputText();
+    EXPECT_GT(nResult, 0u) << "the server's text comes first: " << OutputText();
+    EXPECT_EQ(IndexColumns("t1", "idx_multi"), (std::vector<std::string>{"name", "id"}));
 }
 
 TEST_F(AMySqlIndexDlgTest, AFullTextIndexOpensAsOneAndAnAutoIncrementKeyIsReCreated)

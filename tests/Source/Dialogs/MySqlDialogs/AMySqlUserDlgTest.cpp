@@ -69,7 +69,7 @@ TEST(AMySqlUserDlgSqlTest, ANewAccountIsCreatedFirstAnExistingOneRevokedOnStarSt
                                     "REVOKE GRANT OPTION ON *.* FROM 'o\\'neil'@'10.0.0.%'",
                                     "GRANT SELECT ON *.* TO 'o\\'neil'@'10.0.0.%'  ",
                                     "SET PASSWORD FOR 'o\\'neil'@'10.0.0.%' = PASSWORD('p\\'w\\\\')"}));
-    EXPECT_EQ(Dlg::AccountStatements(v, TRUE, TRUE)[2],
+    EXPECT_EQ(Dlg::AccountStatements(v, TRUE, TRUE)[3],
               "SET PASSWORD FOR 'o\\'neil'@'10.0.0.%' = PASSWORD('********')");
     v.password.Empty();
     EXPECT_EQ(Dlg::AccountStatements(v, TRUE, FALSE).size(), 3u) << "no password typed: it stays as it is";
