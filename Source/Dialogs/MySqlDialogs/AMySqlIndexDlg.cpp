@@ -3,7 +3,6 @@
 // AMySqlIndexDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
 
-#include "AMainFrameServices.h"
 #include "AMySql/ATreeMySqlElement.h"
 #include "ATreeElement.h"
 #include "DBUtilities/AUtil.h"
@@ -17,12 +16,6 @@ namespace
 constexpr int kDatabaseImage = 55;
 constexpr int kTableImage = 92;
 constexpr int kIndexImage = 97;
-
-void showOutput(const CString& text)
-{
-    if (AMainFrameServices* pMain = TarvikMainFrame())
-        pMain->ShowOutput(&text);
-}
 
 // The texts of a list box's lines, in order.
 std::vector<CString> listTexts(CWnd* pList)
@@ -166,8 +159,7 @@ BOOL AMySqlIndexDlg::read(const CString& statement, const std::vector<CString>& 
                           const std::function<bool(const std::vector<CString>&)>& sink)
 {
     CString error;
-    return ATreeMySqlElement::ReadMySql(CString(), {}, names, GetConnection(), statement, 0,
-                                        ATreeElement::TakeEscapeKey, sink, error) == ATreeElement::kReadDone;
+    return ATreeMySqlElement::ReadByNames(GetConnection(), statement, names, sink, error);
 }
 
 BOOL AMySqlIndexDlg::readIndexRows(const CString& database, const CString& table,
@@ -430,14 +422,7 @@ const DWORD* AMySqlIndexDlg::GetHelpIDs()
 
 BOOL AMySqlIndexDlg::ExecuteStatement(CString sql)
 {
-    if (sql.IsEmpty())
-        return TRUE;
-    CString error;
-    if (ATreeMySqlElement::ExecuteHeld(GetConnection(), sql, error))
-        return TRUE;
-    if (!error.IsEmpty())
-        showOutput(error);
-    return FALSE;
+    return ATreeMySqlElement::ExecuteReported(GetConnection(), sql);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------

@@ -135,8 +135,7 @@ void AMySqlUserDlg::OnInitialUpdate()
 BOOL AMySqlUserDlg::read(const CString& statement, const std::vector<CString>& names,
                          const std::function<bool(const std::vector<CString>&)>& sink, CString& error)
 {
-    return ATreeMySqlElement::ReadMySql(CString(), {}, names, GetConnection(), statement, 0,
-                                        ATreeElement::TakeEscapeKey, sink, error) == ATreeElement::kReadDone;
+    return ATreeMySqlElement::ReadByNames(GetConnection(), statement, names, sink, error);
 }
 
 void AMySqlUserDlg::InitializeController(CString*, CString*)
@@ -428,14 +427,7 @@ const DWORD* AMySqlUserDlg::GetHelpIDs()
 
 BOOL AMySqlUserDlg::ExecuteStatement(CString sql)
 {
-    if (sql.IsEmpty())
-        return TRUE;
-    CString error;
-    if (ATreeMySqlElement::ExecuteHeld(GetConnection(), sql, error))
-        return TRUE;
-    if (!error.IsEmpty())
-        showOutput(error);
-    return FALSE;
+    return ATreeMySqlElement::ExecuteReported(GetConnection(), sql);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------

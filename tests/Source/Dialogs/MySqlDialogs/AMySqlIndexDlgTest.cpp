@@ -169,12 +169,7 @@ protected:
     {
         if (!m_pFrame || !m_pFrame->SelectTab(1))
             return std::string();
-        auto* pShow = dynamic_cast<AShowDDLView*>(m_pFrame->GetTabView(1));
-        CCrystalTextBuffer* pBuffer = pShow ? pShow->LocateTextBuffer() : nullptr;
-        std::string text;
-        for (int i = 0; pBuffer && i < pBuffer->GetLineCount(); ++i)
-            text +=
-                std::string(pBuffer->GetLineText(i), static_cast<size_t>(pBuffer->GetLineLength(i))) + "\n";
+        const std::string text = MySqlTreeTest::ShownDDL(m_pFrame->GetTabView(1));
         m_pFrame->SelectTab(0);
         return text;
     }
