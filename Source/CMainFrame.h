@@ -212,6 +212,8 @@ public:
     // 1159 (Try to reconnect, on a root without connection): the active node's Connect and, when
     // it connected, its RefreshNode.
     afx_msg void OnTryReconnect();
+    // 32953: the MySQL user manager on the active node's connection (MySQL nodes only).
+    afx_msg void OnUserManager();
     // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
     // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
     // one node is asked the question of its element type first. A root whose connection the

@@ -88,6 +88,17 @@ void CMainFrame::OnRefresh()
         pNode->RefreshNode();
 }
 
+void CMainFrame::OnUserManager()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    CTarvikApp* pApp = TarvikGetApp();
+    if (!pNode || !pApp || CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()) != 2)
+        return;
+    pApp->SetFormElement(pNode, FALSE);
+    pApp->OpenMySqlUserManagerTemplate();
+}
+
 void CMainFrame::OnTryReconnect()
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();

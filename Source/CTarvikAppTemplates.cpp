@@ -500,6 +500,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {25, &CTarvikApp::OpenOracleViewTemplate},
         {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},
+        {36, &CTarvikApp::OpenMySqlUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},
         {44, &CTarvikApp::OpenOracleDatafileTemplate},
         {45, &CTarvikApp::OpenOracleRollbackTemplate},
@@ -509,6 +510,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {49, &CTarvikApp::OpenOracleForeignKeyTemplate},
         {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
         {51, &CTarvikApp::OpenMySqlTableTemplate},
+        {52, &CTarvikApp::OpenMySqlIndexTemplate},
         {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))

@@ -245,6 +245,26 @@ void ATreeMySqlElement::AppendMaintenanceMenus()
     }
 }
 
+BOOL ATreeMySqlElement::ExecuteReported(AConnection* pConnection, const CString& statement)
+{
+    if (statement.IsEmpty())
+        return TRUE;
+    CString error;
+    if (ExecuteHeld(pConnection, statement, error))
+        return TRUE;
+    if (!error.IsEmpty())
+        ShowOutputText(error);
+    return FALSE;
+}
+
+BOOL ATreeMySqlElement::ReadByNames(AConnection* pConnection, const CString& statement,
+                                    const std::vector<CString>& names, const CatalogueRowSink& sink,
+                                    CString& error)
+{
+    return ReadMySql(CString(), {}, names, pConnection, statement, 0, TakeEscapeKey, sink, error) ==
+           kReadDone;
+}
+
 BOOL ATreeMySqlElement::DropWith(const CString& statement, const CString& success)
 {
     CString error;

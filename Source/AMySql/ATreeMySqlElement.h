@@ -64,6 +64,12 @@ public:
                          const std::vector<CString>& names, AConnection* pConnection,
                          const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
                          const CatalogueRowSink& sink, CString& error);
+    // What the MySQL forms do with a statement and a catalogue read: ExecuteHeld with the server's
+    // text on the output bar when it fails (an empty statement runs nothing and counts as done);
+    // ReadMySql by column names without a database of its own, Escape breaking the run off.
+    static BOOL ExecuteReported(AConnection* pConnection, const CString& statement);
+    static BOOL ReadByNames(AConnection* pConnection, const CString& statement,
+                            const std::vector<CString>& names, const CatalogueRowSink& sink, CString& error);
     // The name as a quoted identifier, and two joined by a point.
     static CString Quoted(const CString& name);
     static CString Qualified(const CString& database, const CString& name);

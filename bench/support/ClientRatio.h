@@ -27,7 +27,7 @@ inline int ReportRatio(const std::string& what, const std::string& ours, const s
 {
     const double dOurs = Median(oursRuns), dClient = Median(clientRuns);
     const double dRatio = dOurs / dClient;
-    std::printf("%s: %s %.3f s, %s client %.3f s, ratio %.2f (goal: at most %.0fx) %s\n", what.c_str(),
+    std::printf("%s: %s %.3f s, %s client %.3f s, ratio %.2f (goal: at most %gx) %s\n", what.c_str(),
                 ours.c_str(), dOurs, client.c_str(), dClient, dRatio, dGoal,
                 dRatio <= dGoal ? "met" : "MISSED");
     return dRatio <= dGoal ? 0 : 2;

@@ -1,14 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlIndexChildFrame, the child frame of document template 52. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// MySQL forms: AMySqlIndexChildFrame, the tabbed frame of the MySQL index form (document template
+// 52): the page "Indexdata" with AMySqlIndexDlg, then "Show DDL". User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AMySqlIndexChildFrame : public CMDIChildWnd
+class AMySqlIndexChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AMySqlIndexChildFrame)
+public:
+    // The context-help style, then the base.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AMySqlIndexChildFrame() = default;
+    AMySqlIndexChildFrame();
+    // The frame's toolbar and the context-help toolbar, then the tabs.
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

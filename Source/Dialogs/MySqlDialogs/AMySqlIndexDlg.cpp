@@ -1,7 +1,498 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlIndexDlg, empty until its subsystem fills it in.
+// MySQL forms: AMySqlIndexDlg — the index page and the statements of the MySQL index form (see
+// AMySqlIndexDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
 
-IMPLEMENT_DYNCREATE(AMySqlIndexDlg, CView)
+#include "AMySql/ATreeMySqlElement.h"
+#include "ATreeElement.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/ADialogController.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
-void AMySqlIndexDlg::OnDraw(CDC* /*pDC*/) {}
+#include "ui/WinControls.h"
+
+namespace
+{
+constexpr int kDatabaseImage = 55;
+constexpr int kTableImage = 92;
+constexpr int kIndexImage = 97;
+
+// The texts of a list box's lines, in order.
+std::vector<CString> listTexts(CWnd* pList)
+{
+    std::vector<CString> texts;
+    if (!pList)
+        return texts;
+    const int nCount = static_cast<int>(pList->SendMessage(LB_GETCOUNT));
+    for (int i = 0; i < nCount; ++i)
+    {
+        const int nLength = static_cast<int>(pList->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(i)));
+        CString text;
+        if (nLength > 0)
+        {
+            pList->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(text.GetBuffer(nLength + 1)));
+            text.ReleaseBuffer();
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void addLine(CWnd* pList, const CString& text)
+{
+    if (pList)
+        pList->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AMySqlIndexDlg, AFormView)
+
+BEGIN_MESSAGE_MAP(AMySqlIndexDlg, AFormView)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_SELECTED, OnMoveSelected)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_ALL, OnMoveAll)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_SELECTED_BACK, OnMoveSelectedBack)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_ALL_BACK, OnMoveAllBack)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_PRIMARY, OnPrimary)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_UNIQUE, OnOtherKind)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_NON_UNIQUE, OnOtherKind)
+ON_BN_CLICKED(AMySqlIndexDlg::IDC_FULLTEXT, OnOtherKind)
+ON_CBN_SELCHANGE(AMySqlIndexDlg::IDC_DATABASE, OnDatabaseSelChange)
+ON_CBN_SELCHANGE(AMySqlIndexDlg::IDC_TABLE, OnTableSelChange)
+ON_CBN_SELCHANGE(AMySqlIndexDlg::IDC_INDEX, OnIndexSelChange)
+END_MESSAGE_MAP()
+
+// ---- Statement builders ------------------------------------------------------------------------
+
+CString AMySqlIndexDlg::AddClause(Kind kind, const CString& index, const std::vector<CString>& columns,
+                                  const CString& separator, const CString& indent)
+{
+    static const char* const kKeywords[] = {"PRIMARY KEY ", "UNIQUE ", "INDEX ", "FULLTEXT "};
+    CString sql = "ADD ";
+    sql += kKeywords[kind];
+    if (kind != kPrimary && !index.IsEmpty())
+        sql += AMySqlTableSql::Name(index);
+    sql += "(";
+    if (!columns.empty())
+        sql += separator + indent;
+    for (size_t i = 0; i < columns.size(); ++i)
+    {
+        CString entry;
+        entry.Format("%s%s ", AMySqlTableSql::Name(columns[i]).GetString(),
+                     i + 1 < columns.size() ? "," : "");
+        sql += entry + separator + indent;
+    }
+    sql += ")";
+    return sql;
+}
+
+CString AMySqlIndexDlg::CreateIndexSQL(const CString& database, const CString& table, Kind kind,
+                                       const CString& index, const std::vector<CString>& columns,
+                                       const CString& separator, const CString& indent)
+{
+    return "ALTER TABLE " + AMySqlTableSql::Qualified(database, table) + " " + separator +
+           AddClause(kind, index, columns, separator, indent);
+}
+
+CString AMySqlIndexDlg::RecreateIndexSQL(const CString& database, const CString& table,
+                                         const CString& oldIndex, Kind kind, const CString& index,
+                                         const std::vector<CString>& columns, const CString& separator,
+                                         const CString& indent)
+{
+    const CString drop =
+        oldIndex == "PRIMARY" ? CString("DROP PRIMARY KEY") : "DROP INDEX " + AMySqlTableSql::Name(oldIndex);
+    return "ALTER TABLE " + AMySqlTableSql::Qualified(database, table) + " " + separator + drop + "," +
+           separator + AddClause(kind, index, columns, separator, indent);
+}
+
+AMySqlIndexDlg::Kind AMySqlIndexDlg::KindOf(const CString& nonUnique, const CString& keyName,
+                                            const CString& indexType)
+{
+    CString type = indexType;
+    type.MakeUpper();
+    if (type == "FULLTEXT")
+        return kFulltext;
+    if (nonUnique == "0")
+        return keyName == "PRIMARY" ? kPrimary : kUnique;
+    return kNonUnique;
+}
+
+// ---- The page ----------------------------------------------------------------------------------
+
+AMySqlIndexDlg::AMySqlIndexDlg() : AFormView(IDD)
+{
+    SetTitleIds(kTitleId, kObjectElementType);
+}
+
+void AMySqlIndexDlg::subclassControls()
+{
+    if (m_bSubclassed)
+        return;
+    m_databaseCombo.SubclassDlgItem(IDC_DATABASE, this);
+    m_tableCombo.SubclassDlgItem(IDC_TABLE, this);
+    m_indexCombo.SubclassDlgItem(IDC_INDEX, this);
+    m_bSubclassed = TRUE;
+}
+
+void AMySqlIndexDlg::DoDataExchange(CDataExchange* pDX)
+{
+    AFormView::DoDataExchange(pDX);
+    subclassControls();
+}
+
+void AMySqlIndexDlg::OnInitialUpdate()
+{
+    subclassControls();
+    // An index node names its table; a folder below a table node names it too, one below a
+    // database node leaves it to the user.
+    if (ATreeElement* pElement = GetTreeElement())
+    {
+        m_table = pElement->GetTableName();
+        if (m_table.IsEmpty() && !IsExistingObject())
+            m_table = pElement->GetObjectName();
+    }
+    InitializeController(GetSchemaName(), GetObjectName());
+    AFormView::OnInitialUpdate();
+}
+
+BOOL AMySqlIndexDlg::read(const CString& statement, const std::vector<CString>& names,
+                          const std::function<bool(const std::vector<CString>&)>& sink)
+{
+    CString error;
+    return ATreeMySqlElement::ReadByNames(GetConnection(), statement, names, sink, error);
+}
+
+BOOL AMySqlIndexDlg::readIndexRows(const CString& database, const CString& table,
+                                   const std::function<bool(const std::vector<CString>&)>& sink)
+{
+    if (database.IsEmpty() || table.IsEmpty())
+        return FALSE;
+    return read("SHOW INDEX FROM " + AMySqlTableSql::Qualified(database, table),
+                {"Key_name", "Non_unique", "Column_name", "Index_type"}, sink);
+}
+
+void AMySqlIndexDlg::InitializeController(CString*, CString*)
+{
+    // The catalogue is read by the page itself through the runner: the controller keeps only the
+    // SELECT, the help and the syntax.
+    ADialogController* pController = GetDialogController();
+    CString sql = "SHOW INDEX FROM " + AMySqlTableSql::Qualified(*GetSchemaName(), m_table);
+    pController->SetSQL(&sql);
+    pController->SetForm(this);
+    SetHelpId(kHelpContext);
+    SetSyntaxType(kMySqlSyntax);
+}
+
+// ---- Controls ----------------------------------------------------------------------------------
+
+AMySqlIndexDlg::Kind AMySqlIndexDlg::GetKind()
+{
+    if (!GetSafeHwnd())
+        return kPrimary;
+    if (IsDlgButtonChecked(IDC_PRIMARY) == BST_CHECKED)
+        return kPrimary;
+    if (IsDlgButtonChecked(IDC_UNIQUE) == BST_CHECKED)
+        return kUnique;
+    if (IsDlgButtonChecked(IDC_NON_UNIQUE) == BST_CHECKED)
+        return kNonUnique;
+    return kFulltext;
+}
+
+void AMySqlIndexDlg::setKind(Kind kind)
+{
+    static const int kButtons[] = {IDC_PRIMARY, IDC_UNIQUE, IDC_NON_UNIQUE, IDC_FULLTEXT};
+    for (int i = 0; i < 4; ++i)
+        CheckDlgButton(kButtons[i], i == kind ? BST_CHECKED : BST_UNCHECKED);
+    if (!IsExistingObject())
+        m_indexCombo.EnableWindow(kind != kPrimary);
+}
+
+void AMySqlIndexDlg::enableKinds(BOOL bEnable)
+{
+    for (int nId : {IDC_PRIMARY, IDC_UNIQUE, IDC_NON_UNIQUE, IDC_FULLTEXT})
+        if (CWnd* pButton = GetDlgItem(nId))
+            pButton->EnableWindow(bEnable);
+}
+
+CString AMySqlIndexDlg::GetDatabaseText()
+{
+    CString text = m_databaseCombo.GetSafeHwnd() ? CString(m_databaseCombo.GetSelectedText(TRUE)) : CString();
+    return text.IsEmpty() ? *GetSchemaName() : text;
+}
+
+CString AMySqlIndexDlg::GetTableText()
+{
+    if (!m_tableCombo.GetSafeHwnd())
+        return m_table;
+    CString text = m_tableCombo.GetSelectedText(TRUE);
+    return text == OracleIconListBox::GetNoneText() ? CString() : text;
+}
+
+CString AMySqlIndexDlg::GetIndexText()
+{
+    CString text;
+    if (m_indexCombo.GetSafeHwnd())
+        m_indexCombo.GetText(text);
+    text.Trim();
+    return text;
+}
+
+std::vector<CString> AMySqlIndexDlg::GetIndexColumns()
+{
+    return listTexts(GetSafeHwnd() ? GetDlgItem(IDC_INDEX_COLUMNS) : nullptr);
+}
+
+std::vector<CString> AMySqlIndexDlg::GetTableColumns()
+{
+    return listTexts(GetSafeHwnd() ? GetDlgItem(IDC_TABLE_COLUMNS) : nullptr);
+}
+
+// ---- Catalogue ---------------------------------------------------------------------------------
+
+void AMySqlIndexDlg::FillDatabases()
+{
+    m_databaseCombo.ResetContent();
+    read("SHOW DATABASES", {},
+         [this](const std::vector<CString>& row)
+         {
+             m_databaseCombo.AddItem(kDatabaseImage, row[0]);
+             return true;
+         });
+}
+
+void AMySqlIndexDlg::FillTables(const CString& database)
+{
+    if (database == m_tablesDatabase && m_tableCombo.GetCount() > 0)
+        return;
+    m_tablesDatabase = database;
+    m_tableCombo.ResetContent();
+    m_tableCombo.AddItem(kTableImage, OracleIconListBox::GetNoneText());
+    if (database.IsEmpty())
+        return;
+    read("SHOW TABLES FROM " + AMySqlTableSql::Name(database), {},
+         [this](const std::vector<CString>& row)
+         {
+             m_tableCombo.AddItem(kTableImage, row[0]);
+             return true;
+         });
+}
+
+void AMySqlIndexDlg::FillIndexes(const CString& database, const CString& table)
+{
+    const CString typed = IsExistingObject() ? *GetObjectName() : GetIndexText();
+    m_indexCombo.ResetContent();
+    readIndexRows(database, table,
+                  [this](const std::vector<CString>& row)
+                  {
+                      if (m_indexCombo.FindItem(row[0]) < 0)
+                          m_indexCombo.AddItem(kIndexImage, row[0]);
+                      return true;
+                  });
+    m_indexCombo.SelectItem(typed);
+    m_indexCombo.SetWindowText(typed);
+}
+
+void AMySqlIndexDlg::FillColumnLists()
+{
+    CWnd* pTableColumns = GetDlgItem(IDC_TABLE_COLUMNS);
+    CWnd* pIndexColumns = GetDlgItem(IDC_INDEX_COLUMNS);
+    if (!pTableColumns || !pIndexColumns)
+        return;
+    pTableColumns->SendMessage(LB_RESETCONTENT);
+    pIndexColumns->SendMessage(LB_RESETCONTENT);
+    const CString database = GetDatabaseText(), table = GetTableText();
+    if (database.IsEmpty() || table.IsEmpty())
+        return;
+    const BOOL bColumns = read("SHOW COLUMNS FROM " + AMySqlTableSql::Qualified(database, table), {"Field"},
+                               [&](const std::vector<CString>& row)
+                               {
+                                   addLine(pTableColumns, row[0]);
+                                   return true;
+                               });
+    if (bColumns && IsExistingObject())
+        readIndexRows(database, table,
+                      [&](const std::vector<CString>& row)
+                      {
+                          if (row[0] == *GetObjectName())
+                              addLine(pIndexColumns, row[2]);
+                          return true;
+                      });
+    GetDialogController()->RemoveListDuplicates(pTableColumns, pIndexColumns);
+}
+
+BOOL AMySqlIndexDlg::SelectIndexKind(const CString& table)
+{
+    BOOL bFound = FALSE;
+    readIndexRows(GetDatabaseText(), table,
+                  [&](const std::vector<CString>& row)
+                  {
+                      if (row[0] != *GetObjectName())
+                          return true;
+                      setKind(KindOf(row[1], row[0], row[3]));
+                      bFound = TRUE;
+                      return false;
+                  });
+    return bFound;
+}
+
+// ---- Modes -------------------------------------------------------------------------------------
+
+BOOL AMySqlIndexDlg::EnableControls(CString* pSchema, CString* pName)
+{
+    AFormView::EnableControls(pSchema, pName);
+    FillDatabases();
+    m_databaseCombo.SelectItem(*GetSchemaName());
+    m_databaseCombo.EnableWindow(TRUE);
+    FillTables(*GetSchemaName());
+    if (m_table.IsEmpty() || m_tableCombo.SelectItem(m_table) < 0)
+        m_tableCombo.SelectItem(OracleIconListBox::GetNoneText());
+    m_tableCombo.EnableWindow(TRUE);
+    FillColumnLists();
+    FillIndexes(GetDatabaseText(), GetTableText());
+    enableKinds(TRUE);
+    setKind(kPrimary);
+    return TRUE;
+}
+
+BOOL AMySqlIndexDlg::LoadData(CString*, CString*)
+{
+    FillDatabases();
+    m_databaseCombo.SelectItem(*GetSchemaName());
+    m_databaseCombo.EnableWindow(FALSE);
+    FillTables(*GetSchemaName());
+    m_tableCombo.SelectItem(m_table);
+    BOOL bFound = FALSE;
+    if (!m_table.IsEmpty())
+        bFound = SelectIndexKind(m_table);
+    enableKinds(FALSE);
+    {
+        AUtil util;
+        util.SetCursor(IDC_WAIT);
+        FillColumnLists();
+        FillIndexes(GetDatabaseText(), GetTableText());
+        util.SetCursor(IDC_ARROW);
+    }
+    if (m_indexCombo.FindItem(*GetObjectName()) < 0)
+        m_indexCombo.AddItem(kIndexImage, *GetObjectName());
+    m_indexCombo.SelectItem(*GetObjectName());
+    m_indexCombo.SetWindowText(*GetObjectName());
+    m_indexCombo.EnableWindow(FALSE);
+    m_tableCombo.EnableWindow(FALSE);
+    return bFound;
+}
+
+// ---- Statements --------------------------------------------------------------------------------
+
+CString AMySqlIndexDlg::GetCreateSQL(BOOL bFormatted)
+{
+    return CreateIndexSQL(GetDatabaseText(), GetTableText(), GetKind(), GetIndexText(), GetIndexColumns(),
+                          GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+}
+
+CString AMySqlIndexDlg::GetAlterSQL(BOOL bFormatted)
+{
+    return RecreateIndexSQL(GetDatabaseText(), GetTableText(), *GetObjectName(), GetKind(), *GetObjectName(),
+                            GetIndexColumns(), GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+}
+
+void AMySqlIndexDlg::ReloadObject(CString* pSchema, CString*)
+{
+    CString database = pSchema ? *pSchema : *GetSchemaName();
+    // A primary key has no name of its own: the server calls it PRIMARY.
+    CString index = !IsExistingObject() && GetKind() == kPrimary ? CString("PRIMARY") : GetIndexText();
+    if (database.IsEmpty() || index.IsEmpty())
+        return;
+    const CString table = GetTableText();
+    if (!table.IsEmpty())
+        m_table = table;
+    AFormView::ReloadObject(&database, &index);
+}
+
+void AMySqlIndexDlg::ReportResult(int nStatus)
+{
+    CString index = IsExistingObject() ? *GetObjectName() : GetIndexText();
+    ShowResultMessage(nStatus, kIndexTypeText, nullptr, &index);
+}
+
+const DWORD* AMySqlIndexDlg::GetHelpIDs()
+{
+    static const DWORD kHelpIds[] = {0, 0};
+    return kHelpIds;
+}
+
+BOOL AMySqlIndexDlg::ExecuteStatement(CString sql)
+{
+    return ATreeMySqlElement::ExecuteReported(GetConnection(), sql);
+}
+
+// ---- Handlers ----------------------------------------------------------------------------------
+
+void AMySqlIndexDlg::OnMoveSelected()
+{
+    GetDialogController()->MoveSelectedItems(IDC_TABLE_COLUMNS, IDC_INDEX_COLUMNS);
+}
+
+void AMySqlIndexDlg::OnMoveAll()
+{
+    GetDialogController()->MoveAllItems(IDC_TABLE_COLUMNS, IDC_INDEX_COLUMNS);
+}
+
+void AMySqlIndexDlg::OnMoveSelectedBack()
+{
+    GetDialogController()->MoveSelectedItems(IDC_INDEX_COLUMNS, IDC_TABLE_COLUMNS);
+}
+
+void AMySqlIndexDlg::OnMoveAllBack()
+{
+    GetDialogController()->MoveAllItems(IDC_INDEX_COLUMNS, IDC_TABLE_COLUMNS);
+}
+
+void AMySqlIndexDlg::OnPrimary()
+{
+    m_indexCombo.EnableWindow(FALSE);
+}
+
+void AMySqlIndexDlg::OnOtherKind()
+{
+    if (!IsExistingObject())
+        m_indexCombo.EnableWindow(TRUE);
+}
+
+void AMySqlIndexDlg::OnDatabaseSelChange()
+{
+    CString database = m_databaseCombo.GetSelectedText(TRUE);
+    if (database.IsEmpty() || IsExistingObject())
+        return;
+    SetSchemaName(&database);
+    // Another database: its tables, none chosen yet.
+    m_table.Empty();
+    FillTables(database);
+    m_tableCombo.SelectItem(OracleIconListBox::GetNoneText());
+    FillColumnLists();
+    FillIndexes(database, CString());
+}
+
+void AMySqlIndexDlg::OnTableSelChange()
+{
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    m_table = GetTableText();
+    FillColumnLists();
+    FillIndexes(GetDatabaseText(), GetTableText());
+    util.SetCursor(IDC_ARROW);
+}
+
+void AMySqlIndexDlg::OnIndexSelChange()
+{
+    // An existing index picked while creating one: the form shows it for re-creating.
+    if (IsExistingObject())
+        return;
+    CString picked = m_indexCombo.GetSelectedText(TRUE);
+    if (picked.IsEmpty())
+        return;
+    m_indexCombo.SetWindowText(picked);
+    CString database = GetDatabaseText();
+    CString index = picked;
+    m_table = GetTableText();
+    AFormView::ReloadObject(&database, &index);
+}

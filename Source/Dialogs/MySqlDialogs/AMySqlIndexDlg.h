@@ -1,16 +1,155 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlIndexDlg, the view of document template 52. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// MySQL forms: AMySqlIndexDlg, the "Indexdata" page of the MySQL index form (document template 52,
+// dialog 30018) in AMySqlIndexChildFrame. In create mode the user picks database and table, the
+// kind (primary key, unique, non-unique, full-text), a name and the indexed columns in their
+// order; Save sends one ALTER TABLE ... ADD. In alter mode database, table, name and kind are
+// read-only and only the column list changes; Save sends one ALTER TABLE that drops the index and
+// adds it again, so a refused column list leaves the old index in place. The catalogue is read by
+// column name (SHOW INDEX's Key_name, Non_unique, Column_name, Index_type) through the statement
+// runner, the connection held; names keep the server's spelling and are quoted only where they
+// need it. The statement texts come from static builders that need no window (the tests call
+// them). User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AMySqlIndexDlg : public CView
+#include "core/CStringArray.h"
+
+#include <functional>
+#include <vector>
+
+class AMySqlIndexDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlIndexDlg)
+public:
+    enum : UINT
+    {
+        IDD = 30018,
+        kTitleId = 1355, // "Index :  [%s.%s] / MySQL Database %s - %s"
+        kObjectElementType = 306,
+        kIndexTypeText = 1299, // "Index"
+        kHelpContext = 16000,
+        kMySqlSyntax = 4,
+    };
+    // The controls of dialog 30018.
+    enum ControlId : int
+    {
+        IDC_INDEX = 1631,
+        IDC_TABLE = 1632,
+        IDC_TABLE_COLUMNS = 1633,
+        IDC_INDEX_COLUMNS = 1634,
+        IDC_MOVE_SELECTED = 1635,
+        IDC_MOVE_ALL = 1636,
+        IDC_MOVE_SELECTED_BACK = 1637,
+        IDC_MOVE_ALL_BACK = 1638,
+        IDC_PRIMARY = 1639,
+        IDC_UNIQUE = 1640,
+        IDC_NON_UNIQUE = 1641,
+        IDC_FULLTEXT = 1090,
+        IDC_DATABASE = 1642,
+    };
+    enum Kind
+    {
+        kPrimary,
+        kUnique,
+        kNonUnique,
+        kFulltext,
+    };
+
+    // ---- Statement builders (no window, no server) ----
+    // The ADD clause: "ADD ", the kind's keyword ("PRIMARY KEY ", "UNIQUE ", "INDEX ",
+    // "FULLTEXT "), the name unless the kind is PRIMARY KEY, then "(" and the columns in order,
+    // each "name, " ("name " for the last) with separator and indent before the first and after
+    // every one; no columns give "()".
+    static CString AddClause(Kind kind, const CString& index, const std::vector<CString>& columns,
+                             const CString& separator, const CString& indent);
+    // "ALTER TABLE db.table ", the separator, then the ADD clause.
+    static CString CreateIndexSQL(const CString& database, const CString& table, Kind kind,
+                                  const CString& index, const std::vector<CString>& columns,
+                                  const CString& separator, const CString& indent);
+    // One statement that re-creates the index: "ALTER TABLE db.table ", the separator, DROP
+    // PRIMARY KEY (for the index named PRIMARY) or DROP INDEX with the old name, ",", the
+    // separator and the ADD clause.
+    static CString RecreateIndexSQL(const CString& database, const CString& table, const CString& oldIndex,
+                                    Kind kind, const CString& index, const std::vector<CString>& columns,
+                                    const CString& separator, const CString& indent);
+    // The kind of an index from its SHOW INDEX row: Index_type FULLTEXT is full-text; otherwise
+    // Non_unique "0" is the primary key for the name PRIMARY and unique for any other; else
+    // non-unique.
+    static Kind KindOf(const CString& nonUnique, const CString& keyName, const CString& indexType);
+
+    // ---- The form as it stands ----
+    Kind GetKind();
+    CString GetDatabaseText();
+    CString GetTableText();
+    CString GetIndexText();
+    // The indexed columns list, in its order; the table columns list.
+    std::vector<CString> GetIndexColumns();
+    std::vector<CString> GetTableColumns();
+
+    // ---- The statements (AFormView) ----
+    CString GetCreateSQL(BOOL bFormatted) override;
+    // The one statement that drops and adds the index; no extra statements.
+    CString GetAlterSQL(BOOL bFormatted) override;
+
+    // ---- The form's operations (AFormView) ----
+    void InitializeController(CString* pSchema, CString* pName) override;
+    // The base, then the catalogue lists; "Primary " checked, the name disabled.
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    // The index read: its table, kind and columns; database, table, name and kind read-only.
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    // Alter mode on the index the index combo names (the given database, else the form's).
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    // Messages 854-859 with "Index" and " index".
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    // Through the statement runner, the connection held; the server's text on the output bar.
+    BOOL ExecuteStatement(CString sql) override;
+
+    // ---- Catalogue (through the statement runner) ----
+    void FillDatabases();
+    // The "<none>" entry and the database's tables (again whenever the database changed).
+    void FillTables(const CString& database);
+    // The indexes of the table, each once.
+    void FillIndexes(const CString& database, const CString& table);
+    // The table's columns; those of the form's index go to the indexed list in index order.
+    void FillColumnLists();
+    // Checks the radio button of the form's index on that table; FALSE when it was not found.
+    BOOL SelectIndexKind(const CString& table);
 
 protected:
-    AMySqlIndexDlg() = default;
+    AMySqlIndexDlg();
 
-    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnMoveSelected();
+    afx_msg void OnMoveAll();
+    afx_msg void OnMoveSelectedBack();
+    afx_msg void OnMoveAllBack();
+    afx_msg void OnPrimary();
+    afx_msg void OnOtherKind();
+    afx_msg void OnDatabaseSelChange();
+    afx_msg void OnTableSelChange();
+    afx_msg void OnIndexSelChange();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void subclassControls();
+    void setKind(Kind kind);
+    void enableKinds(BOOL bEnable);
+    // Reads a statement through the runner by column names; FALSE (the text in error) on failure.
+    BOOL read(const CString& statement, const std::vector<CString>& names,
+              const std::function<bool(const std::vector<CString>&)>& sink);
+    // SHOW INDEX of the table in the form's database by column name.
+    BOOL readIndexRows(const CString& database, const CString& table,
+                       const std::function<bool(const std::vector<CString>&)>& sink);
+
+    OracleIconListBox m_databaseCombo;
+    OracleIconListBox m_tableCombo;
+    OracleIconListBox m_indexCombo;
+    CString m_table;          // the table the form works on (the element's, then the combo's)
+    CString m_tablesDatabase; // the database whose tables the table combo lists
+    BOOL m_bSubclassed = FALSE;
 };

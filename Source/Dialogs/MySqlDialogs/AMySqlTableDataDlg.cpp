@@ -3,7 +3,6 @@
 // (see AMySqlTableDataDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 
-#include "AMainFrameServices.h"
 #include "AMySql/ATreeMySqlElement.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
@@ -30,12 +29,6 @@ CString createOption(const CString& options, const char* pszName)
     const int nStart = nAt + key.GetLength();
     const int nEnd = text.Find(' ', nStart);
     return text.Mid(nStart, nEnd - nStart);
-}
-
-void showOutput(const CString& text)
-{
-    if (AMainFrameServices* pMain = TarvikMainFrame())
-        pMain->ShowOutput(&text);
 }
 } // namespace
 
@@ -85,8 +78,7 @@ void AMySqlTableDataDlg::OnInitialUpdate()
 BOOL AMySqlTableDataDlg::read(const CString& statement, const std::vector<CString>& names,
                               const std::function<bool(const std::vector<CString>&)>& sink, CString& error)
 {
-    return ATreeMySqlElement::ReadMySql(CString(), {}, names, GetConnection(), statement, 0,
-                                        ATreeElement::TakeEscapeKey, sink, error) == ATreeElement::kReadDone;
+    return ATreeMySqlElement::ReadByNames(GetConnection(), statement, names, sink, error);
 }
 
 void AMySqlTableDataDlg::readEngines()
@@ -343,14 +335,7 @@ const DWORD* AMySqlTableDataDlg::GetHelpIDs()
 
 BOOL AMySqlTableDataDlg::ExecuteStatement(CString sql)
 {
-    if (sql.IsEmpty())
-        return TRUE;
-    CString error;
-    if (ATreeMySqlElement::ExecuteHeld(GetConnection(), sql, error))
-        return TRUE;
-    if (!error.IsEmpty())
-        showOutput(error);
-    return FALSE;
+    return ATreeMySqlElement::ExecuteReported(GetConnection(), sql);
 }
 
 void AMySqlTableDataDlg::SaveObject()

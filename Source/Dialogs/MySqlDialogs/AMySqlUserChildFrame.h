@@ -1,14 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlUserChildFrame, the child frame of document template 36. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// MySQL forms: AMySqlUserChildFrame, the tabbed frame of the MySQL user form (document template
+// 36): the page "Userdata" with AMySqlUserDlg, then "Show DDL". User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AMySqlUserChildFrame : public CMDIChildWnd
+class AMySqlUserChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AMySqlUserChildFrame)
+public:
+    // The context-help style, then the base.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AMySqlUserChildFrame() = default;
+    AMySqlUserChildFrame();
+    // The frame's toolbar (Save object) and the context-help toolbar, then the tabs.
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

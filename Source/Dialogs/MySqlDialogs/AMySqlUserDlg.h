@@ -1,16 +1,146 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlUserDlg, the view of document template 36. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// MySQL forms: AMySqlUserDlg, the "Userdata" page of the MySQL user form (document template 36,
+// dialog 8619) in AMySqlUserChildFrame: one account (user at host), its password, its thirteen
+// global privileges (those ON *.*) and its grant option. The hosts offered are "localhost", "%"
+// and the user's own rows of mysql.user; privileges are read from mysql.user by column name, the
+// stored password never (an empty password edit leaves the password as it is; a typed one must be
+// confirmed, else the save is refused with 885 and nothing is sent). An account that does not
+// exist is made with CREATE USER and then granted; an existing one loses its global privileges and
+// grant option (REVOKE ... ON *.*, so its database and table privileges stay), then gets the GRANT
+// and, with a typed password, SET PASSWORD. Values are escaped literals; the "Show DDL" page shows
+// a password as asterisks. Every read and statement goes through the statement runner, the
+// connection held. The statement texts come from static builders that need no window.
+// User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AMySqlUserDlg : public CView
+#include "ui/CComboBox.h"
+
+#include <functional>
+#include <vector>
+
+class AMySqlUserDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlUserDlg)
+public:
+    enum : UINT
+    {
+        IDD = 8619,
+        kTitleId = 869, // "User : [%s%s] / MySQL Database %s - %s"
+        kObjectElementType = 309,
+        kUserTypeText = 909, // "User"
+        kNotConfirmed = 885, // "Password was not confirmed correctly."
+        kHelpContext = 500,
+        kMySqlSyntax = 4,
+    };
+    enum ControlId : int
+    {
+        IDC_USER = 1358,
+        IDC_HOST = 1093,
+        IDC_PASSWORD = 280,
+        IDC_CONFIRMATION = 281,
+        IDC_ALL_PRIVILEGES = 279,
+        IDC_GRANT_OPTION = 1359,
+    };
+    static constexpr int kPrivilegeCount = 13;
+    // The privilege boxes in the order of the GRANT list, their keywords and mysql.user columns.
+    struct Privilege
+    {
+        int nControlId;
+        const char* pszKeyword; // as appended to the list
+        const char* pszColumn;  // of mysql.user
+    };
+    static const Privilege kPrivileges[kPrivilegeCount];
+
+    // What the controls hold.
+    struct Values
+    {
+        CString user, host, password, confirmation;
+        BOOL privileges[kPrivilegeCount] = {};
+        BOOL all = FALSE;
+        BOOL grantOption = FALSE;
+    };
+
+    // ---- Statement builders (no window, no server) ----
+    // "ALL PRIVILEGES", or the keywords of the checked boxes without the trailing ", ", or
+    // " USAGE " when none is checked.
+    static CString PrivilegeList(const Values& v);
+    // 'user'@'host' as two escaped literals.
+    static CString Account(const Values& v);
+    // An empty password (unchanged) or one equal to its confirmation.
+    static BOOL PasswordConfirmed(const Values& v);
+    // The statements of a save: for an account that does not exist CREATE USER (IDENTIFIED BY
+    // with a typed password) and the GRANT; for an existing one the REVOKEs of its global
+    // privileges and of its grant option, the GRANT and, with a typed password, SET PASSWORD. With
+    // bMask the password reads as asterisks.
+    static std::vector<CString> AccountStatements(const Values& v, BOOL bExists, BOOL bMask);
+
+    // ---- The form as it stands ----
+    Values ReadValues();
+    // The host: the selected item's text, else the typed one.
+    CString GetHostText();
+    CString GetUserText();
+    // Whether user@host has a row in mysql.user; FALSE with the server's text when it could not
+    // be read.
+    BOOL AccountExists(const CString& user, const CString& host, BOOL& bExists);
+
+    // ---- The statements (AFormView) ----
+    CString GetCreateSQL(BOOL bFormatted) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
+    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
+    // An unconfirmed password: 885 on the output bar, the save refused.
+    int BeforeApplyCreate() override;
+    int BeforeApplyAlter() override;
+
+    // ---- The form's operations (AFormView) ----
+    void InitializeController(CString* pSchema, CString* pName) override;
+    // The users in the user combo, the hosts, the privileges of the chosen host.
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    // Alter mode on the user the combo names.
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    // Messages 854-859 with "User" and " user.user".
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    BOOL ExecuteStatement(CString sql) override;
+
+    // "localhost", "%" and the user's hosts of mysql.user; host chosen (or typed when the list has
+    // no such line).
+    void FillHostList(const CString& host);
+    // The privileges of user@host checked as mysql.user holds them (none for a new host).
+    void LoadPrivileges();
+    void EnablePrivilegeControls();
 
 protected:
-    AMySqlUserDlg() = default;
+    AMySqlUserDlg();
 
-    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnPasswordChange();
+    afx_msg void OnHostEdited();
+    afx_msg void OnHostSelChange();
+    afx_msg void OnUserSelChange();
+    afx_msg void OnAllPrivileges();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void subclassControls();
+    void enablePrivilegeBoxes(BOOL bEnable);
+    BOOL read(const CString& statement, const std::vector<CString>& names,
+              const std::function<bool(const std::vector<CString>&)>& sink, CString& error);
+    // The statements of a save as the form stands (the account's existence read once per call).
+    std::vector<CString> statements(BOOL bMask);
+    CString statementAt(size_t nIndex, BOOL bFormatted);
+    int refuseUnconfirmed(int nStatus);
+
+    OracleIconListBox m_userCombo;
+    CComboBox m_hostCombo;
+    std::vector<CString> m_shown;    // the statements of the last main call, masked
+    std::vector<CString> m_executed; // the same, as they are sent
+    CString m_loadedHost;            // the host whose privileges the boxes show
+    BOOL m_bSubclassed = FALSE;
 };

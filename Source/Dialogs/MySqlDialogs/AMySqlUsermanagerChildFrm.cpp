@@ -1,5 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlUsermanagerChildFrm, empty until its subsystem fills it in.
+// MySQL forms: AMySqlUsermanagerChildFrm — the user manager's frame (see
+// AMySqlUsermanagerChildFrm.h).
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerChildFrm.h"
 
-IMPLEMENT_DYNCREATE(AMySqlUsermanagerChildFrm, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(AMySqlUsermanagerChildFrm, AChildFrm)
+
+BOOL AMySqlUsermanagerChildFrm::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    if (!CreateToolBar())
+        return FALSE;
+    return AChildFrm::OnCreateClient(lpcs, pContext);
+}

@@ -1,13 +1,23 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlUsermanagerDoc, the document of document template 33. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// MySQL forms: AMySqlUsermanagerDoc, the document of the MySQL user manager (document template
+// 33). It is modified while the grid holds privilege changes that were not saved; closing it then
+// asks as a modified document does: Yes saves them (the window stays when a change was refused),
+// No drops them, Cancel keeps the window. Its title names the server and the login of the active
+// node. User-interface thread only.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "CSampleDoc.h"
 
-class AMySqlUsermanagerDoc : public CDocument
+class AMySqlUsermanagerDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(AMySqlUsermanagerDoc)
+public:
+    // String 727 "MySQL Server : %s%s - %s %s" with the active node's host ("localhost"), port
+    // (":3306"), user ("(Defaultuser)") and "at" with its server text; without an active node the
+    // text given.
+    void SetTitle(LPCTSTR lpszTitle) override;
+    // The question of a modified document; Yes saves through the view. TRUE to go on closing.
+    BOOL SaveModified() override;
 
 protected:
     AMySqlUsermanagerDoc() = default;

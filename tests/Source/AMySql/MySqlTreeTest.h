@@ -10,8 +10,10 @@
 #include "Source/WorkTreeReaders.h"
 
 #include "AMySql/ATreeMySqlRoot.h"
+#include "AShowDDLView.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AOutputBar.h"
+#include "Editor/CCrystalTextBuffer.h"
 
 #include "MariaDBTestDatabase.h"
 
@@ -71,6 +73,17 @@ protected:
         return Open(pRoot, server->Name());
     }
     std::string OutputText() { return Main()->GetOutputBar()->GetMessageText().GetString(); }
+    // The lines of a form's "Show DDL" page, each ended by a line feed.
+    static std::string ShownDDL(CView* pView)
+    {
+        auto* pShow = dynamic_cast<AShowDDLView*>(pView);
+        CCrystalTextBuffer* pBuffer = pShow ? pShow->LocateTextBuffer() : nullptr;
+        std::string text;
+        for (int i = 0; pBuffer && i < pBuffer->GetLineCount(); ++i)
+            text +=
+                std::string(pBuffer->GetLineText(i), static_cast<size_t>(pBuffer->GetLineLength(i))) + "\n";
+        return text;
+    }
 
     std::unique_ptr<tarvik::test::MariaDBTestDatabase> server;
 };

@@ -121,16 +121,6 @@ protected:
         }
         return out;
     }
-    static std::string ShownDDL(CView* pView)
-    {
-        auto* pShow = dynamic_cast<AShowDDLView*>(pView);
-        CCrystalTextBuffer* pBuffer = pShow ? pShow->LocateTextBuffer() : nullptr;
-        std::string text;
-        for (int i = 0; pBuffer && i < pBuffer->GetLineCount(); ++i)
-            text +=
-                std::string(pBuffer->GetLineText(i), static_cast<size_t>(pBuffer->GetLineLength(i))) + "\n";
-        return text;
-    }
 
     ATreeMySqlRoot* m_pRoot = nullptr;
     AMySqlTableChildFrame* m_pFrame = nullptr;
