@@ -501,13 +501,20 @@ void DbLibCatalogue::WriteTableObjects(std::string& script, const Database& data
         if (k.xtype == "PK" && batch(ReferencedBy(k.name)))
         {
             script += "column name varchar\ncolumn name varchar\n";
-            for (const Table& other : database.tables)
-                for (const Constraint& f : other.constraints)
-                    if (f.xtype == "F" && f.references == table.name)
-                        for (size_t i = 0; i < f.columns.size(); ++i)
-                            for (const Constraint& g : other.constraints)
-                                if (g.xtype == "F")
-                                    script += "row " + Value(other.name) + "|" + Value(g.name) + "\n";
+            // The statement names the key alone: the keys of that name of every table answer.
+            std::vector<std::string> keyTables;
+            for (const Table& keyed : database.tables)
+                for (const Constraint& same : keyed.constraints)
+                    if (same.xtype == "PK" && same.name == k.name)
+                        keyTables.push_back(keyed.name);
+            for (const std::string& keyed : keyTables)
+                for (const Table& other : database.tables)
+                    for (const Constraint& f : other.constraints)
+                        if (f.xtype == "F" && f.references == keyed)
+                            for (size_t i = 0; i < f.columns.size(); ++i)
+                                for (const Constraint& g : other.constraints)
+                                    if (g.xtype == "F")
+                                        script += "row " + Value(other.name) + "|" + Value(g.name) + "\n";
         }
     }
 }
