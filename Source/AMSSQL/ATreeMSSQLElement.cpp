@@ -236,3 +236,24 @@ int ATreeMSSQLElement::AnnouncedChildren()
 {
     return !IsChildCheckOn() || IsFilterActive() ? -1 : 1;
 }
+
+void ATreeMSSQLElement::MakeKeyChildren(const CatalogueRow* pRow, int nRow,
+                                        std::vector<ATreeElement*>& children,
+                                        ATreeElement* (*pfnNewReference)(const CString& database,
+                                                                         const CString& constraint,
+                                                                         const CString& table),
+                                        const char* pszLabel)
+{
+    if (pRow == nullptr || pRow->size() < 2)
+    {
+        ATreeElement::MakeCatalogueChildren(pRow, nRow, children);
+        return;
+    }
+    const CString& table = (*pRow)[0];
+    const CString& constraint = (*pRow)[1];
+    ATreeElement* pReference = pfnNewReference(GetSchema(), constraint, table);
+    CString label;
+    label.Format(pszLabel, table.GetString(), constraint.GetString());
+    pReference->SetName(label);
+    children.push_back(pReference);
+}

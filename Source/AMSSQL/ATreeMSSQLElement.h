@@ -90,6 +90,13 @@ protected:
     // columns follow the columns' rows (bFirstOnly: its first row alone). A failure of either fails
     // the listing.
     CatalogueReader KeyReferenceReader(const CString& references, BOOL bSwitch, BOOL bFirstOnly);
+    // A key's listing row (KeyReferenceReader): a row of two columns (table, constraint) becomes
+    // the reference node pfnNewReference makes with the key's database, the constraint and the
+    // table, labelled pszLabel with table and constraint; a row of its columns the kit's child.
+    void MakeKeyChildren(const CatalogueRow* pRow, int nRow, std::vector<ATreeElement*>& children,
+                         ATreeElement* (*pfnNewReference)(const CString& database, const CString& constraint,
+                                                          const CString& table),
+                         const char* pszLabel);
     // The family's expansion checks: connected (AUtil::IsConnected), a connection that is not busy.
     BOOL CanExpand() const;
     // The answer of a node with children it makes itself, uncounted: 1, or -1 while counting is off

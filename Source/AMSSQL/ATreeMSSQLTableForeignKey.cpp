@@ -34,17 +34,11 @@ ATreeMSSQLTableForeignKey::ATreeMSSQLTableForeignKey(const CString* pDatabase, c
 void ATreeMSSQLTableForeignKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                                       std::vector<ATreeElement*>& children)
 {
-    if (pRow == nullptr || pRow->size() < 2)
-    {
-        ATreeMSSQLElement::MakeCatalogueChildren(pRow, nRow, children);
-        return;
-    }
-    const CString database = GetSchema(), table = (*pRow)[0], constraint = (*pRow)[1];
-    auto* pReference = new ATreeMSSQLTableReference(&database, &constraint, &table);
-    CString label;
-    label.Format("Ref: %s (%s)", table.GetString(), constraint.GetString());
-    pReference->SetName(label);
-    children.push_back(pReference);
+    MakeKeyChildren(
+        pRow, nRow, children,
+        [](const CString& database, const CString& constraint, const CString& table) -> ATreeElement*
+        { return new ATreeMSSQLTableReference(&database, &constraint, &table); },
+        "Ref: %s (%s)");
 }
 
 ATreeElement::CatalogueReader ATreeMSSQLTableForeignKey::Reader()

@@ -34,17 +34,11 @@ ATreeMSSQLTablePrimaryKey::ATreeMSSQLTablePrimaryKey(const CString* pDatabase, c
 void ATreeMSSQLTablePrimaryKey::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                                       std::vector<ATreeElement*>& children)
 {
-    if (pRow == nullptr || pRow->size() < 2)
-    {
-        ATreeMSSQLElement::MakeCatalogueChildren(pRow, nRow, children);
-        return;
-    }
-    const CString database = GetSchema(), table = (*pRow)[0], constraint = (*pRow)[1];
-    auto* pReference = new ATreeMSSQLTableReferenceBy(&database, &constraint, &table);
-    CString label;
-    label.Format("Ref by: %s (%s)", table.GetString(), constraint.GetString());
-    pReference->SetName(label);
-    children.push_back(pReference);
+    MakeKeyChildren(
+        pRow, nRow, children,
+        [](const CString& database, const CString& constraint, const CString& table) -> ATreeElement*
+        { return new ATreeMSSQLTableReferenceBy(&database, &constraint, &table); },
+        "Ref by: %s (%s)");
 }
 
 ATreeElement::CatalogueReader ATreeMSSQLTablePrimaryKey::Reader()
