@@ -213,9 +213,10 @@ ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderForTable(int nTableParame
 ATreeElement::CatalogueReader ATreeMSSQLElement::KeyReferenceReader(const CString& references, BOOL bSwitch,
                                                                     BOOL bFirstOnly)
 {
-    return [columns = Reader(), database = WorkingDatabase(), references, bSwitch, bFirstOnly](
-               AConnection* pConnection, const CString& statement, int nColumns,
-               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+    return [columns = ATreeMSSQLElement::Reader(), database = WorkingDatabase(), references, bSwitch,
+            bFirstOnly](AConnection* pConnection, const CString& statement, int nColumns,
+                        const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                        CString& error)
     {
         const int nColumnsRead = columns(pConnection, statement, nColumns, cancelRequested, sink, error);
         if (nColumnsRead != kReadDone)

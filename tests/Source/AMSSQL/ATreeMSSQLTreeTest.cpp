@@ -690,8 +690,9 @@ TEST_F(ATreeMSSQLTreeTest, DatabaseIndexesNameTheirTableAndTriggersTheirFiringWo
 
     // A table's triggers by its id, looked up once its database is current.
     ATreeElement* pTables = Open(pSales, "Tables");
+    ATreeElement* pOrders = Open(pTables, "orders");
     ATreeElement* pTableTriggers = nullptr;
-    sent = Sent([&] { pTableTriggers = Open(Open(pTables, "orders"), "Triggers"); });
+    sent = Sent([&] { pTableTriggers = Open(pOrders, "Triggers"); });
     EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::IdLookup("orders"),
                                               Catalogue::TableTriggers("101")}));
     EXPECT_EQ(Labels(pTableTriggers),
@@ -836,8 +837,8 @@ TEST_F(ATreeMSSQLTreeTest, AProcedureDropsOnlyOnceItsDatabaseIsCurrent)
     ATreeElement* pLocked = Insert(new ATreeMSSQLProcedure(&locked, &name), pProcedures);
     ASSERT_NE(pLocked, nullptr);
     EXPECT_EQ(Sent([&] { EXPECT_FALSE(pLocked->OnDropObject()); }).front(), "USE [locked]");
-    for (const std::string& batch : standIn.Calls("dbcmd"))
-        EXPECT_EQ(batch.find("DROP PROCEDURE"), std::string::npos) << batch;
+    for (const CString& batch : standIn.Calls("dbcmd"))
+        EXPECT_LT(batch.Find("DROP PROCEDURE"), 0) << batch.GetString();
     EXPECT_NE(OutputText().find("Database 'locked' cannot be opened."), std::string::npos) << OutputText();
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
