@@ -158,7 +158,7 @@ struct ATreeNodeRow
         kOnlyUnconnected = 2, // only while the node itself holds no connection
         kNeedsAccess = 4,     // grayed while the row's access test fails
     };
-    static constexpr int kMaxMenuItems = 8;
+    static constexpr int kMaxMenuItems = 10;
     // The node's commands.
     struct Commands
     {

@@ -192,6 +192,26 @@ void CMyGridView::OnExport()
     dialog.DoModal();
 }
 
+void CMyGridView::SetUpEditGrid(int nColumns, int nRows)
+{
+    CGridCtrl* pGrid = GetGridCtrl();
+    if (pGrid->GetSafeHwnd() == nullptr)
+    {
+        CRect rect;
+        GetClientRect(&rect);
+        pGrid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    }
+    pGrid->SetEditable(TRUE);
+    pGrid->SetListMode(TRUE);
+    pGrid->SetTextBkColour(RGB(255, 255, 255));
+    pGrid->SetTextColour(RGB(0, 0, 0));
+    pGrid->SetColumnCount(nColumns);
+    pGrid->SetRowCount(nRows);
+    pGrid->SetFixedRowCount(1);
+    pGrid->SetFixedColumnCount(2);
+    pGrid->EnableDragAndDrop(FALSE);
+}
+
 void CMyGridView::OnSize(UINT nType, int cx, int cy)
 {
     AView::OnSize(nType, cx, cy);

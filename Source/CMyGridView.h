@@ -186,6 +186,11 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // For a page that edits rows rather than showing a result (the table forms' column grids): the
+    // grid window over the client area the first time (control kGridId: child, visible, border,
+    // tab stop), cells edited in place, whole rows selected, black on white, nColumns columns and
+    // nRows rows of which one is the header and two columns fixed, no dragging of cells.
+    void SetUpEditGrid(int nColumns, int nRows);
     // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
     // view runs a statement.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -188,7 +188,8 @@ public:
     BOOL ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
                            void* pData) override;
     // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text;
-    // AOracleUtil::ReadCompileErrors) in TYPE and SEQUENCE order and writes one output line per
+    // AOracleUtil::ReadCompileErrors, which also binds the TYPE of a package or type half when
+    // the tag is its element type) in TYPE and SEQUENCE order and writes one output line per
     // line of error text. TRUE when the unit has no error rows;
     // FALSE when it has some or the query failed (the cursor shows the server's error).
     BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,

@@ -25,7 +25,7 @@ BOOL CTarvikApp::ListOracleCompileErrors(CString owner, CString name, int nTag, 
 {
     CMainFrame* pMain = GetMainFrame();
     const int nRows = AOracleUtil::ReadCompileErrors(
-        pConnection, owner, name,
+        pConnection, owner, name, nTag,
         [&](const CString* pColumns)
         {
             CString line = pColumns[AOracleUtil::kErrorLine],

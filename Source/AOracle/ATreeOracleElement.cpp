@@ -129,6 +129,15 @@ BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
     return TRUE;
 }
 
+BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
+{
+    if (nRead == kReadCanceled)
+        MarkExpandCanceled();
+    else if (nRead != kReadDone)
+        FailExpansion(error);
+    return nRead == kReadDone;
+}
+
 CString ATreeOracleElement::DropMessage()
 {
     CString message;
@@ -204,17 +213,7 @@ void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns, BOOL
                     return true;
                 },
                 error);
-            if (nRead == kReadCanceled)
-            {
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
+            return EndExpansion(nRead, error);
         });
 }
 
@@ -239,12 +238,11 @@ int ATreeOracleElement::CountRows(const CString& statement)
 
 void ATreeOracleElement::ExpandIntoType(const CString& owner, const CString& name, const CString& label)
 {
-    ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+    ExpandInto(
+        [&](std::vector<ATreeElement*>& children)
         {
             auto* pType = new ATreeOracleType(&owner, &name);
             pType->SetName(label);
-            InsertChild(pType, pWorkBar, pActive);
-            return TRUE;
+            children.push_back(pType);
         });
 }

@@ -12,6 +12,12 @@
 
 #include "ATreeElement.h"
 
+#include <functional>
+#include <vector>
+
+class AOracleProcWizard4;
+class WizardDlg;
+
 class ATreeOracleElement : public ATreeElement
 {
 public:
@@ -79,6 +85,10 @@ protected:
     // The work of a SetValidImage that shows the state: the item's image and selected image set to
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
+    // The end of a listing the class reads itself (ExpandOnce's makeChildren) with the read's end
+    // (kRead...): a confirmed cancel leaves the cancel placeholder, a failure FailExpansion with
+    // the error. TRUE only for a read that ran to its end, whose children are then loaded.
+    BOOL EndExpansion(int nRead, const CString& error);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
     // bar: the message when it ran, the server's text when it failed (the bar brought into view).
     // With bCommit the connection's Commit follows on the same worker once the statement is
@@ -127,4 +137,31 @@ protected:
     // nUnitKind (AOracleGenerateStub), opened in an SQL editor on "Yes, open in SQL Editor", else
     // the message that direct running is not there.
     void RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind);
+    // Execute of a package or package body (the package of the node's schema and object name):
+    // the package wizard (PackageWizardDlg) titled with string 303, its entry-point page first,
+    // then as RunCallWizard, the value page only when a member of the package has a named IN
+    // argument; the captions are the seven strings from nFirstCaption on (the four steps with
+    // the value page, then the three without). On End the test block of nUnitKind in package
+    // mode, for the member chosen on the entry-point page.
+    void RunPackageWizard(UINT nFirstCaption, int nUnitKind);
+
+    // ---- Packages (ATreeOracleElementStoredUnits.cpp) ----
+    // A package's specification side (the package node and the "Spec" node below its body),
+    // one row of its member list (owner, object_name, position, overload) at a time, then with
+    // pRow null its folders. A row gives the member: a function for position "0" (the row of its
+    // result), else a procedure, with the row's owner, name and overload, the node's object name
+    // as its package, labelled "<name> - <overload>" or, without overload, "<name>". After the
+    // rows the grants made on the package and the folders of what it depends on and of what
+    // depends on it, both of the object type "PACKAGE".
+    void MakePackageChildren(const CatalogueRow* pRow, std::vector<ATreeElement*>& children);
+    // The expansion pattern (ExpandOnce) with the children make gives, in that order; no
+    // statement runs.
+    void ExpandInto(const std::function<void(std::vector<ATreeElement*>& children)>& make);
+
+private:
+    // The call wizard's steps and its end, for RunCallWizard and RunPackageWizard: with
+    // pEntryPoint that page first and the package asked for IN arguments; pCaptions the captions
+    // with the value page, then those without it.
+    void RunWizard(WizardDlg& wizard, const CString& strTitle, const CString* pCaptions, int nUnitKind,
+                   AOracleProcWizard4* pEntryPoint);
 };

@@ -1,9 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleElement — what the nodes of stored code share: a new unit from the
-// stored-unit dialog, a unit's source read into its editor, and the call wizard of a standalone
-// procedure or function.
+// stored-unit dialog, a unit's source read into its editor, the call wizards of a standalone
+// procedure or function and of a package, and the members and folders of a package's
+// specification side.
 #include "AOracle/ATreeOracleElement.h"
 
+#include "AOracle/ATreeOracleDependentObjectsRoot.h"
+#include "AOracle/ATreeOracleDependentOnRoot.h"
+#include "AOracle/ATreeOracleGrantMadeRoot.h"
+#include "AOracle/ATreeOraclePackageFunction.h"
+#include "AOracle/ATreeOraclePackageProcedure.h"
 #include "AOracleGenerateStub.h"
 #include "AStatusBar.h"
 #include "ATarvikAppServices.h"
@@ -13,7 +19,9 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
+#include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
+#include "Wizard/PackageWizardDlg.h"
 #include "Wizard/WizardDlg.h"
 
 #include <cstdlib>
@@ -137,24 +145,42 @@ void ATreeOracleElement::LoadStoredUnit(const char* pszSourceQuery, const char* 
 
 void ATreeOracleElement::RunCallWizard(const CString& strTitle, const CString (&captions)[5], int nUnitKind)
 {
-    ATreeElement::OnExecute();
     WizardDlg wizard(nullptr);
+    RunWizard(wizard, strTitle, captions, nUnitKind, nullptr);
+}
+
+void ATreeOracleElement::RunPackageWizard(UINT nFirstCaption, int nUnitKind)
+{
+    CString title;
+    title.Format(303, GetSchema().GetString(), GetObjectName().GetString()); // "Package Wizard for %s.%s"
+    CString captions[7];
+    for (int i = 0; i < 7; ++i)
+        captions[i].LoadString(nFirstCaption + static_cast<UINT>(i)); // "Step 1\tSelect entry point" ...
+    PackageWizardDlg wizard;
+    AOracleProcWizard4 entryPoint(nullptr);
+    RunWizard(wizard, title, captions, nUnitKind, &entryPoint);
+}
+
+void ATreeOracleElement::RunWizard(WizardDlg& wizard, const CString& strTitle, const CString* pCaptions,
+                                   int nUnitKind, AOracleProcWizard4* pEntryPoint)
+{
+    ATreeElement::OnExecute();
     wizard.SetTitle(&strTitle);
     AOracleProcWizard1 parameters(nullptr);
     AOracleProcWizard2 editorOptions(nullptr);
     AOracleProcWizard3 values(nullptr);
     const CString schema = GetSchema(), name = GetObjectName();
-    if (AOracleProcWizard3::HasInArguments(GetConnection(), &schema, &name, FALSE))
-    {
-        wizard.AddPage(captions[0], &values, AOracleProcWizard3::IDD);
-        wizard.AddPage(captions[1], &parameters, AOracleProcWizard1::IDD);
-        wizard.AddPage(captions[2], &editorOptions, AOracleProcWizard2::IDD);
-    }
-    else
-    {
-        wizard.AddPage(captions[3], &parameters, AOracleProcWizard1::IDD);
-        wizard.AddPage(captions[4], &editorOptions, AOracleProcWizard2::IDD);
-    }
+    const BOOL bPackage = pEntryPoint != nullptr;
+    const BOOL bValues = AOracleProcWizard3::HasInArguments(GetConnection(), &schema, &name, bPackage);
+    // The steps with the value page come first in the captions, those without it after them.
+    const int nStepsWithValues = bPackage ? 4 : 3;
+    const CString* pCaption = bValues ? pCaptions : pCaptions + nStepsWithValues;
+    if (pEntryPoint)
+        wizard.AddPage(*pCaption++, pEntryPoint, AOracleProcWizard4::IDD);
+    if (bValues)
+        wizard.AddPage(*pCaption++, &values, AOracleProcWizard3::IDD);
+    wizard.AddPage(*pCaption++, &parameters, AOracleProcWizard1::IDD);
+    wizard.AddPage(*pCaption, &editorOptions, AOracleProcWizard2::IDD);
     if (wizard.DoModal() != IDOK)
         return;
     AUtil util;
@@ -164,10 +190,61 @@ void ATreeOracleElement::RunCallWizard(const CString& strTitle, const CString (&
         pApp->SetWatchDog(AOracleProcWizard2::GetWatchDog());
     const BOOL bExecuteNow = AOracleProcWizard2::GetExecuteNow() == 1;
     AOracleGenerateStub stub;
-    stub.Setup(GetConnection(), &schema, &name, nUnitKind, &parameters, &editorOptions, &values, nullptr,
+    stub.Setup(GetConnection(), &schema, &name, nUnitKind, &parameters, &editorOptions, &values, pEntryPoint,
                !bExecuteNow);
+    if (bPackage)
+        stub.SetPackageMode(TRUE);
     stub.Generate();
     if (bExecuteNow && pApp)
         pApp->ShowMessage("Direct running not implemented yet ... Sorry !");
     util.SetCursor(IDC_ARROW);
+}
+
+void ATreeOracleElement::MakePackageChildren(const CatalogueRow* pRow, std::vector<ATreeElement*>& children)
+{
+    const CString schema = GetSchema(), package = GetObjectName();
+    if (pRow == nullptr)
+    {
+        const CString type = "PACKAGE";
+        children.push_back(new ATreeOracleGrantMadeRoot(&schema, &package));
+        children.push_back(new ATreeOracleDependentOnRoot(&schema, &package, &type));
+        children.push_back(new ATreeOracleDependentObjectsRoot(&schema, &package, &type));
+        return;
+    }
+    auto column = [pRow](size_t nColumn)
+    {
+        CString value = CatalogueValue(*pRow, nColumn);
+        value.Trim();
+        return value;
+    };
+    const CString owner = column(0), member = column(1), position = column(2), overload = column(3);
+    ATreeElement* pMember = nullptr;
+    if (position == "0")
+    {
+        auto* pFunction = new ATreeOraclePackageFunction(&owner, &member, &overload);
+        pFunction->SetPackageName(package);
+        pMember = pFunction;
+    }
+    else
+    {
+        auto* pProcedure = new ATreeOraclePackageProcedure(&owner, &member, &overload);
+        pProcedure->SetPackageName(package);
+        pMember = pProcedure;
+    }
+    // The members of an overloaded name are told apart by their number: CALC - 1, CALC - 2.
+    pMember->SetName(overload.IsEmpty() ? member : member + " - " + overload);
+    children.push_back(pMember);
+}
+
+void ATreeOracleElement::ExpandInto(const std::function<void(std::vector<ATreeElement*>& children)>& make)
+{
+    ExpandOnce(
+        [&make](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            std::vector<ATreeElement*> children;
+            make(children);
+            for (ATreeElement* pChild : children)
+                InsertChild(pChild, pWorkBar, pActive);
+            return TRUE;
+        });
 }

@@ -225,18 +225,41 @@ BOOL AOracleUtil::RecompileWithDebug(AOracleConnection* pConnection, ATreeElemen
     return TRUE;
 }
 
+CString AOracleUtil::CompileErrorType(int nKind)
+{
+    switch (nKind)
+    {
+    case kPackage:
+        return "PACKAGE";
+    case kPackageBody:
+        return "PACKAGE BODY";
+    case kType:
+        return "TYPE";
+    case kTypeBody:
+        return "TYPE BODY";
+    default:
+        return CString();
+    }
+}
+
 int AOracleUtil::ReadCompileErrors(AConnection* pConnection, const CString& owner, const CString& name,
-                                   const std::function<void(const CString* pColumns)>& onRow,
+                                   int nKind, const std::function<void(const CString* pColumns)>& onRow,
                                    const std::function<void(ACursor& cursor)>& onFailure)
 {
+    CString boundType = CompileErrorType(nKind);
     CString statement("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
-                      "WHERE OWNER = :1 AND NAME = :2 ORDER BY TYPE, SEQUENCE");
+                      "WHERE OWNER = :1 AND NAME = :2");
+    if (!boundType.IsEmpty())
+        statement += " AND TYPE = :3";
+    statement += " ORDER BY TYPE, SEQUENCE";
     std::unique_ptr<ACursor> cursor(AUtil().CreateCursor(pConnection, &statement, 0));
     if (!cursor)
         return -1;
     CString boundOwner = owner, boundName = name;
     cursor->bindPlaceHolder(pConnection, &boundOwner);
     cursor->bindPlaceHolder(pConnection, &boundName);
+    if (!boundType.IsEmpty())
+        cursor->bindPlaceHolder(pConnection, &boundType);
     CString columns[kErrorColumns];
     for (CString& column : columns)
     {
@@ -287,7 +310,7 @@ BOOL AOracleUtil::ShowCompileErrors(AOracleConnection* pConnection, const CStrin
         }
     };
     const int nRows = ReadCompileErrors(
-        pConnection, owner, name,
+        pConnection, owner, name, nKind,
         [&](const CString* pColumns)
         {
             const CString& line = pColumns[kErrorLine];
@@ -420,21 +443,17 @@ BOOL AOracleUtil::IsObjectValid(AOracleConnection* pConnection, const CString& o
         pType ? "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2 AND    "
                 "object_type = :3"
               : "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2";
-    CString boundOwner = owner, boundName = name, boundType = pType ? *pType : CString();
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.bindPlaceHolder(pConnection, &boundOwner);
-    cursor.bindPlaceHolder(pConnection, &boundName);
+    // On the statement runner's worker, as every tree statement; its errors go to the trace.
+    AStatementRunner runner(pConnection, statement);
+    runner.AddParameter(owner);
+    runner.AddParameter(name);
     if (pType)
-        cursor.bindPlaceHolder(pConnection, &boundType);
-    CString status(' ', kBufferSize);
-    cursor.describeSelect(pConnection, &status);
-    BOOL bValid = FALSE;
-    if (cursor.execute(0) != 0)
-        cursor.display_error();
-    else if (cursor.fetch() == 0)
-        bValid = status.TrimRight() == "VALID";
-    cursor.close();
-    return bValid;
+        runner.AddParameter(*pType);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
+        return FALSE;
+    CString status = row[0];
+    return status.TrimRight() == "VALID";
 }
 
 // ---- Stored source ----

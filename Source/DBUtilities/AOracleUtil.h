@@ -93,13 +93,19 @@ public:
     };
     // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound) ordered by TYPE and
     // SEQUENCE, through a cursor of the connection that shows no errors: onRow gets each row's
-    // kErrorColumns values, trimmed. When the query fails, onFailure gets the cursor before it is
-    // closed and the result is -1 (also, with nothing called, when no cursor could be made);
-    // otherwise the number of rows. The program's compile-error lister and ShowCompileErrors
-    // both read through it.
+    // kErrorColumns values, trimmed. A package or type and its body share owner and name, so for
+    // those four kinds the unit's TYPE is bound as well (CompileErrorType) and the errors of the
+    // other half stay out. When the query fails, onFailure gets the cursor before it is closed
+    // and the result is -1 (also, with nothing called, when no cursor could be made); otherwise
+    // the number of rows. The program's compile-error lister and ShowCompileErrors both read
+    // through it.
     static int ReadCompileErrors(AConnection* pConnection, const CString& owner, const CString& name,
-                                 const std::function<void(const CString* pColumns)>& onRow,
+                                 int nKind, const std::function<void(const CString* pColumns)>& onRow,
                                  const std::function<void(ACursor& cursor)>& onFailure);
+    // The TYPE of SYS.ALL_ERRORS that tells the half of a package or type apart: "PACKAGE",
+    // "PACKAGE BODY", "TYPE" or "TYPE BODY" for kinds 114, 115, 132 and 166; empty for any
+    // other kind, whose name alone picks its errors.
+    static CString CompileErrorType(int nKind);
     // Lists the object's rows of SYS.ALL_ERRORS in sequence order in the output bar (bShowBar
     // opens it), each line with line, position, owner, name, kind and connection. TRUE when there
     // are none; FALSE when there are or the query failed.

@@ -32,6 +32,7 @@ enum AControlBindingKind : int
     DCI_SPINEDIT = 1024,
     DCI_CHECKBOX = 2048,
     DCI_COMBOBOX = 4096,
+    DCI_VALUE = 8192, // no control: the column's value stays in the record for the form to read
     DCI_CUSTOM = 0x4000,
 };
 

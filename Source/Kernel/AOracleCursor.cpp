@@ -76,6 +76,7 @@ void AOracleCursor::Instantiate(AConnection* pConnection, CString* pStatement, i
     m_bOpen = 0;
     SetLongColumns(0);
     m_bExecuted = 0;
+    m_nRunResult = 0;
     const int result = open(pConnection, pStatement);
     if (result != 0 || m_nStatus == 0)
         display_error();
@@ -85,6 +86,7 @@ int AOracleCursor::open(AConnection* pConnection, CString* pStatement)
 {
     m_strStatement = pStatement ? *pStatement : CString();
     m_pDefine = nullptr;
+    m_nDescribedFields = -1;
     if (m_bOpen)
         return -3;
     AOracleConnection* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
@@ -132,6 +134,7 @@ int AOracleCursor::close()
     m_columns.clear();
     m_binds.clear();
     m_pDefine = nullptr;
+    m_nDescribedFields = -1;
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (pClient)
     {
@@ -208,8 +211,11 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     sword status = OCI_SUCCESS;
     if (m_bLongColumns)
     {
-        // The statement runs now (once per Instantiate); its values then come in pieces.
-        RunStatement(0);
+        // The statement runs now (once per Instantiate); its values then come in pieces. A refused
+        // statement fails here with the server's error, for the caller to show, rather than the
+        // define's error that would follow it.
+        if (RunStatement(0) != 0)
+            return 1;
         column->bPieces = true;
         status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
                                       pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,
@@ -245,6 +251,9 @@ int AOracleCursor::countFields(AConnection*)
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return 0;
+    // One describe serves the statement until it is prepared again: each one is a round trip.
+    if (m_nDescribedFields >= 0)
+        return m_nDescribedFields;
     const sword status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 1, 0,
                                               nullptr, nullptr, OCI_DESCRIBE_ONLY);
     if (!IsSuccess(status))
@@ -259,7 +268,8 @@ int AOracleCursor::countFields(AConnection*)
         ErrorRoutine();
         return 0;
     }
-    return static_cast<int>(count);
+    m_nDescribedFields = static_cast<int>(count);
+    return m_nDescribedFields;
 }
 
 void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
@@ -267,11 +277,19 @@ void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return;
-    sword status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 0, 0, nullptr,
-                                        nullptr, OCI_DESCRIBE_ONLY);
-    ub4 count = 0;
-    if (status == OCI_SUCCESS)
-        status = pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, m_pError);
+    // The statement's describe, unless countFields made it already.
+    sword status = OCI_SUCCESS;
+    if (m_nDescribedFields < 0)
+    {
+        status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 0, 0, nullptr,
+                                      nullptr, OCI_DESCRIBE_ONLY);
+        ub4 count = 0;
+        if (status == OCI_SUCCESS)
+            status =
+                pClient->AttrGet(m_pStmt, OCI_HTYPE_STMT, &count, nullptr, OCI_ATTR_PARAM_COUNT, m_pError);
+        if (status == OCI_SUCCESS)
+            m_nDescribedFields = static_cast<int>(count);
+    }
     void* pParam = nullptr;
     if (status == OCI_SUCCESS)
         status = pClient->ParamGet(m_pStmt, OCI_HTYPE_STMT, m_pError, &pParam, static_cast<ub4>(nColumn));
@@ -327,9 +345,17 @@ int AOracleCursor::ExecuteOnce(unsigned nIterations, int bDescribeOnly)
 
 int AOracleCursor::RunStatement(int bDescribeOnly)
 {
+    // With LONG columns in pieces the statement ran when its first column was defined: its
+    // result then is the execute's, so a statement the server refused is not taken as run.
     if (m_bLongColumns && m_bExecuted)
-        return 0;
+        return m_nRunResult;
     m_bExecuted = 1;
+    m_nRunResult = RunOnce(bDescribeOnly);
+    return m_nRunResult;
+}
+
+int AOracleCursor::RunOnce(int bDescribeOnly)
+{
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return 1;

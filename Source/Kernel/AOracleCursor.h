@@ -97,7 +97,10 @@ private:
         OCIBind* pBind = nullptr;
     };
 
+    // Runs the statement (once only with LONG columns in pieces, later calls giving that run's
+    // result); 0 when it ran.
     int RunStatement(int bDescribeOnly);
+    int RunOnce(int bDescribeOnly);
     int ExecuteOnce(unsigned nIterations, int bDescribeOnly);
     void ErrorRoutine();
     int ReadPieces(int status);
@@ -115,6 +118,8 @@ private:
     OCIError* m_pError = nullptr;
     OCIDefine* m_pDefine = nullptr; // of the column defined last
     int m_bExecuted = 0;
+    int m_nRunResult = 0; // RunStatement's result of that run, for the calls after it
+    int m_nDescribedFields = -1; // the select list's size once the statement was described; -1 before
     CString m_strStatement;
     std::vector<std::unique_ptr<Column>> m_columns;
     std::vector<std::unique_ptr<Bind>> m_binds;

@@ -95,3 +95,15 @@ TEST_F(CTarvikAppCompileErrorsTest, NoRowsFailuresAndOtherKinds)
         EXPECT_TRUE(other.Events().empty()) << nKind << ": no query";
     }
 }
+
+TEST_F(CTarvikAppCompileErrorsTest, APackageHalfBindsItsTypeSoTheOtherHalfsErrorsStayOut)
+{
+    connection().AddResult("SELECT OWNER, NAME*", AFakeResult::Rows({"OWNER"}, {}));
+    EXPECT_TRUE(m_app->ListCompileErrors("HR", "PKG", 115, &connection(), nullptr));
+    const std::vector<AFakeConnection::Statement> executed = connection().Executed();
+    ASSERT_EQ(executed.size(), 1u);
+    EXPECT_EQ(executed[0].text,
+              "SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
+              "WHERE OWNER = :1 AND NAME = :2 AND TYPE = :3 ORDER BY TYPE, SEQUENCE");
+    EXPECT_EQ(executed[0].binds, (std::vector<CString>{"HR", "PKG", "PACKAGE BODY"}));
+}

@@ -190,9 +190,14 @@ void AListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 void AListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const int nIndex = static_cast<int>(lpDrawItemStruct->itemID);
-    AListBoxItemData* record = GetItemRecord(nIndex);
-    if (!record)
+    // A line added by LB_ADDSTRING or LB_INSERTSTRING (the dialog controller's lists) has no
+    // record: it is drawn as a plain line without an icon.
+    static const AListBoxItemData kPlainLine;
+    const AListBoxItemData* record = GetItemRecord(nIndex);
+    if (!record && (nIndex < 0 || nIndex >= GetCount()))
         return;
+    if (!record)
+        record = &kPlainLine;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
     const COLORREF crHighlight = ::GetSysColor(COLOR_HIGHLIGHT);

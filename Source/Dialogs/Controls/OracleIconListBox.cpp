@@ -77,7 +77,11 @@ void OracleIconListBox::AddItem(int nImage, CString strText)
 CString& OracleIconListBox::GetSelectedText(BOOL bEmptyWhenNone)
 {
     static CString* s_pText = new CString; // shared by all boxes, lives to the end of the process
-    const int nSel = GetCurSel();
+    int nSel = GetCurSel();
+    // A text typed over the chosen item is no choice of it: the box then reads as one with
+    // nothing selected.
+    if (nSel >= 0 && GetEditCtrl() && HasEditChanged() && ReadItemText(-1) != ReadItemText(nSel))
+        nSel = -1;
     if (nSel >= 0)
         *s_pText = ReadItemText(nSel);
     else

@@ -21,8 +21,9 @@ public:
     void AddItem(int nImage, CString strText);
     CString& GetSelectedItemText() { return IconListBox::GetSelectedText(); }
     // The selected item's whole text; with nothing selected the empty text when bEmptyWhenNone,
-    // else the text of item -1 (what the edit part shows). A string shared by every call of
-    // every box (copy it).
+    // else the text of item -1 (what the edit part shows). A text the user typed over the
+    // selected item counts as nothing selected. A string shared by every call of every box (copy
+    // it).
     CString& GetSelectedText(BOOL bEmptyWhenNone);
     // "<none>" (string 309), loaded at every call into a string shared by every call.
     static CString& GetNoneText();

@@ -93,22 +93,8 @@ void AMySqlTableFieldDlg::OnInitialUpdate()
 
 void AMySqlTableFieldDlg::InitGrid(BOOL bCreateMode)
 {
+    SetUpEditGrid(kColumnCount, 1);
     CGridCtrl* pGrid = GetGridCtrl();
-    if (m_bFirstTime && pGrid->GetSafeHwnd() == nullptr)
-    {
-        CRect rect;
-        GetClientRect(&rect);
-        pGrid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
-    }
-    pGrid->SetEditable(TRUE);
-    pGrid->SetListMode(TRUE);
-    pGrid->SetTextBkColour(RGB(255, 255, 255));
-    pGrid->SetTextColour(RGB(0, 0, 0));
-    pGrid->SetColumnCount(kColumnCount);
-    pGrid->SetRowCount(1);
-    pGrid->SetFixedRowCount(1);
-    pGrid->SetFixedColumnCount(2);
-    pGrid->EnableDragAndDrop(FALSE);
     SetupColumns(pGrid);
     FillRows(bCreateMode);
     m_bFirstTime = FALSE;

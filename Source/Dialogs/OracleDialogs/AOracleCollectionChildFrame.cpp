@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleCollectionChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleCollectionChildFrame (see AOracleCollectionChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleCollectionChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleCollectionChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleCollectionChildFrame, ATabChildFrm)
+
+AOracleCollectionChildFrame::AOracleCollectionChildFrame()
+{
+    CString label, title;
+    label.LoadString(1353); // "Collectiontypedata"
+    title.LoadString(1352); // "Collection Type"
+    AddTab(label, RUNTIME_CLASS(AOracleCollectionDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleCollectionChildFrame, the child frame of document template 29. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleCollectionChildFrame, the tabbed frame of the collection type window
+// (document template 29): the page "Collectiontypedata" with AOracleCollectionDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleCollectionChildFrame : public CMDIChildWnd
+class AOracleCollectionChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleCollectionChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleCollectionChildFrame() = default;
+    AOracleCollectionChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleIndexChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleIndexChildFrame (see AOracleIndexChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleIndexChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleIndexChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
+
+IMPLEMENT_DYNCREATE(AOracleIndexChildFrame, ATabChildFrm)
+
+AOracleIndexChildFrame::AOracleIndexChildFrame()
+{
+    CString label, title;
+    label.LoadString(1300); // "Indexdata"
+    title.LoadString(1299); // "Index"
+    AddTab(label, RUNTIME_CLASS(AOracleIndexDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

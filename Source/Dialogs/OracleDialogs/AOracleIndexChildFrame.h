@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleIndexChildFrame, the child frame of document template 13. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleIndexChildFrame, the tabbed frame of the index window (document template
+// 13): the page "Indexdata" with AOracleIndexDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleIndexChildFrame : public CMDIChildWnd
+class AOracleIndexChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleIndexChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleIndexChildFrame() = default;
+    AOracleIndexChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -1,7 +1,830 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleIndexDlg, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleIndexDlg, the index form (see AOracleIndexDlg.h).
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 
-IMPLEMENT_DYNCREATE(AOracleIndexDlg, CView)
+#include "ATreeElement.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AStatementRunner.h"
+#include "Dialogs/ADialogController.h"
+#include "Dialogs/OracleDialogs/AOracleIndexFuncDlg.h"
+#include "Kernel/AOracleConnection.h"
+#include "QuoteIdentifier.h"
+#include "ViewContainer.h"
 
-void AOracleIndexDlg::OnDraw(CDC* /*pDC*/) {}
+#include "ui/DialogDataExchange.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr UINT kTemplate = 8607;
+constexpr UINT kTitleFormat = 450;      // "Index : [%s.%s] / Oracle Database %s - %s"
+constexpr int kFolderElementType = 108; // the schema's Indexes folder
+constexpr UINT kTypeText = 1299;        // "Index"
+constexpr int kHelpId = 14000;
+constexpr int kOracleSyntax = 2;
+constexpr int kValueOnly = 8192;                        // a binding that only keeps its column's value
+constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of unlimited extents
+constexpr const char* kSelect =
+    "SELECT owner, \t\ttable_owner, \t\ttable_name, \t\tindex_name,\t\tindex_type, \t\tuniqueness, "
+    "\t\ttable_type, \t\tcompression, \t\ttablespace_name, \t\tpct_free, \t\tini_trans, \t\tmax_trans, "
+    "\t\tbuffer_pool, \t\tinitial_extent/1024, \t\tnext_extent/1024, \t\tmin_extents, \t\tmax_extents, "
+    "\t\tpct_increase, \t\tfreelists, \t\tfreelist_groups FROM   sys.all_indexes WHERE  owner = '%s' AND    "
+    "index_name = '%s'";
+constexpr const char* kTableLookup = "SELECT table_name FROM sys.all_tables WHERE  owner = ':1'";
+constexpr const char* kIndexLookup = "SELECT index_name FROM sys.all_indexes WHERE owner = ':1'";
+constexpr const char* kClusterLookup = "SELECT cluster_name FROM sys.all_clusters WHERE owner = ':1'";
+constexpr const char* kColumnLookup =
+    "SELECT column_name FROM sys.all_tab_columns WHERE owner = ':1' AND table_name = ':2'";
+// The owner as well as the name: same-named indexes of two schemas must not mix their columns.
+constexpr const char* kIndexedLookup = "SELECT column_name FROM sys.all_ind_columns WHERE index_name  = ':1' "
+                                       "AND index_owner = ':2' ORDER BY column_position";
+constexpr const char* kDescendSelect =
+    "SELECT descend FROM   all_ind_columns WHERE  index_owner = '%s' AND    index_name  = '%s'";
+constexpr const char* kExpressionSelect =
+    "SELECT ie.column_position, \t    ie.column_expression FROM   sys.all_ind_columns ic,        "
+    "sys.all_ind_expressions ie WHERE  ic.index_owner = ie.index_owner AND    ic.index_name  = "
+    "ie.index_name AND    ic.column_position = ie.column_position AND    ic.index_owner = '%s' AND    "
+    "ic.index_name = '%s' ";
+
+const DWORD kHelpIds[] = {
+    1151,  14001, 1150,  14002, 1165,  14003, 1153,  14042, 1087,  14004, 1152,  14005, 1000,  14006, 1001,
+    14007, 1002,  14008, 1004,  14009, 1090,  14010, 1091,  14011, 1092,  14012, 1166,  14013, 1167,  14014,
+    279,   14015, 1213,  14016, 278,   14017, 1498,  14018, 1154,  14019, 1012,  14020, 1155,  14021, 1175,
+    14022, 280,   14023, 1156,  14024, 282,   14025, 1157,  14026, 1619,  14027, 283,   14028, 1158,  14029,
+    1578,  14030, 1161,  14031, 1162,  14032, 1163,  14033, 1164,  14034, 1222,  14035, 1159,  14036, 1160,
+    14037, 1168,  14038, 1170,  14039, 1169,  14040, 1171,  14041, 1172,  14043, 0,     0};
+
+BOOL checked(const CMacCheckBox& box)
+{
+    return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
+}
+
+void setChecked(CMacCheckBox& box, BOOL bChecked)
+{
+    if (box.GetSafeHwnd())
+        box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// "<keyword> <n>" followed by the separator when the text reads as 1 or more, else nothing.
+CString numberClause(const char* pszKeyword, const CString& number, const CString& after)
+{
+    const long nValue = std::strtol(number, nullptr, 10);
+    if (nValue < 1)
+        return CString();
+    CString clause;
+    clause.Format("%s %li", pszKeyword, nValue);
+    return clause + after;
+}
+
+CString extentClause(const char* pszKeyword, const CString& number, BOOL bKB)
+{
+    CString clause = numberClause(pszKeyword, number, CString());
+    return clause.IsEmpty() ? clause : clause + (bKB ? " K" : " M");
+}
+
+// "STORAGE (" with each non-empty item on its own indented line, ")"; empty without items.
+CString storageClause(const std::vector<CString>& items, const CString& separator, const CString& indent)
+{
+    CString body;
+    for (const CString& item : items)
+        if (!item.IsEmpty())
+            body += item + separator + indent;
+    return body.IsEmpty() ? body : "STORAGE (" + separator + indent + body + ")";
+}
+
+CString maxExtentsClause(const AOracleIndexDlg::Values& values)
+{
+    return values.unlimited ? CString("MAXEXTENTS UNLIMITED")
+                            : numberClause("MAXEXTENTS", values.maxExtents, CString());
+}
+
+void deleteAll(AListBox& list)
+{
+    if (!list.GetSafeHwnd())
+        return;
+    for (int i = list.GetCount() - 1; i >= 0; --i)
+        list.DeleteString(static_cast<UINT>(i));
+}
+
+std::vector<CString> listStrings(const AListBox& list)
+{
+    std::vector<CString> strings;
+    for (int i = 0; list.GetSafeHwnd() && i < list.GetCount(); ++i)
+    {
+        CString item;
+        list.GetText(i, item);
+        strings.push_back(item);
+    }
+    return strings;
+}
+
+BOOL chosen(OracleIconListBox& combo)
+{
+    const CString item = combo.GetSafeHwnd() ? combo.GetSelectedItemText() : CString();
+    return !item.IsEmpty() && item != OracleIconListBox::GetNoneText();
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(AOracleIndexDlg, AFormView)
+
+BEGIN_MESSAGE_MAP(AOracleIndexDlg, AFormView)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_UNIQUE, OnUniqueClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_NON_UNIQUE, OnNonUniqueClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_BITMAP, OnBitmapClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_ASCENDING, OnAscendingClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_DESCENDING, OnDescendingClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_COMPRESS, OnCompressClicked)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_UNLIMITED, OnUnlimitedClicked)
+ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE, SelectTable)
+ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_CLUSTER, SelectCluster)
+ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE_SCHEMA, ResetTarget)
+ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_SCHEMA, OnSchemaChanged)
+ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_INDEX, OnIndexChanged)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD, OnAdd)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD_ALL, OnAddAll)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_REMOVE, OnRemove)
+ON_BN_CLICKED(AOracleIndexDlg::IDC_REMOVE_ALL, OnRemoveAll)
+ON_LBN_DBLCLK(AOracleIndexDlg::IDC_INDEXED_COLUMNS, EditIndexedColumn)
+ON_LBN_DBLCLK(AOracleIndexDlg::IDC_TABLE_COLUMNS, AddColumnExpression)
+END_MESSAGE_MAP()
+
+AOracleIndexDlg::AOracleIndexDlg() : AFormView(kTemplate)
+{
+    SetTitleIds(kTitleFormat, kFolderElementType);
+    m_indexedColumns.SetOwnerForm(this);
+}
+
+// ---- Statement texts ---------------------------------------------------------------------------
+
+CString AOracleIndexDlg::BuildSelectSQL(const CString& schema, const CString& name)
+{
+    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
+}
+
+CString AOracleIndexDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
+                                        const CString& separator, const CString& indent)
+{
+    const CString kind = values.unique ? "UNIQUE" : values.bitmap ? "BITMAP" : "";
+    CString sql = "CREATE " + kind + " INDEX " + QuoteIdentifier(pConnection, values.schema) + "." +
+                  QuoteIdentifier(pConnection, values.index) + " ON " + separator;
+    if (values.onCluster)
+        sql += "CLUSTER " + QuoteIdentifier(pConnection, values.tableSchema) + "." +
+               QuoteIdentifier(pConnection, values.cluster) + separator;
+    else if (values.onTable)
+    {
+        CString columns;
+        if (!values.columns.empty())
+        {
+            columns = separator + indent;
+            const CString direction = values.ascending ? "ASC" : "DESC";
+            for (size_t i = 0; i < values.columns.size(); ++i)
+                columns += values.columns[i] + " " + direction + (i + 1 < values.columns.size() ? "," : "") +
+                           separator + indent;
+        }
+        sql += QuoteIdentifier(pConnection, values.tableSchema) + "." +
+               QuoteIdentifier(pConnection, values.table) + " (" + columns + ")" + separator;
+    }
+    if (!values.bitmap)
+        sql += values.compress ? "COMPRESS " + values.prefixLength : CString("NOCOMPRESS");
+    sql += separator;
+    if (values.inTablespace)
+        sql += separator + "TABLESPACE " + QuoteIdentifier(pConnection, values.tablespace) + separator;
+    sql += numberClause("PCTFREE", values.pctFree, separator);
+    sql += numberClause("INITRANS", values.iniTrans, separator);
+    sql += numberClause("MAXTRANS", values.maxTrans, separator);
+    const CString bufferPool = !values.bufferPool.IsEmpty() && values.bufferPoolIndex > 0
+                                   ? "BUFFER_POOL " + values.bufferPool
+                                   : CString();
+    sql += storageClause({extentClause("INITIAL", values.initial, values.initialInKB),
+                          extentClause("NEXT", values.next, values.nextInKB),
+                          numberClause("MINEXTENTS", values.minExtents, CString()), maxExtentsClause(values),
+                          numberClause("PCTINCREASE", values.pctIncrease, CString()),
+                          numberClause("FREELISTS", values.freelists, CString()),
+                          numberClause("FREELIST GROUPS", values.freelistGroups, CString()), bufferPool},
+                         separator, indent);
+    return sql;
+}
+
+CString AOracleIndexDlg::BuildAlterSQL(AConnection* pConnection, const Values& values,
+                                       const CString& separator, const CString& indent)
+{
+    CString sql = "ALTER INDEX " + QuoteIdentifier(pConnection, values.schema) + "." +
+                  QuoteIdentifier(pConnection, values.index) + " " + separator;
+    // A bitmap index takes none of these: the statement stays its first clause.
+    if (values.bitmap)
+        return sql;
+    sql += numberClause("INITRANS", values.iniTrans, separator);
+    sql += numberClause("MAXTRANS", values.maxTrans, separator);
+    sql += storageClause({extentClause("NEXT", values.next, values.nextInKB),
+                          numberClause("MINEXTENTS", values.minExtents, CString()), maxExtentsClause(values),
+                          numberClause("PCTINCREASE", values.pctIncrease, CString())},
+                         separator, indent);
+    return sql;
+}
+
+std::vector<CString>
+AOracleIndexDlg::PlaceExpressions(std::vector<CString> columns,
+                                  const std::vector<std::pair<int, CString>>& expressions)
+{
+    for (const auto& [nPosition, expression] : expressions)
+    {
+        if (nPosition >= 1 && static_cast<size_t>(nPosition) <= columns.size())
+            columns[static_cast<size_t>(nPosition - 1)] = expression;
+        else
+            columns.push_back(expression);
+    }
+    return columns;
+}
+
+BOOL AOracleIndexDlg::IsUsedColumn(const CString& column, const std::vector<CString>& indexed)
+{
+    if (column.IsEmpty())
+        return FALSE;
+    for (const CString& entry : indexed)
+        if (entry.GetLength() >= column.GetLength() &&
+            entry.Left(column.GetLength()).CompareNoCase(column) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+AOracleIndexDlg::Values AOracleIndexDlg::ReadValues()
+{
+    Values values;
+    if (!GetSafeHwnd())
+        return values;
+    // Each selected text is copied at once: the combo boxes hand out one shared string.
+    values.schema = m_schemaCombo.GetSelectedText(FALSE);
+    values.index = m_indexCombo.GetSelectedText(FALSE);
+    values.tableSchema = m_tableSchemaCombo.GetSelectedText(FALSE);
+    values.table = m_tableCombo.GetSelectedText(FALSE);
+    values.cluster = m_clusterCombo.GetSelectedText(FALSE);
+    values.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
+    values.onCluster = chosen(m_clusterCombo);
+    values.onTable = chosen(m_tableCombo);
+    values.inTablespace = chosen(m_tablespaceCombo);
+    values.columns = listStrings(m_indexedColumns);
+    values.unique = checked(m_uniqueRadio);
+    values.bitmap = checked(m_bitmapRadio);
+    values.ascending = checked(m_ascendingRadio);
+    values.compress = checked(m_compressCheck);
+    GetControlText(IDC_PREFIX_LENGTH, &values.prefixLength);
+    GetControlText(IDC_PCT_FREE, &values.pctFree);
+    GetControlText(IDC_INI_TRANS, &values.iniTrans);
+    GetControlText(IDC_MAX_TRANS, &values.maxTrans);
+    GetControlText(IDC_INITIAL, &values.initial);
+    GetControlText(IDC_NEXT, &values.next);
+    GetControlText(IDC_MIN_EXTENTS, &values.minExtents);
+    GetControlText(IDC_MAX_EXTENTS, &values.maxExtents);
+    GetControlText(IDC_PCT_INCREASE, &values.pctIncrease);
+    GetControlText(IDC_FREELISTS, &values.freelists);
+    GetControlText(IDC_FREELIST_GROUPS, &values.freelistGroups);
+    CString unit;
+    GetControlText(IDC_INITIAL_UNIT, &unit);
+    values.initialInKB = unit == "KB";
+    GetControlText(IDC_NEXT_UNIT, &unit);
+    values.nextInKB = unit == "KB";
+    values.unlimited = checked(m_unlimitedCheck);
+    GetControlText(IDC_BUFFER_POOL, &values.bufferPool);
+    values.bufferPoolIndex = m_bufferPoolCombo.GetCurSel();
+    return values;
+}
+
+CString AOracleIndexDlg::GetCreateSQL(BOOL bFormatted)
+{
+    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                          GetIndent(bFormatted));
+}
+
+CString AOracleIndexDlg::GetAlterSQL(BOOL bFormatted)
+{
+    return BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                         GetIndent(bFormatted));
+}
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+void AOracleIndexDlg::DoDataExchange(CDataExchange* pDX)
+{
+    AFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SCHEMA, m_schemaCombo);
+    DDX_Control(pDX, IDC_INDEX, m_indexCombo);
+    DDX_Control(pDX, IDC_TABLE_SCHEMA, m_tableSchemaCombo);
+    DDX_Control(pDX, IDC_TABLE, m_tableCombo);
+    DDX_Control(pDX, IDC_CLUSTER, m_clusterCombo);
+    DDX_Control(pDX, IDC_TABLESPACE, m_tablespaceCombo);
+    DDX_Control(pDX, IDC_TABLE_COLUMNS, m_tableColumns);
+    DDX_Control(pDX, IDC_INDEXED_COLUMNS, m_indexedColumns);
+    DDX_Control(pDX, IDC_ADD, m_addButton);
+    DDX_Control(pDX, IDC_ADD_ALL, m_addAllButton);
+    DDX_Control(pDX, IDC_REMOVE, m_removeButton);
+    DDX_Control(pDX, IDC_REMOVE_ALL, m_removeAllButton);
+    DDX_Control(pDX, IDC_UNIQUE, m_uniqueRadio);
+    DDX_Control(pDX, IDC_NON_UNIQUE, m_nonUniqueRadio);
+    DDX_Control(pDX, IDC_BITMAP, m_bitmapRadio);
+    DDX_Control(pDX, IDC_ASCENDING, m_ascendingRadio);
+    DDX_Control(pDX, IDC_DESCENDING, m_descendingRadio);
+    DDX_Control(pDX, IDC_COMPRESS, m_compressCheck);
+    DDX_Control(pDX, IDC_UNLIMITED, m_unlimitedCheck);
+    DDX_Control(pDX, IDC_PREFIX_LENGTH, m_prefixLengthEdit);
+    DDX_Control(pDX, IDC_PCT_FREE, m_pctFreeEdit);
+    DDX_Control(pDX, IDC_INI_TRANS, m_iniTransEdit);
+    DDX_Control(pDX, IDC_MAX_TRANS, m_maxTransEdit);
+    DDX_Control(pDX, IDC_INITIAL, m_initialEdit);
+    DDX_Control(pDX, IDC_NEXT, m_nextEdit);
+    DDX_Control(pDX, IDC_MIN_EXTENTS, m_minExtentsEdit);
+    DDX_Control(pDX, IDC_MAX_EXTENTS, m_maxExtentsEdit);
+    DDX_Control(pDX, IDC_PCT_INCREASE, m_pctIncreaseEdit);
+    DDX_Control(pDX, IDC_FREELISTS, m_freelistsEdit);
+    DDX_Control(pDX, IDC_FREELIST_GROUPS, m_freelistGroupsEdit);
+    DDX_Control(pDX, IDC_PCT_FREE_SPIN, m_pctFreeSpin);
+    DDX_Control(pDX, IDC_INI_TRANS_SPIN, m_iniTransSpin);
+    DDX_Control(pDX, IDC_MAX_TRANS_SPIN, m_maxTransSpin);
+    DDX_Control(pDX, IDC_INITIAL_SPIN, m_initialSpin);
+    DDX_Control(pDX, IDC_NEXT_SPIN, m_nextSpin);
+    DDX_Control(pDX, IDC_MIN_EXTENTS_SPIN, m_minExtentsSpin);
+    DDX_Control(pDX, IDC_MAX_EXTENTS_SPIN, m_maxExtentsSpin);
+    DDX_Control(pDX, IDC_PCT_INCREASE_SPIN, m_pctIncreaseSpin);
+    DDX_Control(pDX, IDC_FREELISTS_SPIN, m_freelistsSpin);
+    DDX_Control(pDX, IDC_FREELIST_GROUPS_SPIN, m_freelistGroupsSpin);
+    DDX_Control(pDX, IDC_BUFFER_POOL, m_bufferPoolCombo);
+    DDX_Control(pDX, IDC_INITIAL_UNIT, m_initialUnitCombo);
+    DDX_Control(pDX, IDC_NEXT_UNIT, m_nextUnitCombo);
+}
+
+void AOracleIndexDlg::fillFixedChoices()
+{
+    // The items the template gives the plain combo boxes.
+    if (m_bufferPoolCombo.GetSafeHwnd() && m_bufferPoolCombo.GetCount() == 0)
+        for (const char* pszItem : {"<none>", "KEEP", "RECYCLE", "DEFAULT"})
+            m_bufferPoolCombo.AddString(pszItem);
+    for (AComboBox* pUnit : {&m_initialUnitCombo, &m_nextUnitCombo})
+        if (pUnit->GetSafeHwnd() && pUnit->GetCount() == 0)
+            for (const char* pszItem : {"KB", "MB"})
+                pUnit->AddString(pszItem);
+}
+
+void AOracleIndexDlg::OnInitialUpdate()
+{
+    InitializeController(GetSchemaName(), GetObjectName());
+    AFormView::OnInitialUpdate();
+}
+
+void AOracleIndexDlg::InitializeController(CString* pSchema, CString* pName)
+{
+    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
+                      kOracleSyntax);
+    ADialogController* pController = GetDialogController();
+    AControlBinding binding;
+    auto combo =
+        [&](int nId, int nColumn, int nImage, const CString& lookup, std::initializer_list<int> dependents)
+    {
+        binding.kind = DCI_ICONCOMBO;
+        binding.upperCase = 1;
+        binding.columnPosition = nColumn;
+        binding.controlId = nId;
+        binding.itemImage = nImage;
+        binding.lookupSQL = lookup;
+        for (int nDependent : dependents)
+            binding.AddDependentControl(nDependent);
+        binding.enabledOnAlter = 0;
+    };
+    combo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
+    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
+    pController->AddBinding(binding);
+    combo(IDC_TABLE_SCHEMA, 2, 0, AOracleUtil::GetUserSelect(TRUE), {});
+    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
+    pController->AddBinding(binding);
+    combo(IDC_TABLE, 3, 9, kTableLookup, {IDC_TABLE_SCHEMA});
+    pController->AddBinding(binding);
+    combo(IDC_INDEX, 4, 11, kIndexLookup, {IDC_SCHEMA});
+    binding.noAutoNone = 1;
+    pController->AddBinding(binding);
+
+    int* const valuePositions[] = {&m_nIndexTypeBinding, &m_nUniquenessBinding, &m_nTableTypeBinding};
+    for (int n = 0; n < 3; ++n)
+    {
+        *valuePositions[n] = pController->GetBindingCount();
+        binding.kind = kValueOnly;
+        binding.columnPosition = 5 + n;
+        pController->AddBinding(binding);
+    }
+    m_nCompressionBinding = pController->GetBindingCount();
+    binding.kind = DCI_CHECKBOX;
+    binding.columnPosition = 8;
+    binding.controlId = IDC_COMPRESS;
+    binding.initialValue = "DISABLED";
+    binding.uncheckedValue = "DISABLED";
+    binding.enabledOnAlter = 0;
+    pController->AddBinding(binding);
+
+    CString tablespaceUser;
+    if (auto* pOracle = dynamic_cast<AOracleConnection*>(GetConnection()))
+        tablespaceUser = pOracle->GetSchema();
+    combo(IDC_TABLESPACE, 9, 64, AOracleUtil().GetTablespaceSelect(&tablespaceUser), {});
+    binding.noAutoNone = 1;
+    binding.alwaysNone = 1;
+    pController->AddBinding(binding);
+
+    struct Spin
+    {
+        int nId, nSpin, nColumn;
+        const char* pszInitial;
+        int nMin, nMax, nStep;
+        BOOL bAlter;
+    };
+    const Spin spins[] = {
+        {IDC_PCT_FREE, IDC_PCT_FREE_SPIN, 10, "10", 0, 99, 10, FALSE},
+        {IDC_INI_TRANS, IDC_INI_TRANS_SPIN, 11, "2", 2, 255, 1, TRUE},
+        {IDC_MAX_TRANS, IDC_MAX_TRANS_SPIN, 12, "255", 0, 255, 1, TRUE},
+    };
+    auto addSpin = [&](const Spin& spin)
+    {
+        binding.kind = DCI_SPINEDIT;
+        binding.controlId = spin.nId;
+        binding.spinControlId = spin.nSpin;
+        binding.columnPosition = spin.nColumn;
+        binding.initialValue = spin.pszInitial;
+        binding.SetRange(spin.nMin, spin.nMax, spin.nStep);
+        binding.enabledOnAlter = spin.bAlter;
+        pController->AddBinding(binding);
+    };
+    for (const Spin& spin : spins)
+        addSpin(spin);
+
+    binding.kind = DCI_COMBOBOX;
+    binding.controlId = IDC_BUFFER_POOL;
+    binding.columnPosition = 13;
+    binding.AddChoice("KEEP");
+    binding.AddChoice("RECYCLE");
+    binding.AddChoice("DEFAULT");
+    binding.initialValue = "DEFAULT";
+    binding.enabledOnAlter = 0;
+    pController->AddBinding(binding);
+
+    const Spin storage[] = {
+        {IDC_INITIAL, IDC_INITIAL_SPIN, 14, "0", 0, 999999, 100, FALSE},
+        {IDC_NEXT, IDC_NEXT_SPIN, 15, "0", 0, 999999, 100, TRUE},
+        {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 16, "0", 0, 999999, 100, TRUE},
+        {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 17, "0", 0, 999999, 100, TRUE},
+        {IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 18, "0", 0, 99, 10, TRUE},
+        {IDC_FREELISTS, IDC_FREELISTS_SPIN, 19, "0", 0, 1000, 1, FALSE},
+        {IDC_FREELIST_GROUPS, IDC_FREELIST_GROUPS_SPIN, 20, "0", 0, 1000, 1, FALSE},
+    };
+    for (const Spin& spin : storage)
+    {
+        if (spin.nId == IDC_MAX_EXTENTS)
+            m_nMaxExtentsBinding = pController->GetBindingCount();
+        addSpin(spin);
+    }
+
+    combo(IDC_CLUSTER, -1, 12, kClusterLookup, {IDC_SCHEMA});
+    binding.noAutoNone = 1;
+    binding.alwaysNone = 1;
+    pController->AddBinding(binding);
+
+    binding.kind = DCI_PAIR_SOURCE;
+    binding.controlId = IDC_TABLE_COLUMNS;
+    binding.lookupSQL = kColumnLookup;
+    binding.AddDependentControl(IDC_TABLE_SCHEMA);
+    binding.AddDependentControl(IDC_TABLE);
+    binding.enabledOnAlter = 0;
+    pController->AddBinding(binding);
+    const struct
+    {
+        int nKind, nId;
+        CMacButton* pButton;
+    } buttons[] = {{DCI_PAIR_BACK_SELECTED, IDC_REMOVE, &m_removeButton},
+                   {DCI_PAIR_BACK_ALL, IDC_REMOVE_ALL, &m_removeAllButton},
+                   {DCI_PAIR_SELECTED, IDC_ADD, &m_addButton},
+                   {DCI_PAIR_ALL, IDC_ADD_ALL, &m_addAllButton}};
+    for (const auto& button : buttons)
+    {
+        binding.kind = button.nKind;
+        binding.controlId = button.nId;
+        binding.hasButtonObject = 1;
+        binding.buttonObject = button.pButton;
+        binding.enabledOnAlter = 0;
+        pController->AddBinding(binding);
+    }
+    binding.kind = DCI_PAIR_TARGET;
+    binding.controlId = IDC_INDEXED_COLUMNS;
+    binding.lookupSQL = kIndexedLookup;
+    binding.AddDependentControl(IDC_INDEX);
+    binding.AddDependentControl(IDC_SCHEMA);
+    binding.enabledOnAlter = 0;
+    pController->AddBinding(binding);
+}
+
+CString AOracleIndexDlg::bindingValue(int nIndex) const
+{
+    const AControlBinding* pBinding = GetDialogController()->GetBinding(nIndex);
+    CString value = pBinding ? pBinding->value : CString();
+    value.TrimRight();
+    return value;
+}
+
+// ---- Create and alter mode ---------------------------------------------------------------------
+
+BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
+{
+    fillFixedChoices();
+    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
+    SetUniqueness(IDC_NON_UNIQUE);
+    setChecked(m_ascendingRadio, TRUE);
+    setChecked(m_descendingRadio, FALSE);
+    m_initialUnitCombo.SelectString(-1, "KB");
+    m_nextUnitCombo.SelectString(-1, "KB");
+    m_clusterCombo.SelectItem(OracleIconListBox::GetNoneText());
+    m_tablespaceCombo.SelectItem(OracleIconListBox::GetNoneText());
+    UpdatePrefixLengthEdit();
+    ResetTarget();
+    const ATreeElement* pElement = GetTreeElement();
+    const CString table = pElement ? pElement->GetTableName() : CString();
+    if (!table.IsEmpty() && m_tableCombo.FindItem(table) >= 0)
+    {
+        m_tableCombo.SelectItem(table);
+        SelectTable();
+    }
+    return bResult;
+}
+
+BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
+{
+    fillFixedChoices();
+    const BOOL bResult = AFormView::LoadData(pSchema, pName);
+    const CString indexType = bindingValue(m_nIndexTypeBinding);
+    const BOOL bFunctionBased = indexType.Left(14) == "FUNCTION-BASED";
+    if (indexType.Find("BITMAP") >= 0)
+        SetUniqueness(IDC_BITMAP);
+    else
+        SetUniqueness(bindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE : IDC_NON_UNIQUE);
+    const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
+    setChecked(m_ascendingRadio, bAscending);
+    setChecked(m_descendingRadio, !bAscending);
+    // A compressed index shows the compression value as the box's caption; its prefix length is
+    // not read, and compression cannot be altered here.
+    const CString compression = bindingValue(m_nCompressionBinding);
+    if (!compression.IsEmpty() && compression != "DISABLED" && m_compressCheck.GetSafeHwnd())
+        m_compressCheck.SetWindowText(compression);
+    UpdatePrefixLengthEdit();
+    m_initialUnitCombo.SelectString(-1, "KB");
+    m_nextUnitCombo.SelectString(-1, "KB");
+    if (bindingValue(m_nMaxExtentsBinding) == kUnlimitedExtents)
+    {
+        setChecked(m_unlimitedCheck, TRUE);
+        m_maxExtentsEdit.EnableWindow(FALSE);
+    }
+    if (m_tableCombo.GetCurSel() < 0)
+        m_tableCombo.SelectItem(OracleIconListBox::GetNoneText());
+    else
+        m_clusterCombo.SelectItem(OracleIconListBox::GetNoneText());
+    for (CWnd* pWnd :
+         std::initializer_list<CWnd*>{&m_bitmapRadio, &m_nonUniqueRadio, &m_uniqueRadio, &m_ascendingRadio,
+                                      &m_descendingRadio, &m_initialUnitCombo})
+        if (pWnd->GetSafeHwnd())
+            pWnd->EnableWindow(FALSE);
+    if (bFunctionBased)
+        LoadColumnExpressions(*GetSchemaName(), *GetObjectName());
+    return bResult;
+}
+
+BOOL AOracleIndexDlg::IsAscendingIndex(const CString& schema, const CString& index)
+{
+    CString sql;
+    sql.Format(kDescendSelect, AOracleUtil::QuoteLiteral(CString(schema).MakeUpper()).GetString(),
+               AOracleUtil::QuoteLiteral(CString(index).MakeUpper()).GetString());
+    AStatementRunner runner(GetConnection(), sql, 1);
+    AStatementRunner::Row row;
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
+        return FALSE;
+    CString descend = row[0];
+    descend.TrimRight();
+    return descend == "ASC";
+}
+
+void AOracleIndexDlg::LoadColumnExpressions(const CString& schema, const CString& index)
+{
+    CString sql;
+    sql.Format(kExpressionSelect, AOracleUtil::QuoteLiteral(CString(schema).MakeUpper()).GetString(),
+               AOracleUtil::QuoteLiteral(CString(index).MakeUpper()).GetString());
+    AStatementRunner runner(GetConnection(), sql, 2);
+    runner.SetShowErrors(TRUE);
+    runner.SetPiecewiseLong(TRUE);
+    std::vector<std::pair<int, CString>> expressions;
+    const AStatementRunner::End end = runner.Run(
+        [&expressions](const AStatementRunner::Block& rows)
+        {
+            for (const AStatementRunner::Row& row : rows)
+                if (row.size() >= 2)
+                {
+                    CString expression = row[1];
+                    expression.TrimRight();
+                    expressions.emplace_back(std::atoi(row[0]), expression);
+                }
+            return true;
+        });
+    if (end != AStatementRunner::kDone)
+        return;
+    const std::vector<CString> columns = PlaceExpressions(listStrings(m_indexedColumns), expressions);
+    m_indexedColumns.ResetContent();
+    for (const CString& column : columns)
+        m_indexedColumns.AddString(column);
+}
+
+// ---- Target and columns ------------------------------------------------------------------------
+
+void AOracleIndexDlg::SelectTable()
+{
+    for (CWnd* pWnd : std::initializer_list<CWnd*>{&m_tableColumns, &m_indexedColumns, &m_addButton,
+                                                   &m_addAllButton, &m_removeButton, &m_removeAllButton,
+                                                   &m_uniqueRadio, &m_nonUniqueRadio, &m_bitmapRadio})
+        if (pWnd->GetSafeHwnd())
+            pWnd->EnableWindow(TRUE);
+    m_clusterCombo.SelectItem(OracleIconListBox::GetNoneText());
+    RefillControl(IDC_TABLE_COLUMNS);
+    deleteAll(m_indexedColumns);
+}
+
+void AOracleIndexDlg::SelectCluster()
+{
+    m_tableColumns.ResetContent();
+    m_indexedColumns.ResetContent();
+    for (CWnd* pWnd :
+         std::initializer_list<CWnd*>{&m_tableColumns, &m_indexedColumns, &m_addButton, &m_addAllButton,
+                                      &m_removeButton, &m_removeAllButton, &m_uniqueRadio})
+        pWnd->EnableWindow(FALSE);
+    m_nonUniqueRadio.EnableWindow(TRUE);
+    m_bitmapRadio.EnableWindow(TRUE);
+    m_tableCombo.SelectItem(OracleIconListBox::GetNoneText());
+}
+
+void AOracleIndexDlg::ResetTarget()
+{
+    m_tableCombo.SelectItem(OracleIconListBox::GetNoneText());
+    m_clusterCombo.SelectItem(OracleIconListBox::GetNoneText());
+    RefillControl(IDC_TABLE_COLUMNS);
+    deleteAll(m_indexedColumns);
+    RefillControl(IDC_TABLE);
+}
+
+void AOracleIndexDlg::RefreshTableColumns()
+{
+    RefillControl(IDC_TABLE_COLUMNS);
+    RemoveUsedColumns();
+}
+
+void AOracleIndexDlg::RemoveUsedColumns()
+{
+    const std::vector<CString> indexed = listStrings(m_indexedColumns);
+    for (int i = 0; i < m_tableColumns.GetCount();)
+    {
+        CString column;
+        m_tableColumns.GetText(i, column);
+        if (IsUsedColumn(column, indexed))
+            m_tableColumns.DeleteString(static_cast<UINT>(i));
+        else
+            ++i;
+    }
+}
+
+void AOracleIndexDlg::EditColumn(AListBox& list, BOOL bInPlace)
+{
+    int nSelected = -1;
+    if (list.GetSelCount() <= 0 || list.GetSelItems(1, &nSelected) < 1 || nSelected < 0)
+        return;
+    CString column;
+    list.GetText(nSelected, column);
+    AOracleIndexFuncDlg dialog(nullptr);
+    dialog.SetColumn(&column, bInPlace ? nSelected : -1);
+    dialog.SetTargetList(&m_indexedColumns);
+    if (dialog.DoModal() == IDOK)
+        RefreshTableColumns();
+}
+
+void AOracleIndexDlg::AddColumnExpression()
+{
+    EditColumn(m_tableColumns, FALSE);
+}
+
+void AOracleIndexDlg::EditIndexedColumn()
+{
+    EditColumn(m_indexedColumns, TRUE);
+}
+
+void AOracleIndexDlg::OnAdd()
+{
+    GetDialogController()->MoveSelectedItems(IDC_TABLE_COLUMNS, IDC_INDEXED_COLUMNS);
+}
+
+void AOracleIndexDlg::OnAddAll()
+{
+    GetDialogController()->MoveAllItems(IDC_TABLE_COLUMNS, IDC_INDEXED_COLUMNS);
+}
+
+void AOracleIndexDlg::OnRemove()
+{
+    GetDialogController()->MoveSelectedItems(IDC_INDEXED_COLUMNS, IDC_TABLE_COLUMNS);
+}
+
+void AOracleIndexDlg::OnRemoveAll()
+{
+    GetDialogController()->MoveAllItems(IDC_INDEXED_COLUMNS, IDC_TABLE_COLUMNS);
+}
+
+// ---- Buttons -----------------------------------------------------------------------------------
+
+void AOracleIndexDlg::SetUniqueness(int nCheckedId)
+{
+    setChecked(m_uniqueRadio, nCheckedId == IDC_UNIQUE);
+    setChecked(m_nonUniqueRadio, nCheckedId == IDC_NON_UNIQUE);
+    setChecked(m_bitmapRadio, nCheckedId == IDC_BITMAP);
+}
+
+void AOracleIndexDlg::UpdatePrefixLengthEdit()
+{
+    if (m_prefixLengthEdit.GetSafeHwnd())
+        m_prefixLengthEdit.SetReadOnly(!checked(m_compressCheck));
+}
+
+void AOracleIndexDlg::OnUniqueClicked()
+{
+    const BOOL bChecked = checked(m_uniqueRadio);
+    setChecked(m_nonUniqueRadio, !bChecked);
+    setChecked(m_bitmapRadio, !bChecked);
+    m_compressCheck.EnableWindow(TRUE);
+    UpdatePrefixLengthEdit();
+}
+
+void AOracleIndexDlg::OnNonUniqueClicked()
+{
+    const BOOL bChecked = checked(m_nonUniqueRadio);
+    setChecked(m_uniqueRadio, !bChecked);
+    setChecked(m_bitmapRadio, !bChecked);
+    m_compressCheck.EnableWindow(TRUE);
+    UpdatePrefixLengthEdit();
+}
+
+void AOracleIndexDlg::OnBitmapClicked()
+{
+    const BOOL bChecked = checked(m_bitmapRadio);
+    setChecked(m_uniqueRadio, !bChecked);
+    setChecked(m_nonUniqueRadio, !bChecked);
+    m_compressCheck.EnableWindow(!bChecked);
+    m_prefixLengthEdit.SetReadOnly(bChecked);
+}
+
+void AOracleIndexDlg::OnAscendingClicked()
+{
+    setChecked(m_descendingRadio, !checked(m_ascendingRadio));
+}
+
+void AOracleIndexDlg::OnDescendingClicked()
+{
+    setChecked(m_ascendingRadio, !checked(m_descendingRadio));
+}
+
+void AOracleIndexDlg::OnCompressClicked()
+{
+    UpdatePrefixLengthEdit();
+}
+
+void AOracleIndexDlg::OnUnlimitedClicked()
+{
+    const BOOL bUnlimited = checked(m_unlimitedCheck);
+    m_maxExtentsEdit.EnableWindow(!bUnlimited);
+    m_maxExtentsSpin.EnableWindow(!bUnlimited);
+}
+
+void AOracleIndexDlg::OnSchemaChanged()
+{
+    RefillControl(IDC_INDEX);
+}
+
+void AOracleIndexDlg::OnIndexChanged()
+{
+    if (m_indexCombo.GetCurSel() < 0)
+        return;
+    const CString schema = m_schemaCombo.GetSelectedItemText();
+    const CString index = m_indexCombo.GetSelectedItemText();
+    if (ViewContainer* pContainer = GetViewTag().GetContainer())
+        pContainer->SetObject(schema, index);
+    UpdateData(FALSE);
+}
+
+// ---- Reload and result -------------------------------------------------------------------------
+
+void AOracleIndexDlg::ReloadObject(CString*, CString*)
+{
+    ReloadNamed(m_schemaCombo, m_indexCombo);
+}
+
+void AOracleIndexDlg::ReportResult(int nStatus)
+{
+    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_indexCombo);
+}
+
+const DWORD* AOracleIndexDlg::GetHelpIDs()
+{
+    return kHelpIds;
+}

@@ -1,16 +1,167 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTableDlg, the view of document template 24. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleTableDlg, the "Tabledata" page of the Oracle table window
+// (dialog template 345, first page of AOracleTableChildFrame): owner, name, comment, tablespace,
+// logging, monitoring, cache, parallel degree, the physical attributes, the storage values and
+// the cluster of one table. In alter mode it loads the table from sys.all_tables through its
+// ADialogController and keeps what it showed in its table definition record, against which the
+// ALTER text finds the changes; in create mode it starts from the defaults of a standard table.
+// The column grid (AOracleTableFieldDlg) is the window's second page; after a save the form tidies
+// it (empty new rows go, the others count as loaded). User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/AComboBox.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/AListBox.h"
+#include "Dialogs/Controls/ASpinCtrl.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleTableDefinition.h"
 
-class AOracleTableDlg : public CView
+class AOracleTableChildFrame;
+class AOracleTableFieldDlg;
+
+class AOracleTableDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleTableDlg)
+public:
+    enum ControlId : int
+    {
+        IDC_SCHEMA = 1224,
+        IDC_TABLE = 1225,
+        IDC_STANDARD = 1090,
+        IDC_INDEX_ORGANIZED = 1091,
+        IDC_ADVANCED_QUEUING = 1092,
+        IDC_GLOBAL_TEMPORARY = 1093,
+        IDC_CLUSTERED = 1094,
+        IDC_COMMENT = 1011,
+        IDC_TABLESPACE = 1227,
+        IDC_LOGGING = 1252,
+        IDC_MONITORING = 1395,
+        IDC_CACHE = 1396,
+        IDC_PARALLEL = 1394,
+        IDC_PCT_FREE = 1228,
+        IDC_PCT_FREE_SPIN = 1231,
+        IDC_INITRANS = 1232,
+        IDC_INITRANS_SPIN = 1233,
+        IDC_DEGREE = 1489,
+        IDC_PCT_USED = 1229,
+        IDC_PCT_USED_SPIN = 1236,
+        IDC_MAXTRANS = 1234,
+        IDC_MAXTRANS_SPIN = 1235,
+        IDC_INSTANCES = 1012,
+        IDC_INITIAL_EXTENT = 1237,
+        IDC_INITIAL_EXTENT_SPIN = 1238,
+        IDC_INITIAL_UNIT = 1255,
+        IDC_NEXT_EXTENT = 1243,
+        IDC_NEXT_EXTENT_SPIN = 1245,
+        IDC_NEXT_UNIT = 1256,
+        IDC_PCT_INCREASE = 1241,
+        IDC_PCT_INCREASE_SPIN = 1242,
+        IDC_MIN_EXTENTS = 1239,
+        IDC_MIN_EXTENTS_SPIN = 1240,
+        IDC_MAX_EXTENTS = 1244,
+        IDC_MAX_EXTENTS_SPIN = 1246,
+        IDC_FREELISTS = 1247,
+        IDC_FREELISTS_SPIN = 1248,
+        IDC_BUFFER_POOL = 1230,
+        IDC_UNLIMITED = 1249,
+        IDC_FREELIST_GROUPS = 1250,
+        IDC_FREELIST_GROUPS_SPIN = 1251,
+        IDC_THRESHOLD = 1257,
+        IDC_THRESHOLD_SPIN = 1258,
+        IDC_KEY_COMPRESSION = 279,
+        IDC_KEY_COLUMNS = 1259,
+        IDC_KEY_COLUMNS_SPIN = 1260,
+        IDC_OVERFLOW = 281,
+        IDC_OVERFLOW_TABLESPACE = 1261,
+        IDC_DELETE_ROWS = 1956,
+        IDC_PRESERVE_ROWS = 1957,
+        IDC_CLUSTER_SCHEMA = 1165,
+        IDC_CLUSTER = 1226,
+        IDC_CLUSTER_COLUMNS = 1958,
+    };
+    // The places in the controller's binding table (= the SELECT's columns - 1) of the values the
+    // form reads itself after a load.
+    enum BindingIndex : int
+    {
+        kLoggingBinding = 4,
+        kMonitoringBinding = 5,
+        kCacheBinding = 6,
+        kMaxExtentsBinding = 15,
+        kClusterNameBinding = 20,
+    };
+    static constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of UNLIMITED
+
+    // The form's SELECT for owner and table (both upper-cased, apostrophes doubled).
+    static CString BuildSelectSQL(const CString& schema, const CString& table);
+
+    AOracleTableDefinition& GetDefinition() { return m_definition; }
+    AOracleTableChildFrame* GetTableFrame() const;
+    // The window's column grid; null until its tab was first chosen.
+    AOracleTableFieldDlg* GetColumnPage() const;
+
+    // ---- The form's operations (AFormView) ----
+    void InitializeController(CString* pSchema, CString* pName) override;
+    // The base, the units and logging reset, the create defaults, the control-state rules; the
+    // other table types are disabled.
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    // The base, the units and logging reset, the loaded options, the control-state rules, and the
+    // definition record's current options.
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    // The table the schema and table combos name (when both are given), then the column grid
+    // tidied.
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    // After an ALTER without errors the applied values become the record's baseline; then 854-859
+    // with "Table" and " schema.table".
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+
+    // ---- Its own steps ----
+    // "Default" with unit "KB" for the initial and next extent, logging "Default", "Standard".
+    void ResetStorageUnitsAndLogging();
+    void SetCreateDefaults();
+    // The logging, monitoring, cache, max extents and cluster values of the load.
+    void LoadTableOptions();
+    // Enables the controls that depend on Parallel, "unlimited Max extents" and the table type;
+    // an existing table's type cannot change.
+    void UpdateControlStates();
+    // The record's current options take what the controls show (a combo box without a selected
+    // item keeps its text).
+    void CaptureOptions();
+    // After a save: empty rows of the grid go, the others turn grey and count as loaded. Without a
+    // grid, after a create, note 1847. bCreated: the save created the table.
+    void RefreshColumnPage(BOOL bCreated);
 
 protected:
-    AOracleTableDlg() = default;
+    AOracleTableDlg();
 
-    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnStateClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void enable(int nControlId, BOOL bEnable);
+    static void selectText(AComboBox& combo, const char* pszText);
+    static void fillUnits(AComboBox& combo);
+    BOOL isChecked(const CMacCheckBox& button) const;
+    void setChecked(CMacCheckBox& button, BOOL bChecked);
+
+    OracleIconListBox m_schemaCombo, m_tableCombo, m_tablespaceCombo, m_clusterSchemaCombo, m_clusterCombo;
+    AComboBox m_loggingCombo, m_initialUnitCombo, m_nextUnitCombo, m_bufferPoolCombo, m_overflowCombo;
+    AEdit m_commentEdit, m_pctFreeEdit, m_iniTransEdit, m_degreeEdit, m_pctUsedEdit, m_maxTransEdit,
+        m_instancesEdit, m_initialExtentEdit, m_nextExtentEdit, m_pctIncreaseEdit, m_minExtentsEdit,
+        m_maxExtentsEdit, m_freelistsEdit, m_freelistGroupsEdit, m_thresholdEdit, m_keyColumnsEdit;
+    ASpinCtrl m_pctFreeSpin, m_iniTransSpin, m_pctUsedSpin, m_maxTransSpin, m_initialExtentSpin,
+        m_nextExtentSpin, m_pctIncreaseSpin, m_minExtentsSpin, m_maxExtentsSpin, m_freelistsSpin,
+        m_freelistGroupsSpin, m_thresholdSpin, m_keyColumnsSpin;
+    CMacCheckBox m_monitoringCheck, m_cacheCheck, m_parallelCheck, m_unlimitedCheck, m_keyCompressionCheck,
+        m_overflowCheck;
+    CMacRadioButton m_standardRadio, m_indexOrganizedRadio, m_queuingRadio, m_temporaryRadio,
+        m_clusteredRadio, m_deleteRowsRadio, m_preserveRowsRadio;
+    AListBox m_clusterColumnsList;
+    AOracleTableDefinition m_definition;
 };

@@ -75,7 +75,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
                            cs.cy,
                            static_cast<DWORD>(cs.style),
                            reinterpret_cast<LPARAM>(cs.lpCreateParams)};
-    MdiClient::SetCreatingWindow(this);
+    MdiClient::SetCreatingWindow(this, cs.dwExStyle);
     const HWND hWnd = reinterpret_cast<HWND>(
         ::SendMessage(pParentWnd->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
     MdiClient::SetCreatingWindow(nullptr);

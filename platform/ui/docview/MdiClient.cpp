@@ -41,6 +41,7 @@ std::unordered_map<HWND, ClientState>& clients()
 }
 
 thread_local CWnd* t_creatingWindow = nullptr;
+thread_local DWORD t_creatingExStyle = 0; // the extended style its PreCreateWindow gave it
 
 ClientState* stateOf(HWND hClient)
 {
@@ -228,7 +229,9 @@ void adoptChild(HWND hClient, ClientState& st, HWND hChild, const MDICREATESTRUC
 LRESULT onMdiCreate(HWND hClient, const MDICREATESTRUCT* mcs)
 {
     CWnd* pWnd = t_creatingWindow;
+    const DWORD dwExStyle = t_creatingExStyle;
     t_creatingWindow = nullptr;
+    t_creatingExStyle = 0;
     ClientState* st = stateOf(hClient);
     if (!mcs || !st || !st->area)
         return 0;
@@ -241,7 +244,7 @@ LRESULT onMdiCreate(HWND hClient, const MDICREATESTRUCT* mcs)
                                  WS_CHILD | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU);
     cs.lpszName = mcs->szTitle;
     cs.lpszClass = mcs->szClass;
-    cs.dwExStyle = WS_EX_MDICHILD;
+    cs.dwExStyle = dwExStyle | WS_EX_MDICHILD;
     const HWND hChild = WindowWidget::Create(cs, pWnd);
     if (!hChild || !(st = stateOf(hClient)))
         return 0;
@@ -333,9 +336,10 @@ void MdiClient::Register()
     (void)registered;
 }
 
-void MdiClient::SetCreatingWindow(CWnd* pWnd)
+void MdiClient::SetCreatingWindow(CWnd* pWnd, DWORD dwExStyle)
 {
     t_creatingWindow = pWnd;
+    t_creatingExStyle = dwExStyle;
 }
 
 std::vector<HWND> MdiClient::Children(HWND hClient)

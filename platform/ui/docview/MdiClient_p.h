@@ -20,8 +20,9 @@ public:
     // Registers the class "MDIClient" (once).
     static void Register();
     // The CWnd that the window made by the next WM_MDICREATE on this thread attaches to
-    // (nullptr: none); CMDIChildWnd::Create sets it just before it sends the message.
-    static void SetCreatingWindow(CWnd* pWnd);
+    // (nullptr: none) and the extended style the window gets besides WS_EX_MDICHILD (the one its
+    // PreCreateWindow set); CMDIChildWnd::Create sets them just before it sends the message.
+    static void SetCreatingWindow(CWnd* pWnd, DWORD dwExStyle = 0);
     // The children of an MDI client in creation order.
     static std::vector<HWND> Children(HWND hClient);
     // Shows the child's new caption on its sub-window and in the Window menu.

@@ -6,7 +6,7 @@
 // ends, the first line named with the owner, the line count after the source, the status-bar
 // progress, a unit without lines, a failed read), the call wizard, and the argument folder.
 #include "OracleTreeHelpers.h"
-#include "OracleTreeTest.h"
+#include "OracleStoredCodeTest.h"
 
 #include "AOracle/ATreeOracleArgument.h"
 #include "AOracle/ATreeOracleArgumentRoot.h"
@@ -36,58 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-
-namespace
-{
-class OracleStoredCodeTest : public OracleSchemaNodeTest
-{
-protected:
-    // A folder of class pszClass made with the owner APP under the schema.
-    ATreeElement* AddFolder(const char* pszClass)
-    {
-        CRuntimeClass* pClass = nullptr;
-        if (!AClassRegistrar::LookupNodeClass(pszClass, pClass))
-            return nullptr;
-        auto* pFolder = dynamic_cast<ATreeElement*>(pClass->CreateObject());
-        pFolder->SetStoredStringParameter(CString("APP"), 0);
-        pFolder->InitializeClass(nullptr);
-        return Insert(pFolder, pSchema);
-    }
-    // The source lines of a unit in the stand-in's dictionary, inserted last line first.
-    void AddSource(const char* pszName, const char* pszType, const std::vector<std::string>& lines)
-    {
-        for (size_t i = lines.size(); i-- > 0;)
-        {
-            CString text = lines[i].c_str();
-            text.Replace("'", "''");
-            Sql(CString("INSERT INTO sys.all_source(owner, name, type, line, text) VALUES ('APP', '") +
-                pszName + "', '" + pszType + "', " + std::to_string(i + 1).c_str() + ", '" + text + "')");
-        }
-    }
-    void LineEnds(bool bDos)
-    {
-        Settings().m_sEndOfLineAuto = "0";
-        Settings().m_sEndOfLineDOS = bDos ? "1" : "0";
-        Settings().m_sEndOfLineUNIX = bDos ? "0" : "1";
-        Settings().m_sEndOfLineMAC = "0";
-    }
-
-    // The boxes shown while fn runs ("title: text").
-    template <class F> std::vector<std::string> Boxes(F fn)
-    {
-        std::vector<std::string> texts;
-        const AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(
-            [&](LPCTSTR lpszText, LPCTSTR lpszTitle, UINT)
-            {
-                texts.emplace_back(std::string(lpszTitle) + ": " + lpszText);
-                return IDOK;
-            });
-        fn();
-        AfxSetMessageBoxHook(previous);
-        return texts;
-    }
-};
-} // namespace
 
 // ---- The folders ----
 
@@ -216,23 +164,13 @@ TEST_F(OracleStoredCodeTest, ProceduresAndFunctionsDropWithTheirNamesQuotedAndEx
         {true, "MyProc", "DROP PROCEDURE APP.\"MyProc\"", "Procedure APP.MyProc has been dropped", 118},
         {false, "F1", "DROP FUNCTION APP.F1", "Function APP.F1 has been dropped", 105},
     };
-    AExtractList* pList = m_pApp->GetExtractList();
     for (const Case& c : cases)
     {
         ATreeOracleElement* pUnit =
             c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
                          : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
-        pList->RemoveAll();
-        EXPECT_TRUE(pUnit->OnExtractObject());
-        ASSERT_EQ(pList->GetCount(), 1);
-        EXPECT_EQ(pList->GetAt(0)->GetObjectKind(), c.nKind);
-        pList->RemoveAll();
-        standIn.ClearRecord();
-        EXPECT_TRUE(pUnit->OnDropObject()) << c.pszName;
-        EXPECT_EQ(standIn.Statements(), (std::vector<CString>{c.pszStatement}));
-        EXPECT_NE(Output().Find(c.pszMessage), -1) << Output();
-        WorkBar()->RemoveElement(pUnit, TRUE, FALSE);
+        ExpectExtractAndDrop(pUnit, c.nKind, c.pszStatement, c.pszMessage);
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -505,11 +443,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                     auto* pWizard = dynamic_cast<WizardDlg*>(pWnd);
                     if (pWizard == nullptr)
                         return;
-                    CString text;
-                    pWizard->GetWindowText(text);
-                    title = text.GetString();
-                    for (int i = 0; i < pWizard->GetPageCount(); ++i)
-                        captions.emplace_back(pWizard->GetCaption(i).GetString());
+                    ReadWizard(pWizard, title, captions);
                     // Next through the pages to End; on the editor page the choice.
                     while (true)
                     {

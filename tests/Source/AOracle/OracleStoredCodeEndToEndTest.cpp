@@ -46,16 +46,8 @@ TEST_F(OracleStoredCodeEndToEndTest, OpenAProcedureBySourceAndStartANewOneFromIt
         "'END;'), ('APP', 'RAISE_SAL', 'PROCEDURE', 1, 'procedure   raise_sal(p NUMBER) IS\n'), ('APP', "
         "'RAISE_SAL', 'PROCEDURE', 2, 'BEGIN NULL;\n')");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    Expand(pSchemas);
-    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
-    Expand(pApp);
     ATreeElement* pProcedures = ChildStartingWith(pApp, "Procedures");
     ASSERT_NE(pProcedures, nullptr);
     EXPECT_EQ(Label(pProcedures), "Procedures [2]");

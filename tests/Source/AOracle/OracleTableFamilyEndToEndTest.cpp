@@ -36,16 +36,8 @@ TEST_F(OracleTableFamilyEndToEndTest, DropASequenceFromItsMenuAndOpenAViewWithIt
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP_V', 'VIEW',"
         " 'VALID'), ('APP', 'S1', 'SEQUENCE', 'VALID'), ('APP', 'S2', 'SEQUENCE', 'VALID')");
 
-    ATreeElement* pNode = RunConnectCommand(32787, AnswerOracleLogin);
-    auto* pRoot = dynamic_cast<ATreeOracleRoot*>(pNode);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    Expand(pRoot);
-    ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
-    ASSERT_NE(pSchemas, nullptr);
-    Expand(pSchemas);
-    ATreeElement* pApp = ChildStartingWith(pSchemas, "APP");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
-    Expand(pApp);
     ATreeElement* pSequences = ChildStartingWith(pApp, "Sequences");
     ASSERT_NE(pSequences, nullptr);
     EXPECT_EQ(Label(pSequences), "Sequences [2]");

@@ -9,12 +9,15 @@
 #pragma once
 
 #include "OracleLoginTest.h"
+#include "OracleTreeHelpers.h"
 #include "Source/WorkTreeReaders.h"
 
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTableRoot.h"
 #include "AWorkTree.h"
+#include "DDLGenerator/ADDLGenerator.h"
+#include "DDLGenerator/AExtractList.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "DockableWindow/AOutputBar.h"
@@ -117,18 +120,6 @@ protected:
             entries.push_back(menu[i]);
         return entries;
     }
-    // The item's centre, double-clicked as a user does.
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point = rect.CenterPoint();
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
     // The lines of the window's editor (none for a window without one).
     static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
     {
@@ -144,6 +135,58 @@ protected:
     }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
+    // Double-clicks the node's item as a user does (near the label's start: a long label reaches
+    // beyond the tree's window).
+    void DoubleClick(ATreeElement* pNode)
+    {
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point(rect.left + 4, rect.CenterPoint().y);
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // What the node's Extract objects adds to the emptied extract list: one line "<object kind>
+    // <owner>.<name>" per generator (the list emptied again afterwards); "FALSE" when it refused.
+    std::vector<std::string> Extracted(ATreeElement* pNode)
+    {
+        AExtractList* pList = m_pApp->GetExtractList();
+        pList->RemoveAll();
+        std::vector<std::string> lines;
+        if (!pNode->OnExtractObject())
+            lines.emplace_back("FALSE");
+        for (int i = 0; i < pList->GetCount(); ++i)
+        {
+            ADDLGenerator* pGenerator = pList->GetAt(i);
+            lines.push_back(std::to_string(pGenerator->GetObjectKind()) + " " +
+                            pGenerator->GetOwner()->GetString() + "." + pGenerator->GetName()->GetString());
+        }
+        pList->RemoveAll();
+        return lines;
+    }
+    // Database > Connect to Oracle with the login answered for scott, then the root, its Schemas
+    // and the owner's schema node expanded; the schema node, or null (with a failure) when a step
+    // did not come.
+    ATreeElement* ConnectAndOpenSchema(const char* pszOwner)
+    {
+        auto* pRoot = dynamic_cast<ATreeOracleRoot*>(RunConnectCommand(32787, AnswerOracleLogin));
+        EXPECT_NE(pRoot, nullptr) << FirstBox();
+        if (pRoot == nullptr)
+            return nullptr;
+        Expand(pRoot);
+        ATreeElement* pSchemas = ChildStartingWith(pRoot, "Schemas");
+        EXPECT_NE(pSchemas, nullptr);
+        if (pSchemas == nullptr)
+            return nullptr;
+        Expand(pSchemas);
+        ATreeElement* pSchema = ChildStartingWith(pSchemas, pszOwner);
+        EXPECT_NE(pSchema, nullptr) << pszOwner;
+        if (pSchema)
+            Expand(pSchema);
+        return pSchema;
+    }
 };
 
 // The Oracle tree fixture with a connected root and the schema node APP under it.

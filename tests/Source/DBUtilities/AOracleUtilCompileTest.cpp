@@ -143,6 +143,49 @@ TEST_F(AOracleUtilCompileTest, CompileErrorsAreListedInSequenceOrderWithTheirDet
     EXPECT_TRUE(bFound);
 }
 
+TEST_F(AOracleUtilCompileTest, APackageOrTypeHalfListsOnlyItsOwnErrors)
+{
+    // The halves share owner and name; only the body's rows are errors of the body.
+    Sql("INSERT INTO sys.all_errors VALUES('SCOTT','P','PACKAGE BODY',1,3,5,'body error')");
+    Sql("INSERT INTO sys.all_errors VALUES('SCOTT','T','TYPE',1,2,4,'type error')");
+    const struct
+    {
+        int nKind;
+        const char* pszName;
+        const char* pszType; // the TYPE bound, empty for none (the name alone picks the rows)
+        bool bValid;
+    } cases[] = {
+        {114, "P", "PACKAGE", true}, {115, "P", "PACKAGE BODY", false},
+        {132, "T", "TYPE", false},   {166, "T", "TYPE BODY", true},
+        {118, "Q", "", true},
+    };
+    for (const auto& c : cases)
+    {
+        Main()->GetOutputBar()->GetOutputPane().SetWindowText("");
+        standIn.ClearRecord();
+        EXPECT_EQ(util.CompileObject(connection.get(), "SCOTT", c.pszName, c.nKind) != 0, c.bValid)
+            << c.nKind;
+        const std::string output = Output();
+        EXPECT_EQ(output.find("error") != std::string::npos, !c.bValid) << c.nKind << output;
+        std::string listed;
+        for (const CString& statement : standIn.Statements())
+            if (statement.Find("SYS.ALL_ERRORS") >= 0)
+                listed = statement.GetString();
+        EXPECT_EQ(listed,
+                  std::string("SELECT OWNER, NAME, TYPE, SEQUENCE, LINE, POSITION, TEXT FROM SYS.ALL_ERRORS "
+                              "WHERE OWNER = :1 AND NAME = :2") +
+                      (*c.pszType ? " AND TYPE = :3" : "") + " ORDER BY TYPE, SEQUENCE")
+            << c.nKind;
+        EXPECT_EQ(AOracleUtil::CompileErrorType(c.nKind), c.pszType);
+    }
+    // The node compiled takes its own half's state: the specification stays valid.
+    ATreeOracleTrigger node;
+    EXPECT_TRUE(util.CompilePackage(connection.get(), &node, "SCOTT", "P", FALSE));
+    EXPECT_TRUE(node.IsValidFlag());
+    EXPECT_FALSE(util.CompilePackageBody(connection.get(), &node, "SCOTT", "P", FALSE));
+    EXPECT_FALSE(node.IsValidFlag());
+}
+
 TEST_F(AOracleUtilCompileTest, FailedStatementReportsTheServersTextAndLeavesTheNode)
 {
     ASSERT_TRUE(standIn.LoadScript("account scott tiger\nstatement ALTER PROCEDURE SCOTT.GONE*\nerror 4043 "

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AOracleCursor against the stand-in OCI library: open and close states, defines into
-// the caller's buffers, NULL, truncation, LONG pieces, the 24333 retry and 1405, error texts and
-// codes, the busy state, cancelling, AddRowIdentity and KillSession.
+// the caller's buffers, one describe per statement, NULL, truncation, LONG pieces and a refused
+// statement of LONG columns, the 24333 retry and 1405, error texts and codes, the busy state,
+// cancelling, AddRowIdentity and KillSession.
 #include "AOracleTestFixture.h"
 
 #include "Kernel/AOracleClient.h"
@@ -85,6 +86,34 @@ TEST_F(AOracleCursorTest, ColumnsAreDescribedWithNameAndOracleType)
     EXPECT_EQ(image, "");
 }
 
+TEST_F(AOracleCursorTest, AStatementIsDescribedOnceUntilItIsPreparedAgain)
+{
+    // Each describe is a round trip: describing every column anew made two per column.
+    auto describes = [this]
+    {
+        size_t n = 0;
+        for (const CString& call : standIn.Calls("OCIStmtExecute"))
+            n += call.Find("mode=16 ") >= 0 ? 1 : 0;
+        return n;
+    };
+    CString text("SELECT username, user_id, created FROM sys.all_users");
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    standIn.ClearRecord();
+    CString a(' ', 64), b(' ', 64), c(' ', 64);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &a), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &b), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &c), 0);
+    EXPECT_EQ(cursor.countFields(connection.get()), 3);
+    CString name;
+    cursor.getFieldInfo(2, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "USER_ID");
+    EXPECT_EQ(describes(), 1u);
+    CString other("SELECT 1, 2 FROM dual");
+    cursor.Instantiate(connection.get(), &other, FALSE);
+    EXPECT_EQ(cursor.countFields(connection.get()), 2) << "a new statement is described anew";
+    EXPECT_EQ(describes(), 2u);
+}
+
 TEST_F(AOracleCursorTest, NullReadsAsEmptyTextNotAsThePreviousRowsValue)
 {
     Sql("CREATE TABLE notes(n NUMBER, text VARCHAR2(20))");
@@ -154,6 +183,38 @@ TEST_F(AOracleCursorTest, LongValueOfTenThousandCharactersArrivesWholeInPieces)
     EXPECT_EQ(standIn.Statements().size(), 1u);
     EXPECT_EQ(standIn.Calls("OCIDefineByPos").back(), "OCIDefineByPos 2 size=1048576 type=5 mode=2");
     EXPECT_EQ(standIn.Calls("OCIStmtSetPieceInfo").size(), 4u); // "V1", then 4000 + 4000 + 2003
+}
+
+TEST_F(AOracleCursorTest, RefusedStatementWithLongColumnsReportsTheServersError)
+{
+    // With LONG columns in pieces the statement runs when its first column is defined; a refusal
+    // there used to be taken as run, so execute succeeded and the fetch failed with 24338, the
+    // server's text lost.
+    Script("query SELECT text FROM views*\nerror 942 ORA-00942: table or view does not exist");
+    CString text("SELECT text FROM views"), body(' ', 4096);
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    cursor.SetLongColumns(1);
+    EXPECT_NE(cursor.describeSelect(connection.get(), &body), 0);
+    EXPECT_NE(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.get_error_code(), 942);
+    EXPECT_EQ(*cursor.GetErrorText(), "ORA-00942: table or view does not exist");
+    // Described when it was opened, run once.
+    EXPECT_EQ(standIn.Calls("OCIStmtExecute"),
+              (std::vector<CString>{"OCIStmtExecute iters=1 mode=16 SELECT text FROM views",
+                                    "OCIStmtExecute iters=0 mode=0 SELECT text FROM views"}));
+}
+
+TEST_F(AOracleCursorTest, ARefusedStatementOfLongColumnsFailsItsDescribeWithTheServersError)
+{
+    // The refusal went unnoticed and the define's "statement handle not executed" was shown instead.
+    Script("query SELECT name, text FROM views*\nerror 942 ORA-00942: table or view does not "
+           "exist\n");
+    CString text("SELECT name, text FROM views"), name(' ', 64);
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    cursor.SetLongColumns(1);
+    EXPECT_NE(cursor.describeSelect(connection.get(), &name), 0);
+    EXPECT_EQ(cursor.get_error_code(), 942);
+    EXPECT_NE(cursor.GetErrorText()->Find("ORA-00942"), -1) << *cursor.GetErrorText();
 }
 
 TEST_F(AOracleCursorTest, StatementThatIsNoQueryRunsThroughTheRetryWithOneIteration)

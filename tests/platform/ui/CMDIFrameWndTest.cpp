@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the MDI frames: documents of two templates in child frames, activation with the
 // shared menus and the Window menu, next/previous, maximizing and the captions, and the order
-// in which a command visits its targets.
+// in which a command visits its targets; the extended style a child asks for.
 #include "DocViewTestSupport.h"
 
 #include "core/AfxRes.h"
@@ -58,6 +58,14 @@ TEST_F(DocViewTest, DocumentsOfTwoTemplatesOpenInChildFramesWithTheirTemplatesMe
 
     // The Window menu of the shown menu lists the children; the active one is checked.
     EXPECT_EQ(WindowMenuList(), (std::vector<std::string>{"*&1 Note1", "&2 Sheet1", "&3 Note2"}));
+}
+
+TEST_F(DocViewTest, AChildKeepsTheExtendedStyleItsPreCreateWindowGave)
+{
+    CMDIChildWnd* pFrame = FrameOf(NewDocument(m_pNotes));
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetExStyle() & (WS_EX_CONTEXTHELP | WS_EX_MDICHILD),
+              WS_EX_CONTEXTHELP | WS_EX_MDICHILD);
 }
 
 TEST_F(DocViewTest, ClosingTheLastChildBringsBackTheFramesOwnMenu)

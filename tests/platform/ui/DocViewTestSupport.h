@@ -86,6 +86,12 @@ class CNoteFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CNoteFrame)
 public:
+    // Context help, as the program's form frames ask for it.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.dwExStyle |= WS_EX_CONTEXTHELP;
+        return CMDIChildWnd::PreCreateWindow(cs);
+    }
     afx_msg BOOL OnRoute(UINT) { return RouteLog().Visit("child"); }
     DECLARE_MESSAGE_MAP()
 };

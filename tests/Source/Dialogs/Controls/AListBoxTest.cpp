@@ -193,3 +193,16 @@ TEST_F(AListBoxTest, DisabledListDrawsGreyTextGreyedIconsAndNoFocus)
     EXPECT_EQ(image.At(line.left + 3 + 16, line.top + 2 + 16), ::GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(image.Count(RGB(0, 0, 0), line.left, line.top, line.left + 22, line.bottom), 0);
 }
+
+TEST_F(AListBoxTest, ALineAddedByMessageIsDrawnAsAPlainLine)
+{
+    // The symptom: the lines the dialog controller adds with LB_ADDSTRING stayed blank.
+    list.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("MMMM MMMM"));
+    list.SetCurSel(0);
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&list, image));
+    CRect line;
+    list.GetItemRect(0, &line);
+    EXPECT_GT(CountNear(image, ::GetSysColor(COLOR_HIGHLIGHT), line), 50);
+    EXPECT_GT(CountNear(image, (~::GetSysColor(COLOR_WINDOWTEXT)) & 0xFFFFFF, line), 10);
+}

@@ -157,6 +157,26 @@ TEST_F(OracleIconListBoxTest, ResultStringsAreSharedAndEmptyWithoutSelection)
     EXPECT_EQ(OracleIconListBox::GetNoneText(), CString("<none>"));
 }
 
+TEST_F(OracleIconListBoxTest, ANameTypedOverTheChosenItemIsReadAsTyped)
+{
+    // The symptom: a VARRAY name typed over the chosen "<none>" of the collection type form still
+    // read as "<none>".
+    MakeEditable();
+    box.AddItem(0, "<none>");
+    box.AddItem(0, "PRICES");
+    box.SetCurSel(0);
+    EXPECT_EQ(box.GetSelectedText(FALSE), CString("<none>"));
+    box.GetEditCtrl()->SetFocus();
+    box.GetEditCtrl()->SetSel(0, -1);
+    ASSERT_TRUE(AfxTestTypeText(box.GetEditCtrl(), "RATES"));
+    AfxPumpTestEvents(5);
+    EXPECT_EQ(box.GetSelectedText(FALSE), CString("RATES"));
+    EXPECT_EQ(box.GetSelectedText(TRUE), CString()) << "typed, not chosen";
+    EXPECT_EQ(box.GetSelectedItemText(), CString("<none>")) << "the item itself stays";
+    box.SelectItem("PRICES");
+    EXPECT_EQ(box.GetSelectedText(TRUE), CString("PRICES")) << "a choice by the program counts again";
+}
+
 TEST_F(OracleIconListBoxTest, LongItemTextsAreReadWhole)
 {
     // Item texts were cut at 255 bytes, even inside a UTF-8 character.

@@ -28,13 +28,6 @@ protected:
     {
         return Open<Dlg>(&CTarvikApp::OpenOracleSynonymTemplate, bAlter, name);
     }
-    bool Received(const std::string& text) const
-    {
-        for (const std::string& statement : AllStatements())
-            if (statement.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
 };
 } // namespace
 

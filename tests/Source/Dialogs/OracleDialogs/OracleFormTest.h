@@ -4,7 +4,7 @@
 // OciDictionaryFixture, a node of that connection the forms are opened for (the schema, and in
 // alter mode the object, as the tree's object nodes give them), the forms opened through their
 // CTarvikApp openers, the Show DDL page's lines, the save command, the statements the stand-in
-// received and the output bar's lines without time stamps.
+// received, the lines of list boxes and the output bar's lines without time stamps.
 #pragma once
 
 #include "AOracle/OracleTreeTest.h"
@@ -15,6 +15,7 @@
 #include "OciDictionaryFixture.h"
 #include "Source/CStateCmdUI.h"
 
+#include "ui/CListBox.h"
 #include "ui/CMDIChildWnd.h"
 
 #include <algorithm>
@@ -165,6 +166,28 @@ protected:
             items.emplace_back(buffer);
         }
         return items;
+    }
+
+    // The lines of a list box, in list order.
+    static std::vector<std::string> ListItems(CWnd* pList)
+    {
+        std::vector<std::string> items;
+        const int nCount = static_cast<int>(pList->SendMessage(LB_GETCOUNT));
+        for (int i = 0; i < nCount; ++i)
+        {
+            CString text;
+            static_cast<CListBox*>(pList)->GetText(i, text);
+            items.emplace_back(text.GetString());
+        }
+        return items;
+    }
+    // Whether a statement or query the stand-in ran since the last ClearRecord holds the text.
+    bool Received(const std::string& text) const
+    {
+        for (const std::string& statement : AllStatements())
+            if (statement.find(text) != std::string::npos)
+                return true;
+        return false;
     }
 
     OciDictionaryFixture dictionary{standIn};

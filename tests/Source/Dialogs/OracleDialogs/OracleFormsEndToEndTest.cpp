@@ -4,20 +4,26 @@
 // folders given to the openers, as their nodes will) are created in their windows, a sequence
 // node's Alter opens its sequence and alters it, a view is written on its Source page, given
 // aliases and comments and saved, and a table's constraint folder adds a primary key with an index
-// storage change and a foreign key through the constraint-kind dialog and their windows; the
-// statements reach the stand-in and the result lines the output bar.
+// storage change and a foreign key through the constraint-kind dialog and their windows; the New
+// command of a table's Indexes folder opens the index window with that table chosen and of the
+// collection types folder the collection type window, where an index and a VARRAY type are
+// created; the statements reach the stand-in and the result lines the output bar.
+#include "AOracle/ATreeOracleCollectionTypeRoot.h"
 #include "AOracle/ATreeOracleDirectoryRoot.h"
 #include "AOracle/ATreeOracleLibraryRoot.h"
 #include "AOracle/ATreeOracleSequence.h"
 #include "AOracle/ATreeOracleSequenceRoot.h"
 #include "AOracle/ATreeOracleSynonymRoot.h"
+#include "AOracle/ATreeOracleTableIndexRoot.h"
 #include "AOracle/ATreeOracleViewRoot.h"
+#include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
 #include "AOracle/ATreeOracleTableConstraintRoot.h"
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
 #include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
 #include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
@@ -187,6 +193,74 @@ TEST_F(OracleFormsEndToEndTest, ASequenceNodeOpensItsSequenceAndAltersIt)
                                         "NOORDER ",
                                         "commit"}));
     EXPECT_EQ(OutputLines().back(), "Sequence SCOTT.ORDERS_SEQ has been altered.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AnIndexIsCreatedFromATablesIndexesFolder)
+{
+    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP')");
+    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', 'EMP', "
+        "'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2)");
+    const CString table = "EMP";
+    ATreeElement* pFolder = Insert(new ATreeOracleTableIndexRoot(&owner, &table), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleIndexDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the folder opens the index window";
+    EXPECT_FALSE(pForm->IsExistingObject());
+    EXPECT_EQ(WindowText(pForm->GetDlgItem(AOracleIndexDlg::IDC_TABLE)), "EMP") << "the folder's table";
+    CWnd* pColumns = pForm->GetDlgItem(AOracleIndexDlg::IDC_TABLE_COLUMNS);
+    std::vector<std::string> columns = ListItems(pColumns);
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns, (std::vector<std::string>{"EMPNO", "ENAME"}));
+    EXPECT_TRUE(pForm->GetDlgItem(AOracleIndexDlg::IDC_ADD)->IsWindowEnabled());
+    pColumns->SendMessage(LB_SETSEL, TRUE,
+                          pColumns->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>("ENAME")));
+    Click(pForm, AOracleIndexDlg::IDC_ADD);
+    Click(pForm, AOracleIndexDlg::IDC_UNIQUE);
+    pForm->GetDlgItem(AOracleIndexDlg::IDC_INDEX)->SetWindowText("EMP_ENAME");
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE UNIQUE INDEX SCOTT.EMP_ENAME ON  SCOTT.EMP (  ENAME ASC  "
+                                        ") NOCOMPRESS PCTFREE 10 INITRANS 2 MAXTRANS 255 ",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Index SCOTT.EMP_ENAME has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AVarrayTypeIsCreatedInItsWindow)
+{
+    ATreeElement* pFolder = Insert(new ATreeOracleCollectionTypeRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleCollectionDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the folder opens the collection type window";
+    EXPECT_EQ(pForm->GetOwnerElement(), pFolder);
+    // The name typed over the "<none>" the box shows.
+    auto* pVarray = static_cast<OracleIconListBox*>(pForm->GetDlgItem(AOracleCollectionDlg::IDC_VARRAY));
+    CEdit* pEdit = pVarray->GetEditCtrl();
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetFocus();
+    pEdit->SetSel(0, -1);
+    ASSERT_TRUE(AfxTestTypeText(pEdit, "prices"));
+    EXPECT_EQ(WindowText(pVarray), "PRICES") << "typed letters become capitals";
+    EXPECT_FALSE(pForm->GetDlgItem(AOracleCollectionDlg::IDC_NESTED_TABLE)->IsWindowEnabled());
+    Choose(pForm, AOracleCollectionDlg::IDC_TYPE_SCHEMA, AOracleCollectionDlg::kScalarMarker);
+    Choose(pForm, AOracleCollectionDlg::IDC_DATATYPE, "NUMBER");
+    pForm->GetDlgItem(AOracleCollectionDlg::IDC_UPPER_BOUND)->SetWindowText("50");
+    pForm->GetDlgItem(AOracleCollectionDlg::IDC_LENGTH)->SetWindowText("10");
+    pForm->GetDlgItem(AOracleCollectionDlg::IDC_SCALE)->SetWindowText("2");
+    EXPECT_EQ(ShowDDL(), (std::vector<std::string>{"CREATE OR REPLACE TYPE SCOTT.PRICES AS VARRAY (50) OF ",
+                                                   "\t\t NUMBER(10,2)"}));
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851);
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE OR REPLACE TYPE SCOTT.PRICES  AS VARRAY (50) OF   "
+                                        "NUMBER(10,2)",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Collection Type SCOTT.PRICES has been created.");
 }
 
 TEST_F(OracleFormsEndToEndTest, AViewIsWrittenGivenAliasesAndCommentsAndSaved)
