@@ -118,7 +118,7 @@ private:
     OCIError* m_pError = nullptr;
     OCIDefine* m_pDefine = nullptr; // of the column defined last
     int m_bExecuted = 0;
-    int m_nRunResult = 0; // RunStatement's result of that run, for the calls after it
+    int m_nRunResult = 0;        // RunStatement's result of that run, for the calls after it
     int m_nDescribedFields = -1; // the select list's size once the statement was described; -1 before
     CString m_strStatement;
     std::vector<std::unique_ptr<Column>> m_columns;
