@@ -6,15 +6,30 @@
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
+#include "Connection/AConnection.h"
 #include "Kernel/AMSSQLConnection.h"
 
 #include "core/Diagnostics.h"
+
+#include <cctype>
 
 namespace
 {
 constexpr UINT kRefresh = 32848;
 constexpr UINT kDbaToolbox = 8773;
 constexpr UINT kSessions = 32934;
+
+// An object id as the lookup gives it: digits only (a leading minus allowed).
+BOOL IsId(const CString& text)
+{
+    if (text.IsEmpty())
+        return FALSE;
+    for (const char* p = text; *p; ++p)
+        if (!std::isdigit(static_cast<unsigned char>(*p)) && !(p == text.GetString() && *p == '-'))
+            return FALSE;
+    return TRUE;
+}
 } // namespace
 
 ATreeMSSQLElement::ATreeMSSQLElement(int nOwnerParameter) : m_nOwnerParameter(nOwnerParameter) {}
@@ -53,7 +68,7 @@ int ATreeMSSQLElement::checkChild()
     if (pRow == nullptr || !pRow->IsListingFolder())
         return ATreeElement::checkChild();
     if (!pRow->bFolder)
-        return !IsChildCheckOn() || IsFilterActive() ? -1 : 1;
+        return AnnouncedChildren();
     return CountFromCatalogue(Reader());
 }
 
@@ -121,12 +136,22 @@ int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pCon
 
 BOOL ATreeMSSQLElement::ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error)
 {
+    return ExecuteInDatabase(CString(), pConnection, statement, error);
+}
+
+BOOL ATreeMSSQLElement::ExecuteInDatabase(const CString& database, AConnection* pConnection,
+                                          const CString& statement, CString& error)
+{
     auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
     if (pMSSQL == nullptr)
         return FALSE;
     AStatementRunner runner(pConnection, statement, 0);
     runner.SetCancelCheck(TakeEscapeKey);
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, {}));
+    AStatementRunner::WorkerSteps steps;
+    if (!database.IsEmpty())
+        steps.fnBefore = [pMSSQL, database](CString& failure)
+        { return pMSSQL->UseDatabase(database, &failure); };
+    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
     if (runner.Execute() == AStatementRunner::kDone)
         return TRUE;
     error = runner.GetError();
@@ -139,4 +164,97 @@ ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
                                           const CatalogueCancelCheck& cancelRequested,
                                           const CatalogueRowSink& sink, CString& error)
     { return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error); };
+}
+
+CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
+{
+    return CString("%s");
+}
+
+ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderByTableId(const CString& table)
+{
+    return [database = GetSchema(), table](AConnection* pConnection, const CString& statement, int nColumns,
+                                           const CatalogueCancelCheck& cancelRequested,
+                                           const CatalogueRowSink& sink, CString& error)
+    {
+        // The id is the table's in the folder's own database: looked up after the switch.
+        CString id;
+        const int nLookup = ReadInDatabase(
+            database, pConnection, AMSSqlUtil::ObjectIdStatement(table), 1, cancelRequested,
+            [&id](const CatalogueRow& row)
+            {
+                if (!row.empty())
+                    id = row[0];
+                return false; // the first row is the id
+            },
+            error);
+        if (nLookup != kReadDone)
+            return nLookup;
+        id.Trim();
+        if (!IsId(id))
+            return static_cast<int>(kReadDone); // no such table: nothing to list
+        CString filled = statement;
+        filled.Replace("%s", id);
+        return ReadInDatabase(CString(), pConnection, filled, nColumns, cancelRequested, sink, error);
+    };
+}
+
+ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderForTable(int nTableParameter,
+                                                                const char* pszUnrestricted)
+{
+    if (!StoredValue(nTableParameter).IsEmpty())
+        return ATreeMSSQLElement::Reader();
+    return [database = WorkingDatabase(), unrestricted = CatalogueStatement(pszUnrestricted)](
+               AConnection* pConnection, const CString&, int nColumns,
+               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+    { return ReadInDatabase(database, pConnection, unrestricted, nColumns, cancelRequested, sink, error); };
+}
+
+ATreeElement::CatalogueReader ATreeMSSQLElement::KeyReferenceReader(const CString& references, BOOL bSwitch,
+                                                                    BOOL bFirstOnly)
+{
+    return [columns = ATreeMSSQLElement::Reader(), database = WorkingDatabase(), references, bSwitch,
+            bFirstOnly](AConnection* pConnection, const CString& statement, int nColumns,
+                        const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                        CString& error)
+    {
+        const int nColumnsRead = columns(pConnection, statement, nColumns, cancelRequested, sink, error);
+        if (nColumnsRead != kReadDone)
+            return nColumnsRead;
+        return ReadInDatabase(
+            bSwitch ? database : CString(), pConnection, references, 2, cancelRequested,
+            [&sink, bFirstOnly](const CatalogueRow& row) { return sink(row) && !bFirstOnly; }, error);
+    };
+}
+
+BOOL ATreeMSSQLElement::CanExpand() const
+{
+    AConnection* pConnection = GetConnection();
+    return AUtil().IsConnected() && pConnection && !pConnection->CheckBusy();
+}
+
+int ATreeMSSQLElement::AnnouncedChildren()
+{
+    return !IsChildCheckOn() || IsFilterActive() ? -1 : 1;
+}
+
+void ATreeMSSQLElement::MakeKeyChildren(const CatalogueRow* pRow, int nRow,
+                                        std::vector<ATreeElement*>& children,
+                                        ATreeElement* (*pfnNewReference)(const CString& database,
+                                                                         const CString& constraint,
+                                                                         const CString& table),
+                                        const char* pszLabel)
+{
+    if (pRow == nullptr || pRow->size() < 2)
+    {
+        ATreeElement::MakeCatalogueChildren(pRow, nRow, children);
+        return;
+    }
+    const CString& table = (*pRow)[0];
+    const CString& constraint = (*pRow)[1];
+    ATreeElement* pReference = pfnNewReference(GetSchema(), constraint, table);
+    CString label;
+    label.Format(pszLabel, table.GetString(), constraint.GetString());
+    pReference->SetName(label);
+    children.push_back(pReference);
 }

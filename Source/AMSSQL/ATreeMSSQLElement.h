@@ -48,6 +48,9 @@ public:
     // The owner of the node's table ("" for a class without one).
     CString GetOwner() const;
 
+    // The statement's "%s" kept for the table id a ReaderByTableId fills in (a row's pfnFill).
+    static CString KeepPlaceholder(AConnection* pConnection, const CString& value);
+
     // database, owner and table as "[database].[owner].[table]" (AMSSqlUtil::QuoteName each).
     static CString QualifiedTable(const CString& database, const CString& owner, const CString& table);
 
@@ -62,12 +65,43 @@ public:
     // Runs a statement without rows the same way, without a database switch. TRUE when it ran,
     // else error holds the server's text.
     static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
+    // ExecuteHeld with the database made current on the worker first (none given: no switch); a
+    // switch the server refuses sends nothing more and fails with the server's text.
+    static BOOL ExecuteInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
+                                  CString& error);
 
 protected:
     // The database the node's statements work in: its schema (the databases folder: master).
     virtual CString WorkingDatabase() { return GetSchema(); }
     // The kit's reader of this node: ReadInDatabase with its working database.
     virtual CatalogueReader Reader();
+    // A reader for a folder whose statements take a table's object id: once the node's database
+    // is current the id of table is looked up there, then the statement runs with the id in place
+    // of its "%s" (the row fills it with "%s", KeepPlaceholder); a table the database does not hold
+    // lists nothing and sends no statement with an empty id.
+    CatalogueReader ReaderByTableId(const CString& table);
+    // The reader of a node whose list names its table (stored parameter nTableParameter): Reader
+    // while the table is known; otherwise one that runs pszUnrestricted (filled as the row's
+    // statements are) in place of the row's list, for a node read from a project file written
+    // before nodes kept their table, which lists as that statement does.
+    CatalogueReader ReaderForTable(int nTableParameter, const char* pszUnrestricted);
+    // A key's listing: its columns (the row's list, through Reader), then the statement references
+    // (in the key's database again with bSwitch, else in the one current), whose rows of two
+    // columns follow the columns' rows (bFirstOnly: its first row alone). A failure of either fails
+    // the listing.
+    CatalogueReader KeyReferenceReader(const CString& references, BOOL bSwitch, BOOL bFirstOnly);
+    // A key's listing row (KeyReferenceReader): a row of two columns (table, constraint) becomes
+    // the reference node pfnNewReference makes with the key's database, the constraint and the
+    // table, labelled pszLabel with table and constraint; a row of its columns the kit's child.
+    void MakeKeyChildren(const CatalogueRow* pRow, int nRow, std::vector<ATreeElement*>& children,
+                         ATreeElement* (*pfnNewReference)(const CString& database, const CString& constraint,
+                                                          const CString& table),
+                         const char* pszLabel);
+    // The family's expansion checks: connected (AUtil::IsConnected), a connection that is not busy.
+    BOOL CanExpand() const;
+    // The answer of a node with children it makes itself, uncounted: 1, or -1 while counting is off
+    // (CheckChild not "1", a project read, a tree filter in force).
+    int AnnouncedChildren();
 
 private:
     int m_nOwnerParameter;
@@ -83,3 +117,16 @@ inline constexpr ATreeNodeRow::Expansion kMSSQLKeyColumns = {
     .fill = {1, 2, 3},
     .pszChildClass = "ATreeMSSQLTableColumn",
     .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0)}};
+
+// A reference node's columns: those of its constraint of its table (stored parameters 0 the
+// database, 1 the constraint, 2 the table).
+inline constexpr ATreeNodeRow::Expansion kMSSQLReferenceColumns = {
+    .pszList =
+        "SELECT column_name FROM   INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE  constraint_name = "
+        "'%s' AND    table_name = '%s'",
+    .fill = {1, 2},
+    .pszChildClass = "ATreeMSSQLTableColumn",
+    .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0)}};
+// ... and of a constraint of any table, for a reference node that does not know its table.
+inline constexpr const char* kMSSQLAnyTablesColumns =
+    "SELECT column_name FROM   INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE WHERE  constraint_name = '%s'";

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLIndexRoot, the folder of a database's indexes (element type 727, label
-// string 1298, images 5218/176; stored parameters 0 the database). For now an empty folder of the node
-// kit: it shows no count and lists nothing. A row of the node kit. User-interface thread only.
+// SQL Server support: ATreeMSSQLIndexRoot, the folder "Indexes" of a database (element type 727, label string
+// 1298, images 5218/176; stored parameter 0 the database): one ATreeMSSQLIndex per index of the database,
+// ordered by index name, labelled with the index name, " (Unique)" for a unique one, " on " and its table;
+// each index keeps its table. A row of the node kit. User-interface thread only.
 #pragma once
 
 #include "AMSSQL/ATreeMSSQLElement.h"
@@ -10,7 +11,7 @@ class ATreeMSSQLIndexRoot : public ATreeMSSQLElement
 {
     DECLARE_DYNCREATE(ATreeMSSQLIndexRoot)
 public:
-    // database as stored parameters 0 to 0 (none: the project reader's,
-    // which hands them over through InitializeClass).
+    // database as stored parameters 0 to 0 (none: the project reader's, which hands them over through
+    // InitializeClass).
     explicit ATreeMSSQLIndexRoot(const CString* pDatabase = nullptr);
 };

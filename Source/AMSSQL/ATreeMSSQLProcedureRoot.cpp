@@ -12,7 +12,12 @@ namespace
 using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLProcedureRoot", .nElementType = 707, .bFolder = TRUE, .nSchemaParameter = 0,
-    .nLabel = 1053, .nIconId = 974, .nImage = 157, .nParameters = 1, .nRequiredParameters = 1};
+    .nLabel = 1053, .nIconId = 974, .nImage = 157, .nParameters = 1, .nRequiredParameters = 1,
+    .expansion = {.pszList = "SELECT name FROM   sysobjects WHERE  xtype = 'P' ORDER BY name",
+                  .pszCount = "SELECT COUNT(1) FROM   sysobjects WHERE  xtype = 'P'",
+                  .pszChildClass = "ATreeMSSQLProcedure", .childParameters = {Row::Own(0), Row::Column(0)}},
+    .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32843, 653}}, .focus = {32773, 32910, 32909, 32843, 32846}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "AMSSQL/ATreeMSSQLTableColumn.h"
 
 #include "AClassRegistrar.h"
+#include "DBUtilities/AMSSqlUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeMSSQLTableColumn, ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableColumn);
@@ -20,4 +21,12 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableColumn", .nElementTyp
 ATreeMSSQLTableColumn::ATreeMSSQLTableColumn(const CString* pDatabase, const CString* pColumn)
 {
     InitializeNode(kRow, {pDatabase, pColumn});
+}
+
+void ATreeMSSQLTableColumn::NameWithDefinition(ATreeElement& child, const std::vector<CString>& row)
+{
+    if (row.size() < 6)
+        return;
+    child.SetName(AMSSqlUtil::FormatColumnType(child.GetConnection(), row[0], row[1], row[2], row[3], row[4],
+                                               row[5], TRUE));
 }

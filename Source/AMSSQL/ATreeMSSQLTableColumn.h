@@ -13,4 +13,9 @@ public:
     // database, column as stored parameters 0 to 1 (none: the project reader's,
     // which hands them over through InitializeClass).
     explicit ATreeMSSQLTableColumn(const CString* pDatabase = nullptr, const CString* pColumn = nullptr);
+
+    // A column folder's or an index's row (name, type name, length, precision, scale, nullable
+    // flag) names the column child with its definition (AMSSqlUtil::FormatColumnType, " not null"
+    // in lower case); a shorter row leaves its name.
+    static void NameWithDefinition(ATreeElement& child, const std::vector<CString>& row);
 };

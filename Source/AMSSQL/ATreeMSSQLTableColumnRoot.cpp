@@ -3,7 +3,7 @@
 #include "AMSSQL/ATreeMSSQLTableColumnRoot.h"
 
 #include "AClassRegistrar.h"
-#include "DBUtilities/AMSSqlUtil.h"
+#include "AMSSQL/ATreeMSSQLTableColumn.h"
 
 IMPLEMENT_DYNCREATE(ATreeMSSQLTableColumnRoot,
                     ATreeElement) // the family base has no runtime class of its own
@@ -12,22 +12,13 @@ TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableColumnRoot);
 namespace
 {
 using Row = ATreeNodeRow;
-// Columns name, type name, length, precision, scale and nullable flag: the column's definition.
-void NameWithDefinition(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() < 6)
-        return;
-    child.SetName(AMSSqlUtil::FormatColumnType(child.GetConnection(), row[0], row[1], row[2], row[3], row[4],
-                                               row[5], TRUE));
-}
-
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableColumnRoot", .nElementType = 715, .bFolder = TRUE, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nLabel = 1070, .nIconId = 978, .nImage = 161, .nParameters = 3, .nRequiredParameters = 2,
     .expansion = {.pszList = "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        c.isnullable FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY c.colid",
                   .pszCount = "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype",
                   .fill = {1}, .nColumns = 6, .pszChildClass = "ATreeMSSQLTableColumn",
-                  .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = NameWithDefinition},
+                  .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = ATreeMSSQLTableColumn::NameWithDefinition},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

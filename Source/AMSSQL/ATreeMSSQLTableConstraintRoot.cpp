@@ -8,9 +8,6 @@
 #include "AMSSQL/ATreeMSSQLTableForeignKey.h"
 #include "AMSSQL/ATreeMSSQLTablePrimaryKey.h"
 #include "AMSSQL/ATreeMSSQLTableUniqueKey.h"
-#include "DBUtilities/AMSSqlUtil.h"
-
-#include <cctype>
 
 IMPLEMENT_DYNCREATE(ATreeMSSQLTableConstraintRoot,
                     ATreeElement) // the family base has no runtime class of its own
@@ -18,29 +15,12 @@ TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTableConstraintRoot);
 
 namespace
 {
-// The table's id takes the place of the statements' "%s" once it is known (Reader).
-CString KeepPlaceholder(AConnection*, const CString&)
-{
-    return CString("%s");
-}
-
-// An object id as the lookup gives it: digits only.
-BOOL IsId(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (const char* p = text; *p; ++p)
-        if (!std::isdigit(static_cast<unsigned char>(*p)) && !(p == text.GetString() && *p == '-'))
-            return FALSE;
-    return TRUE;
-}
-
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableConstraintRoot", .nElementType = 720, .bFolder = TRUE,
     .nSchemaParameter = 0, .nLabel = 1297, .nIconId = 5211, .nImage = 169, .nParameters = 3, .nRequiredParameters = 2,
     .expansion = {.pszList = "SELECT name, \t    xtype, \t    CASE xtype \t\t \t WHEN 'PK' THEN 0 \t\t \t WHEN 'UQ' THEN 1 \t\t\t WHEN 'F'  THEN 2 \t\t\t ELSE 9 \t    END FROM   sysobjects WHERE  type IN ('K', 'F', 'C') AND    parent_obj = %s ORDER BY 3",
                   .pszCount = "SELECT COUNT(1) FROM   sysobjects WHERE  type IN ('K', 'F', 'C') AND    parent_obj = %s",
-                  .pfnFill = KeepPlaceholder, .nColumns = 3},
+                  .pfnFill = ATreeMSSQLElement::KeepPlaceholder, .nColumns = 3},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
@@ -85,28 +65,5 @@ void ATreeMSSQLTableConstraintRoot::MakeCatalogueChildren(const std::vector<CStr
 
 ATreeElement::CatalogueReader ATreeMSSQLTableConstraintRoot::Reader()
 {
-    return [database = GetSchema(), table = GetTableName()](
-               AConnection* pConnection, const CString& statement, int nColumns,
-               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-    {
-        // The id is the table's in the folder's own database: looked up after the switch.
-        CString id;
-        const int nLookup = ReadInDatabase(
-            database, pConnection, AMSSqlUtil::ObjectIdStatement(table), 1, cancelRequested,
-            [&id](const CatalogueRow& row)
-            {
-                if (!row.empty())
-                    id = row[0];
-                return false; // the first row is the id
-            },
-            error);
-        if (nLookup != kReadDone)
-            return nLookup;
-        id.Trim();
-        if (!IsId(id))
-            return static_cast<int>(kReadDone); // no such table: no constraints
-        CString filled = statement;
-        filled.Replace("%s", id);
-        return ReadInDatabase(CString(), pConnection, filled, nColumns, cancelRequested, sink, error);
-    };
+    return ReaderByTableId(GetTableName());
 }

@@ -3,6 +3,7 @@
 #include "AMSSQL/ATreeMSSQLTriggerRoot.h"
 
 #include "AClassRegistrar.h"
+#include "AMSSQL/ATreeMSSQLTrigger.h"
 
 IMPLEMENT_DYNCREATE(ATreeMSSQLTriggerRoot, ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTriggerRoot);
@@ -10,9 +11,21 @@ TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLTriggerRoot);
 namespace
 {
 using Row = ATreeNodeRow;
+// Columns trigger, deltrig, instrig, updtrig, seltrig and the table's name: the label.
+void NameTrigger(ATreeElement& child, const std::vector<CString>& row)
+{
+    if (row.size() >= 6)
+        child.SetName(row[0] + " (" + ATreeMSSQLTrigger::FiringWords(row, 1) + ") on Table " + row[5]);
+}
+
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTriggerRoot", .nElementType = 717, .bFolder = TRUE, .nSchemaParameter = 0,
-    .nLabel = 1296, .nIconId = 5210, .nImage = 168, .nParameters = 1, .nRequiredParameters = 1};
+    .nLabel = 1296, .nIconId = 5210, .nImage = 168, .nParameters = 1, .nRequiredParameters = 1,
+    .expansion = {.pszList = "SELECT t.name,        t.deltrig,        t.instrig,        t.updtrig,        t.seltrig,         p.name FROM   sysobjects t LEFT OUTER JOIN sysobjects p ON p.id = t.parent_obj WHERE  t.type = 'TR' ORDER BY t.name",
+                  .pszCount = "SELECT COUNT(1) FROM   sysobjects WHERE  type = 'TR'",
+                  .nColumns = 6, .pszChildClass = "ATreeMSSQLTrigger",
+                  .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = NameTrigger},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 

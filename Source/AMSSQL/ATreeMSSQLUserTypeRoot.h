@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLUserTypeRoot, the folder of a database's user-defined types (element type
-// 735, label string 1538, images 5273/199; stored parameters 0 the database). For now an empty folder of
-// the node kit: it shows no count and lists nothing. A row of the node kit. User-interface thread only.
+// SQL Server support: ATreeMSSQLUserTypeRoot, the folder "User Types" of a database (element type 735, label
+// string 1538, images 5273/199; stored parameter 0 the database): one ATreeMSSQLUserType per type users
+// defined (systypes xusertype above 256), in the server's order. A row of the node kit. User-interface thread
+// only.
 #pragma once
 
 #include "AMSSQL/ATreeMSSQLElement.h"
@@ -10,7 +11,7 @@ class ATreeMSSQLUserTypeRoot : public ATreeMSSQLElement
 {
     DECLARE_DYNCREATE(ATreeMSSQLUserTypeRoot)
 public:
-    // database as stored parameters 0 to 0 (none: the project reader's,
-    // which hands them over through InitializeClass).
+    // database as stored parameters 0 to 0 (none: the project reader's, which hands them over through
+    // InitializeClass).
     explicit ATreeMSSQLUserTypeRoot(const CString* pDatabase = nullptr);
 };

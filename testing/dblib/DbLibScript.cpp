@@ -90,6 +90,10 @@ bool DbLibScript::Parse(const std::string& text, int& badLine, std::string& reas
             return false;
         }
     }
+    // The batches by their text, each list in script order, so that an answer is found at once
+    // however long the script is.
+    for (size_t i = 0; i < parsed.m_batches.size(); ++i)
+        parsed.m_byText[parsed.m_batches[i].text].push_back(i);
     *this = std::move(parsed);
     badLine = 0;
     return true;
@@ -269,8 +273,10 @@ DbLibBatch DbLibScript::Answer(const std::string& batchText, const std::string& 
 {
     const std::string key = Trim(batchText);
     const DbLibBatch* pFound = nullptr;
-    for (const DbLibBatch& batch : m_batches)
-        if (batch.text == key && (batch.database.empty() || batch.database == database))
+    static const std::vector<size_t> none;
+    const auto named = m_byText.find(key);
+    for (size_t nBatch : named == m_byText.end() ? none : named->second)
+        if (const DbLibBatch& batch = m_batches[nBatch]; batch.database.empty() || batch.database == database)
         {
             if (!batch.database.empty())
             {

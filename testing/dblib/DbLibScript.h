@@ -89,4 +89,5 @@ private:
     std::set<std::string> m_servers;
     std::map<std::string, std::string> m_logins;
     std::vector<DbLibBatch> m_batches;
+    std::map<std::string, std::vector<size_t>> m_byText; // positions in m_batches by batch text
 };

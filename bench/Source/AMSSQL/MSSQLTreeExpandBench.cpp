@@ -1,15 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Benchmark of the SQL Server tree: the stand-in DB-Library answering a database of 10,000 tables,
-// the started program (offscreen) connected to it with a SQL Server root, and the database's
-// "Tables" folder inserted (its switch and count) and expanded (its switch and list, 10,000 table
-// nodes made, inserted and registered) in the work tree, against a plain DB-Library loop over the
-// same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
-// end). Prints the median of three runs of each, their ratio (goal: at most 3x the plain loop) and
-// the share of the expansion that went to the statements (read through the statement runner
-// alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
+// Benchmark of the SQL Server tree: the stand-in DB-Library answering a database of 10,000 tables
+// with one trigger each, the started program (offscreen) connected to it with a SQL Server root,
+// and the database's "Tables" and "Triggers" folders each inserted (its switch and count) and
+// expanded (its switch and list - the triggers with their tables in the one batch -, 10,000 nodes
+// made, labelled, inserted and registered) in the work tree, against a plain DB-Library loop over
+// the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
+// end). Prints per folder the median of three runs of each, their ratio (goal: at most 3x the plain
+// loop) and the share of the expansion that went to the statements (read through the statement
+// runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AMSSQL/ATreeMSSQLTableRoot.h"
+#include "AMSSQL/ATreeMSSQLTriggerRoot.h"
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
@@ -43,7 +45,7 @@ constexpr int kTables = 10000;
 constexpr int kRuns = 3;
 constexpr double kGoal = 3.0;
 
-// One database of kTables tables of two owners.
+// One database of kTables tables of two owners, each with a trigger.
 DbLibCatalogue Catalogue()
 {
     DbLibCatalogue::Database sales{"sales", "", {"sales_data"}, {}, {}};
@@ -52,6 +54,8 @@ DbLibCatalogue Catalogue()
         char name[32];
         std::snprintf(name, sizeof name, "t_%05d", i);
         sales.tables.push_back({name, i % 10 == 0 ? "sales_user" : "dbo", false, "", {}, {}});
+        std::snprintf(name, sizeof name, "tr_%05d", i);
+        sales.tables.back().triggers = {{name, "0", "1", i % 2 == 0 ? "1" : "0", "0"}};
     }
     DbLibCatalogue catalogue;
     catalogue.databases = {sales};
@@ -63,8 +67,8 @@ DbLibCatalogue Catalogue()
 struct PlainLoop
 {
     explicit PlainLoop(const DbLibStandInLink& link) : db(link) {}
-    // The rows read; -1 when a call failed.
-    int Run(const std::string& use, const std::string& statement)
+    // The rows read (nColumns bound); -1 when a call failed.
+    int Run(const std::string& use, const std::string& statement, int nColumns)
     {
         DBPROCESS* dbproc = db.open(db.login(), "MS1");
         if (dbproc == nullptr)
@@ -78,11 +82,10 @@ struct PlainLoop
         db.cmd(dbproc, statement.c_str());
         if (db.sqlexec(dbproc) != SUCCEED || db.results(dbproc) != SUCCEED)
             return -1;
-        std::vector<char> name(4096), owner(4096);
-        db.bind(dbproc, 1, NTBSTRINGBIND, static_cast<DBINT>(name.size()),
-                reinterpret_cast<BYTE*>(name.data()));
-        db.bind(dbproc, 2, NTBSTRINGBIND, static_cast<DBINT>(owner.size()),
-                reinterpret_cast<BYTE*>(owner.data()));
+        std::vector<std::vector<char>> buffers(static_cast<size_t>(nColumns), std::vector<char>(4096));
+        for (int i = 0; i < nColumns; ++i)
+            db.bind(dbproc, i + 1, NTBSTRINGBIND, 4096,
+                    reinterpret_cast<BYTE*>(buffers[static_cast<size_t>(i)].data()));
         int nRows = 0;
         while (db.nextrow(dbproc) == REG_ROW)
             ++nRows;
@@ -94,14 +97,63 @@ struct PlainLoop
 };
 
 // The time the statement alone takes through the statement runner, in its database (no nodes).
-double ReadSeconds(AConnection* pConnection, const CString& statement)
+double ReadSeconds(AConnection* pConnection, const CString& statement, int nColumns)
 {
     const auto start = std::chrono::steady_clock::now();
     CString error;
     ATreeMSSQLElement::ReadInDatabase(
-        "sales", pConnection, statement, 2, [] { return FALSE; },
+        "sales", pConnection, statement, nColumns, [] { return FALSE; },
         [](const ATreeElement::CatalogueRow&) { return true; }, error);
     return Seconds(start);
+}
+
+// One folder of the database as its database node makes it, three runs against the plain loop;
+// 0 when the goal is met, 3 when not, 1 on a failure.
+template <class TFolder>
+int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& standIn, const char* pszLabel)
+{
+    PlainLoop plain(standIn);
+    const CString database("sales");
+    std::vector<double> expands, loops, reads;
+    int nChildren = 0;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        // Counted on insertion, listed on expansion.
+        standIn.ClearRecord();
+        auto* pFolder = new TFolder(&database);
+        const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+        if (dExpand < 0)
+            return 1;
+        expands.push_back(dExpand);
+        const ATreeNodeRow::Expansion& expansion = pFolder->GetNodeRow()->expansion;
+        const CString listStatement = pFolder->CatalogueStatement(expansion.pszList);
+        reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement, expansion.nColumns));
+        pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
+
+        standIn.ClearRecord();
+        const auto loopStart = std::chrono::steady_clock::now();
+        const int nRows = plain.Run("USE [sales]", listStatement.GetString(), expansion.nColumns);
+        loops.push_back(Seconds(loopStart));
+        if (nRows != kTables)
+        {
+            std::fprintf(stderr, "bench_mssql_tree_expand: the plain loop read %d rows of %s\n", nRows,
+                         pszLabel);
+            return 1;
+        }
+    }
+    if (nChildren != kTables)
+    {
+        std::fprintf(stderr, "bench_mssql_tree_expand: %d nodes listed in %s, %d expected\n", nChildren,
+                     pszLabel, kTables);
+        return 1;
+    }
+    const double expand = Median(expands), loop = Median(loops), read = Median(reads);
+    const double ratio = expand / loop;
+    std::printf("\"%s\" of %d, count and list: work tree %.3f s (list statement %.0f%%); plain "
+                "DB-Library loop %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
+                pszLabel, kTables, expand, 100.0 * read / expand, loop, ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT MET");
+    return ratio <= kGoal ? 0 : 3;
 }
 
 int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
@@ -118,47 +170,11 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
         return 1;
     }
     pWorkBar->GetWorkTree()->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
-
-    PlainLoop plain(standIn);
-    const CString database("sales");
-    std::vector<double> expands, loops, reads;
-    CString listStatement;
-    int nChildren = 0;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        // The folder as a database node makes it: counted on insertion, listed on expansion.
-        standIn.ClearRecord();
-        auto* pFolder = new ATreeMSSQLTableRoot(&database);
-        const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
-        if (dExpand < 0)
-            return 1;
-        expands.push_back(dExpand);
-        listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
-        reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement));
-        pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
-
-        standIn.ClearRecord();
-        const auto loopStart = std::chrono::steady_clock::now();
-        const int nRows = plain.Run("USE [sales]", listStatement.GetString());
-        loops.push_back(Seconds(loopStart));
-        if (nRows != kTables)
-        {
-            std::fprintf(stderr, "bench_mssql_tree_expand: the plain loop read %d rows\n", nRows);
-            return 1;
-        }
-    }
-    if (nChildren != kTables)
-    {
-        std::fprintf(stderr, "bench_mssql_tree_expand: %d nodes listed, %d expected\n", nChildren, kTables);
+    const int nTables = MeasureFolder<ATreeMSSQLTableRoot>(pWorkBar, pRoot, standIn, "Tables");
+    if (nTables == 1)
         return 1;
-    }
-    const double expand = Median(expands), loop = Median(loops), read = Median(reads);
-    const double ratio = expand / loop;
-    std::printf("\"Tables\" of %d tables, count and list: work tree %.3f s (list statement %.0f%%); plain "
-                "DB-Library loop %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-                kTables, expand, 100.0 * read / expand, loop, ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal ? 0 : 3;
+    const int nTriggers = MeasureFolder<ATreeMSSQLTriggerRoot>(pWorkBar, pRoot, standIn, "Triggers");
+    return std::max(nTables, nTriggers);
 }
 } // namespace
 

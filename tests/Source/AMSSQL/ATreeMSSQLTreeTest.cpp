@@ -5,11 +5,16 @@
 // and "Columns"; that every list and count runs in its own database (the USE batches and the
 // statements compared byte for byte from the stand-in's record); a database whose USE the server
 // refuses; the files, the keys of a table and their columns; drop, truncate and extract; menus and
-// focus; the connection texts; a table expanded while a project loads; and Escape while the server
-// keeps a list.
+// focus; the connection texts; a table expanded while a project loads; Escape while the server
+// keeps a list; the indexes of a table and of a database with their key columns, the references of
+// the keys, the triggers, procedures with their arguments and the procedure drop, users, roles and
+// their members, msdb's jobs, rules and user types; and a path through all of them end to end.
 #include "AMSSQL/AMSSQLLoginDlg.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
+#include "AMSSQL/ATreeMSSQLIndex.h"
+#include "AMSSQL/ATreeMSSQLProcedure.h"
 #include "AMSSQL/ATreeMSSQLTable.h"
+#include "AMSSQL/ATreeMSSQLTableReference.h"
 #include "DbLibCatalogue.h"
 #include "MSSQLLoginTest.h"
 #include "Source/WorkTreeReaders.h"
@@ -44,22 +49,46 @@ Catalogue TestCatalogue()
                              {"title", "nvarchar", "40", "0", "0", "1"},
                              {"code", "char", "8", "0", "0", "0"}},
                             {{"ck_orders_id", "C", {}},
-                             {"fk_orders_customer", "F", {"customer"}},
+                             {"fk_orders_customer", "F", {"customer"}, "audit"},
                              {"pk_orders", "PK", {"id", "code"}},
                              {"uq_orders_title", "UQ", {"title"}},
                              {"df_orders_code", "D", {}}}};
+    // Unique by each of the three status bits, and an index whose name another table's index has.
+    orders.indexes = {
+        {"pk_orders", "2066", {{"id", "int", "4", "10", "0", "0"}, {"code", "char", "8", "0", "0", "0"}}},
+        {"uq_orders_title", "4096", {{"title", "nvarchar", "40", "0", "0", "1"}}},
+        {"ix_orders_code", "2", {{"code", "char", "8", "0", "0", "0"}}},
+        {"ix_same", "16", {{"title", "nvarchar", "40", "0", "0", "1"}}}};
+    orders.triggers = {{"tr_orders_iu", "0", "1", "1", "0"}, {"tr_orders_all", "1", "1", "1", "1"}};
     Catalogue::Table audit{"audit",
                            "sales_user",
                            false,
                            "102",
                            {{"at", "datetime", "8", "23", "3", "1"}},
                            {{"pk_orders", "PK", {"at"}}}};
+    audit.indexes = {{"ix_same", "16", {{"at", "datetime", "8", "23", "3", "1"}}}};
+    audit.triggers = {{"tr_audit_none"}};
     Catalogue::Table odd{"odd]name", "o]wner", false, "", {}, {}};
     Catalogue::Table system{"sysfiles1", "dbo", true, "8", {}, {}};
     Catalogue::Database sales{
         "sales", "", {"sales_data", "sales_log"}, {audit, odd, orders, system}, {"v_orders"}};
+    // A procedure group of two numbers, one without parameters, one whose name holds a quote and
+    // one whose name holds a closing bracket.
+    sales.procedures = {{"p_orders", {{1, "@id", "int"}, {1, "@total", "money", true}}},
+                        {"p_group", {{2, "@b", "varchar(10)", true}, {1, "@a", "int"}}},
+                        {"p_none", {}},
+                        {"o'proc", {{1, "@x", "int"}}},
+                        {"p]x", {}}};
+    sales.users = {"sales_user", "dbo", "guest"};
+    sales.roles = {{"db_owner", {"dbo"}}, {"o'role", {"sales_user", "guest"}}, {"r_empty", {}}};
+    sales.rules = {"r_positive", "r_code"};
+    sales.userTypes = {"t_zip", "t_amount"};
     Catalogue::Database msdb{"MsDb", "", {"msdbdata"}, {}, {}};
+    // A job with two outcomes on its latest day and one whose status maps to none.
+    msdb.jobs = {
+        {"backup", "(Successful)"}, {"cleanup", "(Failed)"}, {"cleanup", "(Successful)"}, {"retry", ""}};
     Catalogue::Database quoted{"o'brien", "", {}, {{"t_o", "dbo", false, "7", {}, {}}}, {"v_a", "v_b"}};
+    quoted.procedures = {{"p_other", {}}};
     Catalogue::Database locked{"locked", "Database 'locked' cannot be opened.", {}, {}, {}};
     Catalogue catalogue;
     catalogue.databases = {locked, msdb, quoted, sales};
@@ -121,6 +150,24 @@ protected:
         return statements;
     }
     std::string OutputText() { return Main()->GetOutputBar()->GetMessageText().GetString(); }
+    // A node as the project reader makes it of a file that stored the given parameters.
+    template <class T> T* FromProject(ATreeElement* pParent, std::initializer_list<const char*> values)
+    {
+        auto* pNode = new T;
+        CStringArray parameters;
+        for (const char* pszValue : values)
+            parameters.Add(pszValue);
+        pNode->InitializeClass(&parameters);
+        pNode->SetName(values.size() > 1 ? *(values.begin() + 1) : "");
+        return Insert(pNode, pParent);
+    }
+    std::vector<std::string> ObjectNames(ATreeElement* pNode)
+    {
+        std::vector<std::string> names;
+        for (ATreeElement* pChild : Children(pNode))
+            names.emplace_back(pChild->GetObjectName().GetString());
+        return names;
+    }
     static std::set<std::string> AsSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
     // Under the databases folder: a database's folder (the database expanded).
     ATreeElement* FolderOf(ATreeElement* pDatabases, const std::string& database, const std::string& folder)
@@ -148,22 +195,23 @@ TEST_F(ATreeMSSQLTreeTest, ConnectToMSSQLOpensDatabasesATableAndItsColumns)
     ATreeElement* pSales = Open(pDatabases, "sales");
     ASSERT_NE(pSales, nullptr);
     EXPECT_EQ(Folders(pSales), (std::vector<std::pair<std::string, int>>{{"Tables [4]", 155},
-                                                                         {"Triggers", 168},
-                                                                         {"Indexes", 176},
+                                                                         {"Triggers [3]", 168},
+                                                                         {"Indexes [5]", 176},
                                                                          {"Views [1]", 156},
-                                                                         {"Procedures", 157},
-                                                                         {"User Types", 199},
-                                                                         {"Rules", 159},
-                                                                         {"Users", 160},
-                                                                         {"Roles", 158},
+                                                                         {"Procedures [5]", 157},
+                                                                         {"User Types [2]", 199},
+                                                                         {"Rules [2]", 159},
+                                                                         {"Users [3]", 160},
+                                                                         {"Roles [3]", 158},
                                                                          {"Files [2]", 177}}));
     ATreeElement* pTables = Open(pSales, "Tables");
     EXPECT_EQ(Labels(pTables), (std::vector<std::string>{"audit", "odd]name", "orders", "sysfiles1"}));
     ATreeElement* pOrders = Open(pTables, "orders");
     ASSERT_NE(pOrders, nullptr);
-    EXPECT_EQ(Folders(pOrders),
-              (std::vector<std::pair<std::string, int>>{
-                  {"Columns [3]", 161}, {"Constraints [5]", 169}, {"Triggers", 168}, {"Indexes", 176}}));
+    EXPECT_EQ(
+        Folders(pOrders),
+        (std::vector<std::pair<std::string, int>>{
+            {"Columns [3]", 161}, {"Constraints [5]", 169}, {"Triggers [2]", 168}, {"Indexes [4]", 176}}));
     ATreeElement* pColumns = nullptr;
     sent = Sent([&] { pColumns = Open(pOrders, "Columns"); });
     EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::ColumnsList("orders")}));
@@ -179,7 +227,7 @@ TEST_F(ATreeMSSQLTreeTest, EveryFolderCountsAndListsInItsOwnDatabase)
     // msdb in any letter case carries the jobs as an eleventh folder.
     ATreeElement* pMsdb = Open(pDatabases, "MsDb");
     ASSERT_EQ(Children(pMsdb).size(), 11u);
-    EXPECT_EQ(Labels(pMsdb).back(), "Jobs");
+    EXPECT_EQ(Bare(Labels(pMsdb).back()), "Jobs");
     EXPECT_EQ(Image(Children(pMsdb).back()), 204);
 
     // A quote in the database's name is doubled in the count's literal.
@@ -232,8 +280,7 @@ TEST_F(ATreeMSSQLTreeTest, ADatabaseWhoseUseIsRefusedListsNothingAndShowsTheServ
     ATreeElement* pLocked = nullptr;
     std::vector<std::string> sent = Sent([&] { pLocked = Open(pDatabases, "locked"); });
     // Each folder's count stops at the refused switch: no count shown, the folder can be opened.
-    // (Tables, Views and Files; the other folders are not counted.)
-    EXPECT_EQ(sent, (std::vector<std::string>{"USE [locked]", "USE [locked]", "USE [locked]"}));
+    EXPECT_EQ(sent, std::vector<std::string>(10, "USE [locked]"));
     ATreeElement* pTables = Find(pLocked, "Tables");
     ASSERT_NE(pTables, nullptr);
     EXPECT_EQ(Label(pTables), "Tables");
@@ -275,18 +322,25 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
     }
     ATreeElement* pPrimary = Children(pConstraints)[0];
     sent = Sent([&] { Expand(pPrimary); });
+    // The referencing tables follow in the database the columns left current.
     EXPECT_EQ(sent,
-              (std::vector<std::string>{"USE [sales]", Catalogue::KeyColumns("pk_orders", "orders", "dbo")}));
+              (std::vector<std::string>{"USE [sales]", Catalogue::KeyColumns("pk_orders", "orders", "dbo"),
+                                        Catalogue::ReferencedBy("pk_orders")}));
     // The other table's key of the same name adds nothing; the columns in the server's order.
-    EXPECT_EQ(AsSet(Labels(pPrimary)), (std::set<std::string>{"id", "code"}));
+    const std::vector<std::string> primary = Labels(pPrimary);
+    ASSERT_EQ(primary.size(), 3u);
+    EXPECT_EQ(AsSet({primary[0], primary[1]}), (std::set<std::string>{"id", "code"}));
+    // A key of that name of any table is read as referenced by the foreign key to audit.
+    EXPECT_EQ(primary[2], "Ref by: orders (fk_orders_customer)");
     EXPECT_EQ(Children(pPrimary)[0]->GetElementType(), 716);
 
     // The same-named key of a table of another owner lists that table's column.
     ATreeElement* pAuditKeys = Open(Open(pTables, "audit"), "Constraints");
     ATreeElement* pAuditKey = Find(pAuditKeys, "pk_orders");
     sent = Sent([&] { Expand(pAuditKey); });
-    EXPECT_EQ(sent.back(), Catalogue::KeyColumns("pk_orders", "audit", "sales_user"));
-    EXPECT_EQ(Labels(pAuditKey), (std::vector<std::string>{"at"}));
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], Catalogue::KeyColumns("pk_orders", "audit", "sales_user"));
+    EXPECT_EQ(Labels(pAuditKey)[0], "at");
 
     // A table the lookup does not find has no constraints and sends no statement with an empty id.
     ATreeElement* pOdd = Open(pTables, "odd]name");
@@ -566,4 +620,348 @@ TEST_F(ATreeMSSQLTreeTest, EscapeWhileTheServerKeepsTheListBreaksItOffThroughDbL
     ATreeElement* pViews = Find(Find(pDatabases, "sales"), "Views");
     Expand(pViews);
     EXPECT_EQ(Labels(pViews), (std::vector<std::string>{"v_orders"}));
+}
+
+TEST_F(ATreeMSSQLTreeTest, TableIndexesShowUniqueAndAnIndexListsTheKeyColumnsOfItsOwnTable)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
+    Expand(pTables);
+    ATreeElement* pOrders = Open(pTables, "orders");
+    ATreeElement* pIndexes = nullptr;
+    std::vector<std::string> sent = Sent([&] { pIndexes = Open(pOrders, "Indexes"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::TableIndexes("orders")}));
+    // Each of the bits 0x2, 0x800 and 0x1000 makes an index unique.
+    EXPECT_EQ(Labels(pIndexes), (std::vector<std::string>{"ix_orders_code (Unique)", "ix_same",
+                                                          "pk_orders (Unique)", "uq_orders_title (Unique)"}));
+    for (ATreeElement* pIndex : Children(pIndexes))
+    {
+        EXPECT_EQ(pIndex->GetElementType(), 702);
+        EXPECT_EQ(Image(pIndex), 176);
+        EXPECT_TRUE(pIndex->HasDummyElement()) << Label(pIndex);
+    }
+    // Another table's index of the same name adds none of its columns.
+    ATreeElement* pSame = Find(pIndexes, "ix_same");
+    sent = Sent([&] { Expand(pSame); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::IndexColumns("ix_same", "orders")}));
+    EXPECT_EQ(Labels(pSame), (std::vector<std::string>{"title nvarchar(20)"}));
+    EXPECT_EQ(Labels(Open(pIndexes, "pk_orders (Unique)")),
+              (std::vector<std::string>{"id int not null", "code char(8) not null"}));
+
+    // An index of a project file written before indexes kept their table lists as the name alone.
+    auto* pOld = FromProject<ATreeMSSQLIndex>(pIndexes, {"sales", "ix_same"});
+    ASSERT_NE(pOld, nullptr);
+    sent = Sent([&] { Expand(pOld); });
+    EXPECT_EQ(sent.back(), Catalogue::IndexColumns("ix_same", ""));
+    EXPECT_EQ(Labels(pOld).size(), 2u);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, DatabaseIndexesNameTheirTableAndTriggersTheirFiringWordsAndTableInOneBatch)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pSales = Open(pDatabases, "sales");
+    ATreeElement* pIndexes = nullptr;
+    std::vector<std::string> sent = Sent([&] { pIndexes = Open(pSales, "Indexes"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::DatabaseIndexes()}));
+    EXPECT_EQ(Labels(pIndexes),
+              (std::vector<std::string>{"ix_orders_code (Unique) on orders", "ix_same on audit",
+                                        "ix_same on orders", "pk_orders (Unique) on orders",
+                                        "uq_orders_title (Unique) on orders"}));
+    ATreeElement* pAuditIndex = Find(pIndexes, "ix_same on audit");
+    sent = Sent([&] { Expand(pAuditIndex); });
+    EXPECT_EQ(sent.back(), Catalogue::IndexColumns("ix_same", "audit"));
+    EXPECT_EQ(Labels(pAuditIndex), (std::vector<std::string>{"at datetime"}));
+
+    // The table's name comes with the list: no batch while its rows are pending.
+    ATreeElement* pTriggers = nullptr;
+    sent = Sent([&] { pTriggers = Open(pSales, "Triggers"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::DatabaseTriggers()}));
+    EXPECT_EQ(Labels(pTriggers),
+              (std::vector<std::string>{"tr_audit_none () on Table audit",
+                                        "tr_orders_all (Delete, Insert, Update, Select) on Table orders",
+                                        "tr_orders_iu (Insert, Update) on Table orders"}));
+    ATreeElement* pTrigger = Children(pTriggers)[0];
+    EXPECT_EQ(pTrigger->GetElementType(), 702);
+    EXPECT_EQ(Image(pTrigger), 168);
+    EXPECT_FALSE(pTrigger->HasDummyElement());
+
+    // A table's triggers by its id, looked up once its database is current.
+    ATreeElement* pTables = Open(pSales, "Tables");
+    ATreeElement* pOrders = Open(pTables, "orders");
+    ATreeElement* pTableTriggers = nullptr;
+    sent = Sent([&] { pTableTriggers = Open(pOrders, "Triggers"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::IdLookup("orders"),
+                                              Catalogue::TableTriggers("101")}));
+    EXPECT_EQ(Labels(pTableTriggers),
+              (std::vector<std::string>{"tr_orders_all (Delete, Insert, Update, Select)",
+                                        "tr_orders_iu (Insert, Update)"}));
+    // A table the lookup does not find has none, and no statement with an empty id is sent.
+    sent = Sent([&] { Expand(Find(Open(pTables, "odd]name"), "Triggers")); });
+    for (const std::string& batch : sent)
+        EXPECT_EQ(batch.find("parent_obj ="), std::string::npos) << batch;
+    EXPECT_TRUE(Children(Find(Find(pTables, "odd]name"), "Triggers")).empty());
+
+    // Without CheckChild a trigger keeps its button; expanding it only sorts.
+    Settings().m_sCheckChild = "0";
+    pTriggers->RefreshNode();
+    ATreeElement* pUnchecked = Children(pTriggers)[0];
+    EXPECT_TRUE(pUnchecked->HasDummyElement());
+    sent = Sent([&] { Expand(pUnchecked); });
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(pUnchecked->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, KeysShowTheirReferencesAndAReferenceListsTheColumnsOfItsOwnTable)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
+    Expand(pTables);
+    ATreeElement* pConstraints = Open(Open(pTables, "orders"), "Constraints");
+    ATreeElement* pForeign = Find(pConstraints, "fk_orders_customer");
+    // The referenced table is read in the key's database once more; its first row is used.
+    std::vector<std::string> sent = Sent([&] { Expand(pForeign); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]",
+                                              Catalogue::KeyColumns("fk_orders_customer", "orders", "dbo"),
+                                              "USE [sales]", Catalogue::References("fk_orders_customer")}));
+    EXPECT_EQ(Labels(pForeign), (std::vector<std::string>{"customer", "Ref: audit (pk_orders)"}));
+    ATreeElement* pReference = Find(pForeign, "Ref: audit (pk_orders)");
+    EXPECT_EQ(pReference->GetElementType(), 725);
+    EXPECT_EQ(Image(pReference), 174);
+    EXPECT_TRUE(pReference->HasDummyElement());
+    // orders has a primary key of the same name: only the referenced table's columns come.
+    sent = Sent([&] { Expand(pReference); });
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"USE [sales]", Catalogue::ReferenceColumns("pk_orders", "audit")}));
+    EXPECT_EQ(Labels(pReference), (std::vector<std::string>{"at"}));
+
+    // The primary key of the referenced table shows the foreign keys that reference it.
+    ATreeElement* pAuditKey = Find(Open(Open(pTables, "audit"), "Constraints"), "pk_orders");
+    Expand(pAuditKey);
+    EXPECT_EQ(Labels(pAuditKey), (std::vector<std::string>{"at", "Ref by: orders (fk_orders_customer)"}));
+    ATreeElement* pBy = Find(pAuditKey, "Ref by: orders (fk_orders_customer)");
+    EXPECT_EQ(pBy->GetElementType(), 726);
+    EXPECT_EQ(Image(pBy), 175);
+    sent = Sent([&] { Expand(pBy); });
+    EXPECT_EQ(sent.back(), Catalogue::ReferenceColumns("fk_orders_customer", "orders"));
+    EXPECT_EQ(Labels(pBy), (std::vector<std::string>{"customer"}));
+
+    // A reference of an older project file, without its table, lists by the constraint alone.
+    auto* pOld = FromProject<ATreeMSSQLTableReference>(pForeign, {"sales", "pk_orders"});
+    ASSERT_NE(pOld, nullptr);
+    sent = Sent([&] { Expand(pOld); });
+    EXPECT_EQ(sent.back(), Catalogue::ReferenceColumns("pk_orders", ""));
+    EXPECT_EQ(AsSet(Labels(pOld)), (std::set<std::string>{"id", "code", "at"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, ProceduresExpandIntoTheirArgumentsOfEveryGroupNumber)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pSales = Open(pDatabases, "sales");
+    ATreeElement* pProcedures = nullptr;
+    std::vector<std::string> sent = Sent([&] { pProcedures = Open(pSales, "Procedures"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::Procedures()}));
+    EXPECT_EQ(Labels(pProcedures),
+              (std::vector<std::string>{"o'proc", "p]x", "p_group", "p_none", "p_orders"}));
+    ATreeElement* pOrders = Find(pProcedures, "p_orders");
+    EXPECT_EQ(pOrders->GetElementType(), 708);
+    EXPECT_EQ(Image(pOrders), 157);
+    EXPECT_TRUE(pOrders->AllowsMultiSelectCommand(1));
+    EXPECT_TRUE(pOrders->HasDummyElement());
+
+    // The procedure makes its one folder without a statement; the folder counts its arguments.
+    sent = Sent([&] { Expand(pOrders); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::ArgumentsCount("p_orders")}));
+    EXPECT_EQ(Folders(pOrders), (std::vector<std::pair<std::string, int>>{{"Arguments [2]", 178}}));
+    ATreeElement* pArguments = Find(pOrders, "Arguments");
+    sent = Sent([&] { Expand(pArguments); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::Arguments("p_orders")}));
+    EXPECT_EQ(Labels(pArguments), (std::vector<std::string>{"@id IN int", "@total OUT money"}));
+    EXPECT_EQ(ObjectNames(pArguments), (std::vector<std::string>{"p_orders v.1", "p_orders v.1"}));
+    EXPECT_EQ(Children(pArguments)[0]->GetElementType(), 733);
+    EXPECT_FALSE(Children(pArguments)[0]->HasDummyElement());
+
+    // A numbered group: the parameters of both numbers, each argument with its own.
+    ATreeElement* pGroup = Open(Open(pProcedures, "p_group"), "Arguments");
+    EXPECT_EQ(Labels(pGroup), (std::vector<std::string>{"@a IN int", "@b OUT varchar(10)"}));
+    EXPECT_EQ(ObjectNames(pGroup), (std::vector<std::string>{"p_group v.1", "p_group v.2"}));
+    // Without parameters: an empty folder without a button.
+    ATreeElement* pNone = Find(Open(pProcedures, "p_none"), "Arguments");
+    EXPECT_EQ(Label(pNone), "Arguments");
+    EXPECT_FALSE(pNone->HasDummyElement());
+    // A quote in the name is doubled in the literal.
+    sent = Sent([&] { Expand(Find(pProcedures, "o'proc")); });
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], Catalogue::ArgumentsCount("o'proc"));
+    EXPECT_NE(sent[1].find("o.name = 'o''proc'"), std::string::npos);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, AProcedureDropsOnlyOnceItsDatabaseIsCurrent)
+{
+    Catalogue catalogue = TestCatalogue();
+    ASSERT_TRUE(
+        LoadCatalogue(catalogue, "batch " + Catalogue::DropProcedure("p_orders") +
+                                     "\nmessage 3729 16 Cannot drop the procedure 'p_orders' because it is "
+                                     "being referenced\nfail\n"));
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pProcedures = FolderOf(pDatabases, "sales", "Procedures");
+    Expand(pProcedures);
+    // Another database is current when the drop starts.
+    Expand(Find(Open(pDatabases, "o'brien"), "Procedures"));
+
+    ATreeElement* pNone = Find(pProcedures, "p_none");
+    EXPECT_EQ(Sent([&] { EXPECT_TRUE(pNone->OnDropObject()); }),
+              (std::vector<std::string>{"USE [sales]", "DROP PROCEDURE  [p_none]", "USE [sales]",
+                                        Catalogue::ProceduresCount()}));
+    EXPECT_NE(OutputText().find("Procedure sales.p_none has been dropped"), std::string::npos)
+        << OutputText();
+    EXPECT_EQ(Sent([&] { EXPECT_TRUE(Find(pProcedures, "p]x")->OnDropObject()); })[1],
+              "DROP PROCEDURE  [p]]x]");
+
+    ATreeElement* pOrders = Find(pProcedures, "p_orders");
+    EXPECT_FALSE(pOrders->OnDropObject());
+    EXPECT_NE(OutputText().find("Cannot drop the procedure 'p_orders' because it is being referenced"),
+              std::string::npos);
+    EXPECT_EQ(Find(pProcedures, "p_orders"), pOrders);
+
+    // A switch the server refuses drops nothing, also not the same-named procedure of the current one.
+    const CString locked("locked"), name("p_orders");
+    ATreeElement* pLocked = Insert(new ATreeMSSQLProcedure(&locked, &name), pProcedures);
+    ASSERT_NE(pLocked, nullptr);
+    EXPECT_EQ(Sent([&] { EXPECT_FALSE(pLocked->OnDropObject()); }).front(), "USE [locked]");
+    for (const CString& batch : standIn.Calls("dbcmd"))
+        EXPECT_LT(batch.Find("DROP PROCEDURE"), 0) << batch.GetString();
+    EXPECT_NE(OutputText().find("Database 'locked' cannot be opened."), std::string::npos) << OutputText();
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, MenusAndFocusOfTheProcedureFolderAndAProcedure)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pProcedures = FolderOf(pDatabases, "sales", "Procedures");
+    Expand(pProcedures);
+    ATreeElement* pProcedure = Find(pProcedures, "p_orders");
+    auto own = [&](ATreeElement* pNode)
+    {
+        std::vector<std::string> menu = MenuHead(RightClickMenu(pNode));
+        return std::vector<std::string>(menu.begin() + std::min<size_t>(6, menu.size()), menu.end());
+    };
+    EXPECT_EQ(own(pProcedures), (std::vector<std::string>{"-", "32846 E&xtract objects",
+                                                          "32843 &Insert a new procedure\tAlt+i"}));
+    EXPECT_EQ(own(pProcedure),
+              (std::vector<std::string>{"-", "32846 E&xtract objects", "32856 &Compile procedure",
+                                        "32840 &Execute procedure", "32843 &Insert a new procedure\tAlt+i",
+                                        "32844 &Alter procedure\tAlt+a", "32845 &Drop procedure\tAlt+d"}));
+    Focus(pProcedure);
+    EXPECT_EQ(Flags({32840, 32843, 32844, 32845, 32846, 32856, 32910}),
+              (std::vector<std::string>{"32840 on", "32843 on", "32844 on", "32845 on", "32846 on",
+                                        "32856 on", "32910 off"}));
+    Focus(pProcedures);
+    EXPECT_EQ(
+        Flags({32773, 32910, 32909, 32843, 32846, 32845}),
+        (std::vector<std::string>{"32773 on", "32910 on", "32909 on", "32843 on", "32846 on", "32845 off"}));
+    // The folders of the other objects add nothing of their own.
+    ATreeElement* pSales = Find(pDatabases, "sales");
+    EXPECT_EQ(own(Find(pSales, "Users")), (std::vector<std::string>{}));
+    EXPECT_EQ(own(Find(pSales, "Rules")), (std::vector<std::string>{}));
+}
+
+TEST_F(ATreeMSSQLTreeTest, UsersRolesAndTheMembersOfARoleList)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pSales = Open(pDatabases, "sales");
+    ATreeElement* pUsers = nullptr;
+    std::vector<std::string> sent = Sent([&] { pUsers = Open(pSales, "Users"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::Users()}));
+    EXPECT_EQ(Labels(pUsers), (std::vector<std::string>{"dbo", "guest", "sales_user"}));
+    EXPECT_EQ(Children(pUsers)[0]->GetElementType(), 710);
+    EXPECT_FALSE(Children(pUsers)[0]->HasDummyElement());
+
+    // A role shows one for its folder of members, whatever their number.
+    ATreeElement* pRoles = Open(pSales, "Roles");
+    EXPECT_EQ(Labels(pRoles), (std::vector<std::string>{"db_owner [1]", "o'role [1]", "r_empty [1]"}));
+    EXPECT_EQ(Children(pRoles)[0]->GetElementType(), 712);
+    // The role's name is one literal, its quote doubled.
+    ATreeElement* pRole = Find(pRoles, "o'role");
+    sent = Sent([&] { Expand(pRole); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", "EXEC sp_helprolemember 'o''role'"}));
+    EXPECT_EQ(Folders(pRole), (std::vector<std::pair<std::string, int>>{{"Users [2]", 160}}));
+    ATreeElement* pMembers = Find(pRole, "Users");
+    EXPECT_EQ(pMembers->GetElementType(), 736);
+    Expand(Find(Open(pDatabases, "o'brien"), "Views"));
+    sent = Sent([&] { Expand(pMembers); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::RoleMembers("o'role")}));
+    EXPECT_EQ(Labels(pMembers), (std::vector<std::string>{"sales_user", "guest"}));
+    EXPECT_EQ(Children(pMembers)[0]->GetElementType(), 710);
+    // A role without members: no count and no button.
+    ATreeElement* pEmpty = Find(Open(pRoles, "r_empty"), "Users");
+    EXPECT_EQ(Label(pEmpty), "Users");
+    EXPECT_FALSE(pEmpty->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, MsdbListsItsJobsWithTheirLatestOutcomeAndRulesAndUserTypesAreLeaves)
+{
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pMsdb = Open(pDatabases, "MsDb");
+    EXPECT_EQ(Labels(pMsdb).back(), "Jobs [4]");
+    ATreeElement* pJobs = nullptr;
+    std::vector<std::string> sent = Sent([&] { pJobs = Open(pMsdb, "Jobs"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [MsDb]", Catalogue::Jobs()}));
+    EXPECT_EQ(Labels(pJobs), (std::vector<std::string>{"backup (Successful)", "cleanup (Failed)",
+                                                       "cleanup (Successful)", "retry NULL"}));
+    EXPECT_EQ(ObjectNames(pJobs), (std::vector<std::string>{"backup", "cleanup", "cleanup", "retry"}));
+    EXPECT_EQ(Children(pJobs)[0]->GetElementType(), 712);
+    EXPECT_EQ(Image(Children(pJobs)[0]), 204);
+    EXPECT_FALSE(Children(pJobs)[0]->HasDummyElement());
+
+    ATreeElement* pSales = Open(pDatabases, "sales");
+    EXPECT_EQ(Find(pSales, "Jobs"), nullptr);
+    // Rules by name, user types in the server's order; leaves that expand into nothing.
+    ATreeElement* pRules = nullptr;
+    sent = Sent([&] { pRules = Open(pSales, "Rules"); });
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::Rules()}));
+    EXPECT_EQ(Folders(pRules),
+              (std::vector<std::pair<std::string, int>>{{"r_code", 159}, {"r_positive", 159}}));
+    ATreeElement* pTypes = Open(pSales, "User Types");
+    EXPECT_EQ(Folders(pTypes), (std::vector<std::pair<std::string, int>>{{"t_zip", 199}, {"t_amount", 199}}));
+    for (ATreeElement* pLeaf : {Children(pRules)[0], Children(pTypes)[0]})
+    {
+        EXPECT_EQ(pLeaf->GetElementType(), 714);
+        EXPECT_FALSE(pLeaf->HasDummyElement());
+        EXPECT_TRUE(Sent([&] { pLeaf->OnExpanding(); }).empty());
+        EXPECT_TRUE(Children(pLeaf).empty());
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, EndToEndProceduresArgumentsIndexesWithTheirColumnsAndJobs)
+{
+    // Connect to MSSQL as a user does, then open each path by its expand buttons.
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pSales = Open(pDatabases, "sales");
+    ATreeElement* pArguments = Open(Open(Open(pSales, "Procedures"), "p_group"), "Arguments");
+    ASSERT_NE(pArguments, nullptr);
+    EXPECT_EQ(Labels(pArguments), (std::vector<std::string>{"@a IN int", "@b OUT varchar(10)"}));
+    ATreeElement* pIndex =
+        Open(Open(Open(Open(pSales, "Tables"), "orders"), "Indexes"), "uq_orders_title (Unique)");
+    ASSERT_NE(pIndex, nullptr);
+    EXPECT_EQ(Label(pIndex), "uq_orders_title (Unique)");
+    EXPECT_EQ(Labels(pIndex), (std::vector<std::string>{"title nvarchar(20)"}));
+    ATreeElement* pJobs = Open(Open(pDatabases, "MsDb"), "Jobs");
+    ASSERT_NE(pJobs, nullptr);
+    EXPECT_EQ(Labels(pJobs).front(), "backup (Successful)");
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
