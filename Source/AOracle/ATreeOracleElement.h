@@ -146,7 +146,7 @@ protected:
     void RunPackageWizard(UINT nFirstCaption, int nUnitKind);
 
     // ---- Packages (ATreeOracleElementStoredUnits.cpp) ----
-    // A package's specification side (the package node and the "Spec" node below its body),
+    // A package's header side (the package node and the "Spec" node below its body),
     // one row of its member list (owner, object_name, position, overload) at a time, then with
     // pRow null its folders. A row gives the member: a function for position "0" (the row of its
     // result), else a procedure, with the row's owner, name and overload, the node's object name

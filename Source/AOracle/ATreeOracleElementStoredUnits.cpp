@@ -2,7 +2,7 @@
 // Oracle support: ATreeOracleElement — what the nodes of stored code share: a new unit from the
 // stored-unit dialog, a unit's source read into its editor, the call wizards of a standalone
 // procedure or function and of a package, and the members and folders of a package's
-// specification side.
+// header side.
 #include "AOracle/ATreeOracleElement.h"
 
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"

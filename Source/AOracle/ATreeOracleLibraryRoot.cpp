@@ -13,7 +13,7 @@ namespace
 {
 using Row = ATreeNodeRow;
 
-// Columns: 0 library name, 1 file specification.
+// Columns: 0 library name, 1 file name.
 void TakeFileSpec(ATreeElement& child, const std::vector<CString>& row)
 {
     child.SetName(ATreeOracleLibraryRoot::LibraryLabel(ATreeOracleElement::CatalogueValue(row, 0),

@@ -17,7 +17,7 @@ public:
     // over through InitializeClass).
     explicit ATreeOracleLibraryRoot(const CString* pSchema = nullptr);
 
-    // The label of a library's node: "<name> : <file>" with the file specification trimmed of
+    // The label of a library's node: "<name> : <file>" with the file name trimmed of
     // white space at its right end, or the name alone when nothing is left of it. The texts are
     // taken as they stand (a "%" in them is no format).
     static CString LibraryLabel(const CString& name, const CString& fileSpec);

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOraclePackage, the node of one package specification in the Oracle tree
+// Oracle support: ATreeOraclePackage, the node of one package header in the Oracle tree
 // (class name "ATreeOraclePackage", element type 114, icon 143, image 3 while valid and 7 while
 // not, multi-select 1033: drop, compile and extract; stored parameters 0 the owner, 1 the package
 // name, which are its schema and object name), an object node of the node kit. Expanded it lists
@@ -8,7 +8,7 @@
 // then "Body" (ATreeOraclePackagePackageBody), the grants made on the package and what it depends
 // on and what depends on it (object type "PACKAGE"); a member list that fails shows the server's
 // text in the error box and leaves the node to be expanded again. Alter object (and a double
-// click while it does not expand the node) reads the specification's source, the first line
+// click while it does not expand the node) reads the package header's source, the first line
 // naming the package with its owner, into the package editor; Add object asks for a new unit and
 // opens the package editor on its text; Execute runs the package call wizard, its entry point
 // first; "DROP PACKAGE " drops it, Extract objects adds one AOraclePackageDDL. Compile is carried
@@ -30,7 +30,7 @@ public:
     // One member per row of the member list; after the rows "Body" and the three folders.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                std::vector<ATreeElement*>& children) override;
-    // The specification's source read (its lines in line order) and opened in the package
+    // The package header's source read (its lines in line order) and opened in the package
     // editor; a failed read opens nothing, a package without lines gets the editor's box (488)
     // and no window.
     void OnAlterObject() override;

@@ -8,7 +8,7 @@
 // does not expand the node) reads the body's source, the first line naming the package with its
 // owner, into the package body editor; Add object asks for a new unit and opens the package body
 // editor on its text; Execute runs the package call wizard on the members of the package of the
-// same name; "DROP PACKAGE BODY " drops it (the specification stays), Extract objects adds one
+// same name; "DROP PACKAGE BODY " drops it (the package header stays), Extract objects adds one
 // AOraclePackageBodyDDL. Compile is carried out by the main frame. The source text is the node's
 // own (GetSourceText), never a stored parameter. User-interface thread only.
 #pragma once

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOraclePackageBodyPackage, the child "Spec" of a package body node, which
-// leads to the package's specification side (class name "ATreeOraclePackageBodyPackage", element
+// leads to the package's header side (class name "ATreeOraclePackageBodyPackage", element
 // type 175, label 642 "Spec", the package's icon 143 and image 3, multi-select 1024; stored
 // parameters 0 the owner, 1 the package name, which are its schema and object name), an object
 // node of the node kit. Expanded it lists the package's members as the package node does (each

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOraclePackageFunction, the node of one function declared in a package
-// specification (class name "ATreeOraclePackageFunction", element type 172, icon 141, image 2,
+// header (class name "ATreeOraclePackageFunction", element type 172, icon 141, image 2,
 // multi-select 1024; stored parameters 0 the package's owner, 1 the member's name, which are its
 // schema and object name, 2 its overload number, stored empty for none, and 3 the package's
 // name), an object node of the node kit. The package node and the "Spec" node below a package

@@ -32,7 +32,7 @@ void ATreeOraclePackagePackageBody::OnExpanding()
         {
             const CString schema = GetSchema(), name = GetObjectName(), type = "PACKAGE BODY";
             children.push_back(new ATreeOracleDependentOnRoot(&schema, &name, &type));
-            // Dependants of any object of that owner and name: the specification's too.
+            // Dependants of any object of that owner and name: the package header's too.
             children.push_back(new ATreeOracleDependentObjectsRoot(&schema, &name));
         });
 }

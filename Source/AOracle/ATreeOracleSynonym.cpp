@@ -45,7 +45,7 @@ constexpr TargetKind kTargetKinds[] = {
 
 // clang-format off
 // A package or a type has its body under the same owner and name: the target is the
-// specification, never the body.
+// header, never the body.
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleSynonym", .nElementType = 126, .nMultiSelectCommands = 1025,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 159, .nImage = 15, .nParameters = 2,
     .nRequiredParameters = 2,

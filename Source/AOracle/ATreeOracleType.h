@@ -4,7 +4,7 @@
 // multi-select 1033: drop, compile and extract; stored parameters 0 the owner, 1 the type name,
 // which are its schema and object name), an object node of the node kit. Once inserted with a
 // connection it reads its status (one statement); a double click (while it does not expand the
-// node) and Alter object read the specification's source, the first line naming the type with
+// node) and Alter object read the type header's source, the first line naming the type with
 // its owner, into a stored-unit editor; Add object asks for a new unit's kind and name and opens
 // the type editor on the text built from the kind's template; "DROP TYPE " drops it, Extract
 // objects adds one AOracleTypeDDL. Expanded it shows its attributes, methods and body, the grants
@@ -30,7 +30,7 @@ public:
     // While ExpandOnDoubleClick is "1" (outside project reading) the node expands; otherwise the
     // base's double click, then the source read as Alter object reads it.
     void OnDblclk() override;
-    // The specification's source read (its lines in line order) and opened in the type editor; a
+    // The header's source read (its lines in line order) and opened in the type editor; a
     // failed read opens nothing, a type without lines gets the editor's box and no window.
     void OnAlterObject() override;
     // The stored-unit dialog with kind 132 preselected; on OK the type editor opens on its text,

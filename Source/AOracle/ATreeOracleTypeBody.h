@@ -7,7 +7,7 @@
 // click while it does not expand the node) reads the body's source, the first line naming it with
 // its owner, into a stored-unit editor; Add object asks for a new unit's kind and name and opens
 // the type body editor on the text built from the kind's template; "DROP TYPE BODY " drops it,
-// Extract objects adds one AOracleTypeBodyDDL. Expanded it shows its type's specification, the
+// Extract objects adds one AOracleTypeBodyDDL. Expanded it shows its type's header, the
 // grants made on it, what it depends on and what depends on it. Compile is carried out by the
 // main frame. User-interface thread only.
 #pragma once

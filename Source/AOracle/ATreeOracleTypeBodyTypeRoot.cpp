@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleTypeBodyTypeRoot — its row of the node kit: the block of a type
-// body's specification folder.
+// body's header folder.
 #include "AOracle/ATreeOracleTypeBodyTypeRoot.h"
 
 #include "AClassRegistrar.h"

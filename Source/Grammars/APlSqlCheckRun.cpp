@@ -69,7 +69,7 @@ void APlSqlCheckRun::DeclareName(CString name, int nKind)
     name.TrimLeft(' ');
     BOOL bRefused = FALSE;
     if (nKind == APlSqlSymbol::kProcedure || nKind == APlSqlSymbol::kFunction)
-        // Overloads and a specification with its body share a name; another kind may not.
+        // Overloads and a package or type header with its body share a name; another kind may not.
         bRefused = FindName(name, 0) && !FindName(name, nKind);
     else
         bRefused = FindName(name, 0);

@@ -123,7 +123,7 @@ public:
     static CString BuildDatafileSelectSQL(const CString& tablespace);
     // The percentage in use of one file.
     static CString BuildUsageSelectSQL(const CString& tablespace, const CString& fileName);
-    // A file's specification: 'name' SIZE ..K|M [REUSE] AUTOEXTEND ON|OFF ..., ending with a blank.
+    // A file's clause: 'name' SIZE ..K|M [REUSE] AUTOEXTEND ON|OFF ..., ending with a blank.
     static CString BuildDatafileSpec(const AOracleDatafileClass& record);
     // CREATE TABLESPACE with every record (S the clause separator, I the indent).
     static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const Records& records,

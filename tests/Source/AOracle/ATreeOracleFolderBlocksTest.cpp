@@ -537,7 +537,7 @@ const FolderBlock kBlocks[] = {
      15,
      "INSERT INTO sys.all_db_links(owner, db_link) VALUES ('O''NEIL', 'EMP'), ('O''NEIL', 'DEPT'), ('APP', "
      "'OTHER')"},
-    // Labelled with the file specification when there is one.
+    // Labelled with the file name when there is one.
     {"ATreeOracleLibraryRoot",
      true,
      "Libraries",

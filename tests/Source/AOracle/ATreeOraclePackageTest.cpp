@@ -101,9 +101,9 @@ protected:
 const std::vector<std::string> kPackageMembers = {
     "CALC - 1 ATreeOraclePackageFunction PKG_A 1", "CALC - 2 ATreeOraclePackageFunction PKG_A 2",
     "INIT ATreeOraclePackageProcedure PKG_A ", "SET_X ATreeOraclePackageProcedure PKG_A "};
-const std::vector<std::string> kSpecificationFolders = {"ATreeOracleGrantMadeRoot -none-",
-                                                        "ATreeOracleDependentOnRoot PACKAGE",
-                                                        "ATreeOracleDependentObjectsRoot PACKAGE"};
+const std::vector<std::string> kHeaderFolders = {"ATreeOracleGrantMadeRoot -none-",
+                                                 "ATreeOracleDependentOnRoot PACKAGE",
+                                                 "ATreeOracleDependentObjectsRoot PACKAGE"};
 } // namespace
 
 // ---- The package's children ----
@@ -123,7 +123,7 @@ TEST_F(OraclePackageTest, APackageListsItsMembersByPositionAndOverloadThenBodyGr
                               "(0, 1)))"}));
     EXPECT_EQ(Members(pPackage), kPackageMembers);
     std::vector<std::string> folders = {"ATreeOraclePackagePackageBody -none-"};
-    folders.insert(folders.end(), kSpecificationFolders.begin(), kSpecificationFolders.end());
+    folders.insert(folders.end(), kHeaderFolders.begin(), kHeaderFolders.end());
     EXPECT_EQ(Folders(pPackage), folders);
     const std::vector<ATreeElement*> children = Children(pPackage);
     ASSERT_EQ(children.size(), 8u);
@@ -291,7 +291,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
                               "AND a.sequence IN (0, 1)))"}));
     // Labelled and built as the package's, so each overload finds its own arguments.
     EXPECT_EQ(Members(pSpec), kPackageMembers);
-    EXPECT_EQ(Folders(pSpec), kSpecificationFolders);
+    EXPECT_EQ(Folders(pSpec), kHeaderFolders);
     ATreeElement* pSecond = Children(pSpec).at(1);
     Expand(pSecond);
     Expand(Children(pSecond).at(0));
@@ -304,12 +304,12 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     EXPECT_EQ(standIn.Statements().size(), 1u);
     EXPECT_EQ(Members(pSpec), kPackageMembers);
 
-    // A specification without members: only the three folders.
+    // A package header without members: only the three folders.
     ATreeOraclePackageBody* pOther = AddNode<ATreeOraclePackageBody>("NONE");
     Expand(pOther);
     ATreeElement* pEmptySpec = Children(pOther).at(0);
     Expand(pEmptySpec);
-    EXPECT_EQ(Folders(pEmptySpec), kSpecificationFolders);
+    EXPECT_EQ(Folders(pEmptySpec), kHeaderFolders);
     EXPECT_EQ(Children(pEmptySpec).size(), 3u);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

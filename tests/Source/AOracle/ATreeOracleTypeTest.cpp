@@ -4,7 +4,7 @@
 // one, nor hidden wrongly by the tree filter), the source of a type and of a type body in its
 // editor (line order, the first line qualified, no rows), New with their kinds, the double click,
 // drops and extracts; the type's six and the body's four folders and the blocks of the type's
-// body, specification, method and attribute folders; the methods (pictures, count, parameters
+// body, header, method and attribute folders; the methods (pictures, count, parameters
 // with the result first, overloads told apart, a failed count); the collection types (form,
 // quiet drop, the nested table's element type) and the object table with its snapshot logs.
 #include "OracleTreeHelpers.h"

@@ -4,7 +4,7 @@
 // schema's Types expanded from the work tree, a type expanded into its six folders, its Methods
 // into the methods with their expand buttons as their parameters and results count, a method into
 // its result and parameters; a double click on the type with ExpandOnDoubleClick "0" opens a
-// stored-unit editor holding its specification with the owner on the first line.
+// stored-unit editor holding its header with the owner on the first line.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
@@ -88,7 +88,7 @@ TEST_F(OracleTypeEndToEndTest, ATypeShowsItsFoldersMethodsAndArgumentsAndOpensIt
     ASSERT_NE(pSetName, nullptr);
     EXPECT_EQ(Labels(pSetName), (std::vector<std::string>{"P_OLD OUT VARCHAR2", "P_NAME IN VARCHAR2"}));
 
-    // A double click on the type opens its specification.
+    // A double click on the type opens its header.
     Settings().m_sExpandOnDoubleClick = "0";
     CMDIChildWnd* pBefore = Main()->MDIGetActive();
     DoubleClick(pType);

@@ -178,7 +178,7 @@ TEST_F(AOracleUtilCompileTest, APackageOrTypeHalfListsOnlyItsOwnErrors)
             << c.nKind;
         EXPECT_EQ(AOracleUtil::CompileErrorType(c.nKind), c.pszType);
     }
-    // The node compiled takes its own half's state: the specification stays valid.
+    // The node compiled takes its own half's state: the package header stays valid.
     ATreeOracleTrigger node;
     EXPECT_TRUE(util.CompilePackage(connection.get(), &node, "SCOTT", "P", FALSE));
     EXPECT_TRUE(node.IsValidFlag());

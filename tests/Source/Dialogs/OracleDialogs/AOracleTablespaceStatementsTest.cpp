@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the tablespace form's statement builders and of the data file record, without a
-// window: the proposed file names, the file specification, CREATE and ALTER TABLESPACE byte for
+// window: the proposed file names, the file clause, CREATE and ALTER TABLESPACE byte for
 // byte, the indexes and texts of the extra statements, each walk's own counters, and the record's
 // snapshot and change tests.
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
