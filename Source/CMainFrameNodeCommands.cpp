@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's commands on the work tree's active node or on its multiple
-// selection — disconnect, truncate, mark column unused, enable, disable, drop unused columns and
-// edit active element —, the active node and the node images as the floors below see them, and the closing of
+// selection — disconnect, truncate, mark column unused, enable, disable, set online and offline,
+// drop unused columns and edit active element —, the active node and the node images as the floors below see them, and the closing of
 // a connection's windows before it is disconnected.
 #include "CMainFrame.h"
 
@@ -246,6 +246,20 @@ void CMainFrame::OnDisableObject()
 {
     BOOL bMultiple = FALSE;
     for (ATreeElement* pNode : ConfirmNodes(568, FALSE, 350, bMultiple))
+        pNode->OnDisableObject();
+}
+
+void CMainFrame::OnSetOnline()
+{
+    BOOL bMultiple = FALSE;
+    for (ATreeElement* pNode : ConfirmNodes(833, FALSE, 831, bMultiple))
+        pNode->OnEnableObject();
+}
+
+void CMainFrame::OnSetOffline()
+{
+    BOOL bMultiple = FALSE;
+    for (ATreeElement* pNode : ConfirmNodes(840, FALSE, 830, bMultiple))
         pNode->OnDisableObject();
 }
 
