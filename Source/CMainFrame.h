@@ -424,6 +424,8 @@ private:
     // question nQuestion (0: none), empty on No.
     std::vector<ATreeElement*> ConfirmNodes(UINT nOperationText, BOOL bPreferName, UINT nQuestion,
                                             BOOL& bMultiple);
+    // The node operation on each of the nodes ConfirmNodes gives (without preferring names).
+    void ForEachConfirmedNode(UINT nOperationText, UINT nQuestion, void (ATreeElement::*pfnOperation)());
     // A Yes/No box with the question icon, titled "TarvikSQL Question".
     BOOL AskYesNo(const CString& strQuestion);
     // 32827 and 32828: edit or copy the label of the work bar's active node.

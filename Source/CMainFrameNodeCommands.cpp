@@ -235,32 +235,31 @@ void CMainFrame::OnMarkColumnUnused()
         pTable->RefreshNode();
 }
 
-void CMainFrame::OnEnableObject()
+void CMainFrame::ForEachConfirmedNode(UINT nOperationText, UINT nQuestion, void (ATreeElement::*pfnOperation)())
 {
     BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(569, FALSE, 351, bMultiple))
-        pNode->OnEnableObject();
+    for (ATreeElement* pNode : ConfirmNodes(nOperationText, FALSE, nQuestion, bMultiple))
+        (pNode->*pfnOperation)();
+}
+
+void CMainFrame::OnEnableObject()
+{
+    ForEachConfirmedNode(569, 351, &ATreeElement::OnEnableObject);
 }
 
 void CMainFrame::OnDisableObject()
 {
-    BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(568, FALSE, 350, bMultiple))
-        pNode->OnDisableObject();
+    ForEachConfirmedNode(568, 350, &ATreeElement::OnDisableObject);
 }
 
 void CMainFrame::OnSetOnline()
 {
-    BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(833, FALSE, 831, bMultiple))
-        pNode->OnEnableObject();
+    ForEachConfirmedNode(833, 831, &ATreeElement::OnEnableObject);
 }
 
 void CMainFrame::OnSetOffline()
 {
-    BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(840, FALSE, 830, bMultiple))
-        pNode->OnDisableObject();
+    ForEachConfirmedNode(840, 830, &ATreeElement::OnDisableObject);
 }
 
 void CMainFrame::OnDropUnusedColumns()

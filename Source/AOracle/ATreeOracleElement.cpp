@@ -156,8 +156,9 @@ void ATreeOracleElement::SetOnlineReported(const char* pszStatement, BOOL bOnlin
     const CString name = GetObjectName();
     CString statement, failure, success;
     statement.Format(pszStatement, QuoteIdentifier(GetConnection(), name).GetString());
-    failure.Format(bOnline ? 837 : 839, name.GetString());
-    success.Format(bOnline ? 1261 : 838, name.GetString());
+    const UINT nFailure = bOnline ? 837 : 839, nSuccess = bOnline ? 1261 : 838;
+    failure.Format(nFailure, name.GetString());
+    success.Format(nSuccess, name.GetString());
     AStatementRunner runner(GetConnection(), statement);
     runner.SetCancelCheck(TakeEscapeKey);
     const AStatementRunner::End end = runner.Execute();

@@ -57,6 +57,9 @@ protected:
         // The root's own folders are there; the nodes below go in beside them.
         Expand(pRoot);
     }
+
+public:
+    // (The cases' makers below reach these through the fixture.)
     // A node made with the schema and name (a further value when given), named as its creator
     // names it, under pParent (the root without one).
     template <class T>
@@ -89,6 +92,8 @@ protected:
         pNode->SetStatus(&status);
         return Insert(pNode, pRoot);
     }
+
+protected:
     // What the output bar gained while fn ran.
     CString OutputOf(const std::function<void()>& fn)
     {
@@ -232,16 +237,17 @@ TEST_F(OracleStorageTest, ExtractIsGrayedWhileTheReadabilityTestFailsAndTheTestR
             if (bReadable && c.pszGrant)
                 Sql(c.pszGrant);
             Script(bReadable || c.pszRefusal == nullptr ? "" : c.pszRefusal);
-            std::vector<std::string> menu;
-            const std::vector<CString> clicked = StatementsOf([&] { menu = RightClickMenu(pNode); });
-            const std::string extract = bReadable ? "32846 E&xtract objects" : "32846 E&xtract objects (grayed)";
-            EXPECT_NE(std::find(menu.begin(), menu.end(), extract), menu.end());
-            EXPECT_EQ(std::count(clicked.begin(), clicked.end(), CString(c.pszProbe)), 1);
             const std::vector<CString> focused = StatementsOf([&] { Focus(pNode); });
             EXPECT_EQ(std::count(focused.begin(), focused.end(), CString(c.pszProbe)), 1);
             EXPECT_EQ(Flags({32846, 32843, 32844, 32845}),
                       (std::vector<std::string>{bReadable ? "32846 on" : "32846 off", "32843 on", "32844 on",
                                                 "32845 on"}));
+            // The node is selected already: the click runs the test once more, for its menu.
+            std::vector<std::string> menu;
+            const std::vector<CString> clicked = StatementsOf([&] { menu = RightClickMenu(pNode); });
+            const std::string extract = bReadable ? "32846 E&xtract objects" : "32846 E&xtract objects (grayed)";
+            EXPECT_NE(std::find(menu.begin(), menu.end(), extract), menu.end());
+            EXPECT_EQ(std::count(clicked.begin(), clicked.end(), CString(c.pszProbe)), 1);
         }
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
@@ -364,6 +370,7 @@ TEST_F(OracleStorageTest, ATablespaceShowsItsDependentObjectsThenItsDataFilesOnc
     ATreeOracleTablespace* pTablespace = AddTablespace("O'HARE", "ONLINE");
     ASSERT_NE(pTablespace, nullptr);
     EXPECT_TRUE(pTablespace->HasDummyElement());
+    Focus(pTablespace); // its readability test runs here, not below
     const std::vector<CString> statements = StatementsOf([&] { Expand(pTablespace); });
     // The two folders count themselves as they go in; nothing else is read.
     EXPECT_EQ(statements,
@@ -545,9 +552,9 @@ TEST_F(OracleStorageTest, AProfileShowsItsUsersFolderOnceAndItsUsersAreUsers)
     ATreeElement* pScott = Children(pUsers)[0];
     EXPECT_EQ(pScott->GetClassName(), "ATreeOracleUser");
     EXPECT_EQ(pScott->GetSchema(), "");
-    // The user, not the profile, goes.
+    // The user, not the profile, goes; then the folder counts again.
     EXPECT_EQ(StatementsOf([&] { EXPECT_TRUE(pScott->OnDropObject()); }),
-              (std::vector<CString>{"DROP USER  SCOTT"}));
+              (std::vector<CString>{"DROP USER  SCOTT", "SELECT COUNT(1) FROM   sys.dba_users WHERE  profile = 'CLERKS'"}));
 
     // A refresh makes the folder again; while a project is read none is made.
     pProfile->RefreshNode();

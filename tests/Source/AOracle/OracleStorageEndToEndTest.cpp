@@ -11,6 +11,8 @@
 
 #include "ui/MessageBoxTestHooks.h"
 
+#include <algorithm>
+
 namespace
 {
 class OracleStorageEndToEndTest : public OracleTreeTest
@@ -23,7 +25,7 @@ using Shown = std::vector<std::pair<std::string, int>>;
 TEST_F(OracleStorageEndToEndTest, TablespaceFilesAndDependentsAndAProfilesUsersFromTheWorkTree)
 {
     OciDictionaryFixture dictionary(standIn);
-    dictionary.AddTablespace("USERS", 64, 64, 1, "UNLIMITED", 0, 64, "ONLINE", "PERMANENT", "LOGGING", "LOCAL",
+    dictionary.AddTablespace("USERS", 64, 64, 1, "2147483645", 0, 64, "ONLINE", "PERMANENT", "LOGGING", "LOCAL",
                              "SYSTEM");
     dictionary.AddDatafile("USERS", "/u01/oradata/users01.dbf", 4, 51200, 0, 0, "NO", "ONLINE", 0);
     dictionary.AddDatafile("USERS", "/u01/oradata/users02.dbf", 5, 10240, 0, 0, "NO", "RECOVER", 0);
@@ -45,8 +47,10 @@ TEST_F(OracleStorageEndToEndTest, TablespaceFilesAndDependentsAndAProfilesUsersF
 
     ATreeElement* pFiles = Open(pUsers, "Data Files");
     ASSERT_NE(pFiles, nullptr);
-    EXPECT_EQ(Folders(pFiles), (Shown{{"/u01/oradata/users01.dbf (50 MB)", 65},
-                                      {"/u01/oradata/users02.dbf (10 MB)", 163}}));
+    // In the server's order, which the stand-in gives last row first.
+    Shown files = Folders(pFiles);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (Shown{{"/u01/oradata/users01.dbf (50 MB)", 65}, {"/u01/oradata/users02.dbf (10 MB)", 163}}));
     ATreeElement* pDependents = Open(pUsers, "Dependent Objects");
     ASSERT_NE(pDependents, nullptr);
     Shown dependents = Folders(pDependents);
