@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's commands on the work tree's active node or on its multiple
 // selection — disconnect, truncate, mark column unused, enable, disable, set online and offline,
-// drop unused columns and edit active element —, the active node and the node images as the floors below see them, and the closing of
-// a connection's windows before it is disconnected.
+// drop unused columns and edit active element —, the active node and the node images as the
+// floors below see them, and the closing of a connection's windows before it is disconnected.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -235,7 +235,8 @@ void CMainFrame::OnMarkColumnUnused()
         pTable->RefreshNode();
 }
 
-void CMainFrame::ForEachConfirmedNode(UINT nOperationText, UINT nQuestion, void (ATreeElement::*pfnOperation)())
+void CMainFrame::ForEachConfirmedNode(UINT nOperationText, UINT nQuestion,
+                                      void (ATreeElement::*pfnOperation)())
 {
     BOOL bMultiple = FALSE;
     for (ATreeElement* pNode : ConfirmNodes(nOperationText, FALSE, nQuestion, bMultiple))

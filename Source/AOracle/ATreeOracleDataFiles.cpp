@@ -39,7 +39,8 @@ ATreeOracleDataFiles::ATreeOracleDataFiles(const CString* pSchema, const CString
 BOOL ATreeOracleDataFiles::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
 {
     // The row changes, the stored parameters stay.
-    InitializeNode(m_strStatus == "RECOVER" ? kRecoverRow : (m_strStatus == "OFFLINE" ? kOfflineRow : kFileRow));
+    InitializeNode(m_strStatus == "RECOVER" ? kRecoverRow
+                                            : (m_strStatus == "OFFLINE" ? kOfflineRow : kFileRow));
     return ATreeOracleElement::InsertIntoTree(pTree, pParent);
 }
 

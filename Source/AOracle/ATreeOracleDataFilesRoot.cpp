@@ -48,8 +48,8 @@ ATreeOracleDataFilesRoot::ATreeOracleDataFilesRoot(const CString* pSchema, const
 void ATreeOracleDataFilesRoot::OnExpanding()
 {
     ExpandFromCatalogue(
-        [](AConnection* pConnection, const CString& statement, int nColumns, const CatalogueCancelCheck& cancel,
-           const CatalogueRowSink& sink, CString& error)
+        [](AConnection* pConnection, const CString& statement, int nColumns,
+           const CatalogueCancelCheck& cancel, const CatalogueRowSink& sink, CString& error)
         {
             if (pConnection == nullptr)
                 return static_cast<int>(kReadFailed);

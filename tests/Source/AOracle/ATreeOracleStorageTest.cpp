@@ -36,11 +36,12 @@ namespace
 std::string DependenciesUnion(const std::string& tablespace)
 {
     const std::string t = "'" + tablespace + "'";
-    return "SELECT 'ROLLBACK SEGMENT', segment_name, NULL FROM   sys.dba_rollback_segs WHERE  tablespace_name = " +
+    return "SELECT 'ROLLBACK SEGMENT', segment_name, NULL FROM   sys.dba_rollback_segs WHERE  "
+           "tablespace_name = " +
            t + " UNION  SELECT 'USER', username, NULL FROM sys.dba_users  WHERE default_tablespace = " + t +
            " UNION  SELECT 'USER', username, NULL FROM sys.dba_users WHERE temporary_tablespace = " + t +
-           " UNION  SELECT 'CLUSTER', cluster_name, owner FROM sys.dba_clusters WHERE tablespace_name = " + t +
-           " UNION  SELECT 'TABLE', table_name, owner FROM sys.dba_tables WHERE tablespace_name = " + t +
+           " UNION  SELECT 'CLUSTER', cluster_name, owner FROM sys.dba_clusters WHERE tablespace_name = " +
+           t + " UNION  SELECT 'TABLE', table_name, owner FROM sys.dba_tables WHERE tablespace_name = " + t +
            " UNION  SELECT 'INDEX', index_name, owner FROM sys.dba_indexes WHERE tablespace_name = " + t;
 }
 
@@ -84,7 +85,8 @@ public:
         pNode->SetStatus(&status);
         return Insert(pNode, pRoot);
     }
-    ATreeOracleDataFiles* AddFile(const CString& file, const CString& tablespace, const CString& status = CString())
+    ATreeOracleDataFiles* AddFile(const CString& file, const CString& tablespace,
+                                  const CString& status = CString())
     {
         const CString schema;
         auto* pNode = new ATreeOracleDataFiles(&schema, &file, &tablespace);
@@ -207,23 +209,24 @@ TEST_F(OracleStorageTest, ExtractIsGrayedWhileTheReadabilityTestFailsAndTheTestR
         const char* pszCase;
         std::function<ATreeElement*(OracleStorageTest&)> make;
         const char* pszProbe;
-        const char* pszGrant; // SQL that lets the probe succeed
+        const char* pszGrant;   // SQL that lets the probe succeed
         const char* pszRefusal; // a script that makes it fail
     };
     const Case cases[] = {
         {"user", [](OracleStorageTest& t) { return t.Add<ATreeOracleUser>("SCOTT"); },
-         "SELECT 1 FROM sys.dba_users WHERE ROWNUM < 2", "INSERT INTO sys.dba_users(username) VALUES ('SCOTT')",
-         nullptr},
+         "SELECT 1 FROM sys.dba_users WHERE ROWNUM < 2",
+         "INSERT INTO sys.dba_users(username) VALUES ('SCOTT')", nullptr},
         {"profile", [](OracleStorageTest& t) { return t.Add<ATreeOracleProfile>("DEFAULT"); },
-         "SELECT 1 FROM sys.profname$ WHERE ROWNUM < 2", "INSERT INTO sys.\"profname$\" VALUES (1, 'DEFAULT')",
-         nullptr},
+         "SELECT 1 FROM sys.profname$ WHERE ROWNUM < 2",
+         "INSERT INTO sys.\"profname$\" VALUES (1, 'DEFAULT')", nullptr},
         {"tablespace", [](OracleStorageTest& t) { return t.AddTablespace("USERS", "ONLINE"); },
          "SELECT 1 FROM sys.dba_tablespaces WHERE ROWNUM < 2",
          "INSERT INTO sys.dba_tablespaces(tablespace_name) VALUES ('USERS')", nullptr},
         // The segments' view may be read when it runs, even empty.
         {"rollback segment", [](OracleStorageTest& t) { return t.AddSegment("RBS1", "ONLINE"); },
          "SELECT 1 FROM sys.dba_rollback_segs WHERE ROWNUM < 2", nullptr,
-         "query SELECT 1 FROM sys.dba_rollback_segs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view does "
+         "query SELECT 1 FROM sys.dba_rollback_segs WHERE ROWNUM < 2\nerror 942 ORA-00942: table or view "
+         "does "
          "not exist\n"},
     };
     for (const Case& c : cases)
@@ -245,7 +248,8 @@ TEST_F(OracleStorageTest, ExtractIsGrayedWhileTheReadabilityTestFailsAndTheTestR
             // The node is selected already: the click runs the test once more, for its menu.
             std::vector<std::string> menu;
             const std::vector<CString> clicked = StatementsOf([&] { menu = RightClickMenu(pNode); });
-            const std::string extract = bReadable ? "32846 E&xtract objects" : "32846 E&xtract objects (grayed)";
+            const std::string extract =
+                bReadable ? "32846 E&xtract objects" : "32846 E&xtract objects (grayed)";
             EXPECT_NE(std::find(menu.begin(), menu.end(), extract), menu.end());
             EXPECT_EQ(std::count(clicked.begin(), clicked.end(), CString(c.pszProbe)), 1);
         }
@@ -266,25 +270,59 @@ TEST_F(OracleStorageTest, OnlineAndOfflineReportTheirEndSetTheFlagAndKeepTheStat
         int nImage;                     // the picture afterwards, the status read
     };
     const Case cases[] = {
-        {"tablespace offline", [](OracleStorageTest& t) { return t.AddTablespace("USERS", "ONLINE"); }, false, "",
-         "ALTER TABLESPACE USERS OFFLINE", {"Object USERS has been set to offline"}, 64},
-        {"tablespace online", [](OracleStorageTest& t) { return t.AddTablespace("USERS", "OFFLINE"); }, true, "",
-         "ALTER TABLESPACE USERS ONLINE", {"Object USERS has been set to online"}, 104},
-        {"read-only tablespace online", [](OracleStorageTest& t) { return t.AddTablespace("ARCH", "READ ONLY"); },
-         true, "", "ALTER TABLESPACE ARCH ONLINE", {"Object ARCH has been set to online"}, 104},
-        {"mixed case", [](OracleStorageTest& t) { return t.AddTablespace("History", "ONLINE"); }, false, "",
-         "ALTER TABLESPACE \"History\" OFFLINE", {"Object History has been set to offline"}, 64},
-        {"tablespace refused", [](OracleStorageTest& t) { return t.AddTablespace("SYSTEM", "ONLINE"); }, false,
+        {"tablespace offline",
+         [](OracleStorageTest& t) { return t.AddTablespace("USERS", "ONLINE"); },
+         false,
+         "",
+         "ALTER TABLESPACE USERS OFFLINE",
+         {"Object USERS has been set to offline"},
+         64},
+        {"tablespace online",
+         [](OracleStorageTest& t) { return t.AddTablespace("USERS", "OFFLINE"); },
+         true,
+         "",
+         "ALTER TABLESPACE USERS ONLINE",
+         {"Object USERS has been set to online"},
+         104},
+        {"read-only tablespace online",
+         [](OracleStorageTest& t) { return t.AddTablespace("ARCH", "READ ONLY"); },
+         true,
+         "",
+         "ALTER TABLESPACE ARCH ONLINE",
+         {"Object ARCH has been set to online"},
+         104},
+        {"mixed case",
+         [](OracleStorageTest& t) { return t.AddTablespace("History", "ONLINE"); },
+         false,
+         "",
+         "ALTER TABLESPACE \"History\" OFFLINE",
+         {"Object History has been set to offline"},
+         64},
+        {"tablespace refused",
+         [](OracleStorageTest& t) { return t.AddTablespace("SYSTEM", "ONLINE"); },
+         false,
          "statement ALTER TABLESPACE*\nerror 1541 ORA-01541: system tablespace cannot be brought offline\n",
          "ALTER TABLESPACE SYSTEM OFFLINE",
          {"Object SYSTEM could not be set to offline. An Error has happend.",
           "ORA-01541: system tablespace cannot be brought offline"},
          64},
-        {"segment online", [](OracleStorageTest& t) { return t.AddSegment("RBS1", "OFFLINE"); }, true, "",
-         "ALTER ROLLBACK SEGMENT RBS1 ONLINE", {"Object RBS1 has been set to online"}, 166},
-        {"segment offline", [](OracleStorageTest& t) { return t.AddSegment("RBS1", "ONLINE"); }, false, "",
-         "ALTER ROLLBACK SEGMENT RBS1 OFFLINE", {"Object RBS1 has been set to offline"}, 66},
-        {"segment refused", [](OracleStorageTest& t) { return t.AddSegment("rbs 2", "OFFLINE"); }, true,
+        {"segment online",
+         [](OracleStorageTest& t) { return t.AddSegment("RBS1", "OFFLINE"); },
+         true,
+         "",
+         "ALTER ROLLBACK SEGMENT RBS1 ONLINE",
+         {"Object RBS1 has been set to online"},
+         166},
+        {"segment offline",
+         [](OracleStorageTest& t) { return t.AddSegment("RBS1", "ONLINE"); },
+         false,
+         "",
+         "ALTER ROLLBACK SEGMENT RBS1 OFFLINE",
+         {"Object RBS1 has been set to offline"},
+         66},
+        {"segment refused",
+         [](OracleStorageTest& t) { return t.AddSegment("rbs 2", "OFFLINE"); },
+         true,
          "statement ALTER ROLLBACK SEGMENT*\nerror 1598 ORA-01598: rollback segment 'rbs 2' is not online\n",
          "ALTER ROLLBACK SEGMENT \"rbs 2\" ONLINE",
          {"Object rbs 2 could not be set to online. An Error has happend.",
@@ -344,8 +382,14 @@ TEST_F(OracleStorageTest, TheMainFramesOnlineAndOfflineCommandsAskThenActOnTheAc
     };
     const Case cases[] = {
         {8758, IDNO, "Are you sure you want to set the active object offline ?", {}},
-        {8758, IDYES, "Are you sure you want to set the active object offline ?", {"ALTER TABLESPACE USERS OFFLINE"}},
-        {8757, IDYES, "Are you sure you want to set the active object online ?", {"ALTER TABLESPACE USERS ONLINE"}},
+        {8758,
+         IDYES,
+         "Are you sure you want to set the active object offline ?",
+         {"ALTER TABLESPACE USERS OFFLINE"}},
+        {8757,
+         IDYES,
+         "Are you sure you want to set the active object online ?",
+         {"ALTER TABLESPACE USERS ONLINE"}},
     };
     for (const Case& c : cases)
     {
@@ -373,14 +417,13 @@ TEST_F(OracleStorageTest, ATablespaceShowsItsDependentObjectsThenItsDataFilesOnc
     Focus(pTablespace); // its readability test runs here, not below
     const std::vector<CString> statements = StatementsOf([&] { Expand(pTablespace); });
     // The two folders count themselves as they go in; nothing else is read.
-    EXPECT_EQ(statements,
-              (std::vector<CString>{
-                  ("SELECT COUNT(1) FROM ( " + DependenciesUnion("O''HARE") + ")").c_str(),
-                  "SELECT COUNT(1) FROM SYS.DBA_DATA_FILES WHERE tablespace_name = 'O''HARE'"}));
+    EXPECT_EQ(statements, (std::vector<CString>{
+                              ("SELECT COUNT(1) FROM ( " + DependenciesUnion("O''HARE") + ")").c_str(),
+                              "SELECT COUNT(1) FROM SYS.DBA_DATA_FILES WHERE tablespace_name = 'O''HARE'"}));
     EXPECT_EQ(Classes(pTablespace), (std::vector<std::string>{"ATreeOracleTablespaceDependenciesRoot",
                                                               "ATreeOracleDataFilesRoot"}));
-    EXPECT_EQ(Folders(pTablespace), (std::vector<std::pair<std::string, int>>{{"Dependent Objects", 22},
-                                                                              {"Data Files", 65}}));
+    EXPECT_EQ(Folders(pTablespace),
+              (std::vector<std::pair<std::string, int>>{{"Dependent Objects", 22}, {"Data Files", 65}}));
     std::vector<ATreeElement*> folders = Children(pTablespace);
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0]->GetStoredParameters().GetSize(), 1);
@@ -425,12 +468,9 @@ TEST_F(OracleStorageTest, DependentObjectsAreDispatchedByKindWithAUserListedOnce
                          pChild->GetSchema().GetString(), pChild->GetObjectName().GetString()});
     std::sort(shown.begin(), shown.end());
     const std::vector<Shown> expected = {
-        {"ATreeOracleUser", "APP", "", "APP"},
-        {"ATreeOracleCluster", "APP.C1", "APP", "C1"},
-        {"ATreeOracleTable", "APP.EMP", "APP", "EMP"},
-        {"ATreeOracleIndex", "APP.PK_EMP", "APP", "PK_EMP"},
-        {"ATreeOracleRollback", "RBS1", "", "RBS1"},
-        {"ATreeOracleUser", "SCOTT", "", "SCOTT"},
+        {"ATreeOracleUser", "APP", "", "APP"},         {"ATreeOracleCluster", "APP.C1", "APP", "C1"},
+        {"ATreeOracleTable", "APP.EMP", "APP", "EMP"}, {"ATreeOracleIndex", "APP.PK_EMP", "APP", "PK_EMP"},
+        {"ATreeOracleRollback", "RBS1", "", "RBS1"},   {"ATreeOracleUser", "SCOTT", "", "SCOTT"},
     };
     EXPECT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < std::min(shown.size(), expected.size()); ++i)
@@ -471,13 +511,15 @@ TEST_F(OracleStorageTest, DataFilesShowTheirRoundedSizesAndTheirStatusPictures)
     const std::vector<CString> statements = StatementsOf([&] { Expand(pFolder); });
     auto status = [](const char* pszFile)
     {
-        return CString("SELECT v.status FROM   sys.dba_data_files d, sys.v_$datafile v WHERE  d.file_name = '") +
+        return CString(
+                   "SELECT v.status FROM   sys.dba_data_files d, sys.v_$datafile v WHERE  d.file_name = '") +
                pszFile + "' AND d.file_name = v.name";
     };
     // The list, then one status statement per file in list order (the index reads nothing here).
     ASSERT_EQ(statements.size(), 5u);
-    EXPECT_EQ(statements[0], "SELECT file_name,        ROUND((bytes/1024/1024), 0) FROM SYS.DBA_DATA_FILES WHERE "
-                             "tablespace_name = 'USERS'");
+    EXPECT_EQ(statements[0],
+              "SELECT file_name,        ROUND((bytes/1024/1024), 0) FROM SYS.DBA_DATA_FILES WHERE "
+              "tablespace_name = 'USERS'");
     std::vector<CString> statuses(statements.begin() + 1, statements.end());
     std::sort(statuses.begin(), statuses.end());
     EXPECT_EQ(statuses, (std::vector<CString>{status("/u01/o''hare.dbf"), status("/u01/users01.dbf"),
@@ -554,7 +596,8 @@ TEST_F(OracleStorageTest, AProfileShowsItsUsersFolderOnceAndItsUsersAreUsers)
     EXPECT_EQ(pScott->GetSchema(), "");
     // The user, not the profile, goes; then the folder counts again.
     EXPECT_EQ(StatementsOf([&] { EXPECT_TRUE(pScott->OnDropObject()); }),
-              (std::vector<CString>{"DROP USER  SCOTT", "SELECT COUNT(1) FROM   sys.dba_users WHERE  profile = 'CLERKS'"}));
+              (std::vector<CString>{"DROP USER  SCOTT",
+                                    "SELECT COUNT(1) FROM   sys.dba_users WHERE  profile = 'CLERKS'"}));
 
     // A refresh makes the folder again; while a project is read none is made.
     pProfile->RefreshNode();

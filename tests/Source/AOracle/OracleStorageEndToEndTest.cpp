@@ -25,8 +25,8 @@ using Shown = std::vector<std::pair<std::string, int>>;
 TEST_F(OracleStorageEndToEndTest, TablespaceFilesAndDependentsAndAProfilesUsersFromTheWorkTree)
 {
     OciDictionaryFixture dictionary(standIn);
-    dictionary.AddTablespace("USERS", 64, 64, 1, "2147483645", 0, 64, "ONLINE", "PERMANENT", "LOGGING", "LOCAL",
-                             "SYSTEM");
+    dictionary.AddTablespace("USERS", 64, 64, 1, "2147483645", 0, 64, "ONLINE", "PERMANENT", "LOGGING",
+                             "LOCAL", "SYSTEM");
     dictionary.AddDatafile("USERS", "/u01/oradata/users01.dbf", 4, 51200, 0, 0, "NO", "ONLINE", 0);
     dictionary.AddDatafile("USERS", "/u01/oradata/users02.dbf", 5, 10240, 0, 0, "NO", "RECOVER", 0);
     dictionary.AddDbaUser("APP", "", "OPEN", "", "USERS", "USERS", "CLERKS");
@@ -50,7 +50,8 @@ TEST_F(OracleStorageEndToEndTest, TablespaceFilesAndDependentsAndAProfilesUsersF
     // In the server's order, which the stand-in gives last row first.
     Shown files = Folders(pFiles);
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (Shown{{"/u01/oradata/users01.dbf (50 MB)", 65}, {"/u01/oradata/users02.dbf (10 MB)", 163}}));
+    EXPECT_EQ(files,
+              (Shown{{"/u01/oradata/users01.dbf (50 MB)", 65}, {"/u01/oradata/users02.dbf (10 MB)", 163}}));
     ATreeElement* pDependents = Open(pUsers, "Dependent Objects");
     ASSERT_NE(pDependents, nullptr);
     Shown dependents = Folders(pDependents);
@@ -68,7 +69,8 @@ TEST_F(OracleStorageEndToEndTest, TablespaceFilesAndDependentsAndAProfilesUsersF
     standIn.ClearRecord();
     RightClick(pUsers, [](HMENU) -> UINT { return 8758; });
     AfxSetMessageBoxHook({});
-    EXPECT_EQ(questions, (std::vector<std::string>{"Are you sure you want to set the active object offline ?"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Are you sure you want to set the active object offline ?"}));
     const std::vector<CString> statements = standIn.Statements();
     EXPECT_NE(std::find(statements.begin(), statements.end(), CString("ALTER TABLESPACE USERS OFFLINE")),
               statements.end());

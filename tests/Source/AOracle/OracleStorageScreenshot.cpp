@@ -34,10 +34,12 @@ int main(int argc, char** argv)
                 " ('USERS', '/u01/users02.dbf', 5, 52428800)",
                 "INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES"
                 " (4, 'ONLINE', '/u01/users01.dbf'), (5, 'RECOVER', '/u01/users02.dbf')",
-                "INSERT INTO sys.dba_users(username, default_tablespace, temporary_tablespace, profile) VALUES"
+                "INSERT INTO sys.dba_users(username, default_tablespace, temporary_tablespace, profile) "
+                "VALUES"
                 " ('APP', 'USERS', 'USERS', 'CLERKS'), ('HR', 'USERS', 'TEMP', 'CLERKS'),"
                 " ('SCOTT', 'SYSTEM', 'TEMP', 'DEFAULT')",
-                "INSERT INTO sys.dba_tables(owner, table_name, tablespace_name) VALUES ('APP', 'EMP', 'USERS'),"
+                "INSERT INTO sys.dba_tables(owner, table_name, tablespace_name) VALUES ('APP', 'EMP', "
+                "'USERS'),"
                 " ('APP', 'DEPT', 'USERS')",
                 "INSERT INTO sys.dba_indexes(owner, index_name, index_type, tablespace_name) VALUES"
                 " ('APP', 'PK_EMP', 'NORMAL', 'USERS')",
