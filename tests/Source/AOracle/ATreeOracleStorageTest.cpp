@@ -45,24 +45,22 @@ std::string DependenciesUnion(const std::string& tablespace)
            " UNION  SELECT 'INDEX', index_name, owner FROM sys.dba_indexes WHERE tablespace_name = " + t;
 }
 
-class OracleStorageTest : public OracleTreeTest
+class OracleStorageTest : public OracleSchemaNodeTest
 {
 protected:
     void SetUp() override
     {
-        OracleTreeTest::SetUp();
+        OracleSchemaNodeTest::SetUp();
         if (HasFatalFailure())
             return;
-        pRoot = ConnectRoot();
-        ASSERT_NE(pRoot, nullptr) << FirstBox();
         // The root's own folders are there; the nodes below go in beside them.
         Expand(pRoot);
     }
 
 public:
     // (The cases' makers below reach these through the fixture.)
-    // A node made with the schema and name (a further value when given), named as its creator
-    // names it, under pParent (the root without one).
+    // A node of the schema (none by default) and the name, named as its creator names it, under
+    // pParent (the root without one).
     template <class T>
     T* Add(const CString& name, ATreeElement* pParent = nullptr, const CString& schema = CString())
     {
@@ -110,15 +108,6 @@ protected:
         fn();
         return standIn.Statements();
     }
-    std::vector<std::string> Classes(ATreeElement* pNode)
-    {
-        std::vector<std::string> classes;
-        for (ATreeElement* pChild : Children(pNode))
-            classes.emplace_back(pChild->GetClassName().GetString());
-        return classes;
-    }
-
-    ATreeOracleRoot* pRoot = nullptr;
 };
 
 // A statement recorded and the output's message; no commit or rollback follows.
