@@ -412,5 +412,5 @@ TEST_F(OracleFormsEndToEndTest, AnIndexClusterWithItsKeyColumnsIsCreatedFromItsF
                                                       "commit"}));
     EXPECT_EQ(OutputLines().back(), "Cluster SCOTT.EMP_DEPT has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());
-    EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Cluster : [SCOTT.EMP_DEPT] / Oracle Database ORCL - SCOTT");
+    EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Cluster : [SCOTT.EMP_DEPT] / Oracle Database ORCL - scott");
 }
