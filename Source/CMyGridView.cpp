@@ -222,7 +222,8 @@ void CMyGridView::SetEditCell(int nRow, int nColumn, const CString& text, int nE
     item.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_FGCLR | GVIF_BKCLR;
     item.szText = text;
     item.nEditorKind = nEditorKind;
-    item.nFormat = bCentred ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    item.nFormat =
+        bCentred ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     item.crFgClr = RGB(0, 0, 0);
     item.crBkClr = crBk;
     if (pValues)

@@ -195,8 +195,8 @@ protected:
     // One cell of such a grid: the text, the in-place editor kind (GVET_...), centred or left on one
     // line, black text on crBk, the choices of a GVET_LIST cell (pValues) and, when nImage >= 0, the
     // image of the grid's image list.
-    void SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred, COLORREF crBk,
-                     const CStringArray* pValues = nullptr, int nImage = -1);
+    void SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
+                     COLORREF crBk, const CStringArray* pValues = nullptr, int nImage = -1);
     // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
     // view runs a statement.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

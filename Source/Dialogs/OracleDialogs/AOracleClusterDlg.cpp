@@ -48,8 +48,10 @@ CString windowText(CWnd& control)
 CString attributeClauses(const AOracleClusterDlg::Values& v, const CString& sep)
 {
     CString text;
-    const std::pair<const char*, const CString*> attributes[] = {
-        {" PCTFREE ", &v.pctFree}, {" PCTUSED ", &v.pctUsed}, {" INITRANS ", &v.iniTrans}, {" MAXTRANS ", &v.maxTrans}};
+    const std::pair<const char*, const CString*> attributes[] = {{" PCTFREE ", &v.pctFree},
+                                                                 {" PCTUSED ", &v.pctUsed},
+                                                                 {" INITRANS ", &v.iniTrans},
+                                                                 {" MAXTRANS ", &v.maxTrans}};
     for (const auto& [pszKeyword, pText] : attributes)
         if (!pText->IsEmpty())
             text += pszKeyword + *pText + sep;
@@ -206,17 +208,17 @@ void AOracleClusterDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SCHEMA, m_schemaCombo);
     DDX_Control(pDX, IDC_CLUSTER, m_clusterCombo);
     DDX_Control(pDX, IDC_TABLESPACE, m_tablespaceCombo);
-    const std::pair<int, AEdit*> edits[] = {
-        {IDC_PCT_FREE, &m_pctFreeEdit},   {IDC_PCT_USED, &m_pctUsedEdit}, {IDC_KEY_SIZE, &m_sizeEdit},
-        {IDC_INITRANS, &m_iniTransEdit},  {IDC_MAXTRANS, &m_maxTransEdit}, {IDC_HASHKEYS, &m_hashKeysEdit},
-        {IDC_DEGREE, &m_degreeEdit},      {IDC_HASH_IS, &m_hashIsEdit}};
+    const std::pair<int, AEdit*> edits[] = {{IDC_PCT_FREE, &m_pctFreeEdit},  {IDC_PCT_USED, &m_pctUsedEdit},
+                                            {IDC_KEY_SIZE, &m_sizeEdit},     {IDC_INITRANS, &m_iniTransEdit},
+                                            {IDC_MAXTRANS, &m_maxTransEdit}, {IDC_HASHKEYS, &m_hashKeysEdit},
+                                            {IDC_DEGREE, &m_degreeEdit},     {IDC_HASH_IS, &m_hashIsEdit}};
     for (const auto& [nId, pEdit] : edits)
         DDX_Control(pDX, nId, *pEdit);
     // The degree's spin has no object of its own: the controller reaches it by its id.
     const std::pair<int, ASpinCtrl*> spins[] = {
-        {IDC_PCT_FREE_SPIN, &m_pctFreeSpin}, {IDC_PCT_USED_SPIN, &m_pctUsedSpin}, {IDC_KEY_SIZE_SPIN, &m_sizeSpin},
-        {IDC_INITRANS_SPIN, &m_iniTransSpin}, {IDC_MAXTRANS_SPIN, &m_maxTransSpin},
-        {IDC_HASHKEYS_SPIN, &m_hashKeysSpin}};
+        {IDC_PCT_FREE_SPIN, &m_pctFreeSpin},  {IDC_PCT_USED_SPIN, &m_pctUsedSpin},
+        {IDC_KEY_SIZE_SPIN, &m_sizeSpin},     {IDC_INITRANS_SPIN, &m_iniTransSpin},
+        {IDC_MAXTRANS_SPIN, &m_maxTransSpin}, {IDC_HASHKEYS_SPIN, &m_hashKeysSpin}};
     for (const auto& [nId, pSpin] : spins)
         DDX_Control(pDX, nId, *pSpin);
     const std::pair<int, CMacCheckBox*> checks[] = {{IDC_INDEX, &m_indexCheck},

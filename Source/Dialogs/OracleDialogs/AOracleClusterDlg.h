@@ -109,8 +109,8 @@ private:
     static BOOL isChecked(const CMacCheckBox& button);
 
     OracleIconListBox m_schemaCombo, m_clusterCombo, m_tablespaceCombo;
-    AEdit m_pctFreeEdit, m_pctUsedEdit, m_sizeEdit, m_iniTransEdit, m_maxTransEdit, m_hashKeysEdit, m_degreeEdit,
-        m_hashIsEdit;
+    AEdit m_pctFreeEdit, m_pctUsedEdit, m_sizeEdit, m_iniTransEdit, m_maxTransEdit, m_hashKeysEdit,
+        m_degreeEdit, m_hashIsEdit;
     ASpinCtrl m_pctFreeSpin, m_pctUsedSpin, m_sizeSpin, m_iniTransSpin, m_maxTransSpin, m_hashKeysSpin;
     CMacCheckBox m_indexCheck, m_singleTableCheck, m_cacheCheck, m_noParallelCheck;
 };

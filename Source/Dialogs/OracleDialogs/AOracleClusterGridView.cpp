@@ -197,7 +197,8 @@ void AOracleClusterGridView::SetUpHeader(CGridCtrl* pGrid)
         item.row = 0;
         item.col = nColumn;
         item.mask = GVIF_TEXT | GVIF_FORMAT | (nColumn == 0 ? GVIF_IMAGE : 0);
-        item.nFormat = nColumn == 0 ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        item.nFormat =
+            nColumn == 0 ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         item.iImage = kBlankImage;
         if (kHeaders[nColumn] != 0)
             item.szText = AfxLoadText(kHeaders[nColumn]);
@@ -216,11 +217,12 @@ void AOracleClusterGridView::setNewRow(int nRow, BOOL bImage)
 {
     CGridCtrl* pGrid = GetGridCtrl();
     pGrid->SetRowHeight(nRow, pGrid->GetRowHeight(0));
-    SetEditCell(nRow, kMarkColumn, CString(), GVET_EDIT, TRUE, CLR_DEFAULT, nullptr, bImage ? kBlankImage : -1);
+    SetEditCell(nRow, kMarkColumn, CString(), GVET_EDIT, TRUE, CLR_DEFAULT, nullptr,
+                bImage ? kBlankImage : -1);
     SetEditCell(nRow, kNumberColumn, number(nRow), GVET_EDIT, TRUE, CLR_DEFAULT);
     for (int nColumn = kNameColumn; nColumn <= kScaleColumn; ++nColumn)
-        SetEditCell(nRow, nColumn, CString(), nColumn == kTypeColumn ? GVET_LIST : GVET_EDIT, FALSE, CLR_DEFAULT,
-                    nColumn == kTypeColumn ? &m_types : nullptr);
+        SetEditCell(nRow, nColumn, CString(), nColumn == kTypeColumn ? GVET_LIST : GVET_EDIT, FALSE,
+                    CLR_DEFAULT, nColumn == kTypeColumn ? &m_types : nullptr);
 }
 
 void AOracleClusterGridView::FillColumns()
@@ -238,7 +240,8 @@ void AOracleClusterGridView::FillColumns()
     m_nRowCounter = 1;
     pGrid->SetEditable(FALSE); // an existing cluster's key cannot change
     pGrid->SetRowCount(1);
-    AStatementRunner runner(connection(), BuildColumnSelect(GetFormSchema(), GetFormObjectName()), kSelectColumns);
+    AStatementRunner runner(connection(), BuildColumnSelect(GetFormSchema(), GetFormObjectName()),
+                            kSelectColumns);
     runner.Run(
         [this, pGrid](const AStatementRunner::Block& rows)
         {

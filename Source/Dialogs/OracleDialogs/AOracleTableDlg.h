@@ -131,11 +131,13 @@ public:
     // The parenthesised column list: the named rows' definitions, the primary-key constraint
     // PK_<tableText> of the rows whose Primary Key cell is "1", each list item after sep. Names
     // and types stand as typed; a character default is written as a literal.
-    static CString BuildColumnList(const std::vector<GridRow>& rows, const CString& tableText, const CString& sep);
+    static CString BuildColumnList(const std::vector<GridRow>& rows, const CString& tableText,
+                                   const CString& sep);
     // CREATE TABLE owner.table with the column list (may be empty) and the given clauses, each
     // after sep.
     static CString BuildCreateSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                  const CreateOptions& options, const CString& columnList, const CString& sep);
+                                  const CreateOptions& options, const CString& columnList,
+                                  const CString& sep);
     // COMMENT ON TABLE / COMMENT ON COLUMN, after lead (the line break of the CREATE's
     // statements, nothing after an ALTER); the comment as a literal, names by the identifier rule.
     static CString BuildTableComment(AConnection* pConnection, const CString& schema, const CString& table,
@@ -146,8 +148,8 @@ public:
     // only when it changed (DEFAULT NULL for one removed) and the not-null flag only when it
     // changed (NOT NULL, or NULL for one cleared).
     static CString BuildAddClause(AConnection* pConnection, const AlterColumn& column);
-    static CString BuildModifyClause(AConnection* pConnection, const AlterColumn& column, BOOL bDefaultChanged,
-                                     BOOL bNotNullChanged);
+    static CString BuildModifyClause(AConnection* pConnection, const AlterColumn& column,
+                                     BOOL bDefaultChanged, BOOL bNotNullChanged);
     // ALTER TABLE owner.table DROP (columns), the names by the identifier rule; empty for none.
     static CString BuildDropStatement(AConnection* pConnection, const CString& schema, const CString& table,
                                       const std::vector<CString>& columns, const CString& sep);

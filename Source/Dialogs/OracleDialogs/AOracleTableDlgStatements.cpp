@@ -105,8 +105,8 @@ CString AOracleTableDlg::UnitLetter(const CString& unit)
 CString AOracleTableDlg::BuildColumnList(const std::vector<GridRow>& rows, const CString& tableText,
                                          const CString& sep)
 {
-    const int nColumns =
-        static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const GridRow& r) { return !r.name.IsEmpty(); }));
+    const int nColumns = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const GridRow& r) { return !r.name.IsEmpty(); }));
     CString text = "(" + sep;
     std::vector<CString> keys;
     int k = 0;
@@ -164,7 +164,8 @@ CString AOracleTableDlg::BuildCreateSQL(AConnection* pConnection, const CString&
         storage += sep + "FREELISTS " + o.freelists + " ";
     if (given(o.freelistGroups))
         storage += sep + "FREELIST GROUPS " + o.freelistGroups + " ";
-    if (!o.bufferPool.IsEmpty() && o.bufferPool != OracleIconListBox::GetNoneText() && o.bufferPool != "DEFAULT")
+    if (!o.bufferPool.IsEmpty() && o.bufferPool != OracleIconListBox::GetNoneText() &&
+        o.bufferPool != "DEFAULT")
         storage += sep + "BUFFER_POOL " + o.bufferPool + " ";
 
     CString logging;
@@ -179,8 +180,9 @@ CString AOracleTableDlg::BuildCreateSQL(AConnection* pConnection, const CString&
         given(o.pctUsed) ? "PCTUSED " + o.pctUsed : CString(),
         given(o.iniTrans) ? "INITRANS " + o.iniTrans : CString(),
         given(o.maxTrans) ? "MAXTRANS " + o.maxTrans : CString(),
-        !o.tablespace.IsEmpty() && o.tablespace != OracleIconListBox::GetNoneText() ? "TABLESPACE " + o.tablespace
-                                                                                     : CString(),
+        !o.tablespace.IsEmpty() && o.tablespace != OracleIconListBox::GetNoneText()
+            ? "TABLESPACE " + o.tablespace
+            : CString(),
         logging,
         o.monitoring ? CString("MONITORING") : CString(),
         o.cache ? CString("CACHE") : CString(),
@@ -194,18 +196,19 @@ CString AOracleTableDlg::BuildCreateSQL(AConnection* pConnection, const CString&
     return sql;
 }
 
-CString AOracleTableDlg::BuildTableComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                           const CString& comment, const CString& lead)
+CString AOracleTableDlg::BuildTableComment(AConnection* pConnection, const CString& schema,
+                                           const CString& table, const CString& comment, const CString& lead)
 {
-    return lead + "COMMENT ON TABLE " + quoted(pConnection, schema) + "." + quoted(pConnection, table) + " IS '" +
-           AOracleUtil::QuoteLiteral(comment) + "'";
+    return lead + "COMMENT ON TABLE " + quoted(pConnection, schema) + "." + quoted(pConnection, table) +
+           " IS '" + AOracleUtil::QuoteLiteral(comment) + "'";
 }
 
-CString AOracleTableDlg::BuildColumnComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                            const CString& column, const CString& comment, const CString& lead)
+CString AOracleTableDlg::BuildColumnComment(AConnection* pConnection, const CString& schema,
+                                            const CString& table, const CString& column,
+                                            const CString& comment, const CString& lead)
 {
-    return lead + "COMMENT ON COLUMN " + quoted(pConnection, schema) + "." + quoted(pConnection, table) + "." +
-           quoted(pConnection, column) + " IS '" + AOracleUtil::QuoteLiteral(comment) + "'";
+    return lead + "COMMENT ON COLUMN " + quoted(pConnection, schema) + "." + quoted(pConnection, table) +
+           "." + quoted(pConnection, column) + " IS '" + AOracleUtil::QuoteLiteral(comment) + "'";
 }
 
 CString AOracleTableDlg::BuildAddClause(AConnection* pConnection, const AlterColumn& c)
@@ -218,8 +221,8 @@ CString AOracleTableDlg::BuildAddClause(AConnection* pConnection, const AlterCol
     return text + ") ";
 }
 
-CString AOracleTableDlg::BuildModifyClause(AConnection* pConnection, const AlterColumn& c, BOOL bDefaultChanged,
-                                           BOOL bNotNullChanged)
+CString AOracleTableDlg::BuildModifyClause(AConnection* pConnection, const AlterColumn& c,
+                                           BOOL bDefaultChanged, BOOL bNotNullChanged)
 {
     CString text = "MODIFY(" + quoted(pConnection, c.name) + " " + c.type + " " + sizePart(c.size, c.scale);
     if (bDefaultChanged)
@@ -228,7 +231,8 @@ CString AOracleTableDlg::BuildModifyClause(AConnection* pConnection, const Alter
             text += "DEFAULT NULL "; // a removed default goes on the server as well
         else
             text += "DEFAULT " +
-                    (isCharacterType(c.type) ? "'" + AOracleUtil::QuoteLiteral(c.defaultValue) + "'" : c.defaultValue) +
+                    (isCharacterType(c.type) ? "'" + AOracleUtil::QuoteLiteral(c.defaultValue) + "'"
+                                             : c.defaultValue) +
                     " ";
     }
     if (bNotNullChanged)
@@ -236,18 +240,21 @@ CString AOracleTableDlg::BuildModifyClause(AConnection* pConnection, const Alter
     return text + ") ";
 }
 
-CString AOracleTableDlg::BuildDropStatement(AConnection* pConnection, const CString& schema, const CString& table,
-                                            const std::vector<CString>& columns, const CString& sep)
+CString AOracleTableDlg::BuildDropStatement(AConnection* pConnection, const CString& schema,
+                                            const CString& table, const std::vector<CString>& columns,
+                                            const CString& sep)
 {
     if (columns.empty())
         return CString();
-    CString sql = "ALTER TABLE " + quoted(pConnection, schema) + "." + quoted(pConnection, table) + sep + "DROP (";
+    CString sql =
+        "ALTER TABLE " + quoted(pConnection, schema) + "." + quoted(pConnection, table) + sep + "DROP (";
     for (size_t i = 0; i < columns.size(); ++i)
         sql += (i ? ", " : "") + quoted(pConnection, columns[i]);
     return sql + ")";
 }
 
-CString AOracleTableDlg::BuildColumnExistsSelect(const CString& owner, const CString& table, const CString& column)
+CString AOracleTableDlg::BuildColumnExistsSelect(const CString& owner, const CString& table,
+                                                 const CString& column)
 {
     CString sql;
     sql.Format(kColumnExists, AOracleUtil::QuoteLiteral(owner).GetString(),
@@ -262,8 +269,10 @@ CString AOracleTableDlg::BuildAlterSQL(AConnection* pConnection, const CString& 
     BOOL bKeyword = !columnClauses.IsEmpty();
     CString sql = "ALTER TABLE " + quoted(pConnection, schema) + "." + quoted(pConnection, table) + sep;
     sql += columnClauses;
-    const std::pair<int, const char*> attributes[] = {
-        {Def::kPctFree, "PCTFREE "}, {Def::kPctUsed, "PCTUSED "}, {Def::kIniTrans, "INITRANS "}, {Def::kMaxTrans, "MAXTRANS "}};
+    const std::pair<int, const char*> attributes[] = {{Def::kPctFree, "PCTFREE "},
+                                                      {Def::kPctUsed, "PCTUSED "},
+                                                      {Def::kIniTrans, "INITRANS "},
+                                                      {Def::kMaxTrans, "MAXTRANS "}};
     for (const auto& [nOption, pszKeyword] : attributes)
         if (r.IsOptionChanged(nOption))
         {
@@ -284,8 +293,9 @@ CString AOracleTableDlg::BuildAlterSQL(AConnection* pConnection, const CString& 
         storage += lead + "NEXT " + number + (unit == "KB" ? " K" : " M");
     }
     if (r.IsMaxExtentsChanged() || r.IsUnlimitedChanged())
-        storage += lead + "MAXEXTENTS " +
-                   (r.GetOption(Def::kUnlimited) == "1" ? CString("UNLIMITED") : r.GetOption(Def::kMaxExtents));
+        storage +=
+            lead + "MAXEXTENTS " +
+            (r.GetOption(Def::kUnlimited) == "1" ? CString("UNLIMITED") : r.GetOption(Def::kMaxExtents));
     if (r.IsPctIncreaseChanged())
         storage += lead + "PCTINCREASE " + r.GetOption(Def::kPctIncrease);
     if (r.IsBufferPoolChanged() && bBufferPoolChosen)
@@ -375,15 +385,18 @@ CString AOracleTableDlg::GetColumnListClause(BOOL bFormatted)
 CString AOracleTableDlg::GetCreateSQL(BOOL bFormatted)
 {
     // Each selected text is copied at once: the combo boxes hand out one shared string.
-    const CString schema = m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
-    const CString table = m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
-    return BuildCreateSQL(GetConnection(), schema, table, readCreateOptions(), GetColumnListClause(bFormatted),
-                          GetClauseSeparator(bFormatted));
+    const CString schema =
+        m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
+    const CString table =
+        m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
+    return BuildCreateSQL(GetConnection(), schema, table, readCreateOptions(),
+                          GetColumnListClause(bFormatted), GetClauseSeparator(bFormatted));
 }
 
 CString AOracleTableDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
 {
-    const CString owner = m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
+    const CString owner =
+        m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
     CString table;
     if (m_tableCombo.GetSafeHwnd())
         m_tableCombo.GetText(table);
@@ -391,7 +404,8 @@ CString AOracleTableDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
     if (nIndex == 1)
     {
         const CString comment = windowText(m_commentEdit);
-        return comment.IsEmpty() ? CString() : BuildTableComment(GetConnection(), owner, table, comment, lead);
+        return comment.IsEmpty() ? CString()
+                                 : BuildTableComment(GetConnection(), owner, table, comment, lead);
     }
     AOracleTableFieldDlg* pPage = GetColumnPage();
     if (!pPage || nIndex - 1 >= pPage->GetRowCount())
@@ -457,7 +471,7 @@ BOOL AOracleTableDlg::AppendColumnChanges(CString& schema, CString& table, CStri
         if (bListed)
         {
             auto entry = [this, r](int nList) { return m_definition.GetColumns(nList)[r - 1]; };
-            column = {entry(Def::kNames), entry(Def::kTypes),    entry(Def::kSizes),
+            column = {entry(Def::kNames),  entry(Def::kTypes),    entry(Def::kSizes),
                       entry(Def::kScales), entry(Def::kNotNulls), entry(Def::kDefaults)};
         }
         else
@@ -466,7 +480,8 @@ BOOL AOracleTableDlg::AppendColumnChanges(CString& schema, CString& table, CStri
         column.name.Trim();
         // A marked row is dropped by its own statement; a row without a name is no column; a
         // renamed loaded column is refused by the save.
-        if (std::find(marked.begin(), marked.end(), r) != marked.end() || column.name.IsEmpty() || isRenamed(r))
+        if (std::find(marked.begin(), marked.end(), r) != marked.end() || column.name.IsEmpty() ||
+            isRenamed(r))
             continue;
         BOOL bExists = FALSE;
         if (bListed)
@@ -490,7 +505,8 @@ BOOL AOracleTableDlg::AppendColumnChanges(CString& schema, CString& table, CStri
         const BOOL bDefault = m_definition.IsColumnDefaultChanged(r);
         const BOOL bNotNull = m_definition.IsColumnNotNullChanged(r);
         if (m_definition.IsColumnNameChanged(r) || m_definition.IsColumnTypeChanged(r) ||
-            m_definition.IsColumnSizeChanged(r) || m_definition.IsColumnScaleChanged(r) || bNotNull || bDefault)
+            m_definition.IsColumnSizeChanged(r) || m_definition.IsColumnScaleChanged(r) || bNotNull ||
+            bDefault)
             clauses += sep + BuildModifyClause(GetConnection(), column, bDefault, bNotNull);
     }
     text += clauses;
@@ -505,8 +521,10 @@ CString AOracleTableDlg::GetAlterSQL(BOOL bFormatted)
         pPage->StoreRowsInDefinition();
     CString columns;
     AppendColumnChanges(*GetSchemaName(), *GetObjectName(), columns, bFormatted);
-    const CString schema = m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
-    const CString table = m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
+    const CString schema =
+        m_schemaCombo.GetSafeHwnd() ? CString(m_schemaCombo.GetSelectedText(FALSE)) : CString();
+    const CString table =
+        m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
     const BOOL bBufferPoolChosen = m_bufferPoolCombo.GetSafeHwnd() && m_bufferPoolCombo.GetCurSel() != CB_ERR;
     return BuildAlterSQL(GetConnection(), schema, table, m_definition, columns, bBufferPoolChosen,
                          GetClauseSeparator(bFormatted), GetIndent(bFormatted));
@@ -519,7 +537,8 @@ CString AOracleTableDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
     const CString& table = *GetObjectName();
     if (nIndex == 1)
         return m_definition.IsCommentChanged()
-                   ? BuildTableComment(pConnection, schema, table, m_definition.GetOption(Def::kComment), CString())
+                   ? BuildTableComment(pConnection, schema, table, m_definition.GetOption(Def::kComment),
+                                       CString())
                    : CString();
     AOracleTableFieldDlg* pPage = GetColumnPage();
     if (!pPage)

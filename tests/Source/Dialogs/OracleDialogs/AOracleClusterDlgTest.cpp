@@ -48,8 +48,8 @@ protected:
             texts.emplace_back(pGrid->GetCellText(nRow, nColumn).GetString());
         return texts;
     }
-    static void SetRow(Grid* pGrid, int nRow, const char* pszName, const char* pszType, const char* pszLength = "",
-                       const char* pszScale = "")
+    static void SetRow(Grid* pGrid, int nRow, const char* pszName, const char* pszType,
+                       const char* pszLength = "", const char* pszScale = "")
     {
         CGridCtrl* pCtrl = pGrid->GetGridCtrl();
         pCtrl->SetItemText(nRow, Grid::kNameColumn, pszName);
@@ -76,12 +76,14 @@ protected:
     void AddHashCluster()
     {
         Sql("INSERT INTO sys.all_clusters(owner, cluster_name, tablespace_name, pct_free, pct_used, key_size,"
-            " ini_trans, max_trans, hashkeys, cache, single_table, degree, cluster_type) VALUES ('SCOTT', 'C_HASH',"
+            " ini_trans, max_trans, hashkeys, cache, single_table, degree, cluster_type) VALUES ('SCOTT', "
+            "'C_HASH',"
             " 'USERS', 10, 40, 1024, 2, 255, 1000, '    Y', 'N', '   DEFAULT', 'HASH')");
         Sql("INSERT INTO sys.all_cluster_hash_expressions(owner, cluster_name, hash_expression) VALUES"
             " ('SCOTT', 'C_HASH', 'MOD(ID, 101)')");
         Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length,"
-            " data_precision, data_scale, nullable, column_id) VALUES ('SCOTT', 'C_HASH', 'ID', 'NUMBER', 22, 10, 0,"
+            " data_precision, data_scale, nullable, column_id) VALUES ('SCOTT', 'C_HASH', 'ID', 'NUMBER', "
+            "22, 10, 0,"
             " 'N', 1), ('SCOTT', 'C_HASH', 'CODE', 'VARCHAR2', 5, NULL, NULL, 'Y', 2)");
         ASSERT_EQ(dictionary.Errors(), "");
     }
@@ -119,8 +121,8 @@ TEST_F(AOracleClusterDlgTest, ANewWindowHasThreePagesItsToolbarsAndTheCreateDefa
     auto* pTablespace = dynamic_cast<OracleIconListBox*>(pForm->GetDlgItem(Dlg::IDC_TABLESPACE));
     ASSERT_NE(pTablespace, nullptr);
     EXPECT_EQ(CString(pTablespace->GetSelectedText(TRUE)), "<none>");
-    const std::pair<int, const char*> texts[] = {{Dlg::IDC_CLUSTER, ""},   {Dlg::IDC_PCT_FREE, "10"},
-                                                 {Dlg::IDC_PCT_USED, "40"}, {Dlg::IDC_INITRANS, "2"},
+    const std::pair<int, const char*> texts[] = {{Dlg::IDC_CLUSTER, ""},     {Dlg::IDC_PCT_FREE, "10"},
+                                                 {Dlg::IDC_PCT_USED, "40"},  {Dlg::IDC_INITRANS, "2"},
                                                  {Dlg::IDC_MAXTRANS, "255"}, {Dlg::IDC_KEY_SIZE, ""},
                                                  {Dlg::IDC_HASHKEYS, ""}};
     for (const auto& [nId, pszText] : texts)
@@ -129,8 +131,8 @@ TEST_F(AOracleClusterDlgTest, ANewWindowHasThreePagesItsToolbarsAndTheCreateDefa
         EXPECT_FALSE(IsChecked(pForm->GetDlgItem(nId))) << "switch " << nId;
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_NO_PARALLEL)));
     EXPECT_FALSE(Enabled(pForm, Dlg::IDC_DEGREE));
-    for (int nId : {Dlg::IDC_CLUSTER, Dlg::IDC_INDEX, Dlg::IDC_TABLESPACE, Dlg::IDC_HASHKEYS, Dlg::IDC_SINGLE_TABLE,
-                    Dlg::IDC_HASH_IS})
+    for (int nId : {Dlg::IDC_CLUSTER, Dlg::IDC_INDEX, Dlg::IDC_TABLESPACE, Dlg::IDC_HASHKEYS,
+                    Dlg::IDC_SINGLE_TABLE, Dlg::IDC_HASH_IS})
         EXPECT_TRUE(Enabled(pForm, nId)) << "control " << nId;
 }
 
@@ -150,7 +152,8 @@ TEST_F(AOracleClusterDlgTest, TheSwitchesExcludeEachOtherAndNoParallelRulesTheDe
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_SINGLE_TABLE))) << "unchecking changes nothing else";
     Click(pForm, Dlg::IDC_NO_PARALLEL);
     EXPECT_TRUE(Enabled(pForm, Dlg::IDC_DEGREE));
-    EXPECT_NE(pForm->GetCreateSQL(FALSE).Find("  PARALLEL   NOCACHE"), -1) << "no degree: nothing after PARALLEL";
+    EXPECT_NE(pForm->GetCreateSQL(FALSE).Find("  PARALLEL   NOCACHE"), -1)
+        << "no degree: nothing after PARALLEL";
     Click(pForm, Dlg::IDC_NO_PARALLEL);
     EXPECT_FALSE(Enabled(pForm, Dlg::IDC_DEGREE));
 }
@@ -163,19 +166,22 @@ TEST_F(AOracleClusterDlgTest, TheCreateExampleComesFromTheFormAndItsKeyGrid)
     Choose(pForm, Dlg::IDC_SCHEMA, "APP");
     pForm->GetDlgItem(Dlg::IDC_CLUSTER)->SetWindowText("EMP_DEPT");
     Click(pForm, Dlg::IDC_INDEX);
-    EXPECT_EQ(pForm->GetCreateSQL(FALSE), "CREATE CLUSTER APP.EMP_DEPT   ()  INDEX  PCTFREE 10  PCTUSED 40  INITRANS 2 "
-                                          " MAXTRANS 255   NOPARALLEL  NOCACHE  ")
+    EXPECT_EQ(pForm->GetCreateSQL(FALSE),
+              "CREATE CLUSTER APP.EMP_DEPT   ()  INDEX  PCTFREE 10  PCTUSED 40  INITRANS 2 "
+              " MAXTRANS 255   NOPARALLEL  NOCACHE  ")
         << "before the Columns page was shown the key list is empty";
     Grid* pGrid = Columns();
     ASSERT_NE(pGrid, nullptr);
     SetRow(pGrid, 1, " DEPTNO ", "NUMBER", "2");
-    EXPECT_EQ(pForm->GetCreateSQL(FALSE), "CREATE CLUSTER APP.EMP_DEPT   (DEPTNO NUMBER(2))  INDEX  PCTFREE 10  PCTUSED 40 "
-                                          " INITRANS 2  MAXTRANS 255   NOPARALLEL  NOCACHE  ");
+    EXPECT_EQ(pForm->GetCreateSQL(FALSE),
+              "CREATE CLUSTER APP.EMP_DEPT   (DEPTNO NUMBER(2))  INDEX  PCTFREE 10  PCTUSED 40 "
+              " INITRANS 2  MAXTRANS 255   NOPARALLEL  NOCACHE  ");
     EXPECT_EQ(pForm->GetNextCreateSQL(1, FALSE), NOMORESTATEMENTS);
     const CString sep = AUtil().GetLineEnd() + "\t\t";
-    EXPECT_EQ(pForm->GetCreateSQL(TRUE), "CREATE CLUSTER APP.EMP_DEPT  " + sep + "(DEPTNO NUMBER(2))" + sep + " INDEX" +
-                                             sep + " PCTFREE 10" + sep + " PCTUSED 40" + sep + " INITRANS 2" + sep +
-                                             " MAXTRANS 255" + sep + sep + " NOPARALLEL" + sep + " NOCACHE" + sep + " ");
+    EXPECT_EQ(pForm->GetCreateSQL(TRUE), "CREATE CLUSTER APP.EMP_DEPT  " + sep + "(DEPTNO NUMBER(2))" + sep +
+                                             " INDEX" + sep + " PCTFREE 10" + sep + " PCTUSED 40" + sep +
+                                             " INITRANS 2" + sep + " MAXTRANS 255" + sep + sep +
+                                             " NOPARALLEL" + sep + " NOCACHE" + sep + " ");
     const std::vector<std::string> lines = ShowDDL(2);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "CREATE CLUSTER APP.EMP_DEPT ") << "pairs of blanks shown as one";
@@ -195,11 +201,13 @@ TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
     hash.maxTrans = "255";
     hash.hashKeys = "1000";
     hash.degree = "4";
-    EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, hash, " ", " "),
-              "CREATE CLUSTER APP.C_HASH   (ID NUMBER(10))  TABLESPACE USERS  PCTFREE 10  PCTUSED 40  INITRANS 2  "
-              "MAXTRANS 255   HASHKEYS 1000  PARALLEL 4  NOCACHE  SIZE 1024");
-    EXPECT_EQ(Dlg::BuildAlterSQL(pConnection, hash, " "),
-              "ALTER CLUSTER APP.C_HASH  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   PARALLEL 4  NOCACHE  ")
+    EXPECT_EQ(
+        Dlg::BuildCreateSQL(pConnection, hash, " ", " "),
+        "CREATE CLUSTER APP.C_HASH   (ID NUMBER(10))  TABLESPACE USERS  PCTFREE 10  PCTUSED 40  INITRANS 2  "
+        "MAXTRANS 255   HASHKEYS 1000  PARALLEL 4  NOCACHE  SIZE 1024");
+    EXPECT_EQ(
+        Dlg::BuildAlterSQL(pConnection, hash, " "),
+        "ALTER CLUSTER APP.C_HASH  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   PARALLEL 4  NOCACHE  ")
         << "a hash cluster gets no SIZE";
     Dlg::Values index = hash;
     index.name = "EMP_DEPT";
@@ -208,7 +216,8 @@ TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
     index.noParallel = TRUE;
     index.cache = TRUE;
     EXPECT_EQ(Dlg::BuildAlterSQL(pConnection, index, " "),
-              "ALTER CLUSTER APP.EMP_DEPT  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   NOPARALLEL  CACHE  SIZE 512");
+              "ALTER CLUSTER APP.EMP_DEPT  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   NOPARALLEL  "
+              "CACHE  SIZE 512");
 
     struct Case
     {
@@ -242,7 +251,8 @@ TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
     Dlg::Values single = hash;
     single.singleTable = TRUE;
     single.hashIs = "MOD(ID, 101)";
-    EXPECT_NE(Dlg::BuildCreateSQL(pConnection, single, " ", " ").Find("   SINGLE TABLE  HASHKEYS 1000  HASH IS MOD(ID, 101)"),
+    EXPECT_NE(Dlg::BuildCreateSQL(pConnection, single, " ", " ")
+                  .Find("   SINGLE TABLE  HASHKEYS 1000  HASH IS MOD(ID, 101)"),
               -1);
 }
 
@@ -264,11 +274,11 @@ TEST_F(AOracleClusterDlgTest, AnExistingClusterLoadsItsOptionsHashExpressionAndK
     for (int nId : {Dlg::IDC_SCHEMA, Dlg::IDC_CLUSTER, Dlg::IDC_INDEX, Dlg::IDC_TABLESPACE, Dlg::IDC_HASHKEYS,
                     Dlg::IDC_SINGLE_TABLE, Dlg::IDC_HASH_IS})
         EXPECT_FALSE(Enabled(pForm, nId)) << "control " << nId;
-    for (int nId : {Dlg::IDC_PCT_FREE, Dlg::IDC_PCT_USED, Dlg::IDC_KEY_SIZE, Dlg::IDC_INITRANS, Dlg::IDC_MAXTRANS,
-                    Dlg::IDC_CACHE, Dlg::IDC_NO_PARALLEL})
+    for (int nId : {Dlg::IDC_PCT_FREE, Dlg::IDC_PCT_USED, Dlg::IDC_KEY_SIZE, Dlg::IDC_INITRANS,
+                    Dlg::IDC_MAXTRANS, Dlg::IDC_CACHE, Dlg::IDC_NO_PARALLEL})
         EXPECT_TRUE(Enabled(pForm, nId)) << "control " << nId;
-    EXPECT_EQ(pForm->GetAlterSQL(FALSE),
-              "ALTER CLUSTER SCOTT.C_HASH  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   PARALLEL DEFAULT  CACHE  ");
+    EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER CLUSTER SCOTT.C_HASH  PCTFREE 10  PCTUSED 40  INITRANS 2  "
+                                         "MAXTRANS 255   PARALLEL DEFAULT  CACHE  ");
     EXPECT_EQ(pForm->GetNextAlterSQL(1, FALSE), NOMORESTATEMENTS);
 
     Grid* pGrid = Columns();
@@ -339,7 +349,8 @@ TEST_F(AOracleClusterDlgTest, TheKeyGridBuildsItsListAddsDropsAndRenumbers)
     SetRow(pGrid, 3, "CODE", "VARCHAR2", "10");
     SetRow(pGrid, 4, "AMOUNT", "NUMBER", "", "2");
     SetRow(pGrid, 5, "HIRED", "DATE");
-    EXPECT_EQ(pGrid->GetColumnList(), "DEPTNO NUMBER(2) , CODE VARCHAR2(10) , AMOUNT NUMBER(,2) , HIRED DATE");
+    EXPECT_EQ(pGrid->GetColumnList(),
+              "DEPTNO NUMBER(2) , CODE VARCHAR2(10) , AMOUNT NUMBER(,2) , HIRED DATE");
 
     SelectRows(pGrid, {4, 2});
     pGrid->SendMessage(WM_COMMAND, 32922);

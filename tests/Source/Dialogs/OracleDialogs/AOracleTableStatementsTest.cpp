@@ -37,14 +37,18 @@ protected:
             pPage = ColumnPage();
         return pPage ? pForm : nullptr;
     }
-    void SetCell(int nRow, int nColumn, const char* pszText) { pPage->GetGridCtrl()->SetItemText(nRow, nColumn, pszText); }
+    void SetCell(int nRow, int nColumn, const char* pszText)
+    {
+        pPage->GetGridCtrl()->SetItemText(nRow, nColumn, pszText);
+    }
     // The extra statements from 1 up to and including "NOMORESTATEMENTS".
     static std::vector<std::string> Next(Dlg* pForm, BOOL bAlter)
     {
         std::vector<std::string> texts;
         for (int i = 1; i < 100; ++i)
         {
-            const CString text = bAlter ? pForm->GetNextAlterSQL(i, FALSE) : pForm->GetNextCreateSQL(i, FALSE);
+            const CString text =
+                bAlter ? pForm->GetNextAlterSQL(i, FALSE) : pForm->GetNextCreateSQL(i, FALSE);
             texts.emplace_back(text.GetString());
             if (text == NOMORESTATEMENTS)
                 break;
@@ -70,13 +74,15 @@ TEST_F(AOracleTableStatementsTest, TheCreateExampleComesOutOnOneLineAndFormatted
     SetCell(1, Page::kSizeColumn, "10");
     SetCell(1, Page::kNotNullColumn, "1");
     SetCell(1, Page::kPrimaryKeyColumn, "1");
-    EXPECT_EQ(pForm->GetCreateSQL(FALSE),
-              "CREATE TABLE APP.T1  ( ID NUMBER(10)  NOT NULL  , CONSTRAINT PK_T1 PRIMARY KEY (ID) ) PCTFREE 10 "
-              "INITRANS 1 MAXTRANS 255");
+    EXPECT_EQ(
+        pForm->GetCreateSQL(FALSE),
+        "CREATE TABLE APP.T1  ( ID NUMBER(10)  NOT NULL  , CONSTRAINT PK_T1 PRIMARY KEY (ID) ) PCTFREE 10 "
+        "INITRANS 1 MAXTRANS 255");
     const CString sep = AUtil().GetLineEnd() + "\t\t";
-    EXPECT_EQ(pForm->GetCreateSQL(TRUE), "CREATE TABLE APP.T1 " + sep + "(" + sep + "ID NUMBER(10)  NOT NULL  ," + sep +
-                                             "CONSTRAINT PK_T1 PRIMARY KEY (ID)" + sep + ")" + sep + "PCTFREE 10" +
-                                             sep + "INITRANS 1" + sep + "MAXTRANS 255");
+    EXPECT_EQ(pForm->GetCreateSQL(TRUE), "CREATE TABLE APP.T1 " + sep + "(" + sep +
+                                             "ID NUMBER(10)  NOT NULL  ," + sep +
+                                             "CONSTRAINT PK_T1 PRIMARY KEY (ID)" + sep + ")" + sep +
+                                             "PCTFREE 10" + sep + "INITRANS 1" + sep + "MAXTRANS 255");
 
     // The comments: 1 the table's, 2 to 11 the rows', then the end; apostrophes doubled.
     std::vector<std::string> expected(12, "");
@@ -108,15 +114,16 @@ TEST_F(AOracleTableStatementsTest, TheColumnListWritesEachPieceByItsRule)
         const char* expected;
     };
     const Case cases[] = {
-        {"two columns, no key",
-         {{"A", "NUMBER"}, {"B", "DATE"}},
-         "( A NUMBER,  B DATE )"},
+        {"two columns, no key", {{"A", "NUMBER"}, {"B", "DATE"}}, "( A NUMBER,  B DATE )"},
         {"a scale without a size", {{"A", "NUMBER", "", "2"}}, "( A NUMBER(,2)  )"},
         {"a character default is a literal",
          {{"A", "VARCHAR2", "10", "", "", "", "", "it's"}},
          "( A VARCHAR2(10)  DEFAULT 'it''s'  )"},
-        {"another default stands as typed", {{"A", "NUMBER", "", "", "", "", "", "0"}}, "( A NUMBER DEFAULT 0  )"},
-        {"unique and a check", {{"A", "CHAR", "1", "", "", "", "1", "", "A IN ('Y','N')"}},
+        {"another default stands as typed",
+         {{"A", "NUMBER", "", "", "", "", "", "0"}},
+         "( A NUMBER DEFAULT 0  )"},
+        {"unique and a check",
+         {{"A", "CHAR", "1", "", "", "", "1", "", "A IN ('Y','N')"}},
          "( A CHAR(1)  UNIQUE  CHECK (A IN ('Y','N')) )"},
         {"an empty row between, two keys",
          {{"A", "NUMBER", "", "", "1", "1"}, {}, {"B", "NUMBER", "", "", "1", "1"}},
@@ -129,7 +136,8 @@ TEST_F(AOracleTableStatementsTest, TheColumnListWritesEachPieceByItsRule)
 TEST_F(AOracleTableStatementsTest, TheCreateClausesFollowTheirControls)
 {
     using Options = Dlg::CreateOptions;
-    auto create = [this](const Options& o) { return Dlg::BuildCreateSQL(pConnection, "APP", "T", o, "", " "); };
+    auto create = [this](const Options& o)
+    { return Dlg::BuildCreateSQL(pConnection, "APP", "T", o, "", " "); };
     Options o;
     o.pctFree = "10";
     o.pctUsed = "Default";
@@ -148,8 +156,9 @@ TEST_F(AOracleTableStatementsTest, TheCreateClausesFollowTheirControls)
     o.tablespace = "USERS";
     o.logging = "NoLogging";
     o.bufferPool = "KEEP";
-    EXPECT_EQ(create(o), "CREATE TABLE APP.T  PCTFREE 10 TABLESPACE USERS NOLOGGING PARALLEL STORAGE ( INITIAL 64M "
-                         "NEXT 1G MAXEXTENTS UNLIMITED  BUFFER_POOL KEEP )");
+    EXPECT_EQ(create(o),
+              "CREATE TABLE APP.T  PCTFREE 10 TABLESPACE USERS NOLOGGING PARALLEL STORAGE ( INITIAL 64M "
+              "NEXT 1G MAXEXTENTS UNLIMITED  BUFFER_POOL KEEP )");
     o.parallel = FALSE;
     o.unlimited = FALSE;
     o.initialUnit = "";
@@ -158,7 +167,9 @@ TEST_F(AOracleTableStatementsTest, TheCreateClausesFollowTheirControls)
     o.tablespace = "";
     o.logging = "Logging";
     o.monitoring = o.cache = TRUE;
-    EXPECT_EQ(create(o), "CREATE TABLE APP.T  PCTFREE 10 LOGGING MONITORING CACHE STORAGE ( INITIAL 64 MAXEXTENTS 100 )");
+    EXPECT_EQ(
+        create(o),
+        "CREATE TABLE APP.T  PCTFREE 10 LOGGING MONITORING CACHE STORAGE ( INITIAL 64 MAXEXTENTS 100 )");
     o.parallel = TRUE;
     o.degree = "4";
     EXPECT_NE(create(o).Find(" PARALLEL 4 "), -1) << create(o);
@@ -192,19 +203,22 @@ TEST_F(AOracleTableStatementsTest, TheExistenceQueryDecidesBetweenModifyAndAdd)
     SetCell(4, Page::kSizeColumn, "10");
     pPage->AddRow(); // an empty new row is no column
     standIn.ClearRecord();
-    EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER TABLE SCOTT.EMP  MODIFY(AMOUNT NUMBER (12,2) )  ADD(NEWCOL NUMBER (10) ) ");
+    EXPECT_EQ(pForm->GetAlterSQL(FALSE),
+              "ALTER TABLE SCOTT.EMP  MODIFY(AMOUNT NUMBER (12,2) )  ADD(NEWCOL NUMBER (10) ) ");
     EXPECT_TRUE(Received("column_name = 'AMOUNT'"));
     EXPECT_TRUE(Received("column_name = 'NEWCOL'"));
     EXPECT_FALSE(Received("column_name = ''"));
     // The server no longer has AMOUNT: the row is added.
     Sql("DELETE FROM sys.all_tab_columns WHERE column_name = 'AMOUNT'");
-    EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER TABLE SCOTT.EMP  ADD(AMOUNT NUMBER (12,2) )  ADD(NEWCOL NUMBER (10) ) ");
+    EXPECT_EQ(pForm->GetAlterSQL(FALSE),
+              "ALTER TABLE SCOTT.EMP  ADD(AMOUNT NUMBER (12,2) )  ADD(NEWCOL NUMBER (10) ) ");
     const CString sep = AUtil().GetLineEnd() + "\t\t";
-    EXPECT_EQ(pForm->GetAlterSQL(TRUE),
-              "ALTER TABLE SCOTT.EMP" + sep + sep + "ADD(AMOUNT NUMBER (12,2) ) " + sep + "ADD(NEWCOL NUMBER (10) ) ");
+    EXPECT_EQ(pForm->GetAlterSQL(TRUE), "ALTER TABLE SCOTT.EMP" + sep + sep + "ADD(AMOUNT NUMBER (12,2) ) " +
+                                            sep + "ADD(NEWCOL NUMBER (10) ) ");
 
     // A failing query drops the column part, its error shown.
-    Script("query SELECT column_name,        data_type*\nerror 942 ORA-00942: table or view does not exist\n");
+    Script(
+        "query SELECT column_name,        data_type*\nerror 942 ORA-00942: table or view does not exist\n");
     AfxClearMessageBoxRecords();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     pForm->GetDlgItem(Dlg::IDC_PCT_FREE)->SetWindowText("20");
@@ -223,8 +237,9 @@ TEST_F(AOracleTableStatementsTest, ModifyWritesTheChangedDefaultAndNullability)
     SetCell(1, Page::kNotNullColumn, "0");
     SetCell(2, Page::kNotNullColumn, "1");
     SetCell(3, Page::kDefaultColumn, "it's");
-    EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER TABLE SCOTT.EMP  MODIFY(ID NUMBER (10,0) NULL)  MODIFY(AMOUNT NUMBER "
-                                         "(10,2) NOT NULL)  MODIFY(NAME VARCHAR2 (30) DEFAULT 'it''s' ) ");
+    EXPECT_EQ(pForm->GetAlterSQL(FALSE),
+              "ALTER TABLE SCOTT.EMP  MODIFY(ID NUMBER (10,0) NULL)  MODIFY(AMOUNT NUMBER "
+              "(10,2) NOT NULL)  MODIFY(NAME VARCHAR2 (30) DEFAULT 'it''s' ) ");
     SetCell(3, Page::kDefaultColumn, "");
     EXPECT_NE(pForm->GetAlterSQL(FALSE).Find("MODIFY(NAME VARCHAR2 (30) DEFAULT NULL ) "), -1)
         << "a removed default is removed on the server";
@@ -285,8 +300,9 @@ TEST_F(AOracleTableStatementsTest, ASaveAltersOnceThenComposesNothingAndAFailure
     Sql("UPDATE sys.all_tables SET pct_free = 20 WHERE table_name = 'EMP'");
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"ALTER TABLE SCOTT.EMP PCTFREE 20 ",
-                                                      " COMMENT ON COLUMN SCOTT.EMP.ID IS 'the new key'", "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"ALTER TABLE SCOTT.EMP PCTFREE 20 ",
+                                        " COMMENT ON COLUMN SCOTT.EMP.ID IS 'the new key'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Table SCOTT.EMP has  been altered - but some errors has been occured.");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_PCT_FREE)), "20");
     EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER TABLE SCOTT.EMP PCTFREE 20 ");
@@ -312,16 +328,18 @@ TEST_F(AOracleTableStatementsTest, MarkedColumnsAreDroppedAfterTheCommentsAndLea
     pPage->DropSelectedRows();
     SetCell(1, Page::kCommentColumn, "");
     EXPECT_EQ(pForm->GetAlterSQL(FALSE), "") << "a marked row has no clause";
-    EXPECT_EQ(Next(pForm, TRUE), (std::vector<std::string>{"", " COMMENT ON COLUMN SCOTT.EMP.ID IS ''", "", "",
-                                                           "ALTER TABLE SCOTT.EMP DROP (AMOUNT, NAME)",
-                                                           NOMORESTATEMENTS}))
+    EXPECT_EQ(Next(pForm, TRUE),
+              (std::vector<std::string>{"", " COMMENT ON COLUMN SCOTT.EMP.ID IS ''", "", "",
+                                        "ALTER TABLE SCOTT.EMP DROP (AMOUNT, NAME)", NOMORESTATEMENTS}))
         << "a cleared comment is cleared on the server, the drop comes last";
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Statements(), (std::vector<std::string>{" COMMENT ON COLUMN SCOTT.EMP.ID IS ''",
-                                                      "ALTER TABLE SCOTT.EMP DROP (AMOUNT, NAME)", "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{" COMMENT ON COLUMN SCOTT.EMP.ID IS ''",
+                                        "ALTER TABLE SCOTT.EMP DROP (AMOUNT, NAME)", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Table SCOTT.EMP has been altered.");
-    EXPECT_EQ(ColumnTexts(pPage, Page::kNameColumn), (std::vector<std::string>{"ID"})) << "the dropped rows went";
+    EXPECT_EQ(ColumnTexts(pPage, Page::kNameColumn), (std::vector<std::string>{"ID"}))
+        << "the dropped rows went";
     EXPECT_EQ(pPage->GetLoadedRowCount(), 2);
     standIn.ClearRecord();
     Save();
@@ -335,7 +353,8 @@ TEST_F(AOracleTableStatementsTest, AFailingDropKeepsTheMarkedColumns)
     ASSERT_NE(pForm, nullptr);
     SelectRows(pPage, {3});
     pPage->DropSelectedRows();
-    Script("statement ALTER TABLE SCOTT.EMP DROP*\nerror 12983 ORA-12983: cannot drop all columns in a table\n");
+    Script(
+        "statement ALTER TABLE SCOTT.EMP DROP*\nerror 12983 ORA-12983: cannot drop all columns in a table\n");
     Save();
     EXPECT_EQ(OutputLines().back(), "Table SCOTT.EMP has  been altered - but some errors has been occured.");
     EXPECT_EQ(pPage->GetRowCount(), 4);
@@ -380,5 +399,6 @@ TEST_F(AOracleTableStatementsTest, ANewColumnsCommentIsWrittenWithItsAdd)
     EXPECT_EQ(pForm->GetAlterSQL(FALSE), "ALTER TABLE SCOTT.EMP  ADD(HIRED DATE ) ");
     EXPECT_EQ(Next(pForm, TRUE),
               (std::vector<std::string>{"COMMENT ON TABLE SCOTT.EMP IS 'staff'", "", "", "",
-                                        " COMMENT ON COLUMN SCOTT.EMP.HIRED IS 'first day'", "", NOMORESTATEMENTS}));
+                                        " COMMENT ON COLUMN SCOTT.EMP.HIRED IS 'first day'", "",
+                                        NOMORESTATEMENTS}));
 }

@@ -5,14 +5,9 @@
 // renders the main window with the cluster window's "Clusterdata" and "Columns" pages into
 // docs/screenshots/oracle-cluster-form.png and oracle-cluster-columns.png. Run from the source
 // root: build/bin/oracle_cluster_window_screenshot [folder].
-#include "CMainFrame.h"
-#include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "AOracle/OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
-
-#include "ui/UiTestHooks.h"
 
 #include <string>
 
@@ -30,11 +25,13 @@ int main(int argc, char** argv)
             {"DELETE FROM sys.all_users", "DELETE FROM sys.all_objects",
              "INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
              "INSERT INTO sys.user_tablespaces(tablespace_name) VALUES ('USERS'), ('DATA')",
-             "INSERT INTO sys.all_clusters(owner, cluster_name, tablespace_name, pct_free, pct_used, key_size,"
+             "INSERT INTO sys.all_clusters(owner, cluster_name, tablespace_name, pct_free, pct_used, "
+             "key_size,"
              " ini_trans, max_trans, hashkeys, cache, single_table, degree, cluster_type) VALUES"
              " ('APP', 'EMP_DEPT', 'USERS', 10, 40, 512, 2, 255, NULL, 'N', 'N', '1', 'INDEX'),"
              " ('APP', 'ORDERS_HASH', 'DATA', 10, 40, 1024, 2, 255, 1000, 'N', 'N', '4', 'HASH')",
-             "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, cluster_name,"
+             "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, "
+             "cluster_name,"
              " 'CLUSTER', 'VALID' FROM sys.all_clusters",
              "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, data_type, data_length,"
              " data_precision, data_scale, nullable, column_id) VALUES"
@@ -45,21 +42,8 @@ int main(int argc, char** argv)
     if (!run.IsReady())
         return 1;
     ConnectOracle(run);
-    if (!run.OpenTreePath({"", "Schemas", "APP", "Clusters", "EMP_DEPT"}, false))
-        return 1;
-    ATreeElement* pCluster = run.Frame()->GetWorkBarDlg()->GetActiveElement();
-    if (!pCluster)
-        return 1;
-    pCluster->OnAlterObject();
-    auto* pFrame = dynamic_cast<AOracleClusterChildFrame*>(run.Frame()->MDIGetActive());
-    if (!pFrame)
-        return 1;
-    pFrame->MDIMaximize();
-    AfxPumpTestEvents(100);
-    if (!run.SaveMainWindow(folder + "/oracle-cluster-form.png"))
-        return 1;
-    if (!pFrame->SelectTab(AOracleClusterChildFrame::kColumnsPage))
-        return 1;
-    AfxPumpTestEvents(100);
-    return run.SaveMainWindow(folder + "/oracle-cluster-columns.png") ? 0 : 1;
+    return SaveAlteredWindowPages(run, {"", "Schemas", "APP", "Clusters", "EMP_DEPT"}, folder,
+                                  {"oracle-cluster-form.png", "oracle-cluster-columns.png"})
+               ? 0
+               : 1;
 }

@@ -406,10 +406,11 @@ TEST_F(OracleFormsEndToEndTest, AnIndexClusterWithItsKeyColumnsIsCreatedFromItsF
 
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851); // saved from the Columns page
-    EXPECT_EQ(Statements(), (std::vector<std::string>{"CREATE CLUSTER SCOTT.EMP_DEPT   (DEPTNO NUMBER(2) , DNAME "
-                                                      "VARCHAR2(14))  INDEX  PCTFREE 10  PCTUSED 40  INITRANS 2  "
-                                                      "MAXTRANS 255   NOPARALLEL  NOCACHE  SIZE 512",
-                                                      "commit"}));
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE CLUSTER SCOTT.EMP_DEPT   (DEPTNO NUMBER(2) , DNAME "
+                                        "VARCHAR2(14))  INDEX  PCTFREE 10  PCTUSED 40  INITRANS 2  "
+                                        "MAXTRANS 255   NOPARALLEL  NOCACHE  SIZE 512",
+                                        "commit"}));
     EXPECT_EQ(OutputLines().back(), "Cluster SCOTT.EMP_DEPT has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());
     EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Cluster : [SCOTT.EMP_DEPT] / Oracle Database ORCL - scott");

@@ -65,9 +65,9 @@ TEST_F(OracleTableFormTest, ATableWithTwoColumnsAndCommentsIsCreatedFromItsFolde
     ASSERT_NE(pPage, nullptr);
     CGridCtrl* pGrid = pPage->GetGridCtrl();
     using Page = AOracleTableFieldDlg;
-    const std::pair<int, const char*> first[] = {{Page::kNameColumn, "ORDER_ID"}, {Page::kTypeColumn, "NUMBER"},
-                                                 {Page::kSizeColumn, "12"},       {Page::kNotNullColumn, "1"},
-                                                 {Page::kPrimaryKeyColumn, "1"},  {Page::kCommentColumn, "the key"}};
+    const std::pair<int, const char*> first[] = {
+        {Page::kNameColumn, "ORDER_ID"}, {Page::kTypeColumn, "NUMBER"},  {Page::kSizeColumn, "12"},
+        {Page::kNotNullColumn, "1"},     {Page::kPrimaryKeyColumn, "1"}, {Page::kCommentColumn, "the key"}};
     for (const auto& [nColumn, pszText] : first)
         pGrid->SetItemText(1, nColumn, pszText);
     pGrid->SetItemText(2, Page::kNameColumn, "PLACED");
@@ -77,11 +77,12 @@ TEST_F(OracleTableFormTest, ATableWithTwoColumnsAndCommentsIsCreatedFromItsFolde
     standIn.ClearRecord();
     Main()->SendMessage(WM_COMMAND, 32851);
     EXPECT_EQ(Statements(),
-              (std::vector<std::string>{"CREATE TABLE SCOTT.ORDERS  ( ORDER_ID NUMBER(12)  NOT NULL ,  PLACED DATE , "
-                                        "CONSTRAINT PK_ORDERS PRIMARY KEY (ORDER_ID) ) PCTFREE 10 INITRANS 1 MAXTRANS 255",
-                                        " COMMENT ON TABLE SCOTT.ORDERS IS 'open orders'",
-                                        " COMMENT ON COLUMN SCOTT.ORDERS.ORDER_ID IS 'the key'",
-                                        " COMMENT ON COLUMN SCOTT.ORDERS.PLACED IS 'when it came'", "commit"}));
+              (std::vector<std::string>{
+                  "CREATE TABLE SCOTT.ORDERS  ( ORDER_ID NUMBER(12)  NOT NULL ,  PLACED DATE , "
+                  "CONSTRAINT PK_ORDERS PRIMARY KEY (ORDER_ID) ) PCTFREE 10 INITRANS 1 MAXTRANS 255",
+                  " COMMENT ON TABLE SCOTT.ORDERS IS 'open orders'",
+                  " COMMENT ON COLUMN SCOTT.ORDERS.ORDER_ID IS 'the key'",
+                  " COMMENT ON COLUMN SCOTT.ORDERS.PLACED IS 'when it came'", "commit"}));
     EXPECT_EQ(OutputLines().back(), "Table SCOTT.ORDERS has been created.");
     EXPECT_TRUE(pForm->IsExistingObject());
     EXPECT_EQ(ColumnTexts(pPage, Page::kNameColumn), (std::vector<std::string>{"ORDER_ID", "PLACED"}))
