@@ -268,6 +268,8 @@ const ClassFacts kClassFacts[] = {
      {},
      1024},
     {"ATreeOracleResourceLimit", 187, {"", "IDLE_TIME"}, "", "IDLE_TIME", 284, 67, 0, {}, {}, {}, 1024},
+    // A grant made: its pictures from the stored grantee flag, no object name.
+    {"ATreeOracleGrantMade", 152, {"APP", "TRUE"}, "APP", "", 230, 49, 0, {}, {}, {}, 1024},
     {"ATreeOracleTsQuotas", 189, {"", "USERS"}, "", "USERS", 285, 68, 0, {}, {}, {}, 1024},
     {"ATreeOracleFreeSpace",
      192,
