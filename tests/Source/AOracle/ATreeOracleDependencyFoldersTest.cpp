@@ -54,7 +54,7 @@ protected:
     {
         return Insert(new ATreeOracleGrantMadeRoot(&owner, &name), pSchema);
     }
-    // An object of all_objects.
+    // An object of all_objects (the texts as SQL literals' insides).
     void AddObject(const char* pszOwner, const char* pszName, const char* pszType, const char* pszId,
                    const char* pszStatus = "VALID")
     {
@@ -115,8 +115,8 @@ TEST_F(OracleDependencyFoldersTest, DependentOnReadsTheObjectIdBeforeEachCountAn
 TEST_F(OracleDependencyFoldersTest, DependentOnLooksTheIdUpByTheObjectTypeWhenItHasOne)
 {
     // A package and its body share the name; a quote in the owner stays inside its literal.
-    AddObject("O'NEIL", "PKG", "PACKAGE", "20");
-    AddObject("O'NEIL", "PKG", "PACKAGE BODY", "21");
+    AddObject("O''NEIL", "PKG", "PACKAGE", "20");
+    AddObject("O''NEIL", "PKG", "PACKAGE BODY", "21");
     AddObject("APP", "DEPT", "TABLE", "10");
     Sql("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (21, 10)");
     const CString type = "PACKAGE BODY";
@@ -237,8 +237,9 @@ TEST_F(OracleDependencyFoldersTest, DependentObjectsCountAndListWithAndWithoutTh
         if (!c.pszType)
             sent.push_back(kValidity);
         EXPECT_EQ(standIn.Statements(), sent);
-        EXPECT_EQ(Labels(pFolder), c.pszType ? std::vector<std::string>{c.pszChild}
-                                              : std::vector<std::string>{"APP.EMP_V", "APP.PKG_USER"});
+        const std::vector<std::string> labels =
+            c.pszType ? std::vector<std::string>{c.pszChild} : std::vector<std::string>{"APP.EMP_V", "APP.PKG_USER"};
+        EXPECT_EQ(Labels(pFolder), labels);
         WorkBar()->RemoveElement(pFolder, TRUE, FALSE);
     }
     // Names are literals with their quotes doubled.
@@ -291,7 +292,9 @@ TEST_F(OracleDependencyFoldersTest, DependentsShowTheirValidityInTheirPictures)
         EXPECT_EQ(Label(children[i]), CString("APP.") + cases[i].pszName);
         EXPECT_EQ(Image(children[i]), cases[i].nImage);
         if (cases[i].nImage != 9 && cases[i].nImage != 14)
+        {
             EXPECT_EQ(children[i]->IsValidFlag() != 0, cases[i].bValid);
+        }
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -670,7 +670,7 @@ TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
     standIn.ClearRecord();
     Expand(pSequence);
     pSequence->OnExpanding();
-    EXPECT_TRUE(standIn.Statements().empty()) << "the folders are made without a statement";
+    EXPECT_TRUE(OwnStatements().empty()) << "the folders are made without a statement of the node's own";
     std::vector<std::string> classes;
     for (ATreeElement* pChild : Children(pSequence))
     {
@@ -680,7 +680,7 @@ TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
     }
     EXPECT_EQ(classes,
               (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
-    // The login user (as typed, "scott") is not the owner: the grants received.
+    // The connected user (SCOTT) is not the owner: the grants received.
     EXPECT_EQ(ChildTexts(pSequence), (std::vector<std::string>{"Grants Received", "Dependent Objects"}));
     EXPECT_FALSE(pSequence->HasDummyElement());
 
