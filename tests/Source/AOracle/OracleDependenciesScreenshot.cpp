@@ -10,6 +10,8 @@
 #include "OracleScreenshotSupport.h"
 #include "ScreenshotSupport.h"
 
+#include "AWorkTree.h"
+
 #include "ui/UiTestHooks.h"
 
 #include <string>
@@ -29,10 +31,10 @@ int main(int argc, char** argv)
                 "DELETE FROM sys.all_users",
                 "DELETE FROM sys.all_objects",
                 "INSERT INTO sys.all_users(username) VALUES ('SCOTT')",
-                "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'DEPT'), ('SCOTT', 'EMP')",
+                "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP')",
                 "INSERT INTO sys.all_views(owner, view_name, text) VALUES ('SCOTT', 'EMP_V', 'SELECT * FROM emp')",
                 "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES"
-                " ('SCOTT', 'DEPT', 'TABLE', 499, 'VALID'), ('SCOTT', 'EMP', 'TABLE', 500, 'VALID'),"
+                " ('SCOTT', 'EMP', 'TABLE', 500, 'VALID'),"
                 " ('SCOTT', 'EMP_V', 'VIEW', 501, 'VALID'), ('SCOTT', 'EMP_BIU', 'TRIGGER', 502, 'INVALID'),"
                 " ('SCOTT', 'ADDR_T', 'TYPE', 503, 'VALID'), ('SYS', 'EXT_LIB', 'LIBRARY', 504, 'VALID'),"
                 " ('SCOTT', 'EMP_API', 'PACKAGE BODY', 505, 'VALID')",
@@ -54,6 +56,13 @@ int main(int argc, char** argv)
         !run.OpenTreePath({"", "Schemas", "SCOTT", "Tables", "EMP", "Dependent Objects"}) ||
         !run.OpenTreePath({"", "Schemas", "SCOTT", "Views", "EMP_V", "Grants Made"}))
         return 1;
+    // The grants in view below their folder.
+    AWorkTree* pTree = run.Frame()->GetWorkBarDlg()->GetWorkTree();
+    HTREEITEM hGrants = pTree->GetSelectedItem(), hLast = nullptr;
+    for (HTREEITEM h = pTree->GetChildItem(hGrants); h; h = pTree->GetNextSiblingItem(h))
+        hLast = h;
+    if (hLast)
+        pTree->EnsureVisible(hLast);
     AfxPumpTestEvents(100);
     return run.SaveMainWindow(folder + "/oracle-dependencies.png") ? 0 : 1;
 }
