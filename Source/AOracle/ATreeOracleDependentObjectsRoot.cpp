@@ -41,8 +41,8 @@ CString ATreeOracleDependentObjectsRoot::GetObjectType() const
     return type.TrimRight();
 }
 
-CString ATreeOracleDependentObjectsRoot::Statement(const CString& owner, const CString& name, const CString& type,
-                                                   BOOL bCount)
+CString ATreeOracleDependentObjectsRoot::Statement(const CString& owner, const CString& name,
+                                                   const CString& type, BOOL bCount)
 {
     if (type.IsEmpty())
         return FormatLiterals(bCount ? kCount : kList, {owner, name});

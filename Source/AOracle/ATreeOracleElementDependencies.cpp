@@ -95,8 +95,9 @@ BOOL ATreeOracleElement::IsDigits(const CString& text)
     return TRUE;
 }
 
-ATreeElement* ATreeOracleElement::NewDependencyNode(const CString& type, const CString& owner, const CString& name,
-                                                    BOOL bTypeBody, const BOOL* pValid, BOOL* pbValidPicture)
+ATreeElement* ATreeOracleElement::NewDependencyNode(const CString& type, const CString& owner,
+                                                    const CString& name, BOOL bTypeBody, const BOOL* pValid,
+                                                    BOOL* pbValidPicture)
 {
     const DependencyKind* pKind = nullptr;
     for (const DependencyKind& kind : kKinds)
@@ -180,11 +181,14 @@ void ATreeOracleElement::ExpandDependencies(const std::function<BOOL(CString& st
             {
                 AStatementRunner::WorkerSteps steps;
                 // On the worker, on a second cursor of the connection while the list stays open.
-                steps.fnEachRow = [pOracle = dynamic_cast<AOracleConnection*>(pConnection)](AStatementRunner::Row& row)
+                steps.fnEachRow =
+                    [pOracle = dynamic_cast<AOracleConnection*>(pConnection)](AStatementRunner::Row& row)
                 {
-                    const CString owner = Value(row, kOwner), name = Value(row, kName), type = Value(row, kType);
+                    const CString owner = Value(row, kOwner), name = Value(row, kName),
+                                  type = Value(row, kType);
                     const BOOL bValid =
-                        pOracle && AOracleUtil().IsObjectValid(pOracle, owner, name, type.IsEmpty() ? nullptr : &type);
+                        pOracle &&
+                        AOracleUtil().IsObjectValid(pOracle, owner, name, type.IsEmpty() ? nullptr : &type);
                     row.resize(kListColumns);
                     row.push_back(bValid ? "1" : "0");
                 };
@@ -195,12 +199,12 @@ void ATreeOracleElement::ExpandDependencies(const std::function<BOOL(CString& st
                 runner,
                 [&](const CatalogueRow& row)
                 {
-                    const CString owner = Value(row, kOwner), name = Value(row, kName), type = Value(row, kType);
+                    const CString owner = Value(row, kOwner), name = Value(row, kName),
+                                  type = Value(row, kType);
                     const BOOL bValid = bDependents && Value(row, kValidity) == "1";
                     BOOL bValidPicture = FALSE;
-                    ATreeElement* pChild =
-                        NewDependencyNode(type, owner, name, bDependents, bDependents ? &bValid : nullptr,
-                                          &bValidPicture);
+                    ATreeElement* pChild = NewDependencyNode(type, owner, name, bDependents,
+                                                             bDependents ? &bValid : nullptr, &bValidPicture);
                     if (pChild == nullptr)
                     {
                         // A kind no node serves: a placeholder, and the next rows are read.

@@ -67,17 +67,19 @@ CString ATreeOracleGrantMadeRoot::ConnectedUser(AConnection* pConnection, const 
     return info1;
 }
 
-CString ATreeOracleGrantMadeRoot::GrantLabel(const CString& owner, const CString& grantor, const CString& grantee,
-                                             const CString& privilege, const CString& grantable, BOOL bMade)
+CString ATreeOracleGrantMadeRoot::GrantLabel(const CString& owner, const CString& grantor,
+                                             const CString& grantee, const CString& privilege,
+                                             const CString& grantable, BOOL bMade)
 {
     CString prefix, label;
     if (grantor != owner)
         prefix.Format("%s made Grant ", grantor.GetString());
     if (bMade)
-        label.Format("%s %s to %s - Grantable: %s", prefix.GetString(), privilege.GetString(), grantee.GetString(),
-                     grantable.GetString());
+        label.Format("%s %s to %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
+                     grantee.GetString(), grantable.GetString());
     else
-        label.Format("%s %s - Grantable: %s", prefix.GetString(), privilege.GetString(), grantable.GetString());
+        label.Format("%s %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
+                     grantable.GetString());
     return label;
 }
 
@@ -85,8 +87,8 @@ BOOL ATreeOracleGrantMadeRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pP
 {
     // The parent's connection is the one Create hands over; a clone holds its own already.
     ATreeElement* pSource = pParent && pParent->GetConnection() ? pParent : this;
-    const CString user = ConnectedUser(pSource->GetConnection(), pParent ? pParent->GetConnectionInfo1()
-                                                                         : GetConnectionInfo1());
+    const CString user = ConnectedUser(pSource->GetConnection(),
+                                       pParent ? pParent->GetConnectionInfo1() : GetConnectionInfo1());
     // The row changes, the stored parameters stay.
     InitializeNode(IsMadeMode(user, GetSchema()) ? kMadeRow : kReceivedRow);
     return ATreeOracleElement::InsertIntoTree(pTree, pParent);
@@ -100,7 +102,7 @@ void ATreeOracleGrantMadeRoot::MakeCatalogueChildren(const std::vector<CString>*
     const CString owner = GetSchema();
     const BOOL bMade = IsMadeMode(ConnectedUser(GetConnection(), GetConnectionInfo1()), owner);
     auto* pGrant = new ATreeOracleGrantMade(&owner, bMade);
-    pGrant->SetName(GrantLabel(owner, Value(*pRow, kGrantor), Value(*pRow, kGrantee), Value(*pRow, kPrivilege),
-                               Value(*pRow, kGrantable), bMade));
+    pGrant->SetName(GrantLabel(owner, Value(*pRow, kGrantor), Value(*pRow, kGrantee),
+                               Value(*pRow, kPrivilege), Value(*pRow, kGrantable), bMade));
     children.push_back(pGrant);
 }

@@ -22,13 +22,16 @@
 
 namespace
 {
-constexpr char kIdOfEmp[] = "SELECT object_id FROM   all_objects WHERE  owner = 'APP' AND    object_name = 'EMP'";
+constexpr char kIdOfEmp[] =
+    "SELECT object_id FROM   all_objects WHERE  owner = 'APP' AND    object_name = 'EMP'";
 constexpr char kDependentOnList[] =
     "SELECT /*+ ORDERED */        r.owner REFERENCED_OWNER,        r.object_name REFERENCED_NAME,        "
-    "r.object_type REFERENCED_TYPE FROM   public_dependency d,        all_objects r WHERE  d.object_id = 4711 "
+    "r.object_type REFERENCED_TYPE FROM   public_dependency d,        all_objects r WHERE  d.object_id = "
+    "4711 "
     "AND    r.object_id = d.referenced_object_id";
-constexpr char kDependentOnCount[] = "SELECT COUNT(1) FROM   public_dependency d,        all_objects r WHERE  "
-                                     "d.object_id = 4711 AND    r.object_id = d.referenced_object_id";
+constexpr char kDependentOnCount[] =
+    "SELECT COUNT(1) FROM   public_dependency d,        all_objects r WHERE  "
+    "d.object_id = 4711 AND    r.object_id = d.referenced_object_id";
 constexpr char kValidity[] =
     "SELECT status FROM   all_objects WHERE  owner = :1 AND    object_name = :2 AND    object_type = :3";
 
@@ -58,7 +61,8 @@ protected:
     void AddObject(const char* pszOwner, const char* pszName, const char* pszType, const char* pszId,
                    const char* pszStatus = "VALID")
     {
-        Sql(CString("INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES ('") +
+        Sql(CString(
+                "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES ('") +
             pszOwner + "', '" + pszName + "', '" + pszType + "', " + pszId + ", '" + pszStatus + "')");
     }
     // A row of all_dependencies: owner.name of the type depends on APP.EMP (of the referenced type).
@@ -125,10 +129,11 @@ TEST_F(OracleDependencyFoldersTest, DependentOnLooksTheIdUpByTheObjectTypeWhenIt
     ASSERT_NE(pFolder, nullptr);
     EXPECT_EQ(pFolder->GetObjectType(), "PACKAGE BODY");
     EXPECT_EQ(standIn.Statements(),
-              (std::vector<CString>{"SELECT object_id FROM   all_objects WHERE  owner = 'O''NEIL' AND    object_name = "
-                                    "'PKG' AND    object_type = 'PACKAGE BODY'",
-                                    "SELECT COUNT(1) FROM   public_dependency d,        all_objects r WHERE  "
-                                    "d.object_id = 21 AND    r.object_id = d.referenced_object_id"}));
+              (std::vector<CString>{
+                  "SELECT object_id FROM   all_objects WHERE  owner = 'O''NEIL' AND    object_name = "
+                  "'PKG' AND    object_type = 'PACKAGE BODY'",
+                  "SELECT COUNT(1) FROM   public_dependency d,        all_objects r WHERE  "
+                  "d.object_id = 21 AND    r.object_id = d.referenced_object_id"}));
     EXPECT_EQ(Label(pFolder), "Dependent On [1]");
     // An empty type is no type: nothing stored, the lookup without it.
     const CString none;
@@ -158,8 +163,8 @@ TEST_F(OracleDependencyFoldersTest, DependentOnSendsNothingForAnObjectWithoutANu
         if (c.pszSetup)
             Sql(c.pszSetup);
         const CString lookup =
-            CString("SELECT object_id FROM   all_objects WHERE  owner = 'APP' AND    object_name = '") + c.pszName +
-            "'";
+            CString("SELECT object_id FROM   all_objects WHERE  owner = 'APP' AND    object_name = '") +
+            c.pszName + "'";
         Settings().m_sCheckChild = "1";
         standIn.ClearRecord();
         auto* pFolder = AddFolder<ATreeOracleDependentOnRoot>(c.pszName);
@@ -203,18 +208,25 @@ TEST_F(OracleDependencyFoldersTest, DependentObjectsCountAndListWithAndWithoutTh
     };
     const Case cases[] = {
         {nullptr,
-         "SELECT COUNT(1) FROM   sys.all_dependencies WHERE  referenced_owner = 'APP' AND    referenced_name  = "
+         "SELECT COUNT(1) FROM   sys.all_dependencies WHERE  referenced_owner = 'APP' AND    referenced_name "
+         " = "
          "'EMP' AND    referenced_name != 'NULLE' AND    referenced_type != 'NON-EXISTENT'",
-         "SELECT d.owner,        d.name,        d.type FROM   sys.all_dependencies d WHERE  d.referenced_owner = "
-         "'APP' AND    d.referenced_name  = 'EMP' AND    d.referenced_name != 'NULLE' AND    d.referenced_type != "
+         "SELECT d.owner,        d.name,        d.type FROM   sys.all_dependencies d WHERE  "
+         "d.referenced_owner = "
+         "'APP' AND    d.referenced_name  = 'EMP' AND    d.referenced_name != 'NULLE' AND    "
+         "d.referenced_type != "
          "'NON-EXISTENT' ORDER BY d.owner, d.name",
          nullptr},
         {"PACKAGE",
-         "SELECT COUNT(1) FROM   sys.all_dependencies WHERE  referenced_owner = 'APP' AND    referenced_name  = "
-         "'EMP' AND    referenced_type  = 'PACKAGE' AND    referenced_name != 'NULLE' AND    referenced_type != "
+         "SELECT COUNT(1) FROM   sys.all_dependencies WHERE  referenced_owner = 'APP' AND    referenced_name "
+         " = "
+         "'EMP' AND    referenced_type  = 'PACKAGE' AND    referenced_name != 'NULLE' AND    referenced_type "
+         "!= "
          "'NON-EXISTENT'",
-         "SELECT d.owner,        d.name, \t    d.type FROM   sys.all_dependencies d WHERE  d.referenced_owner = "
-         "'APP' AND    d.referenced_name  = 'EMP' AND    d.referenced_type  = 'PACKAGE' AND    d.referenced_name "
+         "SELECT d.owner,        d.name, \t    d.type FROM   sys.all_dependencies d WHERE  "
+         "d.referenced_owner = "
+         "'APP' AND    d.referenced_name  = 'EMP' AND    d.referenced_type  = 'PACKAGE' AND    "
+         "d.referenced_name "
          "!= 'NULLE' AND    d.referenced_type != 'NON-EXISTENT' ORDER BY d.owner,d. name",
          "APP.PKG_USER"},
     };
@@ -237,15 +249,17 @@ TEST_F(OracleDependencyFoldersTest, DependentObjectsCountAndListWithAndWithoutTh
         if (!c.pszType)
             sent.push_back(kValidity);
         EXPECT_EQ(standIn.Statements(), sent);
-        const std::vector<std::string> labels =
-            c.pszType ? std::vector<std::string>{c.pszChild} : std::vector<std::string>{"APP.EMP_V", "APP.PKG_USER"};
+        const std::vector<std::string> labels = c.pszType
+                                                    ? std::vector<std::string>{c.pszChild}
+                                                    : std::vector<std::string>{"APP.EMP_V", "APP.PKG_USER"};
         EXPECT_EQ(Labels(pFolder), labels);
         WorkBar()->RemoveElement(pFolder, TRUE, FALSE);
     }
     // Names are literals with their quotes doubled.
     EXPECT_EQ(ATreeOracleDependentObjectsRoot::Statement("O'NEIL", "A'B", "", TRUE),
               "SELECT COUNT(1) FROM   sys.all_dependencies WHERE  referenced_owner = 'O''NEIL' AND    "
-              "referenced_name  = 'A''B' AND    referenced_name != 'NULLE' AND    referenced_type != 'NON-EXISTENT'");
+              "referenced_name  = 'A''B' AND    referenced_name != 'NULLE' AND    referenced_type != "
+              "'NON-EXISTENT'");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
@@ -270,10 +284,10 @@ TEST_F(OracleDependencyFoldersTest, DependentsShowTheirValidityInTheirPictures)
         {"G_TRG", "TRIGGER", "INVALID", 48, false},
         {"H_TRG", "TRIGGER", "VALID", 10, true},
         {"I_TBODY", "TYPE BODY", "INVALID", 59, false},
-        {"J_GONE", "VIEW", nullptr, 45, false},       // no status to read: invalid
-        {"K_LOWER", "VIEW", "valid", 45, false},      // exactly "VALID" only
-        {"L_TABLE", "TABLE", "INVALID", 9, false},    // no valid picture: the table's own
-        {"M_SEQ", "SEQUENCE", "INVALID", 14, false},  // nor for a sequence
+        {"J_GONE", "VIEW", nullptr, 45, false},      // no status to read: invalid
+        {"K_LOWER", "VIEW", "valid", 45, false},     // exactly "VALID" only
+        {"L_TABLE", "TABLE", "INVALID", 9, false},   // no valid picture: the table's own
+        {"M_SEQ", "SEQUENCE", "INVALID", 14, false}, // nor for a sequence
     };
     for (const Case& c : cases)
     {
@@ -393,7 +407,8 @@ TEST_F(OracleDependencyFoldersTest, FoldersOfferNothingOfTheirOwnAndEnableDebugg
     std::vector<ATreeElement*> folders = {AddFolder<ATreeOracleDependentOnRoot>("EMP", &type),
                                           AddFolder<ATreeOracleDependentObjectsRoot>("EMP", &type),
                                           AddGrants("APP", "EMP")};
-    const std::vector<std::vector<UINT>> focus = {{32910, 32909, 32848}, {32910, 32909, 32848}, {32910, 32909}};
+    const std::vector<std::vector<UINT>> focus = {
+        {32910, 32909, 32848}, {32910, 32909, 32848}, {32910, 32909}};
     for (size_t i = 0; i < folders.size(); ++i)
     {
         ATreeElement* pFolder = folders[i];
@@ -431,9 +446,9 @@ TEST(OracleGrantModeTest, TheUserSeesTheGrantsMadeOnItsOwnObjectsAndSysAndIntern
         bool bMade;
     };
     const Case cases[] = {
-        {"SCOTT", "SCOTT", true},    {"SCOTT", "APP", false},  {"scott", "SCOTT", false},
-        {"SYS", "SYS", true},        {"SYS", "INTERNAL", true}, {"INTERNAL", "SYS", true},
-        {"INTERNAL", "INTERNAL", true}, {"sys", "SYS", false}, {"SYS", "APP", false},
+        {"SCOTT", "SCOTT", true},       {"SCOTT", "APP", false},   {"scott", "SCOTT", false},
+        {"SYS", "SYS", true},           {"SYS", "INTERNAL", true}, {"INTERNAL", "SYS", true},
+        {"INTERNAL", "INTERNAL", true}, {"sys", "SYS", false},     {"SYS", "APP", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ATreeOracleGrantMadeRoot::IsMadeMode(c.pszUser, c.pszOwner) != 0, c.bMade)
@@ -482,8 +497,9 @@ TEST_F(OracleDependencyFoldersTest, GrantsFolderOfALowerCaseLoginShowsItsOwnGran
         ATreeOracleGrantMadeRoot* pFolder = AddGrants(c.pszOwner, "EMP");
         ASSERT_NE(pFolder, nullptr);
         EXPECT_EQ(standIn.Statements(),
-                  (std::vector<CString>{CString("SELECT COUNT(1) FROM   sys.all_tab_privs WHERE  table_schema = '") +
-                                        c.pszOwner + "' AND    table_name = 'EMP'"}));
+                  (std::vector<CString>{
+                      CString("SELECT COUNT(1) FROM   sys.all_tab_privs WHERE  table_schema = '") +
+                      c.pszOwner + "' AND    table_name = 'EMP'"}));
         EXPECT_EQ(Label(pFolder), c.pszLabel);
         EXPECT_EQ(pFolder->GetIconId(), c.nIconId);
         EXPECT_EQ(Image(pFolder), c.nImage);
@@ -548,8 +564,8 @@ TEST_F(OracleDependencyFoldersTest, GrantNodesKeepTheirModeAndPicturesThroughAPr
         EXPECT_EQ(pGrant->IsGrantee() != 0, bMade);
         EXPECT_EQ(pGrant->GetIconId(), bMade ? 230 : 164);
         EXPECT_EQ(Image(pGrant), bMade ? 49 : 20);
-        EXPECT_EQ(Label(pGrant),
-                  bMade ? "ADMIN made Grant  UPDATE to BOB - Grantable: YES" : "ADMIN made Grant  DELETE - Grantable: YES");
+        EXPECT_EQ(Label(pGrant), bMade ? "ADMIN made Grant  UPDATE to BOB - Grantable: YES"
+                                       : "ADMIN made Grant  DELETE - Grantable: YES");
         ATreeElement* pFolder = pGrant->GetParentElement();
         ASSERT_NE(pFolder, nullptr);
         EXPECT_EQ(Bare(Label(pFolder).GetString()), bMade ? "Grants Made" : "Grants Received");

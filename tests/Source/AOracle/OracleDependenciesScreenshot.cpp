@@ -32,18 +32,21 @@ int main(int argc, char** argv)
                 "DELETE FROM sys.all_objects",
                 "INSERT INTO sys.all_users(username) VALUES ('SCOTT')",
                 "INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP')",
-                "INSERT INTO sys.all_views(owner, view_name, text) VALUES ('SCOTT', 'EMP_V', 'SELECT * FROM emp')",
+                "INSERT INTO sys.all_views(owner, view_name, text) VALUES ('SCOTT', 'EMP_V', 'SELECT * FROM "
+                "emp')",
                 "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES"
                 " ('SCOTT', 'EMP', 'TABLE', 500, 'VALID'),"
                 " ('SCOTT', 'EMP_V', 'VIEW', 501, 'VALID'), ('SCOTT', 'EMP_BIU', 'TRIGGER', 502, 'INVALID'),"
                 " ('SCOTT', 'ADDR_T', 'TYPE', 503, 'VALID'), ('SYS', 'EXT_LIB', 'LIBRARY', 504, 'VALID'),"
                 " ('SCOTT', 'EMP_API', 'PACKAGE BODY', 505, 'VALID')",
-                "INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (500, 503), (500, 504)",
+                "INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (500, 503), (500, "
+                "504)",
                 "INSERT INTO sys.all_dependencies(owner, name, type, referenced_owner, referenced_name, "
                 "referenced_type) VALUES ('SCOTT', 'EMP_V', 'VIEW', 'SCOTT', 'EMP', 'TABLE'),"
                 " ('SCOTT', 'EMP_BIU', 'TRIGGER', 'SCOTT', 'EMP', 'TABLE'),"
                 " ('SCOTT', 'EMP_API', 'PACKAGE BODY', 'SCOTT', 'EMP', 'TABLE')",
-                "INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, grantable)"
+                "INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, "
+                "grantable)"
                 " VALUES ('SCOTT', 'HR', 'SCOTT', 'EMP_V', 'SELECT', 'NO'),"
                 " ('ADMIN', 'APP', 'SCOTT', 'EMP_V', 'SELECT', 'YES')",
             }))

@@ -31,11 +31,14 @@ TEST_F(OracleDependencyEndToEndTest, ATablesDependenciesAndAViewsGrantsAsTheTree
         " ('SCOTT', 'EMP_TRG', 'TRIGGER', 502, 'INVALID'), ('SCOTT', 'ADDR_T', 'TYPE', 503, 'VALID'),"
         " ('SYS', 'EXT_LIB', 'LIBRARY', 504, 'VALID')");
     Sql("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (500, 503), (500, 504)");
-    Sql("INSERT INTO sys.all_dependencies(owner, name, type, referenced_owner, referenced_name, referenced_type)"
+    Sql("INSERT INTO sys.all_dependencies(owner, name, type, referenced_owner, referenced_name, "
+        "referenced_type)"
         " VALUES ('SCOTT', 'EMP_V', 'VIEW', 'SCOTT', 'EMP', 'TABLE'),"
         " ('SCOTT', 'EMP_TRG', 'TRIGGER', 'SCOTT', 'EMP', 'TABLE')");
-    Sql("INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, grantable) VALUES"
-        " ('SCOTT', 'BOB', 'SCOTT', 'EMP_V', 'SELECT', 'NO'), ('ADMIN', 'ALICE', 'SCOTT', 'EMP_V', 'SELECT', 'YES')");
+    Sql("INSERT INTO sys.all_tab_privs(grantor, grantee, table_schema, table_name, privilege, grantable) "
+        "VALUES"
+        " ('SCOTT', 'BOB', 'SCOTT', 'EMP_V', 'SELECT', 'NO'), ('ADMIN', 'ALICE', 'SCOTT', 'EMP_V', 'SELECT', "
+        "'YES')");
 
     ATreeElement* pScott = ConnectAndOpenSchema("SCOTT");
     ASSERT_NE(pScott, nullptr);
