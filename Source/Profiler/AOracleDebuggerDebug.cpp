@@ -8,7 +8,7 @@
 #include "CMyGridView.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/ADockingBar.h"
+#include "DockableWindow/BreakpointList.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleBreakpoints.h"
@@ -57,6 +57,14 @@ AOracleDebuggerDebug::~AOracleDebuggerDebug()
     // The execution mark leaves the last stop.
     if (!m_strStopLine.IsEmpty())
         MarkLine(TRUE, m_strStopOwner, m_strStopName, m_strStopNamespace, m_strStopLine);
+    // The watch bar reads no more values through this thread.
+    OnViewThread(
+        [this]
+        {
+            ATarvikAppServices* pServices = TarvikApp();
+            if (AMainFrameServices* pMain = pServices ? pServices->GetMainFrame() : nullptr)
+                pMain->ForgetDebuggerThread(this);
+        });
     ::CloseHandle(m_hStopped);
 }
 
@@ -353,7 +361,7 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
             ATarvikAppServices* pApp = TarvikApp();
             AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
             if (pMain && pMain->GetSafeHwnd() && pMain->GetBreakpointList())
-                pMain->GetBreakpointList()->Invalidate();
+                pMain->GetBreakpointList()->Refresh();
         });
 }
 

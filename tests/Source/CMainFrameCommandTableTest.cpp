@@ -130,7 +130,7 @@ const Command kCommands[] = {
      "Set the adaptor status to on. After starting you can start the script by type the assigned key."},
     {8796, kAlways, "Find in files"},
     {8798, kOwnUpdate, "Stop adaptor script"},
-    {8808, kFlag, "Show graphical dependencies"},
+    {8808, kOwnUpdate, "Show graphical dependencies"},
     {8810, kFlag, "Export"},
     {8822, kFlag, "Properties"},
     {8823, kOwnUpdate, "FTP access"},
@@ -251,7 +251,7 @@ const std::set<UINT>& Waiting()
 {
     static const std::set<UINT> ids = {
         1147,  1153,  1154,  1182,  1812,  1813,  1814,  1863,  1864,  1865,  1866,  1867,  1868,
-        1869,  1870,  1871,  1872,  1876,  8719,  8757,  8758,  8773,  8774,  8798,  8808,  8810,
+        1869,  1870,  1871,  1872,  1876,  8719,  8757,  8758,  8773,  8774,  8798,  8810,
         8822,  8823,  8864,  8874,  32851, 32854, 32856, 32857, 32862, 32870, 32871, 32872, 32873,
         32874, 32875, 32876, 32899, 32910, 32925, 32929, 32930, 32934, 32943, 32944, 32947, 32948,
         32973, 32979, 32982, 33010, 57602, 59408, 59409, 59410, 59411, 59413,
