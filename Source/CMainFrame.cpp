@@ -295,6 +295,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ToolBarAt(i)->SetBarStyle(ToolBarAt(i)->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     if (!CreateDockingBars() || !CreateWorkBarDialog())
         return -1;
+    // The breakpoint and call-stack bars show the work bar's node images, which exist from now on.
+    m_wndBreakpoints.GetListCtrl()->UseNodeImages(this);
+    m_wndCallStack.GetTreeCtrl()->UseNodeImages(this);
     CreateTransferManager();
     DockBars();
     if (!CreateFieldChooser())

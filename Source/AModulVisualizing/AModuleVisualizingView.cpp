@@ -9,6 +9,7 @@
 #include "AModulVisualizing/CDib.h"
 #include "AStatusBar.h"
 
+#include "core/AfxRes.h"
 #include "ui/CClientDC.h"
 #include "ui/CDC.h"
 #include "ui/CFont.h"
@@ -29,6 +30,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_CONTEXTMENU()
 ON_WM_SETCURSOR()
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
 END_MESSAGE_MAP()
 
 namespace

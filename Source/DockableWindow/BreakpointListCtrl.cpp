@@ -68,20 +68,21 @@ CString BreakpointListCtrl::StatusText(const CString& number, int nSet)
     return ADockingBar::Text(789, "Invalid");
 }
 
-void BreakpointListCtrl::EnsureImages()
+void BreakpointListCtrl::UseNodeImages(AMainFrameServices* pFrame)
 {
-    if (GetImageList(LVSIL_SMALL) != nullptr)
+    if (GetSafeHwnd() == nullptr || GetImageList(LVSIL_SMALL) != nullptr)
         return;
-    if (AMainFrameServices* pMain = TarvikMainFrame())
-        if (CImageList* pImages = pMain->GetNodeImages(FALSE))
-            SetImageList(pImages, LVSIL_SMALL);
+    if (pFrame == nullptr)
+        pFrame = TarvikMainFrame();
+    if (CImageList* pImages = pFrame ? pFrame->GetNodeImages(FALSE) : nullptr)
+        SetImageList(pImages, LVSIL_SMALL);
 }
 
 void BreakpointListCtrl::Refresh()
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    EnsureImages();
+    UseNodeImages();
     DeleteAllItems();
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)

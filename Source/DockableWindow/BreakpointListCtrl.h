@@ -8,6 +8,8 @@
 
 #include "ui/CListCtrl.h"
 
+class AMainFrameServices;
+
 class BreakpointListCtrl : public CListCtrl
 {
     DECLARE_DYNAMIC(BreakpointListCtrl)
@@ -38,9 +40,11 @@ public:
     // The Delete key reaches the list before the main frame's accelerator does.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The work bar's node images of the frame (or of the running program's main frame, when none
+    // is given), once the work bar has them.
+    void UseNodeImages(AMainFrameServices* pFrame = nullptr);
+
 protected:
-    // The work bar's images, once the work bar has them.
-    void EnsureImages();
 
     afx_msg void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

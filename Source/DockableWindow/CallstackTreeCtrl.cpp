@@ -27,13 +27,14 @@ CStringArray CallstackTreeCtrl::SplitBacktrace(const CString& backtrace)
     return pieces;
 }
 
-void CallstackTreeCtrl::EnsureImages()
+void CallstackTreeCtrl::UseNodeImages(AMainFrameServices* pFrame)
 {
-    if (GetImageList(TVSIL_NORMAL) != nullptr)
+    if (GetSafeHwnd() == nullptr || GetImageList(TVSIL_NORMAL) != nullptr)
         return;
-    if (AMainFrameServices* pMain = TarvikMainFrame())
-        if (CImageList* pImages = pMain->GetNodeImages(FALSE))
-            SetImageList(pImages, TVSIL_NORMAL);
+    if (pFrame == nullptr)
+        pFrame = TarvikMainFrame();
+    if (CImageList* pImages = pFrame ? pFrame->GetNodeImages(FALSE) : nullptr)
+        SetImageList(pImages, TVSIL_NORMAL);
 }
 
 void CallstackTreeCtrl::Refresh(AOracleDebuggerDebug* pThread)
@@ -49,7 +50,7 @@ void CallstackTreeCtrl::ShowBacktrace(const CString& backtrace)
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    EnsureImages();
+    UseNodeImages();
     SetRedraw(FALSE);
     DeleteAllItems();
     const CStringArray pieces = SplitBacktrace(backtrace);

@@ -8,6 +8,7 @@
 #include "core/CStringArray.h"
 #include "ui/CTreeCtrl.h"
 
+class AMainFrameServices;
 class AOracleDebuggerDebug;
 
 class CallstackTreeCtrl : public CTreeCtrl
@@ -28,6 +29,7 @@ public:
     // empty line; the text after the last line feed is left out.
     static CStringArray SplitBacktrace(const CString& backtrace);
 
-protected:
-    void EnsureImages();
+    // The work bar's node images of the frame (or of the running program's main frame, when none
+    // is given), once the work bar has them.
+    void UseNodeImages(AMainFrameServices* pFrame = nullptr);
 };
