@@ -191,7 +191,7 @@ void WatchListCtrl::RefreshValues(AOracleDebuggerDebug* pThread)
         CString value;
         const int nCode = pThread->GetValue(entry.owner, entry.object, std::atoi(entry.kind), entry.variable, &value);
         if (value.IsEmpty())
-            value = AOracleUtil::GetValueErrorText(nCode);
+            value = AOracleDebuggerDebug::GetValueText(nCode);
         if (value == shownValue)
             continue;
         SetItemText(i, 0, entry.variable);

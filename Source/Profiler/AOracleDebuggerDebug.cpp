@@ -389,6 +389,38 @@ int AOracleDebuggerDebug::GetValue(const CString& owner, const CString& name, in
     return AOracleDebugBlock::Number(values[nCode]);
 }
 
+CString AOracleDebuggerDebug::GetValueText(int nCode)
+{
+    // The block's own codes 1 to 6 as the server's codes, whose texts AOracleUtil keeps; success
+    // with an empty value has no text of its own.
+    int nServerCode = nCode;
+    switch (nCode)
+    {
+    case 0:
+    case 1:
+        nServerCode = 0;
+        break;
+    case 2:
+        nServerCode = 1; // error_bogus_frame
+        break;
+    case 3:
+        nServerCode = 2; // error_no_debug_info
+        break;
+    case 4:
+        nServerCode = 3; // error_no_such_object
+        break;
+    case 5:
+        nServerCode = 4; // error_unknown_type
+        break;
+    case 6:
+        nServerCode = 32; // error_nullvalue
+        break;
+    default:
+        break;
+    }
+    return AOracleUtil::GetValueErrorText(nServerCode);
+}
+
 void AOracleDebuggerDebug::ShowCurrentPosition()
 {
     CString owner, name, nameSpace, line;

@@ -7,9 +7,15 @@
 // build/bin/oracle_debugger_screenshot [folder].
 #include "CBrowseChildFrame.h"
 #include "CMyGridView.h"
+#include "AModulVisualizing/AModule.h"
+#include "AModulVisualizing/AModuleList.h"
+#include "AModulVisualizing/AModuleView.h"
+#include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DockableWindow/BreakpointList.h"
+#include "DockableWindow/CallstackTree.h"
 #include "DockableWindow/WatchList.h"
 #include "OracleScreenshotSupport.h"
 #include "Profiler/AOracleDbmsDebugger.h"
@@ -48,6 +54,22 @@ bool SaveGraph(ProgramScreenshotRun& run, const std::string& folder)
     if (pChild == nullptr)
         return false;
     pChild->MDIMaximize();
+    AfxPumpTestEvents(200);
+    // Ctrl+wheel four steps out about the procedure: the whole graph in the window, one module
+    // selected by a click.
+    auto* pView = dynamic_cast<AModuleView*>(pChild->GetActiveView());
+    if (pView == nullptr || pView->FindModule(1) == nullptr)
+        return false;
+    for (int i = 0; i < 4; ++i)
+    {
+        CPoint root = pView->FindModule(1)->Centre();
+        pView->LogicalToDevice(&root, 1);
+        AfxTestWheel(pView, root.x, root.y, -120, MK_CONTROL);
+    }
+    AfxTestClick(pView, 2, 2);
+    CPoint table = pView->FindModule(2)->Centre();
+    pView->LogicalToDevice(&table, 1);
+    AfxTestClick(pView, table.x, table.y);
     AfxPumpTestEvents(200);
     return SaveScreenshot(pChild, folder + "/oracle-dependency-graph.png");
 }
@@ -111,9 +133,16 @@ int main(int argc, char** argv)
         const CString variable(pszVariable);
         pWatch->AddWatch(nullptr, nullptr, nullptr, 0, &variable);
     }
+    // A larger window, and bars deep enough for their rows.
+    pMain->SetWindowPos(nullptr, 0, 0, 1200, 760, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (ADockingBar* pBar : {static_cast<ADockingBar*>(pMain->GetWatchList()),
+                              static_cast<ADockingBar*>(pMain->GetBreakpointList()),
+                              static_cast<ADockingBar*>(pMain->GetCallStack())})
+        pBar->SetHorzSize(CSize(390, 170));
     pMain->ShowWatchList(TRUE);
     pMain->ShowBreakpointList(TRUE);
     pMain->ShowCallStack(TRUE);
+    pMain->RecalcLayout();
     AfxPumpTestEvents(100);
 
     // F9 starts the session; the second stop shows the values and the stack of that stop.

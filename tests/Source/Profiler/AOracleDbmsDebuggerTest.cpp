@@ -558,6 +558,7 @@ TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
     ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\n"
                                    "debug event 9 - - - 2\ndebug event 9 - - - 3\ndebug event 9 - - - 4\n"
                                    "debug value X 1 10\ndebug at 2 value X 1 20\ndebug value Y 1 dropped\n"
+                                   "debug value N 6\n"
                                    "debug backtrace 1: anonymous block\\n\n"
                                    "debug at 2 backtrace 3: SCOTT.P\\n2: anonymous block\\n\n",
                                    &error))
@@ -572,7 +573,8 @@ TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
     AOracleUtil().DeleteAllWatches();
     WatchListCtrl* pWatch = Main()->GetWatchList()->GetListCtrl();
     CallstackTreeCtrl* pStack = Main()->GetCallStack()->GetTreeCtrl();
-    const CString variable = "X";
+    const CString nullVariable = "N", variable = "X";
+    pWatch->AddWatch(nullptr, nullptr, nullptr, 0, &nullVariable);
     pWatch->AddWatch(nullptr, nullptr, nullptr, 0, &variable);
     auto stack = [pStack]
     {
@@ -587,6 +589,7 @@ TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
     ASSERT_NE(Session(), nullptr);
     ASSERT_TRUE(Session()->WaitForStops(1));
     EXPECT_STREQ(pWatch->GetItemText(0, 1), "10");
+    EXPECT_STREQ(pWatch->GetItemText(1, 1), "(null)") << "an empty value by its code";
     EXPECT_EQ(stack(), (std::vector<std::string>{"1: anonymous block"}));
 
     ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F11"));
