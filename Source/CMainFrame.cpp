@@ -447,8 +447,9 @@ void CMainFrame::DockBars()
     DockControlBar(&m_wndOutputBar, AFX_IDW_DOCKBAR_BOTTOM);
     RecalcLayout();
     ADockingBar* pPrevious = &m_wndOutputBar;
-    for (ADockingBar* pBar : {static_cast<ADockingBar*>(&m_wndWatchList), static_cast<ADockingBar*>(&m_wndBreakpoints),
-                              static_cast<ADockingBar*>(&m_wndCallStack)})
+    for (ADockingBar* pBar :
+         {static_cast<ADockingBar*>(&m_wndWatchList), static_cast<ADockingBar*>(&m_wndBreakpoints),
+          static_cast<ADockingBar*>(&m_wndCallStack)})
     {
         CRect rect;
         pPrevious->GetWindowRect(&rect);

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Module graph: AFunctionModule, the module of an object of type "FUNCTION": picture 5330 (a folder marked f[]) in all
-// three states, selected and selectable from the start.
+// Module graph: AFunctionModule, the module of an object of type "FUNCTION": picture 5330 (a folder marked
+// f[]) in all three states, selected and selectable from the start.
 #pragma once
 
 #include "AModulVisualizing/AModule.h"

@@ -24,7 +24,8 @@ IMPLEMENT_DYNCREATE(AModuleView, AModuleVisualizingView)
 
 const char* const AModuleView::kDependencySelect =
     "SELECT /*+ ORDERED */        r.owner REFERENCED_OWNER,        r.object_name REFERENCED_NAME,        "
-    "r.object_type REFERENCED_TYPE FROM   public_dependency d,        all_objects r WHERE  d.object_id = %s AND    "
+    "r.object_type REFERENCED_TYPE FROM   public_dependency d,        all_objects r WHERE  d.object_id = %s "
+    "AND    "
     "r.object_id = d.referenced_object_id";
 
 namespace
@@ -156,8 +157,8 @@ int AModuleView::CollectDependencies(AOracleConnection* pConnection, AModuleList
         pModule->m_arrChildren.Add(static_cast<UINT>(nNext));
         if (!m_path.count(PathKey(reference.owner, reference.name, reference.type)))
         {
-            nNext = CollectDependencies(pConnection, pList, reference.owner, reference.name, reference.type, nNext,
-                                        nId);
+            nNext = CollectDependencies(pConnection, pList, reference.owner, reference.name, reference.type,
+                                        nNext, nId);
             continue;
         }
         // A cycle: the object on the path shows here once more, without its references.

@@ -46,9 +46,7 @@ void AModuleVisualizingSuperView::SetZoomExtent(int /*nMode*/, int cx, int cy, C
     m_sizeLogical = CSize(std::max(cx, 1), std::max(cy, 1));
     // The device extent of a screen DC with unit extents: the same numbers.
     m_sizeBaseDevice = m_sizeLogical;
-    m_totalDev = m_sizeLogical;
-    m_totalLog = m_sizeLogical;
-    m_nMapMode = MM_TEXT; // the scroll sizes are device pixels; OnPrepareDC maps
+    m_totalDev = m_sizeLogical; // the scroll sizes are device pixels; OnPrepareDC maps
     m_sizeBasePage = sizePage;
     m_sizeBaseLine = sizeLine;
     RecalcDeviceSizes();
@@ -57,23 +55,14 @@ void AModuleVisualizingSuperView::SetZoomExtent(int /*nMode*/, int cx, int cy, C
 
 void AModuleVisualizingSuperView::RecalcDeviceSizes()
 {
-    m_pageDev = CSize(m_sizeBasePage.cx, std::abs(m_sizeBasePage.cy));
-    m_lineDev = CSize(m_sizeBaseLine.cx, std::abs(m_sizeBaseLine.cy));
     if (m_totalDev.cx < 0 || m_totalDev.cy < 0)
         return; // an invalid extent
-    if (m_pageDev.cx == 0)
-        m_pageDev.cx = m_totalDev.cx / 10;
-    if (m_pageDev.cy == 0)
-        m_pageDev.cy = m_totalDev.cy / 10;
-    if (m_lineDev.cx == 0)
-        m_lineDev.cx = m_pageDev.cx / 10;
-    if (m_lineDev.cy == 0)
-        m_lineDev.cy = m_pageDev.cy / 10;
-    if (m_hWnd)
-    {
-        UpdateBars();
-        Invalidate(TRUE);
-    }
+    // The scroll view's sizes in device pixels: a page of 0 is a tenth of the extent, a line of 0
+    // a tenth of the page; the bars follow and the window is painted anew.
+    const CSize sizeLogical = m_sizeLogical;
+    CScrollView::SetScrollSizes(MM_TEXT, m_totalDev, CSize(m_sizeBasePage.cx, std::abs(m_sizeBasePage.cy)),
+                                CSize(m_sizeBaseLine.cx, std::abs(m_sizeBaseLine.cy)));
+    m_sizeLogical = sizeLogical;
 }
 
 void AModuleVisualizingSuperView::IncreaseZoom(const CPoint* pPoint, float fStep)
@@ -186,7 +175,8 @@ BOOL AModuleVisualizingSuperView::OnMouseWheel(UINT nFlags, short zDelta, CPoint
 
 // ---- Middle-button pan ----
 
-AModuleVisualizingSuperView::PanDirection AModuleVisualizingSuperView::PanDirectionOf(CSize offset, int* pAmount)
+AModuleVisualizingSuperView::PanDirection AModuleVisualizingSuperView::PanDirectionOf(CSize offset,
+                                                                                      int* pAmount)
 {
     const int dx = offset.cx;
     const int dy = offset.cy;

@@ -209,7 +209,8 @@ void AModuleVisualizingView::ArrangeRings()
             if (nPicture == 0 || FindPicture(nPicture))
                 continue;
             const HRSRC hResource = ::FindResource(nullptr, MAKEINTRESOURCE(nPicture), RT_BITMAP);
-            auto* pHeader = static_cast<BITMAPINFOHEADER*>(::LockResource(::LoadResource(nullptr, hResource)));
+            auto* pHeader =
+                static_cast<BITMAPINFOHEADER*>(::LockResource(::LoadResource(nullptr, hResource)));
             if (pHeader == nullptr)
                 continue;
             auto* pDib = new CDib;
@@ -227,8 +228,8 @@ void AModuleVisualizingView::ArrangeRings()
         const size_t ring = static_cast<size_t>(nRing);
         const double cx = pModule->m_sSize.cx;
         const double cy = pModule->m_sSize.cy;
-        m_arrRingWidths[ring] =
-            std::max(m_arrRingWidths[ring], static_cast<UINT>(static_cast<int>(std::sqrt(cx * cx + cy * cy))));
+        m_arrRingWidths[ring] = std::max(m_arrRingWidths[ring],
+                                         static_cast<UINT>(static_cast<int>(std::sqrt(cx * cx + cy * cy))));
         if (i > 0)
         {
             m_arrRingRadii[ring] = m_arrRingRadii[ring - 1] + m_arrRingWidths[ring];
@@ -295,13 +296,14 @@ void AModuleVisualizingView::ComputeAngles()
         }
         BOOL bHoldsRemembered = FALSE;
         for (INT_PTR p = 0; p < m->m_arrParents.GetSize() && m_nRememberedParent != 0; ++p)
-            bHoldsRemembered = bHoldsRemembered || static_cast<int>(m->m_arrParents[p]) == m_nRememberedParent;
+            bHoldsRemembered =
+                bHoldsRemembered || static_cast<int>(m->m_arrParents[p]) == m_nRememberedParent;
         if (bHoldsRemembered)
         {
             layOn(i, m_nRememberedParent);
             // The later siblings and their modules move on by this one's angle and width.
-            for (int c = i + 1; c < n && m_modules[static_cast<size_t>(c)]->m_nLayoutParent == m_nRememberedParent;
-                 ++c)
+            for (int c = i + 1;
+                 c < n && m_modules[static_cast<size_t>(c)]->m_nLayoutParent == m_nRememberedParent; ++c)
             {
                 AModule* pSibling = m_modules[static_cast<size_t>(c)];
                 float fDelta = static_cast<float>(m->m_fAngle + width(m));
@@ -344,8 +346,8 @@ void AModuleVisualizingView::ComputeAngles()
     // The first ring around the whole circle, at least evenly, in list order.
     const size_t k1 = m_arrFirstRingIds.size();
     for (size_t k = 0; k < k1; ++k)
-        m_arrFirstRingTargets[k] = std::max(
-            m_arrFirstRingTargets[k], static_cast<float>(k * 2 * kPi / static_cast<double>(k1)));
+        m_arrFirstRingTargets[k] =
+            std::max(m_arrFirstRingTargets[k], static_cast<float>(k * 2 * kPi / static_cast<double>(k1)));
     for (size_t k = 0; k < k1; ++k)
         RotateBranch(m_arrFirstRingIds[k], static_cast<int>(k), 1);
 }
@@ -384,16 +386,16 @@ void AModuleVisualizingView::PlaceModules()
         AModule* pModule = m_modules[i];
         if (i == 0)
         {
-            pModule->m_pPosition =
-                CPoint(m_pCentralPoint.x - pModule->m_sSize.cx / 2, m_pCentralPoint.y - pModule->m_sSize.cy / 2);
+            pModule->m_pPosition = CPoint(m_pCentralPoint.x - pModule->m_sSize.cx / 2,
+                                          m_pCentralPoint.y - pModule->m_sSize.cy / 2);
             continue;
         }
         const size_t ring = static_cast<size_t>(pModule->m_nLevel);
         const double r = ring < m_arrRingRadii.size() ? m_arrRingRadii[ring] : 0.0;
         const double a = pModule->m_fAngle;
-        pModule->m_pPosition = CPoint(
-            static_cast<int>(m_pCentralPoint.x - r * std::sin(a) - pModule->m_sSize.cx / 2.0),
-            static_cast<int>(m_pCentralPoint.y - r * std::cos(a) - pModule->m_sSize.cy / 2.0));
+        pModule->m_pPosition =
+            CPoint(static_cast<int>(m_pCentralPoint.x - r * std::sin(a) - pModule->m_sSize.cx / 2.0),
+                   static_cast<int>(m_pCentralPoint.y - r * std::cos(a) - pModule->m_sSize.cy / 2.0));
     }
 }
 
@@ -421,7 +423,8 @@ void AModuleVisualizingView::PlaceAndPaintModules(CDC* pDC)
         if (!pModule->m_bChanged && !m_bFullRepaint)
             continue;
         if (pDib)
-            pDib->PaintStretched(pDC, pModule->Left(), pModule->Top(), pModule->m_sSize.cx, pModule->m_sSize.cy);
+            pDib->PaintStretched(pDC, pModule->Left(), pModule->Top(), pModule->m_sSize.cx,
+                                 pModule->m_sSize.cy);
         pDC->TextOut(pModule->Left() + kNameInset, pModule->Top() + kNameInset, pModule->m_strName);
     }
     pDC->SelectObject(pOldFont);
@@ -537,8 +540,10 @@ void AModuleVisualizingView::PaintStraightConnectors(CDC* pDC, const std::vector
 void AModuleVisualizingView::FindClosestSideMidpoints(int ax, int ay, int aw, int ah, int bx, int by, int bw,
                                                       int bh, CPoint* pOnB, CPoint* pOnA)
 {
-    const CPoint a[4] = {{ax + aw / 2, ay}, {ax, ay + ah / 2}, {ax + aw / 2, ay + ah}, {ax + aw, ay + ah / 2}};
-    const CPoint b[4] = {{bx + bw / 2, by}, {bx, by + bh / 2}, {bx + bw / 2, by + bh}, {bx + bw, by + bh / 2}};
+    const CPoint a[4] = {
+        {ax + aw / 2, ay}, {ax, ay + ah / 2}, {ax + aw / 2, ay + ah}, {ax + aw, ay + ah / 2}};
+    const CPoint b[4] = {
+        {bx + bw / 2, by}, {bx, by + bh / 2}, {bx + bw / 2, by + bh}, {bx + bw, by + bh / 2}};
     // Any distance counts: boxes far apart on a large graph lie more than 32767 units apart.
     double best = std::numeric_limits<double>::infinity();
     for (const CPoint& pa : a)

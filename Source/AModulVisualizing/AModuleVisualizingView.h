@@ -54,8 +54,8 @@ public:
     void PaintStraightConnectors(CDC* pDC, const std::vector<int>& parentIds);
     // Of the midpoints of the top, left, bottom and right sides of box A and of box B, the
     // closest pair (the first of equals); *pOnB and *pOnA receive its points.
-    virtual void FindClosestSideMidpoints(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh, CPoint* pOnB,
-                                          CPoint* pOnA);
+    virtual void FindClosestSideMidpoints(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
+                                          CPoint* pOnB, CPoint* pOnA);
     // Turns a first-ring module (k: its first-ring index) to its target angle and its whole
     // branch with it: modules from list index nStart on.
     virtual void RotateBranch(int nId, int k, int nStart);

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Module graph: ASequenceModule, the module of an object of type "SEQUENCE": picture 5336 (the digits 123) in all
-// three states, selected and selectable from the start.
+// Module graph: ASequenceModule, the module of an object of type "SEQUENCE": picture 5336 (the digits 123) in
+// all three states, selected and selectable from the start.
 #pragma once
 
 #include "AModulVisualizing/AModule.h"

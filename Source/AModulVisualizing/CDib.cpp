@@ -45,7 +45,8 @@ BOOL CDib::ReadMetrics()
     {
         const DWORD bits = static_cast<DWORD>(m_pHeader->biWidth) * m_pHeader->biBitCount;
         const DWORD row = (bits / 32 + (bits % 32 ? 1 : 0)) * 4;
-        m_dwImageSize = row * static_cast<DWORD>(m_pHeader->biHeight < 0 ? -m_pHeader->biHeight : m_pHeader->biHeight);
+        m_dwImageSize =
+            row * static_cast<DWORD>(m_pHeader->biHeight < 0 ? -m_pHeader->biHeight : m_pHeader->biHeight);
     }
     m_nColorEntries = DibColorEntries(m_pHeader);
     return TRUE;

@@ -3,6 +3,7 @@
 // its saved sizes, its share of a docked row and the parts of its client area.
 #include "DockableWindow/ADockingBar.h"
 
+#include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 
@@ -10,6 +11,7 @@
 #include "ui/CDockBar.h"
 #include "ui/CFrameWnd.h"
 #include "ui/CWinApp.h"
+#include "ui/WindowFunctions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -351,7 +353,8 @@ BOOL ADockingBar::CreatePreferenceFont(CFont& font)
         return FALSE;
     const APreferenceSettings& settings = pStore->GetSettings();
     CFont made;
-    if (!made.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10, settings.m_sOutputWindowFontType))
+    if (!made.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10,
+                              settings.m_sOutputWindowFontType))
         return FALSE;
     if (font.GetSafeHandle())
         font.DeleteObject();
@@ -362,8 +365,8 @@ BOOL ADockingBar::CreatePreferenceFont(CFont& font)
 void ADockingBar::SetUpReportList(CListCtrl& list, std::initializer_list<ReportColumn> columns)
 {
     list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_LABELTIP | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP |
-                          LVS_EX_GRIDLINES);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_LABELTIP | LVS_EX_FULLROWSELECT |
+                          LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
     int nColumn = 0;
     for (const ReportColumn& column : columns)
         list.InsertColumn(nColumn++, column.strTitle, LVCFMT_LEFT, column.nWidth);
@@ -375,4 +378,15 @@ CString ADockingBar::Text(UINT nID, const char* pszFallback)
     if (!text.LoadString(nID))
         text = pszFallback;
     return text;
+}
+
+void ADockingBar::TrackDeleteMenu(CWnd* pOwner, CPoint point, UINT nDelete, UINT nDeleteAll)
+{
+    if (point.x == -1 && point.y == -1)
+        ::GetCursorPos(&point);
+    AMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendCommand(nDelete, 761);
+    menu.AppendCommand(nDeleteAll, 762);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, pOwner);
 }

@@ -62,6 +62,10 @@ public:
         int nWidth;
     };
     static void SetUpReportList(CListCtrl& list, std::initializer_list<ReportColumn> columns);
+    // The debugger lists' popup at the screen point (the mouse position for (-1, -1), the
+    // keyboard's menu key): nDelete "Delete\tDel" (string 761) and nDeleteAll "Delete all" (762),
+    // tracked with the left button; the chosen command goes to pOwner.
+    static void TrackDeleteMenu(CWnd* pOwner, CPoint point, UINT nDelete, UINT nDeleteAll);
     // String nID of the string table; the fallback when the table has none.
     static CString Text(UINT nID, const char* pszFallback);
 

@@ -15,8 +15,8 @@ BOOL BreakpointList::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefau
 {
     if (!ADockingBar::Create(lpszTitle, pParentWnd, sizeDefault, nID, dwStyle))
         return FALSE;
-    if (!m_wndList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_REPORT, CRect(0, 0, 440, 220), this,
-                          kIdControl))
+    if (!m_wndList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_REPORT, CRect(0, 0, 440, 220),
+                          this, kIdControl))
         return FALSE;
     SetContentWindow(&m_wndList);
     UpdateFont();

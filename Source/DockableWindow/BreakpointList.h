@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Debugger bars: BreakpointList, the breakpoint bar of the main window: a docking bar (ADockingBar) that shows
-// its list of the application's breakpoints (BreakpointListCtrl) in the font of the output window's preferences. The main frame creates it hidden at
-// start-up and keeps it as long as it lives; the debugger refreshes it. User-interface thread.
+// Debugger bars: BreakpointList, the breakpoint bar of the main window: a docking bar (ADockingBar) that
+// shows its list of the application's breakpoints (BreakpointListCtrl) in the font of the output window's
+// preferences. The main frame creates it hidden at start-up and keeps it as long as it lives; the debugger
+// refreshes it. User-interface thread.
 #pragma once
 
 #include "DockableWindow/ADockingBar.h"

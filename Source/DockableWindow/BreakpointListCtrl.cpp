@@ -3,7 +3,6 @@
 #include "DockableWindow/BreakpointListCtrl.h"
 
 #include "AMainFrameServices.h"
-#include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/ADockingBar.h"
@@ -141,13 +140,7 @@ void BreakpointListCtrl::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 
 void BreakpointListCtrl::OnContextMenu(CWnd*, CPoint point)
 {
-    if (point.x == -1 && point.y == -1)
-        ::GetCursorPos(&point);
-    AMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendCommand(kIdDeleteSelected, 761);
-    menu.AppendCommand(kIdDeleteAll, 762);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+    ADockingBar::TrackDeleteMenu(this, point, kIdDeleteSelected, kIdDeleteAll);
 }
 
 void BreakpointListCtrl::OnDeleteSelected()

@@ -45,7 +45,6 @@ public:
     void UseNodeImages(AMainFrameServices* pFrame = nullptr);
 
 protected:
-
     afx_msg void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnDeleteSelected();

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Debugger bars: CallstackTree, the call-stack bar of the main window: a docking bar (ADockingBar) that shows
-// the backtrace of the stopped session as a chain (CallstackTreeCtrl) in the font of the output window's preferences. The main frame creates it hidden at
-// start-up and keeps it as long as it lives; the debugger refreshes it. User-interface thread.
+// the backtrace of the stopped session as a chain (CallstackTreeCtrl) in the font of the output window's
+// preferences. The main frame creates it hidden at start-up and keeps it as long as it lives; the debugger
+// refreshes it. User-interface thread.
 #pragma once
 
 #include "DockableWindow/ADockingBar.h"

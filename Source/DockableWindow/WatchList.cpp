@@ -21,9 +21,9 @@ BOOL WatchList::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, U
     SetContentWindow(&m_wndList);
     UpdateFont();
     SetUpReportList(m_wndList, {{Text(744, "Variable"), 150},
-                                  {Text(745, "Value"), 300},
-                                  {Text(780, "Schema"), 100},
-                                  {Text(781, "Object"), 100}});
+                                {Text(745, "Value"), 300},
+                                {Text(780, "Schema"), 100},
+                                {Text(781, "Object"), 100}});
     m_wndList.Fill();
     return TRUE;
 }

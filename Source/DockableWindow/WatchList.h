@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Debugger bars: WatchList, the watch bar of the main window: a docking bar (ADockingBar) that shows
-// the watch entries with their values at the last stop (WatchListCtrl) in the font of the output window's preferences. The main frame creates it hidden at
-// start-up and keeps it as long as it lives; the debugger refreshes it. User-interface thread.
+// the watch entries with their values at the last stop (WatchListCtrl) in the font of the output window's
+// preferences. The main frame creates it hidden at start-up and keeps it as long as it lives; the debugger
+// refreshes it. User-interface thread.
 #pragma once
 
 #include "DockableWindow/ADockingBar.h"

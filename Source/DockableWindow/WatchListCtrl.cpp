@@ -2,10 +2,10 @@
 // Debugger bars: WatchListCtrl, the watch bar's list (see the header).
 #include "DockableWindow/WatchListCtrl.h"
 
-#include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/ADockingBar.h"
 #include "DockableWindow/WatchListDropTarget.h"
 #include "Profiler/AOracleDebuggerDebug.h"
 #include "Profiler/AOracleWatchList.h"
@@ -52,8 +52,8 @@ std::vector<EntryTexts> WatchEntries()
     for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
     {
         const auto* pEntry = static_cast<const AOracleWatchList*>(pList->GetNext(pos));
-        entries.push_back({pEntry->GetOwner(), pEntry->GetObject(), pEntry->GetNamespace(), pEntry->GetVariable(),
-                           pEntry->GetKind()});
+        entries.push_back({pEntry->GetOwner(), pEntry->GetObject(), pEntry->GetNamespace(),
+                           pEntry->GetVariable(), pEntry->GetKind()});
     }
     return entries;
 }
@@ -131,8 +131,8 @@ BOOL WatchListCtrl::SelectRow(int nRow)
     return TRUE;
 }
 
-void WatchListCtrl::AddWatch(const CString* pOwner, const CString* pObject, const CString* pNamespace, int nKind,
-                             const CString* pVariable)
+void WatchListCtrl::AddWatch(const CString* pOwner, const CString* pObject, const CString* pNamespace,
+                             int nKind, const CString* pVariable)
 {
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
@@ -189,7 +189,8 @@ void WatchListCtrl::RefreshValues(AOracleDebuggerDebug* pThread)
         if (shownVariable.Left(kBufferSize) == unknown)
             continue;
         CString value;
-        const int nCode = pThread->GetValue(entry.owner, entry.object, std::atoi(entry.kind), entry.variable, &value);
+        const int nCode =
+            pThread->GetValue(entry.owner, entry.object, std::atoi(entry.kind), entry.variable, &value);
         if (value.IsEmpty())
             value = AOracleDebuggerDebug::GetValueText(nCode);
         if (value == shownValue)
@@ -241,10 +242,11 @@ BOOL WatchListCtrl::PreTranslateMessage(MSG* pMsg)
     {
         CEdit* pEdit = GetEditControl();
         const HWND hEdit = pEdit ? pEdit->GetSafeHwnd() : nullptr;
-        const BOOL bList = pMsg->hwnd == GetSafeHwnd() && (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_INSERT);
+        const BOOL bList =
+            pMsg->hwnd == GetSafeHwnd() && (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_INSERT);
         const BOOL bEdit = hEdit && pMsg->hwnd == hEdit &&
-                           (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE ||
-                            (::GetKeyState(VK_CONTROL) & 0x8000));
+                           (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_RETURN ||
+                            pMsg->wParam == VK_ESCAPE || (::GetKeyState(VK_CONTROL) & 0x8000));
         if (bList || bEdit)
         {
             ::TranslateMessage(pMsg);
@@ -266,7 +268,8 @@ void WatchListCtrl::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
     {
         Unit unit;
         if (ActiveUnit(unit))
-            AddWatch(&unit.owner, &unit.object, unit.bNamespace ? &unit.nameSpace : nullptr, unit.nKind, nullptr);
+            AddWatch(&unit.owner, &unit.object, unit.bNamespace ? &unit.nameSpace : nullptr, unit.nKind,
+                     nullptr);
         else
             AddWatch(nullptr, nullptr, nullptr, 0, nullptr);
     }
@@ -322,13 +325,7 @@ void WatchListCtrl::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 
 void WatchListCtrl::OnContextMenu(CWnd*, CPoint point)
 {
-    if (point.x == -1 && point.y == -1)
-        ::GetCursorPos(&point);
-    AMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendCommand(kIdDeleteSelected, 761);
-    menu.AppendCommand(kIdDeleteAll, 762);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+    ADockingBar::TrackDeleteMenu(this, point, kIdDeleteSelected, kIdDeleteAll);
 }
 
 void WatchListCtrl::OnDeleteCommand()

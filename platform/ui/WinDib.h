@@ -81,8 +81,9 @@ typedef struct tagLOGPALETTE
 // pixels of 1, 4, 8 (colour table with DIB_RGB_COLORS), 16, 24 and 32 bits. Returns the number of
 // rows copied, 0 when nothing could be drawn (no DC, no bits, another compression, a colour
 // table by palette index, an empty rectangle).
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
-                  int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                  int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
+                  DWORD rop);
 // The bytes of the pixel rows of a header: biSizeImage, or the padded row size times the height
 // when that is 0. 0 for a header that is not 40 bytes or has a bit count outside 1 ... 32.
 DWORD DibImageSize(const BITMAPINFOHEADER* pHeader);

@@ -156,19 +156,24 @@ bool Prepare(OciStandInLink& standIn)
         "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES "
         "('BENCH', 'ROOT', 'PROCEDURE', 1, 'VALID')",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) INSERT INTO "
-        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', printf('PKG_%02d', i), "
+        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', "
+        "printf('PKG_%02d', i), "
         "'PACKAGE', 100 + i, 'VALID' FROM n",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) INSERT INTO "
-        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', printf('PROC_%03d', i), "
+        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', "
+        "printf('PROC_%03d', i), "
         "'PROCEDURE', 1000 + i, 'VALID' FROM n",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 19) INSERT INTO "
-        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', printf('TABLE_%02d', i), "
+        "sys.all_objects(owner, object_name, object_type, object_id, status) SELECT 'BENCH', "
+        "printf('TABLE_%02d', i), "
         "'TABLE', 5000 + i, 'VALID' FROM n",
         "INSERT INTO sys.public_dependency(object_id, referenced_object_id) SELECT 1, object_id FROM "
         "sys.all_objects WHERE object_type = 'PACKAGE'",
-        "INSERT INTO sys.public_dependency(object_id, referenced_object_id) SELECT 100 + (p.object_id - 1001) / 10 + "
+        "INSERT INTO sys.public_dependency(object_id, referenced_object_id) SELECT 100 + (p.object_id - "
+        "1001) / 10 + "
         "1, p.object_id FROM sys.all_objects p WHERE p.object_type = 'PROCEDURE' AND p.object_id > 1000",
-        "INSERT INTO sys.public_dependency(object_id, referenced_object_id) SELECT p.object_id, t.object_id FROM "
+        "INSERT INTO sys.public_dependency(object_id, referenced_object_id) SELECT p.object_id, t.object_id "
+        "FROM "
         "sys.all_objects p, sys.all_objects t WHERE p.object_type = 'PROCEDURE' AND p.object_id > 1000 AND "
         "t.object_type = 'TABLE'",
     };
@@ -193,7 +198,8 @@ bool PrintRatio(const RatioReporter& reporter)
         return false;
     const double ratio = graph / plain;
     std::printf("\n%d modules: plain walk %.1f ms, graph walk and layout %.1f ms\n", kModules, plain, graph);
-    std::printf("graph / plain walk %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    std::printf("graph / plain walk %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT MET");
     std::printf("paint of the whole graph: %.1f ms at scale 1.0, %.1f ms at scale 0.5\n", paint1, paint05);
     return ratio <= kGoal;
 }

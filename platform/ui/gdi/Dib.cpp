@@ -21,7 +21,10 @@ namespace
 class PaletteData : public GdiObjectData
 {
 public:
-    explicit PaletteData(std::vector<PALETTEENTRY> entries) : GdiObjectData(OBJ_PAL), m_entries(std::move(entries)) {}
+    explicit PaletteData(std::vector<PALETTEENTRY> entries)
+        : GdiObjectData(OBJ_PAL), m_entries(std::move(entries))
+    {
+    }
 
     // GetObject on a palette gives its entry count as a WORD.
     int describe(int cb, void* buffer) const override
@@ -141,8 +144,9 @@ int DibColorEntries(const BITMAPINFOHEADER* pHeader)
     }
 }
 
-int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
-                  int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop)
+int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                  int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
+                  DWORD rop)
 {
     CDC* pDC = CDC::FromHandle(hdc);
     CDCPrivate* d = pDC ? pDC->GetPrivate() : nullptr;
@@ -153,7 +157,8 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, 
         return 0;
     // The source rectangle counts its y from the bottom row of a bottom-up DIB.
     const QRect source = QRect(xSrc, ySrc, SrcWidth, SrcHeight).normalized();
-    const int top = lpbmi->bmiHeader.biHeight > 0 ? image.height() - source.y() - source.height() : source.y();
+    const int top =
+        lpbmi->bmiHeader.biHeight > 0 ? image.height() - source.y() - source.height() : source.y();
     const QRect onImage = QRect(source.x(), top, source.width(), source.height()).intersected(image.rect());
     if (onImage.isEmpty())
         return 0;

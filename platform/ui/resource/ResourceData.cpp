@@ -38,8 +38,8 @@ Loaded& loaded()
 // A .bmp file without its file header; empty when it is no bitmap file.
 std::vector<BYTE> FromBmpFile(const QByteArray& file)
 {
-    if (file.size() < static_cast<int>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) || file[0] != 'B' ||
-        file[1] != 'M')
+    if (file.size() < static_cast<int>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) ||
+        file[0] != 'B' || file[1] != 'M')
         return {};
     return std::vector<BYTE>(file.begin() + sizeof(BITMAPFILEHEADER), file.end());
 }
@@ -62,7 +62,8 @@ std::vector<BYTE> FromImage(const QImage& read)
     std::memcpy(bytes.data(), &header, sizeof header);
     BYTE* rows = bytes.data() + sizeof header;
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(rows + static_cast<size_t>(image.height() - 1 - y) * image.width() * 4, image.constScanLine(y),
+        std::memcpy(rows + static_cast<size_t>(image.height() - 1 - y) * image.width() * 4,
+                    image.constScanLine(y),
                     static_cast<size_t>(image.width()) * 4); // B, G, R, X as a DIB keeps them
     return bytes;
 }

@@ -37,7 +37,8 @@ protected:
     // An object of the schema APP with its id.
     void Object(int nId, const char* pszName, const char* pszType)
     {
-        Sql(("INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES ('APP', '" +
+        Sql(("INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES ('APP', "
+             "'" +
              std::string(pszName) + "', '" + pszType + "', " + std::to_string(nId) + ", 'VALID')")
                 .c_str());
     }
@@ -46,8 +47,8 @@ protected:
     void References(int nId, const std::vector<int>& referenced)
     {
         for (size_t i = referenced.size(); i-- > 0;)
-            Sql(("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (" + std::to_string(nId) +
-                 ", " + std::to_string(referenced[i]) + ")")
+            Sql(("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (" +
+                 std::to_string(nId) + ", " + std::to_string(referenced[i]) + ")")
                     .c_str());
     }
     // One line per module: "id name parents -> children".
@@ -79,8 +80,8 @@ protected:
 TEST_F(AModuleViewTest, KindTextsAndModules)
 {
     const std::vector<std::pair<int, const char*>> kinds = {
-        {105, "FUNCTION"}, {114, "PACKAGE"}, {115, "PACKAGE BODY"}, {118, "PROCEDURE"},
-        {123, "SEQUENCE"}, {128, "TABLE"},   {135, "VIEW"},         {130, "UNKNOWN"}, {0, "UNKNOWN"}};
+        {105, "FUNCTION"}, {114, "PACKAGE"}, {115, "PACKAGE BODY"}, {118, "PROCEDURE"}, {123, "SEQUENCE"},
+        {128, "TABLE"},    {135, "VIEW"},    {130, "UNKNOWN"},      {0, "UNKNOWN"}};
     const UINT pictures[] = {5330, 5334, 5335, 5331, 5336, 5332, 5333};
     for (size_t i = 0; i < kinds.size(); ++i)
     {
@@ -150,8 +151,8 @@ TEST_F(AModuleViewTest, ACycleEndsAtTheObjectAlreadyOnThePath)
     References(601, {602});
     References(602, {601, 603});
     References(603, {603}); // a function calling itself
-    EXPECT_EQ(Walk("V1", "VIEW"),
-              (std::vector<std::string>{"1 V1 -> 2", "2 V2 ^1 -> 3 4", "3 V1 ^2 ->", "4 F ^2 -> 5", "5 F ^4 ->"}));
+    EXPECT_EQ(Walk("V1", "VIEW"), (std::vector<std::string>{"1 V1 -> 2", "2 V2 ^1 -> 3 4", "3 V1 ^2 ->",
+                                                            "4 F ^2 -> 5", "5 F ^4 ->"}));
 }
 
 TEST_F(AModuleViewTest, ATriggerRootOrAnObjectNotFoundShowsNothing)

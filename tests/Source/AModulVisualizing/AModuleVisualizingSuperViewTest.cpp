@@ -41,10 +41,7 @@ protected:
         pView = OpenView<CZoomCanvasView>(RUNTIME_CLASS(CZoomCanvasView), 600, 400);
         ASSERT_NE(pView, nullptr);
     }
-    void Wheel(short zDelta, UINT nFlags)
-    {
-        ASSERT_TRUE(AfxTestWheel(pView, 100, 100, zDelta, nFlags));
-    }
+    void Wheel(short zDelta, UINT nFlags) { ASSERT_TRUE(AfxTestWheel(pView, 100, 100, zDelta, nFlags)); }
     CPoint Scroll() { return pView->GetDeviceScrollPosition(); }
 
     CZoomCanvasView* pView = nullptr;
@@ -135,9 +132,9 @@ TEST_F(AModuleVisualizingSuperViewTest, ThePanDirectionAndAmountFollowTheCursors
         int nAmount;
     };
     const Case cases[] = {
-        {{7, 0}, V::kPanRight, 0},  {{8, 0}, V::kPanRight, 1}, {{-17, 3}, V::kPanLeft, 2},
-        {{5, 5}, V::kPanDown, 0},   {{4, -4}, V::kPanNeutral, 0}, {{0, 0}, V::kPanNeutral, 0},
-        {{0, -16}, V::kPanUp, 2},   {{-9, 9}, V::kPanDown, 1},    {{3, -9}, V::kPanUp, 1},
+        {{7, 0}, V::kPanRight, 0}, {{8, 0}, V::kPanRight, 1},    {{-17, 3}, V::kPanLeft, 2},
+        {{5, 5}, V::kPanDown, 0},  {{4, -4}, V::kPanNeutral, 0}, {{0, 0}, V::kPanNeutral, 0},
+        {{0, -16}, V::kPanUp, 2},  {{-9, 9}, V::kPanDown, 1},    {{3, -9}, V::kPanUp, 1},
     };
     for (const Case& c : cases)
     {

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         ModuleGraphTest::SetUp();
-        view.reset(static_cast<AModuleVisualizingView*>(RUNTIME_CLASS(AModuleVisualizingView)->CreateObject()));
+        view.reset(
+            static_cast<AModuleVisualizingView*>(RUNTIME_CLASS(AModuleVisualizingView)->CreateObject()));
     }
     void TearDown() override
     {
@@ -94,8 +95,9 @@ TEST_F(AModuleVisualizingViewTest, TheFirstRingLiesAtThirdsOfTheCircleFromStraig
         EXPECT_NEAR(pModule->m_fAngle, expected[i], 1e-5) << i;
         // Angle 0 straight above the centre; the angles grow anticlockwise.
         const double a = pModule->m_fAngle;
-        EXPECT_EQ(pModule->m_pPosition, CPoint(static_cast<int>(centre.x - radius * std::sin(a) - kWidth / 2.0),
-                                               static_cast<int>(centre.y - radius * std::cos(a) - kHeight / 2.0)))
+        EXPECT_EQ(pModule->m_pPosition,
+                  CPoint(static_cast<int>(centre.x - radius * std::sin(a) - kWidth / 2.0),
+                         static_cast<int>(centre.y - radius * std::cos(a) - kHeight / 2.0)))
             << i;
     }
     EXPECT_LT(modules[2]->m_pPosition.x, centre.x) << "the second one left of the centre";

@@ -36,8 +36,8 @@ protected:
         header.biClrUsed = 4;
         std::vector<BYTE> bytes(sizeof header);
         std::memcpy(bytes.data(), &header, sizeof header);
-        for (const RGBQUAD& q : {RGBQUAD{255, 0, 0, 0}, RGBQUAD{0, 255, 0, 0}, RGBQUAD{0, 0, 255, 0},
-                                 RGBQUAD{255, 255, 255, 0}})
+        for (const RGBQUAD& q :
+             {RGBQUAD{255, 0, 0, 0}, RGBQUAD{0, 255, 0, 0}, RGBQUAD{0, 0, 255, 0}, RGBQUAD{255, 255, 255, 0}})
             bytes.insert(bytes.end(), {q.rgbBlue, q.rgbGreen, q.rgbRed, q.rgbReserved});
         bytes.insert(bytes.end(), {2, 3, 0, 0});
         return bytes;

@@ -39,7 +39,8 @@ TEST_F(ModuleGraphEndToEndTest, ShowGraphicalDependenciesOfAProcedureThenZoomAnd
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, object_id, status) VALUES "
         "('APP', 'RAISE_SAL', 'PROCEDURE', 11, 'VALID'), ('APP', 'EMP', 'TABLE', 12, 'VALID'), "
         "('APP', 'PAYROLL', 'PACKAGE', 13, 'VALID'), ('APP', 'GRADES', 'TABLE', 14, 'VALID')");
-    Sql("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (13, 14), (11, 13), (11, 12)");
+    Sql("INSERT INTO sys.public_dependency(object_id, referenced_object_id) VALUES (13, 14), (11, 13), (11, "
+        "12)");
 
     ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
@@ -68,8 +69,8 @@ TEST_F(ModuleGraphEndToEndTest, ShowGraphicalDependenciesOfAProcedureThenZoomAnd
     for (AModule* pModule : pView->GetModuleList()->GetModules())
         names.push_back(std::to_string(pModule->m_nId) + " " + pModule->m_strName.GetString() + " ring " +
                         std::to_string(pModule->m_nLevel));
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"1 RAISE_SAL ring 0", "2 EMP ring 1", "3 PAYROLL ring 1", "4 GRADES ring 2"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"1 RAISE_SAL ring 0", "2 EMP ring 1", "3 PAYROLL ring 1",
+                                               "4 GRADES ring 2"}));
     pView->CenterViewOn(pView->FindModule(1)->Centre());
     pView->UpdateWindow();
     AFX_RENDERED_WINDOW image;

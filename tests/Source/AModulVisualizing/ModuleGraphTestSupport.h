@@ -32,8 +32,8 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = pClass;
         m_pFrame = new CFrameWnd;
-        if (!m_pFrame->Create(nullptr, "Graph", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, cx, cy), nullptr,
-                              nullptr, 0, &context))
+        if (!m_pFrame->Create(nullptr, "Graph", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, cx, cy),
+                              nullptr, nullptr, 0, &context))
             return nullptr;
         m_pFrame->InitialUpdateFrame(nullptr, TRUE);
         AfxPumpTestEvents(1);

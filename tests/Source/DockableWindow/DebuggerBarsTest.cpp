@@ -64,7 +64,8 @@ protected:
         std::vector<std::string> items;
         for (; hItem != nullptr; hItem = pTree->GetNextSiblingItem(hItem))
         {
-            items.push_back(std::string(static_cast<size_t>(nDepth) * 2, ' ') + pTree->GetItemText(hItem).GetString());
+            items.push_back(std::string(static_cast<size_t>(nDepth) * 2, ' ') +
+                            pTree->GetItemText(hItem).GetString());
             for (const std::string& child : Items(pTree, pTree->GetChildItem(hItem), nDepth + 1))
                 items.push_back(child);
         }
@@ -123,7 +124,8 @@ TEST_F(DebuggerBarsTest, TheMainFrameMakesTheThreeBarsWithTheirControls)
         EXPECT_EQ(c.pList->GetDlgCtrlID(), 1087) << c.id;
         EXPECT_EQ(c.pList->GetStyle() & (LVS_TYPEMASK | LVS_EDITLABELS), c.dwStyle) << c.id;
         EXPECT_TRUE(c.pList->GetExStyle() & WS_EX_CLIENTEDGE) << c.id;
-        const DWORD dwExtended = LVS_EX_LABELTIP | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES;
+        const DWORD dwExtended =
+            LVS_EX_LABELTIP | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES;
         EXPECT_EQ(c.pList->GetExtendedStyle() & dwExtended, dwExtended) << c.id;
         EXPECT_EQ(Columns(c.pList), c.columns) << c.id;
         ASSERT_NE(c.pList->GetFont(), nullptr) << c.id;
@@ -161,8 +163,9 @@ TEST_F(DebuggerBarsTest, BreakpointRowsShowTheUnitTheLineAndTheFourStates)
     };
     // Each new breakpoint goes to the head of the list: the last one added is row 0.
     for (size_t i = cases.size(); i-- > 0;)
-        AOracleUtil().AddBreakpoint(nullptr, cases[i].owner, cases[i].name, "1", std::to_string(i + 3).c_str(),
-                                    cases[i].number, cases[i].nKind, cases[i].nSet);
+        AOracleUtil().AddBreakpoint(nullptr, cases[i].owner, cases[i].name, "1",
+                                    std::to_string(i + 3).c_str(), cases[i].number, cases[i].nKind,
+                                    cases[i].nSet);
     m_pMain->GetBreakpointList()->Refresh();
     ASSERT_EQ(Breakpoints()->GetItemCount(), static_cast<int>(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i)

@@ -57,8 +57,9 @@ protected:
         AOracleWatchList* pEntry = AOracleUtil().GetWatchAt(n);
         if (pEntry == nullptr)
             return {"<none>"};
-        return {pEntry->GetOwner().GetString(), pEntry->GetObject().GetString(), pEntry->GetNamespace().GetString(),
-                pEntry->GetVariable().GetString(), pEntry->GetKind().GetString()};
+        return {pEntry->GetOwner().GetString(), pEntry->GetObject().GetString(),
+                pEntry->GetNamespace().GetString(), pEntry->GetVariable().GetString(),
+                pEntry->GetKind().GetString()};
     }
     static int Entries()
     {
@@ -105,7 +106,8 @@ protected:
 TEST_F(WatchListTest, AnEmptyListShowsTheUnknownRow)
 {
     ASSERT_EQ(List()->GetItemCount(), 1);
-    EXPECT_EQ(Row(0), (std::vector<std::string>{"(unknown)", "<Variable not found>", "(unknown)", "(unknown)"}));
+    EXPECT_EQ(Row(0),
+              (std::vector<std::string>{"(unknown)", "<Variable not found>", "(unknown)", "(unknown)"}));
     EXPECT_EQ(Entry(0), (std::vector<std::string>{"(unknown)", "(unknown)", "0", "(unknown)", "0"}));
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(Selected(), 0);
@@ -167,7 +169,8 @@ TEST_F(WatchListTest, DeleteTakesTheSelectedEntriesAndTheUnknownRowComesBack)
         SelectOnly({0});
         List()->SetSelectionMark(0);
         const int nBefore = List()->GetItemCount();
-        List()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()->GetSafeHwnd()), MAKELPARAM(5, 5));
+        List()->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()->GetSafeHwnd()),
+                            MAKELPARAM(5, 5));
         AfxPumpTestEvents(10); // the menu posts its command
         EXPECT_EQ(List()->GetItemCount(), nBefore - 1) << nCommand;
     }
@@ -205,7 +208,8 @@ TEST_F(WatchListTest, ADroppedTextBecomesAnEntryOfTheActiveEditorsUnit)
     COleDataSource other;
     other.CacheGlobalData(RegisterClipboardFormat("Other Data"), TextBlock("x"));
     const int nBefore = Entries();
-    EXPECT_EQ(AfxTestDragIn(other, DROPEFFECT_COPY, {{List(), 20, 30}}), static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+    EXPECT_EQ(AfxTestDragIn(other, DROPEFFECT_COPY, {{List(), 20, 30}}),
+              static_cast<DROPEFFECT>(DROPEFFECT_NONE));
     EXPECT_EQ(Entries(), nBefore);
     EXPECT_EQ(List()->GetDropHover(), 0);
 }

@@ -595,7 +595,8 @@ TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
     ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F11"));
     ASSERT_TRUE(Session()->WaitForStops(2));
     EXPECT_STREQ(pWatch->GetItemText(0, 1), "20") << "read again at the second stop";
-    EXPECT_EQ(stack(), (std::vector<std::string>{"2: anonymous block", "3: SCOTT.P"})) << "the last line at the root";
+    EXPECT_EQ(stack(), (std::vector<std::string>{"2: anonymous block", "3: SCOTT.P"}))
+        << "the last line at the root";
 
     // A text dropped at the stop is read through the thread of the last refresh.
     AOracleDebuggerDebug* pThread = pWatch->GetLastThread();
@@ -605,7 +606,8 @@ TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
     std::memcpy(::GlobalLock(hText), "Y", 2);
     ::GlobalUnlock(hText);
     source.CacheGlobalData(CF_TEXT, hText);
-    EXPECT_EQ(AfxTestDragIn(source, DROPEFFECT_COPY, {{pWatch, 10, 30}}), static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(AfxTestDragIn(source, DROPEFFECT_COPY, {{pWatch, 10, 30}}),
+              static_cast<DROPEFFECT>(DROPEFFECT_COPY));
     EXPECT_STREQ(pWatch->GetItemText(0, 0), "Y");
     EXPECT_STREQ(pWatch->GetItemText(0, 1), "dropped");
     EXPECT_STREQ(pWatch->GetItemText(1, 1), "20");

@@ -172,8 +172,8 @@ TEST_F(CPaintDCTest, TransparentChildShowsTheParentWhereItPaintsNothing)
     CPictureWnd parent;
     create(parent);
     CPictureWnd child;
-    ASSERT_TRUE(child.CreateEx(WS_EX_TRANSPARENT, AfxRegisterWndClass(CS_SAVEBITS), "", WS_CHILD | WS_VISIBLE, 140,
-                               30, 40, 40, parent.m_hWnd, nullptr));
+    ASSERT_TRUE(child.CreateEx(WS_EX_TRANSPARENT, AfxRegisterWndClass(CS_SAVEBITS), "", WS_CHILD | WS_VISIBLE,
+                               140, 30, 40, 40, parent.m_hWnd, nullptr));
     AFX_RENDERED_WINDOW image;
     ASSERT_TRUE(AfxRenderWindow(&parent, image));
     EXPECT_EQ(image.At(140 + 15, 30 + 15), kRed) << "the parent's bitmap beneath the child";

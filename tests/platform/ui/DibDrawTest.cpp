@@ -28,7 +28,8 @@ struct PackedDib
     const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(bytes.data()); }
     const BYTE* bits() const
     {
-        return bytes.data() + sizeof(BITMAPINFOHEADER) + DibColorEntries(&info()->bmiHeader) * sizeof(RGBQUAD);
+        return bytes.data() + sizeof(BITMAPINFOHEADER) +
+               DibColorEntries(&info()->bmiHeader) * sizeof(RGBQUAD);
     }
 };
 
@@ -69,8 +70,8 @@ TEST(DibDrawTest, BottomUpRowsAreDrawnTopRowFirstAndStretched)
 {
     MemoryCanvas canvas(8, 8, kBlack);
     const PackedDib dib = FourColours();
-    EXPECT_EQ(StretchDIBits(canvas.dc.GetSafeHdc(), 0, 0, 4, 4, 0, 0, 2, 2, dib.bits(), dib.info(), DIB_RGB_COLORS,
-                            SRCCOPY),
+    EXPECT_EQ(StretchDIBits(canvas.dc.GetSafeHdc(), 0, 0, 4, 4, 0, 0, 2, 2, dib.bits(), dib.info(),
+                            DIB_RGB_COLORS, SRCCOPY),
               2);
     EXPECT_EQ(canvas.at(0, 0), kBlue);
     EXPECT_EQ(canvas.at(3, 1), kWhite);
@@ -81,16 +82,16 @@ TEST(DibDrawTest, BottomUpRowsAreDrawnTopRowFirstAndStretched)
     // Top-down rows (a negative height) keep their stored order.
     PackedDib topDown = FourColours();
     reinterpret_cast<BITMAPINFOHEADER*>(topDown.bytes.data())->biHeight = -2;
-    StretchDIBits(canvas.dc.GetSafeHdc(), 4, 4, 2, 2, 0, 0, 2, 2, topDown.bits(), topDown.info(), DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(canvas.dc.GetSafeHdc(), 4, 4, 2, 2, 0, 0, 2, 2, topDown.bits(), topDown.info(),
+                  DIB_RGB_COLORS, SRCCOPY);
     EXPECT_EQ(canvas.at(4, 4), kRed);
     EXPECT_EQ(canvas.at(5, 5), kWhite);
 
     // The source rectangle's y counts from the bottom row of a bottom-up DIB: (0, 0, 2, 1) is
     // the red and green row.
     MemoryCanvas row(2, 1, kBlack);
-    EXPECT_EQ(StretchDIBits(row.dc.GetSafeHdc(), 0, 0, 2, 1, 0, 0, 2, 1, dib.bits(), dib.info(), DIB_RGB_COLORS,
-                            SRCCOPY),
+    EXPECT_EQ(StretchDIBits(row.dc.GetSafeHdc(), 0, 0, 2, 1, 0, 0, 2, 1, dib.bits(), dib.info(),
+                            DIB_RGB_COLORS, SRCCOPY),
               1);
     EXPECT_EQ(row.at(0, 0), kRed);
     EXPECT_EQ(row.at(1, 0), kGreen);
@@ -128,7 +129,8 @@ TEST(DibDrawTest, WhatCannotBeDrawnIsRefused)
     MemoryCanvas canvas(4, 4, kBlack);
     const HDC hdc = canvas.dc.GetSafeHdc();
     PackedDib dib = FourColours();
-    EXPECT_EQ(StretchDIBits(nullptr, 0, 0, 2, 2, 0, 0, 2, 2, dib.bits(), dib.info(), DIB_RGB_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(StretchDIBits(nullptr, 0, 0, 2, 2, 0, 0, 2, 2, dib.bits(), dib.info(), DIB_RGB_COLORS, SRCCOPY),
+              0);
     EXPECT_EQ(StretchDIBits(hdc, 0, 0, 2, 2, 0, 0, 2, 2, nullptr, dib.info(), DIB_RGB_COLORS, SRCCOPY), 0);
     EXPECT_EQ(StretchDIBits(hdc, 0, 0, 2, 2, 0, 0, 0, 2, dib.bits(), dib.info(), DIB_RGB_COLORS, SRCCOPY), 0);
     EXPECT_EQ(StretchDIBits(hdc, 0, 0, 2, 2, 0, 0, 2, 2, dib.bits(), dib.info(), DIB_RGB_COLORS, PATCOPY), 0)
@@ -136,7 +138,9 @@ TEST(DibDrawTest, WhatCannotBeDrawnIsRefused)
     reinterpret_cast<BITMAPINFOHEADER*>(dib.bytes.data())->biCompression = BI_RLE8;
     EXPECT_EQ(StretchDIBits(hdc, 0, 0, 2, 2, 0, 0, 2, 2, dib.bits(), dib.info(), DIB_RGB_COLORS, SRCCOPY), 0);
     const PackedDib indexed = MakeDib(2, 1, 8, {{0, 0, 0, 0}}, {{0, 0, 0, 0}});
-    EXPECT_EQ(StretchDIBits(hdc, 0, 0, 2, 1, 0, 0, 2, 1, indexed.bits(), indexed.info(), DIB_PAL_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(
+        StretchDIBits(hdc, 0, 0, 2, 1, 0, 0, 2, 1, indexed.bits(), indexed.info(), DIB_PAL_COLORS, SRCCOPY),
+        0);
     EXPECT_EQ(canvas.count(kBlack), 16) << "nothing was drawn";
 }
 
@@ -197,7 +201,8 @@ TEST(DibDrawTest, BitmapResourcesArePackedDibs)
     {
         std::ofstream out(folder / "bitmaps" / "7701.bmp", std::ios::binary);
         out.write(reinterpret_cast<const char*>(&file), sizeof file);
-        out.write(reinterpret_cast<const char*>(dib.bytes.data()), static_cast<std::streamsize>(dib.bytes.size()));
+        out.write(reinterpret_cast<const char*>(dib.bytes.data()),
+                  static_cast<std::streamsize>(dib.bytes.size()));
         std::ofstream broken(folder / "bitmaps" / "7703.bmp", std::ios::binary);
         broken << "no bitmap";
     }
@@ -216,7 +221,8 @@ TEST(DibDrawTest, BitmapResourcesArePackedDibs)
     const void* pBytes = LockResource(LoadResource(nullptr, hBmp));
     ASSERT_NE(pBytes, nullptr);
     EXPECT_EQ(std::memcmp(pBytes, dib.bytes.data(), dib.bytes.size()), 0);
-    EXPECT_EQ(LockResource(LoadResource(nullptr, FindResource(nullptr, MAKEINTRESOURCE(7701), RT_BITMAP))), pBytes)
+    EXPECT_EQ(LockResource(LoadResource(nullptr, FindResource(nullptr, MAKEINTRESOURCE(7701), RT_BITMAP))),
+              pBytes)
         << "loaded once, kept";
 
     const HRSRC hPng = FindResource(nullptr, MAKEINTRESOURCE(7702), RT_BITMAP);
@@ -225,8 +231,8 @@ TEST(DibDrawTest, BitmapResourcesArePackedDibs)
     EXPECT_EQ(pInfo->bmiHeader.biBitCount, 32);
     EXPECT_EQ(pInfo->bmiHeader.biHeight, 2) << "bottom-up";
     MemoryCanvas canvas(2, 2, kBlack);
-    StretchDIBits(canvas.dc.GetSafeHdc(), 0, 0, 2, 2, 0, 0, 2, 2, reinterpret_cast<const BYTE*>(pInfo) + 40, pInfo,
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(canvas.dc.GetSafeHdc(), 0, 0, 2, 2, 0, 0, 2, 2, reinterpret_cast<const BYTE*>(pInfo) + 40,
+                  pInfo, DIB_RGB_COLORS, SRCCOPY);
     EXPECT_EQ(canvas.at(0, 0), kBlue);
     EXPECT_EQ(canvas.at(1, 1), kGreen);
 
@@ -234,7 +240,8 @@ TEST(DibDrawTest, BitmapResourcesArePackedDibs)
     EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(7703), RT_BITMAP), nullptr) << "not a bitmap file";
     EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
     EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(7799), RT_BITMAP), nullptr);
-    EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(7701), MAKEINTRESOURCE(6)), nullptr) << "not a bitmap type";
+    EXPECT_EQ(FindResource(nullptr, MAKEINTRESOURCE(7701), MAKEINTRESOURCE(6)), nullptr)
+        << "not a bitmap type";
     EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
     EXPECT_EQ(SizeofResource(nullptr, nullptr), 0u);
     EXPECT_FALSE(FreeResource(LoadResource(nullptr, hBmp)));
