@@ -257,6 +257,12 @@ public:
     // The buffer made writable and its text replaced by the source text (line ends the buffer's),
     // the caret back where CaptureText found it; also when the source text is empty.
     void LoadCapturedText();
+    // Handlers the editor pages of the object forms share in their message maps: command 32842
+    // switches the main frame's full-screen mode (every editor ends it as it goes, see
+    // DestroyWindow and OnDestroy); the execute commands 32840, 32911 and 32927 run nothing on a
+    // page whose text belongs to its form.
+    afx_msg void OnFullScreen();
+    afx_msg void OnRunNothing();
 
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).
@@ -443,7 +449,6 @@ protected:
     CSampleView();
 
     afx_msg void OnDestroy();
-    afx_msg void OnFullScreen();
     afx_msg void OnCloseDocument();
     afx_msg void OnExecute();
     afx_msg void OnViewAsLanguageRange(UINT nCommandId);

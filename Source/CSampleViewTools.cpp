@@ -2,7 +2,7 @@
 // SQL editor: CSampleView's text tools (see CSampleView.h), commands that change or inspect the
 // editor's own text without a server: block comment and uncomment, the bracket pair around the
 // caret, the word count, delete all, inserting or loading a file, and the source text a form's
-// editor page hands over. User-interface thread.
+// editor page hands over, with the handlers the form pages share. User-interface thread.
 #include "CSampleView.h"
 
 #include "AFileDlg.h"
@@ -10,6 +10,7 @@
 #include "AShowView.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
+#include "AView.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ACountWordsDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -435,3 +436,10 @@ void CSampleView::OnOpenFileInEditor()
     if (!path.IsEmpty())
         LoadFileIntoEditor(path);
 }
+
+void CSampleView::OnFullScreen()
+{
+    ViewBase::ToggleFullScreen(this);
+}
+
+void CSampleView::OnRunNothing() {}

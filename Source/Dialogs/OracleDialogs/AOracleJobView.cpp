@@ -1,0 +1,77 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Oracle schema object forms: AOracleJobView, the job source page (see AOracleJobView.h).
+#include "Dialogs/OracleDialogs/AOracleJobView.h"
+
+#include "AChildFrm.h"
+#include "ATabFrm.h"
+#include "CSampleDoc.h"
+#include "Dialogs/OracleDialogs/AOracleJobDlg.h"
+
+namespace
+{
+constexpr UINT kSaveObject = 32851;
+constexpr UINT kFullScreen = 32842;
+constexpr UINT kExecute = 32840;
+constexpr UINT kStartSql = 32911;
+constexpr UINT kRunCurrentLine = 32927;
+} // namespace
+
+IMPLEMENT_DYNCREATE(AOracleJobView, CSampleView)
+
+BEGIN_MESSAGE_MAP(AOracleJobView, CSampleView)
+ON_COMMAND(kSaveObject, OnSaveJob)
+ON_COMMAND(kFullScreen, OnFullScreen)
+ON_COMMAND(kExecute, OnRunNothing)
+ON_COMMAND(kStartSql, OnRunNothing)
+ON_COMMAND(kRunCurrentLine, OnRunNothing)
+END_MESSAGE_MAP()
+
+BOOL AOracleJobView::isInTabFrame() const
+{
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
+}
+
+void AOracleJobView::OnInitialUpdate()
+{
+    if (CSampleDoc* pDoc = GetDocument(); pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
+        SetFont(pDoc->m_lf);
+    SetSourceType(kOracleSyntax);
+    SetObjectSourceView(TRUE); // the menu offers "Start SQL"
+    AOracleJobDlg* pForm = nullptr;
+    if (isInTabFrame())
+    {
+        pForm = dynamic_cast<AOracleJobDlg*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0));
+        if (pForm)
+        {
+            CString what = pForm->GetJobText();
+            SetSourceText(&what);
+        }
+    }
+    CSampleView::OnInitialUpdate();
+    SetSourceType(kOracleSyntax);
+    // The document's buffer may hold another page's text: the job text replaces it.
+    if (pForm)
+        LoadCapturedText();
+}
+
+void AOracleJobView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (!isInTabFrame())
+        return;
+    if (bActivate && pActivateView == this)
+        ReplaceTextWithSource(pDeactiveView);
+    else if (!bActivate && pDeactiveView == this)
+        CaptureText();
+}
+
+void AOracleJobView::OnSaveJob()
+{
+    if (!isInTabFrame())
+        return;
+    CaptureText();
+    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
+    if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
+        pForm->SaveObject();
+}
