@@ -271,7 +271,7 @@ TEST_F(AOracleGenerateStubTest, TheBlockOpensInANewOracleEditorThatDoesNotRunIt)
     std::string text;
     for (int i = 0; i < buffer.GetLineCount(); ++i)
         text += (i > 0 ? "\n" : "") + std::string(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
-    EXPECT_EQ(text, stub.GetResult().GetString());
+    EXPECT_EQ(text + "\n", stub.GetResult().GetString()) << "the editor holds the block to its last line";
     ASSERT_NE(pEditor->GetResultView(), nullptr);
     EXPECT_EQ(pEditor->GetResultView()->GetServerKind(), 1);
     EXPECT_TRUE(pEditor->GetResultView()->HasNoResultPane());

@@ -94,6 +94,7 @@ QCalendarWidget* MonthCalControl::makeMonth()
                              notify(MCN_SELECT);
                      });
     m_layout->addWidget(calendar);
+    calendar->show();
     return calendar;
 }
 
@@ -120,6 +121,8 @@ void MonthCalControl::fitMonths()
         m_layout->removeWidget(last);
         last->deleteLater();
     }
+    // The months take their places now, not at the layout's next turn.
+    m_layout->activate();
     showPages();
     rowMoved();
 }

@@ -184,6 +184,7 @@ TEST_F(CDateTimeCtrlTest, MonthCalendarKeepsItsDayAndReportsTheUsersChoice)
 
 TEST_F(CDateTimeCtrlTest, MonthCalendarShowsARowOfTheMonthsItsWidthTakes)
 {
+    parent.recordSizes[MCN_SELECT] = sizeof(NMSELCHANGE);
     CMonthCalCtrl cal;
     ASSERT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, kPickerId));
     CRect one;

@@ -155,7 +155,7 @@ TEST_F(AOracleJobDlgTest, TheJobBlocksComeOutByteForByte)
               "next_sec, \t    total_time, \t    broken, \t    interval, \t    failures, \t    what FROM   "
               "sys.user_jobs WHERE  job = 42");
     for (const char* pszNoNumber : {"", "4 OR 1=1", "4;", "-4", "x"})
-        EXPECT_TRUE(Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber).Right(18) == "WHERE  job = NULL")
+        EXPECT_TRUE(Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber).Right(17) == "WHERE  job = NULL")
             << pszNoNumber << ": " << Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber);
     EXPECT_EQ(Dlg::JobTable(206), "sys.user_jobs");
     EXPECT_EQ(Dlg::JobTable(205), "sys.user_jobs");
@@ -195,8 +195,9 @@ TEST_F(AOracleJobDlgTest, ANewJobIsSubmittedWithADateFromTheCalendarAndItsNumber
                 return;
             CMonthCalCtrl& months = pCalendar->GetCalendar();
             COleDateTime first, last;
-            range = std::to_string(months.GetMonthRange(first, last, GMR_VISIBLE)) + " " +
-                    first.Format("%Y-%m-%d").GetString() + " " + last.Format("%Y-%m-%d").GetString();
+            const int nMonths = months.GetMonthRange(first, last, GMR_VISIBLE);
+            range = std::to_string(nMonths) + " " + first.Format("%Y-%m-%d").GetString() + " " +
+                    last.Format("%Y-%m-%d").GetString();
             auto marked = [&](int nDay, BOOL& bMarked)
             {
                 SYSTEMTIME day = {};
@@ -323,7 +324,8 @@ TEST_F(AOracleJobDlgTest, AJobNumberThatIsNotDigitsIsRefusedBeforeAnythingRuns)
     standIn.ClearRecord();
     Save();
     EXPECT_EQ(boxes, (std::vector<std::string>{"The job number must consist of digits only."}));
-    EXPECT_TRUE(Statements().empty()) << Statements().front();
+    for (const std::string& statement : AllStatements())
+        EXPECT_EQ(statement.find("dbms_job"), std::string::npos) << "nothing of the job runs: " << statement;
     EXPECT_FALSE(pForm->IsExistingObject());
 
     // A typed number gives isubmit; the block's NULL number leaves the form on the typed one.

@@ -74,7 +74,8 @@ protected:
         AfxTestKeyPress(&edit, "Delete");
         AfxTestTypeText(&edit, pszText);
     }
-    // The text of the editor of a window opened since pBefore; "<none>" without one.
+    // The text of the editor of a window opened since pBefore, each line ended by a line feed;
+    // "<none>" without one.
     std::string NewEditorText(CMDIChildWnd* pBefore)
     {
         CMDIChildWnd* pChild = Main()->MDIGetActive();
@@ -85,7 +86,7 @@ protected:
         CCrystalTextBuffer& buffer = pEditor->GetDocument()->m_xTextBuffer;
         std::string text;
         for (int i = 0; i < buffer.GetLineCount(); ++i)
-            text += (i > 0 ? "\n" : "") + std::string(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
+            text += std::string(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i))) + "\n";
         return text;
     }
 };
