@@ -50,6 +50,9 @@ void AOracleJobView::OnInitialUpdate()
     }
     CSampleView::OnInitialUpdate();
     SetSourceType(kOracleSyntax);
+    // The text belongs to the form: closing the window never asks to save it as a file.
+    if (CSampleDoc* pDoc = GetDocument())
+        pDoc->SetAskSave(FALSE);
     // The document's buffer may hold another page's text: the job text replaces it.
     if (pForm)
         LoadCapturedText();

@@ -5,7 +5,7 @@
 // the page becomes active and takes the editor's text back into it when the page is left; the
 // form's job blocks read the source text. Its save command takes the editor's text and saves
 // through the form; the execute commands run nothing here, and its menu offers "Start SQL".
-// User-interface thread only.
+// Closing the window never asks to save the text as a file. User-interface thread only.
 #pragma once
 
 #include "CSampleView.h"

@@ -169,6 +169,268 @@ TEST_F(OracleStoredCodeTest, ProceduresAndFunctionsDropWithTheirNamesQuotedAndEx
             c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
                          : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
+        ExpectExtractAndDrop(pUnit, c.nKind, c.pszStatement, c.pszMessage);
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+// ---- A new unit ----
+
+TEST_F(OracleStoredCodeTest, NewGivesTheDialogItsKindAndOpensTheKindsEditorOnTheTemplateText)
+{
+    LineEnds(true);
+    struct Case
+    {
+        const char* pszFolder;
+        int nKind;
+        UINT nButton;
+        int nTemplate;
+        const char* pszHeader;
+    };
+    const Case cases[] = {
+        {"ATreeOracleProcedureRoot", 118, AOracleSourceDlg::kProcedureId, 2, "PROCEDURE APP.NEW1\r\n"},
+        {"ATreeOracleFunctionRoot", 105, AOracleSourceDlg::kFunctionId, 3, "FUNCTION APP.NEW1\r\n"},
+        {"ATreeOraclePackageRoot", 114, AOracleSourceDlg::kPackageId, 4, "PACKAGE APP.NEW1\r\n"},
+        {"ATreeOraclePackageBodyRoot", 115, AOracleSourceDlg::kPackageBodyId, 5, "PACKAGE BODY APP.NEW1\r\n"},
+        {"ATreeOracleTypeRoot", 132, AOracleSourceDlg::kTypeId, 6, "TYPE APP.NEW1\r\n"},
+        {"ATreeOracleTypeBodyRoot", 166, AOracleSourceDlg::kTypeBodyId, 7, "TYPE BODY APP.NEW1\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        ATreeElement* pFolder = AddFolder(c.pszFolder);
+        ASSERT_NE(pFolder, nullptr);
+        Tree()->SelectItem(pFolder->GetTreeItem());
+        int nKind = 0;
+        std::vector<UINT> checked;
+        Drive(
+            [&](CWnd* pWnd)
+            {
+                auto* pDialog = dynamic_cast<AOracleSourceDlg*>(pWnd);
+                if (pDialog == nullptr)
+                    return;
+                nKind = pDialog->GetUnitType();
+                for (UINT nButton : {330u, 331u, 332u, 333u, 334u, 335u})
+                    if (pDialog->IsDlgButtonChecked(static_cast<int>(nButton)) == BST_CHECKED)
+                        checked.push_back(nButton);
+                pDialog->SetDlgItemText(AOracleSourceDlg::kNameId, "NEW1");
+                Click(pDialog, IDOK);
+            });
+        m_pApp->SetNewViewSyntax(-1);
+        m_pApp->SetAlterMode(TRUE);
+        ObservedForms forms;
+        pFolder->OnNewObject();
+        AfxSetModalLoopHook({});
+        EXPECT_EQ(nKind, c.nKind) << c.pszFolder;
+        EXPECT_EQ(checked, std::vector<UINT>{c.nButton}) << c.pszFolder;
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{c.nTemplate, pFolder, FALSE, FALSE}}))
+            << c.pszFolder;
+        EXPECT_EQ(m_pApp->GetNewViewSyntax(), 2);
+        const CString text = pFolder->GetSourceText();
+        EXPECT_EQ(text.Find(c.pszHeader), 0) << text;
+        EXPECT_GT(text.GetLength(), CString(c.pszHeader).GetLength()) << "the template follows";
+        EXPECT_EQ(text.Right(2), "\r\n");
+
+        // A later Cancel keeps the text and opens nothing.
+        Drive([](CWnd*) {});
+        ObservedForms cancelled;
+        pFolder->OnNewObject();
+        AfxSetModalLoopHook({});
+        EXPECT_TRUE(cancelled.Openings().empty());
+        EXPECT_EQ(pFolder->GetSourceText(), text);
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleStoredCodeTest, TheDialogBuildsTheHeaderAndTheTemplateLinesWithTheLineEnd)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("unit-templates");
+    const AOracleSourceDlg::UnitKind* pKind = AOracleSourceDlg::FindUnitKind(119);
+    ASSERT_NE(pKind, nullptr);
+    EXPECT_STREQ(pKind->pszKeyword, "PROCEDURE");
+    EXPECT_EQ(AOracleSourceDlg::FindUnitKind(130), nullptr);
+    struct Case
+    {
+        const char* pszFile; // null: no file
+        const char* pszLineEnd;
+        const char* pszText;
+    };
+    const Case cases[] = {
+        {"IS\nBEGIN NULL; END;\n", "\r\n", "PROCEDURE APP.P1\r\nIS\r\nBEGIN NULL; END;\r\n"},
+        // The last line without its break is kept whole.
+        {"IS\r\nEND;", "\n", "PROCEDURE APP.P1\nIS\nEND;\n"},
+        {"", "\n", "PROCEDURE APP.P1\n"},
+        // A template that cannot be read leaves one line end.
+        {nullptr, "\r\n", "\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string path = folder + "/oracleproc.txt";
+        std::remove(path.c_str());
+        if (c.pszFile)
+            std::ofstream(path, std::ios::binary) << c.pszFile;
+        EXPECT_EQ(AOracleSourceDlg::BuildSourceText(*pKind, "APP", "P1", folder.c_str(), c.pszLineEnd),
+                  c.pszText);
+    }
+
+    // Another kind: the dialog says so when it starts.
+    AOracleSourceDlg dialog(nullptr);
+    dialog.SetUnitType(130);
+    Run(dialog, [](AOracleSourceDlg& d) { d.EndDialog(IDCANCEL); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Fatal Error in OnInitDialog (AOracleSourceDlg)");
+}
+
+// ---- Loading a unit's source ----
+
+TEST_F(OracleStoredCodeTest, AUnitsSourceOpensWithItsLinesInOrderTheOwnerOnTheFirstAndTheLineEnds)
+{
+    AddSource("NET_PRICE", "FUNCTION",
+              {"function    net_price(p NUMBER) RETURN NUMBER\n", "IS\n", "BEGIN RETURN p; END;"});
+    ATreeOracleFunction* pFunction = AddNode<ATreeOracleFunction>("NET_PRICE");
+    ASSERT_NE(pFunction, nullptr);
+    for (const bool bDos : {true, false})
+    {
+        LineEnds(bDos);
+        const CString end = bDos ? "\r\n" : "\n";
+        standIn.ClearRecord();
+        ObservedForms forms;
+        pFunction->OnAlterObject();
+        // The line count runs once the source statement has executed.
+        EXPECT_EQ(
+            standIn.Statements(),
+            (std::vector<CString>{
+                "SELECT DECODE(ASCII(SUBSTR(text, LENGTH(text), 1)), 10, SUBSTR(text, 1, LENGTH(text)-1), "
+                "text) as plsqltext FROM   sys.all_source WHERE  owner = 'APP' AND    name = 'NET_PRICE' AND "
+                "   type = 'FUNCTION' ORDER BY line",
+                "SELECT COUNT(1) FROM   sys.all_source WHERE  owner = 'APP' AND    name = 'NET_PRICE' AND    "
+                "type = 'FUNCTION'"}));
+        EXPECT_EQ(pFunction->GetSourceText(), "function APP.net_price(p NUMBER) RETURN NUMBER" + end + "IS" +
+                                                  end + "BEGIN RETURN p; END;" + end);
+        EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{3, pFunction, FALSE, FALSE}}));
+    }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleStoredCodeTest, TheFirstLineIsQualifiedOnlyWhereTheNameFollowsABlankInsideTheLine)
+{
+    LineEnds(false);
+    struct Case
+    {
+        const char* pszName;
+        const char* pszLine;
+        const char* pszLoaded;
+    };
+    const Case cases[] = {
+        {"GET_RATE", "FUNCTION    GET_RATE RETURN NUMBER", "FUNCTION HR.GET_RATE RETURN NUMBER"},
+        // A quoted mixed-case name never appears in the upper-cased line.
+        {"MyProc", "PROCEDURE \"MyProc\" IS", "PROCEDURE \"MyProc\" IS"},
+        {"Mixed", "PROCEDURE Mixed IS", "PROCEDURE Mixed IS"},
+        // The name right at the start, after a leading blank.
+        {"P0", " P0 IS", " P0 IS"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AOracleUtil::InsertOwner(c.pszLine, "HR", c.pszName), c.pszLoaded) << c.pszLine;
+    // Through the node: the procedure editor.
+    AddSource("P1", "PROCEDURE", {"procedure  p1 IS", "BEGIN NULL; END;"});
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("P1");
+    ASSERT_NE(pProcedure, nullptr);
+    ObservedForms forms;
+    pProcedure->OnAlterObject();
+    EXPECT_EQ(pProcedure->GetSourceText(), "procedure APP.p1 IS\nBEGIN NULL; END;\n");
+    EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{2, pProcedure, FALSE, FALSE}}));
+}
+
+TEST_F(OracleStoredCodeTest, TheProgressIsTheLoadsOwnOnlyWhenNoOtherIsShown)
+{
+    AddSource("P1", "PROCEDURE", {"PROCEDURE P1 IS", "BEGIN NULL; END;"});
+    ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("P1");
+    ASSERT_NE(pProcedure, nullptr);
+    AStatusBar* pStatus = m_pApp->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    {
+        ObservedForms forms;
+        pProcedure->OnAlterObject();
+        EXPECT_FALSE(pStatus->IsProgressActive()) << "begun and ended by the load";
+    }
+    // Another operation's progress stays as it is.
+    pStatus->BeginProgress(0, 100);
+    pStatus->SetProgressPos(42);
+    {
+        ObservedForms forms;
+        pProcedure->OnAlterObject();
+    }
+    EXPECT_TRUE(pStatus->IsProgressActive()) << "not ended by the load";
+    pStatus->EndProgress();
+
+    // A failing source statement: no progress afterwards, no window, nothing in a box.
+    Script("query SELECT DECODE*\nerror 942 ORA-00942: table or view does not exist\n");
+    ObservedForms forms;
+    pProcedure->OnAlterObject();
+    EXPECT_FALSE(pStatus->IsProgressActive());
+    EXPECT_TRUE(forms.Openings().empty());
+    EXPECT_TRUE(pProcedure->GetSourceText().IsEmpty());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleStoredCodeTest, AUnitWithoutLinesSaysSoAndOpensNoWindow)
+{
+    struct Case
+    {
+        bool bProcedure;
+        const char* pszBox;
+    };
+    for (const Case& c : {Case{true, "Unable to retrieve source for Procedure : [APP.GONE]"},
+                          Case{false, "Unable to retrieve source for Function : [APP.GONE]"}})
+    {
+        ATreeOracleElement* pUnit =
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>("GONE"))
+                         : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>("GONE"));
+        ASSERT_NE(pUnit, nullptr);
+        boxes.clear();
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
+        ObservedForms forms(true);
+        pUnit->OnAlterObject();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], c.pszBox);
+        EXPECT_EQ(Main()->MDIGetActive(), pBefore);
+    }
+}
+
+// ---- The call wizard ----
+
+TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgumentsAndHandsOverItsChoices)
+{
+    Sql("INSERT INTO sys.all_arguments(owner, object_name, argument_name, position, in_out, data_type) "
+        "VALUES "
+        "('APP', 'WITH_IN', 'P_ID', 1, 'IN', 'NUMBER'), ('APP', 'ONLY_OUT', 'P_OUT', 1, 'OUT', 'NUMBER'),"
+        " ('APP', 'GET_RATE', NULL, 0, 'OUT', 'NUMBER'), ('APP', 'GET_RATE', 'P_X', 1, 'IN/OUT', 'NUMBER')");
+    struct Case
+    {
+        bool bProcedure;
+        const char* pszName;
+        const char* pszTitle;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {true,
+         "WITH_IN",
+         "Procedure Wizard for APP.WITH_IN",
+         {"Step 1\tDefine values", "Step 2\tSpecify parameters", "Step 3\tEditor options"}},
+        {true,
+         "ONLY_OUT",
+         "Procedure Wizard for APP.ONLY_OUT",
+         {"Step 1\tSpecify parameters", "Step 2\tEditor options"}},
+        {false,
+         "GET_RATE",
+         "Function Wizard for APP.GET_RATE",
+         {"Step 1\tDefine values", "Step 2\tSpecify parameters", "Step 3\tEditor options"}},
+    };
+    for (const Case& c : cases)
+    {
+        ATreeOracleElement* pUnit =
+            c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
+                         : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
+        ASSERT_NE(pUnit, nullptr);
         Tree()->SelectItem(pUnit->GetTreeItem());
         for (const bool bOpen : {true, false})
         {

@@ -101,6 +101,7 @@ int main(int argc, char** argv)
     pProcedure->SetName(name);
     if (!pRoot || !pProcedure->InsertIntoTree(pWorkBar->GetWorkTree(), pRoot))
         return 1;
+    pWorkBar->AddElement(pProcedure, pProcedure->GetTreeItem());
     pWorkBar->GetWorkTree()->SelectItem(pProcedure->GetTreeItem());
     bool bSaved = true;
     AfxSetModalLoopHook(
