@@ -63,17 +63,22 @@ CString literal(const CString& text)
 }
 
 constexpr const char* kDeclarations =
-    "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        in_out FROM   "
+    "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        in_out "
+    "FROM   "
     "sys.all_arguments WHERE  owner       = '%s' AND    object_name = '%s' AND    DECODE(data_type, 'PL/SQL "
     "BOOLEAN', 'BOOLEAN', data_type) IS NOT NULL ORDER BY position";
 constexpr const char* kMemberDeclarations =
-    "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        in_out FROM   "
-    "sys.all_arguments WHERE  owner        = '%s' AND    package_name = '%s' AND    object_name  = '%s' AND    "
+    "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        in_out "
+    "FROM   "
+    "sys.all_arguments WHERE  owner        = '%s' AND    package_name = '%s' AND    object_name  = '%s' AND  "
+    "  "
     "DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type) IS NOT NULL ORDER BY position";
-constexpr const char* kCall = "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments "
-                              "WHERE  owner       = '%s' AND    object_name = '%s' ORDER BY position";
+constexpr const char* kCall =
+    "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments "
+    "WHERE  owner       = '%s' AND    object_name = '%s' ORDER BY position";
 constexpr const char* kMemberCall =
-    "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments WHERE  owner        = '%s' "
+    "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments WHERE  owner        = "
+    "'%s' "
     "AND    object_name  = '%s' AND    package_name = '%s' AND    data_type IS NOT NULL ORDER BY position";
 
 // The query with the overload's condition before its ORDER BY, for an overloaded member.
@@ -82,7 +87,8 @@ CString withOverload(const CString& statement, const CString& overload)
     if (overload.IsEmpty())
         return statement;
     const int nOrder = statement.Find(" ORDER BY position");
-    return statement.Left(nOrder) + " AND    overload     = '" + literal(overload) + "'" + statement.Mid(nOrder);
+    return statement.Left(nOrder) + " AND    overload     = '" + literal(overload) + "'" +
+           statement.Mid(nOrder);
 }
 } // namespace
 
@@ -117,7 +123,8 @@ CString AOracleGenerateStub::MemberCallStatement(const CString& owner, const CSt
                                                  const CString& package, const CString& overload)
 {
     CString sql;
-    sql.Format(kMemberCall, literal(owner).GetString(), literal(member).GetString(), literal(package).GetString());
+    sql.Format(kMemberCall, literal(owner).GetString(), literal(member).GetString(),
+               literal(package).GetString());
     return withOverload(sql, overload);
 }
 
@@ -214,10 +221,11 @@ void AOracleGenerateStub::AddOutput(const CString& variable, const CString& type
 
 void AOracleGenerateStub::ReadArguments()
 {
-    const Arguments rows = m_bPackageMember ? readRows(MemberDeclarationStatement(m_owner, m_name, m_member,
-                                                                                 m_pEntryPoint ? m_pEntryPoint->GetOverload()
-                                                                                               : CString()))
-                                            : readRows(DeclarationStatement(m_owner, m_name));
+    const Arguments rows =
+        m_bPackageMember
+            ? readRows(MemberDeclarationStatement(m_owner, m_name, m_member,
+                                                  m_pEntryPoint ? m_pEntryPoint->GetOverload() : CString()))
+            : readRows(DeclarationStatement(m_owner, m_name));
     for (const Argument& argument : rows)
     {
         if (m_lines.IsEmpty())
@@ -298,8 +306,8 @@ void AOracleGenerateStub::AddPackageCall()
     CString member = pApp ? pApp->GetSaveAnswer() : CString();
     if (member.IsEmpty())
         member = m_member;
-    const Arguments rows =
-        readRows(MemberCallStatement(m_owner, member, m_name, m_pEntryPoint ? m_pEntryPoint->GetOverload() : CString()));
+    const Arguments rows = readRows(MemberCallStatement(
+        m_owner, member, m_name, m_pEntryPoint ? m_pEntryPoint->GetOverload() : CString()));
     BOOL bFunction = FALSE;
     const CString list = ArgumentList(rows, TRUE, &bFunction);
     const CString owner = lower(m_owner), package = lower(m_name), name = lower(member);

@@ -65,8 +65,8 @@ public:
     // The declaration query of a standalone unit, and of a package member (overload empty: a
     // member that is not overloaded); quotes of the names doubled.
     static CString DeclarationStatement(const CString& owner, const CString& name);
-    static CString MemberDeclarationStatement(const CString& owner, const CString& package, const CString& member,
-                                              const CString& overload);
+    static CString MemberDeclarationStatement(const CString& owner, const CString& package,
+                                              const CString& member, const CString& overload);
     // The query of a standalone unit's call, and of a package member's.
     static CString CallStatement(const CString& owner, const CString& name);
     static CString MemberCallStatement(const CString& owner, const CString& member, const CString& package,

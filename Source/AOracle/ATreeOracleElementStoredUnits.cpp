@@ -194,8 +194,8 @@ void ATreeOracleElement::RunWizard(WizardDlg& wizard, const CString& strTitle, c
         pApp->SetWatchDog(editorOptions.GetWatchDog());
     const BOOL bRunNow = editorOptions.IsRunNow();
     AOracleGenerateStub stub;
-    stub.Init(GetConnection(), &schema, &name, nUnitKind, &parameters, bValues ? &values : nullptr, pEntryPoint,
-              !bRunNow);
+    stub.Init(GetConnection(), &schema, &name, nUnitKind, &parameters, bValues ? &values : nullptr,
+              pEntryPoint, !bRunNow);
     if (bPackage)
         stub.SetPackageMember(TRUE);
     stub.Generate();

@@ -90,7 +90,8 @@ BOOL ACalendarDlg::OnInitDialog()
 void ACalendarDlg::OnDayPicked(NMHDR* pNotifyStruct, LRESULT* pResult)
 {
     const auto* pChange = reinterpret_cast<const NMSELCHANGE*>(pNotifyStruct);
-    m_date = COleDateTime(pChange->stSelStart.wYear, pChange->stSelStart.wMonth, pChange->stSelStart.wDay, 0, 0, 0);
+    m_date = COleDateTime(pChange->stSelStart.wYear, pChange->stSelStart.wMonth, pChange->stSelStart.wDay, 0,
+                          0, 0);
     *pResult = 0;
     EndDialog(m_date.GetStatus() == COleDateTime::valid ? IDOK : IDCANCEL);
 }

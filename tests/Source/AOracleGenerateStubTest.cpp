@@ -32,10 +32,12 @@ protected:
         auto literal = [](const char* psz) { return psz ? "'" + CString(psz) + "'" : CString("NULL"); };
         CString position;
         position.Format("%d", nPosition);
-        Sql("INSERT INTO sys.all_arguments(owner, object_name, package_name, argument_name, position, sequence, "
+        Sql("INSERT INTO sys.all_arguments(owner, object_name, package_name, argument_name, position, "
+            "sequence, "
             "data_type, in_out) VALUES (" +
-            literal(pszOwner) + ", " + literal(pszObject) + ", " + literal(pszPackage) + ", " + literal(pszName) +
-            ", " + position + ", " + position + ", " + literal(pszType) + ", " + literal(pszDirection) + ")");
+            literal(pszOwner) + ", " + literal(pszObject) + ", " + literal(pszPackage) + ", " +
+            literal(pszName) + ", " + position + ", " + position + ", " + literal(pszType) + ", " +
+            literal(pszDirection) + ")");
     }
     // The block for the unit, with the values and the parameters page's three flags.
     std::string Block(const char* pszOwner, const char* pszName, int nKind, std::vector<CString> typed,
@@ -177,26 +179,26 @@ TEST_F(AOracleGenerateStubTest, AShortValueListLeavesDefaultsAndATypeOutsideTheT
     Argument("APP", "P_MIX", nullptr, "P_S", 3, "VARCHAR2", "IN");
     Argument("APP", "P_MIX", nullptr, "P_M", 4, "NUMBER", "IN");
     // The RAW argument's entry "ff" is its own: no initialisation, the next entry is p_n's.
-    EXPECT_EQ(Block("APP", "P_MIX", Stub::kProcedure, {"ff", "5"}),
-              "DECLARE\n"
-              "   p_raw RAW;\n"
-              "   p_n NUMBER;\n"
-              "   p_s VARCHAR2(2000);\n"
-              "   p_m NUMBER;\n"
-              "BEGIN\n"
-              "   /* initialize variables */\n"
-              "   p_n := 5;\n"
-              "   p_s := '';\n"
-              "   p_m := 0;\n"
-              "\n"
-              "   /* now call the stored procedure */\n"
-              "   app.p_mix(p_raw, p_n, p_s, p_m);\n"
-              "\n"
-              "END;\n");
+    EXPECT_EQ(Block("APP", "P_MIX", Stub::kProcedure, {"ff", "5"}), "DECLARE\n"
+                                                                    "   p_raw RAW;\n"
+                                                                    "   p_n NUMBER;\n"
+                                                                    "   p_s VARCHAR2(2000);\n"
+                                                                    "   p_m NUMBER;\n"
+                                                                    "BEGIN\n"
+                                                                    "   /* initialize variables */\n"
+                                                                    "   p_n := 5;\n"
+                                                                    "   p_s := '';\n"
+                                                                    "   p_m := 0;\n"
+                                                                    "\n"
+                                                                    "   /* now call the stored procedure */\n"
+                                                                    "   app.p_mix(p_raw, p_n, p_s, p_m);\n"
+                                                                    "\n"
+                                                                    "END;\n");
     // One initialisation: the singular comment.
     Argument("APP", "P_ONE", nullptr, "P_X", 1, "INTEGER", "IN");
-    EXPECT_NE(Block("APP", "P_ONE", Stub::kProcedure, {"7"}).find("   /* initialize variable */\n   p_x := 7;\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Block("APP", "P_ONE", Stub::kProcedure, {"7"}).find("   /* initialize variable */\n   p_x := 7;\n"),
+        std::string::npos);
     // A unit the catalogue does not list: no declarations, the plain call.
     EXPECT_EQ(Block("APP", "GONE", Stub::kProcedure, {}),
               "BEGIN\n\n   /* now call the stored procedure */\n   app.gone;\n\nEND;\n");
@@ -241,11 +243,12 @@ TEST_F(AOracleGenerateStubTest, PackageMembersAreCalledThroughTheirPackage)
               "\n"
               "END;\n");
     EXPECT_EQ(m_pApp->GetSaveAnswer(), "") << "the hand-over text is taken";
-    EXPECT_EQ(Stub::MemberDeclarationStatement("A'B", "PKG", "M", "2"),
-              "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        "
-              "in_out FROM   sys.all_arguments WHERE  owner        = 'A''B' AND    package_name = 'PKG' AND    "
-              "object_name  = 'M' AND    DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type) IS NOT NULL "
-              "AND    overload     = '2' ORDER BY position");
+    EXPECT_EQ(
+        Stub::MemberDeclarationStatement("A'B", "PKG", "M", "2"),
+        "SELECT argument_name,        DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type),        "
+        "in_out FROM   sys.all_arguments WHERE  owner        = 'A''B' AND    package_name = 'PKG' AND    "
+        "object_name  = 'M' AND    DECODE(data_type, 'PL/SQL BOOLEAN', 'BOOLEAN', data_type) IS NOT NULL "
+        "AND    overload     = '2' ORDER BY position");
 }
 
 TEST_F(AOracleGenerateStubTest, TheBlockOpensInANewOracleEditorThatDoesNotRunIt)
@@ -270,7 +273,8 @@ TEST_F(AOracleGenerateStubTest, TheBlockOpensInANewOracleEditorThatDoesNotRunIt)
     CCrystalTextBuffer& buffer = pEditor->GetDocument()->m_xTextBuffer;
     std::string text;
     for (int i = 0; i < buffer.GetLineCount(); ++i)
-        text += (i > 0 ? "\n" : "") + std::string(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
+        text += (i > 0 ? "\n" : "") +
+                std::string(buffer.GetLineText(i), static_cast<size_t>(buffer.GetLineLength(i)));
     EXPECT_EQ(text + "\n", stub.GetResult().GetString()) << "the editor holds the block to its last line";
     ASSERT_NE(pEditor->GetResultView(), nullptr);
     EXPECT_EQ(pEditor->GetResultView()->GetServerKind(), 1);

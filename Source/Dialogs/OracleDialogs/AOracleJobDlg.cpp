@@ -19,10 +19,11 @@
 namespace
 {
 constexpr UINT kTemplate = 30010;
-constexpr UINT kTitleFormat = 828;  // "Job : [%s.%s] / Oracle Database %s - %s"
+constexpr UINT kTitleFormat = 828;      // "Job : [%s.%s] / Oracle Database %s - %s"
 constexpr int kFolderElementType = 204; // the database's jobs folder
-constexpr UINT kTypeText = 836;     // "Job"
-constexpr UINT kFirstTemplateText = 1269; // "Every day", "Every Sunday", "Every day at 6am", "Every half hour"
+constexpr UINT kTypeText = 836;         // "Job"
+constexpr UINT kFirstTemplateText =
+    1269; // "Every day", "Every Sunday", "Every day at 6am", "Every half hour"
 constexpr UINT kNotAJobNumber = 61430;
 constexpr int kHelpId = 6000;
 constexpr int kOracleSyntax = 2;
@@ -122,8 +123,8 @@ CString AOracleJobDlg::BuildSubmitSQL(const Values& values, const CString& lineB
 {
     CString job = values.job;
     job.Trim();
-    CString sql = "DECLARE" + lineBreak + "   nJob BINARY_INTEGER;" + lineBreak + "   sRet VARCHAR2(20) := '';" +
-                  lineBreak + "BEGIN" + lineBreak + "   dbms_job.";
+    CString sql = "DECLARE" + lineBreak + "   nJob BINARY_INTEGER;" + lineBreak +
+                  "   sRet VARCHAR2(20) := '';" + lineBreak + "BEGIN" + lineBreak + "   dbms_job.";
     sql += job.IsEmpty() ? CString("submit(nJob, ") : "isubmit(" + job + ", ";
     sql += "'" + BlockText(values.what) + "', ";
     sql += NextRunDate(values.date, values.time) + ", ";
@@ -231,9 +232,9 @@ void AOracleJobDlg::InitializeController(CString* pSchema, CString* pName)
     {
         int nColumn, nControl;
         BOOL bEditable;
-    } edits[] = {{3, IDC_LAST_DATE, FALSE}, {4, IDC_LAST_TIME, FALSE}, {5, IDC_THIS_DATE, FALSE},
-                 {6, IDC_THIS_TIME, FALSE}, {7, IDC_DATE, TRUE},       {8, IDC_TIME, TRUE},
-                 {9, IDC_TOTAL_TIME, FALSE}, {10, IDC_BROKEN, FALSE},  {11, IDC_INTERVAL, TRUE},
+    } edits[] = {{3, IDC_LAST_DATE, FALSE},  {4, IDC_LAST_TIME, FALSE}, {5, IDC_THIS_DATE, FALSE},
+                 {6, IDC_THIS_TIME, FALSE},  {7, IDC_DATE, TRUE},       {8, IDC_TIME, TRUE},
+                 {9, IDC_TOTAL_TIME, FALSE}, {10, IDC_BROKEN, FALSE},   {11, IDC_INTERVAL, TRUE},
                  {12, IDC_FAILURES, FALSE}};
     for (const auto& edit : edits)
     {

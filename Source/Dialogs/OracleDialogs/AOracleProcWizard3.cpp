@@ -27,7 +27,8 @@ CString AOracleProcWizard3::InArgumentsStatement(const CString& schema, const CS
             "package_name = '%s' AND in_out LIKE '%IN%' ORDER BY position",
             {schema, name});
     return ATreeOracleElement::FormatLiterals(
-        "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND object_name = '%s' AND argument_name IS NOT "
+        "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND object_name = '%s' AND argument_name IS "
+        "NOT "
         "NULL AND    package_name IS NULL AND    in_out LIKE '%IN%' ORDER BY position",
         {schema, name});
 }
@@ -49,13 +50,14 @@ CString AOracleProcWizard3::ArgumentsStatement(const CString& schema, const CStr
             "AND in_out LIKE '%IN%' ORDER BY position",
             {schema, name, member, overload});
     return ATreeOracleElement::FormatLiterals(
-        "SELECT argument_name, data_type FROM   sys.all_arguments WHERE  owner        = '%s' AND package_name = "
+        "SELECT argument_name, data_type FROM   sys.all_arguments WHERE  owner        = '%s' AND "
+        "package_name = "
         "'%s' AND object_name  = '%s' AND argument_name IS NOT NULL AND in_out LIKE '%IN%' ORDER BY position",
         {schema, name, member});
 }
 
-BOOL AOracleProcWizard3::HasInArguments(AConnection* pConnection, const CString* pSchema, const CString* pName,
-                                        BOOL bPackage)
+BOOL AOracleProcWizard3::HasInArguments(AConnection* pConnection, const CString* pSchema,
+                                        const CString* pName, BOOL bPackage)
 {
     m_bPackage = bPackage;
     if (pConnection == nullptr || pSchema == nullptr || pName == nullptr)
@@ -111,8 +113,9 @@ void AOracleProcWizard3::FillArguments()
         }
     }
     const CString overload = m_bPackage && m_pEntryPoint ? m_pEntryPoint->GetOverload() : CString();
-    AStatementRunner runner(node.pConnection,
-                            ArgumentsStatement(node.strSchema, node.strObjectName, m_bPackage, member, overload), 2);
+    AStatementRunner runner(
+        node.pConnection,
+        ArgumentsStatement(node.strSchema, node.strObjectName, m_bPackage, member, overload), 2);
     std::vector<AStatementRunner::Row> rows;
     runner.Run(
         [&rows](const AStatementRunner::Block& block)
@@ -141,7 +144,8 @@ CString AOracleProcWizard3::typedText()
     std::vector<char> buffer(kMaxValueLength + 2, '\0');
     // EM_GETLINE takes the buffer size in its first word.
     *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(kMaxValueLength + 1);
-    const int nCopied = static_cast<int>(edit.SendMessage(EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer.data())));
+    const int nCopied =
+        static_cast<int>(edit.SendMessage(EM_GETLINE, 0, reinterpret_cast<LPARAM>(buffer.data())));
     return CString(buffer.data(), nCopied > 0 ? nCopied : 0);
 }
 

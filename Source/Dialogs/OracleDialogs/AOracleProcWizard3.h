@@ -37,7 +37,8 @@ public:
     // Whether sys.all_arguments lists a named argument whose direction holds IN for the unit
     // (outside a package), or with bPackage for any member of the package of that name; the
     // package flag becomes bPackage. FALSE also when the statement fails (no message).
-    BOOL HasInArguments(AConnection* pConnection, const CString* pSchema, const CString* pName, BOOL bPackage);
+    BOOL HasInArguments(AConnection* pConnection, const CString* pSchema, const CString* pName,
+                        BOOL bPackage);
     // The statement HasInArguments runs (quotes doubled).
     static CString InArgumentsStatement(const CString& schema, const CString& name, BOOL bPackage);
     // The argument list's statement: of a unit outside a package, or of the member of a package

@@ -22,7 +22,8 @@ AOracleProcWizard4::AOracleProcWizard4(CWnd* pParent) : ADialog(IDD, pParent)
 CString AOracleProcWizard4::EntryPointStatement(const CString& schema, const CString& package)
 {
     return ATreeOracleElement::FormatLiterals(
-        "SELECT object_name, overload FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = '%s' "
+        "SELECT object_name, overload FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = "
+        "'%s' "
         "AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND a.sequence IN (0, 1)))",
         {schema, package});
 }

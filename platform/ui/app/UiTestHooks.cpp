@@ -380,7 +380,8 @@ BOOL AfxTestMonthCalendarDay(CWnd* pWnd, const SYSTEMTIME& day, RECT* pCell, BOO
     return CallOnUiThread(
         [&]() -> BOOL
         {
-            auto* pCalendar = tarvik::ui::ControlHost::OfType<tarvik::ui::MonthCalControl>(CWnd::GetSafeHwnd(pWnd));
+            auto* pCalendar =
+                tarvik::ui::ControlHost::OfType<tarvik::ui::MonthCalControl>(CWnd::GetSafeHwnd(pWnd));
             const QDate date(day.wYear, day.wMonth, day.wDay);
             RECT cell = {};
             if (!pCalendar || !date.isValid() || !pCalendar->DayRect(date, &cell))

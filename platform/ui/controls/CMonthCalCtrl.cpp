@@ -103,7 +103,8 @@ BOOL CMonthCalCtrl::GetToday(COleDateTime& refDateTime) const
 int CMonthCalCtrl::GetMonthRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange, DWORD dwFlags) const
 {
     SYSTEMTIME range[2] = {};
-    const int nMonths = static_cast<int>(send(this, MCM_GETMONTHRANGE, dwFlags, reinterpret_cast<LPARAM>(range)));
+    const int nMonths =
+        static_cast<int>(send(this, MCM_GETMONTHRANGE, dwFlags, reinterpret_cast<LPARAM>(range)));
     if (pMinRange)
         *pMinRange = range[0];
     if (pMaxRange)
@@ -122,7 +123,8 @@ int CMonthCalCtrl::GetMonthRange(COleDateTime& refMinRange, COleDateTime& refMax
 
 BOOL CMonthCalCtrl::SetDayState(int nMonths, LPMONTHDAYSTATE pStates)
 {
-    return static_cast<BOOL>(send(this, MCM_SETDAYSTATE, static_cast<WPARAM>(nMonths), reinterpret_cast<LPARAM>(pStates)));
+    return static_cast<BOOL>(
+        send(this, MCM_SETDAYSTATE, static_cast<WPARAM>(nMonths), reinterpret_cast<LPARAM>(pStates)));
 }
 
 BOOL CMonthCalCtrl::GetMinReqRect(RECT* pRect) const

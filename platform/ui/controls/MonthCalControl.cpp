@@ -274,7 +274,8 @@ bool MonthCalControl::SetRange(WPARAM flags, const SYSTEMTIME* range)
     if (!range && flags)
         return false;
     m_minimum = (flags & GDTR_MIN) ? QDate(range[0].wYear, range[0].wMonth, range[0].wDay) : QDate(100, 1, 1);
-    m_maximum = (flags & GDTR_MAX) ? QDate(range[1].wYear, range[1].wMonth, range[1].wDay) : QDate(9999, 12, 31);
+    m_maximum =
+        (flags & GDTR_MAX) ? QDate(range[1].wYear, range[1].wMonth, range[1].wDay) : QDate(9999, 12, 31);
     m_rangeFlags = static_cast<DWORD>(flags & (GDTR_MIN | GDTR_MAX));
     {
         const Programmatic guard(m_programmatic);
@@ -366,7 +367,8 @@ bool MonthCalControl::DayRect(QDate day, RECT* rect) const
             if (++nDay != day.day())
                 continue;
             const QRect cell = view->visualRect(index);
-            const QPoint topLeft = view->viewport()->mapTo(Window(), cell.topLeft()) - Window()->ClientOrigin();
+            const QPoint topLeft =
+                view->viewport()->mapTo(Window(), cell.topLeft()) - Window()->ClientOrigin();
             *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + cell.width(), topLeft.y() + cell.height()};
             return true;
         }

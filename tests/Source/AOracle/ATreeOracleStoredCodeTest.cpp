@@ -460,7 +460,8 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                             Click(pPage, AOracleProcWizard2::kWatchDogId);
                             EXPECT_NE(pEditor->GetWatchDog(), bBefore);
                             EXPECT_EQ(m_pApp->GetWatchDog(), pEditor->GetWatchDog());
-                            EXPECT_EQ(pPage->IsDlgButtonChecked(AOracleProcWizard2::kWatchDogId) == BST_CHECKED,
+                            EXPECT_EQ(pPage->IsDlgButtonChecked(AOracleProcWizard2::kWatchDogId) ==
+                                          BST_CHECKED,
                                       pEditor->GetWatchDog() != 0);
                             bWatchDog = pEditor->GetWatchDog();
                         }

@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     if (!PrepareOracleStandIn(
             standIn,
             {"INSERT INTO sys.all_users(username) VALUES ('APP'), ('HR'), ('SCOTT')",
-             "INSERT INTO sys.dba_jobs(job, schema_user, what, broken) VALUES (3, 'SCOTT', 'purge_log;', 'N'), "
+             "INSERT INTO sys.dba_jobs(job, schema_user, what, broken) VALUES (3, 'SCOTT', 'purge_log;', "
+             "'N'), "
              "(8, 'HR', 'refresh_stats;', 'N')",
              "INSERT INTO sys.all_arguments(owner, object_name, argument_name, position, sequence, in_out, "
              "data_type) VALUES ('SCOTT', 'SET_PRICE', 'P_PRICE', 2, 2, 'IN', 'NUMBER'), ('SCOTT', "
@@ -76,7 +77,8 @@ int main(int argc, char** argv)
     auto* pSource = dynamic_cast<AOracleJobView*>(pFrame->GetTabView(AOracleJobDlg::kSourcePage));
     if (!pSource)
         return 1;
-    pSource->ReplaceAllText("BEGIN\n   dbms_stats.gather_schema_stats('SCOTT');\n   log_it('stats done');\nEND;");
+    pSource->ReplaceAllText(
+        "BEGIN\n   dbms_stats.gather_schema_stats('SCOTT');\n   log_it('stats done');\nEND;");
     pSource->SetSelection(CPoint(0, 0), CPoint(0, 0));
     pSource->SetCursorPos(CPoint(0, 0));
     AfxPumpTestEvents(100);

@@ -191,7 +191,8 @@ TEST_F(CDateTimeCtrlTest, MonthCalendarShowsARowOfTheMonthsItsWidthTakes)
     ASSERT_TRUE(cal.GetMinReqRect(&one));
     ASSERT_GT(one.Width(), 0);
     ASSERT_GT(one.Height(), 0);
-    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 3 + one.Width() / 2, one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 3 + one.Width() / 2, one.Height(),
+                     SWP_NOZORDER | SWP_NOMOVE);
     ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 11, 20, 0, 0, 0)));
     auto range = [&cal](DWORD flag)
     {

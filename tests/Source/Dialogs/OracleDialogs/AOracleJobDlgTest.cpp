@@ -56,11 +56,14 @@ protected:
     {
         for (const char* pszView : {"sys.user_jobs", "sys.dba_jobs"})
             Sql(CString("INSERT INTO ") + pszView +
-                "(job, schema_user, last_date, last_sec, this_date, this_sec, next_date, next_sec, total_time, "
+                "(job, schema_user, last_date, last_sec, this_date, this_sec, next_date, next_sec, "
+                "total_time, "
                 "broken, interval, failures, what) VALUES (" +
-                pszJob + ", '" + pszOwner + "', '2024-03-01 06:00:00', '06:00:00', NULL, NULL, "
+                pszJob + ", '" + pszOwner +
+                "', '2024-03-01 06:00:00', '06:00:00', NULL, NULL, "
                 "'2024-03-15 06:00:00', '06:00:00', 12, 'N', " +
-                OciDictionaryFixture::Literal(pszInterval) + ", 0, " + OciDictionaryFixture::Literal(pszWhat) + ")");
+                OciDictionaryFixture::Literal(pszInterval) + ", 0, " +
+                OciDictionaryFixture::Literal(pszWhat) + ")");
     }
     // The form of the window the last opener made.
     Dlg* Form()
@@ -121,19 +124,24 @@ TEST_F(AOracleJobDlgTest, TheJobBlocksComeOutByteForByte)
          " ",
          "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.submit(nJob, "
          "'dbms_output.put_line(''a''); log_it(''it''''s'');', TO_DATE('12-31-2004 23:59:00', 'MM-DD-YYYY "
-         "HH24:MI:SS'), 'TRUNC(SYSDATE+1)', FALSE);    sRet := TO_CHAR(nJob);    :1 := sRet;    COMMIT; END;"},
+         "HH24:MI:SS'), 'TRUNC(SYSDATE+1)', FALSE);    sRet := TO_CHAR(nJob);    :1 := sRet;    COMMIT; "
+         "END;"},
         {"isubmit, typed number, No parse, dotted date, template 3 with its blank", false,
          values(" 42 ", "purge;", " 31.12.2004 ", " 06:00:00 ", "SYSDATE+30/1440 ", FALSE), " ",
-         "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.isubmit(42, 'purge;', "
+         "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.isubmit(42, "
+         "'purge;', "
          "TO_DATE('31.12.2004 06:00:00', 'DD.MM.YYYY HH24:MI:SS'), 'SYSDATE+30/1440', TRUE);    sRet := "
          "TO_CHAR(nJob);    :1 := sRet;    COMMIT; END;"},
         {"submit formatted, empty date and interval, an apostrophe in the date", false,
          values("", "a;\nb;", "", "10:00:00", "", TRUE), "\n",
-         "DECLARE\n   nJob BINARY_INTEGER;\n   sRet VARCHAR2(20) := '';\nBEGIN\n   dbms_job.submit(nJob, 'a; b;', "
+         "DECLARE\n   nJob BINARY_INTEGER;\n   sRet VARCHAR2(20) := '';\nBEGIN\n   dbms_job.submit(nJob, 'a; "
+         "b;', "
          "SYSDATE, 'NULL', FALSE);\n   sRet := TO_CHAR(nJob);\n   :1 := sRet;\n   COMMIT;\nEND;"},
-        {"the date's apostrophe doubled", false, values("", "x;", "1-2-2024'", "0:0:0", "SYSDATE+1", TRUE), " ",
+        {"the date's apostrophe doubled", false, values("", "x;", "1-2-2024'", "0:0:0", "SYSDATE+1", TRUE),
+         " ",
          "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.submit(nJob, 'x;', "
-         "TO_DATE('1-2-2024'' 0:0:0', 'MM-DD-YYYY HH24:MI:SS'), 'SYSDATE+1', FALSE);    sRet := TO_CHAR(nJob);  "
+         "TO_DATE('1-2-2024'' 0:0:0', 'MM-DD-YYYY HH24:MI:SS'), 'SYSDATE+1', FALSE);    sRet := "
+         "TO_CHAR(nJob);  "
          "  :1 := sRet;    COMMIT; END;"},
         {"change", true,
          values("7", "p('x');", "3-15-2024", "6:0:0", "NEXT_DAY(TRUNC(SYSDATE), 'SUNDAY')", FALSE), " ",
@@ -149,11 +157,12 @@ TEST_F(AOracleJobDlgTest, TheJobBlocksComeOutByteForByte)
                                         : Dlg::BuildSubmitSQL(c.values, c.pszLineBreak);
         EXPECT_EQ(block, c.pszBlock) << c.pszId;
     }
-    EXPECT_EQ(Dlg::BuildSelectSQL("sys.user_jobs", "42"),
-              "SELECT schema_user,        job,  \t    TO_CHAR(last_date, 'MM-DD-YYYY'),  \t    last_sec,  \t    "
-              "TO_CHAR(this_date, 'MM-DD-YYYY'), \t    this_sec, \t    TO_CHAR(next_date, 'MM-DD-YYYY'), \t    "
-              "next_sec, \t    total_time, \t    broken, \t    interval, \t    failures, \t    what FROM   "
-              "sys.user_jobs WHERE  job = 42");
+    EXPECT_EQ(
+        Dlg::BuildSelectSQL("sys.user_jobs", "42"),
+        "SELECT schema_user,        job,  \t    TO_CHAR(last_date, 'MM-DD-YYYY'),  \t    last_sec,  \t    "
+        "TO_CHAR(this_date, 'MM-DD-YYYY'), \t    this_sec, \t    TO_CHAR(next_date, 'MM-DD-YYYY'), \t    "
+        "next_sec, \t    total_time, \t    broken, \t    interval, \t    failures, \t    what FROM   "
+        "sys.user_jobs WHERE  job = 42");
     for (const char* pszNoNumber : {"", "4 OR 1=1", "4;", "-4", "x"})
         EXPECT_TRUE(Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber).Right(17) == "WHERE  job = NULL")
             << pszNoNumber << ": " << Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber);
@@ -234,13 +243,12 @@ TEST_F(AOracleJobDlgTest, ANewJobIsSubmittedWithADateFromTheCalendarAndItsNumber
     pSource->ReplaceAllText("log_it('start');\nclean_up;");
     SelectFormPage();
     // The Show DDL page writes one blank for each pair.
-    EXPECT_EQ(ShowDDL(2), (std::vector<std::string>{"DECLARE", "  nJob BINARY_INTEGER;", "  sRet VARCHAR2(20) := '';",
-                                                     "BEGIN",
-                                                     "  dbms_job.submit(nJob, 'log_it(''start''); clean_up;', "
-                                                     "TO_DATE('4-15-2024 06:30:00', 'MM-DD-YYYY HH24:MI:SS'), "
-                                                     "'SYSDATE+30/1440', FALSE);",
-                                                     "  sRet := TO_CHAR(nJob);", "  :1 := sRet;", "  COMMIT;",
-                                                     "END;"}));
+    EXPECT_EQ(ShowDDL(2), (std::vector<std::string>{
+                              "DECLARE", "  nJob BINARY_INTEGER;", "  sRet VARCHAR2(20) := '';", "BEGIN",
+                              "  dbms_job.submit(nJob, 'log_it(''start''); clean_up;', "
+                              "TO_DATE('4-15-2024 06:30:00', 'MM-DD-YYYY HH24:MI:SS'), "
+                              "'SYSDATE+30/1440', FALSE);",
+                              "  sRet := TO_CHAR(nJob);", "  :1 := sRet;", "  COMMIT;", "END;"}));
 
     // The server numbers the job 77: it is selected and the form loads it from the schema's view.
     AddJob("77", "SCOTT", "log_it('start'); clean_up;", "SYSDATE+30/1440");
@@ -248,9 +256,10 @@ TEST_F(AOracleJobDlgTest, ANewJobIsSubmittedWithADateFromTheCalendarAndItsNumber
     Save();
     const std::vector<std::string> all = AllStatements();
     ASSERT_FALSE(all.empty());
-    EXPECT_EQ(all[0], "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.submit(nJob, "
-                      "'log_it(''start''); clean_up;', TO_DATE('4-15-2024 06:30:00', 'MM-DD-YYYY HH24:MI:SS'), "
-                      "'SYSDATE+30/1440', FALSE);    sRet := TO_CHAR(nJob);    :1 := sRet;    COMMIT; END;");
+    EXPECT_EQ(all[0],
+              "DECLARE    nJob BINARY_INTEGER;    sRet VARCHAR2(20) := ''; BEGIN    dbms_job.submit(nJob, "
+              "'log_it(''start''); clean_up;', TO_DATE('4-15-2024 06:30:00', 'MM-DD-YYYY HH24:MI:SS'), "
+              "'SYSDATE+30/1440', FALSE);    sRet := TO_CHAR(nJob);    :1 := sRet;    COMMIT; END;");
     EXPECT_TRUE(Bound());
     EXPECT_TRUE(Received("FROM   sys.user_jobs WHERE  job = 77")) << "the reload's SELECT";
     EXPECT_EQ(OutputLines().back(), "Job 77 has been created.");

@@ -35,19 +35,23 @@ class AOracleProcWizardTest : public OracleStoredCodeTest
 protected:
     void Arguments(const char* pszValues)
     {
-        Sql(CString("INSERT INTO sys.all_arguments(owner, object_name, package_name, overload, argument_name, "
-                    "position, sequence, in_out, data_type) VALUES ") +
+        Sql(CString(
+                "INSERT INTO sys.all_arguments(owner, object_name, package_name, overload, argument_name, "
+                "position, sequence, in_out, data_type) VALUES ") +
             pszValues);
     }
-    static BOOL Checked(CWnd* pPage, UINT nId) { return pPage->IsDlgButtonChecked(static_cast<int>(nId)) == BST_CHECKED; }
+    static BOOL Checked(CWnd* pPage, UINT nId)
+    {
+        return pPage->IsDlgButtonChecked(static_cast<int>(nId)) == BST_CHECKED;
+    }
     // The value page's rows as "name type value".
     static std::vector<std::string> Rows(AOracleProcWizard3& page)
     {
         std::vector<std::string> rows;
         CFuncWizardComboBox& combo = page.GetArgumentCombo();
         for (int i = 0; i < combo.GetCount(); ++i)
-            rows.push_back(std::string(combo.GetItemText(i, 0)) + " " + combo.GetItemText(i, 1).GetString() + " " +
-                           combo.GetItemText(i, 2).GetString());
+            rows.push_back(std::string(combo.GetItemText(i, 0)) + " " + combo.GetItemText(i, 1).GetString() +
+                           " " + combo.GetItemText(i, 2).GetString());
         return rows;
     }
     static std::vector<std::string> Values(AOracleProcWizard3& page)
@@ -105,8 +109,9 @@ TEST_F(AOracleProcWizardTest, TheOptionAndEditorPagesStartWithTheirDefaultsAndKe
     auto look = [&]
     {
         std::string state;
-        for (UINT nId : {AOracleProcWizard1::kOutToOutputId, AOracleProcWizard1::kIgnoreOutId,
-                         AOracleProcWizard1::kCommitId, AOracleProcWizard1::kRollbackId, AOracleProcWizard1::kNeitherId})
+        for (UINT nId :
+             {AOracleProcWizard1::kOutToOutputId, AOracleProcWizard1::kIgnoreOutId,
+              AOracleProcWizard1::kCommitId, AOracleProcWizard1::kRollbackId, AOracleProcWizard1::kNeitherId})
             state += Checked(&options, nId) ? "x" : "-";
         state += " " + std::to_string(options.m_nOutToOutput) + std::to_string(options.m_nCommit) +
                  std::to_string(options.m_nRollback);
@@ -212,16 +217,19 @@ TEST_F(AOracleProcWizardTest, HasInArgumentsAnswersForAUnitAndForAPackage)
         BOOL bPackage;
         BOOL bExpected;
     };
-    for (const Case& c : {Case{"WITH_IN", FALSE, TRUE}, Case{"ONLY_OUT", FALSE, FALSE}, Case{"NO_ARGS", FALSE, FALSE},
-                          Case{"GONE", FALSE, FALSE}, Case{"PKG_IN", TRUE, TRUE}, Case{"PKG_OUT", TRUE, FALSE}})
+    for (const Case& c :
+         {Case{"WITH_IN", FALSE, TRUE}, Case{"ONLY_OUT", FALSE, FALSE}, Case{"NO_ARGS", FALSE, FALSE},
+          Case{"GONE", FALSE, FALSE}, Case{"PKG_IN", TRUE, TRUE}, Case{"PKG_OUT", TRUE, FALSE}})
     {
         AOracleProcWizard3 page(nullptr);
         const CString schema = "APP", name = c.pszName;
-        EXPECT_EQ(page.HasInArguments(pRoot->GetConnection(), &schema, &name, c.bPackage), c.bExpected) << c.pszName;
+        EXPECT_EQ(page.HasInArguments(pRoot->GetConnection(), &schema, &name, c.bPackage), c.bExpected)
+            << c.pszName;
         EXPECT_EQ(page.IsPackage(), c.bPackage);
     }
     EXPECT_EQ(AOracleProcWizard3::InArgumentsStatement("O'K", "P", FALSE),
-              "SELECT 1 FROM   sys.all_arguments WHERE  owner = 'O''K' AND object_name = 'P' AND argument_name IS NOT "
+              "SELECT 1 FROM   sys.all_arguments WHERE  owner = 'O''K' AND object_name = 'P' AND "
+              "argument_name IS NOT "
               "NULL AND    package_name IS NULL AND    in_out LIKE '%IN%' ORDER BY position");
 }
 
@@ -347,23 +355,25 @@ TEST_F(AOracleProcWizardTest, TheEntryPointListsOverloadsAndTheBlockDeclaresOnly
     EXPECT_EQ(members, (std::vector<std::string>{"CALC", "CALC", "INIT"})) << "each overload on its own line";
     EXPECT_EQ(overload, "2");
     EXPECT_EQ(handedOver, "CALC");
-    EXPECT_EQ(chosenRows, (std::vector<std::string>{"P_TEXT VARCHAR2 "})) << "refilled for the overload chosen";
+    EXPECT_EQ(chosenRows, (std::vector<std::string>{"P_TEXT VARCHAR2 "}))
+        << "refilled for the overload chosen";
     EXPECT_EQ(firstRows.size(), 1u) << "one overload's arguments, never both";
-    EXPECT_EQ(NewEditorText(pBefore), "DECLARE\n"
-                                      "   retValue NUMBER;\n"
-                                      "   p_text VARCHAR2(2000);\n"
-                                      "BEGIN\n"
-                                      "   /* initialize variable */\n"
-                                      "   p_text := 'abc';\n"
-                                      "\n"
-                                      "   /* now call the stored function in the package */\n"
-                                      "   retValue := app.pkg.calc(p_text);\n"
-                                      "\n"
-                                      "   /* output the result */\n"
-                                      "   dbms_output.put_line('retValue: ' || TO_CHAR(retValue));\n"
-                                      "\n"
-                                      "EXCEPTION\n"
-                                      "   WHEN OTHERS THEN\n"
-                                      "      dbms_output.put_line('Error : ' || SQLERRM || ' - ' || SQLCODE);\n"
-                                      "END;\n");
+    EXPECT_EQ(NewEditorText(pBefore),
+              "DECLARE\n"
+              "   retValue NUMBER;\n"
+              "   p_text VARCHAR2(2000);\n"
+              "BEGIN\n"
+              "   /* initialize variable */\n"
+              "   p_text := 'abc';\n"
+              "\n"
+              "   /* now call the stored function in the package */\n"
+              "   retValue := app.pkg.calc(p_text);\n"
+              "\n"
+              "   /* output the result */\n"
+              "   dbms_output.put_line('retValue: ' || TO_CHAR(retValue));\n"
+              "\n"
+              "EXCEPTION\n"
+              "   WHEN OTHERS THEN\n"
+              "      dbms_output.put_line('Error : ' || SQLERRM || ' - ' || SQLCODE);\n"
+              "END;\n");
 }
