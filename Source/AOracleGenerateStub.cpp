@@ -3,6 +3,7 @@
 #include "AOracleGenerateStub.h"
 
 #include "AMainFrameServices.h"
+#include "AOracle/ATreeOracleElement.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
@@ -98,34 +99,25 @@ AOracleGenerateStub::~AOracleGenerateStub() = default;
 
 CString AOracleGenerateStub::DeclarationStatement(const CString& owner, const CString& name)
 {
-    CString sql;
-    sql.Format(kDeclarations, literal(owner).GetString(), literal(name).GetString());
-    return sql;
+    return ATreeOracleElement::FormatLiterals(kDeclarations, {owner, name});
 }
 
 CString AOracleGenerateStub::MemberDeclarationStatement(const CString& owner, const CString& package,
                                                         const CString& member, const CString& overload)
 {
-    CString sql;
-    sql.Format(kMemberDeclarations, literal(owner).GetString(), literal(package).GetString(),
-               literal(member).GetString());
-    return withOverload(sql, overload);
+    return withOverload(ATreeOracleElement::FormatLiterals(kMemberDeclarations, {owner, package, member}),
+                        overload);
 }
 
 CString AOracleGenerateStub::CallStatement(const CString& owner, const CString& name)
 {
-    CString sql;
-    sql.Format(kCall, literal(owner).GetString(), literal(name).GetString());
-    return sql;
+    return ATreeOracleElement::FormatLiterals(kCall, {owner, name});
 }
 
 CString AOracleGenerateStub::MemberCallStatement(const CString& owner, const CString& member,
                                                  const CString& package, const CString& overload)
 {
-    CString sql;
-    sql.Format(kMemberCall, literal(owner).GetString(), literal(member).GetString(),
-               literal(package).GetString());
-    return withOverload(sql, overload);
+    return withOverload(ATreeOracleElement::FormatLiterals(kMemberCall, {owner, member, package}), overload);
 }
 
 void AOracleGenerateStub::Init(AConnection* pConnection, const CString* pOwner, const CString* pName,

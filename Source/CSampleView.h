@@ -263,6 +263,15 @@ public:
     // page whose text belongs to its form.
     afx_msg void OnFullScreen();
     afx_msg void OnRunNothing();
+    // Whether the view is a page of a tabbed form window (a form on its first page).
+    BOOL IsFormPage() const;
+    // What a form's editor page does as it is activated or left (after CSampleView's own
+    // OnActivateView): activated, it shows its source text again; left, it takes the editor's
+    // text back into it. Nothing outside a tabbed form window.
+    void SwitchFormPageText(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // The save command of a form's editor page: the editor's text becomes the source text, then
+    // the form on the window's first page saves. Nothing outside a tabbed form window.
+    void SaveThroughForm();
 
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).

@@ -5,9 +5,12 @@
 // editor page hands over, with the handlers the form pages share. User-interface thread.
 #include "CSampleView.h"
 
+#include "AChildFrm.h"
 #include "AFileDlg.h"
+#include "AFormView.h"
 #include "AShowDDLView.h"
 #include "AShowView.h"
+#include "ATabFrm.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
 #include "AView.h"
@@ -443,3 +446,28 @@ void CSampleView::OnFullScreen()
 }
 
 void CSampleView::OnRunNothing() {}
+
+BOOL CSampleView::IsFormPage() const
+{
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
+}
+
+void CSampleView::SwitchFormPageText(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (!IsFormPage())
+        return;
+    if (bActivate && pActivateView == this)
+        ReplaceTextWithSource(pDeactiveView);
+    else if (!bActivate && pDeactiveView == this)
+        CaptureText();
+}
+
+void CSampleView::SaveThroughForm()
+{
+    if (!IsFormPage())
+        return;
+    CaptureText();
+    if (auto* pForm = dynamic_cast<AFormView*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
+        pForm->SaveObject();
+}

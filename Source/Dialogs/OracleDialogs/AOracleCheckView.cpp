@@ -3,7 +3,6 @@
 // (see AOracleCheckView.h).
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 
-#include "AChildFrm.h"
 #include "ATabFrm.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
@@ -27,17 +26,11 @@ ON_COMMAND(kStartSql, OnRunNothing)
 ON_COMMAND(kRunCurrentLine, OnRunNothing)
 END_MESSAGE_MAP()
 
-BOOL AOracleCheckView::isInTabFrame() const
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
-}
-
 void AOracleCheckView::OnInitialUpdate()
 {
     SetSourceType(kOracleSyntax);
     SetObjectSourceView(TRUE); // the menu offers "Start SQL"
-    if (!isInTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         SetSourceType(kOracleSyntax);
@@ -58,20 +51,10 @@ void AOracleCheckView::OnInitialUpdate()
 void AOracleCheckView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!isInTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
 }
 
 void AOracleCheckView::OnSaveCondition()
 {
-    if (!isInTabFrame())
-        return;
-    CaptureText();
-    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
-        pForm->SaveObject();
+    SaveThroughForm();
 }

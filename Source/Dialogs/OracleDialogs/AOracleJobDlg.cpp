@@ -3,6 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 
 #include "AMainFrameServices.h"
+#include "AOracle/ATreeOracleJob.h"
 #include "ATabFrm.h"
 #include "ATarvikAppServices.h"
 #include "CSampleView.h"
@@ -80,22 +81,12 @@ CString AOracleJobDlg::JobTable(int nElementType)
     return nElementType == 205 || nElementType == 206 ? CString("sys.user_jobs") : CString("sys.dba_jobs");
 }
 
-BOOL AOracleJobDlg::IsJobNumber(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return FALSE;
-    return TRUE;
-}
-
 CString AOracleJobDlg::BuildSelectSQL(const CString& table, const CString& job)
 {
     CString number = job;
     number.MakeUpper();
     CString sql;
-    sql.Format(kSelect, table.GetString(), IsJobNumber(number) ? number.GetString() : "NULL");
+    sql.Format(kSelect, table.GetString(), ATreeOracleJob::IsJobNumber(number) ? number.GetString() : "NULL");
     return sql;
 }
 
@@ -342,7 +333,7 @@ int AOracleJobDlg::refuseJobNumber(BOOL bEmptyAllowed, int nStatus)
 {
     CString job = text(m_jobCombo);
     job.Trim();
-    if ((bEmptyAllowed && job.IsEmpty()) || IsJobNumber(job))
+    if ((bEmptyAllowed && job.IsEmpty()) || ATreeOracleJob::IsJobNumber(job))
         return -1;
     AUtil().ShowInformationById(kNotAJobNumber);
     return nStatus;

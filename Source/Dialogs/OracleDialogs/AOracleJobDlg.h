@@ -56,8 +56,6 @@ public:
 
     // The jobs view of a form opened for a node of this element type.
     static CString JobTable(int nElementType);
-    // Whether the text is a job number: one or more decimal digits.
-    static BOOL IsJobNumber(const CString& text);
     // The form's SELECT of one job; a job that is no job number selects nothing (NULL).
     static CString BuildSelectSQL(const CString& table, const CString& job);
     // The job text as a block writes it between apostrophes: each line end (CR LF or LF) one

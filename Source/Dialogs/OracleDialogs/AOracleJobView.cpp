@@ -2,7 +2,6 @@
 // Oracle schema object forms: AOracleJobView, the job source page (see AOracleJobView.h).
 #include "Dialogs/OracleDialogs/AOracleJobView.h"
 
-#include "AChildFrm.h"
 #include "ATabFrm.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
@@ -26,12 +25,6 @@ ON_COMMAND(kStartSql, OnRunNothing)
 ON_COMMAND(kRunCurrentLine, OnRunNothing)
 END_MESSAGE_MAP()
 
-BOOL AOracleJobView::isInTabFrame() const
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
-}
-
 void AOracleJobView::OnInitialUpdate()
 {
     if (CSampleDoc* pDoc = GetDocument(); pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
@@ -39,7 +32,7 @@ void AOracleJobView::OnInitialUpdate()
     SetSourceType(kOracleSyntax);
     SetObjectSourceView(TRUE); // the menu offers "Start SQL"
     AOracleJobDlg* pForm = nullptr;
-    if (isInTabFrame())
+    if (IsFormPage())
     {
         pForm = dynamic_cast<AOracleJobDlg*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0));
         if (pForm)
@@ -61,20 +54,10 @@ void AOracleJobView::OnInitialUpdate()
 void AOracleJobView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!isInTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
 }
 
 void AOracleJobView::OnSaveJob()
 {
-    if (!isInTabFrame())
-        return;
-    CaptureText();
-    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
-        pForm->SaveObject();
+    SaveThroughForm();
 }

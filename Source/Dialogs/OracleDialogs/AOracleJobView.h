@@ -25,7 +25,4 @@ public:
 protected:
     AOracleJobView() = default;
     DECLARE_MESSAGE_MAP()
-
-private:
-    BOOL isInTabFrame() const;
 };

@@ -2,7 +2,6 @@
 // Oracle schema object forms: AOracleViewView, the view source page (see AOracleViewView.h).
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 
-#include "AChildFrm.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
@@ -28,12 +27,6 @@ ON_COMMAND(kStartSqlCommand, OnRunNothing)
 ON_COMMAND(kSingleLineCommand, OnRunNothing)
 END_MESSAGE_MAP()
 
-BOOL AOracleViewView::inTabFrame()
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame();
-}
-
 AOracleViewDlg* AOracleViewView::mainPage()
 {
     return dynamic_cast<AOracleViewDlg*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kMainPage));
@@ -49,7 +42,7 @@ void AOracleViewView::OnInitialUpdate()
     if (CSampleDoc* pDoc = GetDocument(); pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
         SetFont(pDoc->m_lf);
     SetSourceType(kOracleSql);
-    if (!inTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         return;
@@ -67,25 +60,15 @@ void AOracleViewView::OnInitialUpdate()
 void AOracleViewView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!inTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-    {
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
+    if (!bActivate && pDeactiveView == this && IsFormPage())
         if (AOracleViewDlg* pMain = mainPage())
             pMain->SetQueryText(GetSourceText());
-    }
 }
 
 void AOracleViewView::OnSaveObject()
 {
-    AOracleViewDlg* pMain = inTabFrame() ? mainPage() : nullptr;
-    if (!pMain)
-        return;
-    CaptureText();
-    pMain->SaveObject();
+    SaveThroughForm();
 }
 
 void AOracleViewView::OnContextMenu(CWnd* pWnd, CPoint point)
