@@ -45,6 +45,7 @@ class CSampleView : public CCrystalEditView
 public:
     static constexpr UINT kStartSqlCommand = 32911;
     static constexpr UINT kExecuteCommand = 32840;
+    static constexpr UINT kFullScreenCommand = 32842;
     static constexpr UINT kQuotedIdentifierCommand = 8903;
     // The auto-save timer (period: the auto-save interval).
     static constexpr UINT_PTR kAutoSaveTimer = 1082;
@@ -632,3 +633,11 @@ private:
     CString m_strResultStatus;
     BOOL m_bResultFailed = FALSE;
 };
+
+// The entries the editor pages of the object forms share in their message maps (see
+// CSampleView::OnFullScreen): full-screen mode, and the execute commands that run nothing there.
+#define ON_FORM_PAGE_COMMANDS()                                                                              \
+    ON_COMMAND(CSampleView::kFullScreenCommand, OnFullScreen)                                                \
+    ON_COMMAND(CSampleView::kExecuteCommand, OnRunNothing)                                                   \
+    ON_COMMAND(CSampleView::kStartSqlCommand, OnRunNothing)                                                  \
+    ON_COMMAND(CSampleView::kRunCurrentLineCommand, OnRunNothing)

@@ -7,23 +7,11 @@
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
 
-namespace
-{
-constexpr UINT kSaveObject = 32851;
-constexpr UINT kFullScreen = 32842;
-constexpr UINT kExecute = 32840;
-constexpr UINT kStartSql = 32911;
-constexpr UINT kRunCurrentLine = 32927;
-} // namespace
-
 IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleCheckView, AOracleStoredUnitView)
-ON_COMMAND(kSaveObject, OnSaveCondition)
-ON_COMMAND(kFullScreen, OnFullScreen)
-ON_COMMAND(kExecute, OnRunNothing)
-ON_COMMAND(kStartSql, OnRunNothing)
-ON_COMMAND(kRunCurrentLine, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveCondition)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
 
 void AOracleCheckView::OnInitialUpdate()

@@ -6,23 +6,11 @@
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 
-namespace
-{
-constexpr UINT kSaveObject = 32851;
-constexpr UINT kFullScreen = 32842;
-constexpr UINT kExecute = 32840;
-constexpr UINT kStartSql = 32911;
-constexpr UINT kRunCurrentLine = 32927;
-} // namespace
-
 IMPLEMENT_DYNCREATE(AOracleJobView, CSampleView)
 
 BEGIN_MESSAGE_MAP(AOracleJobView, CSampleView)
-ON_COMMAND(kSaveObject, OnSaveJob)
-ON_COMMAND(kFullScreen, OnFullScreen)
-ON_COMMAND(kExecute, OnRunNothing)
-ON_COMMAND(kStartSql, OnRunNothing)
-ON_COMMAND(kRunCurrentLine, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveJob)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
 
 void AOracleJobView::OnInitialUpdate()

@@ -8,11 +8,6 @@
 
 namespace
 {
-constexpr UINT kFullScreenCommand = 32842;
-constexpr UINT kSaveObjectCommand = 32851;
-constexpr UINT kExecuteCommand = 32840;
-constexpr UINT kStartSqlCommand = 32911;
-constexpr UINT kSingleLineCommand = 32927;
 constexpr int kOracleSql = 2;
 } // namespace
 
@@ -20,11 +15,8 @@ IMPLEMENT_DYNCREATE(AOracleViewView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleViewView, AOracleStoredUnitView)
 ON_WM_CONTEXTMENU()
-ON_COMMAND(kFullScreenCommand, OnFullScreen)
-ON_COMMAND(kSaveObjectCommand, OnSaveObject)
-ON_COMMAND(kExecuteCommand, OnRunNothing)
-ON_COMMAND(kStartSqlCommand, OnRunNothing)
-ON_COMMAND(kSingleLineCommand, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveObject)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
 
 AOracleViewDlg* AOracleViewView::mainPage()
