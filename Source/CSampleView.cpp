@@ -566,6 +566,13 @@ LRESULT CSampleView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CCrystalEditView::WindowProc(message, wParam, lParam);
 }
 
+void CSampleView::OnFullScreen()
+{
+    ViewBase::ToggleFullScreen(this);
+}
+
+void CSampleView::OnRunNothing() {}
+
 BOOL CSampleView::DestroyWindow()
 {
     ViewBase::EndFullScreen();

@@ -443,7 +443,12 @@ protected:
     CSampleView();
 
     afx_msg void OnDestroy();
+    // Command 32842 in the form pages' editors (view, check, trigger and job source): the main
+    // frame's full-screen mode switched on or off.
     afx_msg void OnFullScreen();
+    // The run commands (32840, 32911, 32927) on a form page's editor: taken and nothing run, as
+    // the page's statement is saved through its form.
+    afx_msg void OnRunNothing();
     afx_msg void OnCloseDocument();
     afx_msg void OnExecute();
     afx_msg void OnViewAsLanguageRange(UINT nCommandId);

@@ -4,9 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 
 #include "AChildFrm.h"
-#include "AMainFrameServices.h"
 #include "ATabFrm.h"
-#include "ATarvikAppServices.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
 
@@ -17,12 +15,6 @@ constexpr UINT kFullScreen = 32842;
 constexpr UINT kExecute = 32840;
 constexpr UINT kStartSql = 32911;
 constexpr UINT kRunCurrentLine = 32927;
-
-AMainFrameServices* mainFrame()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)
@@ -30,10 +22,9 @@ IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)
 BEGIN_MESSAGE_MAP(AOracleCheckView, AOracleStoredUnitView)
 ON_COMMAND(kSaveObject, OnSaveCondition)
 ON_COMMAND(kFullScreen, OnFullScreen)
-ON_COMMAND(kExecute, OnNothing)
-ON_COMMAND(kStartSql, OnNothing)
-ON_COMMAND(kRunCurrentLine, OnNothing)
-ON_WM_DESTROY()
+ON_COMMAND(kExecute, OnRunNothing)
+ON_COMMAND(kStartSql, OnRunNothing)
+ON_COMMAND(kRunCurrentLine, OnRunNothing)
 END_MESSAGE_MAP()
 
 BOOL AOracleCheckView::isInTabFrame() const
@@ -83,26 +74,4 @@ void AOracleCheckView::OnSaveCondition()
     auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
     if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
         pForm->SaveObject();
-}
-
-void AOracleCheckView::OnFullScreen()
-{
-    if (AMainFrameServices* pMain = mainFrame())
-        pMain->SwitchFullScreen();
-}
-
-void AOracleCheckView::OnNothing() {}
-
-BOOL AOracleCheckView::DestroyWindow()
-{
-    if (AMainFrameServices* pMain = mainFrame(); pMain && pMain->IsFullScreen())
-        pMain->EndFullScreen();
-    return AOracleStoredUnitView::DestroyWindow();
-}
-
-void AOracleCheckView::OnDestroy()
-{
-    if (AMainFrameServices* pMain = mainFrame(); pMain && pMain->IsFullScreen())
-        pMain->EndFullScreen();
-    AOracleStoredUnitView::OnDestroy();
 }

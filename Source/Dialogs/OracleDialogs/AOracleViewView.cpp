@@ -3,8 +3,6 @@
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 
 #include "AChildFrm.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
@@ -17,20 +15,12 @@ constexpr UINT kExecuteCommand = 32840;
 constexpr UINT kStartSqlCommand = 32911;
 constexpr UINT kSingleLineCommand = 32927;
 constexpr int kOracleSql = 2;
-
-void endFullScreen()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->EndFullScreen();
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleViewView, AOracleStoredUnitView)
 ON_WM_CONTEXTMENU()
-ON_WM_DESTROY()
 ON_COMMAND(kFullScreenCommand, OnFullScreen)
 ON_COMMAND(kSaveObjectCommand, OnSaveObject)
 ON_COMMAND(kExecuteCommand, OnRunNothing)
@@ -103,24 +93,3 @@ void AOracleViewView::OnContextMenu(CWnd* pWnd, CPoint point)
     SetObjectSourceView(TRUE);
     CSampleView::OnContextMenu(pWnd, point);
 }
-
-void AOracleViewView::OnDestroy()
-{
-    AOracleStoredUnitView::OnDestroy();
-    endFullScreen();
-}
-
-BOOL AOracleViewView::DestroyWindow()
-{
-    endFullScreen();
-    return AOracleStoredUnitView::DestroyWindow();
-}
-
-void AOracleViewView::OnFullScreen()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->SwitchFullScreen();
-}
-
-void AOracleViewView::OnRunNothing() {}
