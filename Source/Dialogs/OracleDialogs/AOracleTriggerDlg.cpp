@@ -226,6 +226,14 @@ CString AOracleTriggerDlg::BuildCreateSQL(AConnection* pConnection, const Values
     }
     CString body = values.body;
     body.Replace("\r\n", "\n");
+    if (lineBreak != " ")
+    {
+        // Shown formatted, every line of the body ends as the other lines do, so each shows as a
+        // line of its own.
+        body.Replace("\n\r", "\n");
+        body.Replace("\r", "\n");
+        body.Replace("\n", lineBreak);
+    }
     return sql + lineBreak + body;
 }
 
@@ -541,7 +549,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     {
         enable({&m_insertCheck, &m_updateCheck, &m_deleteCheck}, FALSE);
         for (const CString& keyword : SelectEvents(event))
-            m_selectedEvents.InsertString(0, keyword);
+            m_selectedEvents.InsertString(m_selectedEvents.GetCount(), keyword);
         GetDialogController()->RemoveListDuplicates(&m_events, &m_selectedEvents);
     }
     LoadUpdateColumns();
@@ -565,8 +573,9 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
 
 void AOracleTriggerDlg::LoadUpdateColumns()
 {
+    // In the list's order as given: the list sorts only what it adds itself.
     for (const CString& column : ParseUpdateColumns(bindingValue(m_nDescriptionBinding)))
-        m_updateColumns.InsertString(0, column);
+        m_updateColumns.InsertString(m_updateColumns.GetCount(), column);
     GetDialogController()->RemoveListDuplicates(&m_tableColumns, &m_updateColumns);
 }
 

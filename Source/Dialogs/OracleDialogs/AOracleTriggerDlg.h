@@ -85,7 +85,7 @@ public:
     static CString BuildSelectSQL(const CString& schema, const CString& name);
     // CREATE OR REPLACE TRIGGER; separator stands between the clauses (one blank, or a line end
     // and two tabs), lineBreak before the body (one blank, or a line end). Every CR LF of the body
-    // becomes a LF.
+    // becomes a LF; formatted (lineBreak a line end), every line end of the body becomes lineBreak.
     static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
                                   const CString& lineBreak);
     // The body of a new trigger: "BEGIN", the comment line, "NULL;", "END;", each line ended by a

@@ -227,7 +227,9 @@ void AOracleTriggerView::SaveStandalone()
         return;
     }
     name.MakeUpper();
-    if (pOracle && AOracleUtil().ShowCompileErrors(pOracle, schema, name, kTriggerKind, FALSE))
+    // The output bar is shown: with it hidden the error lines would be dropped, and the window
+    // would report neither the errors nor the change.
+    if (pOracle && AOracleUtil().ShowCompileErrors(pOracle, schema, name, kTriggerKind, TRUE))
         writeOutput(formatted(kAltered, schema, name));
     if (ViewContainer* pContainer = GetViewTag().GetContainer())
         pContainer->SetObject(schema, name);

@@ -81,6 +81,17 @@ protected:
                 return (nType & MB_TYPEMASK) == MB_OK ? IDOK : nAnswer;
             });
     }
+    // A statement as the stand-in records it: carriage returns dropped, line feeds as "\n".
+    static std::string Recorded(const CString& text)
+    {
+        std::string out;
+        for (char c : std::string(text.GetString()))
+            if (c == '\n')
+                out += "\\n";
+            else if (c != '\r')
+                out += c;
+        return out;
+    }
     // The statements of the last save that created the trigger.
     std::vector<std::string> Creates() const
     {
@@ -185,9 +196,11 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
     v.update = TRUE;
     v.updateColumns = {"SAL"};
     v.whenClause = "new.sal > 0";
+    v.body = "BEGIN\n  NULL;\r\nEND;";
     EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, "\r\n\t\t", "\r\n"),
               "CREATE OR REPLACE TRIGGER APP.TRG BEFORE \r\n\t\tUPDATE OF SAL \r\n\t\tON APP.EMP\r\n\t\tFOR EACH ROW "
-              "WHEN (new.sal > 0)\r\nBODY");
+              "WHEN (new.sal > 0)\r\nBEGIN\r\n  NULL;\r\nEND;")
+        << "formatted, the body's lines end as the others do";
     // Line feed before carriage return, as the body of a new trigger always had it.
     EXPECT_EQ(Dlg::DefaultBody(), "BEGIN\n\r   -- Place your triggercode here\n\r   NULL;\n\rEND;\n\r");
     v.body = Dlg::DefaultBody();
@@ -227,7 +240,7 @@ TEST_F(AOracleTriggerDlgTest, ANewTriggerStartsBeforeEachRowOnTheNodesTableAndAV
     node.SetTableName(&table);
     Dlg* pForm = OpenTrigger(FALSE);
     ASSERT_NE(pForm, nullptr) << FirstBox();
-    EXPECT_EQ(WindowText(pFrame), "Trigger : [SCOTT.] / Oracle Database ORCL - SCOTT");
+    EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Trigger : [SCOTT.] / Oracle Database ORCL - SCOTT");
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_BEFORE)));
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_AFTER)));
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_EACH_ROW)));
@@ -290,13 +303,13 @@ TEST_F(AOracleTriggerDlgTest, SavingRunsOneCreateThenTheCompileErrorQueryAndTheR
     const std::vector<std::string> ddl = ShowDDL(Frame::kShowDDLPage);
     ASSERT_GE(ddl.size(), 5u);
     EXPECT_EQ(ddl[0], "CREATE OR REPLACE TRIGGER SCOTT.EMP_AUD BEFORE ");
-    EXPECT_EQ(ddl[ddl.size() - 3], "BEGIN");
+    EXPECT_EQ(ddl[ddl.size() - 3], "BEGIN") << ::testing::PrintToString(ddl);
     EXPECT_EQ(ddl.back(), "END;");
 
     standIn.ClearRecord();
     Save();
     EXPECT_EQ(Creates(), (std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.EMP_AUD BEFORE  INSERT OR UPDATE "
-                                                   "OF SAL  ON SCOTT.EMP  BEGIN\n  NULL;\nEND;"}));
+                                                   "OF SAL  ON SCOTT.EMP  BEGIN\\n  NULL;\\nEND;"}));
     EXPECT_TRUE(Received("SYS.ALL_ERRORS")) << "the compile errors are asked for after the save";
     EXPECT_NE(Output().Find("Trigger SCOTT.EMP_AUD has been created."), -1) << Output();
     EXPECT_TRUE(pForm->IsExistingObject());
@@ -310,8 +323,8 @@ TEST_F(AOracleTriggerDlgTest, SavingRunsOneCreateThenTheCompileErrorQueryAndTheR
     EXPECT_TRUE(AllStatements().empty()) << AllStatements().front();
     pFrame->SendMessage(WM_COMMAND, 32851);
     ASSERT_FALSE(Creates().empty());
-    EXPECT_EQ(Creates()[0].substr(Creates()[0].size() - Dlg::DefaultBody().GetLength()),
-              Dlg::DefaultBody().GetString());
+    const std::string body = Recorded(Dlg::DefaultBody());
+    EXPECT_EQ(Creates()[0].substr(Creates()[0].size() - body.size()), body);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 

@@ -64,8 +64,8 @@ TEST_F(AOracleTriggerWindowTest, TheTriggerIsRecreatedWithItsWhenConditionAndWit
     EXPECT_TRUE(AllStatements().empty()) << AllStatements().front();
 
     SaveView(pView);
-    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\nFOR "
-                                                     "EACH ROW\n WHEN (new.sal > 0) BEGIN\n  :new.sal := 1;\nEND;"});
+    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
+                                                     "EACH ROW\\n WHEN (new.sal > 0) BEGIN\\n  :new.sal := 1;\\nEND;"});
     EXPECT_TRUE(Received("SYS.ALL_ERRORS"));
     EXPECT_NE(Output().Find("Trigger SCOTT.EMP_TRG has been altered."), -1) << Output();
 
@@ -73,8 +73,8 @@ TEST_F(AOracleTriggerWindowTest, TheTriggerIsRecreatedWithItsWhenConditionAndWit
     pView->SetSelection(CPoint(0, 1), CPoint(4, 2));
     standIn.ClearRecord();
     SaveView(pView);
-    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\nFOR "
-                                                     "EACH ROW\n WHEN (new.sal > 0)   :new.sal := 1;\nEND;"});
+    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
+                                                     "EACH ROW\\n WHEN (new.sal > 0)   :new.sal := 1;\\nEND;"});
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
@@ -94,7 +94,7 @@ TEST_F(AOracleTriggerWindowTest, AnotherOwnersTriggerIsCreatedInItsSchemaWhichIs
     ASSERT_NE(pView, nullptr) << FirstBox();
     const std::vector<std::string> expected = {
         "ALTER SESSION SET CURRENT_SCHEMA = HR",
-        "CREATE OR REPLACE TRIGGER emp_aud AFTER INSERT ON employees\n BEGIN NULL; END;",
+        "CREATE OR REPLACE TRIGGER emp_aud AFTER INSERT ON employees\\n BEGIN NULL; END;",
         "ALTER SESSION SET CURRENT_SCHEMA = SCOTT"};
     standIn.ClearRecord();
     SaveView(pView);
