@@ -183,6 +183,9 @@ BOOL AFormView::LoadData(CString*, CString*)
         return FALSE;
     }
     pCursor->Instantiate(m_pConnection, m_pController->GetSQL(), 1);
+    // A LONG column (a trigger's body, a view's text, a check condition) arrives whole: a value
+    // cut at its buffer's end would be saved back cut.
+    pCursor->SetLongColumns(1);
     const int nColumns = pCursor->countFields(m_pConnection);
     if (nColumns > kMaxLoadColumns)
     {
