@@ -100,5 +100,7 @@ int main(int argc, char** argv)
         });
     help.DoModal();
     AfxSetModalLoopHook({});
+    // The editor's text is no file to keep: the program ends without asking.
+    pEditor->GetDocument()->SetModifiedFlag(FALSE);
     return bSaved ? 0 : 1;
 }
