@@ -532,6 +532,14 @@ int AFormView::GetControlText(int nControlId, CString* pOut)
     return pOut->GetLength();
 }
 
+CString AFormView::GetBindingValue(int nIndex) const
+{
+    const AControlBinding* pBinding = nIndex >= 0 ? m_pController->GetBinding(nIndex) : nullptr;
+    CString value = pBinding ? pBinding->value : CString();
+    value.TrimRight();
+    return value;
+}
+
 CString AFormView::GetLineSeparator(BOOL bFormatted)
 {
     return bFormatted ? AUtil().GetLineEnd() : CString(" ");

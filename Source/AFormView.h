@@ -113,6 +113,9 @@ public:
     void RefillControl(int nControlId);
     // The text of a child control, unchanged; its length.
     int GetControlText(int nControlId, CString* pOut);
+    // The value the last load left in binding nIndex of the controller (a value-only binding's
+    // column), blanks at its end trimmed; empty for no such binding.
+    CString GetBindingValue(int nIndex) const;
 
     // DDL layout pieces; a single blank when not formatted.
     CString GetLineSeparator(BOOL bFormatted);

@@ -382,17 +382,6 @@ void AOracleTriggerDlg::InitializeController(CString* pSchema, CString* pName)
                       kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
-    auto combo = [&](int nId, int nColumn, int nImage, const CString& lookup, std::initializer_list<int> dependents)
-    {
-        binding.kind = DCI_ICONCOMBO;
-        binding.upperCase = 1;
-        binding.columnPosition = nColumn;
-        binding.controlId = nId;
-        binding.itemImage = nImage;
-        binding.lookupSQL = lookup;
-        for (int nDependent : dependents)
-            binding.AddDependentControl(nDependent);
-    };
     auto value = [&](int nColumn)
     {
         const int nIndex = pController->GetBindingCount();
@@ -409,22 +398,22 @@ void AOracleTriggerDlg::InitializeController(CString* pSchema, CString* pName)
         pController->AddBinding(binding);
     };
 
-    combo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
+    binding.SetIconCombo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
     binding.initialValue = "$_INIT_WITH_SCHEMA_$";
     binding.enabledOnAlter = 0;
     pController->AddBinding(binding);
-    combo(IDC_TRIGGER, 2, kTriggerImage, kTriggerLookup, {IDC_SCHEMA});
+    binding.SetIconCombo(IDC_TRIGGER, 2, kTriggerImage, kTriggerLookup, {IDC_SCHEMA});
     binding.noAutoNone = 1;
     binding.enabledOnAlter = 0;
     pController->AddBinding(binding);
     m_nTypeBinding = value(3);
     m_nEventBinding = value(4);
-    combo(IDC_TABLE_SCHEMA, 5, 0, AOracleUtil::GetUserSelect(TRUE), {});
+    binding.SetIconCombo(IDC_TABLE_SCHEMA, 5, 0, AOracleUtil::GetUserSelect(TRUE), {});
     binding.initialValue = "$_INIT_WITH_SCHEMA_$";
     binding.alwaysNone = 1;
     pController->AddBinding(binding);
     value(6);
-    combo(IDC_TABLE, 7, kNoneImage, kTableLookup, {IDC_TABLE_SCHEMA});
+    binding.SetIconCombo(IDC_TABLE, 7, kNoneImage, kTableLookup, {IDC_TABLE_SCHEMA});
     binding.variableIcons = 1;
     binding.alwaysNone = 1;
     pController->AddBinding(binding);
@@ -495,14 +484,6 @@ void AOracleTriggerDlg::InitializeController(CString* pSchema, CString* pName)
     }
 }
 
-CString AOracleTriggerDlg::bindingValue(int nIndex) const
-{
-    const AControlBinding* pBinding = GetDialogController()->GetBinding(nIndex);
-    CString value = pBinding ? pBinding->value : CString();
-    value.TrimRight();
-    return value;
-}
-
 // ---- Create and alter mode ---------------------------------------------------------------------
 
 BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
@@ -512,7 +493,7 @@ BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
     UpdateColumnControls();
     setTiming(IDC_BEFORE);
     setLevel(TRUE);
-    const CString body = bindingValue(m_nBodyBinding);
+    const CString body = GetBindingValue(m_nBodyBinding);
     SetBody(body.IsEmpty() ? DefaultBody() : body);
     const ATreeElement* pElement = GetTreeElement();
     const CString table = pElement ? pElement->GetTableName() : CString();
@@ -527,7 +508,7 @@ BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
 BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    const CString type = bindingValue(m_nTypeBinding);
+    const CString type = GetBindingValue(m_nTypeBinding);
     if (type.Find("BEFORE") >= 0)
         setTiming(IDC_BEFORE);
     else if (type.Find("AFTER") >= 0)
@@ -539,7 +520,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     setChecked(m_eachRowRadio, type.Find("EACH ROW") >= 0);
     setChecked(m_statementRadio, type.Find("STATEMENT") >= 0);
 
-    const CString event = bindingValue(m_nEventBinding);
+    const CString event = GetBindingValue(m_nEventBinding);
     const BOOL bInsert = event.Find("INSERT") >= 0, bUpdate = event.Find("UPDATE") >= 0;
     const BOOL bDelete = event.Find("DELETE") >= 0;
     setChecked(m_insertCheck, bInsert);
@@ -560,7 +541,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     // statement-level trigger takes none: the server reports its defaults all the same.
     CString newAs, oldAs;
     if (type.Find("STATEMENT") < 0)
-        ParseReferencingNames(bindingValue(m_nReferencingBinding), newAs, oldAs);
+        ParseReferencingNames(GetBindingValue(m_nReferencingBinding), newAs, oldAs);
     if (m_newAsEdit.GetSafeHwnd())
         m_newAsEdit.SetWindowText(newAs);
     if (m_oldAsEdit.GetSafeHwnd())
@@ -574,7 +555,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
 void AOracleTriggerDlg::LoadUpdateColumns()
 {
     // In the list's order as given: the list sorts only what it adds itself.
-    for (const CString& column : ParseUpdateColumns(bindingValue(m_nDescriptionBinding)))
+    for (const CString& column : ParseUpdateColumns(GetBindingValue(m_nDescriptionBinding)))
         m_updateColumns.InsertString(m_updateColumns.GetCount(), column);
     GetDialogController()->RemoveListDuplicates(&m_tableColumns, &m_updateColumns);
 }

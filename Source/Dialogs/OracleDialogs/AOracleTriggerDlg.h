@@ -159,7 +159,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString bindingValue(int nIndex) const;
     void LoadUpdateColumns();
     void setTiming(int nCheckedId);
     void setLevel(BOOL bEachRow);

@@ -53,6 +53,20 @@ protected:
             *pSecond = b;
         return nKind;
     }
+    // The popup's lines and, when asked, their images.
+    static std::vector<std::string> Lines(AListBoxWithIcon& list, std::vector<int>* pImages = nullptr)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list.GetCount(); ++i)
+        {
+            CString text;
+            list.GetText(i, text);
+            lines.emplace_back(text.GetString());
+            if (pImages)
+                pImages->push_back(static_cast<int>(list.GetItemData(i)));
+        }
+        return lines;
+    }
     static std::vector<std::pair<std::string, int>> Sorted(const std::vector<Help::Entry>& entries)
     {
         std::vector<std::pair<std::string, int>> pairs;
@@ -144,13 +158,7 @@ TEST_F(AOracleSourceHelpTest, ThePopupShowsItsEntriesAtItsPointAndReturnsTheChos
             if (pDialog == nullptr)
                 return;
             AListBoxWithIcon& list = pDialog->GetList();
-            for (int i = 0; i < list.GetCount(); ++i)
-            {
-                CString text;
-                list.GetText(i, text);
-                lines.emplace_back(text.GetString());
-                images.push_back(static_cast<int>(list.GetItemData(i)));
-            }
+            lines = Lines(list, &images);
             pWnd->GetWindowRect(&rect);
             const int nRaise = list.FindStringExact(-1, "RESET");
             list.SetCurSel(nRaise);
@@ -191,12 +199,7 @@ TEST_F(AOracleSourceHelpTest, InAnOracleEditorAnAliasAndADotInsertTheChosenColum
             if (pDialog == nullptr)
                 return;
             AListBoxWithIcon& list = pDialog->GetList();
-            for (int i = 0; i < list.GetCount(); ++i)
-            {
-                CString text;
-                list.GetText(i, text);
-                offered.emplace_back(text.GetString());
-            }
+            offered = Lines(list);
             list.SetCurSel(list.FindStringExact(-1, "SAL"));
             pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(Help::IDC_LIST, LBN_SELCHANGE),
                               reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
