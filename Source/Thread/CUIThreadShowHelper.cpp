@@ -82,8 +82,8 @@ CString CUIThreadShowHelper::ReadStatement(CCrystalTextView* pView)
     if (ptStart == ptEnd)
         return CString();
     CPoint ptFound;
-    if (pView->FindText("select", CPoint(0, pView->GetCursorPos().y), CCrystalTextView::FIND_DIRECTION_UP, FALSE,
-                        &ptFound) &&
+    if (pView->FindText("select", CPoint(0, pView->GetCursorPos().y), CCrystalTextView::FIND_DIRECTION_UP,
+                        FALSE, &ptFound) &&
         (ptFound.y < ptEnd.y || (ptFound.y == ptEnd.y && ptFound.x < ptEnd.x)))
         ptStart = ptFound;
     CString text;

@@ -543,7 +543,8 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
     if (indexType.Find("BITMAP") >= 0)
         SetUniqueness(IDC_BITMAP);
     else
-        SetUniqueness(GetBindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE : IDC_NON_UNIQUE);
+        SetUniqueness(GetBindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE
+                                                                                : IDC_NON_UNIQUE);
     const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
     setChecked(m_ascendingRadio, bAscending);
     setChecked(m_descendingRadio, !bAscending);

@@ -94,7 +94,8 @@ void AOracleSourceDlg::OnOK()
     CString name;
     GetDlgItemText(kNameId, name);
     const CString lineEnd = AUtilBase().GetLineEnd();
-    m_strText = BuildSourceText(*pKind, node.strSchema, name, pApp ? pApp->GetTemplatePath() : CString(), lineEnd);
+    m_strText =
+        BuildSourceText(*pKind, node.strSchema, name, pApp ? pApp->GetTemplatePath() : CString(), lineEnd);
     // The next editor window carries the new unit's name, not the tree node's; a template that
     // could not be read gives no header and hands no name over.
     if (pApp && m_strText != lineEnd)

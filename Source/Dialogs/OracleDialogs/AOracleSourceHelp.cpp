@@ -18,11 +18,13 @@
 
 namespace
 {
-constexpr const char* kObjectTypeQuery = "SELECT object_type FROM   sys.all_objects WHERE  object_name = '%s'";
+constexpr const char* kObjectTypeQuery =
+    "SELECT object_type FROM   sys.all_objects WHERE  object_name = '%s'";
 constexpr const char* kColumnQuery =
     "SELECT column_name FROM   sys.all_tab_columns WHERE  table_name = '%s' ORDER BY column_name";
 constexpr const char* kMemberQuery =
-    "SELECT object_name,        position,        overload  FROM   all_arguments a WHERE  a.package_name = '%s' "
+    "SELECT object_name,        position,        overload  FROM   all_arguments a WHERE  a.package_name = "
+    "'%s' "
     "AND    ((a.position = 0 AND a.sequence = 1) OR        (a.position = 1 AND a.sequence IN (0, 1)))";
 
 CString withName(const char* pszFormat, const CString& name)
@@ -99,8 +101,8 @@ ON_LBN_SELCHANGE(AOracleSourceHelp::IDC_LIST, OnSelectionChanged)
 ON_LBN_DBLCLK(AOracleSourceHelp::IDC_LIST, OnDoubleClick)
 END_MESSAGE_MAP()
 
-AOracleSourceHelp::AOracleSourceHelp(AConnection* pConnection, CString* pFirstName, CString* pSecondName, int x,
-                                     int y, CCrystalTextView* pView)
+AOracleSourceHelp::AOracleSourceHelp(AConnection* pConnection, CString* pFirstName, CString* pSecondName,
+                                     int x, int y, CCrystalTextView* pView)
     : ADialog(IDD, pView), m_pConnection(pConnection), m_x(x), m_y(y), m_pView(pView)
 {
     if (pFirstName)
@@ -117,8 +119,9 @@ AOracleSourceHelp::~AOracleSourceHelp() = default;
 void AOracleSourceHelp::InstallDescribeDialog()
 {
     CUIThreadShowHelper::SetDescribeDialogFactory(
-        DBKIND_ORACLE, [](AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
-                          CWnd* pEditor) -> CUIThreadShowHelper::DescribeDialog*
+        DBKIND_ORACLE,
+        [](AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
+           CWnd* pEditor) -> CUIThreadShowHelper::DescribeDialog*
         { return new OracleDescribeDialog(pConnection, schema, object, x, y, pEditor); });
 }
 
@@ -183,7 +186,8 @@ BOOL AOracleSourceHelp::ReadEntries(AConnection* pConnection, int nKind, const C
     const BOOL bPackage = nKind == kPackage || nKind == kPackageBody;
     if (!bPackage && nKind != kTable && nKind != kView)
         return FALSE;
-    AStatementRunner runner(pConnection, withName(bPackage ? kMemberQuery : kColumnQuery, name), bPackage ? 3 : 1);
+    AStatementRunner runner(pConnection, withName(bPackage ? kMemberQuery : kColumnQuery, name),
+                            bPackage ? 3 : 1);
     std::vector<Entry> read;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)

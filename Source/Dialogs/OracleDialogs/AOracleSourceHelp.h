@@ -76,7 +76,8 @@ public:
                            CString& secondName);
     // The entries of a resolved object: columns sorted by name (of every schema's table of that
     // name), or one member per overload of a package. FALSE when the query failed (no entries).
-    static BOOL ReadEntries(AConnection* pConnection, int nKind, const CString& name, std::vector<Entry>& entries);
+    static BOOL ReadEntries(AConnection* pConnection, int nKind, const CString& name,
+                            std::vector<Entry>& entries);
     // The kind resolved and the entries read beforehand (off the user-interface thread); the
     // popup then reads none itself.
     void TakeEntries(int nKind, const std::vector<Entry>& entries, BOOL bRead);

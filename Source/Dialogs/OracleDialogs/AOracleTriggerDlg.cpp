@@ -143,10 +143,26 @@ AOracleTriggerDlg::AOracleTriggerDlg() : AFormView(kTemplate)
 
 const std::vector<CString>& AOracleTriggerDlg::EventKeywords()
 {
-    static const std::vector<CString> s_keywords = {
-        "ALTER",  "ANALYZE", "ASSOCIATE", "ASSOCIATE STATISTICS", "AUDIT",   "COMMENT",     "CREATE",
-        "DDL",    "DISASSOCIATE STATISTICS", "DROP", "GRANT",     "NOAUDIT", "RENAME",      "REVOKE",
-        "TRUNCATE", "LOGOFF", "LOGON",     "SERVERERROR",          "SHUTDOWN", "STARTUP"};
+    static const std::vector<CString> s_keywords = {"ALTER",
+                                                    "ANALYZE",
+                                                    "ASSOCIATE",
+                                                    "ASSOCIATE STATISTICS",
+                                                    "AUDIT",
+                                                    "COMMENT",
+                                                    "CREATE",
+                                                    "DDL",
+                                                    "DISASSOCIATE STATISTICS",
+                                                    "DROP",
+                                                    "GRANT",
+                                                    "NOAUDIT",
+                                                    "RENAME",
+                                                    "REVOKE",
+                                                    "TRUNCATE",
+                                                    "LOGOFF",
+                                                    "LOGON",
+                                                    "SERVERERROR",
+                                                    "SHUTDOWN",
+                                                    "STARTUP"};
     return s_keywords;
 }
 
@@ -158,8 +174,8 @@ CString AOracleTriggerDlg::BuildSelectSQL(const CString& schema, const CString& 
 CString AOracleTriggerDlg::DefaultBody()
 {
     CString body;
-    body.Format("BEGIN%c%c   -- Place your triggercode here%c%c   NULL;%c%cEND;%c%c", 10, 13, 10, 13, 10, 13, 10,
-                13);
+    body.Format("BEGIN%c%c   -- Place your triggercode here%c%c   NULL;%c%cEND;%c%c", 10, 13, 10, 13, 10, 13,
+                10, 13);
     return body;
 }
 
@@ -206,7 +222,8 @@ CString AOracleTriggerDlg::BuildCreateSQL(AConnection* pConnection, const Values
         sql += separator;
         CString referencing;
         if (!values.newAs.IsEmpty() && !values.oldAs.IsEmpty())
-            referencing.Format("REFERENCING OLD AS %s NEW AS %s", values.oldAs.GetString(), values.newAs.GetString());
+            referencing.Format("REFERENCING OLD AS %s NEW AS %s", values.oldAs.GetString(),
+                               values.newAs.GetString());
         else if (!values.newAs.IsEmpty())
             referencing.Format("REFERENCING NEW AS %s", values.newAs.GetString());
         else if (!values.oldAs.IsEmpty())
@@ -278,8 +295,9 @@ void AOracleTriggerDlg::ParseReferencingNames(const CString& text, CString& newA
 AOracleTriggerView* AOracleTriggerDlg::GetSourcePage() const
 {
     auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    return pFrame ? dynamic_cast<AOracleTriggerView*>(pFrame->GetTabView(AOracleTriggerChildFrame::kSourcePage))
-                  : nullptr;
+    return pFrame
+               ? dynamic_cast<AOracleTriggerView*>(pFrame->GetTabView(AOracleTriggerChildFrame::kSourcePage))
+               : nullptr;
 }
 
 CString AOracleTriggerDlg::GetBodyText()
@@ -466,9 +484,9 @@ void AOracleTriggerDlg::InitializeController(CString* pSchema, CString* pName)
                 binding.AddChoice(keyword);
         pController->AddBinding(binding);
         const std::pair<int, decltype(pair.all)> buttons[] = {{DCI_PAIR_BACK_SELECTED, pair.backSelected},
-                                                               {DCI_PAIR_BACK_ALL, pair.backAll},
-                                                               {DCI_PAIR_SELECTED, pair.selected},
-                                                               {DCI_PAIR_ALL, pair.all}};
+                                                              {DCI_PAIR_BACK_ALL, pair.backAll},
+                                                              {DCI_PAIR_SELECTED, pair.selected},
+                                                              {DCI_PAIR_ALL, pair.all}};
         for (const auto& [nKind, button] : buttons)
         {
             binding.kind = nKind;
@@ -582,13 +600,15 @@ void AOracleTriggerDlg::UpdateTableDependentControls()
            !bTable);
     if (bTable && !checked(m_updateCheck))
         return;
-    enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove, &m_columnRemoveAll},
+    enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove,
+            &m_columnRemoveAll},
            bTable);
 }
 
 void AOracleTriggerDlg::UpdateColumnControls()
 {
-    enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove, &m_columnRemoveAll},
+    enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove,
+            &m_columnRemoveAll},
            checked(m_updateCheck));
 }
 
@@ -596,8 +616,8 @@ void AOracleTriggerDlg::UpdateEventControls()
 {
     const BOOL bEvents = m_selectedEvents.GetSafeHwnd() && m_selectedEvents.GetCount() > 0;
     enable({&m_eachRowRadio, &m_statementRadio, &m_insertCheck, &m_updateCheck, &m_deleteCheck, &m_whenEdit,
-            &m_insteadOfRadio, &m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove,
-            &m_columnRemoveAll},
+            &m_insteadOfRadio, &m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll,
+            &m_columnRemove, &m_columnRemoveAll},
            !bEvents);
     enable({&m_events, &m_selectedEvents, &m_eventAdd, &m_eventAddAll, &m_eventRemove, &m_eventRemoveAll},
            bEvents);

@@ -209,15 +209,16 @@ void AOracleTriggerView::SaveStandalone()
     const BOOL bOtherOwner = pOracle && !schema.IsEmpty() && CString(schema).MakeUpper() != current;
     CString errorCode, errorText;
     BOOL bCreated = FALSE;
-    if (!bOtherOwner || execute(pConnection, "ALTER SESSION SET CURRENT_SCHEMA = " +
-                                                 QuoteIdentifier(pConnection, schema),
-                                errorCode, errorText))
+    if (!bOtherOwner ||
+        execute(pConnection, "ALTER SESSION SET CURRENT_SCHEMA = " + QuoteIdentifier(pConnection, schema),
+                errorCode, errorText))
     {
         bCreated = execute(pConnection, sql, errorCode, errorText);
         if (bOtherOwner)
         {
             CString ignoredCode, ignoredText;
-            execute(pConnection, "ALTER SESSION SET CURRENT_SCHEMA = " + QuoteIdentifier(pConnection, current),
+            execute(pConnection,
+                    "ALTER SESSION SET CURRENT_SCHEMA = " + QuoteIdentifier(pConnection, current),
                     ignoredCode, ignoredText);
         }
     }

@@ -37,8 +37,10 @@ int main(int argc, char** argv)
              "INSERT INTO sys.all_views(owner, view_name) VALUES ('SCOTT', 'EMP_V')",
              "INSERT INTO sys.all_objects(owner, object_name, object_type, status) SELECT owner, table_name, "
              "'TABLE', 'VALID' FROM sys.all_tables",
-             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', 'EMP', "
-             "'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), ('SCOTT', 'EMP', 'SAL', 4), "
+             "INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', "
+             "'EMP', "
+             "'EMPNO', 1), ('SCOTT', 'EMP', 'ENAME', 2), ('SCOTT', 'EMP', 'JOB', 3), ('SCOTT', 'EMP', 'SAL', "
+             "4), "
              "('SCOTT', 'EMP', 'COMM', 5), ('SCOTT', 'EMP', 'DEPTNO', 6)"}))
         return 1;
     ProgramScreenshotRun run;
@@ -56,8 +58,8 @@ int main(int argc, char** argv)
     pForm->GetDlgItem(AOracleTriggerDlg::IDC_INSERT)->SendMessage(BM_CLICK);
     pForm->GetDlgItem(AOracleTriggerDlg::IDC_UPDATE)->SendMessage(BM_CLICK);
     CWnd* pColumns = pForm->GetDlgItem(AOracleTriggerDlg::IDC_TABLE_COLUMNS);
-    const LRESULT nSal = pColumns->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                               reinterpret_cast<LPARAM>("SAL"));
+    const LRESULT nSal =
+        pColumns->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("SAL"));
     pColumns->SendMessage(LB_SETSEL, TRUE, nSal);
     pForm->GetDlgItem(AOracleTriggerDlg::IDC_COLUMN_ADD)->SendMessage(BM_CLICK);
     pForm->GetDlgItem(AOracleTriggerDlg::IDC_WHEN)->SetWindowText("new.sal > old.sal * 2");

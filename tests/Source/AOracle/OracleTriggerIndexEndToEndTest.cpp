@@ -121,7 +121,8 @@ TEST_F(OracleTriggerIndexEndToEndTest, ANewTriggerOfATableIsCreatedThroughItsWin
     Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
         "'VALID')");
     Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
-    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id, data_type) VALUES ('APP', "
+    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id, data_type) VALUES "
+        "('APP', "
         "'EMP', 'EMPNO', 1, 'NUMBER'), ('APP', 'EMP', 'SAL', 2, 'NUMBER')");
     ATreeElement* pApp = ConnectAndOpenSchema("APP");
     ASSERT_NE(pApp, nullptr);
@@ -158,10 +159,12 @@ TEST_F(OracleTriggerIndexEndToEndTest, ANewTriggerOfATableIsCreatedThroughItsWin
     standIn.ClearRecord();
     pFrame->SendMessage(WM_COMMAND, 32851);
     const std::vector<CString> sent = standIn.Statements();
-    EXPECT_NE(std::find(sent.begin(), sent.end(),
-                        CString("CREATE OR REPLACE TRIGGER APP.EMP_BI BEFORE  INSERT  ON APP.EMP FOR EACH ROW  BEGIN "
-                                ":new.sal := 0; END;")),
-              sent.end());
+    EXPECT_NE(
+        std::find(
+            sent.begin(), sent.end(),
+            CString("CREATE OR REPLACE TRIGGER APP.EMP_BI BEFORE  INSERT  ON APP.EMP FOR EACH ROW  BEGIN "
+                    ":new.sal := 0; END;")),
+        sent.end());
     EXPECT_NE(Output().Find("Trigger APP.EMP_BI has been created."), -1) << Output();
     EXPECT_TRUE(pForm->IsExistingObject());
     EXPECT_TRUE(boxes.empty()) << FirstBox();

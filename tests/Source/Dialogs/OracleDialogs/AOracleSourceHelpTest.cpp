@@ -33,13 +33,16 @@ protected:
             return;
         dictionary.AddObject("SCOTT", "EMP_PKG", "PACKAGE");
         dictionary.AddObject("SCOTT", "ONLY_BODY", "PACKAGE BODY");
-        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', 'EMP', "
-            "'EMPNO', 1), ('SCOTT', 'EMP', 'SAL', 2), ('SCOTT', 'EMP', 'COMM', 3), ('HR', 'EMP', 'SAL', 1), ('HR', "
+        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', "
+            "'EMP', "
+            "'EMPNO', 1), ('SCOTT', 'EMP', 'SAL', 2), ('SCOTT', 'EMP', 'COMM', 3), ('HR', 'EMP', 'SAL', 1), "
+            "('HR', "
             "'EMP', 'BONUS', 2)");
         // A function, a procedure of two overloads, one without arguments, and a further argument.
         Sql("INSERT INTO sys.all_arguments(owner, package_name, object_name, overload, position, sequence, "
             "argument_name) VALUES ('SCOTT', 'EMP_PKG', 'NET_PAY', NULL, 0, 1, NULL), ('SCOTT', 'EMP_PKG', "
-            "'NET_PAY', NULL, 1, 2, 'P_EMPNO'), ('SCOTT', 'EMP_PKG', 'RAISE', '1', 1, 1, 'P_EMPNO'), ('SCOTT', "
+            "'NET_PAY', NULL, 1, 2, 'P_EMPNO'), ('SCOTT', 'EMP_PKG', 'RAISE', '1', 1, 1, 'P_EMPNO'), "
+            "('SCOTT', "
             "'EMP_PKG', 'RAISE', '2', 1, 1, 'P_NAME'), ('SCOTT', 'EMP_PKG', 'RESET', NULL, 1, 0, NULL)");
     }
     int Resolve(const char* first, const char* second, const char* statement, CString* pFirst = nullptr,
@@ -108,8 +111,12 @@ TEST_F(AOracleSourceHelpTest, NamesResolveToTablesViewsPackagesAndTheTablesOfAli
     CString normal;
     AUtilText::NormalizeStatement(normal, "  scott.\temp\r\n  e ");
     EXPECT_EQ(normal, "SCOTT. EMP E");
-    AUtilText::NormalizeStatement(normal, "gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_EQ(normal, CString("gr\xC3\xBC\xC3\x9F" "e").MakeUpper()) << "no byte of a UTF-8 letter is blanked";
+    AUtilText::NormalizeStatement(normal, "gr\xC3\xBC\xC3\x9F"
+                                          "e");
+    EXPECT_EQ(normal, CString("gr\xC3\xBC\xC3\x9F"
+                              "e")
+                          .MakeUpper())
+        << "no byte of a UTF-8 letter is blanked";
 }
 
 TEST_F(AOracleSourceHelpTest, ColumnsOfEverySchemaAndOneMemberPerOverloadAreListed)
@@ -236,7 +243,8 @@ TEST_F(AOracleSourceHelpTest, TheStatementDisplayShowsItsText)
             CString text;
             pWnd->GetDlgItemText(AOracleStatisticFullSql::IDC_STATEMENT, text);
             shown += "|" + text;
-            EXPECT_TRUE((pWnd->GetDlgItem(AOracleStatisticFullSql::IDC_STATEMENT)->GetStyle() & ES_READONLY) != 0);
+            EXPECT_TRUE(
+                (pWnd->GetDlgItem(AOracleStatisticFullSql::IDC_STATEMENT)->GetStyle() & ES_READONLY) != 0);
             pWnd->SendMessage(WM_COMMAND, IDCANCEL);
         });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

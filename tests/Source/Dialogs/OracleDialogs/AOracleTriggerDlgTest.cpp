@@ -33,8 +33,10 @@ protected:
             return;
         Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('SCOTT', 'EMP')");
         Sql("INSERT INTO sys.all_views(owner, view_name) VALUES ('SCOTT', 'EMP_VIEW')");
-        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', 'EMP', "
-            "'EMPNO', 1), ('SCOTT', 'EMP', 'SAL', 2), ('SCOTT', 'EMP', 'COMM', 3), ('HR', 'EMP', 'BONUS', 1)");
+        Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES ('SCOTT', "
+            "'EMP', "
+            "'EMPNO', 1), ('SCOTT', 'EMP', 'SAL', 2), ('SCOTT', 'EMP', 'COMM', 3), ('HR', 'EMP', 'BONUS', "
+            "1)");
     }
     Dlg* OpenTrigger(BOOL bAlter, const CString& name = CString())
     {
@@ -44,13 +46,17 @@ protected:
     void AddTrigger(const char* name, const char* type, const char* event, const char* table,
                     const char* description, const char* when, const char* referencing, const char* body)
     {
-        auto literal = [](const char* text) { return text ? OciDictionaryFixture::Literal(text) : CString("NULL"); };
+        auto literal = [](const char* text)
+        { return text ? OciDictionaryFixture::Literal(text) : CString("NULL"); };
         Sql("INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
-            "table_name, referencing_names, when_clause, status, description, trigger_body) VALUES ('SCOTT', " +
+            "table_name, referencing_names, when_clause, status, description, trigger_body) VALUES "
+            "('SCOTT', " +
             literal(name) + ", " + literal(type) + ", " + literal(event) + ", " +
-            (table ? CString("'SCOTT'") : CString("NULL")) + ", " + literal(table) + ", " + literal(referencing) +
-            ", " + literal(when) + ", 'ENABLED', " + literal(description) + ", " + literal(body) + ")");
-        Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status, created, last_ddl_time) VALUES "
+            (table ? CString("'SCOTT'") : CString("NULL")) + ", " + literal(table) + ", " +
+            literal(referencing) + ", " + literal(when) + ", 'ENABLED', " + literal(description) + ", " +
+            literal(body) + ")");
+        Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status, created, last_ddl_time) "
+            "VALUES "
             "('SCOTT', " +
             literal(name) + ", 'TRIGGER', 'VALID', '2024-03-01 10:20:30', '2024-03-02 11:21:31')");
     }
@@ -67,10 +73,7 @@ protected:
         pView->ReplaceRange(CPoint(0, 0), CPoint(pBuffer->GetLineLength(nLast), nLast), text);
     }
     static BOOL Enabled(Dlg* pForm, int nId) { return pForm->GetDlgItem(nId)->IsWindowEnabled(); }
-    static void SelectAll(CWnd* pList)
-    {
-        pList->SendMessage(LB_SETSEL, TRUE, static_cast<LPARAM>(-1));
-    }
+    static void SelectAll(CWnd* pList) { pList->SendMessage(LB_SETSEL, TRUE, static_cast<LPARAM>(-1)); }
     // Message boxes answered with nAnswer; their texts kept.
     void Answer(int nAnswer)
     {
@@ -128,7 +131,8 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
              v.updateColumns = {"SAL", "COMM"};
              v.whenClause = "new.sal > 0";
          },
-         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT OR UPDATE OF SAL, COMM  ON APP.EMP FOR EACH ROW WHEN "
+         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT OR UPDATE OF SAL, COMM  ON APP.EMP FOR EACH ROW "
+         "WHEN "
          "(new.sal > 0) BODY"},
         {"insert or delete", [](Dlg::Values& v) { v.insert = v.del = TRUE; },
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT OR DELETE  ON APP.EMP FOR EACH ROW  BODY"},
@@ -158,9 +162,11 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
          },
          "CREATE OR REPLACE TRIGGER APP.TRG AFTER  UPDATE   ON APP.EMP REFERENCING OLD AS O NEW AS N  BODY"},
         {"only new", [](Dlg::Values& v) { v.insert = TRUE, v.newAs = "N"; },
-         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING NEW AS N FOR EACH ROW  BODY"},
+         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING NEW AS N FOR EACH ROW  "
+         "BODY"},
         {"only old", [](Dlg::Values& v) { v.insert = TRUE, v.oldAs = "O"; },
-         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING OLD AS O FOR EACH ROW  BODY"},
+         "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING OLD AS O FOR EACH ROW  "
+         "BODY"},
         {"instead of on a view",
          [](Dlg::Values& v)
          {
@@ -198,7 +204,8 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
     v.whenClause = "new.sal > 0";
     v.body = "BEGIN\n  NULL;\r\nEND;";
     EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, "\r\n\t\t", "\r\n"),
-              "CREATE OR REPLACE TRIGGER APP.TRG BEFORE \r\n\t\tUPDATE OF SAL \r\n\t\tON APP.EMP\r\n\t\tFOR EACH ROW "
+              "CREATE OR REPLACE TRIGGER APP.TRG BEFORE \r\n\t\tUPDATE OF SAL \r\n\t\tON APP.EMP\r\n\t\tFOR "
+              "EACH ROW "
               "WHEN (new.sal > 0)\r\nBEGIN\r\n  NULL;\r\nEND;")
         << "formatted, the body's lines end as the others do";
     // Line feed before carriage return, as the body of a new trigger always had it.
@@ -308,8 +315,9 @@ TEST_F(AOracleTriggerDlgTest, SavingRunsOneCreateThenTheCompileErrorQueryAndTheR
 
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Creates(), (std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.EMP_AUD BEFORE  INSERT OR UPDATE "
-                                                   "OF SAL  ON SCOTT.EMP  BEGIN\\n  NULL;\\nEND;"}));
+    EXPECT_EQ(Creates(),
+              (std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.EMP_AUD BEFORE  INSERT OR UPDATE "
+                                        "OF SAL  ON SCOTT.EMP  BEGIN\\n  NULL;\\nEND;"}));
     EXPECT_TRUE(Received("SYS.ALL_ERRORS")) << "the compile errors are asked for after the save";
     EXPECT_NE(Output().Find("Trigger SCOTT.EMP_AUD has been created."), -1) << Output();
     EXPECT_TRUE(pForm->IsExistingObject());
@@ -332,14 +340,16 @@ TEST_F(AOracleTriggerDlgTest, AnExistingTriggerIsRecreatedWithItsColumnsNamesAnd
 {
     AddTrigger("EMP_SAL", "BEFORE EACH ROW", "UPDATE", "EMP", "emp_sal BEFORE UPDATE OF SAL, COMM ON emp\n",
                "new.sal > 0", "REFERENCING NEW AS NEW OLD AS OLD", "BEGIN :new.comm := 0; END;");
-    Script("statement CREATE OR REPLACE TRIGGER*\nerrors SCOTT|EMP_SAL|TRIGGER|2|4|PLS-00049: bad bind variable\n");
+    Script("statement CREATE OR REPLACE TRIGGER*\nerrors SCOTT|EMP_SAL|TRIGGER|2|4|PLS-00049: bad bind "
+           "variable\n");
     Dlg* pForm = OpenTrigger(TRUE, "EMP_SAL");
     ASSERT_NE(pForm, nullptr) << FirstBox();
     EXPECT_FALSE(Enabled(pForm, Dlg::IDC_SCHEMA));
     EXPECT_FALSE(Enabled(pForm, Dlg::IDC_TRIGGER));
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_UPDATE)));
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_INSERT)));
-    EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_UPDATE_COLUMNS)), (std::vector<std::string>{"COMM", "SAL"}));
+    EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_UPDATE_COLUMNS)),
+              (std::vector<std::string>{"COMM", "SAL"}));
     EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_TABLE_COLUMNS)), std::vector<std::string>{"EMPNO"});
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_WHEN)), "new.sal > 0");
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_NEW_AS)), "NEW");
@@ -349,17 +359,20 @@ TEST_F(AOracleTriggerDlgTest, AnExistingTriggerIsRecreatedWithItsColumnsNamesAnd
 
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Creates(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.EMP_SAL BEFORE  UPDATE OF COMM, "
-                                                  "SAL  ON SCOTT.EMP REFERENCING OLD AS OLD NEW AS NEW FOR EACH ROW "
-                                                  "WHEN (new.sal > 0) BEGIN :new.comm := 0; END;"});
+    EXPECT_EQ(Creates(),
+              std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.EMP_SAL BEFORE  UPDATE OF COMM, "
+                                       "SAL  ON SCOTT.EMP REFERENCING OLD AS OLD NEW AS NEW FOR EACH ROW "
+                                       "WHEN (new.sal > 0) BEGIN :new.comm := 0; END;"});
     EXPECT_NE(Output().Find("Trigger SCOTT.EMP_SAL has been altered."), -1) << Output();
     EXPECT_NE(Output().Find("PLS-00049: bad bind variable"), -1) << "the compile error is listed";
 }
 
 TEST_F(AOracleTriggerDlgTest, ADatabaseTriggerShowsItsEventsAndTheDmlControlsAreOff)
 {
-    AddTrigger("NO_STATS", "BEFORE EVENT", "DISASSOCIATE STATISTICS ", nullptr, "no_stats BEFORE disassociate "
-               "statistics ON DATABASE\n", nullptr, "REFERENCING NEW AS NEW OLD AS OLD", "BEGIN NULL; END;");
+    AddTrigger("NO_STATS", "BEFORE EVENT", "DISASSOCIATE STATISTICS ", nullptr,
+               "no_stats BEFORE disassociate "
+               "statistics ON DATABASE\n",
+               nullptr, "REFERENCING NEW AS NEW OLD AS OLD", "BEGIN NULL; END;");
     Dlg* pForm = OpenTrigger(TRUE, "NO_STATS");
     ASSERT_NE(pForm, nullptr) << FirstBox();
     EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_SELECTED_EVENTS)),
@@ -373,16 +386,18 @@ TEST_F(AOracleTriggerDlgTest, ADatabaseTriggerShowsItsEventsAndTheDmlControlsAre
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_TABLE)), "<none>");
     standIn.ClearRecord();
     Save();
-    EXPECT_EQ(Creates(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.NO_STATS BEFORE  DISASSOCIATE "
-                                                  "STATISTICS OR ASSOCIATE STATISTICS OR ASSOCIATE ON DATABASE "
-                                                  "BEGIN NULL; END;"});
+    EXPECT_EQ(Creates(),
+              std::vector<std::string>{"CREATE OR REPLACE TRIGGER SCOTT.NO_STATS BEFORE  DISASSOCIATE "
+                                       "STATISTICS OR ASSOCIATE STATISTICS OR ASSOCIATE ON DATABASE "
+                                       "BEGIN NULL; END;"});
 }
 
 TEST_F(AOracleTriggerDlgTest, ClosingAfterTheBodyChangedAsksAndFollowsTheAnswer)
 {
     AddTrigger("EMP_TRG", "AFTER STATEMENT", "INSERT", "EMP", "emp_trg AFTER INSERT ON emp\n", nullptr,
                "REFERENCING NEW AS NEW OLD AS OLD", "BEGIN NULL; END;");
-    const std::string question = "Source of trigger has been modified.\nWould you like to save the trigger source ?";
+    const std::string question =
+        "Source of trigger has been modified.\nWould you like to save the trigger source ?";
     struct Case
     {
         int nAnswer;
@@ -426,7 +441,8 @@ TEST_F(AOracleTriggerDlgTest, ClosingAfterTheBodyChangedAsksAndFollowsTheAnswer)
         EXPECT_EQ(::IsWindow(hWindow) == FALSE, c.bClosed);
         EXPECT_EQ(!Creates().empty(), c.bCreated);
         if (c.bCreated)
-            EXPECT_EQ(Creates()[0].find("BEGIN :new.x := 1; END;") != std::string::npos, true) << Creates()[0];
+            EXPECT_EQ(Creates()[0].find("BEGIN :new.x := 1; END;") != std::string::npos, true)
+                << Creates()[0];
         if (c.bRefused)
             EXPECT_NE(Output().Find("Trigger SCOTT.EMP_TRG has not been altered."), -1) << Output();
         if (::IsWindow(hWindow))

@@ -21,9 +21,12 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("INSERT INTO sys.all_triggers(owner, trigger_name, trigger_type, triggering_event, table_owner, "
-            "table_name, when_clause, status, description, trigger_body) VALUES ('SCOTT', 'EMP_TRG', 'BEFORE EACH "
-            "ROW', 'UPDATE', 'SCOTT', 'EMP', 'new.sal > 0', 'ENABLED', 'emp_trg BEFORE UPDATE ON emp\nFOR EACH "
-            "ROW\n', 'BEGIN NULL; END;'), ('HR', 'EMP_AUD', 'AFTER STATEMENT', 'INSERT', 'HR', 'EMPLOYEES', NULL, "
+            "table_name, when_clause, status, description, trigger_body) VALUES ('SCOTT', 'EMP_TRG', 'BEFORE "
+            "EACH "
+            "ROW', 'UPDATE', 'SCOTT', 'EMP', 'new.sal > 0', 'ENABLED', 'emp_trg BEFORE UPDATE ON emp\nFOR "
+            "EACH "
+            "ROW\n', 'BEGIN NULL; END;'), ('HR', 'EMP_AUD', 'AFTER STATEMENT', 'INSERT', 'HR', 'EMPLOYEES', "
+            "NULL, "
             "'ENABLED', 'emp_aud AFTER INSERT ON employees\n', 'BEGIN NULL; END;')");
     }
     void TearDown() override
@@ -64,8 +67,9 @@ TEST_F(AOracleTriggerWindowTest, TheTriggerIsRecreatedWithItsWhenConditionAndWit
     EXPECT_TRUE(AllStatements().empty()) << AllStatements().front();
 
     SaveView(pView);
-    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
-                                                     "EACH ROW\\n WHEN (new.sal > 0) BEGIN\\n  :new.sal := 1;\\nEND;"});
+    EXPECT_EQ(Statements(),
+              std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
+                                       "EACH ROW\\n WHEN (new.sal > 0) BEGIN\\n  :new.sal := 1;\\nEND;"});
     EXPECT_TRUE(Received("SYS.ALL_ERRORS"));
     EXPECT_NE(Output().Find("Trigger SCOTT.EMP_TRG has been altered."), -1) << Output();
 
@@ -73,8 +77,9 @@ TEST_F(AOracleTriggerWindowTest, TheTriggerIsRecreatedWithItsWhenConditionAndWit
     pView->SetSelection(CPoint(0, 1), CPoint(4, 2));
     standIn.ClearRecord();
     SaveView(pView);
-    EXPECT_EQ(Statements(), std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
-                                                     "EACH ROW\\n WHEN (new.sal > 0)   :new.sal := 1;\\nEND;"});
+    EXPECT_EQ(Statements(),
+              std::vector<std::string>{"CREATE OR REPLACE TRIGGER emp_trg BEFORE UPDATE ON emp\\nFOR "
+                                       "EACH ROW\\n WHEN (new.sal > 0)   :new.sal := 1;\\nEND;"});
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
@@ -85,7 +90,8 @@ TEST_F(AOracleTriggerWindowTest, AMissingTriggerSendsNothing)
     standIn.ClearRecord();
     SaveView(pView);
     EXPECT_TRUE(Statements().empty()) << Statements().front();
-    EXPECT_NE(Output().Find("Trigger SCOTT.GONE could not be created  : 1403 - no such trigger"), -1) << Output();
+    EXPECT_NE(Output().Find("Trigger SCOTT.GONE could not be created  : 1403 - no such trigger"), -1)
+        << Output();
 }
 
 TEST_F(AOracleTriggerWindowTest, AnotherOwnersTriggerIsCreatedInItsSchemaWhichIsSetBackAfterwards)
@@ -112,8 +118,9 @@ TEST_F(AOracleTriggerWindowTest, AnotherOwnersTriggerIsCreatedInItsSchemaWhichIs
 
 TEST_F(AOracleTriggerWindowTest, CompileErrorsAreListedInsteadOfTheAlteredLine)
 {
-    Script("statement CREATE OR REPLACE TRIGGER*\nerrors SCOTT|EMP_TRG|TRIGGER|1|7|PLS-00103: Encountered the "
-           "symbol\n");
+    Script(
+        "statement CREATE OR REPLACE TRIGGER*\nerrors SCOTT|EMP_TRG|TRIGGER|1|7|PLS-00103: Encountered the "
+        "symbol\n");
     AOracleTriggerView* pView = OpenWindow("SCOTT", "EMP_TRG", "BEGIN NUL END;");
     ASSERT_NE(pView, nullptr) << FirstBox();
     SaveView(pView);
