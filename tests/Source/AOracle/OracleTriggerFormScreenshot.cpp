@@ -7,6 +7,7 @@
 // root: build/bin/oracle_trigger_form_screenshot [folder].
 #include "ATabFrm.h"
 #include "CMainFrame.h"
+#include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
