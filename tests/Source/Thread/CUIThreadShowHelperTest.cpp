@@ -251,7 +251,9 @@ TEST_F(CUIThreadShowHelperTest, TheStatementIsTheSelectionOrTheTextFromTheNeares
         text.Remove('\r');
         return std::string(text.GetString());
     };
+    m_buffer.FreeAll();
     FillBuffer(m_buffer, {"update t set a = 1;", "SELECT e.", "  FROM emp e"});
+    m_view.AttachToBuffer();
     Place(CPoint(9, 1));
     EXPECT_EQ(read(), "SELECT e.\n  FROM emp e");
     Place(CPoint(4, 2));
@@ -259,7 +261,9 @@ TEST_F(CUIThreadShowHelperTest, TheStatementIsTheSelectionOrTheTextFromTheNeares
     // A selection above every "select" stays the selection.
     m_view.SetSelection(CPoint(0, 0), CPoint(6, 0));
     EXPECT_EQ(read(), "update");
+    m_buffer.FreeAll();
     FillBuffer(m_buffer, {"delete from t"});
+    m_view.AttachToBuffer();
     Place(CPoint(3, 0));
     EXPECT_EQ(read(), "delete from t") << "no select: the whole text";
     EXPECT_EQ(CUIThreadShowHelper::ReadStatement(nullptr), "");
