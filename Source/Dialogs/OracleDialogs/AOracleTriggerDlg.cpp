@@ -760,6 +760,11 @@ void AOracleTriggerDlg::SaveObject()
         pPage->TakeTextAsUnchanged();
 }
 
+BOOL AOracleTriggerDlg::ExecuteStatement(CString sql)
+{
+    return ExecuteInWorker(sql);
+}
+
 void AOracleTriggerDlg::ReloadObject(CString*, CString*)
 {
     ReloadNamed(m_schemaCombo, m_triggerCombo);
