@@ -456,6 +456,15 @@ void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schema
     ShowResultMessage(nStatus, nTypeId, &schema, &name);
 }
 
+BOOL AFormView::SelectNodeTable(OracleIconListBox& tableCombo)
+{
+    const CString table = m_pTreeElement ? m_pTreeElement->GetTableName() : CString();
+    if (table.IsEmpty() || !tableCombo.GetSafeHwnd() || tableCombo.FindItem(table) < 0)
+        return FALSE;
+    tableCombo.SelectItem(table);
+    return TRUE;
+}
+
 void AFormView::FollowForm(const AFormView& firstPage)
 {
     m_pTreeElement = firstPage.m_pTreeElement;

@@ -108,6 +108,9 @@ public:
     // The same for an object of no schema (a user, a profile): the form's schema is emptied.
     BOOL ReloadNamed(OracleIconListBox& nameCombo);
     void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo);
+    // Selects the table the form's node carries (a table's Indexes or Triggers folder) in the
+    // combo box when the box lists it; TRUE then.
+    BOOL SelectNodeTable(OracleIconListBox& tableCombo);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.

@@ -524,13 +524,8 @@ BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
     m_tablespaceCombo.SelectItem(OracleIconListBox::GetNoneText());
     UpdatePrefixLengthEdit();
     ResetTarget();
-    const ATreeElement* pElement = GetTreeElement();
-    const CString table = pElement ? pElement->GetTableName() : CString();
-    if (!table.IsEmpty() && m_tableCombo.FindItem(table) >= 0)
-    {
-        m_tableCombo.SelectItem(table);
+    if (SelectNodeTable(m_tableCombo))
         SelectTable();
-    }
     return bResult;
 }
 

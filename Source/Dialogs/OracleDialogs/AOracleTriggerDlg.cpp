@@ -513,13 +513,8 @@ BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
     setLevel(TRUE);
     const CString body = GetBindingValue(m_nBodyBinding);
     SetBody(body.IsEmpty() ? DefaultBody() : body);
-    const ATreeElement* pElement = GetTreeElement();
-    const CString table = pElement ? pElement->GetTableName() : CString();
-    if (!table.IsEmpty() && m_tableCombo.FindItem(table) >= 0)
-    {
-        m_tableCombo.SelectItem(table);
+    if (SelectNodeTable(m_tableCombo))
         OnTableChanged();
-    }
     return bResult;
 }
 
