@@ -566,13 +566,6 @@ LRESULT CSampleView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CCrystalEditView::WindowProc(message, wParam, lParam);
 }
 
-void CSampleView::OnFullScreen()
-{
-    ViewBase::ToggleFullScreen(this);
-}
-
-void CSampleView::OnRunNothing() {}
-
 BOOL CSampleView::DestroyWindow()
 {
     ViewBase::EndFullScreen();

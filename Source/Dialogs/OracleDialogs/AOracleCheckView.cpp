@@ -3,41 +3,22 @@
 // (see AOracleCheckView.h).
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 
-#include "AChildFrm.h"
 #include "ATabFrm.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
 
-namespace
-{
-constexpr UINT kSaveObject = 32851;
-constexpr UINT kFullScreen = 32842;
-constexpr UINT kExecute = 32840;
-constexpr UINT kStartSql = 32911;
-constexpr UINT kRunCurrentLine = 32927;
-} // namespace
-
 IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleCheckView, AOracleStoredUnitView)
-ON_COMMAND(kSaveObject, OnSaveCondition)
-ON_COMMAND(kFullScreen, OnFullScreen)
-ON_COMMAND(kExecute, OnRunNothing)
-ON_COMMAND(kStartSql, OnRunNothing)
-ON_COMMAND(kRunCurrentLine, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveCondition)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
-
-BOOL AOracleCheckView::isInTabFrame() const
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
-}
 
 void AOracleCheckView::OnInitialUpdate()
 {
     SetSourceType(kOracleSyntax);
     SetObjectSourceView(TRUE); // the menu offers "Start SQL"
-    if (!isInTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         SetSourceType(kOracleSyntax);
@@ -58,20 +39,10 @@ void AOracleCheckView::OnInitialUpdate()
 void AOracleCheckView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!isInTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
 }
 
 void AOracleCheckView::OnSaveCondition()
 {
-    if (!isInTabFrame())
-        return;
-    CaptureText();
-    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
-        pForm->SaveObject();
+    SaveThroughForm();
 }

@@ -24,7 +24,4 @@ protected:
 
     afx_msg void OnSaveCondition();
     DECLARE_MESSAGE_MAP()
-
-private:
-    BOOL isInTabFrame() const;
 };

@@ -32,7 +32,7 @@ AOracleTriggerView* AOracleTriggerDlgDoc::sourcePage() const
     // documents whose window is not the active one.
     POSITION pos = GetFirstViewPosition();
     while (pos)
-        if (auto* pPage = dynamic_cast<AOracleTriggerView*>(GetNextView(pos)); pPage && pPage->IsInTabFrame())
+        if (auto* pPage = dynamic_cast<AOracleTriggerView*>(GetNextView(pos)); pPage && pPage->IsFormPage())
             return pPage;
     return nullptr;
 }

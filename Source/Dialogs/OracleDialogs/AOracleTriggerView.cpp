@@ -2,7 +2,6 @@
 // Oracle schema object forms: AOracleTriggerView, the trigger body editor (see AOracleTriggerView.h).
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 
-#include "AChildFrm.h"
 #include "ATabFrm.h"
 #include "ATarvikAppServices.h"
 #include "AMainFrameServices.h"
@@ -18,8 +17,6 @@
 
 namespace
 {
-constexpr UINT kSaveObjectCommand = 32851;
-constexpr UINT kFullScreenCommand = 32842;
 constexpr UINT kNotCreated = 5066; // "Trigger %s.%s could not be created  : %s - %s"
 constexpr UINT kAltered = 5070;    // "Trigger %s.%s has been altered."
 constexpr const char* kHeaderQuery = "SELECT description, when_clause FROM   sys.all_triggers WHERE  owner = "
@@ -62,11 +59,8 @@ IMPLEMENT_DYNCREATE(AOracleTriggerView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleTriggerView, AOracleStoredUnitView)
 ON_WM_CONTEXTMENU()
-ON_COMMAND(kFullScreenCommand, OnFullScreen)
-ON_COMMAND(kSaveObjectCommand, OnSaveObject)
-ON_COMMAND(CSampleView::kExecuteCommand, OnRunNothing)
-ON_COMMAND(CSampleView::kStartSqlCommand, OnRunNothing)
-ON_COMMAND(CSampleView::kRunCurrentLineCommand, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveObject)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
 
 CString AOracleTriggerView::BuildSourceStatement(const CString& description, const CString& whenClause,
@@ -79,15 +73,9 @@ CString AOracleTriggerView::BuildSourceStatement(const CString& description, con
     return sql + " " + withoutCarriageReturns(body);
 }
 
-BOOL AOracleTriggerView::IsInTabFrame()
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
-}
-
 AOracleTriggerDlg* AOracleTriggerView::GetFormPage()
 {
-    auto* pFrame = IsInTabFrame() ? dynamic_cast<ATabFrm*>(GetParentFrame()) : nullptr;
+    auto* pFrame = IsFormPage() ? dynamic_cast<ATabFrm*>(GetParentFrame()) : nullptr;
     return pFrame ? dynamic_cast<AOracleTriggerDlg*>(pFrame->GetTabView(AOracleTriggerChildFrame::kFormPage))
                   : nullptr;
 }
@@ -102,7 +90,7 @@ void AOracleTriggerView::OnInitialUpdate()
     if (CSampleDoc* pDoc = GetDocument(); pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
         SetFont(pDoc->m_lf);
     SetSourceType(kOracleSyntax);
-    if (!IsInTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         SetSourceType(kOracleSyntax);
@@ -123,12 +111,7 @@ void AOracleTriggerView::OnInitialUpdate()
 void AOracleTriggerView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!IsInTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
 }
 
 CString AOracleTriggerView::editorText()
@@ -165,13 +148,10 @@ void AOracleTriggerView::OnContextMenu(CWnd* pWnd, CPoint point)
 
 void AOracleTriggerView::OnSaveObject()
 {
-    if (AOracleTriggerDlg* pForm = GetFormPage())
-    {
-        CaptureText();
-        pForm->SaveObject();
-        return;
-    }
-    SaveStandalone();
+    if (GetFormPage())
+        SaveThroughForm();
+    else
+        SaveStandalone();
 }
 
 void AOracleTriggerView::SaveStandalone()

@@ -31,9 +31,7 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
-    // TRUE inside a tabbed frame (the trigger window's page).
-    BOOL IsInTabFrame();
-    // The form page of the frame, or null.
+    // The form page of the frame (inside the trigger window), or null.
     AOracleTriggerDlg* GetFormPage();
     // Whether the body on the page differs from the text it started with or last saved (line
     // ends aside): the editor's text while the page is active, else its source text.

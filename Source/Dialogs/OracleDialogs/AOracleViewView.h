@@ -29,6 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL inTabFrame();
     AOracleViewDlg* mainPage();
 };
