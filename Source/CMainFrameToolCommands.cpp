@@ -89,7 +89,7 @@ void CMainFrame::OnDatabaseMonitor()
     CString message;
     if (!AOracleUtil().CheckMonitorAccess(pOracle, &message))
     {
-        AfxMessageBox(message, MB_OK | MB_ICONERROR);
+        MessageBox(message, LoadText(5001, "TarvikSQL Error"), MB_OK | MB_ICONERROR);
         return;
     }
     pApp->SetFormElement(pNode, FALSE);

@@ -16,9 +16,11 @@
 #include "Dialogs/NORQDialogs/ANORQSynonymDlg.h"
 #include "Dialogs/NORQDialogs/ANORQViewDlg.h"
 
-#include "core/CCmdUI.h"
+#include "Source/CStateCmdUI.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -222,14 +224,20 @@ TEST_F(ATreeNORQTreeTest, AddObjectOpensTheFormsInCreateModeWithNothingToSave)
         EXPECT_EQ(pForm->GetTreeElement(), pFolder);
         EXPECT_EQ(std::string(pForm->GetDocument()->GetTitle()).rfind(pszTitle, 0), 0u)
             << pForm->GetDocument()->GetTitle().GetString();
-        EXPECT_STREQ(pFrame->GetTabLabel(0), pszTab);
-        EXPECT_STREQ(pFrame->GetTabLabel(1), "Show DDL");
+        ATabContext* pTabs = nullptr;
+        pFrame->GetTabContext(&pTabs);
+        ASSERT_NE(pTabs, nullptr);
+        ASSERT_EQ(pTabs->pGroups[0].nTabCount, 2) << pszFolder;
+        EXPECT_STREQ(pTabs->pGroups[0].ppLabels[0], pszTab);
+        EXPECT_STREQ(pTabs->pGroups[0].ppLabels[1], "Show DDL");
         EXPECT_TRUE(pForm->GetCreateSQL(TRUE).IsEmpty());
         // Save object stays disabled and, run anyway, sends nothing and writes no line.
-        CCmdUI state;
-        state.m_nID = 32851;
-        state.DoUpdate(pFrame, FALSE);
-        EXPECT_FALSE(state.m_bEnabledResult) << pszFolder;
+        for (CWnd* pTarget : {static_cast<CWnd*>(pFrame), static_cast<CWnd*>(pForm)})
+        {
+            CStateCmdUI state(32851);
+            state.DoUpdate(pTarget, TRUE);
+            EXPECT_FALSE(state.m_bEnabled) << pszFolder;
+        }
         const std::string before = Output();
         pForm->SaveObject();
         EXPECT_EQ(Output(), before);
@@ -250,4 +258,47 @@ TEST_F(ATreeNORQTreeTest, ACloneDisconnectedLeavesTheOriginalUsable)
     ASSERT_NE(pRoot->GetConnection(), nullptr);
     Expand(pRoot);
     EXPECT_EQ(Labels(Open(pRoot, "Views")), (Labels_t{"V_A", "V_B"}));
+}
+
+TEST_F(ATreeNORQTreeTest, AnExpansionWhileAProjectIsReadMakesNoFoldersButMarksThemLoaded)
+{
+    ATreeElement* pRoot = ConnectRoot(false);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    WorkBar()->SetActiveElement(pRoot->GetTreeItem());
+    WorkBar()->SetLoadingProject(TRUE);
+    pRoot->OnExpanding();
+    WorkBar()->SetLoadingProject(FALSE);
+    EXPECT_TRUE(Children(pRoot).empty());
+    EXPECT_TRUE(pRoot->GetChildrenLoaded());
+}
+
+TEST_F(ATreeNORQTreeTest, AProjectWhoseLoginFailsKeepsTheRootAndTryToReconnectConnectsIt)
+{
+    ATreeElement* pRoot = ConnectRoot(false);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    // The project names a port nobody listens on.
+    pRoot->SetStoredStringParameter(CString("1"), 3);
+    const std::string project = SaveAndRestart("norq-tree-project");
+    ASSERT_FALSE(project.empty());
+    boxes.clear();
+    WorkBar()->OpenProject(project.c_str());
+    ATreeElement* pReopened =
+        WorkBar()->GetElement(Tree()->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
+    ASSERT_NE(pReopened, nullptr);
+    EXPECT_EQ(pReopened->GetConnection(), nullptr);
+    EXPECT_EQ(Image(pReopened), 266);
+    EXPECT_NE(Output().find("Can not connect to NORQ Server"), std::string::npos) << Output();
+    const Labels_t menu = RightClickMenu(pReopened);
+    EXPECT_EQ(Entry(menu, 1159), "1159 Try to reconnect");
+    EXPECT_EQ(Entry(menu, 32925), "32925 Remove connection from project");
+
+    // Try to reconnect once the server is reachable: connected, image 263, the folders there.
+    pReopened->SetStoredStringParameter(CString(db.Port().c_str()), 3);
+    WorkBar()->SetActiveElement(pReopened->GetTreeItem());
+    Tree()->SelectItem(pReopened->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 1159);
+    ASSERT_NE(pReopened->GetConnection(), nullptr) << FirstBox();
+    EXPECT_EQ(Image(pReopened), 263);
+    Expand(pReopened);
+    EXPECT_EQ(Labels(pReopened), (Labels_t{"Tables", "Views [2]", "Synonyms [12]"}));
 }
