@@ -2,11 +2,15 @@
 // Tests of the NORQ tree in the started program, through NorqGate over unixODBC against the
 // test's PostgreSQL database holding the schema datadictionary (norq_foundation_object,
 // norq_view, norq_synonym): the root's three folders, their counts and lists, the count rules,
-// menus and focus, the leaves, the forms opened by Add object, and the statements sent.
+// menus and focus, the leaves, the forms opened by Add object, the statements sent, a project
+// whose login fails and its reconnect; and one run through the MariaDB driver.
 #include "ADB2/Db2NorqTest.h"
 #include "ANORQ/ANORQLoginDlg.h"
 #include "ANORQ/ATreeNORQRoot.h"
 #include "Source/WorkTreeReaders.h"
+
+#include "ANORQCursor.h"
+#include "TestServerEnv.h"
 
 #include "AFormView.h"
 #include "ATabChildFrm.h"
@@ -301,4 +305,58 @@ TEST_F(ATreeNORQTreeTest, AProjectWhoseLoginFailsKeepsTheRootAndTryToReconnectCo
     EXPECT_EQ(Image(pReopened), 263);
     Expand(pReopened);
     EXPECT_EQ(Labels(pReopened), (Labels_t{"Tables", "Views [2]", "Synonyms [12]"}));
+}
+
+namespace
+{
+// The same tree through the MariaDB ODBC driver: the data dictionary is the database
+// DATADICTIONARY of the run's MariaDB test server.
+class ATreeNORQMariaDBTest : public ATreeNORQTreeTest
+{
+protected:
+    ATreeNORQMariaDBTest() : env("mariadb") {}
+    void PrepareServer() override
+    {
+        ATreeNORQTreeTest::PrepareServer();
+        ASSERT_TRUE(env.IsValid()) << env.Error();
+        host = env.Get("TARVIK_MARIADB_HOST");
+        port = env.Get("TARVIK_MARIADB_PORT");
+        sources.AddMariaDB("dsn://" + host + ":" + port, host, port, "");
+        ANORQConnection connection;
+        ASSERT_EQ(Login(connection), 0);
+        for (const char* pszSql :
+             {"DROP DATABASE IF EXISTS DATADICTIONARY", "CREATE DATABASE DATADICTIONARY",
+              "CREATE TABLE DATADICTIONARY.NORQ_FOUNDATION_OBJECT (object_name varchar(64))",
+              "CREATE TABLE DATADICTIONARY.NORQ_VIEW (view_name varchar(64))",
+              "CREATE TABLE DATADICTIONARY.NORQ_SYNONYM (synonymname varchar(64))",
+              "INSERT INTO DATADICTIONARY.NORQ_FOUNDATION_OBJECT VALUES ('ORDERS'), ('CUSTOMERS')",
+              "INSERT INTO DATADICTIONARY.NORQ_SYNONYM VALUES ('S1')"})
+        {
+            CString sql(pszSql);
+            ANORQCursor cursor(&connection, &sql, 0);
+            ASSERT_EQ(cursor.execute(0), 0) << pszSql;
+        }
+    }
+    int Login(ANORQConnection& connection)
+    {
+        CString user(env.Get("TARVIK_MARIADB_USER").c_str()), password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()),
+            server(host.c_str()), portText(port.c_str());
+        return connection.connect(&user, &password, &server, &portText);
+    }
+
+    tarvik::test::TestServerEnv env;
+    std::string host, port;
+};
+} // namespace
+
+TEST_F(ATreeNORQMariaDBTest, TheFoldersCountAndListThroughTheMariaDBDriver)
+{
+    const CString user(env.Get("TARVIK_MARIADB_USER").c_str()), password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()),
+        server(host.c_str()), portText(port.c_str());
+    ATreeElement* pRoot = WorkBar()->InsertNewNORQRoot(&user, &password, &server, &portText);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Expand(pRoot);
+    EXPECT_EQ(Labels(pRoot), (Labels_t{"Tables [2]", "Views", "Synonyms [1]"}));
+    EXPECT_EQ(Labels(Open(pRoot, "Tables")), (Labels_t{"CUSTOMERS", "ORDERS"}));
+    EXPECT_FALSE(Find(pRoot, "Views")->HasDummyElement());
 }
