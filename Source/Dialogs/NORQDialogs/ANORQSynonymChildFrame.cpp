@@ -9,8 +9,8 @@ IMPLEMENT_DYNCREATE(ANORQSynonymChildFrame, ATabChildFrm)
 ANORQSynonymChildFrame::ANORQSynonymChildFrame()
 {
     CString label, title;
-    label.LoadString(1973; // "Synonymdata"
-    title.LoadString(861; // "Synonym"
+    label.LoadString(1973); // "Synonymdata"
+    title.LoadString(861); // "Synonym"
     AddTab(label, RUNTIME_CLASS(ANORQSynonymDlg));
     AddShowDDLTab();
     InitializeTabs(title, 1, 0);

@@ -9,8 +9,8 @@ IMPLEMENT_DYNCREATE(ANORQViewChildFrame, ATabChildFrm)
 ANORQViewChildFrame::ANORQViewChildFrame()
 {
     CString label, title;
-    label.LoadString(1974; // "Viewdata"
-    title.LoadString(903; // "View"
+    label.LoadString(1974); // "Viewdata"
+    title.LoadString(903); // "View"
     AddTab(label, RUNTIME_CLASS(ANORQViewDlg));
     AddShowDDLTab();
     InitializeTabs(title, 1, 0);
