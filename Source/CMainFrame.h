@@ -279,7 +279,7 @@ public:
     afx_msg void OnFtpAccess();
     afx_msg void OnUpdateFtpAccess(CCmdUI* pCmdUI);
     // The work bar's active node, null without one.
-    ATreeElement* ActiveNode();
+    ATreeElement* ActiveWorkNode();
     // Opens a window through the opener with the active node as the form element (cleared after).
     void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save

@@ -35,7 +35,7 @@ CString UpperExtension(const CString& path)
 }
 } // namespace
 
-ATreeElement* CMainFrame::ActiveNode()
+ATreeElement* CMainFrame::ActiveWorkNode()
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
     return pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
@@ -43,7 +43,7 @@ ATreeElement* CMainFrame::ActiveNode()
 
 void CMainFrame::OnPlayMedia()
 {
-    ATreeElement* pNode = ActiveNode();
+    ATreeElement* pNode = ActiveWorkNode();
     if (pNode == nullptr)
         return;
     auto* pFile = dynamic_cast<ATreeFile*>(pNode);
@@ -75,13 +75,13 @@ void CMainFrame::StopMedia()
 
 void CMainFrame::OnShowNodeHelp()
 {
-    if (ATreeElement* pNode = ActiveNode())
+    if (ATreeElement* pNode = ActiveWorkNode())
         pNode->ShowHelp();
 }
 
 void CMainFrame::OnDatabaseMonitor()
 {
-    ATreeElement* pNode = ActiveNode();
+    ATreeElement* pNode = ActiveWorkNode();
     CTarvikApp* pApp = TarvikGetApp();
     auto* pOracle = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
     if (pApp == nullptr || pOracle == nullptr)
@@ -98,7 +98,7 @@ void CMainFrame::OnDatabaseMonitor()
 
 void CMainFrame::OnDbaToolbox()
 {
-    ATreeElement* pNode = ActiveNode();
+    ATreeElement* pNode = ActiveWorkNode();
     CTarvikApp* pApp = TarvikGetApp();
     if (pApp == nullptr || pNode == nullptr)
         return;
@@ -121,7 +121,7 @@ void CMainFrame::OnDbaToolbox()
 
 void CMainFrame::OnShowErrors()
 {
-    ATreeElement* pNode = ActiveNode();
+    ATreeElement* pNode = ActiveWorkNode();
     auto* pOracle = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
     if (pOracle != nullptr)
         AOracleUtil().ShowCompileErrors(pOracle, pNode->GetSchema(), pNode->GetObjectName(),
@@ -131,7 +131,7 @@ void CMainFrame::OnShowErrors()
 void CMainFrame::OnLoadSourcecode()
 {
     constexpr int kOracleTrigger = 130;
-    ATreeElement* pNode = ActiveNode();
+    ATreeElement* pNode = ActiveWorkNode();
     if (pNode == nullptr || pNode->GetElementType() != kOracleTrigger)
         return;
     CString kind;
