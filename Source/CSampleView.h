@@ -386,9 +386,13 @@ public:
     void SetSaveDone(BOOL b) { m_nSaveDone = b ? 1 : 0; }
     void SetSaveBusy(BOOL b) { m_nSaveBusy = b ? 1 : 0; }
     void SetSaveCancel(BOOL b) { m_nSaveCancel = b ? 1 : 0; }
+    // Set by a worker that reports its outcome (the SQL Server save) before it sets "done": the
+    // server refused the statement.
+    void SetSaveFailed(BOOL b) { m_nSaveFailed = b ? 1 : 0; }
     BOOL IsSaveDone() const { return m_nSaveDone.load(); }
     BOOL IsSaveBusy() const { return m_nSaveBusy.load(); }
     BOOL IsSaveCancel() const { return m_nSaveCancel.load(); }
+    BOOL IsSaveFailed() const { return m_nSaveFailed.load(); }
 
     // ---- Save object, the save-request poll and the output flush (CSampleViewSave.cpp) ----
     static constexpr UINT kSaveObjectCommand = 32851;
@@ -522,6 +526,7 @@ protected:
     std::atomic<int> m_nSaveDone{0};
     std::atomic<int> m_nSaveBusy{0};
     std::atomic<int> m_nSaveCancel{0};
+    std::atomic<int> m_nSaveFailed{0};
     AExecuteThread* m_pSaveThread = nullptr; // the running save request's worker; not owned
     UINT_PTR m_nSavePollTimer = 0;
     UINT_PTR m_nOutputFlushTimer = 0;
