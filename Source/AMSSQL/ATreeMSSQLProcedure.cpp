@@ -149,16 +149,17 @@ void ATreeMSSQLProcedure::OnAlterObject()
     Trace("AMSSQLProcedure::OnDblclk -> Now fetch first record ...");
     CString source, error;
     int nRow = 0;
-    const int nRead = ReadInDatabase(GetSchema(), GetConnection(), statement, kSourceColumns, TakeEscapeKey,
-                                     [&](const CatalogueRow& row)
-                                     {
-                                         source += SourceOfRow(row);
-                                         if (bOwnsProgress)
-                                             pStatus->SetProgressPos(nRow);
-                                         ++nRow;
-                                         return true;
-                                     },
-                                     error);
+    const int nRead = ReadInDatabase(
+        GetSchema(), GetConnection(), statement, kSourceColumns, TakeEscapeKey,
+        [&](const CatalogueRow& row)
+        {
+            source += SourceOfRow(row);
+            if (bOwnsProgress)
+                pStatus->SetProgressPos(nRow);
+            ++nRow;
+            return true;
+        },
+        error);
     if (nRead != kReadDone)
     {
         util.SetCursor(IDC_ARROW);

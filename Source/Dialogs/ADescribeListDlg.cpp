@@ -19,10 +19,10 @@ ON_LBN_SELCHANGE(ADescribeListDlg::IDC_LIST, OnSelChange)
 ON_LBN_DBLCLK(ADescribeListDlg::IDC_LIST, OnDblClk)
 END_MESSAGE_MAP()
 
-ADescribeListDlg::ADescribeListDlg(AConnection* pConnection, const CString& schema, const CString& object, int x,
-                                   int y, CWnd* pEditor, int nColumnImage)
-    : ADialog(IDD, pEditor), m_pConnection(pConnection), m_strSchema(schema), m_strTable(object), m_x(x), m_y(y),
-      m_pEditor(pEditor), m_nColumnImage(nColumnImage)
+ADescribeListDlg::ADescribeListDlg(AConnection* pConnection, const CString& schema, const CString& object,
+                                   int x, int y, CWnd* pEditor, int nColumnImage)
+    : ADialog(IDD, pEditor), m_pConnection(pConnection), m_strSchema(schema), m_strTable(object), m_x(x),
+      m_y(y), m_pEditor(pEditor), m_nColumnImage(nColumnImage)
 {
 }
 
@@ -118,8 +118,8 @@ CString ADescribeListDlg::StatementAroundCaret(CCrystalTextView* pView)
             // search that went round would find a later statement's.
             CPoint found;
             if (pView->FindText("select", pView->GetCursorPos(),
-                                CCrystalTextView::FIND_DIRECTION_UP | CCrystalTextView::FIND_WHOLE_WORD, FALSE,
-                                &found) &&
+                                CCrystalTextView::FIND_DIRECTION_UP | CCrystalTextView::FIND_WHOLE_WORD,
+                                FALSE, &found) &&
                 (found.y > start.y || (found.y == start.y && found.x > start.x)) &&
                 (found.y < end.y || (found.y == end.y && found.x < end.x)))
                 start = found;

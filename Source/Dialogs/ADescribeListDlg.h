@@ -59,7 +59,8 @@ public:
     // The table the alias names in the SELECT text (aliases compared in AUtil::NormalizeStatement
     // form): qualifier and name as written, quotes (`name`, [name], "name") taken off; FALSE when
     // no alias of the text is that name.
-    static BOOL FindAliasedTable(const CString& text, const CString& alias, CString& qualifier, CString& table);
+    static BOOL FindAliasedTable(const CString& text, const CString& alias, CString& qualifier,
+                                 CString& table);
     // A name without the delimiters around it.
     static CString Unquoted(const CString& name);
 

@@ -215,6 +215,19 @@ protected:
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
         EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
     }
+    // Closes every document window, its changes dropped (so nothing asks), and waits until each
+    // is gone.
+    void CloseWindowsUnsaved()
+    {
+        while (CMDIChildWnd* pChild = this->Main() ? this->Main()->MDIGetActive() : nullptr)
+        {
+            if (CDocument* pDoc = pChild->GetActiveDocument())
+                pDoc->SetModifiedFlag(FALSE);
+            const HWND hChild = pChild->GetSafeHwnd();
+            pChild->SendMessage(WM_CLOSE);
+            AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+        }
+    }
     // The lines of the window's editor (none for a window without one).
     static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
     {

@@ -168,7 +168,7 @@ const DWORD* AMSSQLDatabaseDlg::GetHelpIDs()
 
 void AMSSQLDatabaseDlg::OnControlContextMenu(int nControlId, int x, int y)
 {
-    AListCtrl* pList = nControlId == IDC_DATA_FILES ? &m_dataFiles
+    AListCtrl* pList = nControlId == IDC_DATA_FILES  ? &m_dataFiles
                        : nControlId == IDC_LOG_FILES ? &m_logFiles
                                                      : nullptr;
     if (pList == nullptr)

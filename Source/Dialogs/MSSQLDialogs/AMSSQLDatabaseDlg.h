@@ -24,9 +24,9 @@ public:
     enum : UINT
     {
         IDD = 30024,
-        kTitleId = 1626,          // "Database : [%s] / MSSQL Database %s - %s"
+        kTitleId = 1626, // "Database : [%s] / MSSQL Database %s - %s"
         kSecondTitleId = 701,
-        kObjectTypeText = 1625,   // "Database"
+        kObjectTypeText = 1625, // "Database"
         kHelpContext = 19000,
         kMSSQLSyntax = 8,
         kDatabaseImage = 162,

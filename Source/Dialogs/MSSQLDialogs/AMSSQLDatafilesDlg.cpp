@@ -17,8 +17,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const DWORD kHelpIds[] = {1012, 21001, 1701, 21002, 1704, 21003, 281, 21004, 282, 21005, 1702, 21006, 283, 21007,
-                          0,    0};
+const DWORD kHelpIds[] = {1012, 21001, 1701, 21002, 1704, 21003, 281, 21004,
+                          282,  21005, 1702, 21006, 283,  21007, 0,   0};
 } // namespace
 
 AMSSQLDatafilesDlg::AMSSQLDatafilesDlg(CWnd* pParent) : ADialog(IDD, pParent)

@@ -42,7 +42,7 @@ constexpr UINT kSaveRunning = 757;       // "A saverequest is running. ..."
 struct Token
 {
     int nStart = 0;
-    int nEnd = 0; // one past the last byte
+    int nEnd = 0;    // one past the last byte
     char kind = 'p'; // 'w' word, 'q' quoted or bracketed name, 'l' literal, 'p' punctuation
     int nDepth = 0;  // the parentheses open around it
     CString upper;   // a word in capitals
@@ -50,8 +50,8 @@ struct Token
 
 bool isWordByte(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
-           c == '#' || c == '$' || c >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '@' || c == '#' || c == '$' || c >= 0x80;
 }
 
 bool isBlank(char c)
@@ -231,7 +231,8 @@ CString AMSSQLProcedureView::BuildSaveStatement(const CString& text, BOOL bAlter
             {
                 // The options come before FOR REPLICATION.
                 int nLast = nAs - 1;
-                if (nLast - 1 > nWith && isWord(tokens, nLast, "REPLICATION") && isWord(tokens, nLast - 1, "FOR"))
+                if (nLast - 1 > nWith && isWord(tokens, nLast, "REPLICATION") &&
+                    isWord(tokens, nLast - 1, "FOR"))
                     nLast -= 2;
                 statement.Insert(tokens[nLast].nEnd, ", ENCRYPTION");
             }
@@ -281,7 +282,8 @@ void AMSSQLProcedureView::OnSaveObject()
     // The poll ends the run when the worker is done, and the flush writes the lines kept meanwhile.
     StartSavePoll();
     // The procedure belongs to the database of the editor's node (its schema).
-    CUIThreadMSSQLExecute* pThread = AMSSqlUtil().ExecuteInThread(pConnection, statement, 0, this, pFrame, GetSchema());
+    CUIThreadMSSQLExecute* pThread =
+        AMSSqlUtil().ExecuteInThread(pConnection, statement, 0, this, pFrame, GetSchema());
     SetSaveThread(pThread);
     if (pThread == nullptr)
     {

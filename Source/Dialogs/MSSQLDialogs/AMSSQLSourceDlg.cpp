@@ -25,8 +25,8 @@ BOOL AMSSQLSourceDlg::OnInitDialog()
     return TRUE;
 }
 
-BOOL AMSSQLSourceDlg::BuildSourceText(const CString& keyword, const CString& name, const CString& templateFolder,
-                                      CString& text)
+BOOL AMSSQLSourceDlg::BuildSourceText(const CString& keyword, const CString& name,
+                                      const CString& templateFolder, CString& text)
 {
     CString folder = templateFolder;
     if (!folder.IsEmpty() && folder.Right(1) != "/")

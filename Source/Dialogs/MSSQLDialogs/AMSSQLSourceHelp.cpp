@@ -7,8 +7,8 @@
 #include "Editor/CCrystalTextView.h"
 #include "Kernel/AMSSQLConnection.h"
 
-AMSSQLSourceHelp::AMSSQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& object, int x,
-                                   int y, CWnd* pEditor)
+AMSSQLSourceHelp::AMSSQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& object,
+                                   int x, int y, CWnd* pEditor)
     : ADescribeListDlg(pConnection, schema, object, x, y, pEditor, kColumnImage)
 {
 }
@@ -52,7 +52,8 @@ int AMSSQLSourceHelp::ResolveObject(const CString& schema, const CString& object
         return m_nFoundKind;
     }
     CString owner, table;
-    if (!FindAliasedTable(StatementAroundCaret(dynamic_cast<CCrystalTextView*>(m_pEditor)), name, owner, table))
+    if (!FindAliasedTable(StatementAroundCaret(dynamic_cast<CCrystalTextView*>(m_pEditor)), name, owner,
+                          table))
         return 0;
     if ((m_nFoundKind = kindOf(table)) != 0)
     {

@@ -32,7 +32,10 @@ public:
     static int KindOfType(const CString& type);
 
 protected:
-    int Resolve(const CString& schema, const CString& object) override { return ResolveObject(schema, object); }
+    int Resolve(const CString& schema, const CString& object) override
+    {
+        return ResolveObject(schema, object);
+    }
     CString ColumnsStatement() const override { return ColumnsOf(m_strTable); }
 
 private:

@@ -5,8 +5,8 @@
 #include "Editor/CCrystalTextView.h"
 #include "Kernel/AMySqlConnection.h"
 
-AMySQLSourceHelp::AMySQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& table, int x,
-                                   int y, CWnd* pEditor)
+AMySQLSourceHelp::AMySQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& table,
+                                   int x, int y, CWnd* pEditor)
     : ADescribeListDlg(pConnection, schema, table, x, y, pEditor, kColumnImage)
 {
 }
@@ -15,9 +15,11 @@ AMySQLSourceHelp::~AMySQLSourceHelp() = default;
 
 CString AMySQLSourceHelp::TableLookup(const CString& database, const CString& table)
 {
-    const CString schema = database.IsEmpty() ? CString("DATABASE()") : AMySqlConnection::QuoteValue(database);
+    const CString schema =
+        database.IsEmpty() ? CString("DATABASE()") : AMySqlConnection::QuoteValue(database);
     const CString name = AMySqlConnection::QuoteValue(table);
-    return "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE LOWER(TABLE_SCHEMA) = LOWER(" +
+    return "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE LOWER(TABLE_SCHEMA) = "
+           "LOWER(" +
            schema + ") AND LOWER(TABLE_NAME) = LOWER(" + name + ") ORDER BY TABLE_NAME = " + name +
            " DESC LIMIT 1";
 }

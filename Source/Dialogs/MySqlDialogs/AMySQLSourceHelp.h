@@ -33,7 +33,10 @@ public:
     static CString DescribeStatement(const CString& database, const CString& table);
 
 protected:
-    int Resolve(const CString& schema, const CString& object) override { return ResolveTable(schema, object); }
+    int Resolve(const CString& schema, const CString& object) override
+    {
+        return ResolveTable(schema, object);
+    }
     CString ColumnsStatement() const override { return DescribeStatement(m_strSchema, m_strTable); }
     int ColumnsStatementColumns() const override { return 6; }
 

@@ -65,9 +65,10 @@ protected:
         const QPoint point = event->position().toPoint();
         if (style()->hitTestComplexControl(QStyle::CC_Slider, &option, point, this) == QStyle::SC_None)
         {
-            const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+            const QRect groove =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
             const QPoint onGroove = orientation() == Qt::Horizontal ? QPoint(point.x(), groove.center().y())
-                                                                     : QPoint(groove.center().x(), point.y());
+                                                                    : QPoint(groove.center().x(), point.y());
             QMouseEvent moved(event->type(), QPointF(onGroove), event->globalPosition(), event->button(),
                               event->buttons(), event->modifiers());
             QSlider::mousePressEvent(&moved);

@@ -30,11 +30,12 @@ protected:
         MSSQLFormTest::SetUp();
         if (HasFatalFailure())
             return;
-        const std::string more = std::string("batch ") + kSelect +
-                                 "\ncolumn name varchar\ncolumn crdate datetime\nrow sales|2024-03-01 10:20:30\n"
-                                 "batch SELECT name FROM dbo.sysdatabases order by name\ncolumn name varchar\n"
-                                 "row other\nrow sales\n"
-                                 "batch ALTER DATABASE\nmessage 102 15 Incorrect syntax near 'DATABASE'.\nfail\n";
+        const std::string more =
+            std::string("batch ") + kSelect +
+            "\ncolumn name varchar\ncolumn crdate datetime\nrow sales|2024-03-01 10:20:30\n"
+            "batch SELECT name FROM dbo.sysdatabases order by name\ncolumn name varchar\n"
+            "row other\nrow sales\n"
+            "batch ALTER DATABASE\nmessage 102 15 Incorrect syntax near 'DATABASE'.\nfail\n";
         ASSERT_TRUE(LoadCatalogue(Catalogue(), more));
         Main()->ShowOutputBar(TRUE);
     }
@@ -71,7 +72,8 @@ TEST_F(AMSSQLDatabaseDlgTest, ShowsNameAndCreationDateAndTheListsStayEmpty)
     EXPECT_EQ(Text(pForm, AMSSQLDatabaseDlg::IDC_NAME), "sales");
     EXPECT_NE(std::string(Text(pForm, AMSSQLDatabaseDlg::IDC_CREATED)).find("2024"), std::string::npos);
     EXPECT_FALSE(pForm->GetDlgItem(AMSSQLDatabaseDlg::IDC_NAME)->IsWindowEnabled()) << "alter mode";
-    for (int nId : {AMSSQLDatabaseDlg::IDC_PRIMARY, AMSSQLDatabaseDlg::IDC_FOR_LOAD, AMSSQLDatabaseDlg::IDC_FOR_ATTACH})
+    for (int nId :
+         {AMSSQLDatabaseDlg::IDC_PRIMARY, AMSSQLDatabaseDlg::IDC_FOR_LOAD, AMSSQLDatabaseDlg::IDC_FOR_ATTACH})
         EXPECT_FALSE(pForm->GetDlgItem(nId)->IsWindowEnabled()) << nId;
     for (int nId : {AMSSQLDatabaseDlg::IDC_DATA_FILES, AMSSQLDatabaseDlg::IDC_LOG_FILES})
     {
@@ -119,23 +121,23 @@ TEST_F(AMSSQLDatabaseDlgTest, TheFileEditorShowsTheGrowthAndTakesTheChosenFile)
     std::vector<CString> growth;
     CString fileName;
     BOOL bGrowthEnabled = TRUE;
-    const INT_PTR nResult = Run(pForm->GetDataFileEditor(),
-                                [&](AMSSQLDatafilesDlg& dialog)
-                                {
-                                    CWnd* pSlider = dialog.GetDlgItem(AMSSQLDatafilesDlg::IDC_GROWTH);
-                                    bGrowthEnabled = dialog.GetDlgItem(AMSSQLDatafilesDlg::IDC_GROWTH_TEXT)
-                                                         ->IsWindowEnabled();
-                                    CRect rect;
-                                    pSlider->GetClientRect(&rect);
-                                    // At the left end, then a page to the right.
-                                    AfxTestClick(pSlider, 1, rect.Height() / 2);
-                                    growth.push_back(Text(&dialog, AMSSQLDatafilesDlg::IDC_GROWTH_TEXT));
-                                    AfxTestClick(pSlider, rect.right - 2, rect.Height() / 2);
-                                    growth.push_back(Text(&dialog, AMSSQLDatafilesDlg::IDC_GROWTH_TEXT));
-                                    Click(&dialog, AMSSQLDatafilesDlg::IDC_BROWSE);
-                                    fileName = Text(&dialog, AMSSQLDatafilesDlg::IDC_FILE_NAME);
-                                    Click(&dialog, IDOK);
-                                });
+    const INT_PTR nResult =
+        Run(pForm->GetDataFileEditor(),
+            [&](AMSSQLDatafilesDlg& dialog)
+            {
+                CWnd* pSlider = dialog.GetDlgItem(AMSSQLDatafilesDlg::IDC_GROWTH);
+                bGrowthEnabled = dialog.GetDlgItem(AMSSQLDatafilesDlg::IDC_GROWTH_TEXT)->IsWindowEnabled();
+                CRect rect;
+                pSlider->GetClientRect(&rect);
+                // At the left end, then a page to the right.
+                AfxTestClick(pSlider, 1, rect.Height() / 2);
+                growth.push_back(Text(&dialog, AMSSQLDatafilesDlg::IDC_GROWTH_TEXT));
+                AfxTestClick(pSlider, rect.right - 2, rect.Height() / 2);
+                growth.push_back(Text(&dialog, AMSSQLDatafilesDlg::IDC_GROWTH_TEXT));
+                Click(&dialog, AMSSQLDatafilesDlg::IDC_BROWSE);
+                fileName = Text(&dialog, AMSSQLDatafilesDlg::IDC_FILE_NAME);
+                Click(&dialog, IDOK);
+            });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_FALSE(bGrowthEnabled);
     ASSERT_EQ(growth.size(), 2u);

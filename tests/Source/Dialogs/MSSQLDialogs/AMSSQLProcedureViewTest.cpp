@@ -32,16 +32,20 @@ TEST(AMSSQLProcedureSaveTest, TheStatementAsSaved)
         {"alter", "CREATE PROCEDURE P AS SELECT 1", TRUE, FALSE, "ALTER PROCEDURE P AS SELECT 1"},
         {"create stays", "CREATE PROCEDURE P AS SELECT 1", FALSE, FALSE, "CREATE PROCEDURE P AS SELECT 1"},
         {"proc, any case", "create proc P as select 1", TRUE, FALSE, "ALTER proc P as select 1"},
-        {"encrypt", "CREATE PROCEDURE P AS SELECT 1", FALSE, TRUE, "CREATE PROCEDURE P WITH ENCRYPTION  AS SELECT 1"},
+        {"encrypt", "CREATE PROCEDURE P AS SELECT 1", FALSE, TRUE,
+         "CREATE PROCEDURE P WITH ENCRYPTION  AS SELECT 1"},
         {"alter and encrypt", "CREATE PROCEDURE P AS SELECT 1", TRUE, TRUE,
          "ALTER PROCEDURE P WITH ENCRYPTION  AS SELECT 1"},
-        {"carriage returns go", "CREATE PROCEDURE P\r\nAS\r\nSELECT 1", FALSE, FALSE, "CREATE PROCEDURE P\nAS\nSELECT 1"},
+        {"carriage returns go", "CREATE PROCEDURE P\r\nAS\r\nSELECT 1", FALSE, FALSE,
+         "CREATE PROCEDURE P\nAS\nSELECT 1"},
         {"header comment CREATED", "-- CREATED BY ME\nCREATE PROCEDURE P AS SELECT 1", TRUE, FALSE,
          "-- CREATED BY ME\nALTER PROCEDURE P AS SELECT 1"},
-        {"nested block comment", "/* create procedure x /* create */ as */\nCREATE PROCEDURE P AS SELECT 1", TRUE,
-         TRUE, "/* create procedure x /* create */ as */\nALTER PROCEDURE P WITH ENCRYPTION  AS SELECT 1"},
-        {"literal and bracketed name", "SELECT 'CREATE PROCEDURE Q AS' AS [create proc]\nCREATE PROCEDURE P AS SELECT 1",
-         TRUE, FALSE, "SELECT 'CREATE PROCEDURE Q AS' AS [create proc]\nALTER PROCEDURE P AS SELECT 1"},
+        {"nested block comment", "/* create procedure x /* create */ as */\nCREATE PROCEDURE P AS SELECT 1",
+         TRUE, TRUE,
+         "/* create procedure x /* create */ as */\nALTER PROCEDURE P WITH ENCRYPTION  AS SELECT 1"},
+        {"literal and bracketed name",
+         "SELECT 'CREATE PROCEDURE Q AS' AS [create proc]\nCREATE PROCEDURE P AS SELECT 1", TRUE, FALSE,
+         "SELECT 'CREATE PROCEDURE Q AS' AS [create proc]\nALTER PROCEDURE P AS SELECT 1"},
         {"body on the next line", "CREATE PROCEDURE P\nAS\nSELECT a AS b", FALSE, TRUE,
          "CREATE PROCEDURE P WITH ENCRYPTION \nAS\nSELECT a AS b"},
         {"a column alias first in the text", "CREATE PROCEDURE P @a int = 1\nAS SELECT @a AS x", FALSE, TRUE,
@@ -50,14 +54,15 @@ TEST(AMSSQLProcedureSaveTest, TheStatementAsSaved)
          "CREATE PROCEDURE P @a AS int WITH ENCRYPTION  AS SELECT @a"},
         {"an option list", "CREATE PROCEDURE P WITH RECOMPILE AS SELECT 1", FALSE, TRUE,
          "CREATE PROCEDURE P WITH RECOMPILE, ENCRYPTION AS SELECT 1"},
-        {"execute as and replication", "CREATE PROCEDURE P WITH EXECUTE AS OWNER FOR REPLICATION AS SELECT 1", FALSE,
-         TRUE, "CREATE PROCEDURE P WITH EXECUTE AS OWNER, ENCRYPTION FOR REPLICATION AS SELECT 1"},
+        {"execute as and replication", "CREATE PROCEDURE P WITH EXECUTE AS OWNER FOR REPLICATION AS SELECT 1",
+         FALSE, TRUE, "CREATE PROCEDURE P WITH EXECUTE AS OWNER, ENCRYPTION FOR REPLICATION AS SELECT 1"},
         {"encrypted already", "CREATE PROCEDURE P WITH ENCRYPTION AS SELECT 1", FALSE, TRUE,
          "CREATE PROCEDURE P WITH ENCRYPTION AS SELECT 1"},
         {"no header", "SELECT 1", TRUE, TRUE, "SELECT 1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AMSSQLProcedureView::BuildSaveStatement(c.pszText, c.bAlter, c.bEncrypt), c.pszSent) << c.pszId;
+        EXPECT_EQ(AMSSQLProcedureView::BuildSaveStatement(c.pszText, c.bAlter, c.bEncrypt), c.pszSent)
+            << c.pszId;
 }
 
 namespace
@@ -71,10 +76,12 @@ std::string SourceStatement(const std::string& quotedName)
         char slice[64];
         std::snprintf(slice, sizeof slice, "SUBSTRING(sc.text, %d, 250)", i * 250 + 1);
         const std::string text = slice;
-        statement += text + std::string(30 - text.size(), ' ') + "as text" + std::to_string(i + 1) + ",        ";
+        statement +=
+            text + std::string(30 - text.size(), ' ') + "as text" + std::to_string(i + 1) + ",        ";
     }
-    return statement + "LEN(sc.text + 'x') - 1 as textlength FROM sysobjects so, syscomments sc WHERE so.id = "
-                       "sc.id AND so.id = OBJECT_ID('" +
+    return statement +
+           "LEN(sc.text + 'x') - 1 as textlength FROM sysobjects so, syscomments sc WHERE so.id = "
+           "sc.id AND so.id = OBJECT_ID('" +
            quotedName + "') ORDER BY sc.number, sc.colid";
 }
 
@@ -141,13 +148,15 @@ protected:
         columns += "column textlength int\n";
         const std::string nulls13 = "|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N|\\N";
         return "database sales\n"
-               "batch " + SourceStatement("[p_orders]") + "\n" + columns +
+               "batch " +
+               SourceStatement("[p_orders]") + "\n" + columns +
                "row CREATE PROCEDURE p_orders\\r\\nAS\\r\\nSELECT id," + std::string(209, ' ') + "|" +
                std::string(250, ' ') + "|  total FROM orders\\r\\n" + nulls13 + "|521\n" +
-               "row WHERE id > 0|\\N|\\N" + nulls13 + "|12\n" +
-               "batch " + SourceStatement("[p_empty]") + "\n" + columns +
-               "batch " + SourceStatement("[p_broken]") + "\nmessage 229 14 The SELECT permission was denied.\nfail\n"
-               "batch ALTER PROCEDURE p_orders AS selec 1\nmessage 102 15 Incorrect syntax near 'selec'.\nfail\n"
+               "row WHERE id > 0|\\N|\\N" + nulls13 + "|12\n" + "batch " + SourceStatement("[p_empty]") +
+               "\n" + columns + "batch " + SourceStatement("[p_broken]") +
+               "\nmessage 229 14 The SELECT permission was denied.\nfail\n"
+               "batch ALTER PROCEDURE p_orders AS selec 1\nmessage 102 15 Incorrect syntax near "
+               "'selec'.\nfail\n"
                "database *\n";
     }
     // The procedure's node under the expanded folder.
@@ -212,7 +221,8 @@ TEST_F(AMSSQLProcedureEditorTest, DoubleClickShowsTheSourceAndASaveAltersItInIts
     EXPECT_EQ(pView->GetSourceType(), 8);
     // The slice of blanks and the dropped blanks are back, the carriage returns gone.
     const std::string third = "SELECT id," + std::string(500 - 41, ' ') + "  total FROM orders";
-    EXPECT_EQ(EditorLines(pChild), (std::vector<std::string>{"CREATE PROCEDURE p_orders", "AS", third, "WHERE id > 0"}));
+    EXPECT_EQ(EditorLines(pChild),
+              (std::vector<std::string>{"CREATE PROCEDURE p_orders", "AS", third, "WHERE id > 0"}));
     EXPECT_EQ(std::string(pChild->GetActiveDocument()->GetTitle()),
               "Procedure : [sales.p_orders] / MSSQL Database MS1 - sa");
     EXPECT_FALSE(m_pApp->GetStatusBar()->IsProgressActive());
@@ -222,7 +232,8 @@ TEST_F(AMSSQLProcedureEditorTest, DoubleClickShowsTheSourceAndASaveAltersItInIts
     pView->ReplaceAllText("CREATE PROCEDURE p_orders\nAS\nSELECT 2");
     EXPECT_TRUE(pView->GetDocument()->IsModified());
     const size_t nSessions = standIn.Calls("dbopen").size();
-    EXPECT_EQ(Save(pView), (std::vector<std::string>{"USE [sales]", "ALTER PROCEDURE p_orders\\nAS\\nSELECT 2"}));
+    EXPECT_EQ(Save(pView),
+              (std::vector<std::string>{"USE [sales]", "ALTER PROCEDURE p_orders\\nAS\\nSELECT 2"}));
     EXPECT_EQ(standIn.Calls("dbopen").size(), nSessions + 1) << "the editor's session stays free";
     EXPECT_NE(OutputText().find("Stored Unit has been saved."), std::string::npos) << OutputText();
     EXPECT_FALSE(pView->GetDocument()->IsModified());
@@ -236,8 +247,8 @@ TEST_F(AMSSQLProcedureEditorTest, DoubleClickShowsTheSourceAndASaveAltersItInIts
     CStateCmdUI decrypt(AMSSQLProcedureView::kDecryptCommand);
     decrypt.DoUpdate(pView, TRUE);
     EXPECT_FALSE(decrypt.m_bEnabled);
-    EXPECT_EQ(Save(pView),
-              (std::vector<std::string>{"USE [sales]", "ALTER PROCEDURE p_orders WITH ENCRYPTION \\nAS\\nSELECT 2"}));
+    EXPECT_EQ(Save(pView), (std::vector<std::string>{
+                               "USE [sales]", "ALTER PROCEDURE p_orders WITH ENCRYPTION \\nAS\\nSELECT 2"}));
 }
 
 TEST_F(AMSSQLProcedureEditorTest, ARefusedSaveWritesTheServersTextAndKeepsTheDocumentModified)
@@ -268,13 +279,16 @@ TEST_F(AMSSQLProcedureEditorTest, ANewProcedureStartsFromTheTemplateIsCreatedAnd
     CMDIChildWnd* pChild = NewFromFolder("ORDERS_NEW");
     AMSSQLProcedureView* pView = EditorOf(pChild);
     ASSERT_NE(pView, nullptr) << FirstBox();
-    EXPECT_EQ(EditorLines(pChild), (std::vector<std::string>{"CREATE PROCEDURE ORDERS_NEW", "AS", "SELECT 1"}));
+    EXPECT_EQ(EditorLines(pChild),
+              (std::vector<std::string>{"CREATE PROCEDURE ORDERS_NEW", "AS", "SELECT 1"}));
     EXPECT_FALSE(pView->IsAlter());
     EXPECT_EQ(std::string(pChild->GetActiveDocument()->GetTitle()),
               "Procedure : [sales.ORDERS_NEW] / MSSQL Database MS1 - sa");
-    EXPECT_EQ(Save(pView), (std::vector<std::string>{"USE [sales]", "CREATE PROCEDURE ORDERS_NEW\\nAS\\nSELECT 1"}));
+    EXPECT_EQ(Save(pView),
+              (std::vector<std::string>{"USE [sales]", "CREATE PROCEDURE ORDERS_NEW\\nAS\\nSELECT 1"}));
     EXPECT_TRUE(pView->IsAlter());
-    EXPECT_EQ(Save(pView), (std::vector<std::string>{"USE [sales]", "ALTER PROCEDURE ORDERS_NEW\\nAS\\nSELECT 1"}));
+    EXPECT_EQ(Save(pView),
+              (std::vector<std::string>{"USE [sales]", "ALTER PROCEDURE ORDERS_NEW\\nAS\\nSELECT 1"}));
     EXPECT_NE(std::string(pChild->GetActiveDocument()->GetTitle()).find("ORDERS_NEW"), std::string::npos);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

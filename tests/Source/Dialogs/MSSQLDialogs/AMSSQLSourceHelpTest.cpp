@@ -18,9 +18,10 @@ TEST(AMSSQLSourceHelpKindTest, TypeCodesGiveTheKindsAndTheColumnsAreReadByName)
     EXPECT_EQ(AMSSQLSourceHelp::KindOfType("V "), AMSSQLSourceHelp::kViewKind);
     EXPECT_EQ(AMSSQLSourceHelp::KindOfType("P "), 0);
     EXPECT_EQ(AMSSQLSourceHelp::KindOfType(""), 0);
-    EXPECT_EQ(std::string(AMSSQLSourceHelp::ColumnsOf("o'x")),
-              "SELECT c.name FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = "
-              "'o''x' AND    t.name <> 'userdef' AND    c.xtype = t.xtype ORDER BY 1");
+    EXPECT_EQ(
+        std::string(AMSSQLSourceHelp::ColumnsOf("o'x")),
+        "SELECT c.name FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = "
+        "'o''x' AND    t.name <> 'userdef' AND    c.xtype = t.xtype ORDER BY 1");
 }
 
 namespace
@@ -52,7 +53,8 @@ protected:
     }
     static std::string Columns(const std::string& name, const std::vector<std::string>& columns)
     {
-        std::string script = "batch " + std::string(AMSSQLSourceHelp::ColumnsOf(name.c_str())) + "\ncolumn name varchar\n";
+        std::string script =
+            "batch " + std::string(AMSSQLSourceHelp::ColumnsOf(name.c_str())) + "\ncolumn name varchar\n";
         for (const std::string& column : columns)
             script += "row " + column + "\n";
         return script;
@@ -71,7 +73,8 @@ protected:
         m_pEditor->PlaceCaretAt(CPoint(static_cast<int>(std::string(pszText).size()), 0));
         AMSSQLSourceHelp chooser(m_pEditor->GetConnection(), pszSchema, pszObject, 10, 20, m_pEditor);
         Found found;
-        found.sent = Sent([&] { found.nKind = chooser.Prepare(pszSchema, pszObject) ? chooser.GetFoundKind() : 0; });
+        found.sent =
+            Sent([&] { found.nKind = chooser.Prepare(pszSchema, pszObject) ? chooser.GetFoundKind() : 0; });
         found.schema = chooser.GetSchema().GetString();
         found.table = chooser.GetTable().GetString();
         for (const CString& column : chooser.GetColumns())

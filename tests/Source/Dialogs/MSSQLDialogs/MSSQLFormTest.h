@@ -34,18 +34,14 @@ protected:
     void TearDown() override
     {
         // A window left open would ask to save at the program's end.
-        for (CMDIChildWnd* pChild = Main() ? Main()->MDIGetActive() : nullptr; pChild; pChild = Main()->MDIGetActive())
-        {
-            if (CDocument* pDoc = pChild->GetActiveDocument())
-                pDoc->SetModifiedFlag(FALSE);
-            CloseAndWait(pChild);
-        }
+        CloseWindowsUnsaved();
         MSSQLTreeTest::TearDown();
     }
     // The catalogue: sales with its procedures and tables; its script with the lines after it.
     static DbLibCatalogue Catalogue()
     {
-        DbLibCatalogue::Table orders{"orders", "dbo", false, "101", {{"id", "int", "4"}, {"total", "money", "8"}}, {}};
+        DbLibCatalogue::Table orders{
+            "orders", "dbo", false, "101", {{"id", "int", "4"}, {"total", "money", "8"}}, {}};
         DbLibCatalogue::Database sales{"sales", "", {"sales_data"}, {orders}, {"v_orders"}};
         sales.procedures = {{"p_orders", {{1, "@id", "int"}}}, {"p_empty", {}}, {"p_broken", {}}};
         DbLibCatalogue::Database other{"other", "", {}, {}, {}};
@@ -82,8 +78,8 @@ protected:
     {
         HANDLE hThread = nullptr;
         if (pThread)
-            ::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
-                              DUPLICATE_SAME_ACCESS);
+            ::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(), &hThread, 0,
+                              FALSE, DUPLICATE_SAME_ACCESS);
         return hThread;
     }
     static void Join(HANDLE hThread)

@@ -19,11 +19,13 @@
 
 TEST(AMySQLSourceHelpTextTest, TheLookupComparesInLowerCaseAndDescribeIsQualified)
 {
-    EXPECT_EQ(std::string(AMySQLSourceHelp::TableLookup("shop", "Or'ders")),
-              "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE LOWER(TABLE_SCHEMA) = "
-              "LOWER('shop') AND LOWER(TABLE_NAME) = LOWER('Or\\'ders') ORDER BY TABLE_NAME = 'Or\\'ders' DESC "
-              "LIMIT 1");
-    EXPECT_NE(std::string(AMySQLSourceHelp::TableLookup("", "t")).find("LOWER(DATABASE())"), std::string::npos);
+    EXPECT_EQ(
+        std::string(AMySQLSourceHelp::TableLookup("shop", "Or'ders")),
+        "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE LOWER(TABLE_SCHEMA) = "
+        "LOWER('shop') AND LOWER(TABLE_NAME) = LOWER('Or\\'ders') ORDER BY TABLE_NAME = 'Or\\'ders' DESC "
+        "LIMIT 1");
+    EXPECT_NE(std::string(AMySQLSourceHelp::TableLookup("", "t")).find("LOWER(DATABASE())"),
+              std::string::npos);
     EXPECT_EQ(std::string(AMySQLSourceHelp::DescribeStatement("shop", "Orders")), "DESCRIBE `shop`.`Orders`");
     EXPECT_EQ(std::string(AMySQLSourceHelp::DescribeStatement("", "a`b")), "DESCRIBE `a``b`");
 }
@@ -38,18 +40,14 @@ protected:
         MySqlTreeTest::PrepareServer();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(server->Exec("CREATE TABLE Orders (id INT, total DECIMAL(10, 2), placed DATE)")) << server->Error();
+        ASSERT_TRUE(server->Exec("CREATE TABLE Orders (id INT, total DECIMAL(10, 2), placed DATE)"))
+            << server->Error();
     }
     void TearDown() override
     {
         AfxSetModalLoopHook({});
         AfxResetTestClock();
-        if (m_pChild && ::IsWindow(m_pChild->GetSafeHwnd()))
-        {
-            if (CDocument* pDoc = m_pChild->GetActiveDocument())
-                pDoc->SetModifiedFlag(FALSE);
-            m_pChild->SendMessage(WM_CLOSE);
-        }
+        CloseWindowsUnsaved();
         MySqlTreeTest::TearDown();
     }
     // An editor on a root of the database (empty: none), from the root's Open SQL editor.
@@ -62,10 +60,10 @@ protected:
         CMDIChildWnd* pBefore = Main()->MDIGetActive();
         Main()->SendMessage(WM_COMMAND, 32900);
         AfxPumpTestEvents(10);
-        m_pChild = Main()->MDIGetActive();
-        if (m_pChild == pBefore || m_pChild == nullptr)
+        CMDIChildWnd* pChild = Main()->MDIGetActive();
+        if (pChild == pBefore || pChild == nullptr)
             return nullptr;
-        CDocument* pDoc = m_pChild->GetActiveDocument();
+        CDocument* pDoc = pChild->GetActiveDocument();
         CSampleView* pEditor = nullptr;
         for (POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr; pos && !pEditor;)
             pEditor = dynamic_cast<CSampleView*>(pDoc->GetNextView(pos));
@@ -92,8 +90,6 @@ protected:
             found.columns.emplace_back(column.GetString());
         return found;
     }
-
-    CMDIChildWnd* m_pChild = nullptr;
 };
 } // namespace
 
@@ -139,7 +135,8 @@ TEST_F(AMySQLSourceHelpTest, TypingAnAliasAndADotShowsTheColumnsAndADoubleClickI
         [&](CWnd* pWnd)
         {
             auto* pChooser = dynamic_cast<AMySQLSourceHelp*>(pWnd);
-            auto* pList = pChooser ? dynamic_cast<CListBox*>(pChooser->GetDlgItem(AMySQLSourceHelp::IDC_LIST)) : nullptr;
+            auto* pList = pChooser ? dynamic_cast<CListBox*>(pChooser->GetDlgItem(AMySQLSourceHelp::IDC_LIST))
+                                   : nullptr;
             if (pList == nullptr)
                 return;
             for (int i = 0; i < pList->GetCount(); ++i)
