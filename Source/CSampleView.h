@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 
+class AChildFrm;
 class ACursor;
 class AConnection;
 class AExecuteThread;
@@ -406,6 +407,14 @@ public:
     afx_msg void OnSaveObject();
     // Starts the save-request poll (1075) and the output flush (2027), each every millisecond.
     void StartSavePoll();
+    // The steps every Save object of stored code shares. The start: the output bar cleared, the
+    // wait cursor, and the editor's whole text (first line to the end of the last one).
+    CString BeginSaveRequest();
+    // The editor running, its frame's close lock (757) and the poll and flush started; the frame
+    // (null when the view has no AChildFrm).
+    AChildFrm* LockForSaveRequest();
+    // No worker could be started: the run ended, the timers stopped, message 756.
+    void SaveDidNotStart();
     // The save worker of the running request; null when none. Set by the view that started it.
     AExecuteThread* GetSaveThread() const { return m_pSaveThread; }
     void SetSaveThread(AExecuteThread* pThread) { m_pSaveThread = pThread; }

@@ -4,7 +4,6 @@
 #include "AMSSQL/ATreeMSSQLElement.h"
 
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
@@ -267,13 +266,5 @@ void ATreeMSSQLElement::OpenNewProcedure()
     dialog.SetObjectType(708);
     if (dialog.DoModal() != IDOK)
         return;
-    SetSourceText(dialog.GetSourceText());
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return;
-    pApp->SetFormElement(this, FALSE);
-    pApp->SetNewViewSyntax(8);
-    pApp->SetAlterMode(FALSE);
-    pApp->SetNextDocumentName(CString());
-    pApp->OpenForm(54);
+    OpenNewSource(dialog.GetSourceText(), 8, 54);
 }

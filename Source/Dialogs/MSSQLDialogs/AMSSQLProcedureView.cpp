@@ -3,7 +3,6 @@
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureView.h"
 
 #include "AChildFrm.h"
-#include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "CSampleDoc.h"
 #include "DBUtilities/AMSSqlUtil.h"
@@ -11,7 +10,6 @@
 #include "Thread/CUIThreadMSSQLExecute.h"
 
 #include "core/CCmdUI.h"
-#include "core/StringTable.h"
 
 #include <vector>
 
@@ -33,9 +31,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kCannotStartThread = 756; // "Can not start new thread. ..."
-constexpr UINT kSaveRunning = 757;       // "A saverequest is running. ..."
-
 // One token of a Transact-SQL text: a word (a keyword, a name, a number, a @variable), a quoted
 // or bracketed name, a string literal, or one character of punctuation. Comments and white space
 // are no tokens.
@@ -263,36 +258,15 @@ void AMSSQLProcedureView::OnSaveObject()
     AConnection* pConnection = GetConnection();
     if (pConnection == nullptr || GetSaveThread() != nullptr)
         return;
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->ClearOutput();
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-
-    CString text;
-    const int nLast = GetLineCount() - 1;
-    if (nLast >= 0)
-        GetTextRange(CPoint(0, 0), CPoint(GetLineLength(nLast), nLast), text);
-    const CString statement = BuildSaveStatement(text, m_bAlter, m_bEncrypt);
-
-    SetRunning(TRUE);
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    if (pFrame)
-        pFrame->SetCloseLockMessage(kSaveRunning);
-    // The poll ends the run when the worker is done, and the flush writes the lines kept meanwhile.
-    StartSavePoll();
+    const CString statement = BuildSaveStatement(BeginSaveRequest(), m_bAlter, m_bEncrypt);
+    AChildFrm* pFrame = LockForSaveRequest();
     // The procedure belongs to the database of the editor's node (its schema).
     CUIThreadMSSQLExecute* pThread =
         AMSSqlUtil().ExecuteInThread(pConnection, statement, 0, this, pFrame, GetSchema());
     SetSaveThread(pThread);
     if (pThread == nullptr)
-    {
-        EndRun(GetParentFrame());
-        KillTimer(kSavePollTimer);
-        KillTimer(kOutputFlushTimer);
-        util.ShowErrorById(kCannotStartThread); // titled "TarvikSQL Error"
-    }
-    util.SetCursor(IDC_ARROW);
+        SaveDidNotStart();
+    AUtil().SetCursor(IDC_ARROW);
 }
 
 void AMSSQLProcedureView::OnTimer(UINT nIDEvent)

@@ -25,19 +25,14 @@ const char kSelect[] = "SELECT name,        crdate FROM   dbo.sysdatabases WHERE
 class AMSSQLDatabaseDlgTest : public MSSQLFormTest
 {
 protected:
-    void SetUp() override
+    // The form's row and lookup, and the refusal of its statement.
+    std::string More() override
     {
-        MSSQLFormTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        const std::string more =
-            std::string("batch ") + kSelect +
-            "\ncolumn name varchar\ncolumn crdate datetime\nrow sales|2024-03-01 10:20:30\n"
-            "batch SELECT name FROM dbo.sysdatabases order by name\ncolumn name varchar\n"
-            "row other\nrow sales\n"
-            "batch ALTER DATABASE\nmessage 102 15 Incorrect syntax near 'DATABASE'.\nfail\n";
-        ASSERT_TRUE(LoadCatalogue(Catalogue(), more));
-        Main()->ShowOutputBar(TRUE);
+        return std::string("batch ") + kSelect +
+               "\ncolumn name varchar\ncolumn crdate datetime\nrow sales|2024-03-01 10:20:30\n"
+               "batch SELECT name FROM dbo.sysdatabases order by name\ncolumn name varchar\n"
+               "row other\nrow sales\n"
+               "batch ALTER DATABASE\nmessage 102 15 Incorrect syntax near 'DATABASE'.\nfail\n";
     }
     // The form of sales, opened by a double click.
     AMSSQLDatabaseDlg* OpenForm()

@@ -129,18 +129,10 @@ namespace
 class AMSSQLProcedureEditorTest : public MSSQLFormTest
 {
 protected:
-    void SetUp() override
-    {
-        MSSQLFormTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(LoadCatalogue(Catalogue(), Sources()));
-        Main()->ShowOutputBar(TRUE);
-    }
     // The sources of sales's procedures: p_orders in two rows (the first with a slice of blanks
     // only between two that end and begin with blanks, its empty slices as NULL), p_empty without
     // rows, p_broken refused; and the answers to the saves.
-    static std::string Sources()
+    std::string More() override
     {
         std::string columns;
         for (int i = 1; i <= 16; ++i)

@@ -29,17 +29,20 @@ namespace
 class AMSSQLSourceHelpTest : public MSSQLFormTest
 {
 protected:
+    // The type codes of Orders and v_orders, and their columns.
+    std::string More() override
+    {
+        return "database sales\n"
+               "batch SELECT xtype FROM   sysobjects WHERE  name = 'Orders'\ncolumn xtype char\nrow U \n"
+               "batch SELECT xtype FROM   sysobjects WHERE  name = 'v_orders'\ncolumn xtype char\nrow V \n" +
+               Columns("Orders", {"id", "total"}) + Columns("v_orders", {"id"}) + "database *\n";
+    }
+    // An editor of the database sales, from its node's Open SQL editor.
     void SetUp() override
     {
         MSSQLFormTest::SetUp();
         if (HasFatalFailure())
             return;
-        const std::string more =
-            "database sales\n"
-            "batch SELECT xtype FROM   sysobjects WHERE  name = 'Orders'\ncolumn xtype char\nrow U \n"
-            "batch SELECT xtype FROM   sysobjects WHERE  name = 'v_orders'\ncolumn xtype char\nrow V \n" +
-            Columns("Orders", {"id", "total"}) + Columns("v_orders", {"id"}) + "database *\n";
-        ASSERT_TRUE(LoadCatalogue(Catalogue(), more));
         ATreeElement* pDatabases = OpenDatabases();
         ATreeElement* pSales = pDatabases ? Find(pDatabases, "sales") : nullptr;
         ASSERT_NE(pSales, nullptr) << FirstBox();

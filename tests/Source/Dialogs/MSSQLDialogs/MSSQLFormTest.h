@@ -31,6 +31,17 @@ protected:
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS), nullptr);
         registry.WriteString("Template", templates.c_str());
     }
+    // The catalogue and the fixture's own script lines loaded, the output bar shown.
+    void SetUp() override
+    {
+        MSSQLTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(LoadCatalogue(Catalogue(), More()));
+        Main()->ShowOutputBar(TRUE);
+    }
+    // The script lines after the catalogue's (its batches answer in any database).
+    virtual std::string More() { return std::string(); }
     void TearDown() override
     {
         // A window left open would ask to save at the program's end.
