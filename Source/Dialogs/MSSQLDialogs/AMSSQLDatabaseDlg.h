@@ -67,6 +67,9 @@ public:
     // The result line names the object type "Database" and the database.
     void ReportResult(int nStatus) override;
     const DWORD* GetHelpIDs() override;
+    // Through the statement runner (AFormView::ExecuteInWorker), the server's text on the output
+    // bar.
+    BOOL ExecuteStatement(CString sql) override { return ExecuteInWorker(sql); }
     // The file lists' menu: Refresh list, Enter new file, Alter active file (grayed without a
     // selected entry) and Delete active datafile (always grayed).
     void OnControlContextMenu(int nControlId, int x, int y) override;
