@@ -7,6 +7,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceHelp.h"
 #include "Dialogs/MySqlDialogs/AMySQLSourceHelp.h"
+#include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
 #include "Connection/AConnection.h"
 #include "Connection/AConnectionServices.h"
 #include "Registry/APreferenceSettings.h"
@@ -122,6 +123,8 @@ const bool g_programPartsInstalled = []
     AConnectionServices::Handlers handlers = AConnectionServices::Installed();
     addProgramParts(handlers);
     AConnectionServices::Install(handlers);
+    // The popups an editor shows for a name before a typed ".".
+    AOracleSourceHelp::InstallDescribeDialog();
     CUIThreadShowHelper::SetDescribeDialogFactory(DBKIND_MYSQL, chooserOf<AMySQLSourceHelp>());
     CUIThreadShowHelper::SetDescribeDialogFactory(DBKIND_MSSQL, chooserOf<AMSSQLSourceHelp>());
     return true;

@@ -55,7 +55,7 @@ void ATreeOracleElement::NewStoredUnit(int nUnitKind, int nEditorTemplate)
     dialog.SetUnitType(nUnitKind);
     if (dialog.DoModal() != IDOK)
         return;
-    OpenNewSource(dialog.GetSourceText(), 2, nEditorTemplate);
+    OpenNewSource(dialog.GetText(), 2, nEditorTemplate);
 }
 
 void ATreeOracleElement::LoadStoredUnit(const char* pszSourceQuery, const char* pszCountQuery,

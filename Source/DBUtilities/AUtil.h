@@ -329,10 +329,6 @@ public:
     // its alias (empty when there is none); the list ends at the first name not followed by a
     // comma. FALSE when the text has no FROM or names no table.
     BOOL GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, const CString& statement);
-    // A statement text or name in the one form in which names and aliases are compared: every
-    // control character (code below 21) a blank, runs of blanks squeezed to one, both ends
-    // trimmed, upper-cased. The bytes of other characters stay as they are.
-    static CString NormalizeStatement(const CString& text);
     // As GetTablesFromSelect, and FALSE at once unless the statement (blanks trimmed) begins with
     // SELECT in any case: the cursors' test before they make a result editable.
     BOOL GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases, const CString& statement);

@@ -15,22 +15,6 @@ BOOL AUtil::GetTablesFromSelect(CStringArray& tables, CStringArray& aliases, con
     return ASelectTables::Read(tables, aliases, statement);
 }
 
-CString AUtil::NormalizeStatement(const CString& text)
-{
-    CString normal;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const char out = c < 21 ? ' ' : text[i];
-        if (out == ' ' && (normal.IsEmpty() || normal[normal.GetLength() - 1] == ' '))
-            continue;
-        normal += out;
-    }
-    normal.TrimRight();
-    normal.MakeUpper();
-    return normal;
-}
-
 BOOL AUtil::GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases,
                                          const CString& statement)
 {

@@ -9,6 +9,7 @@
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Editor/CCrystalTextView.h"
 
 #include "ui/DialogDataExchange.h"
 #include "core/CStringArray.h"
@@ -93,37 +94,20 @@ void ADescribeListDlg::ReadEditorNames(CString& database, CString& schema) const
         });
 }
 
-CString ADescribeListDlg::StatementAroundCaret(CCrystalTextView* pView)
+CString ADescribeListDlg::Statement() const
 {
-    CString text;
+    if (m_bHasStatement)
+        return m_strStatement;
+    auto* pView = dynamic_cast<CCrystalTextView*>(m_pEditor);
     if (pView == nullptr)
-        return text;
+        return CString();
     const HWND hView = pView->GetSafeHwnd();
+    CString text;
     AfxRunOnUiThread(
         [&]
         {
-            if ((hView && !::IsWindow(hView)) || pView->LocateTextBuffer() == nullptr)
-                return;
-            CPoint start, end;
-            pView->GetSelection(start, end);
-            if (start == end)
-            {
-                const int nLast = pView->GetLineCount() - 1;
-                start = CPoint(0, 0);
-                end = CPoint(nLast >= 0 ? pView->GetLineLength(nLast) : 0, nLast >= 0 ? nLast : 0);
-            }
-            if (start == end)
-                return;
-            // The statement the caret stands in begins at the nearest SELECT before the caret; a
-            // search that went round would find a later statement's.
-            CPoint found;
-            if (pView->FindText("select", pView->GetCursorPos(),
-                                CCrystalTextView::FIND_DIRECTION_UP | CCrystalTextView::FIND_WHOLE_WORD,
-                                FALSE, &found) &&
-                (found.y > start.y || (found.y == start.y && found.x > start.x)) &&
-                (found.y < end.y || (found.y == end.y && found.x < end.x)))
-                start = found;
-            pView->GetTextRange(start, end, text);
+            if (!hView || ::IsWindow(hView))
+                text = CUIThreadShowHelper::ReadStatement(pView);
         });
     return text;
 }
@@ -147,10 +131,14 @@ BOOL ADescribeListDlg::FindAliasedTable(const CString& text, const CString& alia
     CStringArray tables, aliases;
     if (alias.IsEmpty() || !AUtil().GetTablesFromSelect(tables, aliases, text))
         return FALSE;
-    const CString wanted = AUtil::NormalizeStatement(alias);
+    CString wanted, normal;
+    AUtil::NormalizeStatement(wanted, alias);
     for (int i = 0; i < aliases.GetSize(); ++i)
     {
-        if (aliases[i].IsEmpty() || AUtil::NormalizeStatement(aliases[i]) != wanted)
+        if (aliases[i].IsEmpty())
+            continue;
+        AUtil::NormalizeStatement(normal, aliases[i]);
+        if (normal != wanted)
             continue;
         // The name as written: a case-sensitive server knows it only so.
         CString name = tables[i];

@@ -37,6 +37,12 @@ public:
     ~ADescribeListDlg() override;
 
     // ---- The describe dialog (CUIThreadShowHelper) ----
+    // The statement around the caret the worker read (CUIThreadShowHelper::ReadStatement).
+    void SetStatement(const CString& statement) override
+    {
+        m_strStatement = statement;
+        m_bHasStatement = TRUE;
+    }
     // Resolve, then the columns of what it found; TRUE when it found a table (or view).
     BOOL Prepare(const CString& schema, const CString& object) override;
     INT_PTR DoModal() override;
@@ -52,10 +58,6 @@ public:
     const CString& GetSelectedColumn() const { return m_strChosen; }
 
     // ---- Helpers (no server) ----
-    // The statement the caret stands in: the selection, or the whole text when nothing is
-    // selected, from the nearest "select" (a whole word, any case) before the caret on; read on
-    // the user-interface thread from any thread. Empty without an editor.
-    static CString StatementAroundCaret(CCrystalTextView* pView);
     // The table the alias names in the SELECT text (aliases compared in AUtil::NormalizeStatement
     // form): qualifier and name as written, quotes (`name`, [name], "name") taken off; FALSE when
     // no alias of the text is that name.
@@ -73,6 +75,9 @@ protected:
     virtual CString ColumnsStatement() const = 0;
     virtual int ColumnsStatementColumns() const { return 1; }
 
+    // The statement aliases are looked up in: the one given, else the editor's
+    // (CUIThreadShowHelper::ReadStatement), read on the user-interface thread.
+    CString Statement() const;
     // The first row of a statement on the chooser's connection (FALSE: it failed or gave none).
     BOOL ReadFirstRow(const CString& statement, int nColumns, std::vector<CString>& row) const;
     // The editor's current database (CSampleView::GetDatabase) and, for an editor of a tree node,
@@ -104,5 +109,7 @@ private:
     std::vector<CString> m_columns;
     BOOL m_bColumnsRead = FALSE;
     CString m_strChosen;
+    CString m_strStatement;
+    BOOL m_bHasStatement = FALSE;
     AListBoxWithIcon m_list;
 };

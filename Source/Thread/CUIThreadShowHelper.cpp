@@ -64,6 +64,37 @@ void CUIThreadShowHelper::Prepare(AConnection* pConnection, const CString& schem
     m_y = y;
     m_pEditor = pEditor;
     m_hEditor = pEditor ? pEditor->GetSafeHwnd() : nullptr;
+    m_strStatement = ReadStatement(dynamic_cast<CCrystalTextView*>(pEditor));
+}
+
+CString CUIThreadShowHelper::ReadStatement(CCrystalTextView* pView)
+{
+    if (pView == nullptr || pView->LocateTextBuffer() == nullptr)
+        return CString();
+    CPoint ptStart, ptEnd;
+    pView->GetSelection(ptStart, ptEnd);
+    if (ptStart == ptEnd)
+    {
+        const int nLast = pView->GetLineCount() - 1;
+        ptStart = CPoint(0, 0);
+        ptEnd = CPoint(nLast >= 0 ? pView->GetLineLength(nLast) : 0, nLast >= 0 ? nLast : 0);
+    }
+    if (ptStart == ptEnd)
+        return CString();
+    // The statement the caret stands in begins at the nearest SELECT before the caret (searched
+    // from the caret itself: from the start of its line, a SELECT indented on that line would be
+    // missed and the previous statement's used); a search that went round would find a later
+    // statement's.
+    CPoint ptFound;
+    if (pView->FindText("select", pView->GetCursorPos(),
+                        CCrystalTextView::FIND_DIRECTION_UP | CCrystalTextView::FIND_WHOLE_WORD, FALSE,
+                        &ptFound) &&
+        (ptFound.y > ptStart.y || (ptFound.y == ptStart.y && ptFound.x > ptStart.x)) &&
+        (ptFound.y < ptEnd.y || (ptFound.y == ptEnd.y && ptFound.x < ptEnd.x)))
+        ptStart = ptFound;
+    CString text;
+    pView->GetTextRange(ptStart, ptEnd, text);
+    return text;
 }
 
 BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
@@ -124,6 +155,8 @@ void CUIThreadShowHelper::ShowDescription(int nKind)
     {
         std::unique_ptr<DescribeDialog> pDialog(
             factory(pClone.get(), m_strSchema, m_strObject, m_x, m_y, m_pEditor));
+        if (pDialog)
+            pDialog->SetStatement(m_strStatement);
         if (pDialog && pDialog->Prepare(m_strSchema, m_strObject) && pDialog->DoModal() == IDOK)
         {
             CCrystalEditView::SetPendingInsertText(pDialog->GetChosenText());

@@ -4,7 +4,6 @@
 
 #include "DBUtilities/ADescribeLookup.h"
 #include "DBUtilities/AMSSqlUtil.h"
-#include "Editor/CCrystalTextView.h"
 #include "Kernel/AMSSQLConnection.h"
 
 AMSSQLSourceHelp::AMSSQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& object,
@@ -52,7 +51,7 @@ int AMSSQLSourceHelp::ResolveObject(const CString& schema, const CString& object
         return m_nFoundKind;
     }
     CString owner, table;
-    if (!FindAliasedTable(StatementAroundCaret(dynamic_cast<CCrystalTextView*>(m_pEditor)), name, owner,
+    if (!FindAliasedTable(Statement(), name, owner,
                           table))
         return 0;
     if ((m_nFoundKind = kindOf(table)) != 0)

@@ -2,7 +2,6 @@
 // MySQL forms: AMySQLSourceHelp, the MySQL column chooser (see AMySQLSourceHelp.h).
 #include "Dialogs/MySqlDialogs/AMySQLSourceHelp.h"
 
-#include "Editor/CCrystalTextView.h"
 #include "Kernel/AMySqlConnection.h"
 
 AMySQLSourceHelp::AMySQLSourceHelp(AConnection* pConnection, const CString& schema, const CString& table,
@@ -54,7 +53,7 @@ int AMySQLSourceHelp::ResolveTable(const CString& schema, const CString& table)
         return m_nFoundKind = kTableKind;
     // An alias of the statement around the caret.
     CString qualifier, aliased;
-    if (!FindAliasedTable(StatementAroundCaret(dynamic_cast<CCrystalTextView*>(m_pEditor)),
+    if (!FindAliasedTable(Statement(),
                           table.IsEmpty() ? schema : table, qualifier, aliased))
         return 0;
     if (findTable(qualifier.IsEmpty() ? database : qualifier, aliased))
