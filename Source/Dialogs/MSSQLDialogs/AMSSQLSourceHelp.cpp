@@ -51,8 +51,7 @@ int AMSSQLSourceHelp::ResolveObject(const CString& schema, const CString& object
         return m_nFoundKind;
     }
     CString owner, table;
-    if (!FindAliasedTable(Statement(), name, owner,
-                          table))
+    if (!FindAliasedTable(Statement(), name, owner, table))
         return 0;
     if ((m_nFoundKind = kindOf(table)) != 0)
     {

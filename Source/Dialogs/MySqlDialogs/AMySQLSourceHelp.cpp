@@ -53,8 +53,7 @@ int AMySQLSourceHelp::ResolveTable(const CString& schema, const CString& table)
         return m_nFoundKind = kTableKind;
     // An alias of the statement around the caret.
     CString qualifier, aliased;
-    if (!FindAliasedTable(Statement(),
-                          table.IsEmpty() ? schema : table, qualifier, aliased))
+    if (!FindAliasedTable(Statement(), table.IsEmpty() ? schema : table, qualifier, aliased))
         return 0;
     if (findTable(qualifier.IsEmpty() ? database : qualifier, aliased))
         m_nFoundKind = kTableKind;

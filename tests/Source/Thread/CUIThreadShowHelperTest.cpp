@@ -269,7 +269,8 @@ TEST_F(CUIThreadShowHelperTest, TheStatementIsTheSelectionOrTheTextFromTheNeares
     // Two statements on the caret's line, the second indented: the one before the caret counts,
     // a word that only begins with "select" does not, and none is looked for past the start.
     m_buffer.FreeAll();
-    FillBuffer(m_buffer, {"select 1 from dual;", "  select a.selected, b. from t a, u b; select c. from v c"});
+    FillBuffer(m_buffer,
+               {"select 1 from dual;", "  select a.selected, b. from t a, u b; select c. from v c"});
     m_view.AttachToBuffer();
     Place(CPoint(23, 1));
     EXPECT_EQ(read(), "select a.selected, b. from t a, u b; select c. from v c");
