@@ -511,6 +511,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
         {51, &CTarvikApp::OpenMySqlTableTemplate},
         {52, &CTarvikApp::OpenMySqlIndexTemplate},
+        {54, &CTarvikApp::OpenMSSQLProcedureTemplate},
         {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))

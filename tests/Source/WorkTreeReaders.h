@@ -11,11 +11,14 @@
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceSettings.h"
 
 #include "support/TestSupport.h"
 
+#include "ui/CMDIChildWnd.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
 
@@ -198,5 +201,44 @@ protected:
             flags.push_back(std::to_string(nCommand) +
                             (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
         return flags;
+    }
+    // Double-clicks the node's item as a user does (near the label's start: a long label reaches
+    // beyond the tree's window).
+    void DoubleClick(ATreeElement* pNode)
+    {
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point(rect.left + 4, rect.CenterPoint().y);
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // Closes every document window, its changes dropped (so nothing asks), and waits until each
+    // is gone.
+    void CloseWindowsUnsaved()
+    {
+        while (CMDIChildWnd* pChild = this->Main() ? this->Main()->MDIGetActive() : nullptr)
+        {
+            if (CDocument* pDoc = pChild->GetActiveDocument())
+                pDoc->SetModifiedFlag(FALSE);
+            const HWND hChild = pChild->GetSafeHwnd();
+            pChild->SendMessage(WM_CLOSE);
+            AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+        }
+    }
+    // The lines of the window's editor (none for a window without one).
+    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
+    {
+        std::vector<std::string> lines;
+        auto* pView = pChild ? dynamic_cast<CSampleView*>(pChild->GetActiveView()) : nullptr;
+        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
+        if (pDoc == nullptr)
+            return lines;
+        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
+            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
+                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
+        return lines;
     }
 };
