@@ -162,6 +162,8 @@ TEST_F(ATreeVelocisRootTest, AProjectRootThatCannotReachItsServerStaysUntilTryTo
     ASSERT_NE(pRoot->GetConnection(), nullptr);
     Expand(pRoot);
     EXPECT_EQ(Labels(pRoot).size(), 5u);
+    // The menu's commands as the root offers them once it has the focus again.
+    Focus(pRoot);
     const Lines_t connected = RightClickMenu(pRoot);
     EXPECT_EQ(Entry(connected, 1159), "");
     EXPECT_EQ(Entry(connected, 32925), "");

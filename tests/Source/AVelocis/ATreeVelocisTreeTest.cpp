@@ -151,6 +151,7 @@ TEST_F(ATreeVelocisTreeTest, DatabasesCarryTheirIdDownToTablesColumnsAndIndexes)
     WorkBar()->AddElement(pCopy, pCopy->GetTreeItem());
     EXPECT_EQ(static_cast<ATreeVelocisTable*>(pCopy)->GetDatabaseId(), 2);
     Tree()->SelectItem(pCopy->GetTreeItem());
+    Expand(pCopy);
     EXPECT_EQ(Labels(Open(pCopy, "Columns")), (Lines_t{"HR_ID INTEGER"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
