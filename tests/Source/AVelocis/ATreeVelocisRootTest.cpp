@@ -22,15 +22,6 @@ using Lines_t = std::vector<std::string>;
 class ATreeVelocisRootTest : public WorkTreeReaders<VelocisLoginTest>
 {
 protected:
-    // The entry of a menu for the command, or "" when it has none.
-    static std::string Entry(const Lines_t& menu, UINT nCommand)
-    {
-        const std::string prefix = std::to_string(nCommand) + " ";
-        for (const std::string& line : menu)
-            if (line.rfind(prefix, 0) == 0)
-                return line;
-        return std::string();
-    }
     // A root as the project reader makes it: the default constructor, then the saved parameters.
     static ATreeVelocisRoot* ReadRoot(std::initializer_list<const char*> parameters)
     {

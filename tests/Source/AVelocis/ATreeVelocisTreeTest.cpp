@@ -34,40 +34,12 @@ protected:
             Expand(pRoot);
         return pRoot;
     }
-    static Lines_t Sorted(Lines_t lines)
-    {
-        std::sort(lines.begin(), lines.end());
-        return lines;
-    }
-    static std::string Entry(const Lines_t& menu, UINT nCommand)
-    {
-        const std::string prefix = std::to_string(nCommand) + " ";
-        for (const std::string& line : menu)
-            if (line.rfind(prefix, 0) == 0)
-                return line;
-        return std::string();
-    }
-    std::vector<int> Images(ATreeElement* pNode)
-    {
-        std::vector<int> images;
-        for (ATreeElement* pChild : Children(pNode))
-            images.push_back(Image(pChild));
-        return images;
-    }
     bool Sent(const std::string& statement) const
     {
         for (const CString& sent : standIn.Statements())
             if (statement == sent.GetString())
                 return true;
         return false;
-    }
-    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
-    BOOL Drop(ATreeElement* pNode)
-    {
-        const BOOL bDropped = pNode->OnDropObject();
-        if (bDropped)
-            WorkBar()->RemoveElement(pNode, TRUE, FALSE);
-        return bDropped;
     }
 };
 } // namespace
@@ -345,18 +317,7 @@ TEST_F(ATreeVelocisTreeTest, TheTreeOpensWithTheKeyboardFromTheConnectCommand)
     AWorkTree* pTree = Tree();
     pTree->SetFocus();
     pTree->SelectItem(pRoot->GetTreeItem());
-    // Right opens the selected item, Down moves to the next one shown.
-    const auto openBelow = [&](const char* pszChild)
-    {
-        const HTREEITEM hItem = pTree->GetSelectedItem();
-        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
-        ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
-        ASSERT_NE(pChild, nullptr) << pszChild;
-        while (pTree->GetSelectedItem() != pChild->GetTreeItem())
-            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
-    };
-    for (const char* pszStep : {"Databases", "SALES", "Tables", "CUSTOMER", "Columns"})
-        ASSERT_NO_FATAL_FAILURE(openBelow(pszStep));
+    ASSERT_NO_FATAL_FAILURE(OpenWithKeyboard({"Databases", "SALES", "Tables", "CUSTOMER", "Columns"}));
     ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
     EXPECT_EQ(Sorted(Labels(WorkBar()->GetElement(pTree->GetSelectedItem()))),
               (Lines_t{"BALANCE DECIMAL(10,2)", "CREATED DATE", "CUST_ID INTEGER", "NAME VARCHAR(40)"}));
