@@ -109,6 +109,33 @@ TEST_F(ATreeVelocisRootTest, ASavedProfilesValuesConnectWithoutTheLoginAndARefus
     AfxSetModalLoopHook({});
 }
 
+TEST_F(ATreeVelocisRootTest, AProfileTakenOnTheConnectionFoldersVelocisPageAddsItsRoot)
+{
+    Store().AppendVelocisConnection("bob", "other", "NOWHERE");
+    Store().AppendVelocisConnection("ann", "saved", "VELOCISDB");
+    Store().GetSettings().m_sStartupDatabase = "Birdstep(Velocis)";
+    int nPage = -1;
+    ATreeElement* pRoot = RunConnectCommand(CMainFrame::kIdConnectionFolder,
+                                            [&](CWnd* pWnd)
+                                            {
+                                                ASSERT_EQ(dynamic_cast<AVelocisLoginDlg*>(pWnd), nullptr)
+                                                    << "a saved profile logs in without the dialog";
+                                                if (auto* pSheet = dynamic_cast<CFolderPropSheet*>(pWnd))
+                                                {
+                                                    nPage = pSheet->GetActiveIndex();
+                                                    TakeFolderProfile(*pSheet, 1);
+                                                }
+                                            });
+    EXPECT_EQ(nPage, 3);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    EXPECT_EQ(Label(pRoot), "Birdstep RDM(Velocis) Server : VELOCISDB@ANN");
+    EXPECT_EQ(pRoot->GetStoredStringParameter(1), "saved");
+    EXPECT_NE(pRoot->GetConnection(), nullptr);
+    EXPECT_EQ(standIn.Calls("SQLConnect"), std::vector<CString>{"SQLConnect VELOCISDB ann"});
+    EXPECT_EQ(Main()->GetSelectedConnectionFolder(), -1);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
 TEST_F(ATreeVelocisRootTest, AProjectRootThatCannotReachItsServerStaysUntilTryToReconnect)
 {
     // Fewer than three parameters: the root would log in with the dialog.

@@ -240,6 +240,39 @@ TEST_F(AVelocisLoginDlgTest, TheFoldersChoiceIsTakenOnEveryPathAndAVelocisProfil
     delete stopped.TakeConnection();
 }
 
+TEST_F(AVelocisLoginDlgTest, TheFoldersButtonOpensTheVelocisPageAndATakenProfileConnectsAtOnce)
+{
+    AVelocisLoginDlg dialog;
+    int nSheets = 0;
+    Drive(
+        [&](CWnd* pWnd)
+        {
+            if (auto* pSheet = dynamic_cast<CFolderPropSheet*>(pWnd))
+            {
+                ++nSheets;
+                EXPECT_EQ(pSheet->GetActiveIndex(), int(AVelocisLoginDlg::kFolderPage));
+                TakeFolderProfile(*pSheet, 2);
+            }
+            else if (pWnd == &dialog)
+            {
+                Fill(dialog, "other", "typed", "ELSEWHERE");
+                Click(&dialog, AVelocisLoginDlg::kIdFolder);
+                EXPECT_EQ(Text(&dialog, AVelocisLoginDlg::kIdPassword), "typed") << "the saved one is never shown";
+            }
+        });
+    const INT_PTR nResult = dialog.DoModal();
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(nSheets, 1);
+    ASSERT_EQ(nResult, IDOK) << FirstBox();
+    EXPECT_EQ(dialog.GetUser(), "ann");
+    EXPECT_EQ(dialog.GetPassword(), "saved");
+    EXPECT_EQ(dialog.GetServer(), "VELOCISDB");
+    EXPECT_EQ(standIn.Calls("SQLConnect"), std::vector<CString>{"SQLConnect VELOCISDB ann"});
+    EXPECT_EQ(Main()->GetSelectedConnectionFolder(), -1);
+    EXPECT_EQ(Main()->GetSelectedConnectionProfile(), -1);
+    delete dialog.TakeConnection();
+}
+
 TEST_F(AVelocisLoginDlgTest, TraceLinesWhileTracingWithoutThePassword)
 {
     m_pApp->ProcessShellCommand({"tarvik", "TRACE"});
