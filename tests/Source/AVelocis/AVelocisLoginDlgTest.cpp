@@ -257,7 +257,8 @@ TEST_F(AVelocisLoginDlgTest, TheFoldersButtonOpensTheVelocisPageAndATakenProfile
             {
                 Fill(dialog, "other", "typed", "ELSEWHERE");
                 Click(&dialog, AVelocisLoginDlg::kIdFolder);
-                EXPECT_EQ(Text(&dialog, AVelocisLoginDlg::kIdPassword), "typed") << "the saved one is never shown";
+                EXPECT_EQ(Text(&dialog, AVelocisLoginDlg::kIdPassword), "typed")
+                    << "the saved one is never shown";
             }
         });
     const INT_PTR nResult = dialog.DoModal();
