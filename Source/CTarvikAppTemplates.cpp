@@ -500,6 +500,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {25, &CTarvikApp::OpenOracleViewTemplate},
         {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},
+        {35, &CTarvikApp::OpenVelocisUserTemplate},
         {36, &CTarvikApp::OpenMySqlUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},
         {44, &CTarvikApp::OpenOracleDatafileTemplate},

@@ -2,8 +2,9 @@
 // Readers of what the work tree shows, for the tree tests of every server kind in the started
 // program: the fixture Base (a StartedLoginTest) gives WorkBar(), Main(), Store() and Label();
 // these add counts on and shown, expanding an item as a click on its button does, a node's
-// children and their texts and images, the menu a right click opens, focus as a click gives it
-// and the main frame's command flags.
+// children and their texts and images, the menu a right click opens and its entries, focus as a
+// click gives it, the main frame's command flags, a drop as the main frame runs it and opening
+// items with the keyboard.
 #pragma once
 
 #include "Source/WorkBarTestSupport.h"
@@ -22,6 +23,7 @@
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -192,6 +194,52 @@ protected:
     {
         Tree()->SelectItem(this->WorkBar()->GetProjectElement()->GetTreeItem());
         Tree()->SelectItem(pNode->GetTreeItem());
+    }
+    // The labels in sorted order.
+    static std::vector<std::string> Sorted(std::vector<std::string> labels)
+    {
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    }
+    // The entry of a menu (as RightClickMenu reads it) for the command, or "" when it has none.
+    static std::string Entry(const std::vector<std::string>& menu, UINT nCommand)
+    {
+        const std::string prefix = std::to_string(nCommand) + " ";
+        for (const std::string& line : menu)
+            if (line.rfind(prefix, 0) == 0)
+                return line;
+        return std::string();
+    }
+    // The images of a node's children.
+    std::vector<int> Images(ATreeElement* pNode)
+    {
+        std::vector<int> images;
+        for (ATreeElement* pChild : Children(pNode))
+            images.push_back(Image(pChild));
+        return images;
+    }
+    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
+    BOOL Drop(ATreeElement* pNode)
+    {
+        const BOOL bDropped = pNode->OnDropObject();
+        if (bDropped)
+            this->WorkBar()->RemoveElement(pNode, TRUE, FALSE);
+        return bDropped;
+    }
+    // With the keyboard from the selected item of the focused work tree, step by step: Right opens
+    // the selected item, Down moves on to its child whose label without count is the step.
+    void OpenWithKeyboard(std::initializer_list<const char*> steps)
+    {
+        AWorkTree* pTree = Tree();
+        for (const char* pszChild : steps)
+        {
+            const HTREEITEM hItem = pTree->GetSelectedItem();
+            ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+            ATreeElement* pChild = Find(this->WorkBar()->GetElement(hItem), pszChild);
+            ASSERT_NE(pChild, nullptr) << pszChild;
+            while (pTree->GetSelectedItem() != pChild->GetTreeItem())
+                ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
+        }
     }
     // The main frame's flags of the commands, in the order given: "id on" or "id off".
     std::vector<std::string> Flags(std::initializer_list<UINT> commands)
