@@ -9,7 +9,8 @@
 #include "Dialogs/OracleDialogs/AOracleStatisticsChooserDlg.h"
 
 #include "core/StringTable.h"
-#include "ui/WindowFunctions.h"
+#include "ui/CWinApp.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowMessageMacros.h"
 
 namespace
