@@ -116,7 +116,7 @@ TEST_F(OraclePackageTest, APackageListsItsMembersByPositionAndOverloadThenBodyGr
     standIn.ClearRecord();
     Expand(pPackage);
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT owner,        object_name,        position,        overload  FROM   "
                               "all_arguments WHERE  owner = 'APP' AND    package_name = 'PKG_A' AND    "
                               "((position = 0 AND sequence = 1) OR         (position = 1 AND sequence IN "
@@ -141,7 +141,7 @@ TEST_F(OraclePackageTest, APackageListsItsMembersByPositionAndOverloadThenBodyGr
     // "Body": what the body depends on, and what depends on any object of the package's name.
     standIn.ClearRecord();
     Expand(children[4]);
-    EXPECT_TRUE(standIn.Statements().empty());
+    EXPECT_TRUE(OwnStatements().empty());
     EXPECT_EQ(Folders(children[4]), (std::vector<std::string>{"ATreeOracleDependentOnRoot PACKAGE BODY",
                                                               "ATreeOracleDependentObjectsRoot -none-"}));
     // Refresh re-creates the two.
@@ -272,7 +272,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     ASSERT_NE(pBody, nullptr);
     standIn.ClearRecord();
     Expand(pBody);
-    EXPECT_TRUE(standIn.Statements().empty());
+    EXPECT_TRUE(OwnStatements().empty());
     EXPECT_EQ(Folders(pBody), (std::vector<std::string>{"ATreeOraclePackageBodyPackage -none-",
                                                         "ATreeOracleDependentOnRoot PACKAGE BODY",
                                                         "ATreeOracleDependentObjectsRoot PACKAGE BODY"}));
@@ -284,7 +284,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     standIn.ClearRecord();
     Expand(pSpec);
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT owner,        object_name,        position,        overload FROM   "
                               "all_arguments a WHERE  a.owner = 'APP' AND    a.package_name = 'PKG_A' "
                               "AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 "
@@ -301,7 +301,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     // Refresh reads the members anew.
     standIn.ClearRecord();
     pSpec->RefreshNode();
-    EXPECT_EQ(standIn.Statements().size(), 1u);
+    EXPECT_EQ(OwnStatements().size(), 1u);
     EXPECT_EQ(Members(pSpec), kPackageMembers);
 
     // A package header without members: only the three folders.

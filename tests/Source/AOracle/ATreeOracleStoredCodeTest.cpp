@@ -613,7 +613,7 @@ TEST_F(OracleStoredCodeTest, TheArgumentFolderListsItsRoutinesArgumentsByteForBy
     EXPECT_EQ(pArguments->GetStoredParameters().GetSize(), 3) << "the overload stored, empty";
     EXPECT_EQ(Label(pArguments), "Arguments [2]");
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT COUNT(1) FROM   sys.all_arguments WHERE  owner       = 'APP' AND    "
                               "object_name = 'GET_RATE' AND    package_name IS NULL AND    DECODE(overload, "
                               "NULL, '-1', overload) = DECODE('', NULL, '-1', '')"}));
