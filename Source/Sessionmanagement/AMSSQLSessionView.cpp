@@ -10,11 +10,7 @@ IMPLEMENT_DYNCREATE(AMSSQLSessionView, ASessionMonitorView)
 
 int AMSSQLSessionView::StateImageOf(const CString& status)
 {
-    CString text = status;
-    text.TrimRight();
-    if (text == "sleeping" || text == "background")
-        return kIdle;
-    return text == "runnable" ? kWorking : kOther;
+    return StateImage(status, {"sleeping", "background"}, "runnable");
 }
 
 UINT AMSSQLSessionView::GetTabTitleId(BOOL& bDefaultWhenEmpty) const

@@ -11,11 +11,7 @@ IMPLEMENT_DYNCREATE(AMySqlSessionView, ASessionMonitorView)
 
 int AMySqlSessionView::StateImageOf(const CString& command)
 {
-    CString text = command;
-    text.TrimRight();
-    if (text == "Sleep")
-        return kIdle;
-    return text == "Query" ? kWorking : kOther;
+    return StateImage(command, {"Sleep"}, "Query");
 }
 
 UINT AMySqlSessionView::GetTabTitleId(BOOL& bDefaultWhenEmpty) const

@@ -63,6 +63,17 @@ BOOL ASessionMonitorView::ParseSessionId(const CString& text, int& nId)
     return TRUE;
 }
 
+int ASessionMonitorView::StateImage(const CString& state, std::initializer_list<const char*> idle,
+                                    const char* pszWorking)
+{
+    CString text = state;
+    text.TrimRight();
+    for (const char* pszIdle : idle)
+        if (text == pszIdle)
+            return kIdle;
+    return text == pszWorking ? kWorking : kOther;
+}
+
 ATreeElement* ASessionMonitorView::MonitoredNode()
 {
     ATarvikAppServices* pApp = TarvikApp();

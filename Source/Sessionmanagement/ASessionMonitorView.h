@@ -16,6 +16,7 @@
 
 #include "ui/CImageList.h"
 
+#include <initializer_list>
 #include <vector>
 
 class AConnection;
@@ -45,6 +46,9 @@ public:
     // The session id a row's text names: a whole number (blanks around it allowed), written with
     // digits only. FALSE, nId untouched, for any other text, so that no statement is built.
     static BOOL ParseSessionId(const CString& text, int& nId);
+    // The state image of a session's state text (trailing blanks ignored): kIdle for one of the
+    // idle texts, kWorking for the working text, kOther for any other.
+    static int StateImage(const CString& state, std::initializer_list<const char*> idle, const char* pszWorking);
     // The node the next monitor works on: the application's form element, else the work bar's
     // active node; null without either.
     static ATreeElement* MonitoredNode();

@@ -20,11 +20,7 @@ END_MESSAGE_MAP()
 
 int ASessionView::StateImageOf(const CString& status)
 {
-    CString text = status;
-    text.TrimRight();
-    if (text == "INACTIVE")
-        return kIdle;
-    return text == "ACTIVE" ? kWorking : kOther;
+    return StateImage(status, {"INACTIVE"}, "ACTIVE");
 }
 
 UINT ASessionView::GetTabTitleId(BOOL& bDefaultWhenEmpty) const

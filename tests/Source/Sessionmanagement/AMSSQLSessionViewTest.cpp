@@ -7,7 +7,6 @@
 #include "Source/ATestNode.h"
 #include "Source/WorkTreeReaders.h"
 
-#include "AMSSQL/AMSSQLLoginDlg.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "Sessionmanagement/AMSSQLSessionChildFrame.h"
 #include "Sessionmanagement/AMSSQLSessionDoc.h"
@@ -40,18 +39,7 @@ protected:
             return;
         CString error;
         ASSERT_TRUE(standIn.LoadScript(kSpWho, &error)) << error;
-        pRoot = dynamic_cast<ATreeMSSQLRoot*>(RunConnectCommand(
-            33007,
-            [&](CWnd* pWnd)
-            {
-                auto* pLogin = dynamic_cast<AMSSQLLoginDlg*>(pWnd);
-                if (pLogin == nullptr)
-                    return;
-                pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdServer, "MS1");
-                pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdUser, "sa");
-                pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdPassword, "pw");
-                Click(pLogin, IDOK);
-            }));
+        pRoot = dynamic_cast<ATreeMSSQLRoot*>(ConnectSaOnMS1());
         ASSERT_NE(pRoot, nullptr) << FirstBox();
     }
     void TearDown() override
