@@ -147,8 +147,9 @@ TEST_F(AMSSQLSessionViewTest, AKillSendsKillOfTheNumberAfterYesAndNothingAfterNo
 TEST_F(AMSSQLSessionViewTest, OnlyTheThreeKindsOpenAMonitor)
 {
     // A node of kind PostgreSQL (element type 600) on the same connection opens nothing.
-    auto* pNode = Insert(new ATestNode, WorkBar()->GetProjectElement());
-    ASSERT_NE(pNode, nullptr);
+    auto* pNode = new ATestNode;
+    ASSERT_TRUE(pNode->Create(Tree(), "pg", 0, 0, WorkBar()->GetProjectElement()));
+    WorkBar()->AddElement(pNode, pNode->GetTreeItem());
     pNode->SetElementType(600);
     pNode->SetConnection(pRoot->GetConnection());
     CWnd* pBefore = Main()->MDIGetActive();
