@@ -18,7 +18,7 @@ namespace
 {
 constexpr UINT kSave = 32857;
 constexpr UINT kSaveAs = 32970;
-constexpr int kCellText = 80;      // buffer of one cell text read for fitting
+constexpr int kCellText = 80;        // buffer of one cell text read for fitting
 constexpr int kWholeCellText = 4096; // buffer of GetCellText
 constexpr UINT kFitStrings[] = {1595, 1596, 1597, 1598};
 } // namespace
@@ -177,7 +177,8 @@ void CReportView::SetUpReport(CImageList& images, UINT nBitmap, const std::vecto
     report.InsertColor(2, RGB(192, 192, 208));
     report.InsertColor(3, RGB(0, 64, 128));
     const int nColumns = static_cast<int>(captions.size());
-    auto width = [&widths](int i) { return i < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(i)] : 100; };
+    auto width = [&widths](int i)
+    { return i < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(i)] : 100; };
     for (int i = 0; i < nColumns; ++i)
     {
         REPORTCOLUMN column;

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Session monitors: AMSSQLSessionChildFrame, the frame of the SQL Server session monitor (document template 53): a plain
-// child frame around the report view, placed at the top-left corner (AChildFrm). User-interface
+// Session monitors: AMSSQLSessionChildFrame, the frame of the SQL Server session monitor (document template
+// 53): a plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface
 // thread only.
 #pragma once
 

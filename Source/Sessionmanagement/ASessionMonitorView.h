@@ -48,7 +48,8 @@ public:
     static BOOL ParseSessionId(const CString& text, int& nId);
     // The state image of a session's state text (trailing blanks ignored): kIdle for one of the
     // idle texts, kWorking for the working text, kOther for any other.
-    static int StateImage(const CString& state, std::initializer_list<const char*> idle, const char* pszWorking);
+    static int StateImage(const CString& state, std::initializer_list<const char*> idle,
+                          const char* pszWorking);
     // The node the next monitor works on: the application's form element, else the work bar's
     // active node; null without either.
     static ATreeElement* MonitoredNode();

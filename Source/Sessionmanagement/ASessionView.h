@@ -14,9 +14,10 @@ class ASessionView : public ASessionMonitorView
 {
     DECLARE_DYNCREATE(ASessionView)
 public:
-    static constexpr const char* kListing = "SELECT sid,        username,        status,        server,        "
-                                            "schemaname,        machine,        terminal,        program,        "
-                                            "type FROM   sys.v_$session";
+    static constexpr const char* kListing =
+        "SELECT sid,        username,        status,        server,        "
+        "schemaname,        machine,        terminal,        program,        "
+        "type FROM   sys.v_$session";
     // The state image of a session's status.
     static int StateImageOf(const CString& status);
 

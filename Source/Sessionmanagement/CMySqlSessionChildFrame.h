@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Session monitors: CMySqlSessionChildFrame, the frame of the MySQL process monitor (document template 31): a plain
-// child frame around the report view, placed at the top-left corner (AChildFrm). User-interface
-// thread only.
+// Session monitors: CMySqlSessionChildFrame, the frame of the MySQL process monitor (document template 31): a
+// plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface thread
+// only.
 #pragma once
 
 #include "AChildFrm.h"

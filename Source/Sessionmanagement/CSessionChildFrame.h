@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Session monitors: CSessionChildFrame, the frame of the Oracle session monitor (document template 30): a plain
-// child frame around the report view, placed at the top-left corner (AChildFrm). User-interface
-// thread only.
+// Session monitors: CSessionChildFrame, the frame of the Oracle session monitor (document template 30): a
+// plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface thread
+// only.
 #pragma once
 
 #include "AChildFrm.h"

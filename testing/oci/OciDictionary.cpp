@@ -270,9 +270,8 @@ const View kViews[] = {
     {"v_$sesstat", "sid NUMBER, statistic# NUMBER, value NUMBER"},
     {"v_$statname", "statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
     {"gv_$statname", "inst_id NUMBER, statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
-    {"v_$open_cursor",
-     "saddr RAW(4), sid NUMBER, user_name VARCHAR2(30), address RAW(4), hash_value NUMBER,"
-     " sql_text VARCHAR2(60)"},
+    {"v_$open_cursor", "saddr RAW(4), sid NUMBER, user_name VARCHAR2(30), address RAW(4), hash_value NUMBER,"
+                       " sql_text VARCHAR2(60)"},
     {"gv_$sqlarea", "inst_id NUMBER, sql_text VARCHAR2(1000), address RAW(4), hash_value NUMBER"},
     {"v_$parameter", "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
                      " isses_modifiable VARCHAR2(5), issys_modifiable VARCHAR2(9), ismodified VARCHAR2(10),"

@@ -79,14 +79,30 @@ struct Category
     int nClass;
 };
 const Category kCategories[] = {
-    {"User", 1},     {"Redo", 2},   {"Enqueue", 4}, {"Cache", 8},   {"Operating System", 16},
-    {"Parallel Server", 32}, {"SQL", 64}, {"Other", 256}, {"All", 256},
+    {"User", 1},
+    {"Redo", 2},
+    {"Enqueue", 4},
+    {"Cache", 8},
+    {"Operating System", 16},
+    {"Parallel Server", 32},
+    {"SQL", 64},
+    {"Other", 256},
+    {"All", 256},
 };
 
 const char* const kCurrentCursor = "Current Cursor";
 const char* const kAllOpenCursors = "All Open Cursors";
 
-const char* const kStatistics = "SELECT /*+ index(s) */        g.name,        s.value FROM   sys.v_$sesstat s, sys.v_$statname g WHERE  s.sid = %s and s.statistic# = g.statistic# AND    class = DECODE(%s, 256, class, %s) AND DECODE(class, 1, 'User', \t               2, 'Redo', \t\t\t\t   4, 'Enqueue', \t\t\t\t   8, 'Cache', \t\t\t\t  16, 'Operating System', \t\t\t\t  32, 'Parallel Server', \t\t\t\t  64, 'SQL', \t\t\t\t  'Other') = DECODE('%s', 'All', DECODE(class, 1, 'User', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 2, 'Redo', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 4, 'Enqueue', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 8, 'Cache', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t16, 'Operating System', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t32, 'Parallel Server', \t                                                        64, 'SQL', 'Other'), \t\t\t\t\t\t\t\t  '%s') ORDER BY s.statistic#";
+const char* const kStatistics =
+    "SELECT /*+ index(s) */        g.name,        s.value FROM   sys.v_$sesstat s, sys.v_$statname g WHERE  "
+    "s.sid = %s and s.statistic# = g.statistic# AND    class = DECODE(%s, 256, class, %s) AND DECODE(class, "
+    "1, 'User', \t               2, 'Redo', \t\t\t\t   4, 'Enqueue', \t\t\t\t   8, 'Cache', \t\t\t\t  16, "
+    "'Operating System', \t\t\t\t  32, 'Parallel Server', \t\t\t\t  64, 'SQL', \t\t\t\t  'Other') = "
+    "DECODE('%s', 'All', DECODE(class, 1, 'User', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 2, 'Redo', "
+    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 4, 'Enqueue', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t 8, 'Cache', "
+    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t16, 'Operating System', \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t32, 'Parallel "
+    "Server', \t                                                        64, 'SQL', 'Other'), "
+    "\t\t\t\t\t\t\t\t  '%s') ORDER BY s.statistic#";
 
 // A value read from the server that may enter a statement: digits only.
 BOOL isWholeNumber(const CString& text)
@@ -179,8 +195,8 @@ void AOracleSessionInfo::ShowSessionSheet(int nSid, AConnection* pConnection)
     {
         AUtil().SetCursor(IDC_ARROW);
         CWnd* pMain = AfxGetMainWnd();
-        ::MessageBox(pMain ? pMain->GetSafeHwnd() : nullptr, AfxLoadText(kNoAccess), AfxLoadText(kInformationTitle),
-                     MB_OK | MB_ICONERROR);
+        ::MessageBox(pMain ? pMain->GetSafeHwnd() : nullptr, AfxLoadText(kNoAccess),
+                     AfxLoadText(kInformationTitle), MB_OK | MB_ICONERROR);
         return;
     }
     for (AOracleSessionInfo* pPage : {&general, &statistics, &cursors})

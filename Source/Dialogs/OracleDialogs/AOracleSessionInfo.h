@@ -117,7 +117,7 @@ private:
     BOOL appendSqlText(const CString& hashValue);
 
     UINT m_nTemplate;
-    CString m_sid;                         // the session id as decimal text
+    CString m_sid;                        // the session id as decimal text
     AConnection* m_pConnection = nullptr; // not owned
     std::array<PropertyItem*, kGeneralRows> m_generalRows{};
     std::array<PropertyItem*, kMaxStatisticRows> m_statisticRows{};

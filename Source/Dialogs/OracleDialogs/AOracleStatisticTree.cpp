@@ -12,7 +12,10 @@
 
 namespace
 {
-const char* const kClassStatement = "SELECT name FROM   gv_$statname WHERE  DECODE(class, 1, 'User', \t                  2, 'Redo', \t\t    \t      4, 'Enqueue', \t\t\t\t      8, 'Cache', \t\t\t\t     16, 'Operating System', \t\t\t\t     32, 'Parallel Server', \t\t\t\t     64, 'SQL', \t\t\t\t         'Other') = '%s' ORDER BY statistic#";
+const char* const kClassStatement =
+    "SELECT name FROM   gv_$statname WHERE  DECODE(class, 1, 'User', \t                  2, 'Redo', \t\t    "
+    "\t      4, 'Enqueue', \t\t\t\t      8, 'Cache', \t\t\t\t     16, 'Operating System', \t\t\t\t     32, "
+    "'Parallel Server', \t\t\t\t     64, 'SQL', \t\t\t\t         'Other') = '%s' ORDER BY statistic#";
 } // namespace
 
 BEGIN_MESSAGE_MAP(AOracleStatisticTree, CTreeCtrl)

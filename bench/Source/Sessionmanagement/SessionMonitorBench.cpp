@@ -100,8 +100,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     const long nLateKb = ResidentKb();
 
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string client = tarvik::bench::MySqlClient() + " -h " + server.Host() + " -P " + server.Port() +
-                               " -u " + server.User() + " -e 'SHOW FULL PROCESSLIST' > /dev/null";
+    const std::string client = tarvik::bench::MySqlClient() + " -h " + server.Host() + " -P " +
+                               server.Port() + " -u " + server.User() +
+                               " -e 'SHOW FULL PROCESSLIST' > /dev/null";
     std::vector<double> clientRuns;
     for (int i = 0; i < kClientRuns; ++i)
     {
@@ -111,10 +112,11 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         clientRuns.push_back(tarvik::bench::Seconds(start));
     }
     const long nGrowthKb = nLateKb - nEarlyKb;
-    std::printf("%d refreshes of %d sessions: resident memory %ld kB after %d, %ld kB after %d, growth %ld kB "
-                "(goal: under %ld kB) %s\n",
-                kRefreshes, pView->GetReportCtrl().GetItemCount(), nEarlyKb, kEarlyRefreshes, nLateKb, kRefreshes,
-                nGrowthKb, kGrowthGoalKb, nGrowthKb < kGrowthGoalKb ? "met" : "MISSED");
+    std::printf(
+        "%d refreshes of %d sessions: resident memory %ld kB after %d, %ld kB after %d, growth %ld kB "
+        "(goal: under %ld kB) %s\n",
+        kRefreshes, pView->GetReportCtrl().GetItemCount(), nEarlyKb, kEarlyRefreshes, nLateKb, kRefreshes,
+        nGrowthKb, kGrowthGoalKb, nGrowthKb < kGrowthGoalKb ? "met" : "MISSED");
     const int nTime = tarvik::bench::ReportRatio("one refresh of the MySQL monitor", "refresh", refreshes,
                                                  tarvik::bench::MySqlClient(), clientRuns, kTimeGoal);
     pFrame->DestroyWindow();

@@ -20,14 +20,15 @@ namespace
 {
 using View = ASessionMonitorView;
 
-const char* const kSpWho = "batch EXEC SP_WHO\n"
-                           "column spid smallint\ncolumn ecid smallint\ncolumn status char 30\n"
-                           "column loginame varchar 128\ncolumn hostname varchar 128\ncolumn blk char 5\n"
-                           "column dbname varchar 128\ncolumn cmd char 16\n"
-                           "row 1|0|background                    |sa|                              |0    |master|LAZY WRITER     \n"
-                           "row 51|0|sleeping                      |sa|ws1|0    |sales|AWAITING COMMAND\n"
-                           "row 52|0|runnable                      |app|ws2|0    |sales|SELECT          \n"
-                           "row 53|0|suspended                     |app|ws2|52   |sales|UPDATE          \n";
+const char* const kSpWho =
+    "batch EXEC SP_WHO\n"
+    "column spid smallint\ncolumn ecid smallint\ncolumn status char 30\n"
+    "column loginame varchar 128\ncolumn hostname varchar 128\ncolumn blk char 5\n"
+    "column dbname varchar 128\ncolumn cmd char 16\n"
+    "row 1|0|background                    |sa|                              |0    |master|LAZY WRITER     \n"
+    "row 51|0|sleeping                      |sa|ws1|0    |sales|AWAITING COMMAND\n"
+    "row 52|0|runnable                      |app|ws2|0    |sales|SELECT          \n"
+    "row 53|0|suspended                     |app|ws2|52   |sales|UPDATE          \n";
 
 class AMSSQLSessionViewTest : public WorkTreeReaders<MSSQLLoginTest>
 {

@@ -36,7 +36,8 @@ protected:
     unsigned long ConnectSecond()
     {
         second = std::make_unique<AMySqlConnection>(nullptr);
-        CString host = Host(), user = server->User().c_str(), password = server->Password().c_str(), port = Port();
+        CString host = Host(), user = server->User().c_str(), password = server->Password().c_str(),
+                port = Port();
         if (second->connect(&host, &user, &password, &port) != 0)
             return 0;
         CString text("SELECT CONNECTION_ID()");

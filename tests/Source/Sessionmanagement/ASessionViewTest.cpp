@@ -53,10 +53,11 @@ protected:
     void AddSession(int nSid, int nSerial, const char* pszUser, const char* pszStatus, int nHash = 0)
     {
         CString sql;
-        sql.Format("INSERT INTO sys.\"v_$session\"(sid, \"serial#\", username, status, server, schemaname, machine,"
-                   " terminal, program, type, sql_hash_value) VALUES(%d, %d, '%s', '%s', 'DEDICATED', '%s',"
-                   " 'host1', 'pts/1', 'sqlplus', 'USER', %d)",
-                   nSid, nSerial, pszUser, pszStatus, pszUser, nHash);
+        sql.Format(
+            "INSERT INTO sys.\"v_$session\"(sid, \"serial#\", username, status, server, schemaname, machine,"
+            " terminal, program, type, sql_hash_value) VALUES(%d, %d, '%s', '%s', 'DEDICATED', '%s',"
+            " 'host1', 'pts/1', 'sqlplus', 'USER', %d)",
+            nSid, nSerial, pszUser, pszStatus, pszUser, nHash);
         Sql(sql);
     }
     // The monitor that command 32934 opens for the root.
@@ -103,7 +104,8 @@ protected:
                 lines = WorkBarTest::MenuLines(hMenu);
                 return 0;
             });
-        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()), MAKELPARAM(10, 10));
+        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()),
+                           MAKELPARAM(10, 10));
         AfxSetTrackPopupMenuHook({});
         return lines;
     }
@@ -190,8 +192,8 @@ TEST(SessionMonitorStateTest, OnlyAWholeNumberIsASessionId)
         bool bId;
         int nId;
     } cases[] = {
-        {"17", true, 17},         {"  42 ", true, 42},   {"0", true, 0},     {"2147483647", true, 2147483647},
-        {"2147483648", false, 0}, {"", false, 0},        {"  ", false, 0},   {"-1", false, 0},
+        {"17", true, 17},         {"  42 ", true, 42},   {"0", true, 0},    {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"", false, 0},        {"  ", false, 0},  {"-1", false, 0},
         {"12abc", false, 0},      {"9,1' --", false, 0}, {"1 2", false, 0}, {"+3", false, 0},
     };
     for (const auto& c : cases)
@@ -245,9 +247,11 @@ TEST_F(ASessionViewTest, ListsTheSessionsInReverseServerOrderWithImagesAndRunnin
     EXPECT_EQ(pView->GetCellImage(0, 0), View::kWorking);
     EXPECT_EQ(pView->GetCellImage(1, 0), View::kIdle);
     EXPECT_EQ(pView->GetCellImage(2, 0), View::kOther);
-    const std::vector<std::string> row0 = {"SCOTT", "ACTIVE", "DEDICATED", "SCOTT", "host1", "pts/1", "sqlplus", "USER"};
+    const std::vector<std::string> row0 = {"SCOTT", "ACTIVE", "DEDICATED", "SCOTT",
+                                           "host1", "pts/1",  "sqlplus",   "USER"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(pView->GetCellText(0, i + 2).GetString(), row0[static_cast<size_t>(i)]) << "column " << i + 2;
+        EXPECT_EQ(pView->GetCellText(0, i + 2).GetString(), row0[static_cast<size_t>(i)])
+            << "column " << i + 2;
 
     CReportCtrl& report = pView->GetReportCtrl();
     ASSERT_EQ(report.GetColumnCount(), 10);
@@ -261,8 +265,8 @@ TEST_F(ASessionViewTest, ListsTheSessionsInReverseServerOrderWithImagesAndRunnin
         EXPECT_EQ(column.nFormat, i == 0 ? 0x5090800u : 0x4000u) << i;
     }
     EXPECT_EQ(pView->GetDocument()->GetTitle(), AOracleSessionDoc::BuildTitle(pRoot));
-    EXPECT_EQ(AOracleSessionDoc::BuildTitle(pRoot), "Oracle Database : " + pRoot->GetConnectionInfo3() + " - " +
-                                                        pRoot->GetConnectionInfo1());
+    EXPECT_EQ(AOracleSessionDoc::BuildTitle(pRoot),
+              "Oracle Database : " + pRoot->GetConnectionInfo3() + " - " + pRoot->GetConnectionInfo1());
     ViewContainer* pContainer = pView->GetViewTag().GetContainer();
     ASSERT_NE(pContainer, nullptr);
     EXPECT_EQ(pContainer->GetDisplayName(), "Oraclesessions : " + pRoot->GetConnectionInfo3());
@@ -290,8 +294,8 @@ TEST_F(ASessionViewTest, MenusAndKillsFollowTheSelection)
                                         "8905 Fit column to maximum header size\tCtrl+Alt+2",
                                         "8906 Fit column to maximum values size\tCtrl+Alt+3",
                                         "8907 Fit column to constant size\tCtrl+Alt+4",
-                                        "32848 Refresh sessionmanagement\tF5", "-", "-", "32895 &Kill process",
-                                        "32896 &Show information"}));
+                                        "32848 Refresh sessionmanagement\tF5", "-", "-",
+                                        "32895 &Kill process", "32896 &Show information"}));
     Select(pView, {"7", "8"});
     EXPECT_EQ(ContextMenu(pView), (std::vector<std::string>{"32897 &Kill all selected processes"}));
 
@@ -307,7 +311,8 @@ TEST_F(ASessionViewTest, MenusAndKillsFollowTheSelection)
     texts.clear();
     Answer(IDYES);
     pView->SendMessage(WM_COMMAND, View::kKillProcess);
-    EXPECT_EQ(Sent("SELECT serial#"), (std::vector<std::string>{"SELECT serial# FROM   sys.v_$session WHERE  sid = :1"}));
+    EXPECT_EQ(Sent("SELECT serial#"),
+              (std::vector<std::string>{"SELECT serial# FROM   sys.v_$session WHERE  sid = :1"}));
     EXPECT_EQ(Sent("ALTER SYSTEM"), (std::vector<std::string>{"ALTER SYSTEM KILL SESSION '8,80'"}));
     EXPECT_EQ(Sent("SELECT sid,").size(), 1u) << "listed again";
 
@@ -316,7 +321,8 @@ TEST_F(ASessionViewTest, MenusAndKillsFollowTheSelection)
     standIn.ClearRecord();
     texts.clear();
     pView->SendMessage(WM_COMMAND, View::kKillSelected);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Are you sure you want to kill all the selected processes ?"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Are you sure you want to kill all the selected processes ?"}));
     EXPECT_EQ(Sent("ALTER SYSTEM"), (std::vector<std::string>{"ALTER SYSTEM KILL SESSION '7,70'"}));
     EXPECT_EQ(Sent("SELECT serial#").size(), 1u);
 }
@@ -330,12 +336,14 @@ TEST_F(ASessionViewTest, ARefusedSessionViewGives335AndTheSheet32902)
     View* pView = Open();
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->GetReportCtrl().GetItemCount(), 0);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Sessionmanagement is not accessable. It seems that you don´t have "
-                                               "enough rights to see the session information."}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Sessionmanagement is not accessable. It seems that you don´t have "
+                                        "enough rights to see the session information."}));
     boxes.clear();
     pView->SendMessage(WM_COMMAND, View::kShowInformation);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Information of session not accessable. Perhaps the logged in user "
-                                               "has not enough right to access the necessary tables."}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Information of session not accessable. Perhaps the logged in user "
+                                        "has not enough right to access the necessary tables."}));
 }
 
 TEST_F(ASessionViewTest, TheSessionInfoSheetShowsGeneralInfoStatisticsAndCursors)
@@ -351,7 +359,8 @@ TEST_F(ASessionViewTest, TheSessionInfoSheetShowsGeneralInfoStatisticsAndCursors
     Sql("INSERT INTO sys.\"gv_$sqlarea\"(inst_id, sql_text, hash_value) VALUES(1, 'SELECT * FROM emp', 111),"
         " (1, 'UPDATE dept SET loc = 1', 222), (2, 'UPDATE dept SET loc = 1', 222)");
     Sql("INSERT INTO sys.\"v_$open_cursor\"(sid, hash_value) VALUES(7, 222), (7, 111)");
-    Sql("INSERT INTO sys.\"gv_$statname\"(inst_id, \"statistic#\", name, class) VALUES(1, 3, 'db block gets', 8),"
+    Sql("INSERT INTO sys.\"gv_$statname\"(inst_id, \"statistic#\", name, class) VALUES(1, 3, 'db block "
+        "gets', 8),"
         " (1, 6, 'consistent gets', 8), (1, 1, 'logons cumulative', 1)");
     View* pView = Open();
     ASSERT_NE(pView, nullptr) << FirstBox();
@@ -389,14 +398,14 @@ TEST_F(ASessionViewTest, TheSessionInfoSheetShowsGeneralInfoStatisticsAndCursors
             ASSERT_EQ(pSheet->GetPageCount(), 3);
             auto* pGeneral = dynamic_cast<AOracleSessionInfo*>(pSheet->GetPage(0));
             ASSERT_NE(pGeneral, nullptr);
-            general = Rows([&](int i) { return pGeneral->GetGeneralRow(i); }, AOracleSessionInfo::kGeneralRows);
+            general =
+                Rows([&](int i) { return pGeneral->GetGeneralRow(i); }, AOracleSessionInfo::kGeneralRows);
             EXPECT_EQ(pGeneral->GetGeneralList().GetCount(), AOracleSessionInfo::kGeneralRows);
 
             pSheet->SetActivePage(1);
             auto* pStatistics = dynamic_cast<AOracleSessionInfo*>(pSheet->GetPage(1));
             ASSERT_NE(pStatistics, nullptr);
-            auto statisticRows = [&]
-            {
+            auto statisticRows = [&] {
                 return Rows([&](int i) { return pStatistics->GetStatisticRow(i); },
                             pStatistics->GetStatisticRowCount());
             };
@@ -429,8 +438,8 @@ TEST_F(ASessionViewTest, TheSessionInfoSheetShowsGeneralInfoStatisticsAndCursors
     EXPECT_EQ(user, (std::vector<std::string>{"logons cumulative=10", "user calls=20"}));
     EXPECT_EQ(other, (std::vector<std::string>{"mixed=40"})) << "a sum of classes is Other";
     EXPECT_EQ(all.size(), 5u);
-    EXPECT_EQ(classes, (std::vector<std::string>{"Cache", "Enqueue", "Operating System", "Other", "Parallel Server",
-                                                 "Redo", "SQL", "User"}));
+    EXPECT_EQ(classes, (std::vector<std::string>{"Cache", "Enqueue", "Operating System", "Other",
+                                                 "Parallel Server", "Redo", "SQL", "User"}));
     EXPECT_EQ(nChooserReads, 1) << "a class is read once";
     EXPECT_EQ(cache, (std::vector<std::string>{"db block gets", "consistent gets"}));
     EXPECT_EQ(current, (std::vector<std::string>{"SELECT * FROM emp"}));
@@ -475,7 +484,8 @@ TEST_F(ASessionViewTest, ASilentServerKeepsTheWindowServedAndEscapeBreaksTheRefr
                 if (std::find(record.begin(), record.end(), CString("held")) != record.end())
                 {
                     char text[256] = {};
-                    bAnswered = ::SendMessage(hMain, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)) > 0;
+                    bAnswered =
+                        ::SendMessage(hMain, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)) > 0;
                     ::PostMessage(hMain, WM_KEYDOWN, VK_ESCAPE, 0);
                     return;
                 }

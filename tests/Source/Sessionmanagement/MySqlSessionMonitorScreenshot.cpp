@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     }
     // A session at work: the client runs a SELECT that sleeps while the picture is taken.
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string sleeper = "(mysql -h " + server.Host() + " -P " + server.Port() + " -u " + server.User() +
-                                " -e 'SELECT SLEEP(20)' > /dev/null 2>&1 &)";
+    const std::string sleeper = "(mysql -h " + server.Host() + " -P " + server.Port() + " -u " +
+                                server.User() + " -e 'SELECT SLEEP(20)' > /dev/null 2>&1 &)";
     std::system(sleeper.c_str());
     ScreenshotSession session(true);
     if (!session.IsReady())
