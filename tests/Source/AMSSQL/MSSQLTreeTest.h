@@ -27,21 +27,7 @@ protected:
         return bLoaded;
     }
     // Database > Connect > Connect to MSSQL (33007), OK as sa on MS1.
-    ATreeMSSQLRoot* ConnectRoot()
-    {
-        ATreeElement* pRoot = RunConnectCommand(33007,
-                                                [&](CWnd* pWnd)
-                                                {
-                                                    auto* pLogin = dynamic_cast<AMSSQLLoginDlg*>(pWnd);
-                                                    if (pLogin == nullptr)
-                                                        return;
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdServer, "MS1");
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdUser, "sa");
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdPassword, "pw");
-                                                    Click(pLogin, IDOK);
-                                                });
-        return dynamic_cast<ATreeMSSQLRoot*>(pRoot);
-    }
+    ATreeMSSQLRoot* ConnectRoot() { return dynamic_cast<ATreeMSSQLRoot*>(ConnectSaOnMS1()); }
     // The root connected and expanded, and its databases listed.
     ATreeElement* OpenDatabases()
     {
