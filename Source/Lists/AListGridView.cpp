@@ -90,7 +90,6 @@ void AListGridView::OnInitialUpdate()
         PrepareRun();
         if (pApp)
             pApp->SetNewViewServerKind(pConnection->GetKind());
-        ReleaseCursors(FALSE);
         CMyGridView::OnInitialUpdate();
     }
     else
