@@ -81,7 +81,15 @@ void ADBAToolBoxEditView::SetText(CString text)
     CCrystalTextBuffer* pBuffer = LocateTextBuffer();
     if (!pBuffer)
         return;
+    AttachToBuffer(pBuffer);
+    pBuffer->SetReadOnly(FALSE);
+    pBuffer->DeleteAll(this);
+    // The text's lines come after the empty line the deletion left, which goes then.
     AddText(text);
+    if (pBuffer->GetLineCount() > 1)
+        pBuffer->DeleteText(this, 0, 0, 1, 0);
+    // What the pane shows is the server's, nothing to save.
+    pBuffer->SetModified(FALSE);
     pBuffer->SetReadOnly(TRUE);
     SetSourceType(kOracleSyntax);
 }

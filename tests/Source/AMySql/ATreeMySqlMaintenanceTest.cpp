@@ -8,6 +8,7 @@
 #include "MySqlTreeTest.h"
 
 #include "AMySql/ATreeMySqlTable.h"
+#include "APaneData.h"
 #include "Source/Lists/ListWindowTestSupport.h"
 
 #include <string>
@@ -71,13 +72,14 @@ struct MaintenanceCase
     const char* pszCaption;   // before the qualified name
     const char* pszOperation; // the server's Op
     bool bConnectionText;     // the caption ends with the node's first connection text
+    int nIcon;                // the window's icon
 };
 
 const MaintenanceCase kCases[] = {
-    {32870, "CHECK TABLE %s Quick", "MySQL Database - check table ", "check", true},
-    {32862, "OPTIMIZE TABLE %s", "MySQL Database - optimize table ", "optimize", false},
-    {32874, "ANALYZE TABLE %s", "MySQL Database - analyze table ", "analyze", false},
-    {32876, "REPAIR TABLE %s Extended", "MySQL Database - repair table ", "repair", true},
+    {32870, "CHECK TABLE %s Quick", "MySQL Database - check table ", "check", true, 314},
+    {32862, "OPTIMIZE TABLE %s", "MySQL Database - optimize table ", "optimize", false, 399},
+    {32874, "ANALYZE TABLE %s", "MySQL Database - analyze table ", "analyze", false, 315},
+    {32876, "REPAIR TABLE %s Extended", "MySQL Database - repair table ", "repair", true, 398},
 };
 } // namespace
 
@@ -135,6 +137,7 @@ TEST_F(ATreeMySqlMaintenanceTest, EachCommandOpensAListWindowOfTheServersAnswerA
         EXPECT_EQ(rows.back()[1], c.pszOperation);
         EXPECT_EQ(pView->GetListColumnCount(), 4);
         EXPECT_TRUE(pView->GetReport()->IsOwnedByView());
+        EXPECT_EQ(pView->GetReport()->GetIcon(), c.nIcon);
         EXPECT_FALSE(pView->HasFailed());
     }
     EXPECT_TRUE(boxes.empty()) << FirstBox();

@@ -90,6 +90,6 @@ TEST_F(ADBAToolBoxEditViewTest, FocusedSessionShowsItsLastStatementJoinedLaidOut
     ListWindows::FocusRow(pController->GetListView(), 3);
     EXPECT_EQ(Lines(pEdit), std::vector<std::string>{""});
     ListWindows::FocusRow(pController->GetListView(), 2);
-    EXPECT_EQ(Lines(pEdit), std::vector<std::string>{"DELETE ", "FROM bonus"});
+    EXPECT_EQ(Lines(pEdit), (std::vector<std::string>{"DELETE ", "FROM bonus"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -56,7 +56,7 @@ inline std::vector<std::vector<std::string>> Rows(CMyGridView* pView)
 inline std::vector<AListGridView*> OpenListViews(CTarvikApp& app)
 {
     std::vector<AListGridView*> views;
-    CMultiDocTemplate* pTemplate = app.GetTemplate(56);
+    CMultiDocTemplate* pTemplate = app.GetTemplateMember(56);
     for (POSITION pos = pTemplate ? pTemplate->GetFirstDocPosition() : nullptr; pos;)
     {
         CDocument* pDoc = pTemplate->GetNextDoc(pos);

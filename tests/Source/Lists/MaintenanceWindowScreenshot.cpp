@@ -17,6 +17,7 @@
 #include "Thread/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
+#include "ui/CMDIChildWnd.h"
 #include "ui/UiTestHooks.h"
 
 #include "MariaDBTestDatabase.h"
