@@ -7,6 +7,7 @@
 #include "TabView/TTabWnd.h"
 
 #include "ui/CCreateContext.h"
+#include "ui/SystemMetrics.h"
 
 namespace
 {
@@ -68,8 +69,11 @@ int APaneController::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void APaneController::OnSize(UINT nType, int cx, int cy)
 {
     AView::OnSize(nType, cx, cy);
+    // The splitter's own border lies outside the view, one window edge on every side.
+    const int nEdgeX = ::GetSystemMetrics(SM_CXEDGE);
+    const int nEdgeY = ::GetSystemMetrics(SM_CYEDGE);
     if (m_wndSplitter.GetSafeHwnd())
-        m_wndSplitter.MoveWindow(0, 0, cx, cy);
+        m_wndSplitter.MoveWindow(-nEdgeX, -nEdgeY, cx + 2 * nEdgeX, cy + 2 * nEdgeY);
 }
 
 void APaneController::OnInitialUpdate()
