@@ -95,6 +95,8 @@ void ATreeElement::EnableNodeCommands()
     pFrame->SetDebuggerEnabled(FALSE);
     pFrame->SetRepairTableEnabled(FALSE);
     pFrame->SetCheckTableEnabled(FALSE);
+    pFrame->SetOptimizeTableEnabled(FALSE);
+    pFrame->SetAnalyzeTableEnabled(FALSE);
     pFrame->SetProfilerEnabled(FALSE);
     pFrame->SetCancelSqlEnabled(FALSE);
     pFrame->SetRemoveFromProjectEnabled(FALSE);

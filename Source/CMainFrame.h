@@ -230,6 +230,18 @@ public:
     // 32837: a browse window on the SELECT of the active node's object; nothing without a node or
     // without a connection.
     afx_msg void OnBrowser();
+    // The MySQL table maintenance on the active node, when it is a node of the MySQL family (only
+    // the table node carries them out; the enable flags keep the commands for it): 32862 Optimize,
+    // 32874 Analyze, 32870-32873 Check (Quick, Fast, Changed, Extended), 32875 and 32876 Repair
+    // (Quick, Extended).
+    afx_msg void OnOptimizeTable();
+    afx_msg void OnAnalyzeTable();
+    afx_msg void OnCheckTableQuick();
+    afx_msg void OnCheckTableFast();
+    afx_msg void OnCheckTableChanged();
+    afx_msg void OnCheckTableExtended();
+    afx_msg void OnRepairTableQuick();
+    afx_msg void OnRepairTableExtended();
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
     afx_msg void OnObjectFinder();

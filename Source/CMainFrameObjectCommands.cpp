@@ -2,11 +2,13 @@
 // Application shell: the main frame's object commands on the work tree's active node (or its
 // multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
 // question of the node's type, the browser on the node's object, the lock window, the object
-// finder, the database size, the source check and Save when no document takes it. The frame
-// knows no node kinds: each node decides what the command means for its object.
+// finder, the database size, the source check, Save when no document takes it and the MySQL table
+// maintenance (for MySQL nodes only). The frame knows no node kinds beyond that family check: each
+// node decides what the command means for its object.
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
+#include "AMySql/ATreeMySqlElement.h"
 #include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
 #include "ASourcecheck.h"
@@ -30,6 +32,12 @@ constexpr UINT kRemoveConnectionQuestion = 1338;
 constexpr UINT kDropQualifiedQuestion = 5024;
 constexpr UINT kDropNameQuestion = 5092;
 constexpr UINT kInExtract = 61305;
+
+// The MySQL maintenance modes of Check table and Repair table.
+constexpr int kQuick = 1;
+constexpr int kFast = 2;
+constexpr int kChanged = 3;
+constexpr int kExtended = 4;
 
 // The roots whose drop asks to remove the connection element (Oracle, MySQL, Velocis, InterBase,
 // PostgreSQL, SQL Server); the other roots are asked like objects.
@@ -272,4 +280,64 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* pCmdUI)
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
     if (pWorkBar && pWorkBar->GetWorkTree()->IsSaveEnabled())
         pCmdUI->Enable(TRUE);
+}
+
+// ---- MySQL table maintenance ----------------------------------------------------------------------
+
+namespace
+{
+// The active node when it belongs to the MySQL family, whose maintenance operations exist only
+// there; null for any other node.
+ATreeMySqlElement* ActiveMySqlNode(AWorkBarDlg* pWorkBar)
+{
+    return dynamic_cast<ATreeMySqlElement*>(pWorkBar ? pWorkBar->GetActiveElement() : nullptr);
+}
+} // namespace
+
+void CMainFrame::OnOptimizeTable()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnOptimizeTable();
+}
+
+void CMainFrame::OnAnalyzeTable()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnAnalyzeTable();
+}
+
+void CMainFrame::OnCheckTableQuick()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kQuick);
+}
+
+void CMainFrame::OnCheckTableFast()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kFast);
+}
+
+void CMainFrame::OnCheckTableChanged()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kChanged);
+}
+
+void CMainFrame::OnCheckTableExtended()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kExtended);
+}
+
+void CMainFrame::OnRepairTableQuick()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnRepairTable(kQuick);
+}
+
+void CMainFrame::OnRepairTableExtended()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnRepairTable(kExtended);
 }

@@ -273,6 +273,8 @@ const View kViews[] = {
     {"v_$open_cursor", "saddr RAW(4), sid NUMBER, user_name VARCHAR2(30), address RAW(4), hash_value NUMBER,"
                        " sql_text VARCHAR2(60)"},
     {"gv_$sqlarea", "inst_id NUMBER, sql_text VARCHAR2(1000), address RAW(4), hash_value NUMBER"},
+    {"v_$sqltext",
+     "address RAW(4), hash_value NUMBER, command_type NUMBER, piece NUMBER, sql_text VARCHAR2(64)"},
     {"v_$parameter", "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
                      " isses_modifiable VARCHAR2(5), issys_modifiable VARCHAR2(9), ismodified VARCHAR2(10),"
                      " isadjusted VARCHAR2(5), description VARCHAR2(64), update_comment VARCHAR2(255)"},
