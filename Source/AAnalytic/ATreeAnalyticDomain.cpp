@@ -24,7 +24,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticDomain", .nElementType 
 // clang-format on
 } // namespace
 
-ATreeAnalyticDomain::ATreeAnalyticDomain(const CString* pSchema, const CString* pDomain) : ATreeAnalyticElement(Leaf::Bare)
+ATreeAnalyticDomain::ATreeAnalyticDomain(const CString* pSchema, const CString* pDomain)
+    : ATreeAnalyticElement(Leaf::Bare)
 {
     InitializeNode(kRow, {pSchema, pDomain});
 }

@@ -15,5 +15,5 @@ class ATreeAnalyticDomain : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticDomain(const CString* pSchema = nullptr, const CString* pDomain = nullptr);
+    explicit ATreeAnalyticDomain(const CString* pSchema = nullptr, const CString* pDomain = nullptr);
 };

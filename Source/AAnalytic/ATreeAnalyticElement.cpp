@@ -22,7 +22,19 @@ constexpr UINT kRefresh = 32848;
 constexpr const char* kAuthorizations = "SELECT name FROM   public.authorizations ORDER BY name";
 } // namespace
 
-ATreeAnalyticElement::ATreeAnalyticElement(Leaf eLeaf) : m_eLeaf(eLeaf) {}
+ATreeAnalyticElement::ATreeAnalyticElement(Leaf eLeaf, BOOL bDomainTexts)
+    : m_eLeaf(eLeaf), m_bDomainTexts(bDomainTexts)
+{
+}
+
+int ATreeAnalyticElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                                      const CatalogueCancelCheck& cancelRequested,
+                                      const CatalogueRowSink& sink, CString& error)
+{
+    if (m_bDomainTexts)
+        return ReadWithDomainNames(pConnection, statement, nColumns, cancelRequested, sink, error);
+    return ATreeElement::ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error);
+}
 
 void ATreeAnalyticElement::OnRClick()
 {
@@ -144,15 +156,17 @@ void ATreeAnalyticElement::NameColumnFromRow(ATreeElement& child, const std::vec
 
 CString ATreeAnalyticElement::ColumnLabel(ATreeElement& column, const CString& domain)
 {
-    if (domain.IsEmpty() || column.IsClone())
-        return column.GetName();
-    CString label;
-    label.Format("%s (%s)", column.GetName().GetString(), domain.GetString());
-    return label;
+    CString suffix;
+    suffix.Format(" (%s)", domain.GetString());
+    // A clone and a node read from a project are named with the item text, which carries it.
+    const CString& name = column.GetName();
+    if (domain.IsEmpty() || (name.GetLength() >= suffix.GetLength() && name.Right(suffix.GetLength()) == suffix))
+        return name;
+    return name + suffix;
 }
 
-int ATreeAnalyticElement::ReadWithDomainNames(AConnection* pConnection, const CString& statement, int nColumns,
-                                              const CatalogueCancelCheck& cancelRequested,
+int ATreeAnalyticElement::ReadWithDomainNames(AConnection* pConnection, const CString& statement,
+                                              int nColumns, const CatalogueCancelCheck& cancelRequested,
                                               const CatalogueRowSink& sink, CString& error)
 {
     if (pConnection == nullptr)

@@ -26,7 +26,9 @@ public:
         Bare,        // column, domain: never a placeholder (their folders come later)
     };
 
-    explicit ATreeAnalyticElement(Leaf eLeaf = Leaf::None);
+    // bDomainTexts: the class's listing reads a domain number as its fifth column and hands each
+    // row on with that domain's text as a sixth (ReadWithDomainNames).
+    explicit ATreeAnalyticElement(Leaf eLeaf = Leaf::None, BOOL bDomainTexts = FALSE);
     ~ATreeAnalyticElement() override = default;
 
     // The base's entries, a separator, Refresh current node (32848); then the row's entries.
@@ -50,6 +52,10 @@ public:
     // refused, the server's text goes there (FALSE). Then, for every node with a connection, the
     // commit, and the project is marked changed.
     BOOL OnDropObject() override;
+    // The kit's reader, or ReadWithDomainNames for a class with domain texts.
+    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                    CString& error) override;
     // The kit's initialisation; without an array (a constructor with values, a copy, a folder its
     // parent makes) a folder row's node becomes a folder node.
     void InitializeClass(CStringArray* pParameters) override;
@@ -67,8 +73,8 @@ public:
     // The column definition of a catalogue row (name, type, length, scale) as the column folders
     // and the key nodes name their column nodes (AAnalyticUtil::FormatColumnType with the name).
     static void NameColumnFromRow(ATreeElement& child, const std::vector<CString>& row);
-    // A column node's label: its name, and " (<domain>)" with a domain ("%s (%s)"); a clone keeps
-    // the item text it was named with (which carries the domain already).
+    // A column node's label: its name, and " (<domain>)" with a domain ("%s (%s)"), unless the
+    // name ends with it already (a clone's or a project's node, named with the item text).
     static CString ColumnLabel(ATreeElement& column, const CString& domain);
 
 protected:
@@ -91,4 +97,5 @@ protected:
 
 private:
     Leaf m_eLeaf;
+    BOOL m_bDomainTexts;
 };

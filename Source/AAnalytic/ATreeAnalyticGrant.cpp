@@ -23,7 +23,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticGrant", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeAnalyticGrant::ATreeAnalyticGrant(const CString* pSchema, const CString* pMade) : ATreeAnalyticElement(Leaf::Placeholder)
+ATreeAnalyticGrant::ATreeAnalyticGrant(const CString* pSchema, const CString* pMade)
+    : ATreeAnalyticElement(Leaf::Placeholder)
 {
     InitializeNode(kRow, {pSchema, pMade});
 }

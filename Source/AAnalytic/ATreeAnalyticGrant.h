@@ -14,7 +14,7 @@ class ATreeAnalyticGrant : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticGrant(const CString* pSchema = nullptr, const CString* pMade = nullptr);
+    explicit ATreeAnalyticGrant(const CString* pSchema = nullptr, const CString* pMade = nullptr);
     // Whether the login made the grant (stored parameter 1).
     BOOL IsMade() { return GetStoredBoolParameter(1); }
 };

@@ -27,13 +27,9 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticPrimaryKey", .nElementT
 // clang-format on
 } // namespace
 
-ATreeAnalyticPrimaryKey::ATreeAnalyticPrimaryKey(const CString* pSchema, const CString* pTable, const CString* pConstraint) : ATreeAnalyticElement(Leaf::None)
+ATreeAnalyticPrimaryKey::ATreeAnalyticPrimaryKey(const CString* pSchema, const CString* pTable,
+                                                 const CString* pConstraint)
+    : ATreeAnalyticElement(Leaf::None, TRUE)
 {
     InitializeNode(kRow, {pSchema, pTable, pConstraint});
-}
-
-int ATreeAnalyticPrimaryKey::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                       const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-{
-    return ReadWithDomainNames(pConnection, statement, nColumns, cancelRequested, sink, error);
 }

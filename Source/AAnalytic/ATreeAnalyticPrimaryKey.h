@@ -14,12 +14,9 @@ class ATreeAnalyticPrimaryKey : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticPrimaryKey(const CString* pSchema = nullptr, const CString* pTable = nullptr, const CString* pConstraint = nullptr);
-    const CString GetConstraintName() const { return StoredValue(2); }
+    explicit ATreeAnalyticPrimaryKey(const CString* pSchema = nullptr, const CString* pTable = nullptr,
+                                     const CString* pConstraint = nullptr);
+    CString GetConstraintName() const { return StoredValue(2); }
     // Nothing: a key is not created from the tree (the alter mode stays as it is).
     void OnNewObject() override {}
-    // The key's columns with each one's domain text appended (ReadWithDomainNames).
-    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                    CString& error) override;
 };

@@ -38,8 +38,10 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticRoot", .nElementType = 
 
 // Every domain, table and view of the server, as the server orders them.
 constexpr const char* kServerObjects =
-    "SELECT 'DOMAIN', \t\ts.name, \t\td.name  FROM    public.domains d, \t\tpublic.schemas s WHERE   s.schemaid = "
-    "d.schemaid UNION ALL SELECT 'TABLE', \t   s.name,  \t   t.name FROM   public.tables t, \t   public.schemas s "
+    "SELECT 'DOMAIN', \t\ts.name, \t\td.name  FROM    public.domains d, \t\tpublic.schemas s WHERE   "
+    "s.schemaid = "
+    "d.schemaid UNION ALL SELECT 'TABLE', \t   s.name,  \t   t.name FROM   public.tables t, \t   "
+    "public.schemas s "
     "WHERE  s.schemaid = t.schemaid AND    t.type IN ('B', 'S')  UNION ALL  SELECT 'VIEW', \t   s.name, \t   "
     "v.name  FROM   public.tables v, \t   public.schemas s WHERE  v.schemaid = s.schemaid  AND    v.type IN "
     "('R', 'U')";

@@ -22,12 +22,15 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticSchema", .nElementType 
 // clang-format on
 
 // Every domain, table and view of one schema (its name in each of the three '%s').
-constexpr const char* kObjects =
-    "SELECT 'DOMAIN', \t    s.name, \t    d.name FROM   public.domains d, \t   public.schemas s WHERE  d.schemaid = "
-    "s.schemaid AND    s.name = '%s' UNION ALL SELECT 'TABLE', \t   s.name, \t   t.name FROM   public.tables t, \t   "
-    "public.schemas s WHERE  t.schemaid = s.schemaid AND    t.type IN ('B', 'S') AND    s.name = '%s' UNION ALL SELECT "
-    "'VIEW', \t   s.name, \t   v.name FROM   public.tables v, \t   public.schemas s WHERE  v.schemaid = s.schemaid AND "
-    "   v.type IN ('R', 'U') AND    s.name = '%s'";
+constexpr const char* kObjects = "SELECT 'DOMAIN', \t    s.name, \t    d.name FROM   public.domains d, \t   "
+                                 "public.schemas s WHERE  d.schemaid = "
+                                 "s.schemaid AND    s.name = '%s' UNION ALL SELECT 'TABLE', \t   s.name, \t  "
+                                 " t.name FROM   public.tables t, \t   "
+                                 "public.schemas s WHERE  t.schemaid = s.schemaid AND    t.type IN ('B', "
+                                 "'S') AND    s.name = '%s' UNION ALL SELECT "
+                                 "'VIEW', \t   s.name, \t   v.name FROM   public.tables v, \t   "
+                                 "public.schemas s WHERE  v.schemaid = s.schemaid AND "
+                                 "   v.type IN ('R', 'U') AND    s.name = '%s'";
 } // namespace
 
 ATreeAnalyticSchema::ATreeAnalyticSchema(const CString* pSchema) : ATreeAnalyticElement(Leaf::None)

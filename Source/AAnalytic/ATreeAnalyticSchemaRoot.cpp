@@ -21,11 +21,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticSchemaRoot", .nElementT
 // clang-format on
 
 // Every domain, table and view of every schema.
-constexpr const char* kObjects =
-    "SELECT 'DOMAIN', \t    s.name, \t    d.name FROM   public.domains d, \t   public.schemas s WHERE  d.schemaid = "
-    "s.schemaid UNION ALL SELECT 'TABLE', \t   s.name, \t   t.name FROM   public.tables t, \t   public.schemas s "
-    "WHERE  t.schemaid = s.schemaid AND    t.type IN ('B', 'S') UNION ALL SELECT 'VIEW', \t   s.name, \t   v.name "
-    "FROM   public.tables v, \t   public.schemas s WHERE  v.schemaid = s.schemaid AND    v.type IN ('R', 'U')";
+constexpr const char* kObjects = "SELECT 'DOMAIN', \t    s.name, \t    d.name FROM   public.domains d, \t   "
+                                 "public.schemas s WHERE  d.schemaid = "
+                                 "s.schemaid UNION ALL SELECT 'TABLE', \t   s.name, \t   t.name FROM   "
+                                 "public.tables t, \t   public.schemas s "
+                                 "WHERE  t.schemaid = s.schemaid AND    t.type IN ('B', 'S') UNION ALL "
+                                 "SELECT 'VIEW', \t   s.name, \t   v.name "
+                                 "FROM   public.tables v, \t   public.schemas s WHERE  v.schemaid = "
+                                 "s.schemaid AND    v.type IN ('R', 'U')";
 } // namespace
 
 ATreeAnalyticSchemaRoot::ATreeAnalyticSchemaRoot()

@@ -25,7 +25,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticTable", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeAnalyticTable::ATreeAnalyticTable(const CString* pSchema, const CString* pTable) : ATreeAnalyticElement(Leaf::None)
+ATreeAnalyticTable::ATreeAnalyticTable(const CString* pSchema, const CString* pTable)
+    : ATreeAnalyticElement(Leaf::None)
 {
     InitializeNode(kRow, {pSchema, pTable});
 }

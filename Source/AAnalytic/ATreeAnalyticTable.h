@@ -14,5 +14,5 @@ class ATreeAnalyticTable : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticTable(const CString* pSchema = nullptr, const CString* pTable = nullptr);
+    explicit ATreeAnalyticTable(const CString* pSchema = nullptr, const CString* pTable = nullptr);
 };

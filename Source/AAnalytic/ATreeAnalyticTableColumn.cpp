@@ -23,19 +23,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticTableColumn", .nElement
 // clang-format on
 } // namespace
 
-ATreeAnalyticTableColumn::ATreeAnalyticTableColumn(const CString* pSchema, const CString* pTable, const CString* pColumn, const CString* pDomain) : ATreeAnalyticElement(Leaf::Bare)
+ATreeAnalyticTableColumn::ATreeAnalyticTableColumn(const CString* pSchema, const CString* pTable,
+                                                   const CString* pColumn, const CString* pDomain)
+    : ATreeAnalyticElement(Leaf::Bare)
 {
     InitializeNode(kRow, {pSchema, pTable, pColumn, pDomain});
 }
 
 CString ATreeAnalyticTableColumn::BuildLabel()
 {
-    return ColumnLabel(*this, m_strDomainName);
-}
-
-void ATreeAnalyticTableColumn::InitializeClass(CStringArray* pParameters)
-{
-    ATreeAnalyticElement::InitializeClass(pParameters);
-    m_strColumnName = StoredValue(2);
-    m_strDomainName = StoredValue(3);
+    return ColumnLabel(*this, GetDomainName());
 }

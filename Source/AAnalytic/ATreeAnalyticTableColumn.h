@@ -14,16 +14,12 @@ class ATreeAnalyticTableColumn : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticTableColumn(const CString* pSchema = nullptr, const CString* pTable = nullptr, const CString* pColumn = nullptr, const CString* pDomain = nullptr);
+    explicit ATreeAnalyticTableColumn(const CString* pSchema = nullptr, const CString* pTable = nullptr,
+                                      const CString* pColumn = nullptr, const CString* pDomain = nullptr);
     // The name its folder gave it, and " (<domain>)" for a column on a domain; a clone keeps the
     // item text of the node it copies.
     CString BuildLabel() override;
-    const CString& GetColumnName() const { return m_strColumnName; }
-    const CString& GetDomainName() const { return m_strDomainName; }
-    // The kit's initialisation, then the column and domain names from stored parameters 2 and 3.
-    void InitializeClass(CStringArray* pParameters) override;
-
-private:
-    CString m_strColumnName;
-    CString m_strDomainName;
+    CString GetColumnName() const { return StoredValue(2); }
+    // The domain's name (a table column's bare, a view column's qualified); empty without one.
+    CString GetDomainName() const { return StoredValue(3); }
 };

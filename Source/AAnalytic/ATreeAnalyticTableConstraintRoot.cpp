@@ -34,7 +34,8 @@ ATreeAnalyticTableConstraintRoot::ATreeAnalyticTableConstraintRoot()
     MarkReadFromProject();
 }
 
-ATreeAnalyticTableConstraintRoot::ATreeAnalyticTableConstraintRoot(const CString* pSchema, const CString* pTable)
+ATreeAnalyticTableConstraintRoot::ATreeAnalyticTableConstraintRoot(const CString* pSchema,
+                                                                   const CString* pTable)
 {
     InitializeNode(kRow, {pSchema, pTable});
 }

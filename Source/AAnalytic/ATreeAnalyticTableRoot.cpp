@@ -12,9 +12,9 @@ namespace
 {
 using Row = ATreeNodeRow;
 // The listing, which the extract reads as well.
-constexpr const char* kList =
-    "SELECT t.name FROM   public.tables t, \t    public.schemas s WHERE  t.schemaid = s.schemaid AND    s.name = "
-    "'%s' AND    t.type IN ('B', 'S') ORDER BY t.name";
+constexpr const char* kList = "SELECT t.name FROM   public.tables t, \t    public.schemas s WHERE  "
+                              "t.schemaid = s.schemaid AND    s.name = "
+                              "'%s' AND    t.type IN ('B', 'S') ORDER BY t.name";
 
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticTableRoot", .nElementType = 1001, .nMultiSelectCommands = 1024,

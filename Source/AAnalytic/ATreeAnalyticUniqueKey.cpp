@@ -27,13 +27,9 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticUniqueKey", .nElementTy
 // clang-format on
 } // namespace
 
-ATreeAnalyticUniqueKey::ATreeAnalyticUniqueKey(const CString* pSchema, const CString* pTable, const CString* pConstraint) : ATreeAnalyticElement(Leaf::None)
+ATreeAnalyticUniqueKey::ATreeAnalyticUniqueKey(const CString* pSchema, const CString* pTable,
+                                               const CString* pConstraint)
+    : ATreeAnalyticElement(Leaf::None, TRUE)
 {
     InitializeNode(kRow, {pSchema, pTable, pConstraint});
-}
-
-int ATreeAnalyticUniqueKey::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                       const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-{
-    return ReadWithDomainNames(pConnection, statement, nColumns, cancelRequested, sink, error);
 }

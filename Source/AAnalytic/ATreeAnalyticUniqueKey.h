@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SAND server support: ATreeAnalyticUniqueKey, the node of a table's a unique key (element type 1018; stored
+// SAND server support: ATreeAnalyticUniqueKey, the node of a table's unique keys (element type 1018; stored
 // parameters 0 the schema, 1 the table, 2 the constraint; images 5376/239). It expands into
 // the key's own columns (constraint type UK and the constraint's name), each a table column
 // node carrying its domain qualified by the domain's schema (looked up per row on the worker
@@ -14,12 +14,9 @@ class ATreeAnalyticUniqueKey : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticUniqueKey(const CString* pSchema = nullptr, const CString* pTable = nullptr, const CString* pConstraint = nullptr);
-    const CString GetConstraintName() const { return StoredValue(2); }
+    explicit ATreeAnalyticUniqueKey(const CString* pSchema = nullptr, const CString* pTable = nullptr,
+                                    const CString* pConstraint = nullptr);
+    CString GetConstraintName() const { return StoredValue(2); }
     // Nothing: a key is not created from the tree (the alter mode stays as it is).
     void OnNewObject() override {}
-    // The key's columns with each one's domain text appended (ReadWithDomainNames).
-    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                    CString& error) override;
 };

@@ -25,7 +25,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticView", .nElementType = 
 // clang-format on
 } // namespace
 
-ATreeAnalyticView::ATreeAnalyticView(const CString* pSchema, const CString* pView) : ATreeAnalyticElement(Leaf::None)
+ATreeAnalyticView::ATreeAnalyticView(const CString* pSchema, const CString* pView)
+    : ATreeAnalyticElement(Leaf::None)
 {
     InitializeNode(kRow, {pSchema, pView});
 }

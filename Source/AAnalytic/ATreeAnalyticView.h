@@ -14,5 +14,5 @@ class ATreeAnalyticView : public ATreeAnalyticElement
 public:
     // Keeps the values as the stored parameters, in this order, only when all are given (none:
     // the project reader's, which hands them over through InitializeClass).
-    ATreeAnalyticView(const CString* pSchema = nullptr, const CString* pView = nullptr);
+    explicit ATreeAnalyticView(const CString* pSchema = nullptr, const CString* pView = nullptr);
 };

@@ -23,19 +23,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticViewColumn", .nElementT
 // clang-format on
 } // namespace
 
-ATreeAnalyticViewColumn::ATreeAnalyticViewColumn(const CString* pSchema, const CString* pView, const CString* pColumn, const CString* pDomain) : ATreeAnalyticElement(Leaf::Bare)
+ATreeAnalyticViewColumn::ATreeAnalyticViewColumn(const CString* pSchema, const CString* pView,
+                                                 const CString* pColumn, const CString* pDomain)
+    : ATreeAnalyticElement(Leaf::Bare)
 {
     InitializeNode(kRow, {pSchema, pView, pColumn, pDomain});
 }
 
 CString ATreeAnalyticViewColumn::BuildLabel()
 {
-    return ColumnLabel(*this, m_strDomainName);
-}
-
-void ATreeAnalyticViewColumn::InitializeClass(CStringArray* pParameters)
-{
-    ATreeAnalyticElement::InitializeClass(pParameters);
-    m_strColumnName = StoredValue(2);
-    m_strDomainName = StoredValue(3);
+    return ColumnLabel(*this, GetDomainName());
 }

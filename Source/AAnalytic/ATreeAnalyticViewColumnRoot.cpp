@@ -26,20 +26,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticViewColumnRoot", .nElem
 // clang-format on
 } // namespace
 
-ATreeAnalyticViewColumnRoot::ATreeAnalyticViewColumnRoot()
+ATreeAnalyticViewColumnRoot::ATreeAnalyticViewColumnRoot() : ATreeAnalyticElement(Leaf::None, TRUE)
 {
     InitializeNode(kRow);
     MarkReadFromProject();
 }
 
 ATreeAnalyticViewColumnRoot::ATreeAnalyticViewColumnRoot(const CString* pSchema, const CString* pView)
+    : ATreeAnalyticElement(Leaf::None, TRUE)
 {
     InitializeNode(kRow, {pSchema, pView});
-}
-
-int ATreeAnalyticViewColumnRoot::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                                             const CatalogueCancelCheck& cancelRequested,
-                                             const CatalogueRowSink& sink, CString& error)
-{
-    return ReadWithDomainNames(pConnection, statement, nColumns, cancelRequested, sink, error);
 }

@@ -17,8 +17,4 @@ public:
     ATreeAnalyticViewColumnRoot();
     // Keeps the values as the stored parameters, in this order; a folder node.
     ATreeAnalyticViewColumnRoot(const CString* pSchema, const CString* pView);
-    // The listing with each column's domain text appended (ReadWithDomainNames).
-    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                    CString& error) override;
 };

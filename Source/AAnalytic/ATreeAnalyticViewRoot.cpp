@@ -12,9 +12,9 @@ namespace
 {
 using Row = ATreeNodeRow;
 // The listing, which the extract reads as well.
-constexpr const char* kList =
-    "SELECT t.name FROM   public.tables t, \t    public.schemas s WHERE  t.schemaid = s.schemaid AND    s.name = "
-    "'%s' AND    t.type IN ('R', 'U') ORDER BY t.name";
+constexpr const char* kList = "SELECT t.name FROM   public.tables t, \t    public.schemas s WHERE  "
+                              "t.schemaid = s.schemaid AND    s.name = "
+                              "'%s' AND    t.type IN ('R', 'U') ORDER BY t.name";
 
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticViewRoot", .nElementType = 1003, .nMultiSelectCommands = 1024,

@@ -47,18 +47,15 @@ const char* const NucleusSimCatalogue::kDomainList =
 const char* const NucleusSimCatalogue::kDomainExtract =
     "SELECT d.name FROM   public.domains d, \t   public.schemas s WHERE  s.schemaid = d.schemai"
     "d AND    s.name = '%s'";
-const char* const NucleusSimCatalogue::kSchemaCount =
-    "SELECT COUNT(1) FROM   public.schemas";
-const char* const NucleusSimCatalogue::kSchemaList =
-    "SELECT name FROM   public.schemas ORDER BY name";
+const char* const NucleusSimCatalogue::kSchemaCount = "SELECT COUNT(1) FROM   public.schemas";
+const char* const NucleusSimCatalogue::kSchemaList = "SELECT name FROM   public.schemas ORDER BY name";
 const char* const NucleusSimCatalogue::kAllSchemaObjects =
     "SELECT 'DOMAIN', \t    s.name, \t    d.name FROM   public.domains d, \t   public.schemas s"
     " WHERE  d.schemaid = s.schemaid UNION ALL SELECT 'TABLE', \t   s.name, \t   t.name FROM   "
     "public.tables t, \t   public.schemas s WHERE  t.schemaid = s.schemaid AND    t.type IN ('B"
     "', 'S') UNION ALL SELECT 'VIEW', \t   s.name, \t   v.name FROM   public.tables v, \t   pub"
     "lic.schemas s WHERE  v.schemaid = s.schemaid AND    v.type IN ('R', 'U')";
-const char* const NucleusSimCatalogue::kAuthorizationCount =
-    "SELECT COUNT(1) FROM   public.authorizations";
+const char* const NucleusSimCatalogue::kAuthorizationCount = "SELECT COUNT(1) FROM   public.authorizations";
 const char* const NucleusSimCatalogue::kTableCount =
     "SELECT COUNT(1) FROM   public.tables t, \t   public.schemas s WHERE  t.schemaid = s.schema"
     "id AND    t.type IN ('B', 'S') AND    s.name = '%s'";
@@ -121,9 +118,9 @@ const char* const NucleusSimCatalogue::kSchemaObjects =
     "   v.name FROM   public.tables v, \t   public.schemas s WHERE  v.schemaid = s.schemaid AND"
     "    v.type IN ('R', 'U') AND    s.name = '%s'";
 
-const char* const NucleusSimCatalogue::kDomainName =
-    "SELECT s.name || '.' || d.name FROM   public.domains d, \t   public.schemas s WHERE  d.domainid = %d AND    "
-    "d.schemaid = s.schemaid AND    LEFT(d.name, 1) <> '_'";
+const char* const NucleusSimCatalogue::kDomainName = "SELECT s.name || '.' || d.name FROM   public.domains "
+                                                     "d, \t   public.schemas s WHERE  d.domainid = %d AND    "
+                                                     "d.schemaid = s.schemaid AND    LEFT(d.name, 1) <> '_'";
 
 std::string NucleusSimCatalogue::Fill(const char* pszFormat, std::initializer_list<std::string> values)
 {
@@ -145,7 +142,8 @@ std::string NucleusSimCatalogue::Fill(const char* pszFormat, std::initializer_li
     return text;
 }
 
-SimTable NucleusSimCatalogue::Table(std::vector<const char*> columns, std::vector<std::vector<const char*>> rows)
+SimTable NucleusSimCatalogue::Table(std::vector<const char*> columns,
+                                    std::vector<std::vector<const char*>> rows)
 {
     SimTable table;
     for (const char* pszName : columns)
@@ -161,7 +159,7 @@ SimTable NucleusSimCatalogue::Table(std::vector<const char*> columns, std::vecto
     {
         std::vector<SimValue> values;
         for (size_t i = 0; i < row.size() && i < table.columns.size(); ++i)
-            values.push_back(row[i] == nullptr                       ? SimValue::Null()
+            values.push_back(row[i] == nullptr                   ? SimValue::Null()
                              : table.columns[i].type == kInteger ? SimValue::Int(std::atoll(row[i]))
                                                                  : SimValue::Text(row[i]));
         table.rows.push_back(values);
@@ -176,7 +174,8 @@ int NucleusSimCatalogue::AddDomain(const std::string& schema, const std::string&
     return id;
 }
 
-void NucleusSimCatalogue::AddTable(const std::string& schema, const std::string& name, const std::string& type)
+void NucleusSimCatalogue::AddTable(const std::string& schema, const std::string& name,
+                                   const std::string& type)
 {
     m_tables.push_back({schema, name, type, {}});
 }
@@ -281,7 +280,8 @@ void NucleusSimCatalogue::Install(NucleusSimServer& server) const
         count(Fill(kDomainCount, {schema}), domains.size());
         count(Fill(kTableCount, {schema}), tables.size());
         count(Fill(kViewCount, {schema}), views.size());
-        for (auto [pszList, names] : {std::pair{kDomainList, domains}, {kTableList, tables}, {kViewList, views}})
+        for (auto [pszList, names] :
+             {std::pair{kDomainList, domains}, {kTableList, tables}, {kViewList, views}})
         {
             rows.clear();
             for (const std::string& name : Sorted(names))
@@ -299,14 +299,15 @@ void NucleusSimCatalogue::Install(NucleusSimServer& server) const
             const Domain* pDomain = FindDomain(column.domainId);
             const bool bVisible = pDomain && !pDomain->name.empty() && pDomain->name[0] != '_';
             const std::string length = std::to_string(column.length), scale = std::to_string(column.scale);
-            tableColumns.push_back({column.name, column.type, length, scale, bVisible ? pDomain->name : kNull});
-            viewColumns.push_back(
-                {column.name, column.type, length, scale, column.domainId ? std::to_string(column.domainId) : kNull});
+            tableColumns.push_back(
+                {column.name, column.type, length, scale, bVisible ? pDomain->name : kNull});
+            viewColumns.push_back({column.name, column.type, length, scale,
+                                   column.domainId ? std::to_string(column.domainId) : kNull});
         }
-        answer(Fill(kTableColumnList, {table.schema, table.name}), {"NAME", "TYPE", "#LENGTH", "#SCALE", "DOMAIN"},
-               tableColumns);
-        answer(Fill(kViewColumnList, {table.schema, table.name}), {"NAME", "TYPE", "#LENGTH", "#SCALE", "#DOMAINID"},
-               viewColumns);
+        answer(Fill(kTableColumnList, {table.schema, table.name}),
+               {"NAME", "TYPE", "#LENGTH", "#SCALE", "DOMAIN"}, tableColumns);
+        answer(Fill(kViewColumnList, {table.schema, table.name}),
+               {"NAME", "TYPE", "#LENGTH", "#SCALE", "#DOMAINID"}, viewColumns);
         Rows keys;
         size_t nKeys = 0;
         for (const Constraint& constraint : m_constraints)
@@ -326,8 +327,10 @@ void NucleusSimCatalogue::Install(NucleusSimServer& server) const
             continue;
         Rows rows;
         for (const Column& column : pTable->columns)
-            if (std::find(constraint.columns.begin(), constraint.columns.end(), column.name) != constraint.columns.end())
-                rows.push_back({column.name, column.type, std::to_string(column.length), std::to_string(column.scale),
+            if (std::find(constraint.columns.begin(), constraint.columns.end(), column.name) !=
+                constraint.columns.end())
+                rows.push_back({column.name, column.type, std::to_string(column.length),
+                                std::to_string(column.scale),
                                 column.domainId ? std::to_string(column.domainId) : kNull});
         const char* pszFormat = constraint.type == "PK" ? kPrimaryKeyColumns : kUniqueKeyColumns;
         answer(Fill(pszFormat, {constraint.schema, constraint.table, constraint.name}),

@@ -18,6 +18,8 @@
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/ADDLGenerator.h"
 
+#include "Sand/QueryValues.h"
+
 #include "ui/UiTestHooks.h"
 
 #include <mutex>
@@ -61,8 +63,8 @@ protected:
         const int nMoney = catalogue.AddDomain("SALES", "MONEY");
         const int nOwn = catalogue.AddDomain("SALES", "_FLAG");
         catalogue.AddDomain("HR", "CODE");
-        for (auto [pszTable, pszType] : {std::pair{"ORDERS", "B"}, {"ITEMS", "S"}, {"V_ORDERS", "R"},
-                                         {"V_BIG", "U"}, {"SCRATCH", "X"}})
+        for (auto [pszTable, pszType] :
+             {std::pair{"ORDERS", "B"}, {"ITEMS", "S"}, {"V_ORDERS", "R"}, {"V_BIG", "U"}, {"SCRATCH", "X"}})
             catalogue.AddTable("SALES", pszTable, pszType);
         for (const char* pszTable : {"ORDERS", "V_ORDERS"})
         {
@@ -84,18 +86,19 @@ protected:
     // Command 33015 with user dba and no database; the root expanded unless bExpand is false.
     ATreeElement* ConnectRoot(bool bExpand = true)
     {
-        ATreeElement* pRoot = RunConnectCommand(33015,
-                                                [&](CWnd* pWnd)
-                                                {
-                                                    auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
-                                                    if (pLogin == nullptr)
-                                                        return;
-                                                    pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
-                                                    pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
-                                                    pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
-                                                    pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
-                                                    Click(pLogin, IDOK);
-                                                });
+        ATreeElement* pRoot =
+            RunConnectCommand(33015,
+                              [&](CWnd* pWnd)
+                              {
+                                  auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
+                                  if (pLogin == nullptr)
+                                      return;
+                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
+                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
+                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
+                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
+                                  Click(pLogin, IDOK);
+                              });
         if (pRoot && bExpand)
             Expand(pRoot);
         return pRoot;
@@ -128,12 +131,29 @@ protected:
     {
         return static_cast<LPCTSTR>(m_pApp->GetMainFrame()->GetOutputBar()->GetMessageText());
     }
-    // The statements the server received from now on (normalised), for Sent.
-    void Mark() { m_nMark = sim.server.statements().size(); }
+    // What the server received from now on, for Sent: each statement (normalised) and "commit"
+    // for each commit, in order.
+    void Mark()
+    {
+        m_nMark = sim.server.statements().size();
+        m_nMarkRequests = sim.server.requests().size();
+    }
     Lines_t Sent() const
     {
-        const Lines_t all = sim.server.statements();
-        return Lines_t(all.begin() + static_cast<std::ptrdiff_t>(std::min(m_nMark, all.size())), all.end());
+        const Lines_t statements = sim.server.statements();
+        const std::vector<SimRequest> requests = sim.server.requests();
+        Lines_t sent;
+        size_t nStatement = m_nMark;
+        for (size_t i = m_nMarkRequests; i < requests.size(); ++i)
+        {
+            const int nCommand = requests[i].command;
+            if (nCommand == NUCLEUS_API_COMMIT)
+                sent.emplace_back("commit");
+            else if ((nCommand == NUCLEUS_API_COMMAND || nCommand == NUCLEUS_API_PREPARE) &&
+                     nStatement < statements.size())
+                sent.push_back(statements[nStatement++]);
+        }
+        return sent;
     }
     static std::string Normal(const std::string& statement) { return NucleusSimServer::normalise(statement); }
     // The application's extract list: "kind owner.name" per generator; the list is emptied.
@@ -145,13 +165,15 @@ protected:
         {
             ADDLGenerator* pGenerator = pList->GetAt(i);
             lines.push_back(std::to_string(pGenerator->GetObjectKind()) + " " +
-                            pGenerator->GetOwnerText().GetString() + "." + pGenerator->GetNameText().GetString());
+                            pGenerator->GetOwnerText().GetString() + "." +
+                            pGenerator->GetNameText().GetString());
         }
         pList->RemoveAll();
         return lines;
     }
 
     size_t m_nMark = 0;
+    size_t m_nMarkRequests = 0;
 };
 } // namespace
 
@@ -160,7 +182,8 @@ TEST_F(ATreeAnalyticTreeTest, TheRootShowsSchemasThenAuthorizationsAndTheFolders
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     EXPECT_EQ(Label(pRoot), "Sand Analytic Server : DBA@        ");
-    EXPECT_EQ(Folders(pRoot), (std::vector<std::pair<std::string, int>>{{"Schemas [4]", 235}, {"Authorizations [2]", 236}}));
+    EXPECT_EQ(Folders(pRoot),
+              (std::vector<std::pair<std::string, int>>{{"Schemas [4]", 235}, {"Authorizations [2]", 236}}));
     // Expanding again makes nothing new.
     pRoot->OnExpanding();
     EXPECT_EQ(Children(pRoot).size(), 2u);
@@ -168,8 +191,8 @@ TEST_F(ATreeAnalyticTreeTest, TheRootShowsSchemasThenAuthorizationsAndTheFolders
     EXPECT_EQ(Labels(pSchemas), (Lines_t{"EMPTY", "HR", "O'NEIL", "SALES"}));
     EXPECT_EQ(Labels(Open(pRoot, "Authorizations")), (Lines_t{"CLERK", "DBA"}));
     ATreeElement* pSales = Open(pSchemas, "SALES");
-    EXPECT_EQ(Folders(pSales),
-              (std::vector<std::pair<std::string, int>>{{"Tables [2]", 227}, {"Views [2]", 228}, {"Domains [2]", 233}}));
+    EXPECT_EQ(Folders(pSales), (std::vector<std::pair<std::string, int>>{
+                                   {"Tables [2]", 227}, {"Views [2]", 228}, {"Domains [2]", 233}}));
     EXPECT_EQ(Labels(Open(pSales, "Tables")), (Lines_t{"ITEMS", "ORDERS"}));
     EXPECT_EQ(Labels(Open(pSales, "Views")), (Lines_t{"V_BIG", "V_ORDERS"}));
     // The server's own domains are listed like any other.
@@ -205,8 +228,9 @@ TEST_F(ATreeAnalyticTreeTest, ColumnsCarryTheirTypesAndDomainsAndKeysListTheirOw
     EXPECT_FALSE(pPrice->HasDummyElement());
     // A view column's domain is qualified by its schema.
     ATreeElement* pViewColumns = Open(Open(Open(pSales, "Views"), "V_ORDERS"), "Columns");
-    EXPECT_EQ(Labels(pViewColumns), (Lines_t{"ID INTEGER", "NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (SALES.MONEY)",
-                                             "FLAG CHAR(1)", "RATE DOUBLE PRECISION"}));
+    EXPECT_EQ(Labels(pViewColumns),
+              (Lines_t{"ID INTEGER", "NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (SALES.MONEY)", "FLAG CHAR(1)",
+                       "RATE DOUBLE PRECISION"}));
     EXPECT_EQ(Children(pViewColumns)[2]->GetElementType(), 1014);
     // PK and UK rows make key nodes, other types nothing; each key lists its own columns.
     ATreeElement* pConstraints = Open(pOrders, "Constraints");
@@ -216,9 +240,11 @@ TEST_F(ATreeAnalyticTreeTest, ColumnsCarryTheirTypesAndDomainsAndKeysListTheirOw
     EXPECT_EQ(Children(pConstraints)[1]->GetElementType(), 1018);
     EXPECT_EQ(Labels(Open(pConstraints, "PK_ORDERS")), (Lines_t{"ID INTEGER"}));
     EXPECT_EQ(Labels(Open(pConstraints, "UK_NAME")), (Lines_t{"NAME VARCHAR(30)"}));
-    EXPECT_EQ(Labels(Open(pConstraints, "UK_PRICE")), (Lines_t{"NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (SALES.MONEY)"}));
+    EXPECT_EQ(Labels(Open(pConstraints, "UK_PRICE")),
+              (Lines_t{"NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (SALES.MONEY)"}));
     // Quotes in the schema, table and key names reach the server doubled.
-    ATreeElement* pQuoted = Open(Open(Open(Open(Open(pRoot, "Schemas"), "O'NEIL"), "Tables"), "T'1"), "Constraints");
+    ATreeElement* pQuoted =
+        Open(Open(Open(Open(Open(pRoot, "Schemas"), "O'NEIL"), "Tables"), "T'1"), "Constraints");
     EXPECT_EQ(Labels(Open(pQuoted, "P'K")), (Lines_t{"A INTEGER"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
@@ -237,7 +263,7 @@ TEST_F(ATreeAnalyticTreeTest, DropsQuoteNamesWriteTheirLineAndCommitAndARefusedO
     EXPECT_EQ(static_cast<ATreeAnalyticSchema*>(Find(pSchemas, "HR"))->DropStatement(), "DROP SCHEMA  HR");
     EXPECT_EQ(static_cast<ATreeAnalyticSchema*>(Find(pSchemas, "O'NEIL"))->DropStatement(),
               "DROP SCHEMA  \"O'NEIL\"");
-    ATreeElement* pQuoted = Find(Open(Find(pSchemas, "O'NEIL"), "Tables"), "T'1");
+    ATreeElement* pQuoted = Find(Open(Open(pSchemas, "O'NEIL"), "Tables"), "T'1");
     EXPECT_EQ(static_cast<ATreeAnalyticTable*>(pQuoted)->DropStatement(), "DROP TABLE \"O'NEIL\".\"T'1\"");
 
     const struct
@@ -269,10 +295,12 @@ TEST_F(ATreeAnalyticTreeTest, DropsQuoteNamesWriteTheirLineAndCommitAndARefusedO
     EXPECT_FALSE(Drop(Find(pTables, "ITEMS")));
     EXPECT_EQ(Sent(), (Lines_t{"DROP TABLE SALES.ITEMS", "commit"}));
     EXPECT_NE(Find(pTables, "ITEMS"), nullptr);
-    EXPECT_EQ(Output().find("has been dropped", Output().rfind("Schema HR")+ 10), std::string::npos) << Output();
+    EXPECT_NE(Output().find("object is in use"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("ITEMS has been dropped"), std::string::npos) << Output();
 
     // Removing a clone from the project sends nothing.
-    ATreeElement* pClone = Find(pTables, "ITEMS")->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
+    ATreeElement* pClone =
+        Find(pTables, "ITEMS")->Clone(WorkBar()->GetProjectElement(), pRoot->GetConnection());
     ASSERT_NE(pClone, nullptr);
     WorkBar()->AddElement(pClone, pClone->GetTreeItem());
     Mark();
@@ -304,10 +332,10 @@ TEST_F(ATreeAnalyticTreeTest, ExtractsQueueGeneratorsInTheServersOrder)
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     EXPECT_TRUE(pRoot->OnExtractObject());
     EXPECT_EQ(TakeExtractList(),
-              (Lines_t{"1012 dba.CLERK", "1012 dba.DBA", "1006 SALES.MONEY", "1006 SALES._FLAG", "1006 HR.CODE",
-                       "1002 SALES.ORDERS", "1002 SALES.ITEMS", "1002 O'NEIL.T'1", "1004 SALES.V_ORDERS",
-                       "1004 SALES.V_BIG"}));
-    ATreeElement* pSchemas = Find(pRoot, "Schemas");
+              (Lines_t{"1012 dba.CLERK", "1012 dba.DBA", "1006 SALES.MONEY", "1006 SALES._FLAG",
+                       "1006 HR.CODE", "1002 SALES.ORDERS", "1002 SALES.ITEMS", "1002 O'NEIL.T'1",
+                       "1004 SALES.V_ORDERS", "1004 SALES.V_BIG"}));
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
     EXPECT_TRUE(pSchemas->OnExtractObject());
     EXPECT_EQ(TakeExtractList().size(), 8u);
     EXPECT_TRUE(Find(pRoot, "Authorizations")->OnExtractObject());
@@ -326,8 +354,9 @@ TEST_F(ATreeAnalyticTreeTest, ExtractsQueueGeneratorsInTheServersOrder)
     EXPECT_TRUE(Find(pTables, "ORDERS")->OnExtractObject());
     EXPECT_TRUE(Find(Open(pSales, "Views"), "V_BIG")->OnExtractObject());
     EXPECT_TRUE(Find(Open(pSales, "Domains"), "MONEY")->OnExtractObject());
-    EXPECT_TRUE(Find(Find(pRoot, "Authorizations"), "DBA")->OnExtractObject());
-    EXPECT_EQ(TakeExtractList(), (Lines_t{"1002 SALES.ORDERS", "1004 SALES.V_BIG", "1006 SALES.MONEY", "1012 .DBA"}));
+    EXPECT_TRUE(Find(Open(pRoot, "Authorizations"), "DBA")->OnExtractObject());
+    EXPECT_EQ(TakeExtractList(),
+              (Lines_t{"1002 SALES.ORDERS", "1004 SALES.V_BIG", "1006 SALES.MONEY", "1012 .DBA"}));
     // A failing UNION after the authorizations leaves those queued and answers FALSE.
     sim.server.failStatement(Catalogue::kServerObjects, Refused());
     EXPECT_FALSE(pRoot->OnExtractObject());
@@ -345,15 +374,16 @@ TEST_F(ATreeAnalyticTreeTest, MenusFocusAndTheForms)
     EXPECT_EQ(Entry(rootMenu, 32846), "32846 E&xtract objects");
     EXPECT_EQ(Entry(rootMenu, 1159), "");
     Focus(pRoot);
-    EXPECT_EQ(Flags({32848, 32852, 32846, 32925}), (Lines_t{"32848 on", "32852 on", "32846 on", "32925 off"}));
-    ATreeElement* pSchemas = Find(pRoot, "Schemas");
+    EXPECT_EQ(Flags({32848, 32852, 32846, 32925}),
+              (Lines_t{"32848 on", "32852 on", "32846 on", "32925 off"}));
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
     const Lines_t schemasMenu = MenuHead(RightClickMenu(pSchemas));
     EXPECT_EQ(std::count(schemasMenu.begin(), schemasMenu.end(), "32848 Refresh current node\tF5"), 1);
     EXPECT_EQ(schemasMenu.back(), "32846 E&xtract objects");
     ATreeElement* pSales = Open(pSchemas, "SALES");
     EXPECT_EQ(Entry(RightClickMenu(pSales), 32845), "32845 &Drop schema\tAlt+d");
     ATreeElement* pTables = Find(pSales, "Tables");
-    EXPECT_EQ(Entry(RightClickMenu(pTables), 32843), "32843 &Insert a new table\tAlt+i");
+    EXPECT_EQ(Entry(RightClickMenu(pTables), 32843), "32843 &Insert a new table\tAlt+i (grayed)");
     Focus(pTables);
     EXPECT_EQ(Flags({32843, 32846, 32848}), (Lines_t{"32843 off", "32846 on", "32848 on"}));
     ATreeElement* pOrders = Find(Open(pSales, "Tables"), "ORDERS");
@@ -361,7 +391,8 @@ TEST_F(ATreeAnalyticTreeTest, MenusFocusAndTheForms)
     EXPECT_EQ(Entry(tableMenu, 32837), "32837 &Browse data\tF3");
     EXPECT_EQ(Entry(tableMenu, 32845), "32845 &Drop table\tAlt+d");
     Focus(pOrders);
-    EXPECT_EQ(Flags({32837, 32846, 32845, 32844}), (Lines_t{"32837 on", "32846 on", "32845 on", "32844 off"}));
+    EXPECT_EQ(Flags({32837, 32846, 32845, 32844}),
+              (Lines_t{"32837 on", "32846 on", "32845 on", "32844 off"}));
     ATreeElement* pDomains = Open(pSales, "Domains");
     ATreeElement* pMoney = Find(pDomains, "MONEY");
     const Lines_t domainMenu = RightClickMenu(pMoney);
@@ -394,8 +425,8 @@ TEST_F(ATreeAnalyticTreeTest, MenusFocusAndTheForms)
     pDba->OnDblclk();
     pTables->OnNewObject();
     SetFormOpenHookForTest({});
-    EXPECT_EQ(forms, (Lines_t{"64 create Domains [2]", "64 create MONEY", "64 alter MONEY", "65 create Authorizations [2]",
-                              "65 alter DBA", "65 alter DBA"}));
+    EXPECT_EQ(forms, (Lines_t{"64 create Domains [2]", "64 create MONEY", "64 alter MONEY",
+                              "65 create Authorizations [2]", "65 alter DBA", "65 alter DBA"}));
 }
 
 TEST_F(ATreeAnalyticTreeTest, AProjectReopensWithoutAStatement)
