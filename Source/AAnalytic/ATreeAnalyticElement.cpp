@@ -160,7 +160,8 @@ CString ATreeAnalyticElement::ColumnLabel(ATreeElement& column, const CString& d
     suffix.Format(" (%s)", domain.GetString());
     // A clone and a node read from a project are named with the item text, which carries it.
     const CString& name = column.GetName();
-    if (domain.IsEmpty() || (name.GetLength() >= suffix.GetLength() && name.Right(suffix.GetLength()) == suffix))
+    if (domain.IsEmpty() ||
+        (name.GetLength() >= suffix.GetLength() && name.Right(suffix.GetLength()) == suffix))
         return name;
     return name + suffix;
 }

@@ -5,8 +5,10 @@
 // schema with a quote), column labels by type with their domains (the server's own left out),
 // the keys and their own columns, the drops with their commit and messages (a refused one, a
 // clone's, names that need quotes), Refresh's commit, the extracts in the server's order, menus,
-// focus and the forms, a project read without a statement, and the walk with the keyboard.
+// focus and the forms, a project read without a statement, the walk with the keyboard, and the
+// user and grant leaves.
 #include "AAnalytic/AAnalyticLoginDlg.h"
+#include "AAnalytic/ATreeAnalyticGrant.h"
 #include "AAnalytic/ATreeAnalyticSchema.h"
 #include "AAnalytic/ATreeAnalyticTable.h"
 #include "NucleusSimCatalogue.h"
@@ -482,4 +484,32 @@ TEST_F(ATreeAnalyticTreeTest, TheTreeOpensWithTheKeyboard)
               (Lines_t{"ID INTEGER", "NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (MONEY)", "FLAG CHAR(1)",
                        "RATE DOUBLE PRECISION"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeAnalyticTreeTest, UsersAndGrantsAreExpandableOnlyWhileTheirChildrenAreNotCounted)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pUsers = Open(pRoot, "Authorizations");
+    EXPECT_FALSE(Find(pUsers, "DBA")->HasDummyElement());
+    // With CheckChild off a user node shows a placeholder, which its expansion removes.
+    Settings().m_sCheckChild = "0";
+    pUsers->RefreshNode();
+    ATreeElement* pDba = Find(pUsers, "DBA");
+    ASSERT_NE(pDba, nullptr);
+    EXPECT_TRUE(pDba->HasDummyElement());
+    Expand(pDba);
+    EXPECT_FALSE(pDba->HasDummyElement());
+    EXPECT_TRUE(Children(pDba).empty());
+    // A grant node: its made flag picks its images.
+    const CString schema("SALES"), made("TRUE"), received("FALSE");
+    ATreeAnalyticGrant* pMade = Insert(new ATreeAnalyticGrant(&schema, &made), pDba);
+    ATreeAnalyticGrant* pReceived = Insert(new ATreeAnalyticGrant(&schema, &received), pDba);
+    ASSERT_NE(pMade, nullptr);
+    ASSERT_NE(pReceived, nullptr);
+    EXPECT_EQ(Image(pMade), 241);
+    EXPECT_EQ(Image(pReceived), 242);
+    EXPECT_TRUE(pMade->IsMade());
+    EXPECT_EQ(pMade->GetElementType(), 1022);
+    EXPECT_TRUE(pMade->HasDummyElement());
 }
