@@ -106,29 +106,6 @@ protected:
         return pRoot;
     }
     ATreeElement* Sales(ATreeElement* pRoot) { return Open(Open(pRoot, "Schemas"), "SALES"); }
-    std::vector<int> Images(ATreeElement* pNode)
-    {
-        std::vector<int> images;
-        for (ATreeElement* pChild : Children(pNode))
-            images.push_back(Image(pChild));
-        return images;
-    }
-    static std::string Entry(const Lines_t& menu, UINT nCommand)
-    {
-        const std::string prefix = std::to_string(nCommand) + " ";
-        for (const std::string& line : menu)
-            if (line.rfind(prefix, 0) == 0)
-                return line;
-        return std::string();
-    }
-    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
-    BOOL Drop(ATreeElement* pNode)
-    {
-        const BOOL bDropped = pNode->OnDropObject();
-        if (bDropped)
-            WorkBar()->RemoveElement(pNode, TRUE, FALSE);
-        return bDropped;
-    }
     std::string Output() const
     {
         return static_cast<LPCTSTR>(m_pApp->GetMainFrame()->GetOutputBar()->GetMessageText());
@@ -464,23 +441,11 @@ TEST_F(ATreeAnalyticTreeTest, TheTreeOpensWithTheKeyboard)
 {
     ATreeElement* pRoot = ConnectRoot(false);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    AWorkTree* pTree = Tree();
-    pTree->SetFocus();
-    pTree->SelectItem(pRoot->GetTreeItem());
-    // Right opens the selected item, Down moves to the next one shown.
-    const auto openBelow = [&](const char* pszChild)
-    {
-        const HTREEITEM hItem = pTree->GetSelectedItem();
-        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
-        ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
-        ASSERT_NE(pChild, nullptr) << pszChild;
-        while (pTree->GetSelectedItem() != pChild->GetTreeItem())
-            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
-    };
-    for (const char* pszStep : {"Schemas", "SALES", "Tables", "ORDERS", "Columns"})
-        ASSERT_NO_FATAL_FAILURE(openBelow(pszStep));
-    ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
-    EXPECT_EQ(Labels(WorkBar()->GetElement(pTree->GetSelectedItem())),
+    Tree()->SetFocus();
+    Tree()->SelectItem(pRoot->GetTreeItem());
+    ASSERT_NO_FATAL_FAILURE(OpenWithKeyboard({"Schemas", "SALES", "Tables", "ORDERS", "Columns"}));
+    ASSERT_TRUE(AfxTestKeyPress(Tree(), "Right"));
+    EXPECT_EQ(Labels(WorkBar()->GetElement(Tree()->GetSelectedItem())),
               (Lines_t{"ID INTEGER", "NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (MONEY)", "FLAG CHAR(1)",
                        "RATE DOUBLE PRECISION"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
