@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the SAND helpers: the quoting of names, column-type texts with and without the name, the SELECT layout
-// (never inside quoted literals or names), privilege names, the schema list, and the domain and
+// Tests of the SAND helpers: the quoting of names, column-type texts with and without the name, the SELECT
+// layout (never inside quoted literals or names), privilege names, the schema list, and the domain and
 // archived-file questions run through the Sand library against the simulated server (a quote in
 // a table name still forms a valid statement); the line end of the editor setting in the started
 // program.
