@@ -173,6 +173,8 @@ void ATreeElement::AppendRowMenu()
             break;
         if ((item.nFlags & ATreeNodeRow::kOnlyUnconnected) && GetConnection() != nullptr)
             continue;
+        if ((item.nFlags & ATreeNodeRow::kOnlyConnected) && GetConnection() == nullptr)
+            continue;
         if ((item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess < 0)
             nAccess = commands.pfnAccess == nullptr || commands.pfnAccess(*this) ? 1 : 0;
         const BOOL bGrayed = (item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess == 0;

@@ -177,6 +177,21 @@ BOOL IsPlainDialectName(int nDialect, const CString& name)
     return isReserved(nDialect, name) ? FALSE : TRUE;
 }
 
+CString QuoteUpperCaseName(const CString& name)
+{
+    bool bOrdinary = !name.IsEmpty() && name[0] >= 'A' && name[0] <= 'Z';
+    for (int i = 0; bOrdinary && i < name.GetLength(); ++i)
+    {
+        const char ch = name[i];
+        bOrdinary = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    }
+    if (bOrdinary)
+        return name;
+    CString quoted(name);
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}
+
 CString QuoteDialectName(int nDialect, const CString& name)
 {
     if (name.IsEmpty() || IsPlainDialectName(nDialect, name))

@@ -30,6 +30,11 @@ BOOL IsIdentifierChar(int ch);
 CString QuoteIdentifier(AConnection* connection, const CString& name);
 // QuoteIdentifier of a copy of the C string (null reads as empty).
 CString QuoteIdentifierText(AConnection* connection, const char* name);
+// The name as the servers that fold ordinary names to upper case write it (DB2, SAND Analytic
+// Server): an ordinary upper-case identifier (a letter A to Z, then letters A to Z, digits and
+// "_") stays as it is; any other name, the empty one included, goes in double quotes with each
+// double quote inside doubled.
+CString QuoteUpperCaseName(const CString& name);
 
 // The dialects whose names the DDL generators quote in their own way, each with its table of
 // reserved words.
