@@ -232,6 +232,10 @@ public:
     // becomes the next window's node).
     afx_msg void OnInstanceManager();
     afx_msg void OnTablespaceChecker();
+    // 8719: the database monitor on the active node's Oracle connection, after its rights on the
+    // monitor's twelve views were checked (message 5144 naming the refused ones, and no window);
+    // nothing for a node without an Oracle connection.
+    afx_msg void OnDatabaseMonitor();
     // Opens a window through the opener with the active node as the form element (cleared after).
     void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save

@@ -17,6 +17,8 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <cmath>
+
 class CXGraphAxis : public CXGraphObject
 {
 public:
@@ -74,7 +76,7 @@ public:
         bool bValid = false; // FALSE: every value maps to the origin
         int ToPixel(double v) const
         {
-            if (!bValid)
+            if (!bValid || std::isnan(v))
                 return static_cast<int>(fOrigin);
             const double fPixel = bUp ? fOrigin - fScale * (v - fMin) : fOrigin + (v - fMin) * fScale;
             // Far outside the plot a pixel only has to stay a pixel far outside it (and an int).
