@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int kNoData = 100; // the client's answer to a fetch after the last row
+constexpr int kNoData = 100;          // the client's answer to a fetch after the last row
 constexpr DWORD kBreakRepeatMs = 250; // a break that reached the server before the call is lost
 
 struct Series
@@ -135,7 +135,8 @@ const Series kMonitorSeries[] = {
 };
 } // namespace
 
-AUIThreadOracleDataCollector::AUIThreadOracleDataCollector() : m_hPassEnd(::CreateEvent(nullptr, FALSE, FALSE, nullptr))
+AUIThreadOracleDataCollector::AUIThreadOracleDataCollector()
+    : m_hPassEnd(::CreateEvent(nullptr, FALSE, FALSE, nullptr))
 {
 }
 

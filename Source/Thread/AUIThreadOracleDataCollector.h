@@ -135,7 +135,7 @@ private:
     HANDLE m_hPassEnd = nullptr;
     // 0 while the thread may run, 1 once it has ended (Delete), 2 once the owner gave it up.
     std::atomic<int> m_nEnd{0};
-    std::mutex m_lock;                    // guards the window and the sample count
+    std::mutex m_lock; // guards the window and the sample count
     Sample m_samples[kMaxSeries][kWindow];
     bool m_missing[kMaxSeries][kWindow] = {};
     double m_previous[kMaxSeries] = {};

@@ -120,7 +120,8 @@ void CXGraphDataSerie::Draw(CXGraphDC* pDC)
     auto dot = [&](const CPoint& p) { pDC->Ellipse(p.x - w, p.y - w, p.x + w, p.y + w); };
     const auto inPlot = [&plot](const CPoint& p)
     { return p.x >= plot.left && p.x < plot.right && p.y >= plot.top && p.y < plot.bottom; };
-    const auto isPoint = [this](long i) { return std::isfinite(m_pData[i].fXVal) && std::isfinite(m_pData[i].fYVal); };
+    const auto isPoint = [this](long i)
+    { return std::isfinite(m_pData[i].fXVal) && std::isfinite(m_pData[i].fYVal); };
 
     // A value that is not a number is a gap: the line and the fill stop before it and start again
     // after it, so each run of real points is drawn on its own.

@@ -295,8 +295,8 @@ const View kViews[] = {
     {"v_$filestat",
      "file# NUMBER, phyrds NUMBER, phywrts NUMBER, phyblkrd NUMBER, phyblkwrt NUMBER, readtim NUMBER,"
      " writetim NUMBER"},
-    {"v_$system_event",
-     "event VARCHAR2(64), total_waits NUMBER, total_timeouts NUMBER, time_waited NUMBER, average_wait NUMBER"},
+    {"v_$system_event", "event VARCHAR2(64), total_waits NUMBER, total_timeouts NUMBER, time_waited NUMBER, "
+                        "average_wait NUMBER"},
     {"v_$librarycache",
      "namespace VARCHAR2(15), gets NUMBER, gethits NUMBER, gethitratio NUMBER, pins NUMBER, pinhits NUMBER,"
      " pinhitratio NUMBER, reloads NUMBER, invalidations NUMBER"},
@@ -307,9 +307,9 @@ const View kViews[] = {
     {"v_$rowcache",
      "cache# NUMBER, type VARCHAR2(11), subordinate# NUMBER, parameter VARCHAR2(32), count NUMBER,"
      " usage NUMBER, fixed NUMBER, gets NUMBER, getmisses NUMBER, scans NUMBER, scanmisses NUMBER"},
-    {"v_$latch",
-     "addr RAW(4), latch# NUMBER, level# NUMBER, name VARCHAR2(64), gets NUMBER, misses NUMBER, sleeps NUMBER,"
-     " immediate_gets NUMBER, immediate_misses NUMBER"},
+    {"v_$latch", "addr RAW(4), latch# NUMBER, level# NUMBER, name VARCHAR2(64), gets NUMBER, misses NUMBER, "
+                 "sleeps NUMBER,"
+                 " immediate_gets NUMBER, immediate_misses NUMBER"},
     {"v_$rollstat",
      "usn NUMBER, extents NUMBER, rssize NUMBER, writes NUMBER, xacts NUMBER, gets NUMBER, waits NUMBER,"
      " optsize NUMBER, hwmsize NUMBER, shrinks NUMBER, wraps NUMBER, extends NUMBER, aveshrink NUMBER,"

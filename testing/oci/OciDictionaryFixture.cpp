@@ -272,13 +272,15 @@ const CounterStep kCounterSteps[] = {
 
 void OciDictionaryFixture::AddMonitorStatistics()
 {
-    Run("INSERT INTO sys.v_$sysstat(\"statistic#\", name, class, value) VALUES (1, 'db block changes', 8, 1000), "
+    Run("INSERT INTO sys.v_$sysstat(\"statistic#\", name, class, value) VALUES (1, 'db block changes', 8, "
+        "1000), "
         "(2, 'db block gets', 8, 5000), (3, 'consistent gets', 8, 20000), (4, 'redo writes', 2, 300), "
         "(5, 'user commits', 1, 100), (6, 'user rollbacks', 1, 5), (7, 'physical reads', 8, 2000), "
         "(8, 'table scans (long tables)', 64, 10), (9, 'table scans (short tables)', 64, 90), "
         "(10, 'no work - consistent read gets', 8, 15000)");
     Run("INSERT INTO sys.v_$session(sid, username, type, status) VALUES (1, NULL, 'BACKGROUND', 'ACTIVE'), "
-        "(2, NULL, 'BACKGROUND', 'ACTIVE'), (3, NULL, 'BACKGROUND', 'ACTIVE'), (10, 'SCOTT', 'USER', 'ACTIVE'), "
+        "(2, NULL, 'BACKGROUND', 'ACTIVE'), (3, NULL, 'BACKGROUND', 'ACTIVE'), (10, 'SCOTT', 'USER', "
+        "'ACTIVE'), "
         "(11, 'HR', 'USER', 'ACTIVE'), (12, 'SCOTT', 'USER', 'INACTIVE'), (13, 'SCOTT', 'USER', 'INACTIVE'), "
         "(14, 'HR', 'USER', 'INACTIVE'), (15, 'APP', 'USER', 'INACTIVE')");
     Run("INSERT INTO sys.v_$sgastat(pool, name, bytes) VALUES ('java pool', 'free memory', 8388608), "
@@ -287,22 +289,27 @@ void OciDictionaryFixture::AddMonitorStatistics()
         "('shared pool', 'library cache', 8388608), ('shared pool', 'dictionary cache', 4194304), "
         "('shared pool', 'miscellaneous', 3145728), (NULL, 'db_block_buffers', 33554432), "
         "(NULL, 'log_buffer', 1048576), (NULL, 'fixed_sga', 524288)");
-    Run("INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES (1, 'SYSTEM', '/u01/oradata/ORCL/system01.dbf'), "
+    Run("INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES (1, 'SYSTEM', "
+        "'/u01/oradata/ORCL/system01.dbf'), "
         "(2, 'ONLINE', '/u01/oradata/ORCL/users01.dbf')");
-    Run("INSERT INTO sys.v_$filestat(\"file#\", phyrds, phywrts) VALUES (1, 400, 100), (2, 600, 200), (9, 5000, 5000)");
+    Run("INSERT INTO sys.v_$filestat(\"file#\", phyrds, phywrts) VALUES (1, 400, 100), (2, 600, 200), (9, "
+        "5000, 5000)");
     Run("INSERT INTO sys.v_$system_event(event, total_waits, time_waited) VALUES "
         "('control file sequential read', 50, 5), ('control file parallel write', 30, 3), "
         "('db file sequential read', 500, 200), ('db file scattered read', 200, 150), "
         "('direct path read', 40, 30), ('SQL*Net message to client', 1000, 10), "
         "('SQL*Net message from client', 1000, 5000), ('file open', 20, 4), "
         "('log file parallel write', 300, 90), ('latch free', 70, 35)");
-    Run("INSERT INTO sys.v_$librarycache(namespace, pins, pinhits, reloads) VALUES ('SQL AREA', 10000, 9500, 20), "
+    Run("INSERT INTO sys.v_$librarycache(namespace, pins, pinhits, reloads) VALUES ('SQL AREA', 10000, 9500, "
+        "20), "
         "('TABLE/PROCEDURE', 5000, 4900, 10)");
     Run("INSERT INTO sys.v_$sqlarea(sql_text, executions, parse_calls, hash_value) VALUES "
         "('SELECT * FROM emp', 500, 100, 1), ('SELECT * FROM dept', 300, 60, 2)");
-    Run("INSERT INTO sys.v_$rowcache(\"cache#\", parameter, gets, getmisses) VALUES (1, 'dc_objects', 5000, 100), "
+    Run("INSERT INTO sys.v_$rowcache(\"cache#\", parameter, gets, getmisses) VALUES (1, 'dc_objects', 5000, "
+        "100), "
         "(2, 'dc_sequences', 0, 0)");
-    Run("INSERT INTO sys.v_$latch(\"latch#\", name, gets, misses) VALUES (1, 'cache buffers chains', 100000, 50), "
+    Run("INSERT INTO sys.v_$latch(\"latch#\", name, gets, misses) VALUES (1, 'cache buffers chains', 100000, "
+        "50), "
         "(2, 'dummy', 0, 0)");
 }
 
@@ -323,16 +330,22 @@ void OciDictionaryFixture::AdvanceMonitorStatistics()
 const std::vector<double>& OciDictionaryFixture::MonitorStartValues()
 {
     static const std::vector<double> values = {
-        1000, 5000, 20000,                   // logical I/O
-        9,    5,    3,                       // sessions
-        8,    4,    39,    32, 1, 0.5,       // SGA pools
-        90,   10,                            // indexed, non-indexed
-        12,   2,    10,    8,  4, 3,         // shared pool
-        1000, 300,  300,                     // file reads and writes, redo writes
-        80,   70,   2000,  1500, 300, 50100, 40, 900, // waits
-        92,   96,   15000.0 / 15030 * 100,   // hit ratios
-        160,  800,  100,   5,                // calls
-        2.7,  2,    0.05,  0.998,            // miss rates
+        1000,  5000, 20000, // logical I/O
+        9,     5,    3,     // sessions
+        8,     4,    39,
+        32,    1,    0.5, // SGA pools
+        90,    10,        // indexed, non-indexed
+        12,    2,    10,
+        8,     4,    3,   // shared pool
+        1000,  300,  300, // file reads and writes, redo writes
+        80,    70,   2000,
+        1500,  300,  50100,
+        40,    900,                         // waits
+        92,    96,   15000.0 / 15030 * 100, // hit ratios
+        160,   800,  100,
+        5, // calls
+        2.7,   2,    0.05,
+        0.998, // miss rates
     };
     return values;
 }
@@ -340,8 +353,8 @@ const std::vector<double>& OciDictionaryFixture::MonitorStartValues()
 const std::vector<double>& OciDictionaryFixture::MonitorCounterSteps()
 {
     static const std::vector<double> steps = {
-        150, 300, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 12, 30,
-        3,   3,   80,  50, 20, 1010, 10, 60, 0, 0, 0, 7, 35, 15, 3, 0, 0, 0, 0,
+        150, 300, 900, 0, 0,  0,  0,  0,    0,  0,  0, 0, 0, 0, 0,  0,  0, 0, 0, 0, 30,
+        12,  30,  3,   3, 80, 50, 20, 1010, 10, 60, 0, 0, 0, 7, 35, 15, 3, 0, 0, 0, 0,
     };
     return steps;
 }

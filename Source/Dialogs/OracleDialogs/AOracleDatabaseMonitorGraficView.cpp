@@ -29,35 +29,67 @@ constexpr auto kFillOff = AOracleDatabaseMonitorGraficView::kFillOff;
 
 // The ten charts; the statement numbers are the sampler's series (AddMonitorSeries).
 const Chart kCharts[AOracleDatabaseMonitorGraficView::kChartKinds] = {
-    {5115, 5120, 3, // "Logical I/O", "Blocks/sec"
+    // "Logical I/O", "Blocks/sec"
+    {5115,
+     5120,
+     3,
      {{5117, 0, RGB(0, 127, 255)}, {5118, 1, RGB(255, 127, 0)}, {5119, 2, RGB(0, 0, 159)}},
-     kFillNotSet, 0, TRUE, TRUE},
-    {5126, 5125, 3, // "Sessions", "Sessions"
+     kFillNotSet,
+     0,
+     TRUE,
+     TRUE},
+    // "Sessions", "Sessions"
+    {5126,
+     5125,
+     3,
      {{5122, 3, RGB(0, 127, 255)}, {5123, 4, RGB(255, 127, 0)}, {5124, 5, RGB(0, 0, 159)}},
-     kFillOn, 0, TRUE, FALSE},
-    {5133, 5179, 6, // "SGA Memory Usage", "MB"
+     kFillOn,
+     0,
+     TRUE,
+     FALSE},
+    // "SGA Memory Usage", "MB"
+    {5133,
+     5179,
+     6,
      {{5132, 6, RGB(255, 0, 0)},
       {5131, 7, RGB(63, 127, 127)},
       {5130, 8, RGB(255, 255, 0)},
       {5129, 9, RGB(0, 0, 159)},
       {5128, 10, RGB(255, 127, 0)},
       {5127, 11, RGB(0, 127, 255)}},
-     kFillOn, 0, TRUE, FALSE},
-    {5137, 5136, 2, // "Indexed Queries", "Percent"
-     {{5135, 12, RGB(0, 127, 255)}, {5134, 13, RGB(255, 127, 0)}},
-     kFillOn, 0, FALSE, FALSE},
-    {5143, 0, 6, // "Shared Pool", no y label
+     kFillOn,
+     0,
+     TRUE,
+     FALSE},
+    // "Indexed Queries", "Percent"
+    {5137, 5136, 2, {{5135, 12, RGB(0, 127, 255)}, {5134, 13, RGB(255, 127, 0)}}, kFillOn, 0, FALSE, FALSE},
+    // "Shared Pool", no y label
+    {5143,
+     0,
+     6,
      {{5138, 14, RGB(63, 127, 127)},
       {5145, 15, RGB(255, 0, 0)},
       {5139, 16, RGB(255, 255, 0)},
       {5140, 17, RGB(0, 0, 159)},
       {5141, 18, RGB(255, 127, 0)},
       {5142, 19, RGB(0, 127, 255)}},
-     kFillOn, 0, FALSE, FALSE},
-    {5149, 8607, 3, // "Physical I/O", "IO/sec"
+     kFillOn,
+     0,
+     FALSE,
+     FALSE},
+    // "Physical I/O", "IO/sec"
+    {5149,
+     8607,
+     3,
      {{5146, 20, RGB(63, 127, 127)}, {5147, 21, RGB(255, 0, 0)}, {5148, 22, RGB(255, 255, 0)}},
-     kFillOff, kOwnPageLineWidth, TRUE, FALSE},
-    {5159, 5158, 8, // "Event waits", "ms waited/sec"
+     kFillOff,
+     kOwnPageLineWidth,
+     TRUE,
+     FALSE},
+    // "Event waits", "ms waited/sec"
+    {5159,
+     5158,
+     8,
      {{5150, 23, RGB(0, 127, 255)},
       {5151, 24, RGB(255, 127, 0)},
       {5152, 25, RGB(0, 0, 159)},
@@ -66,22 +98,43 @@ const Chart kCharts[AOracleDatabaseMonitorGraficView::kChartKinds] = {
       {5155, 28, RGB(255, 0, 0)},
       {5156, 29, RGB(255, 127, 255)},
       {5157, 30, RGB(127, 127, 191)}},
-     kFillOn, 0, FALSE, FALSE},
-    {5160, 5161, 3, // "Hit Ratio", "Percent"
+     kFillOn,
+     0,
+     FALSE,
+     FALSE},
+    // "Hit Ratio", "Percent"
+    {5160,
+     5161,
+     3,
      {{5162, 31, RGB(63, 127, 127)}, {5163, 32, RGB(255, 0, 0)}, {5164, 33, RGB(255, 255, 0)}},
-     kFillOff, 0, FALSE, FALSE},
-    {5170, 5169, 4, // "Call Rates", "Calls/sec"
+     kFillOff,
+     0,
+     FALSE,
+     FALSE},
+    // "Call Rates", "Calls/sec"
+    {5170,
+     5169,
+     4,
      {{5165, 34, RGB(0, 127, 255)},
       {5166, 35, RGB(255, 127, 0)},
       {5167, 36, RGB(63, 127, 127)},
       {5168, 37, RGB(255, 0, 0)}},
-     kFillOff, 0, FALSE, FALSE},
-    {5175, 5174, 4, // "Miss Rates", "Percent"
+     kFillOff,
+     0,
+     FALSE,
+     FALSE},
+    // "Miss Rates", "Percent"
+    {5175,
+     5174,
+     4,
      {{5171, 38, RGB(0, 127, 255)},
       {5172, 39, RGB(255, 127, 0)},
       {5173, 40, RGB(255, 255, 0)},
       {5177, 41, RGB(255, 0, 0)}},
-     kFillOff, 0, FALSE, FALSE},
+     kFillOff,
+     0,
+     FALSE,
+     FALSE},
 };
 
 CString Text(UINT nId)
@@ -104,8 +157,8 @@ END_MESSAGE_MAP()
 
 AOracleDatabaseMonitorGraficView::~AOracleDatabaseMonitorGraficView() = default;
 
-const AOracleDatabaseMonitorGraficView::ChartDefinition& AOracleDatabaseMonitorGraficView::GetChartDefinition(
-    int nKind)
+const AOracleDatabaseMonitorGraficView::ChartDefinition&
+AOracleDatabaseMonitorGraficView::GetChartDefinition(int nKind)
 {
     return kCharts[nKind >= 0 && nKind < kChartKinds ? nKind : 0];
 }
@@ -163,7 +216,8 @@ void AOracleDatabaseMonitorGraficView::BuildChart(int nKind, int nChart, BOOL bO
         for (int j = 0; j < 2; ++j)
         {
             const double x = static_cast<DATE>(now + COleDateTimeSpan(0, 0, 0, kPageInterval * (j + 1)));
-            const double y = bOwnPage && definition.bPageRisingPlaceholders ? 10.0 * j + 10 : 10.0 * j * (i + 1);
+            const double y =
+                bOwnPage && definition.bPageRisingPlaceholders ? 10.0 * j + 10 : 10.0 * j * (i + 1);
             points.push_back({x, y});
         }
         pChart->SetData(points.data(), 2, i, 0, 0, FALSE);
@@ -224,9 +278,10 @@ BOOL AOracleDatabaseMonitorGraficView::UpdateChart(int nKind, int nChart, double
                         continue;
                     }
                     const AUIThreadOracleDataCollector::Sample& sample = pCollector->GetSample(nStatement, k);
-                    points[static_cast<size_t>(k)] = {
-                        sample.time, pCollector->IsMissing(nStatement, k) ? std::numeric_limits<double>::quiet_NaN()
-                                                                          : sample.value};
+                    points[static_cast<size_t>(k)] = {sample.time,
+                                                      pCollector->IsMissing(nStatement, k)
+                                                          ? std::numeric_limits<double>::quiet_NaN()
+                                                          : sample.value};
                 }
             }
     }

@@ -54,8 +54,8 @@ public:
     static constexpr int kMaxCurves = 8;
     struct CurveDefinition
     {
-        UINT nName;       // string id
-        int nStatement;   // the sampler's series
+        UINT nName;     // string id
+        int nStatement; // the sampler's series
         COLORREF crColor;
     };
     struct ChartDefinition
@@ -65,8 +65,8 @@ public:
         int nCurves;
         CurveDefinition curves[kMaxCurves];
         Fill fill;
-        int nPageLineWidth;     // on its own page; 0: the chart's own (the Overview keeps it)
-        BOOL bPageTimeRange;    // its own page runs the time axis from the oldest sample to now
+        int nPageLineWidth;           // on its own page; 0: the chart's own (the Overview keeps it)
+        BOOL bPageTimeRange;          // its own page runs the time axis from the oldest sample to now
         BOOL bPageRisingPlaceholders; // its own page's placeholders are 10 and 20 for every curve
     };
     // The definition of a chart kind (0 ... kChartKinds - 1).

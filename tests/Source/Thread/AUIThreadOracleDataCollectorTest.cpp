@@ -290,7 +290,8 @@ TEST_F(AUIThreadOracleDataCollectorTest, TheMonitorsStatementsReadTheStatisticsB
         const std::vector<double> expected = OciDictionaryFixture::MonitorPassValues(nPass, 15);
         for (int i = 0; i < 42; ++i)
         {
-            EXPECT_FALSE(collector->IsMissing(i, nPass)) << "statement " << i << ": " << collector->GetStatement(i);
+            EXPECT_FALSE(collector->IsMissing(i, nPass))
+                << "statement " << i << ": " << collector->GetStatement(i);
             if (!std::isnan(expected[static_cast<size_t>(i)]))
             {
                 EXPECT_NEAR(Value(i, nPass), expected[static_cast<size_t>(i)], 1e-6)

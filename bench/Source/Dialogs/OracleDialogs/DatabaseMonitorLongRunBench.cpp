@@ -96,7 +96,8 @@ void Plain_Passes(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
         g_result.plainMsPerPass =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / kPlainPasses;
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+            kPlainPasses;
     }
 }
 
@@ -118,7 +119,8 @@ void Monitor_LongRun(benchmark::State& state)
     {
         SetDatabaseMonitorTimerPeriodForTest(1);
         g_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8719);
-        auto* pFrame = dynamic_cast<AOracleDatabaseMonitorChildFrame*>(g_pApp->GetMainFrame()->MDIGetActive());
+        auto* pFrame =
+            dynamic_cast<AOracleDatabaseMonitorChildFrame*>(g_pApp->GetMainFrame()->MDIGetActive());
         AUIThreadOracleDataCollector* pCollector = pFrame ? pFrame->GetCollector() : nullptr;
         if (pCollector == nullptr)
         {
@@ -194,11 +196,12 @@ bool PrintResult()
     }
     const long growth = r.kbAtEnd - r.kbAtFirst;
     std::printf("\n%d passes of 42 statements, the eleven pages redrawn %d times\n", r.nPasses, r.nRedraws);
-    std::printf("resident memory: %ld kB after %d passes, %ld kB after %d: growth %ld kB (goal < %ld kB: %s)\n",
-                r.kbAtFirst, kFirstMeasure, r.kbAtEnd, r.nPasses, growth, kGoalKb,
-                growth < kGoalKb ? "met" : "NOT MET");
-    std::printf("per pass: monitor %.3f ms, plain client loop %.3f ms, monitor / plain %.2fx\n", r.monitorMsPerPass,
-                r.plainMsPerPass, r.monitorMsPerPass / r.plainMsPerPass);
+    std::printf(
+        "resident memory: %ld kB after %d passes, %ld kB after %d: growth %ld kB (goal < %ld kB: %s)\n",
+        r.kbAtFirst, kFirstMeasure, r.kbAtEnd, r.nPasses, growth, kGoalKb,
+        growth < kGoalKb ? "met" : "NOT MET");
+    std::printf("per pass: monitor %.3f ms, plain client loop %.3f ms, monitor / plain %.2fx\n",
+                r.monitorMsPerPass, r.plainMsPerPass, r.monitorMsPerPass / r.plainMsPerPass);
     return growth < kGoalKb;
 }
 } // namespace
@@ -208,11 +211,12 @@ int main(int argc, char** argv)
     ProgramBenchHome home("tarvik-db-monitor-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
         return 1;
-    AfxSetMessageBoxHook([](LPCTSTR lpszText, LPCTSTR, UINT)
-                         {
-                             std::fprintf(stderr, "message: %s\n", lpszText);
-                             return IDOK;
-                         });
+    AfxSetMessageBoxHook(
+        [](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            std::fprintf(stderr, "message: %s\n", lpszText);
+            return IDOK;
+        });
     OciStandInLink standIn;
     OciDictionaryFixture dictionary(standIn);
     CTarvikApp app;

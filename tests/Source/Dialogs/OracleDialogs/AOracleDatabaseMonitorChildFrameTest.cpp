@@ -35,7 +35,10 @@ protected:
     // A command of the toolbar, as its button sends it to the frame.
     void Command(UINT nCommand) { pFrame->SendMessage(WM_COMMAND, nCommand); }
     int Requests() { return Collector() ? Collector()->GetRequestCount() : -1; }
-    int Logoffs() { return static_cast<int>(standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size()); }
+    int Logoffs()
+    {
+        return static_cast<int>(standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size());
+    }
 };
 } // namespace
 
@@ -112,9 +115,9 @@ TEST_F(AOracleDatabaseMonitorChildFrameTest, IntervalsSetThePeriodTheTimerAndThe
 
     // At one minute, a counter that grew by 600 between two passes shows 10 per second.
     pFrame->SetRefreshInterval(1425);
-    FirstPass();                       // the block changes grow by 300 ...
+    FirstPass();                           // the block changes grow by 300 ...
     dictionary.AdvanceMonitorStatistics(); // ... and 450
-    Pass();                            // then by 600
+    Pass();                                // then by 600
     Pass();
     std::lock_guard<std::mutex> lock(Collector()->Lock());
     ASSERT_EQ(Collector()->GetSampleCount(), 3);
@@ -207,9 +210,10 @@ TEST_F(AOracleDatabaseMonitorChildFrameTest, AViewThatCannotBeReadIsNamedAndNoth
     Sql("DROP TABLE sys.v_$sqlarea");
     EXPECT_EQ(OpenMonitor(), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Databasemonitor is not accessable. It seems that you don\xC2\xB4t have enough rights to "
-                        "see the database statistics.\n\nThe select rights to the following objects are "
-                        "needed:\n\nV$SQLAREA\n");
+    EXPECT_EQ(boxes[0],
+              "Databasemonitor is not accessable. It seems that you don\xC2\xB4t have enough rights to "
+              "see the database statistics.\n\nThe select rights to the following objects are "
+              "needed:\n\nV$SQLAREA\n");
     EXPECT_EQ(Main()->MDIGetActive(), nullptr);
 }
 
@@ -225,6 +229,7 @@ TEST_F(AOracleDatabaseMonitorChildFrameTest, WithoutAnOracleNodeNothingOpensAndA
     EXPECT_EQ(pFrame->GetCollector(), nullptr);
     Tick();
     Command(AOracleDatabaseMonitorGraficView::kRefreshCommand);
-    EXPECT_EQ(State(pFrame->GetActiveView(), AOracleDatabaseMonitorGraficView::kRefreshCommand).m_bEnabled, FALSE);
+    EXPECT_EQ(State(pFrame->GetActiveView(), AOracleDatabaseMonitorGraficView::kRefreshCommand).m_bEnabled,
+              FALSE);
     CloseMonitor();
 }

@@ -54,47 +54,105 @@ protected:
     static const std::vector<PageCase>& Pages()
     {
         static const std::vector<PageCase> pages = {
-            {1, "Logical I/O", "Blocks/sec",
-             {{"Block changes", 0, RGB(0, 127, 255)}, {"Current reads", 1, RGB(255, 127, 0)},
+            {1,
+             "Logical I/O",
+             "Blocks/sec",
+             {{"Block changes", 0, RGB(0, 127, 255)},
+              {"Current reads", 1, RGB(255, 127, 0)},
               {"Consistent reads", 2, RGB(0, 0, 159)}},
-             0, 1, true},
-            {2, "Sessions", "Sessions",
+             0,
+             1,
+             true},
+            {2,
+             "Sessions",
+             "Sessions",
              {{"Idle", 3, RGB(0, 127, 255)}, {"Active", 4, RGB(255, 127, 0)}, {"System", 5, RGB(0, 0, 159)}},
-             1, 1, false},
-            {3, "SGA Memory Usage", "MB",
-             {{"Java Pool", 6, RGB(255, 0, 0)}, {"Large Pool", 7, RGB(63, 127, 127)},
-              {"Shared Pool", 8, RGB(255, 255, 0)}, {"Buffer Cache", 9, RGB(0, 0, 159)},
-              {"Log Buffer", 10, RGB(255, 127, 0)}, {"Fixed SGA", 11, RGB(0, 127, 255)}},
-             1, 1, false},
-            {4, "Indexed Queries", "Percent",
-             {{"Indexed", 12, RGB(0, 127, 255)}, {"Non-indexed", 13, RGB(255, 127, 0)}}, 1, 1, false},
-            {5, "Shared Pool", "",
-             {{"SQL Area", 14, RGB(63, 127, 127)}, {"Sessions", 15, RGB(255, 0, 0)},
-              {"Free Mem", 16, RGB(255, 255, 0)}, {"Library Cache", 17, RGB(0, 0, 159)},
-              {"Dict Cache", 18, RGB(255, 127, 0)}, {"Others", 19, RGB(0, 127, 255)}},
-             1, 1, false},
-            {6, "Physical I/O", "IO/sec",
-             {{"Datafile reads", 20, RGB(63, 127, 127)}, {"Datafile writes", 21, RGB(255, 0, 0)},
+             1,
+             1,
+             false},
+            {3,
+             "SGA Memory Usage",
+             "MB",
+             {{"Java Pool", 6, RGB(255, 0, 0)},
+              {"Large Pool", 7, RGB(63, 127, 127)},
+              {"Shared Pool", 8, RGB(255, 255, 0)},
+              {"Buffer Cache", 9, RGB(0, 0, 159)},
+              {"Log Buffer", 10, RGB(255, 127, 0)},
+              {"Fixed SGA", 11, RGB(0, 127, 255)}},
+             1,
+             1,
+             false},
+            {4,
+             "Indexed Queries",
+             "Percent",
+             {{"Indexed", 12, RGB(0, 127, 255)}, {"Non-indexed", 13, RGB(255, 127, 0)}},
+             1,
+             1,
+             false},
+            {5,
+             "Shared Pool",
+             "",
+             {{"SQL Area", 14, RGB(63, 127, 127)},
+              {"Sessions", 15, RGB(255, 0, 0)},
+              {"Free Mem", 16, RGB(255, 255, 0)},
+              {"Library Cache", 17, RGB(0, 0, 159)},
+              {"Dict Cache", 18, RGB(255, 127, 0)},
+              {"Others", 19, RGB(0, 127, 255)}},
+             1,
+             1,
+             false},
+            {6,
+             "Physical I/O",
+             "IO/sec",
+             {{"Datafile reads", 20, RGB(63, 127, 127)},
+              {"Datafile writes", 21, RGB(255, 0, 0)},
               {"Redo writes", 22, RGB(255, 255, 0)}},
-             2, 2, false},
-            {7, "Event waits", "ms waited/sec",
-             {{"Control File I/O", 23, RGB(0, 127, 255)}, {"Other", 24, RGB(255, 127, 0)},
-              {"Single block read", 25, RGB(0, 0, 159)}, {"Multi block read", 26, RGB(255, 255, 0)},
-              {"Direct path read", 27, RGB(63, 127, 127)}, {"SQL*NET", 28, RGB(255, 0, 0)},
-              {"File I/O", 29, RGB(255, 127, 255)}, {"Log write", 30, RGB(127, 127, 191)}},
-             1, 1, false},
-            {8, "Hit Ratio", "Percent",
-             {{"DB Block Buffer", 31, RGB(63, 127, 127)}, {"Library pins", 32, RGB(255, 0, 0)},
+             2,
+             2,
+             false},
+            {7,
+             "Event waits",
+             "ms waited/sec",
+             {{"Control File I/O", 23, RGB(0, 127, 255)},
+              {"Other", 24, RGB(255, 127, 0)},
+              {"Single block read", 25, RGB(0, 0, 159)},
+              {"Multi block read", 26, RGB(255, 255, 0)},
+              {"Direct path read", 27, RGB(63, 127, 127)},
+              {"SQL*NET", 28, RGB(255, 0, 0)},
+              {"File I/O", 29, RGB(255, 127, 255)},
+              {"Log write", 30, RGB(127, 127, 191)}},
+             1,
+             1,
+             false},
+            {8,
+             "Hit Ratio",
+             "Percent",
+             {{"DB Block Buffer", 31, RGB(63, 127, 127)},
+              {"Library pins", 32, RGB(255, 0, 0)},
               {"Library execution", 33, RGB(255, 255, 0)}},
-             2, 1, false},
-            {9, "Call Rates", "Calls/sec",
-             {{"Parse", 34, RGB(0, 127, 255)}, {"Execute", 35, RGB(255, 127, 0)}, {"Commit", 36, RGB(63, 127, 127)},
+             2,
+             1,
+             false},
+            {9,
+             "Call Rates",
+             "Calls/sec",
+             {{"Parse", 34, RGB(0, 127, 255)},
+              {"Execute", 35, RGB(255, 127, 0)},
+              {"Commit", 36, RGB(63, 127, 127)},
               {"Rollback", 37, RGB(255, 0, 0)}},
-             2, 1, false},
-            {10, "Miss Rates", "Percent",
-             {{"Buffer cache", 38, RGB(0, 127, 255)}, {"SQL area", 39, RGB(255, 127, 0)},
-              {"Latch", 40, RGB(255, 255, 0)}, {"Library Cache", 41, RGB(255, 0, 0)}},
-             2, 1, false},
+             2,
+             1,
+             false},
+            {10,
+             "Miss Rates",
+             "Percent",
+             {{"Buffer cache", 38, RGB(0, 127, 255)},
+              {"SQL area", 39, RGB(255, 127, 0)},
+              {"Latch", 40, RGB(255, 255, 0)},
+              {"Library Cache", 41, RGB(255, 0, 0)}},
+             2,
+             1,
+             false},
         };
         return pages;
     }
@@ -141,10 +199,12 @@ TEST_F(AOracleDatabaseMonitorGraficViewTest, PlaceholdersShowUntilTheSecondPassT
         CXGraph* pChart = Chart(page.nTab);
         ASSERT_NE(pChart, nullptr);
         for (size_t k = 0; k < page.curves.size(); ++k)
-            EXPECT_EQ(Values(pChart, static_cast<int>(k)), std::vector<std::string>{page.bRising ? "10" : "0"})
+            EXPECT_EQ(Values(pChart, static_cast<int>(k)),
+                      std::vector<std::string>{page.bRising ? "10" : "0"})
                 << page.pszTitle << ", curve " << k;
     }
-    EXPECT_EQ(Values(Chart(0, 0), 0), std::vector<std::string>{"0"}) << "the Overview's placeholders rise by curve";
+    EXPECT_EQ(Values(Chart(0, 0), 0), std::vector<std::string>{"0"})
+        << "the Overview's placeholders rise by curve";
 
     // From the second pass on, each curve shows its statement's values; the time axis of the
     // pages that follow the samples starts at the first sample.
@@ -175,7 +235,8 @@ TEST_F(AOracleDatabaseMonitorGraficViewTest, PlaceholdersShowUntilTheSecondPassT
                 continue; // ratios of counters that grew
             const std::string id = std::string(page.pszTitle) + ", curve " + std::to_string(k);
             EXPECT_EQ(Values(pPage->GetChart(0), static_cast<int>(k)), expected(nStatement)) << id;
-            EXPECT_EQ(Values(Chart(0, page.nTab - 1), static_cast<int>(k)), expected(nStatement)) << "Overview, " << id;
+            EXPECT_EQ(Values(Chart(0, page.nTab - 1), static_cast<int>(k)), expected(nStatement))
+                << "Overview, " << id;
         }
     }
     // The Sessions page: Idle above Active above System, as the statements count cumulatively.
@@ -209,7 +270,8 @@ TEST_F(AOracleDatabaseMonitorGraficViewTest, TheOldestSampleDropsOutOnceTheSampl
 TEST_F(AOracleDatabaseMonitorGraficViewTest, ASampleThatWasNotTakenIsAGapInTheCurve)
 {
     FirstPass();
-    Script("query SELECT SUM(executions) FROM v$sqlarea\nonce\nerror 942 ORA-00942: table or view does not exist\n");
+    Script("query SELECT SUM(executions) FROM v$sqlarea\nonce\nerror 942 ORA-00942: table or view does not "
+           "exist\n");
     Pass();
     Pass();
     AOracleDatabaseMonitorGraficView* pPage = Page(9);
@@ -245,11 +307,13 @@ TEST_F(AOracleDatabaseMonitorGraficViewTest, CurvesStayCompleteWhileTheSamplerKe
                 for (int k = 0; k < pChart->GetCurveCount(); ++k)
                 {
                     const CXGraphDataSerie* pCurve = pChart->GetCurve(k);
-                    ASSERT_EQ(pCurve->GetCount(), pFirst->GetCount()) << "chart " << nChart << ", curve " << k;
+                    ASSERT_EQ(pCurve->GetCount(), pFirst->GetCount())
+                        << "chart " << nChart << ", curve " << k;
                     ASSERT_LE(pCurve->GetCount(), 199);
                     for (long n = 0; n < pCurve->GetCount(); ++n)
                     {
-                        ASSERT_EQ(pCurve->GetData()[n].fXVal, pFirst->GetData()[n].fXVal) << "one pass per point";
+                        ASSERT_EQ(pCurve->GetData()[n].fXVal, pFirst->GetData()[n].fXVal)
+                            << "one pass per point";
                         ASSERT_FALSE(std::isnan(pCurve->GetData()[n].fYVal));
                         if (n > 0)
                         {

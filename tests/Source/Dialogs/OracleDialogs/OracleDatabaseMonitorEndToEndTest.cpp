@@ -53,7 +53,8 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     frameTick();
     WaitForPasses(2);
     pageTick();
-    EXPECT_EQ(Values(pOverview->GetChart(0), 0), (std::vector<std::string>{"0", "20"})) << "300 blocks in 15 s";
+    EXPECT_EQ(Values(pOverview->GetChart(0), 0), (std::vector<std::string>{"0", "20"}))
+        << "300 blocks in 15 s";
     EXPECT_EQ(Values(pOverview->GetChart(1), 0), (std::vector<std::string>{"9", "9"}));
 
     // "1 minute" on the toolbar's switcher.
