@@ -7,7 +7,6 @@
 #include "OracleMonitorTest.h"
 
 #include "Dialogs/Controls/AIntervalSwitcher.h"
-#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrameTestHooks.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorDoc.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorOverviewDlg.h"
 #include "Kernel/AOracleConnection.h"
@@ -20,25 +19,9 @@ namespace
 class AOracleDatabaseMonitorChildFrameTest : public OracleMonitorTest
 {
 protected:
-    void SetUp() override
-    {
-        // The frame's own timer never ticks in these tests: each tick is sent (Tick).
-        SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF);
-        OracleMonitorTest::SetUp();
-    }
-    void TearDown() override
-    {
-        OracleMonitorTest::TearDown();
-        SetDatabaseMonitorTimerPeriodForTest(0);
-    }
-    void Tick() { pFrame->SendMessage(WM_TIMER, AOracleDatabaseMonitorChildFrame::kRefreshTimer); }
     // A command of the toolbar, as its button sends it to the frame.
     void Command(UINT nCommand) { pFrame->SendMessage(WM_COMMAND, nCommand); }
     int Requests() { return Collector() ? Collector()->GetRequestCount() : -1; }
-    int Logoffs()
-    {
-        return static_cast<int>(standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size());
-    }
 };
 } // namespace
 

@@ -6,8 +6,6 @@
 // gap, and complete curves while the sampler keeps writing during the redraws.
 #include "OracleMonitorTest.h"
 
-#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrameTestHooks.h"
-
 #include <cmath>
 
 namespace
@@ -17,16 +15,10 @@ class AOracleDatabaseMonitorGraficViewTest : public OracleMonitorTest
 protected:
     void SetUp() override
     {
-        SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF); // passes only when asked for
         OracleMonitorTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NE(OpenMonitor(), nullptr) << FirstBox();
-    }
-    void TearDown() override
-    {
-        OracleMonitorTest::TearDown();
-        SetDatabaseMonitorTimerPeriodForTest(0);
     }
     // The chart of a tab's page (tab 0: the Overview's chart nChart).
     CXGraph* Chart(int nTab, int nChart = 0)

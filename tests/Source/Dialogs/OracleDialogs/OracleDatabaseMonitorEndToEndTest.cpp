@@ -8,7 +8,6 @@
 #include "OracleMonitorTest.h"
 
 #include "Dialogs/Controls/AIntervalSwitcher.h"
-#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrameTestHooks.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorOverviewDlg.h"
 
 #include "ui/UiTestHooks.h"
@@ -17,20 +16,7 @@
 
 namespace
 {
-class OracleDatabaseMonitorEndToEndTest : public OracleMonitorTest
-{
-protected:
-    void SetUp() override
-    {
-        SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF);
-        OracleMonitorTest::SetUp();
-    }
-    void TearDown() override
-    {
-        OracleMonitorTest::TearDown();
-        SetDatabaseMonitorTimerPeriodForTest(0);
-    }
-};
+using OracleDatabaseMonitorEndToEndTest = OracleMonitorTest;
 } // namespace
 
 TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPausesRefreshesAndCloses)
@@ -44,13 +30,12 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     auto* pOverview = dynamic_cast<AOracleDatabaseMonitorOverviewDlg*>(pFrame->GetActiveView());
     ASSERT_NE(pOverview, nullptr) << "it opens on the Overview";
     auto pageTick = [&] { pOverview->SendMessage(WM_TIMER, AGraficView::kRefreshTimer); };
-    auto frameTick = [&] { pFrame->SendMessage(WM_TIMER, AOracleDatabaseMonitorChildFrame::kRefreshTimer); };
 
     // One pass: still the placeholders. The tick's pass: the curves.
     FirstPass();
     pageTick();
     EXPECT_EQ(Values(pOverview->GetChart(0), 0), std::vector<std::string>{"0"});
-    frameTick();
+    Tick();
     WaitForPasses(2);
     pageTick();
     EXPECT_EQ(Values(pOverview->GetChart(0), 0), (std::vector<std::string>{"0", "20"}))
@@ -70,7 +55,7 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     // The pause button: ticks take no pass; Refresh takes one at once.
     pFrame->SendMessage(WM_COMMAND, AOracleDatabaseMonitorGraficView::kToggleRefreshCommand);
     const int nRequests = Collector()->GetRequestCount();
-    frameTick();
+    Tick();
     EXPECT_EQ(Collector()->GetRequestCount(), nRequests);
     pFrame->SendMessage(WM_COMMAND, AOracleDatabaseMonitorGraficView::kRefreshCommand);
     EXPECT_EQ(Collector()->GetRequestCount(), nRequests + 1);
@@ -80,10 +65,10 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     Script("hold SELECT SUM(executions) FROM v$sqlarea\n");
     ASSERT_TRUE(Collector()->PostPass(FALSE));
     standIn.WaitUntilRecorded("held");
-    const size_t nLogoffs = standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size();
+    const int nLogoffs = Logoffs();
     const HWND hFrame = pFrame->GetSafeHwnd();
     pFrame->SendMessage(WM_CLOSE);
     EXPECT_FALSE(::IsWindow(hFrame));
     pFrame = nullptr;
-    EXPECT_EQ(standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size(), nLogoffs + 1);
+    EXPECT_EQ(Logoffs(), nLogoffs + 1);
 }

@@ -1,15 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the Oracle database monitor's tests: the started program with the stand-in OCI
-// (OracleTreeTest), the monitor's statistics in the stand-in's dictionary (OciDictionaryFixture),
-// a root connected as scott on ORCL and focused, the monitor opened by its command (8719), its
-// pages by tab, passes asked for and waited for through the sampler's pass count (the test's
-// thread serves the sampler's calls meanwhile), the counters advanced between passes, and what
-// the pages' charts hold.
+// (OracleTreeTest) with the monitor's own timer held off, the monitor's statistics in the stand-in's
+// dictionary (OciDictionaryFixture), a root connected as scott on ORCL and focused, the monitor opened by its
+// command (8719), its pages by tab, passes asked for and waited for through the sampler's pass count (the
+// test's thread serves the sampler's calls meanwhile), the counters advanced between passes, and what the
+// pages' charts hold.
 #pragma once
 
 #include "AOracle/OracleTreeTest.h"
 
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrameTestHooks.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 #include "OciDictionaryFixture.h"
 #include "Source/CStateCmdUI.h"
@@ -26,6 +27,8 @@ class OracleMonitorTest : public OracleTreeTest
 protected:
     void SetUp() override
     {
+        // The frame's own timer never ticks in these tests: a pass is asked for, or a tick sent.
+        SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF);
         OracleTreeTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -39,6 +42,7 @@ protected:
     {
         CloseMonitor();
         OracleTreeTest::TearDown();
+        SetDatabaseMonitorTimerPeriodForTest(0);
     }
 
     // The monitor's command on the focused node; the monitor's frame, or null when none opened.
@@ -57,6 +61,13 @@ protected:
         pFrame = nullptr;
     }
     AUIThreadOracleDataCollector* Collector() const { return pFrame ? pFrame->GetCollector() : nullptr; }
+    // A tick of the frame's refresh timer, as the timer sends it.
+    void Tick() { pFrame->SendMessage(WM_TIMER, AOracleDatabaseMonitorChildFrame::kRefreshTimer); }
+    // The sessions the stand-in has ended.
+    int Logoffs() const
+    {
+        return static_cast<int>(standIn.Calls("OCILogoff").size() + standIn.Calls("OCISessionEnd").size());
+    }
 
     // Waits until the sampler has ended nPasses passes.
     void WaitForPasses(int nPasses)
