@@ -28,6 +28,8 @@ public:
         ids.push_back(nStringId);
         AOracleDatabaseMonitorChildFrame::SetRefreshInterval(nStringId);
     }
+    // A frame of its own, without the monitor's pages.
+    void GetTabContext(ATabContext** ppContext) override { *ppContext = nullptr; }
 };
 
 class RecordingGraficView : public AGraficView

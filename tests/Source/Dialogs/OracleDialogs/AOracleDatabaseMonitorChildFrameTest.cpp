@@ -164,7 +164,7 @@ TEST_F(AOracleDatabaseMonitorChildFrameTest, RefreshIsDisabledWhileAPassRuns)
     Script("hold SELECT value FROM v$sysstat WHERE name = 'db block changes'\n");
     standIn.ClearRecord();
     ASSERT_TRUE(Collector()->PostPass(FALSE));
-    standIn.WaitUntilRecorded("held");
+    WaitUntilHeld();
     EXPECT_EQ(State(pPage, AOracleDatabaseMonitorGraficView::kRefreshCommand).m_bEnabled, FALSE);
     EXPECT_EQ(State(pPage, AOracleDatabaseMonitorGraficView::kToggleRefreshCommand).m_bEnabled, TRUE)
         << "pausing always works";
@@ -180,7 +180,7 @@ TEST_F(AOracleDatabaseMonitorChildFrameTest, ClosingDuringAPassBreaksItOffAndRel
     FirstPass();
     Script("hold SELECT SUM(parse_calls) FROM v$sqlarea\n");
     ASSERT_TRUE(Collector()->PostPass(FALSE));
-    standIn.WaitUntilRecorded("held");
+    WaitUntilHeld();
     const int nLogoffs = Logoffs();
     CloseMonitor();
     EXPECT_GE(standIn.Calls("OCIBreak").size(), 1u);

@@ -289,6 +289,7 @@ TEST_F(AOracleDatabaseMonitorGraficViewTest, CurvesStayCompleteWhileTheSamplerKe
     while (pCollector->GetPassCount() < nPasses + 1)
         for (AOracleDatabaseMonitorGraficView* pPage : pages)
         {
+            ServeSampler();
             ASSERT_NE(pPage, nullptr);
             pPage->UpdateCharts();
             ++nRedraws;

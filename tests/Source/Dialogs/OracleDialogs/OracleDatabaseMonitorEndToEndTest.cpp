@@ -64,7 +64,7 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     // Closing while a pass waits for the server.
     Script("hold SELECT SUM(executions) FROM v$sqlarea\n");
     ASSERT_TRUE(Collector()->PostPass(FALSE));
-    standIn.WaitUntilRecorded("held");
+    WaitUntilHeld();
     const int nLogoffs = Logoffs();
     const HWND hFrame = pFrame->GetSafeHwnd();
     pFrame->SendMessage(WM_CLOSE);

@@ -18,6 +18,7 @@
 
 #include "core/KernelObjects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,6 +77,24 @@ protected:
         ASSERT_NE(pCollector, nullptr);
         while (pCollector->GetPassCount() < nPasses)
             ::WaitForSingleObject(pCollector->GetPassEndEvent(), INFINITE);
+    }
+    // Waits until the stand-in holds a statement of the sampler. The sampler's calls to its
+    // window (the wait cursor) are served meanwhile, or the pass would not get there.
+    void WaitUntilHeld()
+    {
+        for (;;)
+        {
+            const std::vector<CString> record = standIn.Record();
+            if (std::find(record.begin(), record.end(), CString("held")) != record.end())
+                return;
+            ::Sleep(0);
+        }
+    }
+    // Serves the calls the sampler carries to its window, without waiting.
+    void ServeSampler()
+    {
+        if (AUIThreadOracleDataCollector* pCollector = Collector())
+            ::WaitForSingleObject(pCollector->GetPassEndEvent(), 0);
     }
     // One more pass, asked for as a refresh does, waited for, then the counters one step on.
     void Pass()
