@@ -117,7 +117,8 @@ public:
     // The nice time step in days for nCount labels over (fMin, fMax) days: the raw step in seconds
     // raised to the next entry of the time step table (1 s ... 20 years).
     static double GetNiceTimeStep(int nCount, double fMin, double fMax);
-    // Aligns both ends of a time range downwards to the step's grid counted from 1970-01-01.
+    // Aligns both ends of a time range downwards to the step's grid counted from 1970-01-01; a
+    // range that would become empty ends one step after its start.
     static void AlignTimeRange(double& fMin, double& fMax, double fStep);
 
     // ---- Placement (given by the chart on every paint) ----

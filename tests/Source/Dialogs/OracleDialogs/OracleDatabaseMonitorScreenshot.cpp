@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return 1;
     // The passes are taken here, on a clock that moves 15 seconds between them.
     SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF);
-    AfxSetTestClock(static_cast<LONGLONG>(COleDateTime(2026, 3, 4, 9, 50, 0).m_dt - 25569.0) * 86400000LL);
+    AfxSetTestClock(static_cast<LONGLONG>((COleDateTime(2026, 3, 4, 9, 50, 0).m_dt - 25569.0) * 86400000.0));
     CMainFrame* pMain = run.Frame();
     pMain->SendMessage(WM_COMMAND, 8719);
     auto* pFrame = dynamic_cast<AOracleDatabaseMonitorChildFrame*>(pMain->MDIGetActive());
@@ -59,6 +59,8 @@ int main(int argc, char** argv)
         dictionary.AdvanceMonitorStatistics();
         AfxAdvanceTestClock(15000);
     }
+    // The window large enough for the ten charts' legends.
+    pMain->MoveWindow(0, 0, 1280, 960);
     pFrame->MDIMaximize();
     if (auto* pOverview = dynamic_cast<AOracleDatabaseMonitorGraficView*>(pFrame->GetActiveView()))
         pOverview->UpdateCharts();
