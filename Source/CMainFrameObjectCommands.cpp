@@ -7,6 +7,8 @@
 // object.
 #include "CMainFrame.h"
 
+#include "AModulVisualizing/AModuleView.h"
+#include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
 #include "ASourcecheck.h"
 #include "ASourcecheckDlg.h"
@@ -237,6 +239,20 @@ void CMainFrame::OnDatabaseMonitor()
         return;
     }
     OpenOnActiveNode(&CTarvikApp::OpenOracleDatabaseMonitorTemplate);
+}
+
+void CMainFrame::OnShowGraphicalDependencies()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->OpenModuleGraphTemplate();
+}
+
+void CMainFrame::OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI)
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    pCmdUI->Enable(dynamic_cast<ATreeOracleElement*>(pNode) != nullptr && pNode->GetConnection() != nullptr &&
+                   AModuleView::IsGraphKind(pNode->GetElementType()));
 }
 
 // ---- Save when no document takes it ----

@@ -15,7 +15,6 @@
 #include "AOracle/ATreeOraclePackageFunction.h"
 #include "AOracle/ATreeOraclePackagePackageBody.h"
 #include "AOracle/ATreeOraclePackageProcedure.h"
-#include "AOracleGenerateStub.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
@@ -495,30 +494,31 @@ TEST_F(OraclePackageTest, ThePackageWizardStartsWithTheEntryPointAndAsksForValue
                     Click(pWizard, IDOK);
                 }
             });
-        AOracleGenerateStub::ForgetLastRun();
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
         const std::vector<std::string> shown = Boxes([&] { pUnit->OnExecute(); });
         AfxSetModalLoopHook({});
         EXPECT_EQ(title, std::string("Package Wizard for APP.") + c.pszPackage);
         EXPECT_EQ(captions, c.captions) << c.pszPackage << " " << c.nKind;
         EXPECT_TRUE(bEntryPointFirst);
         EXPECT_EQ(entryPoints, c.entryPoints);
-        const AOracleGenerateStub::Run& run = AOracleGenerateStub::GetLastRun();
-        EXPECT_EQ(run.nUnitKind, c.nKind);
-        EXPECT_EQ(run.strSchema, "APP");
-        EXPECT_EQ(run.strName, c.pszPackage);
-        EXPECT_TRUE(run.bPackageMode);
-        EXPECT_NE(run.pEntryPoint, nullptr);
-        EXPECT_TRUE(run.bOpenInEditor);
-        EXPECT_EQ(*AOracleProcWizard4::GetEntryPoint(), c.entryPoints.front().c_str())
-            << "the first preselected";
+        // The block calls the first member (preselected) through its package.
+        CMDIChildWnd* pAfter = Main()->MDIGetActive();
+        ASSERT_NE(pAfter, pBefore) << c.pszPackage;
+        std::string text;
+        for (const std::string& line : EditorLines(pAfter))
+            text += line + "\n";
+        CString member = c.entryPoints.front().c_str();
+        const std::string call = std::string(" app.") + CString(c.pszPackage).MakeLower().GetString() + "." +
+                                 member.MakeLower().GetString();
+        EXPECT_NE(text.find(call), std::string::npos) << text;
         EXPECT_TRUE(shown.empty()) << shown.front();
     }
     // Cancel: no block.
     ATreeOraclePackage* pPackage = AddNode<ATreeOraclePackage>("PKG_A");
     Tree()->SelectItem(pPackage->GetTreeItem());
     Drive([](CWnd*) {});
-    AOracleGenerateStub::ForgetLastRun();
+    CMDIChildWnd* pBefore = Main()->MDIGetActive();
     pPackage->OnExecute();
     AfxSetModalLoopHook({});
-    EXPECT_EQ(AOracleGenerateStub::GetLastRun().nUnitKind, 0);
+    EXPECT_EQ(Main()->MDIGetActive(), pBefore);
 }
