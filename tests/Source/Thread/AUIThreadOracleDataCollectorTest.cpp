@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace
 {
@@ -77,13 +76,6 @@ protected:
         while (collector->GetPassCount() < nPasses)
             ::WaitForSingleObject(collector->GetPassEndEvent(), INFINITE);
     }
-    // Waits until the stand-in has ended nSessions sessions.
-    void WaitForLogoffs(int nSessions)
-    {
-        while (Count("OCILogoff") + Count("OCISessionEnd") < nSessions)
-            std::this_thread::yield();
-    }
-
     std::unique_ptr<AOracleConnection> connection;
     std::unique_ptr<AUIThreadOracleDataCollector> collector;
 };
@@ -362,10 +354,15 @@ TEST_F(AUIThreadOracleDataCollectorTest, FinishLeavesAThreadThatDoesNotEndToDele
     ::WaitForSingleObject(hEntered, INFINITE);
     const int nLogoffs = Count("OCILogoff") + Count("OCISessionEnd");
     AUIThreadOracleDataCollector* pCollector = collector.release();
+    HANDLE hThread = nullptr;
+    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pCollector->m_hThread, ::GetCurrentProcess(), &hThread, 0,
+                                  FALSE, DUPLICATE_SAME_ACCESS));
     EXPECT_FALSE(pCollector->Finish(20)) << "the thread has not ended: it is left to itself";
     ::SetEvent(hRelease);
     // It ends on its own, releasing its session and itself (a leak checker sees the latter).
-    WaitForLogoffs(nLogoffs + 1);
+    ::WaitForSingleObject(hThread, INFINITE);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(Count("OCILogoff") + Count("OCISessionEnd"), nLogoffs + 1);
     standIn.SetRowHook("", 0, {});
     ::CloseHandle(hEntered);
     ::CloseHandle(hRelease);
