@@ -24,7 +24,9 @@ TEST_F(OracleDatabaseMonitorEndToEndTest, TheMonitorFromTheNodesMenuSamplesPause
     const std::vector<std::string> menu = RightClickMenu(pRoot);
     EXPECT_NE(std::find(menu.begin(), menu.end(), "8719 Databasemonitor"), menu.end());
     RightClick(pRoot, [](HMENU) -> UINT { return 8719; });
-    AfxPumpTestEvents(10);
+    // The chosen command is posted to the main frame: its events run until a window opened (the
+    // limit only ends a broken run).
+    AfxPumpTestEventsUntil([&] { return Main()->MDIGetActive() != nullptr || !boxes.empty(); }, 60000);
     pFrame = dynamic_cast<AOracleDatabaseMonitorChildFrame*>(Main()->MDIGetActive());
     ASSERT_NE(pFrame, nullptr) << FirstBox();
     auto* pOverview = dynamic_cast<AOracleDatabaseMonitorOverviewDlg*>(pFrame->GetActiveView());
