@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
 #include "Connection/AConnectionServices.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -111,6 +112,8 @@ const bool g_programPartsInstalled = []
     AConnectionServices::Handlers handlers = AConnectionServices::Installed();
     addProgramParts(handlers);
     AConnectionServices::Install(handlers);
+    // The popup an Oracle editor shows for a name before a typed ".".
+    AOracleSourceHelp::InstallDescribeDialog();
     return true;
 }();
 } // namespace

@@ -415,12 +415,15 @@ private:
     afx_msg void OnRemoveClone();
     // The node commands on the active node or, after one confirmation, on every selected node:
     // 32852 Disconnect, 8870 Truncate, 32937 Mark column unused, 32938 Enable, 32939 Disable,
-    // 32941 Drop unused columns.
+    // 32941 Drop unused columns, 8757 Set object online and 8758 Set object offline (the nodes'
+    // OnEnableObject and OnDisableObject).
     afx_msg void OnDisconnect();
     afx_msg void OnTruncateObject();
     afx_msg void OnMarkColumnUnused();
     afx_msg void OnEnableObject();
     afx_msg void OnDisableObject();
+    afx_msg void OnSetOnline();
+    afx_msg void OnSetOffline();
     afx_msg void OnDropUnusedColumns();
     // 32853: opens the active file node, or the selected nodes left in the confirmation.
     afx_msg void OnEditActiveElement();
@@ -434,6 +437,8 @@ private:
     // question nQuestion (0: none), empty on No.
     std::vector<ATreeElement*> ConfirmNodes(UINT nOperationText, BOOL bPreferName, UINT nQuestion,
                                             BOOL& bMultiple);
+    // The node operation on each of the nodes ConfirmNodes gives (without preferring names).
+    void ForEachConfirmedNode(UINT nOperationText, UINT nQuestion, void (ATreeElement::*pfnOperation)());
     // A Yes/No box with the question icon, titled "TarvikSQL Question".
     BOOL AskYesNo(const CString& strQuestion);
     // 32827 and 32828: edit or copy the label of the work bar's active node.

@@ -55,7 +55,7 @@ void ATreeOracleElement::NewStoredUnit(int nUnitKind, int nEditorTemplate)
     dialog.SetUnitType(nUnitKind);
     if (dialog.DoModal() != IDOK)
         return;
-    SetSourceText(dialog.GetSourceText());
+    SetSourceText(dialog.GetText());
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;

@@ -64,6 +64,31 @@ void CUIThreadShowHelper::Prepare(AConnection* pConnection, const CString& schem
     m_y = y;
     m_pEditor = pEditor;
     m_hEditor = pEditor ? pEditor->GetSafeHwnd() : nullptr;
+    m_strStatement = ReadStatement(dynamic_cast<CCrystalTextView*>(pEditor));
+}
+
+CString CUIThreadShowHelper::ReadStatement(CCrystalTextView* pView)
+{
+    if (pView == nullptr || pView->LocateTextBuffer() == nullptr)
+        return CString();
+    CPoint ptStart, ptEnd;
+    pView->GetSelection(ptStart, ptEnd);
+    if (ptStart == ptEnd)
+    {
+        const int nLast = pView->GetLineCount() - 1;
+        ptStart = CPoint(0, 0);
+        ptEnd = CPoint(nLast >= 0 ? pView->GetLineLength(nLast) : 0, nLast >= 0 ? nLast : 0);
+    }
+    if (ptStart == ptEnd)
+        return CString();
+    CPoint ptFound;
+    if (pView->FindText("select", CPoint(0, pView->GetCursorPos().y), CCrystalTextView::FIND_DIRECTION_UP,
+                        FALSE, &ptFound) &&
+        (ptFound.y < ptEnd.y || (ptFound.y == ptEnd.y && ptFound.x < ptEnd.x)))
+        ptStart = ptFound;
+    CString text;
+    pView->GetTextRange(ptStart, ptEnd, text);
+    return text;
 }
 
 BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
@@ -124,6 +149,8 @@ void CUIThreadShowHelper::ShowDescription(int nKind)
     {
         std::unique_ptr<DescribeDialog> pDialog(
             factory(pClone.get(), m_strSchema, m_strObject, m_x, m_y, m_pEditor));
+        if (pDialog)
+            pDialog->SetStatement(m_strStatement);
         if (pDialog && pDialog->Prepare(m_strSchema, m_strObject) && pDialog->DoModal() == IDOK)
         {
             CCrystalEditView::SetPendingInsertText(pDialog->GetChosenText());
