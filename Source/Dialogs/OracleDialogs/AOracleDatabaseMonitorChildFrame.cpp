@@ -31,11 +31,17 @@ namespace
 constexpr UINT kMonitorTitle = 5114; // "Databasemonitor"
 
 std::atomic<UINT> g_nTestTimerPeriod{0};
+std::atomic<DWORD> g_dwTestCloseWait{0};
 } // namespace
 
 void SetDatabaseMonitorTimerPeriodForTest(UINT nMilliseconds)
 {
     g_nTestTimerPeriod = nMilliseconds;
+}
+
+void SetDatabaseMonitorCloseWaitForTest(DWORD dwMilliseconds)
+{
+    g_dwTestCloseWait = dwMilliseconds;
 }
 
 IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorChildFrame, ATabChildFrm)
@@ -130,7 +136,8 @@ void AOracleDatabaseMonitorChildFrame::EndCollector()
         return;
     AUIThreadOracleDataCollector* pCollector = m_pCollector;
     m_pCollector = nullptr;
-    if (pCollector->Finish(kCloseWaitMs))
+    const DWORD dwTestWait = g_dwTestCloseWait.load();
+    if (pCollector->Finish(dwTestWait != 0 ? dwTestWait : kCloseWaitMs))
         delete pCollector;
     else
         AUtilBase().SetCursor(IDC_ARROW); // the pass that still runs will not end its wait cursor here

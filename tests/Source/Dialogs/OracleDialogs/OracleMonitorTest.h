@@ -30,6 +30,9 @@ protected:
     {
         // The frame's own timer never ticks in these tests: a pass is asked for, or a tick sent.
         SetDatabaseMonitorTimerPeriodForTest(0x7FFFFFFF);
+        // Closing waits for the sampler's end however loaded the machine is (the bound of five
+        // seconds is the collector's test).
+        SetDatabaseMonitorCloseWaitForTest(INFINITE);
         OracleTreeTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -44,6 +47,7 @@ protected:
         CloseMonitor();
         OracleTreeTest::TearDown();
         SetDatabaseMonitorTimerPeriodForTest(0);
+        SetDatabaseMonitorCloseWaitForTest(0);
     }
 
     // The monitor's command on the focused node; the monitor's frame, or null when none opened.
