@@ -5,7 +5,7 @@
 // opened from its command with its refresh timer shortened to 1 ms takes 20,000 passes (more than
 // three days at its 15-second interval) while its eleven pages redraw every 100 passes. Prints the
 // resident memory after 500 and after 20,000 passes (goal: it grows by less than 1 MB) and the
-// time per pass against a plain client loop through the stand-in's OCI entry points that runs the
+// time and the processor time per pass against a plain client loop through the stand-in's OCI entry points that runs the
 // same 42 statements (and the same growth of the counters) per pass.
 //   build/bin/bench_db_monitor_long_run
 #include "AWorkTree.h"
@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <unistd.h>
 #include <vector>
@@ -48,13 +49,23 @@ CTarvikApp* g_pApp = nullptr;
 struct Result
 {
     double monitorMsPerPass = 0;
+    double monitorCpuMsPerPass = 0; // the process's processor time: both threads, redraws included
     double plainMsPerPass = 0;
+    double plainCpuMsPerPass = 0;
     long kbAtFirst = 0;
     long kbAtEnd = 0;
     int nPasses = 0;
     int nRedraws = 0;
 };
 Result g_result;
+
+// The processor time of the whole process so far, in milliseconds.
+double ProcessCpuMs()
+{
+    timespec t = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 long ResidentKilobytes()
 {
@@ -87,6 +98,7 @@ void Plain_Passes(benchmark::State& state)
     for (auto _ : state)
     {
         const auto t0 = std::chrono::steady_clock::now();
+        const double fCpu0 = ProcessCpuMs();
         size_t bytes = 0;
         for (int n = 0; n < kPlainPasses; ++n)
         {
@@ -98,6 +110,7 @@ void Plain_Passes(benchmark::State& state)
         g_result.plainMsPerPass =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
             kPlainPasses;
+        g_result.plainCpuMsPerPass = (ProcessCpuMs() - fCpu0) / kPlainPasses;
     }
 }
 
@@ -130,6 +143,7 @@ void Monitor_LongRun(benchmark::State& state)
         pFrame->MDIMaximize();
         const std::vector<AOracleDatabaseMonitorGraficView*> pages = Pages(pFrame);
         const auto t0 = std::chrono::steady_clock::now();
+        const double fCpu0 = ProcessCpuMs();
         Result result;
         for (int nNext = kRedrawEvery; nNext <= kPasses; nNext += kRedrawEvery)
         {
@@ -149,8 +163,10 @@ void Monitor_LongRun(benchmark::State& state)
         result.monitorMsPerPass =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
             result.nPasses;
+        result.monitorCpuMsPerPass = (ProcessCpuMs() - fCpu0) / result.nPasses;
         result.kbAtEnd = ResidentKilobytes();
         result.plainMsPerPass = g_result.plainMsPerPass;
+        result.plainCpuMsPerPass = g_result.plainCpuMsPerPass;
         g_result = result;
         pFrame->DestroyWindow();
         SetDatabaseMonitorTimerPeriodForTest(0);
@@ -200,8 +216,13 @@ bool PrintResult()
         "resident memory: %ld kB after %d passes, %ld kB after %d: growth %ld kB (goal < %ld kB: %s)\n",
         r.kbAtFirst, kFirstMeasure, r.kbAtEnd, r.nPasses, growth, kGoalKb,
         growth < kGoalKb ? "met" : "NOT MET");
+    // The monitor's passes follow its timer, which ticks every 10 ms at the shortest: its time per
+    // pass is the timer's; the processor time says what a pass costs.
     std::printf("per pass: monitor %.3f ms, plain client loop %.3f ms, monitor / plain %.2fx\n",
                 r.monitorMsPerPass, r.plainMsPerPass, r.monitorMsPerPass / r.plainMsPerPass);
+    std::printf("processor time per pass: monitor %.3f ms (both threads, redraws included), plain client loop "
+                "%.3f ms, monitor / plain %.2fx\n",
+                r.monitorCpuMsPerPass, r.plainCpuMsPerPass, r.monitorCpuMsPerPass / r.plainCpuMsPerPass);
     return growth < kGoalKb;
 }
 } // namespace
