@@ -355,8 +355,8 @@ TEST_F(AUIThreadOracleDataCollectorTest, FinishLeavesAThreadThatDoesNotEndToDele
     const int nLogoffs = Count("OCILogoff") + Count("OCISessionEnd");
     AUIThreadOracleDataCollector* pCollector = collector.release();
     HANDLE hThread = nullptr;
-    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pCollector->m_hThread, ::GetCurrentProcess(), &hThread, 0,
-                                  FALSE, DUPLICATE_SAME_ACCESS));
+    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), pCollector->m_hThread, ::GetCurrentProcess(),
+                                  &hThread, 0, FALSE, DUPLICATE_SAME_ACCESS));
     EXPECT_FALSE(pCollector->Finish(20)) << "the thread has not ended: it is left to itself";
     ::SetEvent(hRelease);
     // It ends on its own, releasing its session and itself (a leak checker sees the latter).

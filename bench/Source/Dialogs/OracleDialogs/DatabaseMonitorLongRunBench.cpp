@@ -5,8 +5,8 @@
 // opened from its command with its refresh timer shortened to 1 ms takes 20,000 passes (more than
 // three days at its 15-second interval) while its eleven pages redraw every 100 passes. Prints the
 // resident memory after 500 and after 20,000 passes (goal: it grows by less than 1 MB) and the
-// time and the processor time per pass against a plain client loop through the stand-in's OCI entry points that runs the
-// same 42 statements (and the same growth of the counters) per pass.
+// time and the processor time per pass against a plain client loop through the stand-in's OCI
+// entry points that runs the same 42 statements (and the same growth of the counters) per pass.
 //   build/bin/bench_db_monitor_long_run
 #include "AWorkTree.h"
 #include "CMainFrame.h"
@@ -220,9 +220,10 @@ bool PrintResult()
     // pass is the timer's; the processor time says what a pass costs.
     std::printf("per pass: monitor %.3f ms, plain client loop %.3f ms, monitor / plain %.2fx\n",
                 r.monitorMsPerPass, r.plainMsPerPass, r.monitorMsPerPass / r.plainMsPerPass);
-    std::printf("processor time per pass: monitor %.3f ms (both threads, redraws included), plain client loop "
-                "%.3f ms, monitor / plain %.2fx\n",
-                r.monitorCpuMsPerPass, r.plainCpuMsPerPass, r.monitorCpuMsPerPass / r.plainCpuMsPerPass);
+    std::printf(
+        "processor time per pass: monitor %.3f ms (both threads, redraws included), plain client loop "
+        "%.3f ms, monitor / plain %.2fx\n",
+        r.monitorCpuMsPerPass, r.plainCpuMsPerPass, r.monitorCpuMsPerPass / r.plainCpuMsPerPass);
     return growth < kGoalKb;
 }
 } // namespace
