@@ -252,6 +252,10 @@ public:
     // becomes the next window's node).
     afx_msg void OnInstanceManager();
     afx_msg void OnTablespaceChecker();
+    // 8719: the database monitor on the active node's Oracle connection, after its rights on the
+    // monitor's twelve views were checked (message 5144 naming the refused ones, and no window);
+    // nothing for a node without an Oracle connection.
+    afx_msg void OnDatabaseMonitor();
     // Command 8808: the dependency graph of the work bar's current node (template 58); enabled
     // while that node is an Oracle object of a kind the graph draws and has a connection.
     afx_msg void OnShowGraphicalDependencies();

@@ -2,9 +2,9 @@
 // Application shell: the main frame's object commands on the work tree's active node (or its
 // multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
 // question of the node's type, the browser on the node's object, the lock window, the object
-// finder, the database size, the source check, Save when no document takes it and the MySQL table
-// maintenance (for MySQL nodes only). The frame knows no node kinds beyond that family check: each
-// node decides what the command means for its object.
+// finder, the database size, the source check, the database monitor, Save when no document takes
+// it and the MySQL table maintenance (for MySQL nodes only). The frame knows no node kinds beyond
+// that family check: each node decides what the command means for its object.
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
@@ -17,8 +17,10 @@
 #include "ATreeFile.h"
 #include "AWorkTree.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AOracleConnection.h"
 
 #include "core/CCmdUI.h"
 
@@ -251,6 +253,23 @@ void CMainFrame::OnInstanceManager()
 void CMainFrame::OnTablespaceChecker()
 {
     OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
+}
+
+void CMainFrame::OnDatabaseMonitor()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    auto* pConnection = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
+    if (pConnection == nullptr)
+        return;
+    // Every view the monitor's statements read must be readable, or the charts stay empty.
+    CString message;
+    if (!AOracleUtil().CheckMonitorAccess(pConnection, &message))
+    {
+        AUtil().ShowError(message);
+        return;
+    }
+    OpenOnActiveNode(&CTarvikApp::OpenOracleDatabaseMonitorTemplate);
 }
 
 void CMainFrame::OnShowGraphicalDependencies()
