@@ -187,3 +187,19 @@ CString QuoteDialectName(int nDialect, const CString& name)
     inner.Replace(close, CString(close) + close);
     return open + inner + close;
 }
+
+CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter)
+{
+    auto isLetter = [&](char ch) { return ch >= chFirstLetter && ch <= chLastLetter; };
+    bool bOrdinary = !name.IsEmpty() && isLetter(name[0]);
+    for (int i = 0; bOrdinary && i < name.GetLength(); ++i)
+    {
+        const char ch = name[i];
+        bOrdinary = isLetter(ch) || (ch >= '0' && ch <= '9') || ch == '_';
+    }
+    if (bOrdinary)
+        return name;
+    CString quoted(name);
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}
