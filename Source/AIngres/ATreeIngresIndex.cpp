@@ -29,5 +29,5 @@ ATreeIngresIndex::ATreeIngresIndex(const CString* pSchema, const CString* pObjec
 void ATreeIngresIndex::OnRClick()
 {
     if (AMenu* pMenu = AppendRefreshMenu())
-        pMenu->AppendSeparator();
+        pMenu->AppendMenu(MF_SEPARATOR);
 }
