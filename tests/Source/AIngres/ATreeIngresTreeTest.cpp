@@ -18,6 +18,7 @@
 #include "Source/WorkTreeReaders.h"
 
 #include "CMainFrame.h"
+#include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
 
 #include <algorithm>
@@ -128,6 +129,12 @@ TEST_F(ATreeIngresTreeTest, TheRootsFiveFoldersCountAndListTheirRowsWithSystemIm
     EXPECT_EQ(pOrders->GetElementType(), 902);
     EXPECT_EQ(pOrders->GetMultiSelectCommands(), 1);
     EXPECT_TRUE(pOrders->HasDummyElement());
+    // Browse data reads owner and name, each through Ingres's identifier rules.
+    EXPECT_STREQ(AUtil().BuildBrowseSelect(pOrders->GetConnection(), pOrders->GetSchema(), pOrders->GetObjectName()),
+                 "SELECT * FROM bob.orders");
+    ATreeElement* pSystem = Children(pTables)[2];
+    EXPECT_STREQ(AUtil().BuildBrowseSelect(pSystem->GetConnection(), pSystem->GetSchema(), pSystem->GetObjectName()),
+                 "SELECT * FROM \"$ingres\".iirelation");
     EXPECT_EQ(Labels(Open(pRoot, "Indexes")), (Lines_t{"iirel_idx", "ix_orders", "ix_orders"}));
     EXPECT_EQ(Images(Find(pRoot, "Indexes")), (std::vector<int>{212, 211, 211}));
     EXPECT_EQ(Labels(Open(pRoot, "Views")), (Lines_t{"iitables_v", "v_orders"}));
