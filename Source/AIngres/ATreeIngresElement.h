@@ -17,6 +17,15 @@
 class ATreeIngresElement : public ATreeElement
 {
 public:
+    // The listing of a key constraint (primary, unique, foreign): its key columns of iikeys, of
+    // its own owner (stored parameter 0), in key order, each a column node with an empty owner.
+    static constexpr ATreeNodeRow::Expansion kKeyColumns = {
+        .pszList = "SELECT column_name FROM   iikeys WHERE  constraint_name = '%s' AND    schema_name = '%s' "
+                   "ORDER BY key_position",
+        .fill = {1, 0},
+        .pszChildClass = "ATreeIngresTableColumn",
+        .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0), ATreeNodeRow::kNone}};
+
     ATreeIngresElement() = default;
     ~ATreeIngresElement() override = default;
 

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresProcedure);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresProcedure", .nElementType = 912, .nMultiSelectCommands = 1, .nSchemaParameter = 2, .nObjectNameParameter = 1,
     .nIconId = 5343, .nImage = 213, .nSystemIconId = 5344, .nSystemImage = 214, .pfnIsSystem = ATreeIngresElement::IsSystemObject,

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresSynonym);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresSynonym", .nElementType = 908, .nSchemaParameter = 2, .nObjectNameParameter = 1,
     .nIconId = 5354, .nImage = 224, .nSystemIconId = 5355, .nSystemImage = 225, .pfnIsSystem = ATreeIngresElement::IsSystemObject,

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableCheck);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableCheck", .nElementType = 919, .nSchemaParameter = 0, .nObjectNameParameter = 1,
     .nIconId = 5347, .nImage = 217,

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableColumn);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableColumn", .nElementType = 914, .nSchemaParameter = 0, .nObjectNameParameter = 1,
     .nIconId = 5345, .nImage = 215,

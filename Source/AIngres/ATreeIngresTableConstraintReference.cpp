@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableConstraintReference);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraintReference", .nElementType = 920, .nSchemaParameter = 0,
     .nIconId = 5348, .nImage = 218,

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableConstraintReferenceBy);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraintReferenceBy", .nElementType = 921, .nMultiSelectCommands = 1024, .nSchemaParameter = 0,
     .nIconId = 5349, .nImage = 219,

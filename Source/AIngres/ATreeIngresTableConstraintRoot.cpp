@@ -49,7 +49,6 @@ const ConstraintStatement kStatements[] = {
      NewConstraint<ATreeIngresTableIntegrity>},
 };
 
-using Row = ATreeNodeRow;
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraintRoot", .nElementType = 915, .bFolder = TRUE, .nSchemaParameter = 0, .nObjectNameParameter = 1,
     .nLabel = 681, .nIconId = 5346, .nImage = 216, .nParameters = 2, .nRequiredParameters = 2,
     .expansion = {.pszList = kStatements[0].pszList, .pszCount = kStatements[0].pszCount, .fill = {1, 0}},

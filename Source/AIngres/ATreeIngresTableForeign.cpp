@@ -9,14 +9,11 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableForeign);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableForeign", .nElementType = 922, .nSchemaParameter = 0, .nObjectNameParameter = 1,
     .nIconId = 5350, .nImage = 220,
     .nParameters = 3, .nRequiredParameters = 3,
-    .expansion = {.pszList = "SELECT column_name FROM   iikeys WHERE  constraint_name = '%s' AND    schema_name = '%s' ORDER BY key_position",
-                  .fill = {1, 0}, .pszChildClass = "ATreeIngresTableColumn",
-                  .childParameters = {Row::Own(0), Row::Column(0), Row::kNone}},
+    .expansion = ATreeIngresElement::kKeyColumns,
     .commands = {.menu = {{32837, 392}}, .focus = {32837}}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresTableIntegrity);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableIntegrity", .nElementType = 923, .nSchemaParameter = 0, .nObjectNameParameter = 1,
     .nIconId = 5351, .nImage = 221,

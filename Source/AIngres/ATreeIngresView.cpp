@@ -9,7 +9,6 @@ TARVIK_REGISTER_TREE_CLASS(ATreeIngresView);
 
 namespace
 {
-using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresView", .nElementType = 904, .nMultiSelectCommands = 1, .nSchemaParameter = 2, .nObjectNameParameter = 1,
     .nIconId = 5339, .nImage = 209, .nSystemIconId = 5340, .nSystemImage = 210, .pfnIsSystem = ATreeIngresElement::IsSystemObject,

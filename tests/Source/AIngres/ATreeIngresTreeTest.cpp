@@ -230,47 +230,51 @@ TEST_F(ATreeIngresTreeTest, DropsSendOwnerAndNameAndWriteTheirLines)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    ATreeElement* pTables = Open(pRoot, "Tables");
+    for (const char* pszFolder : {"Tables", "Indexes", "Views", "Procedures", "Synonyms"})
+        Open(pRoot, pszFolder);
+    ATreeElement* pTables = Find(pRoot, "Tables");
+    ATreeElement* pOrders = Table(pRoot, "orders", "bob");
+    Expand(pOrders);
+    ATreeElement* pConstraints = Open(pOrders, "Constraints");
+    ATreeElement* pColumns = Open(pOrders, "Columns");
     standIn.ClearRecord();
     EXPECT_TRUE(Drop(Table(pRoot, "customer", "ann")));
     EXPECT_EQ(Find(pTables, "customer"), nullptr);
     EXPECT_NE(Output().find("Table ann.customer has been dropped"), std::string::npos) << Output();
-    EXPECT_TRUE(Drop(Children(Open(pRoot, "Indexes"))[0]));
+    EXPECT_TRUE(Drop(Children(Find(pRoot, "Indexes"))[0]));
     EXPECT_NE(Output().find("Index $ingres.iirel_idx has been dropped"), std::string::npos) << Output();
-    EXPECT_TRUE(Drop(Find(Open(pRoot, "Procedures"), "p_bill")));
+    EXPECT_TRUE(Drop(Find(Find(pRoot, "Procedures"), "p_bill")));
     EXPECT_NE(Output().find("Procedure ann.p_bill has been dropped"), std::string::npos) << Output();
     EXPECT_EQ(Sent(), (Lines_t{"DROP TABLE ann.customer", "DROP INDEX \"$ingres\".iirel_idx",
                                "DROP PROCEDURE ann.p_bill"}));
     // A drop the server refuses: its text once in a box and in the output bar; the node stays.
-    ATreeElement* pViews = Open(pRoot, "Views");
+    ATreeElement* pViews = Find(pRoot, "Views");
     boxes.clear();
     EXPECT_FALSE(Drop(Find(pViews, "v_orders")));
     EXPECT_NE(Find(pViews, "v_orders"), nullptr);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_NE(Output().find("view is in use"), std::string::npos) << Output();
     // A clone removed from the project sends nothing and leaves the table.
-    ATreeElement* pOrders = Table(pRoot, "orders", "bob");
     ATreeElement* pClone = pOrders->Clone(WorkBar()->GetProjectElement(), pOrders->GetConnection());
     ASSERT_NE(pClone, nullptr);
     WorkBar()->AddElement(pClone, pClone->GetTreeItem());
     standIn.ClearRecord();
     EXPECT_TRUE(Drop(pClone));
-    EXPECT_TRUE(Sent().empty());
     // Kinds the program does not drop write their line and stay.
-    ATreeElement* pSynonym = Children(Open(pRoot, "Synonyms"))[0];
+    ATreeElement* pSynonym = Children(Find(pRoot, "Synonyms"))[0];
     EXPECT_FALSE(Drop(pSynonym));
     EXPECT_NE(Output().find("s_ord has not been dropped"), std::string::npos) << Output();
-    Expand(pOrders);
-    ATreeElement* pCheck = nullptr;
-    Expand(Find(pOrders, "Constraints"));
-    pCheck = Find(Find(pOrders, "Constraints"), "pk_orders");
-    EXPECT_FALSE(Drop(pCheck));
-    EXPECT_FALSE(Drop(Children(Open(pOrders, "Columns"))[0]));
+    ATreeElement* pKey = Find(pConstraints, "pk_orders");
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_FALSE(Drop(pKey));
+    EXPECT_FALSE(Drop(Children(pColumns)[0]));
+    EXPECT_NE(Find(pConstraints, "pk_orders"), nullptr);
     EXPECT_TRUE(Sent().empty());
     // Tables, indexes, views and procedures take part in a multiple selection's drop; the others not.
     EXPECT_EQ(Find(pViews, "v_orders")->GetMultiSelectCommands(), 1);
+    EXPECT_EQ(pOrders->GetMultiSelectCommands(), 1);
     EXPECT_EQ(pSynonym->GetMultiSelectCommands(), 0);
-    EXPECT_EQ(pCheck->GetMultiSelectCommands(), 0);
+    EXPECT_EQ(pKey->GetMultiSelectCommands(), 0);
     EXPECT_EQ(pRoot->GetMultiSelectCommands(), 516);
 }
 
