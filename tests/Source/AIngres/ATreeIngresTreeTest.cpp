@@ -401,10 +401,14 @@ TEST_F(ATreeIngresTreeTest, AProjectReopensWithoutAStatement)
         if (pTable->GetSchema() == "bob")
             pBob = pTable;
     ASSERT_NE(pBob, nullptr);
-    EXPECT_EQ(Labels(Find(pBob, "Columns")), columns);
-    // Expanding the folders afterwards reads the catalogue with the owner the project kept.
-    Find(pBob, "Columns")->RefreshNode();
-    EXPECT_EQ(Labels(Find(pBob, "Columns")), columns);
+    // The project keeps the label without its last blank; F5 on the folder reads the catalogue
+    // again with the owner the project kept.
+    ATreeElement* pColumns = Find(pBob, "Columns");
+    EXPECT_EQ(Labels(pColumns), Lines_t{"other integer(4)"});
+    EXPECT_EQ(pColumns->GetSchema(), "bob");
+    Tree()->SelectItem(pColumns->GetTreeItem());
+    pColumns->RefreshNode();
+    EXPECT_EQ(Labels(pColumns), columns);
 }
 
 TEST_F(ATreeIngresTreeTest, TheTreeOpensWithTheKeyboardFromTheConnectCommand)

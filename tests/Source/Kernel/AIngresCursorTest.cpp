@@ -205,14 +205,19 @@ TEST_F(AIngresCursorTest, FailedStatementsReportTheirErrorTextAndExecuteReturnsO
     EXPECT_EQ(quiet.GetStatus(), 1);
     EXPECT_EQ(quiet.execute(0), 1);
     EXPECT_TRUE(Boxes().empty()) << "errors not shown";
+    // The client gives a record out once: the cursor keeps it for every later reader.
     EXPECT_EQ(*quiet.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
-    EXPECT_EQ(*quiet.GetErrorText(), "Ingres error : no error but error routine called");
+    EXPECT_EQ(*quiet.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
     quiet.close();
 
     AIngresCursor shown(connection.get(), &bad, 1);
     ASSERT_EQ(services.Messages().size(), 1u);
     EXPECT_EQ(services.Messages()[0].text, "Ingres error 2117 - Table 'broken' does not exist.");
     EXPECT_EQ(services.Messages()[0].title, "TarvikSQL Error");
+    // A caller reporting the same failure again shows no second box, and the text stays.
+    shown.display_error();
+    EXPECT_EQ(services.Messages().size(), 1u);
+    EXPECT_EQ(*shown.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
     EXPECT_EQ(shown.execute(0), 1);
     shown.close();
 
