@@ -4,6 +4,7 @@
 
 #include "Connection/AConnection.h"
 
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -188,9 +189,16 @@ CString QuoteDialectName(int nDialect, const CString& name)
     return open + inner + close;
 }
 
-CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter)
+CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter, bool bBothCases)
 {
-    auto isLetter = [&](char ch) { return ch >= chFirstLetter && ch <= chLastLetter; };
+    auto inRange = [&](char ch) { return ch >= chFirstLetter && ch <= chLastLetter; };
+    auto isLetter = [&](char ch)
+    {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        return inRange(ch) ||
+               (bBothCases && u < 128 && (inRange(static_cast<char>(std::toupper(u))) ||
+                                          inRange(static_cast<char>(std::tolower(u)))));
+    };
     bool bOrdinary = !name.IsEmpty() && isLetter(name[0]);
     for (int i = 0; bOrdinary && i < name.GetLength(); ++i)
     {

@@ -60,13 +60,6 @@ protected:
             Expand(pRoot);
         return pRoot;
     }
-    std::vector<int> Images(ATreeElement* pNode)
-    {
-        std::vector<int> images;
-        for (ATreeElement* pChild : Children(pNode))
-            images.push_back(Image(pChild));
-        return images;
-    }
     // The statements sent since the record was cleared.
     Lines_t Sent() const
     {
@@ -76,14 +69,6 @@ protected:
         return sent;
     }
     std::string Output() { return static_cast<LPCTSTR>(Main()->GetOutputBar()->GetMessageText()); }
-    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
-    BOOL Drop(ATreeElement* pNode)
-    {
-        const BOOL bDropped = pNode->OnDropObject();
-        if (bDropped)
-            WorkBar()->RemoveElement(pNode, TRUE, FALSE);
-        return bDropped;
-    }
     // The table of that owner in the root's Tables folder.
     ATreeElement* Table(ATreeElement* pRoot, const char* pszName, const char* pszOwner)
     {
@@ -91,20 +76,6 @@ protected:
             if (pTable->GetObjectName() == pszName && pTable->GetSchema() == pszOwner)
                 return pTable;
         return nullptr;
-    }
-    // Right arrow on the selected item, then Down until the child named so is selected, per step.
-    void OpenWithKeyboard(std::initializer_list<const char*> steps)
-    {
-        AWorkTree* pTree = Tree();
-        for (const char* pszChild : steps)
-        {
-            const HTREEITEM hItem = pTree->GetSelectedItem();
-            ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
-            ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
-            ASSERT_NE(pChild, nullptr) << pszChild;
-            while (pTree->GetSelectedItem() != pChild->GetTreeItem())
-                ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
-        }
     }
 };
 } // namespace
