@@ -196,8 +196,8 @@ CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLast
     {
         const unsigned char u = static_cast<unsigned char>(ch);
         return inRange(ch) ||
-               (bBothCases && u < 128 && (inRange(static_cast<char>(std::toupper(u))) ||
-                                          inRange(static_cast<char>(std::tolower(u)))));
+               (bBothCases && u < 128 &&
+                (inRange(static_cast<char>(std::toupper(u))) || inRange(static_cast<char>(std::tolower(u)))));
     };
     bool bOrdinary = !name.IsEmpty() && isLetter(name[0]);
     for (int i = 0; bOrdinary && i < name.GetLength(); ++i)

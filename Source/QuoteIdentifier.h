@@ -36,7 +36,8 @@ CString QuoteIdentifierText(AConnection* connection, const char* name);
 // with bBothCases also in the other case, then such letters, digits and "_"), else between
 // double quotes with each inner one doubled (the empty name too). DB2 (A to Z), Ingres (a to z)
 // and Birdstep RDM (both cases) use it.
-CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter, bool bBothCases = false);
+CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter,
+                            bool bBothCases = false);
 
 // The dialects whose names the DDL generators quote in their own way, each with its table of
 // reserved words.

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresProcedure", .nElementType
 // clang-format on
 } // namespace
 
-ATreeIngresProcedure::ATreeIngresProcedure(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresProcedure::ATreeIngresProcedure(const CString* pSchema, const CString* pObjectName,
+                                           const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

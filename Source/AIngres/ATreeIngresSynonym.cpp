@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresSynonym", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeIngresSynonym::ATreeIngresSynonym(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresSynonym::ATreeIngresSynonym(const CString* pSchema, const CString* pObjectName,
+                                       const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

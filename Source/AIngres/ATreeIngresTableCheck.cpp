@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableCheck", .nElementTyp
 // clang-format on
 } // namespace
 
-ATreeIngresTableCheck::ATreeIngresTableCheck(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableCheck::ATreeIngresTableCheck(const CString* pSchema, const CString* pObjectName,
+                                             const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableColumn", .nElementTy
 // clang-format on
 } // namespace
 
-ATreeIngresTableColumn::ATreeIngresTableColumn(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableColumn::ATreeIngresTableColumn(const CString* pSchema, const CString* pObjectName,
+                                               const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraint", .nEleme
 // clang-format on
 } // namespace
 
-ATreeIngresTableConstraint::ATreeIngresTableConstraint(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableConstraint::ATreeIngresTableConstraint(const CString* pSchema, const CString* pObjectName,
+                                                       const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

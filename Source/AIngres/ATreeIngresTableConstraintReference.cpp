@@ -17,7 +17,10 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraintReference"
 // clang-format on
 } // namespace
 
-ATreeIngresTableConstraintReference::ATreeIngresTableConstraintReference(const CString* pSchema, const CString* pObjectName, const CString* pFirstExtra, const CString* pSecondExtra)
+ATreeIngresTableConstraintReference::ATreeIngresTableConstraintReference(const CString* pSchema,
+                                                                         const CString* pObjectName,
+                                                                         const CString* pFirstExtra,
+                                                                         const CString* pSecondExtra)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pFirstExtra, pSecondExtra});
 }

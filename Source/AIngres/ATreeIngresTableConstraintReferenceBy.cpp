@@ -17,7 +17,9 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableConstraintReferenceB
 // clang-format on
 } // namespace
 
-ATreeIngresTableConstraintReferenceBy::ATreeIngresTableConstraintReferenceBy(const CString* pSchema, const CString* pFirstExtra, const CString* pSecondExtra)
+ATreeIngresTableConstraintReferenceBy::ATreeIngresTableConstraintReferenceBy(const CString* pSchema,
+                                                                             const CString* pFirstExtra,
+                                                                             const CString* pSecondExtra)
 {
     InitializeNode(kRow, {pSchema, pFirstExtra, pSecondExtra});
 }

@@ -69,8 +69,9 @@ int ATreeIngresTableConstraintRoot::ReadListing(AConnection* pConnection, const 
 {
     for (m_nStatement = 0; m_nStatement < static_cast<int>(std::size(kStatements)); ++m_nStatement)
     {
-        const int nRead = ReadShowingErrors(pConnection, CatalogueStatement(kStatements[m_nStatement].pszList), 1,
-                                            cancelRequested, sink, error);
+        const int nRead =
+            ReadShowingErrors(pConnection, CatalogueStatement(kStatements[m_nStatement].pszList), 1,
+                              cancelRequested, sink, error);
         if (nRead != kReadDone)
             return nRead;
     }

@@ -18,7 +18,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableForeign", .nElementT
 // clang-format on
 } // namespace
 
-ATreeIngresTableForeign::ATreeIngresTableForeign(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableForeign::ATreeIngresTableForeign(const CString* pSchema, const CString* pObjectName,
+                                                 const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

@@ -17,7 +17,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableIntegrity", .nElemen
 // clang-format on
 } // namespace
 
-ATreeIngresTableIntegrity::ATreeIngresTableIntegrity(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableIntegrity::ATreeIngresTableIntegrity(const CString* pSchema, const CString* pObjectName,
+                                                     const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

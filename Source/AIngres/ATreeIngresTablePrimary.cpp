@@ -18,7 +18,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTablePrimary", .nElementT
 // clang-format on
 } // namespace
 
-ATreeIngresTablePrimary::ATreeIngresTablePrimary(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTablePrimary::ATreeIngresTablePrimary(const CString* pSchema, const CString* pObjectName,
+                                                 const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

@@ -18,7 +18,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresTableUnique", .nElementTy
 // clang-format on
 } // namespace
 
-ATreeIngresTableUnique::ATreeIngresTableUnique(const CString* pSchema, const CString* pObjectName, const CString* pOwner)
+ATreeIngresTableUnique::ATreeIngresTableUnique(const CString* pSchema, const CString* pObjectName,
+                                               const CString* pOwner)
 {
     InitializeNode(kRow, {pSchema, pObjectName, pOwner});
 }

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Per-server helpers: AIngresUtil builds an Ingres column's definition text, writes a name as an
-// Ingres statement needs it and sets the session's read-lock mode. Without state; used by the Ingres object tree and the result grid.
+// Ingres statement needs it and sets the session's read-lock mode. Without state; used by the Ingres object
+// tree and the result grid.
 #pragma once
 
 #include "core/CString.h"

@@ -87,7 +87,8 @@ bool IiapiScript::Load(const std::string& text, std::string& error)
                 answer.rows.push_back(SplitBars(rest));
             if (directive == "row" && answer.rows.back().size() != answer.columns.size())
             {
-                error = "line " + std::to_string(nLine) + ": the row has another number of values than the columns";
+                error = "line " + std::to_string(nLine) +
+                        ": the row has another number of values than the columns";
                 return false;
             }
             continue;
@@ -191,7 +192,8 @@ std::string IiapiAnswer::Sql() const
     {
         std::string sql = "SELECT ";
         for (size_t i = 0; i < columns.size(); ++i)
-            sql += (i ? ", " : "") + Quoted(pRow ? (*pRow)[i] : std::string(), '\'') + " AS " + Quoted(columns[i], '"');
+            sql += (i ? ", " : "") + Quoted(pRow ? (*pRow)[i] : std::string(), '\'') + " AS " +
+                   Quoted(columns[i], '"');
         return sql;
     };
     if (rows.empty())

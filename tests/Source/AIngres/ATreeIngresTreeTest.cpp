@@ -44,18 +44,18 @@ protected:
     // Connect to Ingres (33009), OK as ann on DEMODB; the root expanded unless bExpand is false.
     ATreeElement* ConnectRoot(bool bExpand = true)
     {
-        ATreeElement* pRoot = RunConnectCommand(33009,
-                                                [&](CWnd* pWnd)
-                                                {
-                                                    auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd);
-                                                    if (pLogin == nullptr)
-                                                        return;
-                                                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, "ann");
-                                                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "pw");
-                                                    pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString,
-                                                                           "DEMODB");
-                                                    Click(pLogin, IDOK);
-                                                });
+        ATreeElement* pRoot =
+            RunConnectCommand(33009,
+                              [&](CWnd* pWnd)
+                              {
+                                  auto* pLogin = dynamic_cast<AIngresLoginDlg*>(pWnd);
+                                  if (pLogin == nullptr)
+                                      return;
+                                  pLogin->SetDlgItemText(AIngresLoginDlg::kIdUser, "ann");
+                                  pLogin->SetDlgItemText(AIngresLoginDlg::kIdPassword, "pw");
+                                  pLogin->SetDlgItemText(AIngresLoginDlg::kIdConnectString, "DEMODB");
+                                  Click(pLogin, IDOK);
+                              });
         if (pRoot && bExpand)
             Expand(pRoot);
         return pRoot;
@@ -101,11 +101,13 @@ TEST_F(ATreeIngresTreeTest, TheRootsFiveFoldersCountAndListTheirRowsWithSystemIm
     EXPECT_EQ(pOrders->GetMultiSelectCommands(), 1);
     EXPECT_TRUE(pOrders->HasDummyElement());
     // Browse data reads owner and name, each through Ingres's identifier rules.
-    EXPECT_STREQ(AUtil().BuildBrowseSelect(pOrders->GetConnection(), pOrders->GetSchema(), pOrders->GetObjectName()),
-                 "SELECT * FROM bob.orders");
+    EXPECT_STREQ(
+        AUtil().BuildBrowseSelect(pOrders->GetConnection(), pOrders->GetSchema(), pOrders->GetObjectName()),
+        "SELECT * FROM bob.orders");
     ATreeElement* pSystem = Children(pTables)[2];
-    EXPECT_STREQ(AUtil().BuildBrowseSelect(pSystem->GetConnection(), pSystem->GetSchema(), pSystem->GetObjectName()),
-                 "SELECT * FROM \"$ingres\".iirelation");
+    EXPECT_STREQ(
+        AUtil().BuildBrowseSelect(pSystem->GetConnection(), pSystem->GetSchema(), pSystem->GetObjectName()),
+        "SELECT * FROM \"$ingres\".iirelation");
     EXPECT_EQ(Labels(Open(pRoot, "Indexes")), (Lines_t{"iirel_idx", "ix_orders", "ix_orders"}));
     EXPECT_EQ(Images(Find(pRoot, "Indexes")), (std::vector<int>{212, 211, 211}));
     EXPECT_EQ(Labels(Open(pRoot, "Views")), (Lines_t{"iitables_v", "v_orders"}));
@@ -138,26 +140,30 @@ TEST_F(ATreeIngresTreeTest, ATableOpensItsColumnsConstraintsAndIndexesOfItsOwnOw
     EXPECT_EQ(Labels(pOrders), (Lines_t{"Columns [3]", "Constraints [6]", "Index [1]"}));
     EXPECT_EQ(Images(pOrders), (std::vector<int>{215, 216, 211}));
     // The table itself sends nothing; its folders count with its owner.
-    EXPECT_EQ(Sent(),
-              (Lines_t{"SELECT COUNT(1) FROM   iicolumns WHERE  table_name = 'orders' AND    table_owner = 'ann'",
-                       "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND    constraint_type = "
-                       "'P' AND    schema_name = 'ann'",
-                       "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'U' "
-                       "AND    schema_name = 'ann'",
-                       "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'R' "
-                       "AND    schema_name = 'ann'",
-                       "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'C' "
-                       "AND    schema_name = 'ann'",
-                       "SELECT COUNT(1) FROM   iiintegrities WHERE  table_name = 'orders' AND    table_owner = 'ann'",
-                       "SELECT COUNT(1) FROM   iiindexes WHERE  base_name = 'orders' AND    base_owner = 'ann'"}));
+    EXPECT_EQ(
+        Sent(),
+        (Lines_t{
+            "SELECT COUNT(1) FROM   iicolumns WHERE  table_name = 'orders' AND    table_owner = 'ann'",
+            "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND    constraint_type = "
+            "'P' AND    schema_name = 'ann'",
+            "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'U' "
+            "AND    schema_name = 'ann'",
+            "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'R' "
+            "AND    schema_name = 'ann'",
+            "SELECT COUNT(1) FROM   iiconstraints WHERE  table_name = 'orders' AND constraint_type = 'C' "
+            "AND    schema_name = 'ann'",
+            "SELECT COUNT(1) FROM   iiintegrities WHERE  table_name = 'orders' AND    table_owner = 'ann'",
+            "SELECT COUNT(1) FROM   iiindexes WHERE  base_name = 'orders' AND    base_owner = 'ann'"}));
     // Column labels by their definition; a nullable one ends with a blank.
     ATreeElement* pColumns = Open(pOrders, "Columns");
-    EXPECT_EQ(Labels(pColumns), (Lines_t{"id integer(4) NOT NULL", "note varchar(40) ", "code char(8) NOT NULL"}));
+    EXPECT_EQ(Labels(pColumns),
+              (Lines_t{"id integer(4) NOT NULL", "note varchar(40) ", "code char(8) NOT NULL"}));
     EXPECT_EQ(Children(pColumns)[0]->GetObjectName(), "id");
     EXPECT_EQ(Children(pColumns)[0]->GetElementType(), 914);
     // The constraints in their order: primary, unique, foreign, the checks by name, the integrity.
     ATreeElement* pConstraints = Open(pOrders, "Constraints");
-    EXPECT_EQ(Labels(pConstraints), (Lines_t{"pk_orders", "uq_orders", "fk_orders", "ck_a", "ck_b", "Integrity 7"}));
+    EXPECT_EQ(Labels(pConstraints),
+              (Lines_t{"pk_orders", "uq_orders", "fk_orders", "ck_a", "ck_b", "Integrity 7"}));
     EXPECT_EQ(Images(pConstraints), (std::vector<int>{222, 223, 220, 217, 217, 221}));
     std::vector<int> types;
     for (ATreeElement* pConstraint : Children(pConstraints))
@@ -259,9 +265,10 @@ TEST_F(ATreeIngresTreeTest, AFailingConstraintStatementKeepsNothingOfTheListing)
     ATreeElement* pConstraints = Find(pOrders, "Constraints");
     ASSERT_NE(pConstraints, nullptr);
     CString error;
-    ASSERT_TRUE(standIn.LoadScript(CString(kIngresCatalogueScript) +
-                                       "\nfail query constraint_type = 'C' AND    schema_name | 2117 no checks here",
-                                   &error))
+    ASSERT_TRUE(
+        standIn.LoadScript(CString(kIngresCatalogueScript) +
+                               "\nfail query constraint_type = 'C' AND    schema_name | 2117 no checks here",
+                           &error))
         << error;
     Expand(pConstraints);
     EXPECT_EQ(boxes, (Lines_t{"Ingres error 2117 - no checks here"}));
@@ -270,7 +277,8 @@ TEST_F(ATreeIngresTreeTest, AFailingConstraintStatementKeepsNothingOfTheListing)
     // The next expansion lists each constraint once.
     ASSERT_TRUE(standIn.LoadScript(kIngresCatalogueScript, &error)) << error;
     pConstraints->RefreshNode();
-    EXPECT_EQ(Labels(pConstraints), (Lines_t{"pk_orders", "uq_orders", "fk_orders", "ck_a", "ck_b", "Integrity 7"}));
+    EXPECT_EQ(Labels(pConstraints),
+              (Lines_t{"pk_orders", "uq_orders", "fk_orders", "ck_a", "ck_b", "Integrity 7"}));
 }
 
 TEST_F(ATreeIngresTreeTest, CountRules)
@@ -317,7 +325,8 @@ TEST_F(ATreeIngresTreeTest, MenusAndFocus)
     EXPECT_EQ(Lines_t(rootMenu.end() - 3, rootMenu.end()),
               (Lines_t{"32848 Refresh current node\tF5", "-", "32852 &Disconnect database"}));
     Focus(pRoot);
-    EXPECT_EQ(Flags({32848, 32852, 32847, 32925}), (Lines_t{"32848 on", "32852 on", "32847 off", "32925 off"}));
+    EXPECT_EQ(Flags({32848, 32852, 32847, 32925}),
+              (Lines_t{"32848 on", "32852 on", "32847 off", "32925 off"}));
     ATreeElement* pTables = Open(pRoot, "Tables");
     const Lines_t folderMenu = MenuHead(RightClickMenu(pTables));
     EXPECT_EQ(folderMenu.back(), "32848 Refresh current node\tF5");

@@ -101,7 +101,8 @@ TEST_F(AIngresCursorTest, AScriptedStatementIsAnsweredByItsExactTextOnly)
     // SQLite would add a text and a number to 0: the script answers Ingres's own expression.
     Script("answer SELECT 'Integrity ' + CHAR (n) FROM i\ncolumns c\nrow Integrity 7\nrow it's 8\n"
            "answer DROP TABLE ann.t\nanswer SELECT x FROM none\ncolumns x");
-    EXPECT_EQ(Rows("SELECT 'Integrity ' + CHAR (n) FROM i", 1), (std::vector<std::string>{"Integrity 7", "it's 8"}));
+    EXPECT_EQ(Rows("SELECT 'Integrity ' + CHAR (n) FROM i", 1),
+              (std::vector<std::string>{"Integrity 7", "it's 8"}));
     EXPECT_TRUE(Rows("SELECT x FROM none", 1).empty());
     auto connection = Connected();
     CString drop = "DROP TABLE ann.t";
