@@ -438,6 +438,14 @@ protected:
     static void Trace(const CString& text);
     // The text in the main frame's output bar, shown (nothing without a frame).
     static void ShowOutputText(const CString& strText);
+    // An object's drop: the statement runs on the node's connection through the statement runner
+    // (the connection's cursor shows the server's text once). On success strDropped (unless
+    // empty) goes to the output bar and the project is marked modified: TRUE. On failure, or
+    // without a connection, the server's text goes to the output bar: FALSE.
+    BOOL RunDropStatement(const CString& statement, const CString& strDropped);
+    // The drop of a node whose kind the program does not drop: "<label> has not been dropped:
+    // ..." (string 61307) to the output bar, the node stays: FALSE.
+    BOOL RefuseDrop();
 
     // ---- Kit: what a node class calls ----
     // The row lets a double click expand the node and it does now: ExpandOnDoubleClick is "1"
