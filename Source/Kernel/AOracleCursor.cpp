@@ -384,13 +384,15 @@ int AOracleCursor::fetch()
     if (status == OCI_NEED_DATA && m_bLongColumns)
         status = ReadPieces(status);
     const bool bRow = status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO;
-    const int code = get_error_code();
     if (bRow)
         StoreColumns();
     if (status == 2)
         return 0;
     if (status != OCI_SUCCESS)
     {
+        // The error handle is read only when the fetch did not simply succeed: it is one client
+        // call and a copy of its text for every row otherwise.
+        const int code = get_error_code();
         CString trace;
         trace.Format("AOracleCursor::fetchOCI8 -> Fetch routine returns %i for fetch", status);
         TraceLine(trace);
