@@ -436,6 +436,8 @@ protected:
     static AWorkBarDlg* WorkBar();
     // Writes the line to the trace when the program's trace is on.
     static void Trace(const CString& text);
+    // The same for a constant text, which is made a string only when the trace is on.
+    static void Trace(LPCTSTR lpszText);
     // The text in the main frame's output bar, shown (nothing without a frame).
     static void ShowOutputText(const CString& strText);
 
