@@ -542,7 +542,7 @@ private:
     BOOL m_bRootElement = FALSE;
     CString m_strTableName;
     CString m_strSourceText;
-    std::vector<bool> m_secretParameters;                  // by position, beside m_storedParameters
+    std::vector<bool> m_secretParameters;                  // by position, up to the last one marked
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
     const ATreeNodeRow* m_pNodeRow = nullptr;              // the kit's row of the class, if any
     BOOL m_bHasStoredParameters = FALSE;                   // a root: all its stored parameters are there
