@@ -7,6 +7,7 @@
 #include "AView.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
@@ -389,6 +390,17 @@ BOOL AFormView::ExecuteStatement(CString sql)
     }
     pCursor->close();
     return TRUE;
+}
+
+BOOL AFormView::ExecuteInWorker(const CString& sql)
+{
+    if (sql.IsEmpty())
+        return TRUE;
+    AStatementRunner runner(m_pConnection, sql, 0);
+    if (runner.Execute() == AStatementRunner::kDone)
+        return TRUE;
+    showOutput(runner.GetError());
+    return FALSE;
 }
 
 void AFormView::SaveObject()

@@ -89,6 +89,11 @@ public:
     virtual BOOL ExecuteStatement(CString sql);
     // "Save object" (32851): the apply of the mode, the document unmodified, a commit.
     virtual void SaveObject();
+    // What a form's ExecuteStatement may do instead of using the master cursor: the statement runs
+    // on the form's connection through the statement runner (AStatementRunner), so that a silent
+    // server does not freeze the window. TRUE for an empty text (nothing runs) and on success;
+    // FALSE with the server's text on the output bar.
+    BOOL ExecuteInWorker(const CString& sql);
 
     // ---- Title, results, helpers ----
     // The first steps of a form's InitializeController: the controller takes the form, the SELECT

@@ -28,10 +28,13 @@ class AStatusBar;
 class ATreeElement;
 class AWorkBarDlg;
 class BCMenu;
+class BreakpointList;
+class CallstackTree;
 class CImageList;
 class CView;
 class CViewManager;
 class CWindowManager;
+class WatchList;
 
 class AMainFrameServices : public CMDIFrameWnd
 {
@@ -88,13 +91,17 @@ public:
     virtual CImageList* GetNodeImages(BOOL bSmall) const = 0;
     // The bars. The status bar once it has been created, else null (GetStatusBarPointer).
     virtual AOutputBar* GetOutputBar() = 0;
-    virtual ADockingBar* GetWatchList() = 0;
-    virtual ADockingBar* GetBreakpointList() = 0;
-    virtual ADockingBar* GetCallStack() = 0;
+    // The debugger bars: watch, breakpoints, call stack.
+    virtual WatchList* GetWatchList() = 0;
+    virtual BreakpointList* GetBreakpointList() = 0;
+    virtual CallstackTree* GetCallStack() = 0;
     // At every stop of the debugger: the watch and call-stack bars read the values and the
     // backtrace through the stopped session's thread (user-interface thread; the thread is
     // stopped and its connection idle meanwhile).
     virtual void RefreshDebuggerBars(AOracleDebuggerDebug* pThread) { (void)pThread; }
+    // The session's thread is about to go: no bar reads through it any more (user-interface
+    // thread).
+    virtual void ForgetDebuggerThread(AOracleDebuggerDebug* pThread) { (void)pThread; }
     virtual AStatusBar* GetStatusBar() = 0;
     virtual AStatusBar* GetStatusBarPointer() const = 0;
     virtual void ShowOutputBar(BOOL bShow) = 0;

@@ -474,7 +474,9 @@ protected:
 
     // ---- Kit: the expansion pattern (for a family's own children) ----
     // Inserts the made child under pActive and registers it; a child the filter refuses goes.
-    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive);
+    // fnInserted, when given, runs on the inserted child before it is registered.
+    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
+                            const std::function<void(ATreeElement& child)>& fnInserted = {});
     // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
     // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
     // children not loaded) and with an active node: the placeholder goes and, unless a project is

@@ -187,12 +187,17 @@ void ATreeElement::MakeCatalogueChildren(const CatalogueRow* pRow, int nRow,
         children.push_back(NewChild(m_pNodeRow->expansion, *pRow));
 }
 
-void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
+                               const std::function<void(ATreeElement& child)>& fnInserted)
 {
     if (pChild == nullptr)
         return;
     if (pChild->InsertIntoTree(pWorkBar->GetWorkTree(), pActive) && pChild->GetTreeItem())
+    {
+        if (fnInserted)
+            fnInserted(*pChild);
         pWorkBar->AddElement(pChild, pChild->GetTreeItem());
+    }
     else
         pChild->DeleteElement(); // hidden by the filter
 }

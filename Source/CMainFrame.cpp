@@ -134,6 +134,8 @@ ON_COMMAND(32839, OnDatabaseSize)
 ON_COMMAND(32773, OnCheckPlsql)
 ON_COMMAND(8718, OnInstanceManager)
 ON_COMMAND(32920, OnTablespaceChecker)
+ON_COMMAND(8808, OnShowGraphicalDependencies)
+ON_UPDATE_COMMAND_UI(8808, OnUpdateShowGraphicalDependencies)
 ON_COMMAND(ID_FILE_SAVE, OnFileSave)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
 // Help: 57670 the help finder, 57667 the index at the frame's help context.
@@ -293,6 +295,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ToolBarAt(i)->SetBarStyle(ToolBarAt(i)->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     if (!CreateDockingBars() || !CreateWorkBarDialog())
         return -1;
+    // The breakpoint and call-stack bars show the work bar's node images, which exist from now on.
+    m_wndBreakpoints.GetListCtrl()->UseNodeImages(this);
+    m_wndCallStack.GetTreeCtrl()->UseNodeImages(this);
     CreateTransferManager();
     DockBars();
     if (!CreateFieldChooser())
@@ -406,6 +411,19 @@ BOOL CMainFrame::CreateDockingBars()
     return TRUE;
 }
 
+void CMainFrame::RefreshDebuggerBars(AOracleDebuggerDebug* pThread)
+{
+    if (m_wndWatchList.GetSafeHwnd())
+        m_wndWatchList.Refresh(pThread);
+    if (m_wndCallStack.GetSafeHwnd())
+        m_wndCallStack.Refresh(pThread);
+}
+
+void CMainFrame::ForgetDebuggerThread(AOracleDebuggerDebug* pThread)
+{
+    m_wndWatchList.ForgetDebuggerThread(pThread);
+}
+
 void CMainFrame::DockBars()
 {
     EnableDocking(CBRS_ALIGN_ANY);
@@ -429,7 +447,9 @@ void CMainFrame::DockBars()
     DockControlBar(&m_wndOutputBar, AFX_IDW_DOCKBAR_BOTTOM);
     RecalcLayout();
     ADockingBar* pPrevious = &m_wndOutputBar;
-    for (ADockingBar* pBar : {&m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
+    for (ADockingBar* pBar :
+         {static_cast<ADockingBar*>(&m_wndWatchList), static_cast<ADockingBar*>(&m_wndBreakpoints),
+          static_cast<ADockingBar*>(&m_wndCallStack)})
     {
         CRect rect;
         pPrevious->GetWindowRect(&rect);
@@ -439,7 +459,8 @@ void CMainFrame::DockBars()
         pPrevious = pBar;
     }
     for (ADockingBar* pBar :
-         {(ADockingBar*)&m_wndOutputBar, &m_wndWatchList, &m_wndBreakpoints, &m_wndCallStack})
+         {static_cast<ADockingBar*>(&m_wndOutputBar), static_cast<ADockingBar*>(&m_wndWatchList),
+          static_cast<ADockingBar*>(&m_wndBreakpoints), static_cast<ADockingBar*>(&m_wndCallStack)})
         ShowControlBar(pBar, FALSE, FALSE);
     LoadBarState(kBarPlacesProfile);
 }

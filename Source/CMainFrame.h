@@ -10,6 +10,9 @@
 #include "AMenu/AMenu.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "DockableWindow/BreakpointList.h"
+#include "DockableWindow/CallstackTree.h"
+#include "DockableWindow/WatchList.h"
 #include "BCMenu/BCMenu.h"
 #include "AStatusBar.h"
 #include "AToolBar.h"
@@ -94,9 +97,11 @@ public:
     // ---- Bars ----
     AOutputBar* GetOutputBar() override { return &m_wndOutputBar; }
     ADockingBar* GetWorkBar() { return &m_wndWorkBar; }
-    ADockingBar* GetWatchList() override { return &m_wndWatchList; }
-    ADockingBar* GetBreakpointList() override { return &m_wndBreakpoints; }
-    ADockingBar* GetCallStack() override { return &m_wndCallStack; }
+    WatchList* GetWatchList() override { return &m_wndWatchList; }
+    BreakpointList* GetBreakpointList() override { return &m_wndBreakpoints; }
+    CallstackTree* GetCallStack() override { return &m_wndCallStack; }
+    void RefreshDebuggerBars(AOracleDebuggerDebug* pThread) override;
+    void ForgetDebuggerThread(AOracleDebuggerDebug* pThread) override;
     AStatusBar* GetStatusBar() override { return &m_wndStatusBar; }
     AStatusBar* GetStatusBarPointer() const override { return m_pStatusBar; }
     // The toolbar of resource nID (99, 317, 277, 350); null for any other id.
@@ -232,6 +237,10 @@ public:
     // becomes the next window's node).
     afx_msg void OnInstanceManager();
     afx_msg void OnTablespaceChecker();
+    // Command 8808: the dependency graph of the work bar's current node (template 58); enabled
+    // while that node is an Oracle object of a kind the graph draws and has a connection.
+    afx_msg void OnShowGraphicalDependencies();
+    afx_msg void OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI);
     // Opens a window through the opener with the active node as the form element (cleared after).
     void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save
@@ -469,9 +478,9 @@ private:
     ADockingBar m_wndWorkBar;
     AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
     AOutputBar m_wndOutputBar;
-    ADockingBar m_wndWatchList;
-    ADockingBar m_wndBreakpoints;
-    ADockingBar m_wndCallStack;
+    WatchList m_wndWatchList;
+    BreakpointList m_wndBreakpoints;
+    CallstackTree m_wndCallStack;
     CDialogBar m_wndFieldChooser;
 
     // Window tabs: the tab bar, the manager of the MDI client that feeds it, and the tabs flag.

@@ -6,6 +6,8 @@
 // knows no node kinds: each node decides what the command means for its object.
 #include "CMainFrame.h"
 
+#include "AModulVisualizing/AModuleView.h"
+#include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
 #include "ASourcecheck.h"
 #include "ASourcecheckDlg.h"
@@ -217,6 +219,20 @@ void CMainFrame::OnInstanceManager()
 void CMainFrame::OnTablespaceChecker()
 {
     OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
+}
+
+void CMainFrame::OnShowGraphicalDependencies()
+{
+    if (CTarvikApp* pApp = TarvikGetApp())
+        pApp->OpenModuleGraphTemplate();
+}
+
+void CMainFrame::OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI)
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    pCmdUI->Enable(dynamic_cast<ATreeOracleElement*>(pNode) != nullptr && pNode->GetConnection() != nullptr &&
+                   AModuleView::IsGraphKind(pNode->GetElementType()));
 }
 
 // ---- Save when no document takes it ----

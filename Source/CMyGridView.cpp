@@ -5,6 +5,7 @@
 #include "CMyGridView.h"
 
 #include "ABrowseGridCtrl.h"
+#include "AGridItem.h"
 #include "AChildFrm.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
@@ -210,6 +211,29 @@ void CMyGridView::SetUpEditGrid(int nColumns, int nRows)
     pGrid->SetFixedRowCount(1);
     pGrid->SetFixedColumnCount(2);
     pGrid->EnableDragAndDrop(FALSE);
+}
+
+void CMyGridView::SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
+                              COLORREF crBk, const CStringArray* pValues, int nImage)
+{
+    AGridItem item;
+    item.row = nRow;
+    item.col = nColumn;
+    item.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_FGCLR | GVIF_BKCLR;
+    item.szText = text;
+    item.nEditorKind = nEditorKind;
+    item.nFormat =
+        bCentred ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    item.crFgClr = RGB(0, 0, 0);
+    item.crBkClr = crBk;
+    if (pValues)
+        item.valueList.Copy(*pValues);
+    if (nImage >= 0)
+    {
+        item.mask |= GVIF_IMAGE;
+        item.iImage = nImage;
+    }
+    GetGridCtrl()->SetItem(&item);
 }
 
 void CMyGridView::OnSize(UINT nType, int cx, int cy)

@@ -28,6 +28,7 @@ class AConnection;
 class CSampleView;
 class CCmdUI;
 class CGridCtrl;
+class CStringArray;
 class CUIThreadBrowse;
 class CUIThreadOracleDebugger;
 
@@ -191,6 +192,11 @@ protected:
     // tab stop), cells edited in place, whole rows selected, black on white, nColumns columns and
     // nRows rows of which one is the header and two columns fixed, no dragging of cells.
     void SetUpEditGrid(int nColumns, int nRows);
+    // One cell of such a grid: the text, the in-place editor kind (GVET_...), centred or left on one
+    // line, black text on crBk, the choices of a GVET_LIST cell (pValues) and, when nImage >= 0, the
+    // image of the grid's image list.
+    void SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
+                     COLORREF crBk, const CStringArray* pValues = nullptr, int nImage = -1);
     // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
     // view runs a statement.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -45,6 +45,7 @@ class CSampleView : public CCrystalEditView
 public:
     static constexpr UINT kStartSqlCommand = 32911;
     static constexpr UINT kExecuteCommand = 32840;
+    static constexpr UINT kFullScreenCommand = 32842;
     static constexpr UINT kQuotedIdentifierCommand = 8903;
     // The auto-save timer (period: the auto-save interval).
     static constexpr UINT_PTR kAutoSaveTimer = 1082;
@@ -257,6 +258,21 @@ public:
     // The buffer made writable and its text replaced by the source text (line ends the buffer's),
     // the caret back where CaptureText found it; also when the source text is empty.
     void LoadCapturedText();
+    // Handlers the editor pages of the object forms share in their message maps: command 32842
+    // switches the main frame's full-screen mode (every editor ends it as it goes, see
+    // DestroyWindow and OnDestroy); the execute commands 32840, 32911 and 32927 run nothing on a
+    // page whose text belongs to its form.
+    afx_msg void OnFullScreen();
+    afx_msg void OnRunNothing();
+    // Whether the view is a page of a tabbed form window (a form on its first page).
+    BOOL IsFormPage() const;
+    // What a form's editor page does as it is activated or left (after CSampleView's own
+    // OnActivateView): activated, it shows its source text again; left, it takes the editor's
+    // text back into it. Nothing outside a tabbed form window.
+    void SwitchFormPageText(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // The save command of a form's editor page: the editor's text becomes the source text, then
+    // the form on the window's first page saves. Nothing outside a tabbed form window.
+    void SaveThroughForm();
 
     // ---- Text ----
     // Selects all text and deletes the selection (one undo step).
@@ -443,7 +459,6 @@ protected:
     CSampleView();
 
     afx_msg void OnDestroy();
-    afx_msg void OnFullScreen();
     afx_msg void OnCloseDocument();
     afx_msg void OnExecute();
     afx_msg void OnViewAsLanguageRange(UINT nCommandId);
@@ -618,3 +633,11 @@ private:
     CString m_strResultStatus;
     BOOL m_bResultFailed = FALSE;
 };
+
+// The entries the editor pages of the object forms share in their message maps (see
+// CSampleView::OnFullScreen): full-screen mode, and the execute commands that run nothing there.
+#define ON_FORM_PAGE_COMMANDS()                                                                              \
+    ON_COMMAND(CSampleView::kFullScreenCommand, OnFullScreen)                                                \
+    ON_COMMAND(CSampleView::kExecuteCommand, OnRunNothing)                                                   \
+    ON_COMMAND(CSampleView::kStartSqlCommand, OnRunNothing)                                                  \
+    ON_COMMAND(CSampleView::kRunCurrentLineCommand, OnRunNothing)

@@ -2,14 +2,18 @@
 // SQL editor: CSampleView's text tools (see CSampleView.h), commands that change or inspect the
 // editor's own text without a server: block comment and uncomment, the bracket pair around the
 // caret, the word count, delete all, inserting or loading a file, and the source text a form's
-// editor page hands over. User-interface thread.
+// editor page hands over, with the handlers the form pages share. User-interface thread.
 #include "CSampleView.h"
 
+#include "AChildFrm.h"
 #include "AFileDlg.h"
+#include "AFormView.h"
 #include "AShowDDLView.h"
 #include "AShowView.h"
+#include "ATabFrm.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
+#include "AView.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ACountWordsDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
@@ -434,4 +438,36 @@ void CSampleView::OnOpenFileInEditor()
     const CString path = chooseFile();
     if (!path.IsEmpty())
         LoadFileIntoEditor(path);
+}
+
+void CSampleView::OnFullScreen()
+{
+    ViewBase::ToggleFullScreen(this);
+}
+
+void CSampleView::OnRunNothing() {}
+
+BOOL CSampleView::IsFormPage() const
+{
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
+}
+
+void CSampleView::SwitchFormPageText(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (!IsFormPage())
+        return;
+    if (bActivate && pActivateView == this)
+        ReplaceTextWithSource(pDeactiveView);
+    else if (!bActivate && pDeactiveView == this)
+        CaptureText();
+}
+
+void CSampleView::SaveThroughForm()
+{
+    if (!IsFormPage())
+        return;
+    CaptureText();
+    if (auto* pForm = dynamic_cast<AFormView*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
+        pForm->SaveObject();
 }

@@ -144,7 +144,8 @@ public:
     BOOL OpenMSSQLDBAToolBoxTemplate();
     BOOL OpenListGridTemplate();
     BOOL OpenOracleDBAToolBoxTemplate();
-    BOOL OpenModuleTemplate();
+    // The dependency graph window (template 58) of the work bar's current node.
+    BOOL OpenModuleGraphTemplate();
     BOOL OpenMSSQLDatabaseTemplate();
     BOOL OpenFtpTemplate();
     BOOL OpenDirCompareTemplate();

@@ -681,7 +681,7 @@ BOOL CTarvikApp::OpenOracleDBAToolBoxTemplate()
     return OpenTemplate(57, nullptr, FALSE);
 }
 
-BOOL CTarvikApp::OpenModuleTemplate()
+BOOL CTarvikApp::OpenModuleGraphTemplate()
 {
     return OpenTemplate(58, nullptr, FALSE);
 }

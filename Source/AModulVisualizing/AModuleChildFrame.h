@@ -1,14 +1,28 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AModuleChildFrame, the child frame of document template 58. An empty CMDIChildWnd until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Module graph: AModuleChildFrame, the child frame of document template 58 (the dependency graph
+// window): context help on (WS_EX_CONTEXTHELP), the context-help toolbar, and the view. Its
+// splitter and toolbar members are kept for the frame's layout and not created.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
+#include "AToolBar.h"
 
-class AModuleChildFrame : public CMDIChildWnd
+#include "ui/CSplitterWnd.h"
+
+class AModuleChildFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(AModuleChildFrame)
 
+public:
+    ~AModuleChildFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
 protected:
-    AModuleChildFrame() = default;
+    AModuleChildFrame();
+
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    CSplitterWnd m_wndSplitter; // not created
+    AToolBar m_wndToolBar;      // not created
 };

@@ -1,5 +1,25 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AModuleVisualizingDoc, empty until its subsystem fills it in.
+// Module graph: AModuleVisualizingDoc, the dependency graph window's document (see the header).
 #include "AModulVisualizing/AModuleVisualizingDoc.h"
 
+#include "AMainFrameServices.h"
+
 IMPLEMENT_DYNCREATE(AModuleVisualizingDoc, CDocument)
+
+BOOL AModuleVisualizingDoc::OnNewDocument()
+{
+    if (AMainFrameServices* pMain = TarvikMainFrame())
+        pMain->RefreshWindowTabs();
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    m_sizeDocument = CSize(0, 0);
+    return TRUE;
+}
+
+BOOL AModuleVisualizingDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    m_sizeDocument = CSize(0, 0);
+    return TRUE;
+}

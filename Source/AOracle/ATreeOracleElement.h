@@ -66,6 +66,9 @@ public:
     {
         return nColumn < row.size() ? row[nColumn] : CString();
     }
+    // TRUE for a text of one or more decimal digits and nothing else (an object id, a method
+    // number): only such a text is written into a statement unquoted.
+    static BOOL IsDigits(const CString& text);
 
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
@@ -157,6 +160,27 @@ protected:
     // The expansion pattern (ExpandOnce) with the children make gives, in that order; no
     // statement runs.
     void ExpandInto(const std::function<void(std::vector<ATreeElement*>& children)>& make);
+
+    // ---- Dependency folders (ATreeOracleElementDependencies.cpp) ----
+    // The node of one row of a dependency folder, by the object type text of the row, compared
+    // exactly: "TABLE", "TRIGGER" (the owner also as its second name), "VIEW", "PACKAGE",
+    // "PACKAGE BODY", "PROCEDURE", "FUNCTION", "SEQUENCE", "SYNONYM", "TYPE", "TYPE BODY" (only
+    // with bTypeBody), "INDEX", "CLUSTER"; labelled "<owner>.<name>". Null for any other type.
+    // pValid: the object's validity when it is known (a trigger then takes it as its valid
+    // text, a type body as its flag); pbValidPicture: whether the kind shows its validity in
+    // its picture (SetValidImage).
+    static ATreeElement* NewDependencyNode(const CString& type, const CString& owner, const CString& name,
+                                           BOOL bTypeBody, const BOOL* pValid, BOOL* pbValidPicture);
+    // The listing of a dependency folder (ExpandOnce). fnStatement gives the list statement, whose
+    // rows are owner, name and object type; FALSE: there is nothing to list (no statement runs,
+    // the folder is loaded and stays empty). "Dependent On" (bDependents FALSE): per row the node
+    // of its type (no "TYPE BODY"), or for any other type a placeholder "<type> = <owner>.<name>".
+    // "Dependent Objects" (bDependents TRUE): per row its validity is read first, on the same
+    // worker while the list stays open (AOracleUtil::IsObjectValid of the row's owner, name and
+    // type); then the node of its type ("TYPE BODY" too), which for a kind with a valid picture
+    // shows the validity once it is inserted and before it is registered; for any other type a
+    // placeholder without text. A confirmed cancel and a failure end as ExpandRows does.
+    void ExpandDependencies(const std::function<BOOL(CString& statement)>& fnStatement, BOOL bDependents);
 
 private:
     // The call wizard's steps and its end, for RunCallWizard and RunPackageWizard: with

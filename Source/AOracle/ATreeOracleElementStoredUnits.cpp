@@ -169,9 +169,10 @@ void ATreeOracleElement::RunWizard(WizardDlg& wizard, const CString& strTitle, c
     AOracleProcWizard1 parameters(nullptr);
     AOracleProcWizard2 editorOptions(nullptr);
     AOracleProcWizard3 values(nullptr);
+    values.SetEntryPointPage(pEntryPoint);
     const CString schema = GetSchema(), name = GetObjectName();
     const BOOL bPackage = pEntryPoint != nullptr;
-    const BOOL bValues = AOracleProcWizard3::HasInArguments(GetConnection(), &schema, &name, bPackage);
+    const BOOL bValues = values.HasInArguments(GetConnection(), &schema, &name, bPackage);
     // The steps with the value page come first in the captions, those without it after them.
     const int nStepsWithValues = bPackage ? 4 : 3;
     const CString* pCaption = bValues ? pCaptions : pCaptions + nStepsWithValues;
@@ -181,21 +182,24 @@ void ATreeOracleElement::RunWizard(WizardDlg& wizard, const CString& strTitle, c
         wizard.AddPage(*pCaption++, &values, AOracleProcWizard3::IDD);
     wizard.AddPage(*pCaption++, &parameters, AOracleProcWizard1::IDD);
     wizard.AddPage(*pCaption, &editorOptions, AOracleProcWizard2::IDD);
+    // Leaving the entry point, the values page lists the arguments of the member chosen.
+    if (auto* pPackageWizard = dynamic_cast<PackageWizardDlg*>(&wizard); pPackageWizard && bValues)
+        pPackageWizard->SetEntryPointLeft([&values] { values.FillArguments(); });
     if (wizard.DoModal() != IDOK)
         return;
     AUtil util;
     util.SetCursor(IDC_WAIT);
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp)
-        pApp->SetWatchDog(AOracleProcWizard2::GetWatchDog());
-    const BOOL bExecuteNow = AOracleProcWizard2::GetExecuteNow() == 1;
+        pApp->SetWatchDog(editorOptions.GetWatchDog());
+    const BOOL bRunNow = editorOptions.IsRunNow();
     AOracleGenerateStub stub;
-    stub.Setup(GetConnection(), &schema, &name, nUnitKind, &parameters, &editorOptions, &values, pEntryPoint,
-               !bExecuteNow);
+    stub.Init(GetConnection(), &schema, &name, nUnitKind, &parameters, bValues ? &values : nullptr,
+              pEntryPoint, !bRunNow);
     if (bPackage)
-        stub.SetPackageMode(TRUE);
+        stub.SetPackageMember(TRUE);
     stub.Generate();
-    if (bExecuteNow && pApp)
+    if (bRunNow && pApp)
         pApp->ShowMessage("Direct running not implemented yet ... Sorry !");
     util.SetCursor(IDC_ARROW);
 }

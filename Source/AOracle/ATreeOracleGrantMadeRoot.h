@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle support: ATreeOracleGrantMadeRoot, the folder of the grants on one object (element type
 // 149, multi-select 1024; stored parameters 0 the owner, 1 the object name), a folder of the node
-// kit. Looking at its own objects (the login user, the connection's first text, is the owner,
-// compared exactly; or both are SYS or INTERNAL) the user sees the grants made: label 603 "Grants
-// Made", images 230/49; otherwise the grants received: label 604 "Grants Received", images
-// 164/20. So far the folder itself: it lists nothing yet and announces no children.
-// User-interface thread only.
+// kit under tables, views, sequences, stored code, types and object tables. Looking at its own
+// objects the user sees the grants made: label 603 "Grants Made", images 230/49; otherwise the
+// grants received: label 604 "Grants Received", images 164/20. The user is the connected one as
+// the server spells it (AOracleConnection::GetSchema), so a login typed in lower case still owns
+// its objects; SYS and INTERNAL count as one. It counts and lists sys.all_tab_privs for the
+// object, one ATreeOracleGrantMade per grant, labelled "[<grantor> made Grant ] <privilege> to
+// <grantee> - Grantable: <grantable>" (made) or without " to <grantee>" (received), the grantor's
+// words only for a grantor other than the owner. Focus: Debugger and Profiler; nothing after the
+// Oracle menu. User-interface thread only.
 #pragma once
 
 #include "AOracle/ATreeOracleElement.h"
+
+class AConnection;
 
 class ATreeOracleGrantMadeRoot : public ATreeOracleElement
 {
@@ -17,8 +23,20 @@ public:
     // Owner and object name as stored parameters 0 and 1 when both are given.
     explicit ATreeOracleGrantMadeRoot(const CString* pSchema = nullptr, const CString* pName = nullptr);
 
-    // Made or received, by the user that pParent hands down; then the kit's insert.
+    // Made or received, by the user of the connection that pParent hands down; then the kit's
+    // insert.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
-    // Whether the user (a connection's first text) sees the grants the owner made.
+    // One grant node per row, its mode decided again by the folder's own connection.
+    void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
+                               std::vector<ATreeElement*>& children) override;
+
+    // Whether the user (as the server spells it) sees the grants the owner made: the two are
+    // equal, or both are SYS or INTERNAL. Compared exactly.
     static BOOL IsMadeMode(const CString& user, const CString& owner);
+    // The connected user: the Oracle connection's user as the server spells it; without one,
+    // the login text info1 as it was typed.
+    static CString ConnectedUser(AConnection* pConnection, const CString& info1);
+    // The label of one grant of the owner's object.
+    static CString GrantLabel(const CString& owner, const CString& grantor, const CString& grantee,
+                              const CString& privilege, const CString& grantable, BOOL bMade);
 };

@@ -18,13 +18,12 @@ BOOL CanSelectFrom(ATreeElement& node, const char* pszView)
 {
     return AOracleUtil().CanSelectFrom(dynamic_cast<AOracleConnection*>(node.GetConnection()), pszView);
 }
+} // namespace
 
-// A job number is a whole number: decimal digits only, at least one.
-bool IsJobNumber(const CString& job)
+BOOL ATreeOracleJob::IsJobNumber(const CString& job)
 {
     return !job.IsEmpty() && job.SpanIncluding("0123456789") == job;
 }
-} // namespace
 
 ATreeOracleJob::ATreeOracleJob(const CString* pSchemaUser, const CString* pJob)
 {

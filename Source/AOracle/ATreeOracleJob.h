@@ -33,6 +33,9 @@ public:
     // The image of the flag (165 or 167), the flag stored and the valid state marked known.
     void SetValidImage(BOOL bValid) override;
 
+    // Whether the text is a job number: decimal digits only, at least one (the job blocks and the
+    // job form write it unquoted).
+    static BOOL IsJobNumber(const CString& job);
     // Whether the login may read the jobs views (one statement on the node's connection): the
     // access tests of the job nodes and their folders.
     static BOOL CanReadDbaJobs(ATreeElement& node);

@@ -34,16 +34,6 @@ CString Value(const ATreeElement::CatalogueRow& row, size_t nColumn)
     value.TrimRight();
     return value;
 }
-
-BOOL IsNumber(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (const char* p = text; *p; ++p)
-        if (*p < '0' || *p > '9')
-            return FALSE;
-    return TRUE;
-}
 } // namespace
 
 ATreeOracleTypeMethod::ATreeOracleTypeMethod(const CString* pOwner, const CString* pTypeName,
@@ -61,7 +51,7 @@ CString ATreeOracleTypeMethod::ParameterStatement(const CString& owner, const CS
 {
     // A number read from a project is used only when it is one.
     CString overload;
-    if (IsNumber(methodNumber))
+    if (IsDigits(methodNumber))
         overload.Format(" AND    method_no = %s", methodNumber.GetString());
     return FormatLiterals(bCount ? kCount : kParameters,
                           {owner, typeName, methodName, overload, owner, typeName, methodName, overload});

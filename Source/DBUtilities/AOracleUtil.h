@@ -192,7 +192,7 @@ public:
     static CString GetUserSelect(BOOL bAll);
     static CString GetUserCountSelect(BOOL bAll);
     // The object_id of the first matching object of all_objects as text (of the type, when
-    // given); blank when nothing was found or the statement failed.
+    // given), through the statement runner; empty when nothing was found or the statement failed.
     CString GetObjectId(AOracleConnection* pConnection, const CString& owner, const CString& name,
                         const CString* pType);
     // TRUE when "SELECT 1 FROM <name> WHERE ROWNUM < 2" runs and its first fetch reads a row or

@@ -34,13 +34,11 @@
 #include "DDLGenerator/AOracleViewDDL.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
-#include "Kernel/AOracleCursor.h"
 
 #include <cctype>
 
 namespace
 {
-constexpr int kBufferSize = 4096;
 constexpr UINT IDS_MONITOR_ACCESS = 5144;
 
 constexpr const char* kMonitorViews[] = {
@@ -278,19 +276,13 @@ CString AOracleUtil::GetObjectId(AOracleConnection* pConnection, const CString& 
         statement.Format("SELECT object_id FROM   all_objects WHERE  owner = '%s' AND    object_name = '%s'",
                          AOracleUtil::QuoteLiteral(owner).GetString(),
                          AOracleUtil::QuoteLiteral(name).GetString());
-    CString id(' ', kBufferSize);
-    AOracleCursor cursor(pConnection, &statement, FALSE);
-    cursor.describeSelect(pConnection, &id);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
-        return CString(' ', kBufferSize);
-    }
-    if (cursor.fetch() != 0)
-        id = CString(' ', kBufferSize);
-    cursor.close();
-    return id;
+    // On the statement runner's worker, as every tree statement; its errors go to the trace.
+    AStatementRunner runner(pConnection, statement);
+    AStatementRunner::Row row;
+    if (pConnection == nullptr || runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
+        return CString();
+    CString id = row[0];
+    return id.Trim();
 }
 
 BOOL AOracleUtil::CanSelectFrom(AOracleConnection* pConnection, const CString& name)

@@ -3,12 +3,18 @@
 // its saved sizes, its share of a docked row and the parts of its client area.
 #include "DockableWindow/ADockingBar.h"
 
+#include "AMenu/AMenu.h"
+#include "ATarvikAppServices.h"
+#include "Registry/APreferenceStore.h"
+
 #include "core/Diagnostics.h"
 #include "ui/CDockBar.h"
 #include "ui/CFrameWnd.h"
 #include "ui/CWinApp.h"
+#include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(ADockingBar, CControlBar)
 
@@ -337,4 +343,50 @@ void ADockingBar::OnSize(UINT nType, int cx, int cy)
     CControlBar::OnSize(nType, cx, cy);
     RepositionContent();
     Invalidate();
+}
+
+BOOL ADockingBar::CreatePreferenceFont(CFont& font)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    if (pStore == nullptr)
+        return FALSE;
+    const APreferenceSettings& settings = pStore->GetSettings();
+    CFont made;
+    if (!made.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10,
+                              settings.m_sOutputWindowFontType))
+        return FALSE;
+    if (font.GetSafeHandle())
+        font.DeleteObject();
+    font.Attach(made.Detach());
+    return TRUE;
+}
+
+void ADockingBar::SetUpReportList(CListCtrl& list, std::initializer_list<ReportColumn> columns)
+{
+    list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_LABELTIP | LVS_EX_FULLROWSELECT |
+                          LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
+    int nColumn = 0;
+    for (const ReportColumn& column : columns)
+        list.InsertColumn(nColumn++, column.strTitle, LVCFMT_LEFT, column.nWidth);
+}
+
+CString ADockingBar::Text(UINT nID, const char* pszFallback)
+{
+    CString text;
+    if (!text.LoadString(nID))
+        text = pszFallback;
+    return text;
+}
+
+void ADockingBar::TrackDeleteMenu(CWnd* pOwner, CPoint point, UINT nDelete, UINT nDeleteAll)
+{
+    if (point.x == -1 && point.y == -1)
+        ::GetCursorPos(&point);
+    AMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendCommand(nDelete, 761);
+    menu.AppendCommand(nDeleteAll, 762);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, pOwner);
 }

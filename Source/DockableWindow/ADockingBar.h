@@ -13,6 +13,10 @@
 #pragma once
 
 #include "ui/CControlBar.h"
+#include "ui/CFont.h"
+#include "ui/CListCtrl.h"
+
+#include <initializer_list>
 
 #include <vector>
 
@@ -44,6 +48,26 @@ public:
     void SetHorzSize(CSize size) { m_sizeHorz = size; }
     void SetVertSize(CSize size) { m_sizeVert = size; }
     void SetFloatSize(CSize size) { m_sizeFloat = size; }
+
+    // Makes font the font of the preferences FontsAndColors/OutputWindow (FontType, FontHeight in
+    // points), which the output and debugger bars show their text in; an old font is deleted
+    // first. FALSE, font untouched, without a preference store or when the font cannot be made.
+    static BOOL CreatePreferenceFont(CFont& font);
+
+    // A report list as the debugger bars show theirs: a client edge, label tips, full-row
+    // selection, columns that can be dragged, grid lines, and the columns (title, width) in order.
+    struct ReportColumn
+    {
+        CString strTitle;
+        int nWidth;
+    };
+    static void SetUpReportList(CListCtrl& list, std::initializer_list<ReportColumn> columns);
+    // The debugger lists' popup at the screen point (the mouse position for (-1, -1), the
+    // keyboard's menu key): nDelete "Delete\tDel" (string 761) and nDeleteAll "Delete all" (762),
+    // tracked with the left button; the chosen command goes to pOwner.
+    static void TrackDeleteMenu(CWnd* pOwner, CPoint point, UINT nDelete, UINT nDeleteAll);
+    // String nID of the string table; the fallback when the table has none.
+    static CString Text(UINT nID, const char* pszFallback);
 
     // The window that fills the bar's inside and follows its size (the work bar's dialog, the
     // output bar's pane); null for bars that lay out their own children.

@@ -104,17 +104,8 @@ BOOL AOutputBar::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, 
 
 void AOutputBar::UpdateFont()
 {
-    APreferenceStore* pStore = PreferenceStore();
-    if (pStore == nullptr)
+    if (!CreatePreferenceFont(m_font))
         return;
-    const APreferenceSettings& settings = pStore->GetSettings();
-    CFont font;
-    if (!font.CreatePointFont(std::atoi(settings.m_sOutputWindowFontHeight) * 10,
-                              settings.m_sOutputWindowFontType))
-        return;
-    if (m_font.GetSafeHandle())
-        m_font.DeleteObject();
-    m_font.Attach(font.Detach());
     for (AOutputPaneEdit* pPane :
          {static_cast<AOutputPaneEdit*>(&m_wndOutput), static_cast<AOutputPaneEdit*>(&m_wndFind),
           static_cast<AOutputPaneEdit*>(&m_wndAdaptor), static_cast<AOutputPaneEdit*>(&m_wndFTP)})

@@ -24,30 +24,6 @@ constexpr UINT kCannotDebug = 1060;
 constexpr UINT kStopped = 759;
 constexpr UINT kDebugged = 354;
 
-// GetValue's result code (the block's own 1 to 6, or the server's) as the server's code whose
-// text AOracleUtil::GetValueErrorText gives; success with an empty value has no text of its own.
-int ServerValueCode(int nCode)
-{
-    switch (nCode)
-    {
-    case 0:
-    case 1:
-        return 0;
-    case 2:
-        return 1; // error_bogus_frame
-    case 3:
-        return 2; // error_no_debug_info
-    case 4:
-        return 3; // error_no_such_object
-    case 5:
-        return 4; // error_unknown_type
-    case 6:
-        return 32; // error_nullvalue
-    default:
-        return nCode;
-    }
-}
-
 AMainFrameServices* mainFrame()
 {
     ATarvikAppServices* pApp = TarvikApp();
@@ -391,7 +367,7 @@ CString AOracleDbmsDebugger::Evaluate(const CString& schema, const CString& name
     CString value;
     const int nCode = m_pThread->GetValue(schema, name, nElementType, word, &value);
     if (value.IsEmpty())
-        value = AOracleUtil::GetValueErrorText(ServerValueCode(nCode));
+        value = AOracleDebuggerDebug::GetValueText(nCode);
     return value;
 }
 

@@ -8,7 +8,7 @@
 #include "CMyGridView.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/ADockingBar.h"
+#include "DockableWindow/BreakpointList.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleBreakpoints.h"
@@ -57,6 +57,14 @@ AOracleDebuggerDebug::~AOracleDebuggerDebug()
     // The execution mark leaves the last stop.
     if (!m_strStopLine.IsEmpty())
         MarkLine(TRUE, m_strStopOwner, m_strStopName, m_strStopNamespace, m_strStopLine);
+    // The watch bar reads no more values through this thread.
+    OnViewThread(
+        [this]
+        {
+            ATarvikAppServices* pServices = TarvikApp();
+            if (AMainFrameServices* pMain = pServices ? pServices->GetMainFrame() : nullptr)
+                pMain->ForgetDebuggerThread(this);
+        });
     ::CloseHandle(m_hStopped);
 }
 
@@ -353,7 +361,7 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
             ATarvikAppServices* pApp = TarvikApp();
             AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
             if (pMain && pMain->GetSafeHwnd() && pMain->GetBreakpointList())
-                pMain->GetBreakpointList()->Invalidate();
+                pMain->GetBreakpointList()->Refresh();
         });
 }
 
@@ -379,6 +387,38 @@ int AOracleDebuggerDebug::GetValue(const CString& owner, const CString& name, in
     if (pValue)
         *pValue = value;
     return AOracleDebugBlock::Number(values[nCode]);
+}
+
+CString AOracleDebuggerDebug::GetValueText(int nCode)
+{
+    // The block's own codes 1 to 6 as the server's codes, whose texts AOracleUtil keeps; success
+    // with an empty value has no text of its own.
+    int nServerCode = nCode;
+    switch (nCode)
+    {
+    case 0:
+    case 1:
+        nServerCode = 0;
+        break;
+    case 2:
+        nServerCode = 1; // error_bogus_frame
+        break;
+    case 3:
+        nServerCode = 2; // error_no_debug_info
+        break;
+    case 4:
+        nServerCode = 3; // error_no_such_object
+        break;
+    case 5:
+        nServerCode = 4; // error_unknown_type
+        break;
+    case 6:
+        nServerCode = 32; // error_nullvalue
+        break;
+    default:
+        break;
+    }
+    return AOracleUtil::GetValueErrorText(nServerCode);
 }
 
 void AOracleDebuggerDebug::ShowCurrentPosition()

@@ -79,6 +79,10 @@ public:
     // result code (1 success, 2 to 6, the server's code, 0 after an exception or when refused).
     int GetValue(const CString& owner, const CString& name, int nKind, const CString& variable,
                  CString* pValue);
+    // The text shown for a value that came back empty, by GetValue's result code: "(null)" for 6,
+    // "(can not find frame)" for 2 ... the server's own texts for its codes, "<Variable not
+    // found>" for success, 0 and any other code (the value tip and the watch bar).
+    static CString GetValueText(int nCode);
     // TRUE while the thread waits in a server call.
     BOOL IsInServerCall() const { return m_bInServerCall.load(); }
     // The debug connection; null while there is none.

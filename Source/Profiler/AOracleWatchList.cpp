@@ -10,6 +10,12 @@ IMPLEMENT_DYNAMIC(AOracleWatchList, CObject)
 
 AOracleWatchList::AOracleWatchList()
 {
+    const CString unknown = UnknownText();
+    m_texts[kOwner] = unknown;
+    m_texts[kObject] = unknown;
+    m_texts[kNamespace] = "0";
+    m_texts[kVariable] = unknown;
+    m_texts[kKind] = "0";
     if (ATarvikAppServices* pApp = TarvikApp())
     {
         std::lock_guard<std::recursive_mutex> lock(pApp->GetWatchListLock());
@@ -37,4 +43,19 @@ void AOracleWatchList::SetText(int nIndex, const CString& text)
 {
     if (nIndex >= 0 && nIndex < kTexts)
         m_texts[nIndex] = text;
+}
+
+void AOracleWatchList::SetKind(int nKind)
+{
+    CString kind;
+    kind.Format("%i", nKind);
+    SetText(kKind, kind);
+}
+
+CString AOracleWatchList::UnknownText()
+{
+    CString text;
+    if (!text.LoadString(775))
+        text = "(unknown)";
+    return text;
 }

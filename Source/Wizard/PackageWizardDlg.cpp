@@ -3,3 +3,10 @@
 #include "Wizard/PackageWizardDlg.h"
 
 PackageWizardDlg::PackageWizardDlg() : WizardDlg(nullptr) {}
+
+void PackageWizardDlg::OnOK()
+{
+    if (GetCurrentPage() == 0 && m_fnEntryPointLeft)
+        m_fnEntryPointLeft();
+    WizardDlg::OnOK();
+}

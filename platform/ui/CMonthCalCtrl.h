@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui: CMonthCalCtrl, the month calendar as MFC offers it: every member sends the
-// calendar message (MCM_ ...) to the window. Dates are local; the time of day is not kept. Used
-// by dialogs that let the user pick a day.
+// calendar message (MCM_ ...) to the window. Dates are local; the time of day is not kept. The
+// calendar shows as many months side by side as its width takes (GetMinReqRect gives the size of
+// one), each the month after the one before. Used by dialogs that let the user pick a day.
 #pragma once
 
 #include "core/COleDateTime.h"
@@ -31,4 +32,15 @@ public:
     DWORD GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) const;
     void SetToday(const COleDateTime& refDateTime);
     BOOL GetToday(COleDateTime& refDateTime) const;
+    // The first and last day of the shown months (GMR_VISIBLE), or of the months the day states
+    // cover (GMR_DAYSTATE: the month before the first shown one and the month after the last one
+    // as well); the number of those months.
+    int GetMonthRange(COleDateTime& refMinRange, COleDateTime& refMaxRange, DWORD dwFlags) const;
+    int GetMonthRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange, DWORD dwFlags) const;
+    // The marked days (drawn bold) of nMonths months from the month before the first shown one,
+    // in the order of GetMonthRange (GMR_DAYSTATE); the marks of earlier calls go. With
+    // MCS_DAYSTATE the calendar also asks its parent (MCN_GETDAYSTATE) whenever its months move.
+    BOOL SetDayState(int nMonths, LPMONTHDAYSTATE pStates);
+    // The size of one month in pixels (left and top 0).
+    BOOL GetMinReqRect(RECT* pRect) const;
 };

@@ -109,6 +109,23 @@ BOOL AfxLoadResourceString(UINT nID, CString& rString);
 // with the terminating zero); returns the bytes copied, 0 when there is no such string.
 int AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf);
 
+// ---- Raw resources -----------------------------------------------------------------------------
+// Bitmap resources (RT_BITMAP) as a program's resource section holds them: the packed DIB of
+// ui/WinDib.h, i.e. a .bmp file without its 14-byte file header; a bitmap kept as PNG comes as a
+// 32-bit bottom-up DIB. The bytes are read at FindResource and stay loaded until the process ends,
+// so LockResource's pointer stays valid. The module handle is not used.
+TARVIK_DECLARE_HANDLE(HRSRC);
+#define RT_BITMAP MAKEINTRESOURCE(2)
+// Null (last error ERROR_RESOURCE_TYPE_NOT_FOUND for another type, ERROR_RESOURCE_NAME_NOT_FOUND
+// for a missing or unreadable bitmap) when there is no such resource.
+HRSRC FindResource(HMODULE hModule, LPCTSTR lpName, LPCTSTR lpType);
+// The loaded bytes of a found resource; null for a null handle.
+HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo);
+LPVOID LockResource(HGLOBAL hResData);
+DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
+// Resources stay loaded: nothing is freed, FALSE.
+BOOL FreeResource(HGLOBAL hResData);
+
 // ---- Icons and cursors -------------------------------------------------------------------------
 // Resource icons and cursors are shared: loading the same id twice gives the same handle, and
 // DestroyIcon/DestroyCursor leave them alone. Null (last error ERROR_RESOURCE_NAME_NOT_FOUND)

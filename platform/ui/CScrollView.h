@@ -23,6 +23,9 @@ public:
     CPoint GetDeviceScrollPosition() const;
     // Scrolls so that pt (drawing coordinates) is the top-left corner, within the limits.
     void ScrollToPosition(POINT pt);
+    // Scrolls so that ptCenter (drawing pixels from the drawing's top-left corner) comes to the
+    // middle of the window, as far as the limits let it.
+    void CenterOnPoint(CPoint ptCenter);
     CSize GetTotalSize() const { return m_totalLog; }
     void GetDeviceScrollSizes(int& nMapMode, SIZE& sizeTotal, SIZE& sizePage, SIZE& sizeLine) const;
     // The view takes the size of the drawing (bShrinkOnly: only smaller) in its frame.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/WinTime.h"
 #include "ui/WinUser.h"
 
 #include <functional>
@@ -90,5 +91,9 @@ BOOL AfxTestTypeText(CWnd* pWnd, LPCTSTR lpszText);
 BOOL AfxTestMouse(CWnd* pWnd, UINT message, int x, int y, UINT nFlags = 0);
 // Left button down and up at a client point.
 BOOL AfxTestClick(CWnd* pWnd, int x, int y, UINT nFlags = 0);
+// Where a month calendar ("SysMonthCal32") draws a day: its cell in the calendar's client
+// coordinates, and whether it is drawn marked (its day state). FALSE when no shown month holds the
+// day or pWnd is no month calendar.
+BOOL AfxTestMonthCalendarDay(CWnd* pWnd, const SYSTEMTIME& day, RECT* pCell, BOOL* pMarked);
 // A wheel turn of zDelta (120 a notch, positive away from the user) at a client point.
 BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags = 0);

@@ -83,9 +83,9 @@ typedef struct tagNMDATETIMECHANGE
 #define MCM_GETRANGE (MCM_FIRST + 17)
 #define MCM_SETRANGE (MCM_FIRST + 18)
 
-#define MCN_SELCHANGE (0U - 749U) // NMSELCHANGE: the shown selection changed
-#define MCN_GETDAYSTATE (0U - 747U)
-#define MCN_SELECT (0U - 746U) // NMSELCHANGE: the user picked a date
+#define MCN_SELCHANGE (0U - 749U)   // NMSELCHANGE: the shown selection changed
+#define MCN_GETDAYSTATE (0U - 747U) // NMDAYSTATE: the parent fills in the marked days
+#define MCN_SELECT (0U - 746U)      // NMSELCHANGE: the user picked a date
 
 typedef struct tagNMSELCHANGE
 {
@@ -93,3 +93,18 @@ typedef struct tagNMSELCHANGE
     SYSTEMTIME stSelStart;
     SYSTEMTIME stSelEnd;
 } NMSELCHANGE, *LPNMSELCHANGE;
+
+// The marked days of one month: bit n - 1 marks day n.
+typedef DWORD MONTHDAYSTATE, *LPMONTHDAYSTATE;
+
+typedef struct tagNMDAYSTATE
+{
+    NMHDR nmhdr;
+    SYSTEMTIME stStart;          // the first day of the first month asked for
+    int cDayState;               // months asked for
+    LPMONTHDAYSTATE prgDayState; // the control's buffer of cDayState months, all clear
+} NMDAYSTATE, *LPNMDAYSTATE;
+
+// MCM_GETMONTHRANGE: the shown months, or those the day states cover (one more on each side).
+#define GMR_VISIBLE 0
+#define GMR_DAYSTATE 1

@@ -91,6 +91,24 @@ bool OciDebugScript::ParseLine(const std::string& rest, std::string& reason)
             backtrace.replace(at, 2, "\n");
         return true;
     }
+    if (word == "at")
+    {
+        size_t fromEvent = 0;
+        std::string what;
+        if (!(in >> fromEvent >> what) || fromEvent < 1 || (what != "value" && what != "backtrace"))
+            return reason = "debug at needs an event number from 1 and a value or backtrace line", false;
+        std::string rest;
+        std::getline(in, rest);
+        OciDebugScript later;
+        if (!later.ParseLine(what + rest, reason))
+            return false;
+        if (what == "value")
+            for (const auto& entry : later.values)
+                laterValues.push_back({fromEvent, entry.first, entry.second});
+        else
+            laterBacktraces.push_back({fromEvent, later.backtrace});
+        return true;
+    }
     if (word == "busy")
     {
         if (!(in >> busyContinue) || busyContinue < 1)
@@ -98,6 +116,33 @@ bool OciDebugScript::ParseLine(const std::string& rest, std::string& reason)
         return true;
     }
     return reason = "unknown debug line " + word, false;
+}
+
+OciDebugScript::Value OciDebugScript::ValueAt(const std::string& name, size_t nEvents) const
+{
+    auto found = values.find(name);
+    Value value = found != values.end() ? found->second : Value{4, ""};
+    size_t reached = 0;
+    for (const LaterValue& later : laterValues)
+        if (later.name == name && later.fromEvent <= nEvents && later.fromEvent >= reached)
+        {
+            value = later.value;
+            reached = later.fromEvent;
+        }
+    return value;
+}
+
+std::string OciDebugScript::BacktraceAt(size_t nEvents) const
+{
+    std::string text = backtrace;
+    size_t reached = 0;
+    for (const LaterBacktrace& later : laterBacktraces)
+        if (later.fromEvent <= nEvents && later.fromEvent >= reached)
+        {
+            text = later.text;
+            reached = later.fromEvent;
+        }
+    return text;
 }
 
 OciDebugSim::Call OciDebugSim::Classify(const std::string& statement)
@@ -260,15 +305,13 @@ bool OciDebugSim::Answer(Call call, const void* svc, const std::string& statemen
         // it at :1 and answers at :3 and :4.
         const bool bPackage = Has(Upper(statement), "HANDLE.OWNER");
         const std::string name = In(in, bPackage ? 4 : 1);
-        auto found = m_script.values.find(name);
-        const OciDebugScript::Value value =
-            found != m_script.values.end() ? found->second : OciDebugScript::Value{4, ""};
+        const OciDebugScript::Value value = m_script.ValueAt(name, m_next);
         out[bPackage ? 5 : 3] = Number(value.code);
         out[bPackage ? 6 : 4] = value.text;
         return false;
     }
     case Call::Backtrace:
-        out[1] = m_script.backtrace;
+        out[1] = m_script.BacktraceAt(m_next);
         return false;
     default:
         return false;

@@ -16,6 +16,10 @@
 //   value NAME CODE [TEXT]   GET_VALUE of NAME answers CODE (1 success, 2 ... 6, or the server's
 //                            code) with the text; an unlisted name answers 4 (no such object)
 //   backtrace TEXT           what print_backtrace gives ("\n" for a line end)
+//   at N value NAME CODE [TEXT], at N backtrace TEXT
+//                            the same answer once the program has reached its N-th event (from
+//                            1), so that values and the stack change from stop to stop; a later
+//                            line for the same N and name wins
 //   busy N                   the N-th CONTINUE (from 1) waits until OCIBreak breaks it off
 //                            ("held" is recorded when it begins to wait)
 #pragma once
@@ -48,6 +52,23 @@ struct OciDebugScript
     std::map<std::string, Value> values; // by the name as the block binds it
     std::string backtrace;
     int busyContinue = 0; // the CONTINUE that waits for a break; 0 none
+    struct LaterValue
+    {
+        size_t fromEvent = 0;
+        std::string name;
+        Value value;
+    };
+    struct LaterBacktrace
+    {
+        size_t fromEvent = 0;
+        std::string text;
+    };
+    std::vector<LaterValue> laterValues;         // in script order
+    std::vector<LaterBacktrace> laterBacktraces; // in script order
+
+    // The answers once nEvents events have been reached.
+    Value ValueAt(const std::string& name, size_t nEvents) const;
+    std::string BacktraceAt(size_t nEvents) const;
 
     // Reads the words after "debug"; false with a reason.
     bool ParseLine(const std::string& rest, std::string& reason);

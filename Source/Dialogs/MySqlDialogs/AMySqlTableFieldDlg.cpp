@@ -25,7 +25,7 @@ namespace
 constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDeleteEntry = 8770;
 constexpr UINT kValueListCommand = 1173, kSaveObject = 32851, kFullScreen = 32842;
 constexpr UINT kDefineEnum = 1319, kDefineSet = 1320;
-constexpr UINT kCentred = 37, kLeft = 36; // DT_CENTER | DT_VCENTER | DT_SINGLELINE, the same left
+constexpr UINT kLeft = 36; // DT_LEFT | DT_VCENTER | DT_SINGLELINE
 constexpr int kWidths[AMySqlTableFieldDlg::kColumnCount] = {15, 25, 100, 100, 50, 30, 30,
                                                             30, 30, 100, 50,  50, 50};
 
@@ -131,24 +131,10 @@ void AMySqlTableFieldDlg::SetupColumns(CGridCtrl* pGrid)
 void AMySqlTableFieldDlg::SetCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bRead,
                                   int nImage)
 {
-    AGridItem item;
-    item.row = nRow;
-    item.col = nColumn;
-    item.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_FGCLR | GVIF_BKCLR;
-    item.szText = text;
-    item.nEditorKind = nEditorKind;
     const BOOL bCentred = nColumn < 2 || nEditorKind == GVET_CHECKBOX;
-    item.nFormat = bCentred ? kCentred : kLeft;
-    item.crFgClr = RGB(0, 0, 0);
-    item.crBkClr = bRead && nColumn >= kNameColumn ? kReadRowColour : CLR_DEFAULT;
-    if (nColumn == kTypeColumn)
-        item.valueList.Copy(m_types);
-    if (nImage >= 0)
-    {
-        item.mask |= GVIF_IMAGE;
-        item.iImage = nImage;
-    }
-    GetGridCtrl()->SetItem(&item);
+    SetEditCell(nRow, nColumn, text, nEditorKind, bCentred,
+                bRead && nColumn >= kNameColumn ? kReadRowColour : CLR_DEFAULT,
+                nColumn == kTypeColumn ? &m_types : nullptr, nImage);
 }
 
 void AMySqlTableFieldDlg::WriteRow(int nRow, const AMySqlColumnRow& row, BOOL bRead)

@@ -3,50 +3,22 @@
 // (see AOracleCheckView.h).
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 
-#include "AChildFrm.h"
-#include "AMainFrameServices.h"
 #include "ATabFrm.h"
-#include "ATarvikAppServices.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
-
-namespace
-{
-constexpr UINT kSaveObject = 32851;
-constexpr UINT kFullScreen = 32842;
-constexpr UINT kExecute = 32840;
-constexpr UINT kStartSql = 32911;
-constexpr UINT kRunCurrentLine = 32927;
-
-AMainFrameServices* mainFrame()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-} // namespace
 
 IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleCheckView, AOracleStoredUnitView)
-ON_COMMAND(kSaveObject, OnSaveCondition)
-ON_COMMAND(kFullScreen, OnFullScreen)
-ON_COMMAND(kExecute, OnNothing)
-ON_COMMAND(kStartSql, OnNothing)
-ON_COMMAND(kRunCurrentLine, OnNothing)
-ON_WM_DESTROY()
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveCondition)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
-
-BOOL AOracleCheckView::isInTabFrame() const
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame() && dynamic_cast<ATabFrm*>(pFrame) != nullptr;
-}
 
 void AOracleCheckView::OnInitialUpdate()
 {
     SetSourceType(kOracleSyntax);
     SetObjectSourceView(TRUE); // the menu offers "Start SQL"
-    if (!isInTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         SetSourceType(kOracleSyntax);
@@ -67,42 +39,10 @@ void AOracleCheckView::OnInitialUpdate()
 void AOracleCheckView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!isInTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
 }
 
 void AOracleCheckView::OnSaveCondition()
 {
-    if (!isInTabFrame())
-        return;
-    CaptureText();
-    auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    if (auto* pForm = dynamic_cast<AFormView*>(pFrame->GetTabView(0)))
-        pForm->SaveObject();
-}
-
-void AOracleCheckView::OnFullScreen()
-{
-    if (AMainFrameServices* pMain = mainFrame())
-        pMain->SwitchFullScreen();
-}
-
-void AOracleCheckView::OnNothing() {}
-
-BOOL AOracleCheckView::DestroyWindow()
-{
-    if (AMainFrameServices* pMain = mainFrame(); pMain && pMain->IsFullScreen())
-        pMain->EndFullScreen();
-    return AOracleStoredUnitView::DestroyWindow();
-}
-
-void AOracleCheckView::OnDestroy()
-{
-    if (AMainFrameServices* pMain = mainFrame(); pMain && pMain->IsFullScreen())
-        pMain->EndFullScreen();
-    AOracleStoredUnitView::OnDestroy();
+    SaveThroughForm();
 }

@@ -18,18 +18,10 @@ public:
 
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
-    // Both also end the main frame's full-screen mode.
-    BOOL DestroyWindow() override;
 
 protected:
     AOracleCheckView() = default;
 
     afx_msg void OnSaveCondition();
-    afx_msg void OnFullScreen();
-    afx_msg void OnNothing();
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
-
-private:
-    BOOL isInTabFrame() const;
 };

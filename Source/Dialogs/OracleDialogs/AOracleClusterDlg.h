@@ -1,16 +1,116 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleClusterDlg, the view of document template 14. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleClusterDlg, the "Clusterdata" page of the Oracle cluster
+// window (dialog template 8608, first page of AOracleClusterChildFrame): schema and name, index or
+// hash cluster, single table, tablespace, the physical attributes, size, parallel degree, cache,
+// the hash keys and the hash expression of one cluster. In alter mode it loads the cluster from
+// all_clusters through its ADialogController and its hash expression through the statement
+// runner; it writes CREATE CLUSTER with the key columns of the "Columns" page
+// (AOracleClusterGridView) and ALTER CLUSTER with the attributes an existing cluster can change.
+// The texts come from static builders that need no window. User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/ASpinCtrl.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class AOracleClusterDlg : public CView
+class AConnection;
+
+class AOracleClusterDlg : public AFormView
 {
     DECLARE_DYNCREATE(AOracleClusterDlg)
+public:
+    enum ControlId : int
+    {
+        IDC_SCHEMA = 1180,
+        IDC_CLUSTER = 1181,
+        IDC_INDEX = 281,
+        IDC_SINGLE_TABLE = 279,
+        IDC_TABLESPACE = 1182,
+        IDC_PCT_FREE = 1183,
+        IDC_PCT_FREE_SPIN = 1188,
+        IDC_PCT_USED = 1192,
+        IDC_PCT_USED_SPIN = 1193,
+        IDC_KEY_SIZE = 282, // "Size :" (IDC_SIZE names a system cursor)
+        IDC_KEY_SIZE_SPIN = 1178,
+        IDC_INITRANS = 1184,
+        IDC_INITRANS_SPIN = 1189,
+        IDC_MAXTRANS = 1185,
+        IDC_MAXTRANS_SPIN = 1190,
+        IDC_HASHKEYS = 283,
+        IDC_HASHKEYS_SPIN = 1191,
+        IDC_CACHE = 1008,
+        IDC_NO_PARALLEL = 1186,
+        IDC_DEGREE = 1187,
+        IDC_DEGREE_SPIN = 1194,
+        IDC_HASH_IS = 1179,
+    };
+
+    // What the controls hold (texts as they stand, the switches checked or not).
+    struct Values
+    {
+        CString schema, name, keyColumns, size, tablespace, pctFree, pctUsed, iniTrans, maxTrans, hashKeys,
+            hashIs, degree;
+        BOOL index = FALSE, singleTable = FALSE, noParallel = FALSE, cache = FALSE;
+    };
+    // The form's SELECT for owner and cluster (both upper-cased, apostrophes doubled).
+    static CString BuildSelectSQL(const CString& schema, const CString& cluster);
+    // The lookup of the cluster combo: the schema's clusters.
+    static CString BuildClusterLookup(const CString& schema);
+    // The hash expression of a cluster (owner and name as given, apostrophes doubled).
+    static CString BuildHashExpressionSelect(const CString& schema, const CString& cluster);
+    // CREATE CLUSTER owner.name (keys) with the given clauses, each as sep and blankLine lay them
+    // out, the size clause last. Names pass through the identifier rule of the connection.
+    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& sep,
+                                  const CString& blankLine);
+    // ALTER CLUSTER owner.name with the attributes, parallel and cache clauses and, for an index
+    // cluster only, the size clause.
+    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const CString& sep);
+
+    Values ReadValues();
+    // The key column list of the "Columns" page, trimmed; empty while the page was never shown.
+    CString GetKeyColumns();
+    // The cluster's hash expression through the statement runner; empty when it has none or the
+    // query fails (traced only).
+    CString GetHashExpression(const CString& schema, const CString& cluster);
+    // Enables the degree edit exactly when "No parallel" is unchecked.
+    void UpdateParallelControls();
+
+    // ---- The form's operations (AFormView) ----
+    void InitializeController(CString* pSchema, CString* pName) override;
+    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    // The base, the parallel rule, and the hash expression shown read-only.
+    BOOL LoadData(CString* pSchema, CString* pName) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
+    CString GetAlterSQL(BOOL bFormatted) override;
+    // The cluster the schema and cluster combos name (a typed name counts), when both are given.
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    // 854-859 with "Cluster" and " schema.cluster".
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    // Through the statement runner, the server's text on the output bar on failure.
+    BOOL ExecuteStatement(CString sql) override;
+    void OnInitialUpdate() override;
 
 protected:
-    AOracleClusterDlg() = default;
+    AOracleClusterDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+    // Choosing an existing cluster loads it (and so switches to alter mode).
+    afx_msg void OnClusterSelected();
+    afx_msg void OnNoParallelClicked();
+    // "Index" and "Single Table" exclude each other.
+    afx_msg void OnIndexClicked();
+    afx_msg void OnSingleTableClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static BOOL isChecked(const CMacCheckBox& button);
+
+    OracleIconListBox m_schemaCombo, m_clusterCombo, m_tablespaceCombo;
+    AEdit m_pctFreeEdit, m_pctUsedEdit, m_sizeEdit, m_iniTransEdit, m_maxTransEdit, m_hashKeysEdit,
+        m_degreeEdit, m_hashIsEdit;
+    ASpinCtrl m_pctFreeSpin, m_pctUsedSpin, m_sizeSpin, m_iniTransSpin, m_maxTransSpin, m_hashKeysSpin;
+    CMacCheckBox m_indexCheck, m_singleTableCheck, m_cacheCheck, m_noParallelCheck;
 };

@@ -1,14 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleJobChildFrame, the child frame of document template 47. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Oracle schema object forms: AOracleJobChildFrame, the tabbed frame of the job window (document
+// template 47): the page "Jobdata" with the form AOracleJobDlg, the page "Jobsource" with the
+// job text's editor AOracleJobView, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AOracleJobChildFrame : public CMDIChildWnd
+class AOracleJobChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AOracleJobChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AOracleJobChildFrame() = default;
+    AOracleJobChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -12,14 +12,11 @@ ON_BN_CLICKED(AOracleProcWizard2::kExecuteNowId, OnExecuteNow)
 ON_BN_CLICKED(AOracleProcWizard2::kWatchDogId, OnWatchDog)
 END_MESSAGE_MAP()
 
-int AOracleProcWizard2::s_nExecuteNow = 1;
-BOOL AOracleProcWizard2::s_bWatchDog = FALSE;
-
 AOracleProcWizard2::AOracleProcWizard2(CWnd* pParent) : ADialog(IDD, pParent)
 {
     ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
-    s_bWatchDog = pStore && pStore->GetSettings().m_sWatchDog == "1";
+    m_bWatchDog = pStore && pStore->GetSettings().m_sWatchDog == "1";
 }
 
 BOOL AOracleProcWizard2::OnInitDialog()
@@ -29,8 +26,8 @@ BOOL AOracleProcWizard2::OnInitDialog()
     ADialog::OnInitDialog();
     CheckDlgButton(kOpenInEditorId, BST_UNCHECKED);
     CheckDlgButton(kExecuteNowId, BST_CHECKED);
-    s_nExecuteNow = 1;
-    CheckDlgButton(kWatchDogId, s_bWatchDog ? BST_CHECKED : BST_UNCHECKED);
+    m_bRunNow = TRUE;
+    CheckDlgButton(kWatchDogId, m_bWatchDog ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
@@ -38,20 +35,20 @@ void AOracleProcWizard2::OnOpenInEditor()
 {
     CheckDlgButton(kOpenInEditorId, BST_CHECKED);
     CheckDlgButton(kExecuteNowId, BST_UNCHECKED);
-    s_nExecuteNow = 0;
+    m_bRunNow = FALSE;
 }
 
 void AOracleProcWizard2::OnExecuteNow()
 {
     CheckDlgButton(kExecuteNowId, BST_CHECKED);
     CheckDlgButton(kOpenInEditorId, BST_UNCHECKED);
-    s_nExecuteNow = 1;
+    m_bRunNow = TRUE;
 }
 
 void AOracleProcWizard2::OnWatchDog()
 {
-    s_bWatchDog = !s_bWatchDog;
-    CheckDlgButton(kWatchDogId, s_bWatchDog ? BST_CHECKED : BST_UNCHECKED);
+    m_bWatchDog = !m_bWatchDog;
+    CheckDlgButton(kWatchDogId, m_bWatchDog ? BST_CHECKED : BST_UNCHECKED);
     if (ATarvikAppServices* pApp = TarvikApp())
-        pApp->SetWatchDog(s_bWatchDog);
+        pApp->SetWatchDog(m_bWatchDog);
 }

@@ -2,9 +2,9 @@
 // Oracle forms: AOracleProcWizard2 (template 322), the call wizard's page "Editor options": "Yes,
 // open in SQL Editor" or "No, execute now" (preset), and "activate WatchDog" (preset from the
 // WatchDog preference; each click flips it and hands the new state to the application's watchdog
-// switch, which the next SQL editor view takes over). The run-now and watchdog flags are one pair
-// for the whole program. Built on the stack of a
-// tree node's Execute; user-interface thread only.
+// switch, which the next SQL editor view takes over). The run-now and watchdog flags belong to
+// the page, that is to one run of the wizard. Built on the stack of a tree node's Execute;
+// user-interface thread only.
 #pragma once
 
 #include "Dialogs/ADialog.h"
@@ -23,10 +23,10 @@ public:
     // The watchdog flag from the WatchDog preference ("1": on).
     explicit AOracleProcWizard2(CWnd* pParent = nullptr);
 
-    // 1 while "No, execute now" is chosen, 0 while "Yes, open in SQL Editor" is.
-    static int GetExecuteNow() { return s_nExecuteNow; }
+    // TRUE while "No, execute now" is chosen, FALSE while "Yes, open in SQL Editor" is.
+    BOOL IsRunNow() const { return m_bRunNow; }
     // The state of "activate WatchDog".
-    static BOOL GetWatchDog() { return s_bWatchDog; }
+    BOOL GetWatchDog() const { return m_bWatchDog; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -36,6 +36,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static int s_nExecuteNow;
-    static BOOL s_bWatchDog;
+    BOOL m_bRunNow = TRUE;
+    BOOL m_bWatchDog = FALSE;
 };

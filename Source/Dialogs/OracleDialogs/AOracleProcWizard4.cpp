@@ -9,8 +9,6 @@
 
 #include "ui/CListBox.h"
 
-CString AOracleProcWizard4::s_entryPoint;
-
 BEGIN_MESSAGE_MAP(AOracleProcWizard4, ADialog)
 ON_LBN_SELCHANGE(AOracleProcWizard4::kMembersId, OnSelectionChange)
 END_MESSAGE_MAP()
@@ -24,8 +22,9 @@ AOracleProcWizard4::AOracleProcWizard4(CWnd* pParent) : ADialog(IDD, pParent)
 CString AOracleProcWizard4::EntryPointStatement(const CString& schema, const CString& package)
 {
     return ATreeOracleElement::FormatLiterals(
-        "SELECT object_name FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = '%s' AND    "
-        "((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND a.sequence IN (0, 1)))",
+        "SELECT object_name, overload FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = "
+        "'%s' "
+        "AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND a.sequence IN (0, 1)))",
         {schema, package});
 }
 
@@ -41,21 +40,33 @@ BOOL AOracleProcWizard4::OnInitDialog()
     auto* pList = static_cast<CListBox*>(GetDlgItem(kMembersId));
     if (pList == nullptr || node.pConnection == nullptr)
         return FALSE;
-    AStatementRunner runner(node.pConnection, EntryPointStatement(node.strSchema, node.strObjectName));
+    AStatementRunner runner(node.pConnection, EntryPointStatement(node.strSchema, node.strObjectName), 2);
     std::vector<CString> members;
+    m_overloads.clear();
     const AStatementRunner::End end = runner.Run(
-        [&members](const AStatementRunner::Block& rows)
+        [&](const AStatementRunner::Block& rows)
         {
             for (const AStatementRunner::Row& row : rows)
-                members.push_back(row.empty() ? CString() : row[0]);
+            {
+                CString member = row.empty() ? CString() : row[0];
+                CString overload = row.size() > 1 ? row[1] : CString();
+                members.push_back(member.Trim());
+                m_overloads.push_back(overload.Trim());
+            }
             return true;
         });
     if (end != AStatementRunner::kDone)
         return FALSE;
+    if (pApp && !members.empty())
+        pApp->SetSaveAnswer(members.front());
     if (members.empty())
         pList->EnableWindow(FALSE);
-    for (CString member : members)
-        pList->AddString(member.TrimRight());
+    for (size_t i = 0; i < members.size(); ++i)
+    {
+        const int nLine = pList->AddString(members[i]);
+        if (nLine >= 0)
+            pList->SetItemData(nLine, static_cast<DWORD_PTR>(i));
+    }
     pList->SetCurSel(0);
     OnSelectionChange();
     return TRUE;
@@ -64,9 +75,16 @@ BOOL AOracleProcWizard4::OnInitDialog()
 void AOracleProcWizard4::OnSelectionChange()
 {
     auto* pList = static_cast<CListBox*>(GetDlgItem(kMembersId));
-    s_entryPoint.Empty();
+    m_entryPoint.Empty();
+    m_overload.Empty();
     if (pList && pList->GetCurSel() >= 0)
-        pList->GetText(pList->GetCurSel(), s_entryPoint);
+    {
+        const int nLine = pList->GetCurSel();
+        pList->GetText(nLine, m_entryPoint);
+        const auto nRow = static_cast<size_t>(pList->GetItemData(nLine));
+        if (nRow < m_overloads.size())
+            m_overload = m_overloads[nRow];
+    }
     if (ATarvikAppServices* pApp = TarvikApp())
-        pApp->SetSaveAnswer(s_entryPoint);
+        pApp->SetSaveAnswer(m_entryPoint);
 }

@@ -36,6 +36,19 @@ void AOracleTableDefinition::ClearColumns()
         list.RemoveAll();
 }
 
+void AOracleTableDefinition::RemoveColumn(int nRow)
+{
+    if (nRow < 1)
+        return;
+    for (int i = 0; i < kColumnListCount; ++i)
+    {
+        if (m_columns[i].GetSize() >= nRow)
+            m_columns[i].RemoveAt(nRow - 1);
+        if (m_baselineColumns[i].GetSize() >= nRow)
+            m_baselineColumns[i].RemoveAt(nRow - 1);
+    }
+}
+
 void AOracleTableDefinition::KeepBaselineOptions()
 {
     if (m_bBaselineOptionsTaken)

@@ -72,6 +72,9 @@ public:
     const CStringArray& GetBaselineColumns(int nList) const;
     // Empties the current column lists.
     void ClearColumns();
+    // Takes grid row nRow's entry (nRow - 1) out of every current and baseline list that has
+    // one, so that the rows after it stay paired with their entries (a dropped column).
+    void RemoveColumn(int nRow);
     BOOL IsBaselineOptionsTaken() const { return m_bBaselineOptionsTaken; }
     BOOL IsBaselineColumnsTaken() const { return m_bBaselineColumnsTaken; }
 

@@ -456,8 +456,15 @@ void AOracleTableDlg::RefreshColumnPage(BOOL bCreated)
 
 void AOracleTableDlg::ReportResult(int nStatus)
 {
+    // The drop of the marked columns ran unless the ALTER failed or the drop itself did.
+    if (nStatus == STATUS_ALTERED || nStatus == STATUS_ALTERED_WITH_ERRORS)
+        removeDroppedRows();
+    m_droppedRows.clear();
     if (nStatus == STATUS_ALTERED)
     {
+        // The grid as it stands now (empty rows gone, dropped columns out) is what was applied.
+        if (AOracleTableFieldDlg* pPage = GetColumnPage())
+            pPage->StoreRowsInDefinition();
         m_definition.ResetBaselineFlags();
         m_definition.KeepBaselineOptions();
         m_definition.KeepBaselineColumns();

@@ -28,8 +28,7 @@ namespace
 {
 constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDeleteEntry = 8770,
                kDeleteRecord = 8873, kSaveObject = 32851, kFullScreen = 32842;
-constexpr UINT kCentred = 37, kLeft = 36; // DT_CENTER | DT_VCENTER | DT_SINGLELINE, the same left
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr UINT kCentred = 37; // DT_CENTER | DT_VCENTER | DT_SINGLELINE
 // The widths given to SetColumnWidth (which adds 20 pixels) and the header texts.
 constexpr int kWidths[AOracleTableFieldDlg::kColumnCount] = {15, 25, 150, 100, 50,  50, 50,
                                                              50, 50, 50,  100, 100, 100};
@@ -274,23 +273,8 @@ void AOracleTableFieldDlg::SetupHeader()
 void AOracleTableFieldDlg::SetCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
                                    COLORREF crBk, int nImage)
 {
-    AGridItem item;
-    item.row = nRow;
-    item.col = nColumn;
-    item.mask = GVIF_TEXT | GVIF_FORMAT | GVIF_FGCLR | GVIF_BKCLR;
-    item.szText = text;
-    item.nEditorKind = nEditorKind;
-    item.nFormat = bCentred ? kCentred : kLeft;
-    item.crFgClr = kBlack;
-    item.crBkClr = crBk;
-    if (nColumn == kTypeColumn)
-        item.valueList.Copy(m_types);
-    if (nImage >= 0)
-    {
-        item.mask |= GVIF_IMAGE;
-        item.iImage = nImage;
-    }
-    GetGridCtrl()->SetItem(&item);
+    SetEditCell(nRow, nColumn, text, nEditorKind, bCentred, crBk, nColumn == kTypeColumn ? &m_types : nullptr,
+                nImage);
 }
 
 void AOracleTableFieldDlg::FillRows(BOOL bCreateMode)
@@ -430,6 +414,27 @@ void AOracleTableFieldDlg::DropSelectedRows()
     if (!rows.empty())
         pGrid->Invalidate();
     util.SetCursor(IDC_ARROW);
+}
+
+void AOracleTableFieldDlg::RemoveRows(const std::vector<int>& rows)
+{
+    CGridCtrl* pGrid = GetGridCtrl();
+    if (!pGrid->GetSafeHwnd() || rows.empty())
+        return;
+    std::vector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    // Highest first, so that a removal moves no row still to be removed.
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+    {
+        const BOOL bLoaded = *it < m_nLoadedRows;
+        if (!pGrid->DeleteRow(*it))
+            continue;
+        --m_nNextRow;
+        if (bLoaded)
+            --m_nLoadedRows;
+    }
+    pGrid->RenumberRows(kNumberColumn);
+    pGrid->Invalidate();
 }
 
 // ---- What the table form reads ----

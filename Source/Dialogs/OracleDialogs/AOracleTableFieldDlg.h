@@ -108,6 +108,9 @@ public:
     void DropSelectedRows();
     // Commands 32921 and 8769: an empty unmarked new row at the end.
     void AddRow();
+    // Takes the rows out of the grid whatever their state (the columns a save dropped): the
+    // boundary and the next row move down with them and the numbers are written anew.
+    void RemoveRows(const std::vector<int>& rows);
     // Rows whose number is below the boundary are loaded (existing) columns.
     void SetLoadedRowCount(int nRows) { m_nLoadedRows = nRows; }
     int GetLoadedRowCount() const { return m_nLoadedRows; }

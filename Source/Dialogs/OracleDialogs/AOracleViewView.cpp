@@ -2,47 +2,22 @@
 // Oracle schema object forms: AOracleViewView, the view source page (see AOracleViewView.h).
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 
-#include "AChildFrm.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
 #include "CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 
 namespace
 {
-constexpr UINT kFullScreenCommand = 32842;
-constexpr UINT kSaveObjectCommand = 32851;
-constexpr UINT kExecuteCommand = 32840;
-constexpr UINT kStartSqlCommand = 32911;
-constexpr UINT kSingleLineCommand = 32927;
 constexpr int kOracleSql = 2;
-
-void endFullScreen()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->EndFullScreen();
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewView, AOracleStoredUnitView)
 
 BEGIN_MESSAGE_MAP(AOracleViewView, AOracleStoredUnitView)
 ON_WM_CONTEXTMENU()
-ON_WM_DESTROY()
-ON_COMMAND(kFullScreenCommand, OnFullScreen)
-ON_COMMAND(kSaveObjectCommand, OnSaveObject)
-ON_COMMAND(kExecuteCommand, OnRunNothing)
-ON_COMMAND(kStartSqlCommand, OnRunNothing)
-ON_COMMAND(kSingleLineCommand, OnRunNothing)
+ON_COMMAND(CSampleView::kSaveObjectCommand, OnSaveObject)
+ON_FORM_PAGE_COMMANDS()
 END_MESSAGE_MAP()
-
-BOOL AOracleViewView::inTabFrame()
-{
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    return pFrame && pFrame->IsTabChildFrame();
-}
 
 AOracleViewDlg* AOracleViewView::mainPage()
 {
@@ -59,7 +34,7 @@ void AOracleViewView::OnInitialUpdate()
     if (CSampleDoc* pDoc = GetDocument(); pDoc && pDoc->m_lf.lfFaceName[0] != 0 && pDoc->m_lf.lfHeight != 0)
         SetFont(pDoc->m_lf);
     SetSourceType(kOracleSql);
-    if (!inTabFrame())
+    if (!IsFormPage())
     {
         AOracleStoredUnitView::OnInitialUpdate();
         return;
@@ -77,25 +52,15 @@ void AOracleViewView::OnInitialUpdate()
 void AOracleViewView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CSampleView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (!inTabFrame())
-        return;
-    if (bActivate && pActivateView == this)
-        ReplaceTextWithSource(pDeactiveView);
-    else if (!bActivate && pDeactiveView == this)
-    {
-        CaptureText();
+    SwitchFormPageText(bActivate, pActivateView, pDeactiveView);
+    if (!bActivate && pDeactiveView == this && IsFormPage())
         if (AOracleViewDlg* pMain = mainPage())
             pMain->SetQueryText(GetSourceText());
-    }
 }
 
 void AOracleViewView::OnSaveObject()
 {
-    AOracleViewDlg* pMain = inTabFrame() ? mainPage() : nullptr;
-    if (!pMain)
-        return;
-    CaptureText();
-    pMain->SaveObject();
+    SaveThroughForm();
 }
 
 void AOracleViewView::OnContextMenu(CWnd* pWnd, CPoint point)
@@ -103,24 +68,3 @@ void AOracleViewView::OnContextMenu(CWnd* pWnd, CPoint point)
     SetObjectSourceView(TRUE);
     CSampleView::OnContextMenu(pWnd, point);
 }
-
-void AOracleViewView::OnDestroy()
-{
-    AOracleStoredUnitView::OnDestroy();
-    endFullScreen();
-}
-
-BOOL AOracleViewView::DestroyWindow()
-{
-    endFullScreen();
-    return AOracleStoredUnitView::DestroyWindow();
-}
-
-void AOracleViewView::OnFullScreen()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-        pMain->SwitchFullScreen();
-}
-
-void AOracleViewView::OnRunNothing() {}

@@ -15,7 +15,6 @@ class AOracleViewView : public AOracleStoredUnitView
 {
     DECLARE_DYNCREATE(AOracleViewView)
 public:
-    BOOL DestroyWindow() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
@@ -27,12 +26,8 @@ protected:
     AOracleViewView() = default;
 
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg void OnDestroy();
-    afx_msg void OnFullScreen();
-    afx_msg void OnRunNothing();
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL inTabFrame();
     AOracleViewDlg* mainPage();
 };

@@ -10,6 +10,7 @@
 #include "ui/CWnd.h"
 #include "ui/window/UiThread_p.h"
 #include "ui/window/WindowWidget_p.h"
+#include "ui/controls/MonthCalControl_p.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -372,6 +373,25 @@ BOOL AfxTestMouse(CWnd* pWnd, UINT message, int x, int y, UINT nFlags)
 BOOL AfxTestClick(CWnd* pWnd, int x, int y, UINT nFlags)
 {
     return AfxTestMouse(pWnd, WM_LBUTTONDOWN, x, y, nFlags) && AfxTestMouse(pWnd, WM_LBUTTONUP, x, y, nFlags);
+}
+
+BOOL AfxTestMonthCalendarDay(CWnd* pWnd, const SYSTEMTIME& day, RECT* pCell, BOOL* pMarked)
+{
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            auto* pCalendar =
+                tarvik::ui::ControlHost::OfType<tarvik::ui::MonthCalControl>(CWnd::GetSafeHwnd(pWnd));
+            const QDate date(day.wYear, day.wMonth, day.wDay);
+            RECT cell = {};
+            if (!pCalendar || !date.isValid() || !pCalendar->DayRect(date, &cell))
+                return FALSE;
+            if (pCell)
+                *pCell = cell;
+            if (pMarked)
+                *pMarked = pCalendar->IsMarked(date);
+            return TRUE;
+        });
 }
 
 BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags)

@@ -99,3 +99,35 @@ BOOL CMonthCalCtrl::GetToday(COleDateTime& refDateTime) const
     refDateTime = COleDateTime(st);
     return TRUE;
 }
+
+int CMonthCalCtrl::GetMonthRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange, DWORD dwFlags) const
+{
+    SYSTEMTIME range[2] = {};
+    const int nMonths =
+        static_cast<int>(send(this, MCM_GETMONTHRANGE, dwFlags, reinterpret_cast<LPARAM>(range)));
+    if (pMinRange)
+        *pMinRange = range[0];
+    if (pMaxRange)
+        *pMaxRange = range[1];
+    return nMonths;
+}
+
+int CMonthCalCtrl::GetMonthRange(COleDateTime& refMinRange, COleDateTime& refMaxRange, DWORD dwFlags) const
+{
+    SYSTEMTIME low = {}, high = {};
+    const int nMonths = GetMonthRange(&low, &high, dwFlags);
+    refMinRange = COleDateTime(low);
+    refMaxRange = COleDateTime(high);
+    return nMonths;
+}
+
+BOOL CMonthCalCtrl::SetDayState(int nMonths, LPMONTHDAYSTATE pStates)
+{
+    return static_cast<BOOL>(
+        send(this, MCM_SETDAYSTATE, static_cast<WPARAM>(nMonths), reinterpret_cast<LPARAM>(pStates)));
+}
+
+BOOL CMonthCalCtrl::GetMinReqRect(RECT* pRect) const
+{
+    return static_cast<BOOL>(send(this, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(pRect)));
+}

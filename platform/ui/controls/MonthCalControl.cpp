@@ -7,25 +7,222 @@
 #include "ui/SystemMetrics.h"
 #include "ui/window/WindowWidget_p.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QTableView>
+#include <QTextCharFormat>
+
+#include <algorithm>
 
 namespace tarvik::ui
 {
+namespace
+{
+QDate firstOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+SYSTEMTIME systemTimeOf(QDate day)
+{
+    return FromQtDateTime(day.startOfDay());
+}
+
+// Keeps the program's own changes of the calendars from reading as the user's.
+class Programmatic
+{
+public:
+    explicit Programmatic(int& counter) : m_counter(counter) { ++m_counter; }
+    ~Programmatic() { --m_counter; }
+    Programmatic(const Programmatic&) = delete;
+    Programmatic& operator=(const Programmatic&) = delete;
+
+private:
+    int& m_counter;
+};
+} // namespace
+
 MonthCalControl::MonthCalControl(WindowWidget* window, const CREATESTRUCT& cs) : ControlHost(window)
 {
-    m_calendar = new QCalendarWidget;
-    m_calendar->setGridVisible(false);
-    m_calendar->setVerticalHeaderFormat((cs.style & MCS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers
-                                                                     : QCalendarWidget::NoVerticalHeader);
-    QObject::connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+    m_weekNumbers = (cs.style & MCS_WEEKNUMBERS) != 0;
+    m_dayStateStyle = (cs.style & MCS_DAYSTATE) != 0;
+    m_selected = QDate::currentDate();
+    m_first = firstOfMonth(m_selected);
+    m_row = new QWidget;
+    m_layout = new QHBoxLayout(m_row);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_months.push_back(makeMonth());
+    SetInner(m_row);
+    fitMonths();
+}
+
+QCalendarWidget* MonthCalControl::makeMonth()
+{
+    auto* calendar = new QCalendarWidget(m_row);
+    calendar->setGridVisible(false);
+    calendar->setVerticalHeaderFormat(m_weekNumbers ? QCalendarWidget::ISOWeekNumbers
+                                                    : QCalendarWidget::NoVerticalHeader);
+    calendar->setMinimumDate(m_minimum);
+    calendar->setMaximumDate(m_maximum);
+    auto indexOf = [this, calendar]
+    { return static_cast<int>(std::find(m_months.begin(), m_months.end(), calendar) - m_months.begin()); };
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, this,
+                     [this, indexOf]
+                     {
+                         if (m_programmatic == 0)
+                             userSelected(indexOf());
+                     });
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, this,
+                     [this, indexOf](int year, int month)
+                     {
+                         if (m_programmatic == 0)
+                             userPaged(indexOf(), year, month);
+                     });
+    QObject::connect(calendar, &QCalendarWidget::activated, this,
                      [this]
                      {
-                         if (!m_programmatic)
-                             notify(MCN_SELCHANGE);
+                         if (m_programmatic == 0)
+                             notify(MCN_SELECT);
                      });
-    QObject::connect(m_calendar, &QCalendarWidget::activated, this, [this] { notify(MCN_SELECT); });
-    QObject::connect(m_calendar, &QCalendarWidget::clicked, this, [this] { notify(MCN_SELECT); });
-    SetInner(m_calendar);
+    QObject::connect(calendar, &QCalendarWidget::clicked, this,
+                     [this]
+                     {
+                         if (m_programmatic == 0)
+                             notify(MCN_SELECT);
+                     });
+    m_layout->addWidget(calendar);
+    calendar->show();
+    return calendar;
+}
+
+bool MonthCalControl::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool bEaten = ControlHost::eventFilter(watched, event);
+    if (watched == m_row && event->type() == QEvent::Resize)
+        fitMonths();
+    return bEaten;
+}
+
+void MonthCalControl::fitMonths()
+{
+    const int nOne = std::max(1, m_months.front()->minimumSizeHint().width());
+    const size_t nWanted = static_cast<size_t>(std::max(1, m_row->width() / nOne));
+    if (nWanted == m_months.size())
+        return;
+    while (m_months.size() < nWanted)
+        m_months.push_back(makeMonth());
+    while (m_months.size() > nWanted)
+    {
+        QCalendarWidget* last = m_months.back();
+        m_months.pop_back();
+        m_layout->removeWidget(last);
+        last->deleteLater();
+    }
+    // The months take their places now, not at the layout's next turn.
+    m_layout->activate();
+    showPages();
+    rowMoved();
+}
+
+QCalendarWidget* MonthCalControl::monthOf(QDate day) const
+{
+    for (size_t i = 0; i < m_months.size(); ++i)
+        if (firstOfMonth(day) == m_first.addMonths(static_cast<int>(i)))
+            return m_months[i];
+    return nullptr;
+}
+
+void MonthCalControl::showPages()
+{
+    {
+        const Programmatic guard(m_programmatic);
+        for (size_t i = 0; i < m_months.size(); ++i)
+        {
+            const QDate month = m_first.addMonths(static_cast<int>(i));
+            m_months[i]->setSelectedDate(m_selected);
+            m_months[i]->setCurrentPage(month.year(), month.month());
+        }
+    }
+    // The keyboard works on the month that holds the selection.
+    QCalendarWidget* holder = monthOf(m_selected);
+    if (holder == nullptr)
+        holder = m_months.front();
+    QWidget* focus = QApplication::focusWidget();
+    const bool bHadFocus = focus && (focus == m_row || m_row->isAncestorOf(focus));
+    m_row->setFocusProxy(holder);
+    if (bHadFocus && !holder->isAncestorOf(focus))
+        holder->setFocus();
+    applyMarks();
+}
+
+void MonthCalControl::applyMarks()
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (QCalendarWidget* calendar : m_months)
+    {
+        calendar->setDateTextFormat(QDate(), QTextCharFormat());
+        for (const auto& [month, state] : m_marks)
+            for (int day = 1; day <= month.daysInMonth(); ++day)
+                if (state & (1u << (day - 1)))
+                    calendar->setDateTextFormat(month.addDays(day - 1), bold);
+    }
+}
+
+void MonthCalControl::rowMoved()
+{
+    if (!m_dayStateStyle || !Window()->created)
+        return;
+    const int nCount = static_cast<int>(m_months.size()) + 2;
+    std::vector<MONTHDAYSTATE> states(static_cast<size_t>(nCount), 0);
+    NMDAYSTATE nm = {};
+    nm.nmhdr.code = MCN_GETDAYSTATE;
+    nm.stStart = systemTimeOf(m_first.addMonths(-1));
+    nm.cDayState = nCount;
+    nm.prgDayState = states.data();
+    NotifyParent(nm.nmhdr);
+    SetDayState(nCount, states.data());
+}
+
+void MonthCalControl::userSelected(int nMonth)
+{
+    if (nMonth < 0 || nMonth >= static_cast<int>(m_months.size()))
+        return;
+    m_selected = m_months[static_cast<size_t>(nMonth)]->selectedDate();
+    // A day of a shown month keeps the row in place; one beyond it moves the row by as little as
+    // brings its month in.
+    const QDate month = firstOfMonth(m_selected);
+    const int nLast = static_cast<int>(m_months.size()) - 1;
+    bool bMoved = false;
+    if (month < m_first)
+    {
+        m_first = month;
+        bMoved = true;
+    }
+    else if (month > m_first.addMonths(nLast))
+    {
+        m_first = month.addMonths(-nLast);
+        bMoved = true;
+    }
+    showPages();
+    if (bMoved)
+        rowMoved();
+    notify(MCN_SELCHANGE);
+}
+
+void MonthCalControl::userPaged(int nMonth, int year, int month)
+{
+    if (nMonth < 0 || nMonth >= static_cast<int>(m_months.size()))
+        return;
+    // A page turned by a new selection is settled by the selection's own report.
+    if (m_months[static_cast<size_t>(nMonth)]->selectedDate() != m_selected)
+        return;
+    m_first = QDate(year, month, 1).addMonths(-nMonth);
+    showPages();
+    rowMoved();
 }
 
 void MonthCalControl::notify(UINT code)
@@ -41,7 +238,7 @@ bool MonthCalControl::GetCurSel(SYSTEMTIME* st) const
 {
     if (!st)
         return false;
-    *st = FromQtDateTime(m_calendar->selectedDate().startOfDay());
+    *st = systemTimeOf(m_selected);
     return true;
 }
 
@@ -51,11 +248,15 @@ bool MonthCalControl::SetCurSel(const SYSTEMTIME* st)
         return false;
     const QDate date(st->wYear, st->wMonth, st->wDay);
     // A date outside the range is refused rather than moved to its end.
-    if (!date.isValid() || date < m_calendar->minimumDate() || date > m_calendar->maximumDate())
+    if (!date.isValid() || date < m_minimum || date > m_maximum)
         return false;
-    m_programmatic = true;
-    m_calendar->setSelectedDate(date);
-    m_programmatic = false;
+    m_selected = date;
+    const bool bMoved = monthOf(date) == nullptr;
+    if (bMoved)
+        m_first = firstOfMonth(date);
+    showPages();
+    if (bMoved)
+        rowMoved();
     return true;
 }
 
@@ -63,10 +264,8 @@ LRESULT MonthCalControl::GetRange(SYSTEMTIME* range) const
 {
     if (!range)
         return 0;
-    range[0] =
-        m_rangeFlags & GDTR_MIN ? FromQtDateTime(m_calendar->minimumDate().startOfDay()) : SYSTEMTIME{};
-    range[1] =
-        m_rangeFlags & GDTR_MAX ? FromQtDateTime(m_calendar->maximumDate().startOfDay()) : SYSTEMTIME{};
+    range[0] = m_rangeFlags & GDTR_MIN ? systemTimeOf(m_minimum) : SYSTEMTIME{};
+    range[1] = m_rangeFlags & GDTR_MAX ? systemTimeOf(m_maximum) : SYSTEMTIME{};
     return static_cast<LRESULT>(m_rangeFlags);
 }
 
@@ -74,13 +273,20 @@ bool MonthCalControl::SetRange(WPARAM flags, const SYSTEMTIME* range)
 {
     if (!range && flags)
         return false;
-    m_programmatic = true;
-    m_calendar->setMinimumDate((flags & GDTR_MIN) ? QDate(range[0].wYear, range[0].wMonth, range[0].wDay)
-                                                  : QDate(100, 1, 1));
-    m_calendar->setMaximumDate((flags & GDTR_MAX) ? QDate(range[1].wYear, range[1].wMonth, range[1].wDay)
-                                                  : QDate(9999, 12, 31));
-    m_programmatic = false;
+    m_minimum = (flags & GDTR_MIN) ? QDate(range[0].wYear, range[0].wMonth, range[0].wDay) : QDate(100, 1, 1);
+    m_maximum =
+        (flags & GDTR_MAX) ? QDate(range[1].wYear, range[1].wMonth, range[1].wDay) : QDate(9999, 12, 31);
     m_rangeFlags = static_cast<DWORD>(flags & (GDTR_MIN | GDTR_MAX));
+    {
+        const Programmatic guard(m_programmatic);
+        for (QCalendarWidget* calendar : m_months)
+        {
+            calendar->setMinimumDate(m_minimum);
+            calendar->setMaximumDate(m_maximum);
+        }
+    }
+    m_selected = std::clamp(m_selected, m_minimum, m_maximum);
+    showPages();
     return true;
 }
 
@@ -95,8 +301,78 @@ bool MonthCalControl::GetToday(SYSTEMTIME* st) const
 {
     if (!st)
         return false;
-    *st = m_todaySet ? m_today : FromQtDateTime(QDate::currentDate().startOfDay());
+    *st = m_todaySet ? m_today : systemTimeOf(QDate::currentDate());
     return true;
+}
+
+int MonthCalControl::GetMonthRange(DWORD flag, SYSTEMTIME* range) const
+{
+    const int nShown = static_cast<int>(m_months.size());
+    const bool bDayState = flag == GMR_DAYSTATE;
+    const QDate first = bDayState ? m_first.addMonths(-1) : m_first;
+    const int nCount = bDayState ? nShown + 2 : nShown;
+    if (range)
+    {
+        range[0] = systemTimeOf(first);
+        range[1] = systemTimeOf(first.addMonths(nCount).addDays(-1));
+    }
+    return nCount;
+}
+
+bool MonthCalControl::SetDayState(int nCount, const MONTHDAYSTATE* states)
+{
+    if (nCount < 0 || (nCount > 0 && states == nullptr))
+        return false;
+    m_marks.clear();
+    const QDate first = m_first.addMonths(-1);
+    for (int i = 0; i < nCount; ++i)
+        m_marks[first.addMonths(i)] = states[i];
+    applyMarks();
+    return true;
+}
+
+void MonthCalControl::GetMinReqRect(RECT* rect) const
+{
+    if (!rect)
+        return;
+    const QSize size = m_months.front()->minimumSizeHint();
+    *rect = RECT{0, 0, size.width(), size.height()};
+}
+
+bool MonthCalControl::IsMarked(QDate day) const
+{
+    const auto it = m_marks.find(firstOfMonth(day));
+    return it != m_marks.end() && (it->second & (1u << (day.day() - 1))) != 0;
+}
+
+bool MonthCalControl::DayRect(QDate day, RECT* rect) const
+{
+    QCalendarWidget* calendar = monthOf(day);
+    auto* view = calendar ? calendar->findChild<QTableView*>() : nullptr;
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (model == nullptr || rect == nullptr)
+        return false;
+    // The day cells in reading order run from the last days of the month before through the
+    // month's days 1, 2 ... : the month's day n is the n-th cell from its first 1.
+    const int nFirstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int nFirstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    int nDay = 0;
+    for (int row = nFirstRow; row < model->rowCount(); ++row)
+        for (int column = nFirstColumn; column < model->columnCount(); ++column)
+        {
+            const QModelIndex index = model->index(row, column);
+            const int nValue = model->data(index, Qt::DisplayRole).toInt();
+            if (nDay == 0 && nValue != 1)
+                continue;
+            if (++nDay != day.day())
+                continue;
+            const QRect cell = view->visualRect(index);
+            const QPoint topLeft =
+                view->viewport()->mapTo(Window(), cell.topLeft()) - Window()->ClientOrigin();
+            *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + cell.width(), topLeft.y() + cell.height()};
+            return true;
+        }
+    return false;
 }
 
 LRESULT CALLBACK MonthCalProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -127,6 +403,15 @@ LRESULT CALLBACK MonthCalProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case MCM_GETTODAY:
         return m->GetToday(reinterpret_cast<SYSTEMTIME*>(lParam));
+    case MCM_GETMONTHRANGE:
+        return m->GetMonthRange(static_cast<DWORD>(wParam), reinterpret_cast<SYSTEMTIME*>(lParam));
+    case MCM_SETDAYSTATE:
+        return m->SetDayState(static_cast<int>(wParam), reinterpret_cast<const MONTHDAYSTATE*>(lParam));
+    case MCM_GETMINREQRECT:
+        if (lParam == 0)
+            return FALSE;
+        m->GetMinReqRect(reinterpret_cast<RECT*>(lParam));
+        return TRUE;
     case MCM_GETMAXSELCOUNT:
         return 1;
     case WM_GETDLGCODE:

@@ -130,6 +130,15 @@ void CScrollView::ScrollToPosition(POINT pt)
         ScrollWindow(old.x - now.x, old.y - now.y);
 }
 
+void CScrollView::CenterOnPoint(CPoint ptCenter)
+{
+    if (!m_hWnd)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    ScrollToPosition(CPoint(ptCenter.x - client.Width() / 2, ptCenter.y - client.Height() / 2));
+}
+
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
     CView::OnPrepareDC(pDC, pInfo);

@@ -655,6 +655,25 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     return TRUE;
 }
 
+bool CDCPrivate::drawPixels(int x, int y, int width, int height, const QImage& pixels, DWORD rop)
+{
+    bool known = false;
+    const QPainter::CompositionMode mode = compositionForRop3(rop, known);
+    if (!known || (rop & 0x00FFFFFFu) == MERGECOPY || width == 0 || height == 0 || pixels.isNull())
+        return false;
+    const QImage shown = (width < 0 || height < 0) ? pixels.mirrored(width < 0, height < 0) : pixels;
+    if (!prepareFill(mode))
+        return false;
+    const QRect target = QRect(x, y, width, height).normalized();
+    const bool smooth = s.stretchMode == HALFTONE && shown.size() != toDevice(target).size();
+    if (smooth)
+        painter()->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter()->drawImage(target, shown);
+    if (smooth)
+        painter()->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    return true;
+}
+
 BOOL CDC::TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc,
                          int ySrc, int nSrcWidth, int nSrcHeight, UINT clrTransparent)
 {

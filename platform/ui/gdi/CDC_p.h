@@ -153,6 +153,10 @@ public:
     // Fills a logical rectangle with a brush the way PatBlt does (hatch gaps in the background colour).
     void fillWithBrush(const QRect& logical, const BrushData& brush, QPainter::CompositionMode mode);
     void fillSolid(const QRect& logical, COLORREF c);
+    // Draws pixels stretched into a logical rectangle (a negative width or height mirrors) with a
+    // source raster operation of BitBlt (StretchDIBits); false for another operation or when
+    // there is nothing to draw on.
+    bool drawPixels(int x, int y, int width, int height, const QImage& pixels, DWORD rop);
     // Strokes with the current pen; dashed pens in OPAQUE mode get their gaps filled first.
     template <class Draw> void strokeWithGaps(Draw draw);
 

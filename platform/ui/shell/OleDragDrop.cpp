@@ -156,7 +156,8 @@ OleDropTargetPrivate::OleDropTargetPrivate(COleDropTarget* target, IDropTarget* 
     if (WindowWidget* w = WindowWidget::FromHandle(hWnd))
     {
         w->installEventFilter(this);
-        w->setAcceptDrops(true);
+        w->oleDropTarget = true;
+        w->UpdateAcceptDrops();
         QObject::connect(w, &QObject::destroyed, this, [this] { windowGone(); });
     }
 }
@@ -188,7 +189,8 @@ OleDropTargetPrivate::~OleDropTargetPrivate()
     if (WindowWidget* w = WindowWidget::FromHandle(hwnd))
     {
         w->removeEventFilter(this);
-        w->setAcceptDrops((w->exStyle & WS_EX_ACCEPTFILES) != 0);
+        w->oleDropTarget = false;
+        w->UpdateAcceptDrops();
     }
 }
 

@@ -542,7 +542,7 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     }
     case GWL_EXSTYLE:
         w->exStyle = static_cast<DWORD>(dwNewLong);
-        w->setAcceptDrops((w->exStyle & WS_EX_ACCEPTFILES) != 0);
+        w->UpdateAcceptDrops();
         w->frameDirty = true;
         break;
     case GWLP_ID:

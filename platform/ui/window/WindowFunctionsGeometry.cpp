@@ -859,7 +859,7 @@ void DragAcceptFiles(HWND hWnd, BOOL fAccept)
     if (!w)
         return;
     w->exStyle = fAccept ? (w->exStyle | WS_EX_ACCEPTFILES) : (w->exStyle & ~WS_EX_ACCEPTFILES);
-    w->setAcceptDrops(fAccept != FALSE);
+    w->UpdateAcceptDrops();
 }
 
 // DragQueryFile, DragQueryPoint and DragFinish read the dropped-files block: ShellDrop.cpp.

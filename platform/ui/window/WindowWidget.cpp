@@ -192,6 +192,13 @@ WindowWidget::WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwEx
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAcceptDrops((dwExStyle & WS_EX_ACCEPTFILES) != 0);
+    // A window made with WS_EX_TRANSPARENT lets what lies beneath show where it paints nothing,
+    // as such a window does on Windows, which paints it after the windows under it.
+    if (dwExStyle & WS_EX_TRANSPARENT)
+    {
+        m_seeThrough = true;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     // A window made with WS_HSCROLL/WS_VSCROLL shows its bars (range 0..100) from the start.
     hscroll.shown = (dwStyle & WS_HSCROLL) != 0;
     vscroll.shown = (dwStyle & WS_VSCROLL) != 0;

@@ -160,6 +160,11 @@ public:
     QPoint ScreenToClient(const QPoint& screen) const;
     QPoint ClientToScreen(const QPoint& client) const;
 
+    // ---- Dropping ----
+    bool oleDropTarget = false; // a COleDropTarget or IDropTarget serves the window
+    // Drops reach the window while it takes dropped files (WS_EX_ACCEPTFILES) or has a drop target.
+    void UpdateAcceptDrops() { setAcceptDrops((exStyle & WS_EX_ACCEPTFILES) != 0 || oleDropTarget); }
+
     // ---- Painting ----
     QImage backing;              // the whole widget, see the file comment
     QRegion invalid;             // update region, client coordinates

@@ -268,6 +268,8 @@ const ClassFacts kClassFacts[] = {
      {},
      1024},
     {"ATreeOracleResourceLimit", 187, {"", "IDLE_TIME"}, "", "IDLE_TIME", 284, 67, 0, {}, {}, {}, 1024},
+    // A grant made: its pictures from the stored grantee flag, no object name.
+    {"ATreeOracleGrantMade", 152, {"APP", "TRUE"}, "APP", "", 230, 49, 0, {}, {}, {}, 1024},
     {"ATreeOracleTsQuotas", 189, {"", "USERS"}, "", "USERS", 285, 68, 0, {}, {}, {}, 1024},
     {"ATreeOracleFreeSpace",
      192,
@@ -668,7 +670,7 @@ TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
     standIn.ClearRecord();
     Expand(pSequence);
     pSequence->OnExpanding();
-    EXPECT_TRUE(standIn.Statements().empty()) << "the folders are made without a statement";
+    EXPECT_TRUE(OwnStatements().empty()) << "the folders are made without a statement of the node's own";
     std::vector<std::string> classes;
     for (ATreeElement* pChild : Children(pSequence))
     {
@@ -678,7 +680,7 @@ TEST_F(OracleObjectNodeTest, SequenceExpandsIntoItsGrantsAndDependentsOnce)
     }
     EXPECT_EQ(classes,
               (std::vector<std::string>{"ATreeOracleGrantMadeRoot", "ATreeOracleDependentObjectsRoot"}));
-    // The login user (as typed, "scott") is not the owner: the grants received.
+    // The connected user (SCOTT) is not the owner: the grants received.
     EXPECT_EQ(ChildTexts(pSequence), (std::vector<std::string>{"Grants Received", "Dependent Objects"}));
     EXPECT_FALSE(pSequence->HasDummyElement());
 

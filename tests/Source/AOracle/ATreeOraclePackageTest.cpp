@@ -15,7 +15,6 @@
 #include "AOracle/ATreeOraclePackageFunction.h"
 #include "AOracle/ATreeOraclePackagePackageBody.h"
 #include "AOracle/ATreeOraclePackageProcedure.h"
-#include "AOracleGenerateStub.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
@@ -116,7 +115,7 @@ TEST_F(OraclePackageTest, APackageListsItsMembersByPositionAndOverloadThenBodyGr
     standIn.ClearRecord();
     Expand(pPackage);
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT owner,        object_name,        position,        overload  FROM   "
                               "all_arguments WHERE  owner = 'APP' AND    package_name = 'PKG_A' AND    "
                               "((position = 0 AND sequence = 1) OR         (position = 1 AND sequence IN "
@@ -141,7 +140,7 @@ TEST_F(OraclePackageTest, APackageListsItsMembersByPositionAndOverloadThenBodyGr
     // "Body": what the body depends on, and what depends on any object of the package's name.
     standIn.ClearRecord();
     Expand(children[4]);
-    EXPECT_TRUE(standIn.Statements().empty());
+    EXPECT_TRUE(OwnStatements().empty());
     EXPECT_EQ(Folders(children[4]), (std::vector<std::string>{"ATreeOracleDependentOnRoot PACKAGE BODY",
                                                               "ATreeOracleDependentObjectsRoot -none-"}));
     // Refresh re-creates the two.
@@ -272,7 +271,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     ASSERT_NE(pBody, nullptr);
     standIn.ClearRecord();
     Expand(pBody);
-    EXPECT_TRUE(standIn.Statements().empty());
+    EXPECT_TRUE(OwnStatements().empty());
     EXPECT_EQ(Folders(pBody), (std::vector<std::string>{"ATreeOraclePackageBodyPackage -none-",
                                                         "ATreeOracleDependentOnRoot PACKAGE BODY",
                                                         "ATreeOracleDependentObjectsRoot PACKAGE BODY"}));
@@ -284,7 +283,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     standIn.ClearRecord();
     Expand(pSpec);
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT owner,        object_name,        position,        overload FROM   "
                               "all_arguments a WHERE  a.owner = 'APP' AND    a.package_name = 'PKG_A' "
                               "AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 "
@@ -301,7 +300,7 @@ TEST_F(OraclePackageTest, ABodyShowsSpecAndItsDependenciesAndSpecListsTheMembers
     // Refresh reads the members anew.
     standIn.ClearRecord();
     pSpec->RefreshNode();
-    EXPECT_EQ(standIn.Statements().size(), 1u);
+    EXPECT_EQ(OwnStatements().size(), 1u);
     EXPECT_EQ(Members(pSpec), kPackageMembers);
 
     // A package header without members: only the three folders.
@@ -495,30 +494,31 @@ TEST_F(OraclePackageTest, ThePackageWizardStartsWithTheEntryPointAndAsksForValue
                     Click(pWizard, IDOK);
                 }
             });
-        AOracleGenerateStub::ForgetLastRun();
+        CMDIChildWnd* pBefore = Main()->MDIGetActive();
         const std::vector<std::string> shown = Boxes([&] { pUnit->OnExecute(); });
         AfxSetModalLoopHook({});
         EXPECT_EQ(title, std::string("Package Wizard for APP.") + c.pszPackage);
         EXPECT_EQ(captions, c.captions) << c.pszPackage << " " << c.nKind;
         EXPECT_TRUE(bEntryPointFirst);
         EXPECT_EQ(entryPoints, c.entryPoints);
-        const AOracleGenerateStub::Run& run = AOracleGenerateStub::GetLastRun();
-        EXPECT_EQ(run.nUnitKind, c.nKind);
-        EXPECT_EQ(run.strSchema, "APP");
-        EXPECT_EQ(run.strName, c.pszPackage);
-        EXPECT_TRUE(run.bPackageMode);
-        EXPECT_NE(run.pEntryPoint, nullptr);
-        EXPECT_TRUE(run.bOpenInEditor);
-        EXPECT_EQ(*AOracleProcWizard4::GetEntryPoint(), c.entryPoints.front().c_str())
-            << "the first preselected";
+        // The block calls the first member (preselected) through its package.
+        CMDIChildWnd* pAfter = Main()->MDIGetActive();
+        ASSERT_NE(pAfter, pBefore) << c.pszPackage;
+        std::string text;
+        for (const std::string& line : EditorLines(pAfter))
+            text += line + "\n";
+        CString member = c.entryPoints.front().c_str();
+        const std::string call = std::string(" app.") + CString(c.pszPackage).MakeLower().GetString() + "." +
+                                 member.MakeLower().GetString();
+        EXPECT_NE(text.find(call), std::string::npos) << text;
         EXPECT_TRUE(shown.empty()) << shown.front();
     }
     // Cancel: no block.
     ATreeOraclePackage* pPackage = AddNode<ATreeOraclePackage>("PKG_A");
     Tree()->SelectItem(pPackage->GetTreeItem());
     Drive([](CWnd*) {});
-    AOracleGenerateStub::ForgetLastRun();
+    CMDIChildWnd* pBefore = Main()->MDIGetActive();
     pPackage->OnExecute();
     AfxSetModalLoopHook({});
-    EXPECT_EQ(AOracleGenerateStub::GetLastRun().nUnitKind, 0);
+    EXPECT_EQ(Main()->MDIGetActive(), pBefore);
 }

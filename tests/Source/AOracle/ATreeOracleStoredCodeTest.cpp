@@ -16,7 +16,6 @@
 #include "AOracle/ATreeOracleProcedure.h"
 #include "AOracle/ATreeOracleProcedureRoot.h"
 #include "AOracle/ATreeOracleTypeBody.h"
-#include "AOracleGenerateStub.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "AStatusBar.h"
 #include "DDLGenerator/ADDLGenerator.h"
@@ -432,11 +431,13 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
             c.bProcedure ? static_cast<ATreeOracleElement*>(AddNode<ATreeOracleProcedure>(c.pszName))
                          : static_cast<ATreeOracleElement*>(AddNode<ATreeOracleFunction>(c.pszName));
         ASSERT_NE(pUnit, nullptr);
+        Tree()->SelectItem(pUnit->GetTreeItem());
         for (const bool bOpen : {true, false})
         {
             std::string title;
             std::vector<std::string> captions;
             std::vector<std::string> buttons;
+            BOOL bWatchDog = FALSE;
             Drive(
                 [&](CWnd* pWnd)
                 {
@@ -449,19 +450,20 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                     {
                         buttons.emplace_back(Text(pWizard, IDOK).GetString());
                         CDialog* pPage = pWizard->GetPage(pWizard->GetCurrentPage());
-                        if (dynamic_cast<AOracleProcWizard2*>(pPage))
+                        if (auto* pEditor = dynamic_cast<AOracleProcWizard2*>(pPage))
                         {
-                            EXPECT_EQ(AOracleProcWizard2::GetExecuteNow(), 1) << "preset";
+                            EXPECT_TRUE(pEditor->IsRunNow()) << "preset";
                             Click(pPage, bOpen ? AOracleProcWizard2::kOpenInEditorId
                                                : AOracleProcWizard2::kExecuteNowId);
                             // The watchdog flag follows the check box.
-                            const BOOL bBefore = AOracleProcWizard2::GetWatchDog();
+                            const BOOL bBefore = pEditor->GetWatchDog();
                             Click(pPage, AOracleProcWizard2::kWatchDogId);
-                            EXPECT_NE(AOracleProcWizard2::GetWatchDog(), bBefore);
-                            EXPECT_EQ(m_pApp->GetWatchDog(), AOracleProcWizard2::GetWatchDog());
+                            EXPECT_NE(pEditor->GetWatchDog(), bBefore);
+                            EXPECT_EQ(m_pApp->GetWatchDog(), pEditor->GetWatchDog());
                             EXPECT_EQ(pPage->IsDlgButtonChecked(AOracleProcWizard2::kWatchDogId) ==
                                           BST_CHECKED,
-                                      AOracleProcWizard2::GetWatchDog() != 0);
+                                      pEditor->GetWatchDog() != 0);
+                            bWatchDog = pEditor->GetWatchDog();
                         }
                         const bool bLast = pWizard->GetCurrentPage() == pWizard->GetPageCount() - 1;
                         Click(pWizard, IDOK);
@@ -469,7 +471,7 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
                             break;
                     }
                 });
-            AOracleGenerateStub::ForgetLastRun();
+            CMDIChildWnd* pBefore = Main()->MDIGetActive();
             const std::vector<std::string> shown = Boxes([&] { pUnit->OnExecute(); });
             AfxSetModalLoopHook({});
             EXPECT_EQ(title, c.pszTitle);
@@ -477,16 +479,19 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
             ASSERT_FALSE(buttons.empty());
             EXPECT_EQ(buttons.back(), "&End");
             EXPECT_EQ(buttons.front(), "&Next >>");
-            const AOracleGenerateStub::Run& run = AOracleGenerateStub::GetLastRun();
-            EXPECT_EQ(run.nUnitKind, c.bProcedure ? 118 : 105);
-            EXPECT_EQ(run.strSchema, "APP");
-            EXPECT_EQ(run.strName, c.pszName);
-            EXPECT_EQ(run.pConnection, pRoot->GetConnection());
-            EXPECT_EQ(run.bOpenInEditor != 0, bOpen);
-            EXPECT_FALSE(run.bPackageMode);
-            EXPECT_NE(run.pParameters, nullptr);
-            EXPECT_EQ(run.pEntryPoint, nullptr);
-            EXPECT_EQ(m_pApp->GetWatchDog(), AOracleProcWizard2::GetWatchDog()) << "as the page left it";
+            EXPECT_EQ(m_pApp->GetWatchDog(), bWatchDog) << "as the page left it";
+            // The block of the unit opens in a new editor; "No, execute now" opens none.
+            CMDIChildWnd* pAfter = Main()->MDIGetActive();
+            EXPECT_EQ(pAfter != pBefore, bOpen) << c.pszName;
+            if (bOpen && pAfter != pBefore)
+            {
+                std::string text;
+                for (const std::string& line : EditorLines(pAfter))
+                    text += line + "\n";
+                CString call = c.bProcedure ? "   app." : "   retValue := app.";
+                call += CString(c.pszName).MakeLower();
+                EXPECT_NE(text.find(call.GetString()), std::string::npos) << text;
+            }
             EXPECT_EQ(
                 shown,
                 bOpen ? std::vector<std::string>{}
@@ -497,10 +502,10 @@ TEST_F(OracleStoredCodeTest, TheCallWizardHasTheValuesPageOnlyForNamedInArgument
     // Cancel: no block.
     ATreeOracleProcedure* pProcedure = AddNode<ATreeOracleProcedure>("ONLY_OUT");
     Drive([](CWnd*) {});
-    AOracleGenerateStub::ForgetLastRun();
+    CMDIChildWnd* pBefore = Main()->MDIGetActive();
     pProcedure->OnExecute();
     AfxSetModalLoopHook({});
-    EXPECT_EQ(AOracleGenerateStub::GetLastRun().nUnitKind, 0);
+    EXPECT_EQ(Main()->MDIGetActive(), pBefore);
 }
 
 TEST_F(OracleStoredCodeTest, TheWizardStepsWithNextAndBackAndEndsWithEndOrCancel)
@@ -613,7 +618,7 @@ TEST_F(OracleStoredCodeTest, TheArgumentFolderListsItsRoutinesArgumentsByteForBy
     EXPECT_EQ(pArguments->GetStoredParameters().GetSize(), 3) << "the overload stored, empty";
     EXPECT_EQ(Label(pArguments), "Arguments [2]");
     EXPECT_EQ(
-        standIn.Statements(),
+        OwnStatements(),
         (std::vector<CString>{"SELECT COUNT(1) FROM   sys.all_arguments WHERE  owner       = 'APP' AND    "
                               "object_name = 'GET_RATE' AND    package_name IS NULL AND    DECODE(overload, "
                               "NULL, '-1', overload) = DECODE('', NULL, '-1', '')"}));

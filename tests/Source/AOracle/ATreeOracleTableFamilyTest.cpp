@@ -357,8 +357,8 @@ TEST_F(OracleTableFamilyTest, ASynonymExpandsIntoTheNodeOfItsTargetThenItsDepend
     ASSERT_NE(pPackage, nullptr);
     standIn.ClearRecord();
     Expand(pPackage);
-    ASSERT_EQ(standIn.Statements().size(), 1u);
-    EXPECT_NE(standIn.Statements()[0].Find("NOT IN ('PACKAGE BODY', 'TYPE BODY')"), -1);
+    ASSERT_EQ(OwnStatements().size(), 1u);
+    EXPECT_NE(OwnStatements()[0].Find("NOT IN ('PACKAGE BODY', 'TYPE BODY')"), -1);
     EXPECT_EQ(ChildTexts(pPackage).size(), 2u);
     EXPECT_EQ(ChildTexts(pPackage).front().find("PACKAGE BODY"), std::string::npos);
     ATreeOracleSynonym* pMissing = AddNode<ATreeOracleSynonym>("MISSING");

@@ -14,9 +14,11 @@
 #include "Registry/ARegistry.h"
 
 #include "ui/CMDIChildWnd.h"
+#include "ui/UiTestHooks.h"
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 // Points the program at the stand-in, runs the set-up statements on its dictionary and lets
 // scott/tiger log on to ORCL; false (a line on stderr) when the stand-in or a statement failed.
@@ -62,4 +64,32 @@ inline ATabFrm* OpenOracleFormAsScott(ProgramScreenshotRun& run, BOOL (CTarvikAp
     if (!(run.App().*pfnOpen)())
         return nullptr;
     return dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
+}
+
+// Opens the work tree along the path, alters its last node as the node's Alter does, maximises the
+// window that opens and saves the main window with each tabbed page of it in turn (page i into
+// files[i], below folder); false when any step failed.
+inline bool SaveAlteredWindowPages(ProgramScreenshotRun& run, std::initializer_list<const char*> treePath,
+                                   const std::string& folder, std::initializer_list<const char*> files)
+{
+    if (!run.OpenTreePath(treePath, false))
+        return false;
+    ATreeElement* pNode = run.Frame()->GetWorkBarDlg()->GetActiveElement();
+    if (!pNode)
+        return false;
+    pNode->OnAlterObject();
+    auto* pFrame = dynamic_cast<ATabFrm*>(run.Frame()->MDIGetActive());
+    if (!pFrame)
+        return false;
+    pFrame->MDIMaximize();
+    int nPage = 0;
+    for (const char* pszFile : files)
+    {
+        if (!pFrame->SelectTab(nPage++))
+            return false;
+        AfxPumpTestEvents(100);
+        if (!run.SaveMainWindow(folder + "/" + pszFile))
+            return false;
+    }
+    return true;
 }

@@ -79,6 +79,24 @@ protected:
     }
     // The output bar's messages.
     CString Output() { return Main()->GetOutputBar()->GetMessageText(); }
+    // The statements that ran, without the counts of the grant and dependency folders a node
+    // makes (each dependency count after the object id it reads): what the node itself sent.
+    std::vector<CString> OwnStatements()
+    {
+        static const char* const kFolderCounts[] = {
+            "SELECT COUNT(1) FROM   sys.all_tab_privs ", "SELECT COUNT(1) FROM   sys.all_dependencies ",
+            "SELECT COUNT(1) FROM   public_dependency ", "SELECT object_id FROM   all_objects "};
+        std::vector<CString> own;
+        for (const CString& statement : standIn.Statements())
+        {
+            bool bFolderCount = false;
+            for (const char* pszCount : kFolderCounts)
+                bFolderCount = bFolderCount || statement.Find(pszCount) == 0;
+            if (!bFolderCount)
+                own.push_back(statement);
+        }
+        return own;
+    }
     // nTables tables T0001 ... of the owner (quotes doubled) in the stand-in's dictionary.
     void AddTables(const char* pszOwnerLiteral, int nTables)
     {

@@ -8,12 +8,15 @@
 // result view of the first fixture have no windows: the thread's window steps run on its own
 // thread, and the session runs on a thread of the test as the debugger thread runs it; the test
 // waits for the stops. The second fixture runs a program from a browse window of the running
-// program with its keys, the session installed as at start-up.
+// program with its keys, the session installed as at start-up, and the watch and call-stack bars
+// that follow its stops.
 #include "CMainFrame.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AOutputBar.h"
+#include "DockableWindow/CallstackTree.h"
+#include "DockableWindow/WatchList.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleLoginTest.h"
@@ -25,9 +28,14 @@
 #include "Profiler/AOracleDebuggerDebug.h"
 #include "Profiler/AOracleProfiler.h"
 
+#include "core/WinMemory.h"
+#include "ui/COleDataSource.h"
+#include "ui/DragDropTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/WinClipboard.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -537,6 +545,87 @@ TEST_F(AOracleDbmsDebuggerWindowTest, AProgramRunsFromTheEditorWithItsKeys)
     EXPECT_NE(output.find("Oracle stored unit has ended ..."), std::string::npos);
     EXPECT_NE(output.find("debugged line"), std::string::npos) << "the DBMS_OUTPUT lines at the end";
     EXPECT_EQ(window.pResult->GetDebuggerThread(), nullptr);
+    Main()->SetDebuggerRunning(FALSE);
+    window.pFrame->SetCloseLockMessage(0);
+}
+
+// The watch and call-stack bars are refreshed at every stop: a watched variable's value and the
+// backtrace change between two stops; a text dropped on the watch bar at a stop is read through
+// the stopped session's thread at once; once the session ended the bar no longer reads through it.
+TEST_F(AOracleDbmsDebuggerWindowTest, TheWatchAndCallStackBarsFollowEveryStop)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nserver ORCL\n"
+                                   "debug event 9 - - - 2\ndebug event 9 - - - 3\ndebug event 9 - - - 4\n"
+                                   "debug value X 1 10\ndebug at 2 value X 1 20\ndebug value Y 1 dropped\n"
+                                   "debug value N 6\n"
+                                   "debug backtrace 1: anonymous block\\n\n"
+                                   "debug at 2 backtrace 3: SCOTT.P\\n2: anonymous block\\n\n",
+                                   &error))
+        << error;
+    ASSERT_NE(ConnectRoot(), nullptr) << FirstBox();
+    BrowseWindow window = OpenWithCtrlM();
+    ASSERT_NE(window.pResult, nullptr) << FirstBox();
+    window.pEditor->ReplaceAllText("BEGIN\r\n  x := 10;\r\n  x := 20;\r\n  x := 30;\r\nEND;");
+    Main()->SetCompileDebug(TRUE);
+    Main()->ShowWatchList(TRUE);
+    Main()->ShowCallStack(TRUE);
+    AOracleUtil().DeleteAllWatches();
+    WatchListCtrl* pWatch = Main()->GetWatchList()->GetListCtrl();
+    CallstackTreeCtrl* pStack = Main()->GetCallStack()->GetTreeCtrl();
+    const CString nullVariable = "N", variable = "X";
+    pWatch->AddWatch(nullptr, nullptr, nullptr, 0, &nullVariable);
+    pWatch->AddWatch(nullptr, nullptr, nullptr, 0, &variable);
+    auto stack = [pStack]
+    {
+        std::vector<std::string> items;
+        for (HTREEITEM hItem = pStack->GetRootItem(); hItem != nullptr; hItem = pStack->GetChildItem(hItem))
+            items.emplace_back(pStack->GetItemText(hItem).GetString());
+        return items;
+    };
+
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    ASSERT_EQ(::WaitForSingleObject(s_hMade, INFINITE), WAIT_OBJECT_0);
+    ASSERT_NE(Session(), nullptr);
+    ASSERT_TRUE(Session()->WaitForStops(1));
+    EXPECT_STREQ(pWatch->GetItemText(0, 1), "10");
+    EXPECT_STREQ(pWatch->GetItemText(1, 1), "(null)") << "an empty value by its code";
+    EXPECT_EQ(stack(), (std::vector<std::string>{"1: anonymous block"}));
+
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F11"));
+    ASSERT_TRUE(Session()->WaitForStops(2));
+    EXPECT_STREQ(pWatch->GetItemText(0, 1), "20") << "read again at the second stop";
+    EXPECT_EQ(stack(), (std::vector<std::string>{"2: anonymous block", "3: SCOTT.P"}))
+        << "the last line at the root";
+
+    // A text dropped at the stop is read through the thread of the last refresh.
+    AOracleDebuggerDebug* pThread = pWatch->GetLastThread();
+    ASSERT_NE(pThread, nullptr);
+    COleDataSource source;
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, 2);
+    std::memcpy(::GlobalLock(hText), "Y", 2);
+    ::GlobalUnlock(hText);
+    source.CacheGlobalData(CF_TEXT, hText);
+    EXPECT_EQ(AfxTestDragIn(source, DROPEFFECT_COPY, {{pWatch, 10, 30}}),
+              static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_STREQ(pWatch->GetItemText(0, 0), "Y");
+    EXPECT_STREQ(pWatch->GetItemText(0, 1), "dropped");
+    EXPECT_STREQ(pWatch->GetItemText(1, 1), "20");
+
+    HANDLE hThread = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
+        ASSERT_NE(window.pResult->GetDebuggerThread(), nullptr);
+        ::DuplicateHandle(::GetCurrentProcess(), window.pResult->GetDebuggerThread()->m_hThread,
+                          ::GetCurrentProcess(), &hThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    }
+    ASSERT_TRUE(AfxTestKeyPress(window.pEditor, "F9"));
+    EXPECT_EQ(::WaitForSingleObject(hThread, INFINITE), WAIT_OBJECT_0);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(pWatch->GetLastThread(), nullptr) << "forgotten when the session's thread went";
+    pWatch->RefreshValues(nullptr);
+    EXPECT_STREQ(pWatch->GetItemText(0, 1), "dropped") << "nothing read through a thread that went";
+    AOracleUtil().DeleteAllWatches();
     Main()->SetDebuggerRunning(FALSE);
     window.pFrame->SetCloseLockMessage(0);
 }

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the date and time picker and the month calendar: values in and out (also "no value"),
-// ranges, and the notifications of the user's changes against the program's own.
+// ranges, the notifications of the user's changes against the program's own, and the month
+// calendar's row of months and its marked days.
 #include "ControlTestParent.h"
 
 #include "ui/CDateTimeCtrl.h"
@@ -179,4 +180,104 @@ TEST_F(CDateTimeCtrlTest, MonthCalendarKeepsItsDayAndReportsTheUsersChoice)
     EXPECT_EQ(nm.stSelStart.wDay, 15);
     ASSERT_TRUE(cal.GetCurSel(day));
     EXPECT_EQ(day.GetDay(), 15);
+}
+
+TEST_F(CDateTimeCtrlTest, MonthCalendarShowsARowOfTheMonthsItsWidthTakes)
+{
+    parent.recordSizes[MCN_SELECT] = sizeof(NMSELCHANGE);
+    CMonthCalCtrl cal;
+    ASSERT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, kPickerId));
+    CRect one;
+    ASSERT_TRUE(cal.GetMinReqRect(&one));
+    ASSERT_GT(one.Width(), 0);
+    ASSERT_GT(one.Height(), 0);
+    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 3 + one.Width() / 2, one.Height(),
+                     SWP_NOZORDER | SWP_NOMOVE);
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 11, 20, 0, 0, 0)));
+    auto range = [&cal](DWORD flag)
+    {
+        COleDateTime low, high;
+        const int n = cal.GetMonthRange(low, high, flag);
+        return std::to_string(n) + " " + low.Format("%Y-%m-%d").GetString() + " " +
+               high.Format("%Y-%m-%d").GetString();
+    };
+    EXPECT_EQ(range(GMR_VISIBLE), "3 2024-11-01 2025-01-31") << "three months from the selected one's";
+    EXPECT_EQ(range(GMR_DAYSTATE), "5 2024-10-01 2025-02-28") << "one more month on each side";
+
+    // A day of a later shown month keeps the row; one beyond it brings its month in first.
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2025, 1, 5, 0, 0, 0)));
+    EXPECT_EQ(range(GMR_VISIBLE), "3 2024-11-01 2025-01-31");
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2025, 3, 5, 0, 0, 0)));
+    EXPECT_EQ(range(GMR_VISIBLE), "3 2025-03-01 2025-05-31");
+
+    // The user clicks a day of the third month: it is picked, the row stays.
+    RECT cell = {};
+    const SYSTEMTIME may9 = makeTime(2025, 5, 9);
+    ASSERT_TRUE(AfxTestMonthCalendarDay(&cal, may9, &cell, nullptr));
+    EXPECT_GE(cell.left, one.Width() * 2) << "in the third month";
+    parent.notes.clear();
+    ASSERT_TRUE(AfxTestClick(&cal, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    ASSERT_NE(parent.Last(MCN_SELECT), nullptr);
+    const auto picked = parent.Last(MCN_SELECT)->As<NMSELCHANGE>().stSelStart;
+    EXPECT_TRUE(sameTime(picked, may9)) << picked.wYear << "-" << picked.wMonth << "-" << picked.wDay;
+    EXPECT_EQ(range(GMR_VISIBLE), "3 2025-03-01 2025-05-31");
+    EXPECT_FALSE(AfxTestMonthCalendarDay(&cal, makeTime(2025, 6, 1), nullptr, nullptr)) << "not shown";
+
+    // Narrowed to one month, the row keeps its first month.
+    cal.SetWindowPos(nullptr, 0, 0, one.Width(), one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(range(GMR_VISIBLE), "1 2025-03-01 2025-03-31");
+}
+
+TEST_F(CDateTimeCtrlTest, MonthCalendarMarksTheDaysOfItsDayStatesFromTheMonthBeforeTheShownOne)
+{
+    parent.recordSizes[MCN_GETDAYSTATE] = sizeof(NMDAYSTATE);
+    // The parent marks the 2nd of every month asked for, and the 31st of the first.
+    parent.answers[MCN_GETDAYSTATE] = [](NMHDR* hdr)
+    {
+        auto* nm = reinterpret_cast<NMDAYSTATE*>(hdr);
+        for (int i = 0; i < nm->cDayState; ++i)
+            nm->prgDayState[i] = 1u << 1;
+        nm->prgDayState[0] |= 1u << 30;
+        return LRESULT(0);
+    };
+    CMonthCalCtrl cal;
+    ASSERT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE | MCS_DAYSTATE, CRect(0, 0, 100, 100), &parent, kPickerId));
+    CRect one;
+    ASSERT_TRUE(cal.GetMinReqRect(&one));
+    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 2, one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 3, 14, 0, 0, 0)));
+
+    // States from the month before: February's 28th, March's 1st and 15th, April's 30th.
+    MONTHDAYSTATE states[4] = {1u << 27, (1u << 0) | (1u << 14), 0, 0};
+    states[2] = 1u << 29;
+    ASSERT_TRUE(cal.SetDayState(4, states));
+    auto marked = [&cal](int y, int m, int d)
+    {
+        BOOL bMarked = FALSE;
+        return AfxTestMonthCalendarDay(&cal, makeTime(y, m, d), nullptr, &bMarked) && bMarked;
+    };
+    EXPECT_TRUE(marked(2024, 3, 1));
+    EXPECT_TRUE(marked(2024, 3, 15));
+    EXPECT_FALSE(marked(2024, 3, 14));
+    EXPECT_TRUE(marked(2024, 4, 30));
+    EXPECT_FALSE(marked(2024, 4, 1));
+
+    // The user turns the row past April: the calendar asks for the new months' states.
+    parent.notes.clear();
+    cal.SetFocus();
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 4, 30, 0, 0, 0)));
+    ASSERT_TRUE(AfxTestKeyPress(&cal, "Right"));
+    ASSERT_NE(parent.Last(MCN_GETDAYSTATE), nullptr);
+    const auto asked = parent.Last(MCN_GETDAYSTATE)->As<NMDAYSTATE>();
+    EXPECT_EQ(asked.cDayState, 4);
+    EXPECT_EQ(asked.stStart.wMonth, 3) << "the month before the first shown one (April)";
+    EXPECT_EQ(asked.stStart.wDay, 1);
+    EXPECT_TRUE(marked(2024, 4, 2));
+    EXPECT_TRUE(marked(2024, 5, 2));
+    EXPECT_FALSE(marked(2024, 4, 30)) << "the marks of the earlier call are gone";
+    EXPECT_FALSE(marked(2024, 5, 31)) << "the 31st was marked in March only";
+    COleDateTime day;
+    ASSERT_TRUE(cal.GetCurSel(day));
+    EXPECT_EQ(day.GetMonth(), 5);
+    EXPECT_EQ(day.GetDay(), 1);
 }

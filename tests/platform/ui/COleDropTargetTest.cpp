@@ -200,6 +200,22 @@ TEST_F(COleDropTargetTest, RevokedOrUnregisteredWindowsTakeNothing)
     EXPECT_EQ(data.DoDragDrop(), static_cast<DROPEFFECT>(DROPEFFECT_NONE));
 }
 
+// A window whose extended style is set after its drop target was registered (a client edge, as
+// the debugger's lists add one) lost its drops, and so did one that stopped taking files.
+TEST_F(COleDropTargetTest, AnExtendedStyleSetLaterKeepsTheTarget)
+{
+    target.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    EXPECT_EQ(DragText({{&target, 10, 10}}), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+    EXPECT_EQ(drop.dropped, "dragged text");
+    drop.dropped.clear();
+    ::DragAcceptFiles(target.GetSafeHwnd(), FALSE);
+    EXPECT_EQ(DragText({{&target, 10, 10}}), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+    EXPECT_EQ(drop.dropped, "dragged text");
+    drop.Revoke();
+    drop.dropped.clear();
+    EXPECT_EQ(DragText({{&target, 10, 10}}), static_cast<DROPEFFECT>(DROPEFFECT_NONE)) << "revoked";
+}
+
 TEST_F(COleDropTargetTest, DataFromAnotherProgramOffersItsFormatsAndFiles)
 {
     // What a drop target reads: the formats offered, a registered format's bytes, the file list.

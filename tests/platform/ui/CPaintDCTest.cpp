@@ -166,6 +166,20 @@ TEST_F(CPaintDCTest, ChildWindowsAppearInTheParentsPicture)
     EXPECT_EQ(image.At(22 + 10, 52 + 10), kBlack) << "the child's own line, in its client coordinates";
 }
 
+// A child made with WS_EX_TRANSPARENT and no background shows the parent where it paints nothing.
+TEST_F(CPaintDCTest, TransparentChildShowsTheParentWhereItPaintsNothing)
+{
+    CPictureWnd parent;
+    create(parent);
+    CPictureWnd child;
+    ASSERT_TRUE(child.CreateEx(WS_EX_TRANSPARENT, AfxRegisterWndClass(CS_SAVEBITS), "", WS_CHILD | WS_VISIBLE,
+                               140, 30, 40, 40, parent.m_hWnd, nullptr));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    EXPECT_EQ(image.At(140 + 15, 30 + 15), kRed) << "the parent's bitmap beneath the child";
+    EXPECT_EQ(image.At(140 + 35, 30 + 5), kWhite) << "the parent's background";
+}
+
 TEST_F(CPaintDCTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip)
 {
     CPictureWnd wnd;

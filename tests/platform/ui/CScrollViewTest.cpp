@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the scrolling view: scroll sizes and positions within their limits, and drawing in
-// drawing coordinates through the viewport origin that OnPrepareDC sets.
+// drawing coordinates through the viewport origin that OnPrepareDC sets; centring on a point.
 #include "DocViewTestSupport.h"
 
 #include "ui/CCreateContext.h"
@@ -58,5 +58,11 @@ TEST_F(UiTest, AScrollViewScrollsWithinItsDrawingAndDrawsAtTheScrollPosition)
     // A line down moves by a hundredth of the drawing (a tenth of the default page).
     pView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(pView->GetScrollPosition().y, 8);
+
+    // Centring brings the point to the middle of the window, within the limits.
+    pView->CenterOnPoint(CPoint(500, 400));
+    EXPECT_EQ(pView->GetScrollPosition(), CPoint(500 - client.Width() / 2, 400 - client.Height() / 2));
+    pView->CenterOnPoint(CPoint(10, 10));
+    EXPECT_EQ(pView->GetScrollPosition(), CPoint(0, 0));
     pFrame->DestroyWindow();
 }

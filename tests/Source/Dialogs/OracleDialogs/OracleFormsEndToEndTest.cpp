@@ -7,7 +7,10 @@
 // storage change and a foreign key through the constraint-kind dialog and their windows; the New
 // command of a table's Indexes folder opens the index window with that table chosen and of the
 // collection types folder the collection type window, where an index and a VARRAY type are
-// created; the statements reach the stand-in and the result lines the output bar.
+// created; New on the Clusters folder opens the cluster window, where an index cluster is created
+// with the key columns of its Columns page; the statements reach the stand-in and the result lines
+// the output bar.
+#include "AOracle/ATreeOracleClusterRoot.h"
 #include "AOracle/ATreeOracleCollectionTypeRoot.h"
 #include "AOracle/ATreeOracleDirectoryRoot.h"
 #include "AOracle/ATreeOracleLibraryRoot.h"
@@ -16,6 +19,8 @@
 #include "AOracle/ATreeOracleSynonymRoot.h"
 #include "AOracle/ATreeOracleTableIndexRoot.h"
 #include "AOracle/ATreeOracleViewRoot.h"
+#include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
+#include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
 #include "AOracle/ATreeOracleTableConstraintRoot.h"
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
@@ -32,8 +37,10 @@
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditCommentDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
+#include "CGridCtrl.h"
 #include "Editor/CCrystalTextBuffer.h"
 
+#include "ui/CDocument.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 #include "OracleFormTest.h"
@@ -368,4 +375,43 @@ TEST_F(OracleFormsEndToEndTest, AForeignKeyIsAddedFromTheConstraintFolder)
                                 "REFERENCES SCOTT.DEPT  (DEPTNO) ON DELETE CASCADE ",
                                 "commit"}));
     EXPECT_EQ(OutputLines().back(), "Foreignkey SCOTT.FK_EMP_DEPT has been created.");
+}
+
+TEST_F(OracleFormsEndToEndTest, AnIndexClusterWithItsKeyColumnsIsCreatedFromItsFolder)
+{
+    ATreeElement* pFolder = Insert(new ATreeOracleClusterRoot(&owner), pSchema);
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    Main()->SendMessage(WM_COMMAND, 32843);
+    auto* pForm = ActiveForm<AOracleClusterDlg>();
+    ASSERT_NE(pForm, nullptr) << "New on the Clusters folder opens the cluster window";
+    EXPECT_FALSE(pForm->IsExistingObject());
+    pForm->GetDlgItem(AOracleClusterDlg::IDC_CLUSTER)->SetWindowText("EMP_DEPT");
+    Click(pForm, AOracleClusterDlg::IDC_INDEX);
+    pForm->GetDlgItem(AOracleClusterDlg::IDC_KEY_SIZE)->SetWindowText("512");
+    auto* pTabs = dynamic_cast<ATabFrm*>(pFrame);
+    ASSERT_NE(pTabs, nullptr);
+    ASSERT_TRUE(pTabs->SelectTab(1));
+    auto* pGrid = dynamic_cast<AOracleClusterGridView*>(pTabs->GetTabView(1));
+    ASSERT_NE(pGrid, nullptr);
+    CGridCtrl* pCtrl = pGrid->GetGridCtrl();
+    pCtrl->SetItemText(1, AOracleClusterGridView::kNameColumn, "DEPTNO");
+    pCtrl->SetItemText(1, AOracleClusterGridView::kTypeColumn, "NUMBER");
+    pCtrl->SetItemText(1, AOracleClusterGridView::kLengthColumn, "2");
+    Main()->SendMessage(WM_COMMAND, 32921); // the plus/minus toolbar's Add column
+    ASSERT_EQ(pGrid->GetRowCount(), 12);
+    pCtrl->SetItemText(11, AOracleClusterGridView::kNameColumn, "DNAME");
+    pCtrl->SetItemText(11, AOracleClusterGridView::kTypeColumn, "VARCHAR2");
+    pCtrl->SetItemText(11, AOracleClusterGridView::kLengthColumn, "14");
+
+    standIn.ClearRecord();
+    Main()->SendMessage(WM_COMMAND, 32851); // saved from the Columns page
+    EXPECT_EQ(Statements(),
+              (std::vector<std::string>{"CREATE CLUSTER SCOTT.EMP_DEPT   (DEPTNO NUMBER(2) , DNAME "
+                                        "VARCHAR2(14))  INDEX  PCTFREE 10  PCTUSED 40  INITRANS 2  "
+                                        "MAXTRANS 255   NOPARALLEL  NOCACHE  SIZE 512",
+                                        "commit"}));
+    EXPECT_EQ(OutputLines().back(), "Cluster SCOTT.EMP_DEPT has been created.");
+    EXPECT_TRUE(pForm->IsExistingObject());
+    EXPECT_EQ(pForm->GetDocument()->GetTitle(), "Cluster : [SCOTT.EMP_DEPT] / Oracle Database ORCL - scott");
 }

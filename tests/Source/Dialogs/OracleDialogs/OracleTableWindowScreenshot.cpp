@@ -6,14 +6,9 @@
 // "Columndefinition" pages into docs/screenshots/oracle-table-window-tabledata.png and
 // oracle-table-window-columns.png. Run from the source root:
 // build/bin/oracle_table_window_screenshot [folder].
-#include "CMainFrame.h"
-#include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "AOracle/OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
-
-#include "ui/UiTestHooks.h"
 
 #include <string>
 
@@ -73,21 +68,8 @@ int main(int argc, char** argv)
     if (!run.IsReady())
         return 1;
     ConnectOracle(run);
-    if (!run.OpenTreePath({"", "Schemas", "APP", "Tables", "INVOICES"}, false))
-        return 1;
-    ATreeElement* pTable = run.Frame()->GetWorkBarDlg()->GetActiveElement();
-    if (!pTable)
-        return 1;
-    pTable->OnAlterObject();
-    auto* pFrame = dynamic_cast<AOracleTableChildFrame*>(run.Frame()->MDIGetActive());
-    if (!pFrame)
-        return 1;
-    pFrame->MDIMaximize();
-    AfxPumpTestEvents(100);
-    if (!run.SaveMainWindow(folder + "/oracle-table-window-tabledata.png"))
-        return 1;
-    if (!pFrame->SelectTab(1))
-        return 1;
-    AfxPumpTestEvents(100);
-    return run.SaveMainWindow(folder + "/oracle-table-window-columns.png") ? 0 : 1;
+    return SaveAlteredWindowPages(run, {"", "Schemas", "APP", "Tables", "INVOICES"}, folder,
+                                  {"oracle-table-window-tabledata.png", "oracle-table-window-columns.png"})
+               ? 0
+               : 1;
 }
