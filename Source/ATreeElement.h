@@ -239,6 +239,12 @@ public:
     static int ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                  const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                  CString& error);
+    // ReadThroughRunner reading ahead (AStatementRunner::SetReadAhead): the worker fetches on while
+    // the sink makes nodes. Only for listings whose nodes run no statement on the connection while
+    // they are made and inserted (one that tries fails with the runner's busy text).
+    static int ReadAheadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                      const CatalogueCancelCheck& cancelRequested,
+                                      const CatalogueRowSink& sink, CString& error);
     // Runs a runner the caller has set up (its statement, columns, cancel check and worker steps)
     // as ReadThroughRunner runs its own: the rows to the sink, the end as kRead...
     static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);

@@ -57,6 +57,18 @@ int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& sta
     return ReadWithRunner(runner, sink, error);
 }
 
+int ATreeElement::ReadAheadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                         const CatalogueCancelCheck& cancelRequested,
+                                         const CatalogueRowSink& sink, CString& error)
+{
+    if (pConnection == nullptr)
+        return kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(TRUE);
+    return ReadWithRunner(runner, sink, error);
+}
+
 int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
 {
     const AStatementRunner::End end = runner.Run(

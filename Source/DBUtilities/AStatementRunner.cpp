@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct AStatementRunner::Shared
 {
@@ -41,6 +42,14 @@ struct AStatementRunner::Shared
 
 namespace
 {
+// The connections of the runs reading ahead on the user-interface thread (only that thread
+// touches it): their workers use them while the sinks take blocks.
+std::vector<const AConnection*>& ConnectionsReadingAhead()
+{
+    static std::vector<const AConnection*> s_connections;
+    return s_connections;
+}
+
 // Whether a fetch that returned no row failed or found the end of the rows. The kinds report the
 // end with an error code of their own ("1403" Oracle, "100" the driver kinds and InterBase) or
 // none ("0", empty); any other code is a failure.
@@ -363,6 +372,29 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
     };
     if (!AfxIsUiThread())
         return Work(shared, handOverHere);
+
+    // A sink of a run reading ahead that runs a statement on that run's connection would share it
+    // with the worker: it fails instead.
+    std::vector<const AConnection*>& readingAhead = ConnectionsReadingAhead();
+    if (std::find(readingAhead.begin(), readingAhead.end(), m_pConnection) != readingAhead.end())
+    {
+        m_error = "The connection is busy: it is reading the rows of another statement.";
+        return kFailed;
+    }
+    struct ReadingAhead
+    {
+        std::vector<const AConnection*>* pList = nullptr;
+        ~ReadingAhead()
+        {
+            if (pList)
+                pList->pop_back();
+        }
+    } readingAheadHere;
+    if (m_bReadAhead)
+    {
+        readingAhead.push_back(m_pConnection);
+        readingAheadHere.pList = &readingAhead;
+    }
 
     auto handOverCarried = [&](Block& block)
     {

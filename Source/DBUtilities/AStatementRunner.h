@@ -77,7 +77,9 @@ public:
     // of the rows overlap. The blocks still come in row order, a sink that stops or throws still
     // ends the run (blocks already read are dropped), and a cancel drops the blocks not yet
     // taken. Off by default: only for sinks that make no call on the run's connection, which the
-    // worker uses meanwhile. Matters only for a run made on the user-interface thread.
+    // worker uses meanwhile (a run on that connection started meanwhile on the user-interface
+    // thread, from the sink or anything it calls, fails at once with a busy text). Matters only
+    // for a run made on the user-interface thread.
     void SetReadAhead(BOOL bReadAhead) { m_bReadAhead = bReadAhead; }
 
     // ---- Stopping ----

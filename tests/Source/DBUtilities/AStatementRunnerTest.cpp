@@ -3,7 +3,8 @@
 // order, on the user-interface thread, with a bound value; an output placeholder read back; a
 // failing execute and a fetch failing midway (a failure, not the end of the rows); a held
 // statement broken off by the cancel check while other input stays queued, the session usable
-// again afterwards; reading ahead; the first row only; a run made on a worker, which stays there.
+// again afterwards; reading ahead (a run the sink starts on its connection refused); the first
+// row only; a run made on a worker, which stays there.
 #include "DBUtilities/AStatementRunner.h"
 
 #include "OracleConnectedTest.h"
@@ -184,6 +185,31 @@ TEST_F(AStatementRunnerTest, ReadingAheadFetchesWhileTheSinkWorksAndKeepsOrderSt
             EXPECT_NE(stopping.GetError().Find("the sink failed"), -1) << stopping.GetError();
     }
     EXPECT_EQ(standIn.BreakCount(), 0);
+
+    // A sink that starts a run on the connection the worker reads with gets the busy text at
+    // once and nothing is sent; the reading run ends as usual.
+    AStatementRunner reading(connection.get(), kUsers);
+    reading.AddParameter("U05");
+    reading.SetBlockRows(4);
+    reading.SetReadAhead(TRUE);
+    std::vector<AStatementRunner::End> nestedEnds;
+    CString nestedError;
+    standIn.ClearRecord();
+    EXPECT_EQ(reading.Run(
+                  [&](const AStatementRunner::Block&)
+                  {
+                      AStatementRunner nested(connection.get(), "SELECT COUNT(1) FROM sys.all_users");
+                      AStatementRunner::Row nestedRow;
+                      nestedEnds.push_back(nested.ReadFirstRow(nestedRow));
+                      nestedError = nested.GetError();
+                      return true;
+                  }),
+              AStatementRunner::kDone);
+    EXPECT_EQ(reading.GetRowCount(), 9);
+    EXPECT_EQ(nestedEnds, (std::vector<AStatementRunner::End>(3, AStatementRunner::kFailed)));
+    EXPECT_NE(nestedError.Find("busy"), -1) << nestedError;
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{kUsers}));
+
     AStatementRunner::Row row;
     AStatementRunner next(connection.get(), "SELECT COUNT(1) FROM sys.all_users");
     EXPECT_EQ(next.ReadFirstRow(row), AStatementRunner::kDone) << next.GetError();
