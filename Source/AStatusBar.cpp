@@ -50,8 +50,9 @@ void AStatusBar::PaintNow()
         return;
     // A repaint still pending would wipe the gradient at once.
     UpdateWindow();
+    // The borders and the gripper are as that painting left them: only the gradient grows.
     CClientDC dc(this);
-    DoPaint(&dc);
+    DrawGradient(&dc);
     if (!m_panes.empty())
         GetItemRect(0, &m_rectPainted);
     m_nPaintedWidth = GradientWidthIn(m_rectPainted);
@@ -168,7 +169,11 @@ void AStatusBar::DoPaint(CDC* pDC)
     GetClientRect(&rectBar);
     DrawBorders(pDC, rectBar);
     DrawGripper(pDC, rectBar);
+    DrawGradient(pDC);
+}
 
+void AStatusBar::DrawGradient(CDC* pDC)
+{
     // A run over an empty range, or not yet begun, has nothing to show.
     const int w = GradientWidth();
     if (w <= 0)

@@ -47,6 +47,8 @@ public:
 
 private:
     void PaintNow();
+    // The progress gradient over pane 0 (nothing while no step is shown).
+    void DrawGradient(CDC* pDC);
     // The gradient's width in pixels for the current position; 0 when none is drawn.
     int GradientWidth() const;
     // The same in pane 0's rectangle rectPane.
