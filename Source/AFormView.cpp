@@ -184,6 +184,9 @@ BOOL AFormView::LoadData(CString*, CString*)
         return FALSE;
     }
     pCursor->Instantiate(m_pConnection, m_pController->GetSQL(), 1);
+    // A LONG column (a trigger's body, a view's text, a check condition) arrives whole: a value
+    // cut at its buffer's end would be saved back cut.
+    pCursor->SetLongColumns(1);
     const int nColumns = pCursor->countFields(m_pConnection);
     if (nColumns > kMaxLoadColumns)
     {
@@ -453,6 +456,15 @@ void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schema
     ShowResultMessage(nStatus, nTypeId, &schema, &name);
 }
 
+BOOL AFormView::SelectNodeTable(OracleIconListBox& tableCombo)
+{
+    const CString table = m_pTreeElement ? m_pTreeElement->GetTableName() : CString();
+    if (table.IsEmpty() || !tableCombo.GetSafeHwnd() || tableCombo.FindItem(table) < 0)
+        return FALSE;
+    tableCombo.SelectItem(table);
+    return TRUE;
+}
+
 void AFormView::FollowForm(const AFormView& firstPage)
 {
     m_pTreeElement = firstPage.m_pTreeElement;
@@ -539,6 +551,14 @@ int AFormView::GetControlText(int nControlId, CString* pOut)
     if (CWnd* pControl = GetDlgItem(nControlId))
         pControl->GetWindowText(*pOut);
     return pOut->GetLength();
+}
+
+CString AFormView::GetBindingValue(int nIndex) const
+{
+    const AControlBinding* pBinding = nIndex >= 0 ? m_pController->GetBinding(nIndex) : nullptr;
+    CString value = pBinding ? pBinding->value : CString();
+    value.TrimRight();
+    return value;
 }
 
 CString AFormView::GetLineSeparator(BOOL bFormatted)

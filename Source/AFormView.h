@@ -108,6 +108,9 @@ public:
     // The same for an object of no schema (a user, a profile): the form's schema is emptied.
     BOOL ReloadNamed(OracleIconListBox& nameCombo);
     void ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo);
+    // Selects the table the form's node carries (a table's Indexes or Triggers folder) in the
+    // combo box when the box lists it; TRUE then.
+    BOOL SelectNodeTable(OracleIconListBox& tableCombo);
     void SetTitleIds(UINT nTitleId, int nObjectElementType);
     // The document title from the title format (schema, object, server or "(default)", user or
     // "(Defaultuser)"); nothing without a format id.
@@ -118,6 +121,9 @@ public:
     void RefillControl(int nControlId);
     // The text of a child control, unchanged; its length.
     int GetControlText(int nControlId, CString* pOut);
+    // The value the last load left in binding nIndex of the controller (a value-only binding's
+    // column), blanks at its end trimmed; empty for no such binding.
+    CString GetBindingValue(int nIndex) const;
 
     // DDL layout pieces; a single blank when not formatted.
     CString GetLineSeparator(BOOL bFormatted);

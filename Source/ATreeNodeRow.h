@@ -209,6 +209,10 @@ struct ATreeNodeRow
         // are stored; no prefix: the object has no drop of its own.
         const char* pszDropPrefix = nullptr;
         UINT nDropMessage = 0;
+        // The object belongs to no schema (a user, a tablespace ...): the drop is "<prefix><name>",
+        // the name alone quoted as the connection needs it, and the message's one "%s" takes the
+        // name as stored.
+        BOOL bNameOnly = FALSE;
         // Extract: one generator with the node's connection, schema and object name.
         ADDLGenerator* (*pfnNewGenerator)(AConnection* pConnection, const CString& owner,
                                           const CString& name) = nullptr;

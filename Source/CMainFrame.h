@@ -219,6 +219,9 @@ public:
     afx_msg void OnTryReconnect();
     // 32953: the MySQL user manager on the active node's connection (MySQL nodes only).
     afx_msg void OnUserManager();
+    // 32934: the session monitor of the active node's server kind (Oracle, MySQL, SQL Server) on
+    // its connection; a node of any other kind opens nothing.
+    afx_msg void OnSessions();
     // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
     // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
     // one node is asked the question of its element type first. A root whose connection the
@@ -411,12 +414,15 @@ private:
     afx_msg void OnRemoveClone();
     // The node commands on the active node or, after one confirmation, on every selected node:
     // 32852 Disconnect, 8870 Truncate, 32937 Mark column unused, 32938 Enable, 32939 Disable,
-    // 32941 Drop unused columns.
+    // 32941 Drop unused columns, 8757 Set object online and 8758 Set object offline (the nodes'
+    // OnEnableObject and OnDisableObject).
     afx_msg void OnDisconnect();
     afx_msg void OnTruncateObject();
     afx_msg void OnMarkColumnUnused();
     afx_msg void OnEnableObject();
     afx_msg void OnDisableObject();
+    afx_msg void OnSetOnline();
+    afx_msg void OnSetOffline();
     afx_msg void OnDropUnusedColumns();
     // 32853: opens the active file node, or the selected nodes left in the confirmation.
     afx_msg void OnEditActiveElement();
@@ -430,6 +436,8 @@ private:
     // question nQuestion (0: none), empty on No.
     std::vector<ATreeElement*> ConfirmNodes(UINT nOperationText, BOOL bPreferName, UINT nQuestion,
                                             BOOL& bMultiple);
+    // The node operation on each of the nodes ConfirmNodes gives (without preferring names).
+    void ForEachConfirmedNode(UINT nOperationText, UINT nQuestion, void (ATreeElement::*pfnOperation)());
     // A Yes/No box with the question icon, titled "TarvikSQL Question".
     BOOL AskYesNo(const CString& strQuestion);
     // 32827 and 32828: edit or copy the label of the work bar's active node.

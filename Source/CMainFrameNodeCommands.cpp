@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's commands on the work tree's active node or on its multiple
-// selection — disconnect, truncate, mark column unused, enable, disable, drop unused columns and
-// edit active element —, the active node and the node images as the floors below see them, and the closing of
-// a connection's windows before it is disconnected.
+// selection — disconnect, truncate, mark column unused, enable, disable, set online and offline,
+// drop unused columns and edit active element —, the active node and the node images as the
+// floors below see them, and the closing of a connection's windows before it is disconnected.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -235,18 +235,32 @@ void CMainFrame::OnMarkColumnUnused()
         pTable->RefreshNode();
 }
 
-void CMainFrame::OnEnableObject()
+void CMainFrame::ForEachConfirmedNode(UINT nOperationText, UINT nQuestion,
+                                      void (ATreeElement::*pfnOperation)())
 {
     BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(569, FALSE, 351, bMultiple))
-        pNode->OnEnableObject();
+    for (ATreeElement* pNode : ConfirmNodes(nOperationText, FALSE, nQuestion, bMultiple))
+        (pNode->*pfnOperation)();
+}
+
+void CMainFrame::OnEnableObject()
+{
+    ForEachConfirmedNode(569, 351, &ATreeElement::OnEnableObject);
 }
 
 void CMainFrame::OnDisableObject()
 {
-    BOOL bMultiple = FALSE;
-    for (ATreeElement* pNode : ConfirmNodes(568, FALSE, 350, bMultiple))
-        pNode->OnDisableObject();
+    ForEachConfirmedNode(568, 350, &ATreeElement::OnDisableObject);
+}
+
+void CMainFrame::OnSetOnline()
+{
+    ForEachConfirmedNode(833, 831, &ATreeElement::OnEnableObject);
+}
+
+void CMainFrame::OnSetOffline()
+{
+    ForEachConfirmedNode(840, 830, &ATreeElement::OnDisableObject);
 }
 
 void CMainFrame::OnDropUnusedColumns()

@@ -1,10 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleDirectory — its row of the node kit (the facts of the directory
-// node) and its drop without a schema.
+// Oracle support: ATreeOracleDirectory — its row of the node kit: the facts of the directory
+// node, its drop without a schema.
 #include "AOracle/ATreeOracleDirectory.h"
 
 #include "AClassRegistrar.h"
-#include "QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleDirectory, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleDirectory);
@@ -17,26 +16,12 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDirectory", .nElementType
     .nRequiredParameters = 2,
     .commands = {.menu = {{32843, 590}, {32844, 591}, {32845, 592}}, .focus = {32843, 32844, 32845, 32846}},
     .newObject = {.nFormTemplate = 22}, // CTarvikApp::OpenOracleDirectoryTemplate: AOracleDirectoryDlg
-    .object = {.bObject = TRUE, .pszDropPrefix = "DROP DIRECTORY ", .nDropMessage = 5060}};
+    // "DROP DIRECTORY " and a blank before the name
+    .object = {.bObject = TRUE, .pszDropPrefix = "DROP DIRECTORY  ", .nDropMessage = 5060, .bNameOnly = TRUE}};
 // clang-format on
 } // namespace
 
 ATreeOracleDirectory::ATreeOracleDirectory(const CString* pOwner, const CString* pName)
 {
     InitializeNode(kRow, {pOwner, pName});
-}
-
-CString ATreeOracleDirectory::DropStatement()
-{
-    CString statement;
-    statement.Format("%s %s", GetNodeRow()->object.pszDropPrefix,
-                     QuoteIdentifier(GetConnection(), GetObjectName()).GetString());
-    return statement;
-}
-
-CString ATreeOracleDirectory::DropMessage()
-{
-    CString message;
-    message.Format(GetNodeRow()->object.nDropMessage, GetObjectName().GetString());
-    return message;
 }

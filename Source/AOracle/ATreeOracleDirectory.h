@@ -17,10 +17,4 @@ class ATreeOracleDirectory : public ATreeOracleElement
 public:
     // Owner and directory name as stored parameters 0 and 1 when both are given.
     explicit ATreeOracleDirectory(const CString* pOwner = nullptr, const CString* pName = nullptr);
-
-protected:
-    // "DROP DIRECTORY " and, after a further blank, the name quoted as Oracle needs it.
-    CString DropStatement() override;
-    // "Directory <name> has been dropped", the name as stored.
-    CString DropMessage() override;
 };

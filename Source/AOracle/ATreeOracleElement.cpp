@@ -92,6 +92,8 @@ CString ATreeOracleElement::DropStatement()
     const ATreeNodeRow* pRow = GetNodeRow();
     if (pRow == nullptr || !pRow->IsObjectNode() || pRow->object.pszDropPrefix == nullptr)
         return CString();
+    if (pRow->object.bNameOnly)
+        return CString(pRow->object.pszDropPrefix) + QuoteIdentifier(GetConnection(), GetObjectName());
     return CString(pRow->object.pszDropPrefix) + QuotedName();
 }
 
@@ -140,9 +142,36 @@ BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
 
 CString ATreeOracleElement::DropMessage()
 {
+    const ATreeNodeRow::Object& object = GetNodeRow()->object;
     CString message;
-    message.Format(GetNodeRow()->object.nDropMessage, GetSchema().GetString(), GetObjectName().GetString());
+    if (object.bNameOnly)
+        message.Format(object.nDropMessage, GetObjectName().GetString());
+    else
+        message.Format(object.nDropMessage, GetSchema().GetString(), GetObjectName().GetString());
     return message;
+}
+
+void ATreeOracleElement::SetOnlineReported(const char* pszStatement, BOOL bOnline)
+{
+    const CString name = GetObjectName();
+    CString statement, failure, success;
+    statement.Format(pszStatement, QuoteIdentifier(GetConnection(), name).GetString());
+    const UINT nFailure = bOnline ? 837 : 839, nSuccess = bOnline ? 1261 : 838;
+    failure.Format(nFailure, name.GetString());
+    success.Format(nSuccess, name.GetString());
+    AStatementRunner runner(GetConnection(), statement);
+    runner.SetCancelCheck(TakeEscapeKey);
+    const AStatementRunner::End end = runner.Execute();
+    // The flag follows the action whatever its end; the picture stays the status read.
+    SetValidImage(bOnline);
+    if (end == AStatementRunner::kDone)
+    {
+        ShowOutputText(success);
+        return;
+    }
+    ShowOutputText(failure);
+    if (!runner.GetError().IsEmpty())
+        ShowOutputText(runner.GetError());
 }
 
 BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& message, BOOL bCommit,

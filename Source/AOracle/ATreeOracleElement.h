@@ -72,12 +72,21 @@ public:
 
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
-    // them; empty for a node without a drop of its own.
+    // them ("<prefix><name>" for a row whose object belongs to no schema); empty for a node
+    // without a drop of its own.
     virtual CString DropStatement();
-    // The success message of the drop: the row's message with schema and name as stored.
+    // The success message of the drop: the row's message with schema and name as stored (the
+    // name alone for an object of no schema).
     virtual CString DropMessage();
     // "<schema>.<name>", each name quoted as Oracle needs it.
     CString QuotedName();
+    // Online (bOnline) or offline of a tablespace or a rollback segment: the statement, whose
+    // "%s" takes the object name quoted as Oracle needs it, run on the node's connection (an
+    // Escape breaks it off); the valid flag set to bOnline whatever the end (SetValidImage); the
+    // output bar gets "Object <name> has been set to online" (1261) or "... offline" (838), or on
+    // failure "Object <name> could not be set to online. An Error has happend." (837, 839 for
+    // offline) and the server's text as a second line. Nothing is committed.
+    void SetOnlineReported(const char* pszStatement, BOOL bOnline);
     // "<prefix><schema>.<name>" (QuotedName) run and reported as RunReported does, the message
     // string nMessage taking the name as the statement carries it: a truncate of the object.
     void RunTruncate(const char* pszPrefix, UINT nMessage);

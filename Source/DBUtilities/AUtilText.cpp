@@ -5,6 +5,7 @@
 
 #include "core/FileNames.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -97,6 +98,25 @@ void AUtilText::RemoveLineBreaks(CString& text)
 {
     text.Remove('\n');
     text.Remove('\r');
+}
+
+void AUtilText::NormalizeStatement(CString& out, const CString& text)
+{
+    // Only control bytes count as blanks: the bytes of a UTF-8 character (0x80 and above) stay.
+    std::string squeezed;
+    squeezed.reserve(static_cast<size_t>(text.GetLength()));
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        const char c = ch < 21 ? ' ' : static_cast<char>(ch);
+        if (c == ' ' && (squeezed.empty() || squeezed.back() == ' '))
+            continue;
+        squeezed += c;
+    }
+    while (!squeezed.empty() && squeezed.back() == ' ')
+        squeezed.pop_back();
+    out = squeezed.c_str();
+    out.MakeUpper();
 }
 
 void AUtilText::SplitPath(const CString& path, CString* pFolder, CString* pName, CString* pExtension)

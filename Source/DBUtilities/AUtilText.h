@@ -27,6 +27,11 @@ public:
     // Removes every LF and then every CR.
     static void RemoveLineBreaks(CString& text);
 
+    // ---- Statements ----
+    // A copy of the text with every control byte (below 21) made a blank, runs of blanks made
+    // one, blanks trimmed at both ends, upper-cased: names of a statement compared as words.
+    static void NormalizeStatement(CString& out, const CString& text);
+
     // ---- Paths ----
     // Splits the path at its last '/' or '\\' (AfxFileNameStart; a colon is no separator) and at
     // the last dot after it; the folder is the text before the separator. Null out-parameters are

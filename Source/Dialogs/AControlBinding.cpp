@@ -90,3 +90,16 @@ void AControlBinding::DeleteColumns()
     }
     columnCount = 0;
 }
+
+void AControlBinding::SetIconCombo(int nControlId, int nColumn, int nImage, const CString& lookup,
+                                   std::initializer_list<int> dependents)
+{
+    kind = DCI_ICONCOMBO;
+    upperCase = 1;
+    columnPosition = nColumn;
+    controlId = nControlId;
+    itemImage = nImage;
+    lookupSQL = lookup;
+    for (int nDependent : dependents)
+        AddDependentControl(nDependent);
+}

@@ -13,6 +13,8 @@
 #include "core/CStringArray.h"
 #include "core/WinTypes.h"
 
+#include <initializer_list>
+
 class ADialog;
 class CWnd;
 
@@ -56,6 +58,11 @@ public:
     // With fewer than 100 columns: a heap copy of the column is appended (owned by the record)
     // and the column is reset. Otherwise message 1739 and nothing changes.
     void AddColumn(AControlBindingColumn* pColumn);
+    // Makes the record an upper-casing icon combo box (DCI_ICONCOMBO): its control, the column
+    // that fills it, the image of its items, its lookup SELECT and the controls ":1", ":2" ... of
+    // the lookup stand for.
+    void SetIconCombo(int nControlId, int nColumn, int nImage, const CString& lookup,
+                      std::initializer_list<int> dependents);
     void SetRange(int nMin, int nMax, int nStep)
     {
         rangeMin = nMin;

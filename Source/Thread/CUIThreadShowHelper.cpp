@@ -12,6 +12,7 @@
 #include "ui/CWnd.h"
 #include "ui/WindowFunctions.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,27 @@ namespace
 {
 // The step of the idle wait.
 const DWORD kIdleStepMs = 20;
+
+bool isWordByte(char c)
+{
+    const auto ch = static_cast<unsigned char>(c);
+    return std::isalnum(ch) || c == '_' || c == '$' || c == '#' || ch >= 0x80;
+}
+
+// Where the last "select" of the text that is a word of its own (any case) starts; -1 for none.
+int lastSelectWord(const CString& text)
+{
+    const int nWord = 6;
+    for (int i = text.GetLength() - nWord; i >= 0; --i)
+    {
+        if ((i > 0 && isWordByte(text[i - 1])) ||
+            (i + nWord < text.GetLength() && isWordByte(text[i + nWord])))
+            continue;
+        if (text.Mid(i, nWord).CompareNoCase("select") == 0)
+            return i;
+    }
+    return -1;
+}
 
 struct DescribeKinds
 {
@@ -64,6 +86,37 @@ void CUIThreadShowHelper::Prepare(AConnection* pConnection, const CString& schem
     m_y = y;
     m_pEditor = pEditor;
     m_hEditor = pEditor ? pEditor->GetSafeHwnd() : nullptr;
+    m_strStatement = ReadStatement(dynamic_cast<CCrystalTextView*>(pEditor));
+}
+
+CString CUIThreadShowHelper::ReadStatement(CCrystalTextView* pView)
+{
+    if (pView == nullptr || pView->LocateTextBuffer() == nullptr)
+        return CString();
+    CPoint ptStart, ptEnd;
+    pView->GetSelection(ptStart, ptEnd);
+    if (ptStart == ptEnd)
+    {
+        const int nLast = pView->GetLineCount() - 1;
+        ptStart = CPoint(0, 0);
+        ptEnd = CPoint(nLast >= 0 ? pView->GetLineLength(nLast) : 0, nLast >= 0 ? nLast : 0);
+    }
+    if (ptStart == ptEnd)
+        return CString();
+    CString text;
+    pView->GetTextRange(ptStart, ptEnd, text);
+    // The statement the caret stands in begins at the last SELECT (a whole word) of the range
+    // before the caret. Not the first one on the caret's line, which may come after the caret
+    // (another statement's), nor one found by going round past the start (a later statement's).
+    CPoint ptCaret = pView->GetCursorPos();
+    if (ptCaret.y < ptStart.y || (ptCaret.y == ptStart.y && ptCaret.x < ptStart.x))
+        return text;
+    if (ptCaret.y > ptEnd.y || (ptCaret.y == ptEnd.y && ptCaret.x > ptEnd.x))
+        ptCaret = ptEnd;
+    CString before;
+    pView->GetTextRange(ptStart, ptCaret, before);
+    const int nStart = lastSelectWord(before);
+    return nStart > 0 ? text.Mid(nStart) : text;
 }
 
 BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)
@@ -124,6 +177,8 @@ void CUIThreadShowHelper::ShowDescription(int nKind)
     {
         std::unique_ptr<DescribeDialog> pDialog(
             factory(pClone.get(), m_strSchema, m_strObject, m_x, m_y, m_pEditor));
+        if (pDialog)
+            pDialog->SetStatement(m_strStatement);
         if (pDialog && pDialog->Prepare(m_strSchema, m_strObject) && pDialog->DoModal() == IDOK)
         {
             CCrystalEditView::SetPendingInsertText(pDialog->GetChosenText());

@@ -16,6 +16,7 @@
 #include <memory>
 
 class AConnection;
+class CCrystalTextView;
 class CWnd;
 
 class CUIThreadShowHelper : public CWinThread
@@ -27,6 +28,9 @@ public:
     {
     public:
         virtual ~DescribeDialog() = default;
+        // The statement being written around the caret (ReadStatement), read on the editor's
+        // thread before the worker started; given before Prepare. Nothing in the base.
+        virtual void SetStatement(const CString& statement) { (void)statement; }
         // Looks the object up and fills the list; FALSE when there is nothing to show.
         virtual BOOL Prepare(const CString& schema, const CString& object) = 0;
         virtual INT_PTR DoModal() = 0;
@@ -51,8 +55,14 @@ public:
     static CUIThreadShowHelper* Start(AConnection* pConnection, const CString& schema, const CString& object,
                                       int x, int y, CWnd* pEditor);
 
-    // Keeps copies of the names and the position for the run; neither the connection nor the
-    // editor is owned. Called on the editor's thread, before CreateThread.
+    // The statement being written in the editor: the selection, or without one the whole text;
+    // a range that is not empty starts at the last "select" (a whole word, any case) it has before
+    // the caret, when there is one. Empty without a buffer. The editor's thread.
+    static CString ReadStatement(CCrystalTextView* pView);
+
+    // Keeps copies of the names, the position and the editor's statement (ReadStatement) for the
+    // run; neither the connection nor the editor is owned. Called on the editor's thread, before
+    // CreateThread.
     void Prepare(AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
                  CWnd* pEditor);
 
@@ -69,6 +79,7 @@ public:
     AConnection* GetConnection() const { return m_pConnection; }
     const CString& GetSchema() const { return m_strSchema; }
     const CString& GetObjectName() const { return m_strObject; }
+    const CString& GetStatement() const { return m_strStatement; }
     int IsDone() const { return m_nDone.load(); }
     int IsRunning() const { return m_nRunning.load(); }
 
@@ -84,6 +95,7 @@ private:
     AConnection* m_pConnection = nullptr;
     CString m_strSchema;
     CString m_strObject;
+    CString m_strStatement;
     int m_x = 0;
     int m_y = 0;
     CWnd* m_pEditor = nullptr;

@@ -379,14 +379,7 @@ void AOracleIndexDlg::InitializeController(CString* pSchema, CString* pName)
     auto combo =
         [&](int nId, int nColumn, int nImage, const CString& lookup, std::initializer_list<int> dependents)
     {
-        binding.kind = DCI_ICONCOMBO;
-        binding.upperCase = 1;
-        binding.columnPosition = nColumn;
-        binding.controlId = nId;
-        binding.itemImage = nImage;
-        binding.lookupSQL = lookup;
-        for (int nDependent : dependents)
-            binding.AddDependentControl(nDependent);
+        binding.SetIconCombo(nId, nColumn, nImage, lookup, dependents);
         binding.enabledOnAlter = 0;
     };
     combo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
@@ -516,14 +509,6 @@ void AOracleIndexDlg::InitializeController(CString* pSchema, CString* pName)
     pController->AddBinding(binding);
 }
 
-CString AOracleIndexDlg::bindingValue(int nIndex) const
-{
-    const AControlBinding* pBinding = GetDialogController()->GetBinding(nIndex);
-    CString value = pBinding ? pBinding->value : CString();
-    value.TrimRight();
-    return value;
-}
-
 // ---- Create and alter mode ---------------------------------------------------------------------
 
 BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
@@ -539,13 +524,8 @@ BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
     m_tablespaceCombo.SelectItem(OracleIconListBox::GetNoneText());
     UpdatePrefixLengthEdit();
     ResetTarget();
-    const ATreeElement* pElement = GetTreeElement();
-    const CString table = pElement ? pElement->GetTableName() : CString();
-    if (!table.IsEmpty() && m_tableCombo.FindItem(table) >= 0)
-    {
-        m_tableCombo.SelectItem(table);
+    if (SelectNodeTable(m_tableCombo))
         SelectTable();
-    }
     return bResult;
 }
 
@@ -553,24 +533,25 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
 {
     fillFixedChoices();
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    const CString indexType = bindingValue(m_nIndexTypeBinding);
+    const CString indexType = GetBindingValue(m_nIndexTypeBinding);
     const BOOL bFunctionBased = indexType.Left(14) == "FUNCTION-BASED";
     if (indexType.Find("BITMAP") >= 0)
         SetUniqueness(IDC_BITMAP);
     else
-        SetUniqueness(bindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE : IDC_NON_UNIQUE);
+        SetUniqueness(GetBindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE
+                                                                                : IDC_NON_UNIQUE);
     const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
     setChecked(m_ascendingRadio, bAscending);
     setChecked(m_descendingRadio, !bAscending);
     // A compressed index shows the compression value as the box's caption; its prefix length is
     // not read, and compression cannot be altered here.
-    const CString compression = bindingValue(m_nCompressionBinding);
+    const CString compression = GetBindingValue(m_nCompressionBinding);
     if (!compression.IsEmpty() && compression != "DISABLED" && m_compressCheck.GetSafeHwnd())
         m_compressCheck.SetWindowText(compression);
     UpdatePrefixLengthEdit();
     m_initialUnitCombo.SelectString(-1, "KB");
     m_nextUnitCombo.SelectString(-1, "KB");
-    if (bindingValue(m_nMaxExtentsBinding) == kUnlimitedExtents)
+    if (GetBindingValue(m_nMaxExtentsBinding) == kUnlimitedExtents)
     {
         setChecked(m_unlimitedCheck, TRUE);
         m_maxExtentsEdit.EnableWindow(FALSE);

@@ -162,7 +162,6 @@ private:
     void EditColumn(AListBox& list, BOOL bInPlace);
     void SetUniqueness(int nCheckedId);
     void fillFixedChoices();
-    CString bindingValue(int nIndex) const;
 
     OracleIconListBox m_schemaCombo, m_indexCombo, m_tableSchemaCombo, m_tableCombo, m_clusterCombo;
     OracleIconListBox m_tablespaceCombo;

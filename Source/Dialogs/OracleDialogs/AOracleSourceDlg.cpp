@@ -93,7 +93,12 @@ void AOracleSourceDlg::OnOK()
         pFrame->GetActiveNode(node);
     CString name;
     GetDlgItemText(kNameId, name);
-    m_strText = BuildSourceText(*pKind, node.strSchema, name, pApp ? pApp->GetTemplatePath() : CString(),
-                                AUtilBase().GetLineEnd());
+    const CString lineEnd = AUtilBase().GetLineEnd();
+    m_strText =
+        BuildSourceText(*pKind, node.strSchema, name, pApp ? pApp->GetTemplatePath() : CString(), lineEnd);
+    // The next editor window carries the new unit's name, not the tree node's; a template that
+    // could not be read gives no header and hands no name over.
+    if (pApp && m_strText != lineEnd)
+        pApp->SetSaveAnswer(name);
     CDialog::OnOK();
 }

@@ -3,7 +3,7 @@
 // the name of a new stored unit and builds its first text. The caller (the "Add object" of the
 // Oracle stored-code folders and nodes) builds it on its stack without a parent, sets the unit
 // kind (SetUnitType: an element type of the kind's node or folder), runs DoModal and, after IDOK,
-// takes GetSourceText: the kind's keyword, a blank, the schema of the work tree's current node,
+// takes GetText: the kind's keyword, a blank, the schema of the work tree's current node,
 // ".", the name typed, the editor's line end, then the lines of the kind's template file from the
 // template folder, each ended by that line end. A template that cannot be read leaves the text at
 // one line end. The radio buttons show the caller's kind; the text always follows that kind.
@@ -35,8 +35,9 @@ public:
     // OnInitDialog (AOracleSourceDlg)" when the dialog starts.
     void SetUnitType(int nKind) { m_nUnitType = nKind; }
     int GetUnitType() const { return m_nUnitType; }
-    // The new unit's text after OK; empty before.
-    const CString& GetSourceText() const { return m_strText; }
+    // The new unit's text after OK; empty before. OK also hands the typed name to the next
+    // editor view (the application's save answer).
+    CString& GetText() { return m_strText; }
 
     // What a unit kind gives: its radio button, template file and keyword; null for another kind.
     struct UnitKind

@@ -1,5 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleTriggerChildFrame, empty until its subsystem fills it in.
+// Oracle schema object forms: AOracleTriggerChildFrame (see AOracleTriggerChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AOracleTriggerChildFrame, CMDIChildWnd)
+#include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+
+IMPLEMENT_DYNCREATE(AOracleTriggerChildFrame, ATabChildFrm)
+
+AOracleTriggerChildFrame::AOracleTriggerChildFrame()
+{
+    CString data, source, title;
+    data.LoadString(1229);   // "Triggerdata"
+    source.LoadString(1230); // "Sourcecode"
+    title.LoadString(899);   // "Trigger"
+    AddTab(data, RUNTIME_CLASS(AOracleTriggerDlg));
+    AddTab(source, RUNTIME_CLASS(AOracleTriggerView));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -272,12 +272,45 @@ TEST_F(OracleStoredCodeTest, TheDialogBuildsTheHeaderAndTheTemplateLinesWithTheL
                   c.pszText);
     }
 
-    // Another kind: the dialog says so when it starts.
+    // Another kind: the dialog says so when it starts, and OK says so again and keeps it open.
     AOracleSourceDlg dialog(nullptr);
     dialog.SetUnitType(130);
-    Run(dialog, [](AOracleSourceDlg& d) { d.EndDialog(IDCANCEL); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Fatal Error in OnInitDialog (AOracleSourceDlg)");
+    bool bOpenAfterOk = false;
+    Run(dialog,
+        [&](AOracleSourceDlg& d)
+        {
+            d.SendMessage(WM_COMMAND, IDOK);
+            bOpenAfterOk = d.GetSafeHwnd() && d.ContinueModal();
+            d.EndDialog(IDCANCEL);
+        });
+    EXPECT_TRUE(bOpenAfterOk);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Fatal Error in OnInitDialog (AOracleSourceDlg)",
+                                               "Fatal Error in OnOK (AOracleSourceDlg)"}));
+    for (UINT nButton : {330u, 331u, 332u, 333u, 334u, 335u})
+        EXPECT_NE(dialog.IsDlgButtonChecked(static_cast<int>(nButton)), BST_CHECKED);
+    EXPECT_TRUE(dialog.GetText().IsEmpty());
+}
+
+TEST_F(OracleStoredCodeTest, TheNewUnitsNameGoesToTheNextEditorWhateverRadioButtonIsChecked)
+{
+    LineEnds(false);
+    ATreeElement* pFolder = AddFolder("ATreeOracleFunctionRoot");
+    ASSERT_NE(pFolder, nullptr);
+    Tree()->SelectItem(pFolder->GetTreeItem());
+    AOracleSourceDlg dialog(nullptr);
+    dialog.SetUnitType(106);
+    m_pApp->SetSaveAnswer(CString());
+    Run(dialog,
+        [](AOracleSourceDlg& d)
+        {
+            // Another radio button changes nothing: the caller's kind makes the text.
+            d.CheckDlgButton(AOracleSourceDlg::kFunctionId, BST_UNCHECKED);
+            d.CheckDlgButton(AOracleSourceDlg::kProcedureId, BST_CHECKED);
+            d.SetDlgItemText(AOracleSourceDlg::kNameId, "NET_PAY");
+            d.SendMessage(WM_COMMAND, IDOK);
+        });
+    EXPECT_EQ(dialog.GetText().Find("FUNCTION APP.NET_PAY\n"), 0) << dialog.GetText();
+    EXPECT_EQ(m_pApp->GetSaveAnswer(), "NET_PAY") << "the next editor view's object name";
 }
 
 // ---- Loading a unit's source ----

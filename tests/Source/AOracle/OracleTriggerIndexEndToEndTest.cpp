@@ -5,12 +5,17 @@
 // ExpandOnDoubleClick "0" (the trigger form opens on the node holding the trigger's whole body),
 // Disable trigger chosen from its context menu with the question answered Yes (the statement, the
 // output bar's message, the picture of a disabled trigger), and an index expanded into the labels
-// of its columns.
+// of its columns. A new trigger of a table created through its window from the table's Triggers
+// folder.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
 #include "AOracle/ATreeOracleTrigger.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
+
+#include "ATabFrm.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerView.h"
+#include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/CMDIChildWnd.h"
 
@@ -68,10 +73,12 @@ TEST_F(OracleTriggerIndexEndToEndTest, OpenATriggerWithItsBodyDisableItAndExpand
     AfxPumpTestEvents(10);
     CMDIChildWnd* pChild = Main()->MDIGetActive();
     ASSERT_NE(pChild, pBefore) << FirstBox();
-    EXPECT_NE(dynamic_cast<AOracleTriggerDlg*>(pChild->GetActiveView()), nullptr);
+    auto* pForm = dynamic_cast<AOracleTriggerDlg*>(pChild->GetActiveView());
+    ASSERT_NE(pForm, nullptr);
     EXPECT_EQ(std::string(pTrigger->GetSourceText().GetString()), body);
-    EXPECT_EQ(m_pApp->GetFormElement(), pTrigger);
-    EXPECT_TRUE(m_pApp->GetAlterMode());
+    EXPECT_EQ(pForm->GetTreeElement(), pTrigger);
+    EXPECT_TRUE(pForm->IsExistingObject());
+    EXPECT_EQ(std::string(pForm->GetBody().GetString()), body) << "the form loads the whole body";
     pChild->SendMessage(WM_CLOSE);
 
     // Disable trigger from its context menu, the question answered Yes.
@@ -104,5 +111,61 @@ TEST_F(OracleTriggerIndexEndToEndTest, OpenATriggerWithItsBodyDisableItAndExpand
     Expand(pIndex);
     EXPECT_EQ(ChildTexts(pIndex),
               (std::vector<std::string>{"EMPNO number(4) not null", "ENAME varchar2(10) "}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(OracleTriggerIndexEndToEndTest, ANewTriggerOfATableIsCreatedThroughItsWindow)
+{
+    Sql("DELETE FROM sys.all_users");
+    Sql("INSERT INTO sys.all_users(username) VALUES('APP')");
+    Sql("INSERT INTO sys.all_objects(owner, object_name, object_type, status) VALUES ('APP', 'EMP', 'TABLE', "
+        "'VALID')");
+    Sql("INSERT INTO sys.all_tables(owner, table_name) VALUES ('APP', 'EMP')");
+    Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id, data_type) VALUES "
+        "('APP', "
+        "'EMP', 'EMPNO', 1, 'NUMBER'), ('APP', 'EMP', 'SAL', 2, 'NUMBER')");
+    ATreeElement* pApp = ConnectAndOpenSchema("APP");
+    ASSERT_NE(pApp, nullptr);
+    ATreeElement* pTables = ChildStartingWith(pApp, "Tables");
+    ASSERT_NE(pTables, nullptr);
+    Expand(pTables);
+    ATreeElement* pTable = ChildStartingWith(pTables, "EMP");
+    ASSERT_NE(pTable, nullptr);
+    Expand(pTable);
+    ATreeElement* pTriggers = ChildStartingWith(pTable, "Triggers");
+    ASSERT_NE(pTriggers, nullptr);
+
+    // "Insert a new trigger" from the folder's menu: the window on the table.
+    RightClick(pTriggers, [](HMENU) -> UINT { return 32843; });
+    AfxPumpTestEvents(10);
+    auto* pFrame = dynamic_cast<ATabFrm*>(Main()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    auto* pForm = dynamic_cast<AOracleTriggerDlg*>(pFrame->GetTabView(0));
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_FALSE(pForm->IsExistingObject());
+    CString text;
+    pForm->GetDlgItem(AOracleTriggerDlg::IDC_TABLE)->GetWindowText(text);
+    EXPECT_EQ(text, "EMP");
+    pForm->GetDlgItem(AOracleTriggerDlg::IDC_TRIGGER)->SetWindowText("EMP_BI");
+    pForm->GetDlgItem(AOracleTriggerDlg::IDC_INSERT)->SendMessage(BM_CLICK);
+
+    ASSERT_TRUE(pFrame->SelectTab(1));
+    auto* pSource = dynamic_cast<AOracleTriggerView*>(pFrame->GetTabView(1));
+    ASSERT_NE(pSource, nullptr);
+    CCrystalTextBuffer* pBuffer = pSource->LocateTextBuffer();
+    const int nLast = pBuffer->GetLineCount() - 1;
+    pSource->ReplaceRange(CPoint(0, 0), CPoint(pBuffer->GetLineLength(nLast), nLast),
+                          "BEGIN :new.sal := 0; END;");
+    standIn.ClearRecord();
+    pFrame->SendMessage(WM_COMMAND, 32851);
+    const std::vector<CString> sent = standIn.Statements();
+    EXPECT_NE(
+        std::find(
+            sent.begin(), sent.end(),
+            CString("CREATE OR REPLACE TRIGGER APP.EMP_BI BEFORE  INSERT  ON APP.EMP FOR EACH ROW  BEGIN "
+                    ":new.sal := 0; END;")),
+        sent.end());
+    EXPECT_NE(Output().Find("Trigger APP.EMP_BI has been created."), -1) << Output();
+    EXPECT_TRUE(pForm->IsExistingObject());
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
