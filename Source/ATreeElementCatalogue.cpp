@@ -46,27 +46,34 @@ BOOL ATreeElement::IsChildCheckOn()
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 
+namespace
+{
+// The kit's read through a runner of its own, reading ahead or block by block.
+int ReadThroughOwnRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                         const ATreeElement::CatalogueCancelCheck& cancelRequested,
+                         const ATreeElement::CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
+{
+    if (pConnection == nullptr)
+        return ATreeElement::kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(bReadAhead);
+    return ATreeElement::ReadWithRunner(runner, sink, error);
+}
+} // namespace
+
 int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                     CString& error)
 {
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetCancelCheck(cancelRequested);
-    return ReadWithRunner(runner, sink, error);
+    return ReadThroughOwnRunner(pConnection, statement, nColumns, cancelRequested, sink, error, FALSE);
 }
 
 int ATreeElement::ReadAheadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                          const CatalogueCancelCheck& cancelRequested,
                                          const CatalogueRowSink& sink, CString& error)
 {
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetCancelCheck(cancelRequested);
-    runner.SetReadAhead(TRUE);
-    return ReadWithRunner(runner, sink, error);
+    return ReadThroughOwnRunner(pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
 }
 
 int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
