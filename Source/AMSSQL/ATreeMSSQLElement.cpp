@@ -164,8 +164,9 @@ ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
 {
     return [database = WorkingDatabase()](AConnection* pConnection, const CString& statement, int nColumns,
                                           const CatalogueCancelCheck& cancelRequested,
-                                          const CatalogueRowSink& sink, CString& error)
-    { return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error, TRUE); };
+                                          const CatalogueRowSink& sink, CString& error) {
+        return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
+    };
 }
 
 CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)

@@ -84,7 +84,8 @@ private:
     size_t slotOf(const T* p) const
     {
         // Fibonacci hashing of the address without its alignment bits; the top bits pick the slot.
-        const uint64_t h = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 3) * 0x9E3779B97F4A7C15ull;
+        const uint64_t h =
+            (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 3) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> (64 - m_nBits));
     }
     // Twice the room for the members (removed marks are dropped), at least kFirstSize slots.
