@@ -102,6 +102,13 @@ void ATreeDB2Element::OnExpanding()
     ATreeElement::OnExpanding();
 }
 
+int ATreeDB2Element::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                 CString& error)
+{
+    return ReadAheadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
+}
+
 int ATreeDB2Element::ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,
                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                 CString& error)
