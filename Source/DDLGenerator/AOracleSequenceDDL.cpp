@@ -2,6 +2,8 @@
 // DDL script generation: AOracleSequenceDDL (see AOracleSequenceDDL.h).
 #include "DDLGenerator/AOracleSequenceDDL.h"
 
+#include "core/StringTable.h"
+
 namespace
 {
 constexpr UINT IDS_DROP_SEQUENCE = 1130;

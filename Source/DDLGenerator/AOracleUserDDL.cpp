@@ -85,8 +85,11 @@ CString AOracleUserDDL::GetCreateScript()
     text += breakText + (user[kAccountStatus].Find("LOCKED") >= 0 ? "ACCOUNT LOCK" : "ACCOUNT UNLOCK");
     text += lineEnd + "/" + lineEnd;
 
-    CString script = GetDropStatement(pConnection, pOwner, pName) + text + GetGrants(pConnection, pOwner, pName) +
-                     GetSystemPrivileges(pConnection, pOwner, pName) + GetRoles(pConnection, pOwner, pName);
+    // In this order: the queries run as the script reads.
+    CString script = GetDropStatement(pConnection, pOwner, pName) + text;
+    script += GetGrants(pConnection, pOwner, pName);
+    script += GetSystemPrivileges(pConnection, pOwner, pName);
+    script += GetRoles(pConnection, pOwner, pName);
     return NormalizeScript(&script);
 }
 

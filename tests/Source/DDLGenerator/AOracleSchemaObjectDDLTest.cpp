@@ -56,7 +56,7 @@ protected:
 TEST_F(AOracleSchemaObjectDDLTest, SequencesStartAtTheirLastNumber)
 {
     Sequence("ORDERS_SEQ", "1,00000000000000000E+27", "N", "N", "0");
-    Sequence("CYCLE_SEQ", "1.00000000000000000E+27", "Y", "Y", "20");
+    Sequence("CYCLE_SEQ", "1e+27", "Y", "Y", "20");
     Row("all_tab_privs", {{"grantor", "APP"},
                           {"grantee", "CLERK"},
                           {"table_schema", "APP"},
@@ -67,7 +67,7 @@ TEST_F(AOracleSchemaObjectDDLTest, SequencesStartAtTheirLastNumber)
     ExpectGolden("sequence.sql", [this] { return Script<AOracleSequenceDDL>("APP", "ORDERS_SEQ", kAll); });
     // Another notation of the largest value is a MAXVALUE; a sequence never takes OR REPLACE.
     EXPECT_EQ(Script<AOracleSequenceDDL>("APP", "CYCLE_SEQ", kReplace),
-              "CREATE SEQUENCE CYCLE_SEQ\n\tINCREMENT BY 1\n\tSTART WITH 101\n\tMAXVALUE 1.00000000000000000E+27\n"
+              "CREATE SEQUENCE CYCLE_SEQ\n\tINCREMENT BY 1\n\tSTART WITH 101\n\tMAXVALUE 1e+27\n"
               "\tMINVALUE 1\n\tCYCLE\n\tCACHE 20\n\tORDER \n/\n");
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Script<AOracleSequenceDDL>("APP", "NOPE", kPrefix | kDrop), "CREATE SEQUENCE APP.NOPE\n\t");

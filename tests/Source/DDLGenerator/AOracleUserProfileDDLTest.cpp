@@ -9,6 +9,7 @@
 #include "DDLGenerator/AOracleUserDDL.h"
 
 #include "OracleDDLTest.h"
+#include "QuoteIdentifier.h"
 
 #include <string>
 
@@ -29,11 +30,11 @@ protected:
     }
     void Limit(const char* profile, const char* resource, const char* type, const char* limit)
     {
-        Row("dba_profiles", {{"profile", profile}, {"resource_name", resource}, {"resource_type", type}, {"limit", limit}});
+        Row("dba_profiles", {{"profile", profile}, {"resource_name", resource}, {"resource_type", type}, {"\"limit\"", limit}});
     }
     void Profiles()
     {
-        Row("profname$", {{"profile#", "1"}, {"name", "APP_PROF"}});
+        Row("profname$", {{"\"profile#\"", "1"}, {"name", "APP_PROF"}});
         Limit("APP_PROF", "PASSWORD_LIFE_TIME", "PASSWORD", "DEFAULT");
         Limit("APP_PROF", "SESSIONS_PER_USER", "KERNEL", "UNLIMITED");
         Limit("APP_PROF", "PASSWORD_VERIFY_FUNCTION", "PASSWORD", "UNLIMITED");
