@@ -239,6 +239,19 @@ BOOL ATreeElement::HasObjectForm() const
     return m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->newObject.nFormTemplate != 0;
 }
 
+BOOL ATreeElement::OpenNewSource(const CString& text, int nSyntax, int nTemplate)
+{
+    SetSourceText(text);
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return FALSE;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetNewViewSyntax(nSyntax);
+    pApp->SetAlterMode(FALSE);
+    pApp->SetNextDocumentName(CString());
+    return pApp->OpenForm(nTemplate);
+}
+
 void ATreeElement::OpenObjectForm(BOOL bAlter)
 {
     // The form works on this node (its connection, schema and object) in the given mode.

@@ -450,6 +450,10 @@ protected:
     void MarkDoubleClicked();
     // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
     void OpenObjectForm(BOOL bAlter);
+    // A new stored unit's editor: the text becomes the node's source text, the node the form
+    // element (not kept), the next editor takes the syntax nSyntax, create mode, no document
+    // name; then the editor's template nTemplate opens. FALSE when no window opened.
+    BOOL OpenNewSource(const CString& text, int nSyntax, int nTemplate);
     // The constructors' work: the row, the row's class name and secret mark; the values (in the
     // order of the stored parameters, each may be null) become the stored parameters when the
     // row's required leading ones are all given; then the class's InitializeClass without an

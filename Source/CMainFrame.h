@@ -219,6 +219,9 @@ public:
     afx_msg void OnTryReconnect();
     // 32953: the MySQL user manager on the active node's connection (MySQL nodes only).
     afx_msg void OnUserManager();
+    // 32934: the session monitor of the active node's server kind (Oracle, MySQL, SQL Server) on
+    // its connection; a node of any other kind opens nothing.
+    afx_msg void OnSessions();
     // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
     // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
     // one node is asked the question of its element type first. A root whose connection the

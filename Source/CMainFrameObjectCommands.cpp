@@ -101,6 +101,30 @@ void CMainFrame::OnUserManager()
     pApp->OpenMySqlUserManagerTemplate();
 }
 
+void CMainFrame::OnSessions()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (!pNode)
+        return;
+    BOOL (CTarvikApp::*pfnOpen)() = nullptr;
+    switch (CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()))
+    {
+    case 1:
+        pfnOpen = &CTarvikApp::OpenOracleSessionTemplate;
+        break;
+    case 2:
+        pfnOpen = &CTarvikApp::OpenMySqlSessionTemplate;
+        break;
+    case 6:
+        pfnOpen = &CTarvikApp::OpenMSSQLSessionTemplate;
+        break;
+    default:
+        return;
+    }
+    OpenOnActiveNode(pfnOpen);
+}
+
 void CMainFrame::OnTryReconnect()
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL Server support: ATreeMSSQLElement — the family's menu, focus, refresh, drop, owner and the
-// catalogue reads in the node's database.
+// catalogue reads in the node's database, and a new stored procedure from the template.
 #include "AMSSQL/ATreeMSSQLElement.h"
 
 #include "AMenu/AMenu.h"
+#include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
@@ -257,4 +258,13 @@ void ATreeMSSQLElement::MakeKeyChildren(const CatalogueRow* pRow, int nRow,
     label.Format(pszLabel, table.GetString(), constraint.GetString());
     pReference->SetName(label);
     children.push_back(pReference);
+}
+
+void ATreeMSSQLElement::OpenNewProcedure()
+{
+    AMSSQLSourceDlg dialog(nullptr);
+    dialog.SetObjectType(708);
+    if (dialog.DoModal() != IDOK)
+        return;
+    OpenNewSource(dialog.GetSourceText(), 8, 54);
 }

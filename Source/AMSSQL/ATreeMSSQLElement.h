@@ -48,6 +48,12 @@ public:
     // The owner of the node's table ("" for a class without one).
     CString GetOwner() const;
 
+    // A new stored procedure (the procedure folder's and a procedure's Add object): the
+    // new-procedure dialog (AMSSQLSourceDlg) asks for the name; on OK its text becomes the node's
+    // source text and the procedure editor (template 54) opens on it in create mode with the SQL
+    // Server syntax. Cancel changes nothing.
+    void OpenNewProcedure();
+
     // The statement's "%s" kept for the table id a ReaderByTableId fills in (a row's pfnFill).
     static CString KeepPlaceholder(AConnection* pConnection, const CString& value);
 

@@ -266,6 +266,13 @@ const View kViews[] = {
      " last_call_et NUMBER, pdml_enabled VARCHAR2(3), failover_type VARCHAR2(13),"
      " failover_method VARCHAR2(10), failed_over VARCHAR2(3), resource_consumer_group VARCHAR2(32),"
      " pdml_status VARCHAR2(8), pddl_status VARCHAR2(8), pq_status VARCHAR2(8)"},
+    // A session's statistics and cursors
+    {"v_$sesstat", "sid NUMBER, statistic# NUMBER, value NUMBER"},
+    {"v_$statname", "statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
+    {"gv_$statname", "inst_id NUMBER, statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
+    {"v_$open_cursor", "saddr RAW(4), sid NUMBER, user_name VARCHAR2(30), address RAW(4), hash_value NUMBER,"
+                       " sql_text VARCHAR2(60)"},
+    {"gv_$sqlarea", "inst_id NUMBER, sql_text VARCHAR2(1000), address RAW(4), hash_value NUMBER"},
     {"v_$parameter", "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
                      " isses_modifiable VARCHAR2(5), issys_modifiable VARCHAR2(9), ismodified VARCHAR2(10),"
                      " isadjusted VARCHAR2(5), description VARCHAR2(64), update_comment VARCHAR2(255)"},

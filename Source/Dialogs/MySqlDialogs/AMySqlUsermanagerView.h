@@ -59,9 +59,6 @@ public:
     int CountChanges();
     // Sends the pending changes (Algorithms of Save); TRUE when every one went through.
     BOOL SaveChanges();
-    // The image and text of a cell.
-    int GetCellImage(int iItem, int iColumn);
-    CString GetCellText(int iItem, int iColumn);
     BOOL IsModified() const { return m_bModified; }
     AConnection* GetConnection() const { return m_pConnection; }
 
