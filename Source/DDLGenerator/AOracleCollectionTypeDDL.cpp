@@ -47,10 +47,11 @@ CString AOracleCollectionTypeDDL::GetCreateScript()
                    GetCreateKeyword(pConnection, pOwner, pName) + "TYPE " +
                    GetQualifiedName(pConnection, pOwner, pName) + lineEnd + " AS ";
     CString statement;
-    statement.Format("SELECT coll_type, elem_type_owner, elem_type_name, length, precision, scale, upper_bound, "
-                     "elem_type_mod FROM   sys.all_coll_types WHERE  owner = '%s' AND    type_name = '%s' "
-                     "ORDER BY coll_type, type_name",
-                     Literal(*pOwner).GetString(), Literal(*pName).GetString());
+    statement.Format(
+        "SELECT coll_type, elem_type_owner, elem_type_name, length, precision, scale, upper_bound, "
+        "elem_type_mod FROM   sys.all_coll_types WHERE  owner = '%s' AND    type_name = '%s' "
+        "ORDER BY coll_type, type_name",
+        Literal(*pOwner).GetString(), Literal(*pName).GetString());
     DictionaryQuery type(pConnection, statement, kCollectionColumns, 1);
     if (!type.Execute() || !type.Fetch())
     {
@@ -60,7 +61,8 @@ CString AOracleCollectionTypeDDL::GetCreateScript()
     type.Close();
 
     if (type[kCollType] != "TABLE")
-        text += "VARRAY " + (type[kUpperBound].IsEmpty() ? CString("(1)") : "(" + type[kUpperBound] + ")") + " OF ";
+        text += "VARRAY " + (type[kUpperBound].IsEmpty() ? CString("(1)") : "(" + type[kUpperBound] + ")") +
+                " OF ";
     else
         text += "TABLE OF ";
     if (!type[kElemTypeMod].IsEmpty())

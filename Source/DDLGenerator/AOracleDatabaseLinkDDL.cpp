@@ -14,7 +14,8 @@ CString LinkKeywordAndName(const CString& owner, const CString& name)
 }
 } // namespace
 
-AOracleDatabaseLinkDDL::AOracleDatabaseLinkDDL(AConnection* pConnection, const CString& owner, const CString& name)
+AOracleDatabaseLinkDDL::AOracleDatabaseLinkDDL(AConnection* pConnection, const CString& owner,
+                                               const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
     AOracleDatabaseLinkDDL::Init(nullptr, nullptr, nullptr);
@@ -35,8 +36,9 @@ CString AOracleDatabaseLinkDDL::GetCreateScript()
     CString text = CommentLine(IDS_CREATE_DATABASE_LINK, pConnection, pOwner, pName) + "CREATE " +
                    LinkKeywordAndName(*pOwner, *pName);
     CString statement;
-    statement.Format("SELECT username, host FROM   sys.all_db_links WHERE  owner = '%s' AND    db_link = '%s'",
-                     Literal(*pOwner).GetString(), Literal(*pName).GetString());
+    statement.Format(
+        "SELECT username, host FROM   sys.all_db_links WHERE  owner = '%s' AND    db_link = '%s'",
+        Literal(*pOwner).GetString(), Literal(*pName).GetString());
     DictionaryQuery link(pConnection, statement, 2, 1);
     if (!link.Execute() || !link.Fetch())
     {
@@ -47,7 +49,8 @@ CString AOracleDatabaseLinkDDL::GetCreateScript()
     const CString& user = link[0];
     const CString& host = link[1];
     // No password: the dictionary's is not given out, and none is made up.
-    text += GetLineEndTab() + "CONNECT TO " + (user.IsEmpty() ? CString("CURRENT_USER") : QuoteName(pConnection, user));
+    text += GetLineEndTab() + "CONNECT TO " +
+            (user.IsEmpty() ? CString("CURRENT_USER") : QuoteName(pConnection, user));
     if (!host.IsEmpty())
         text += " USING '" + Literal(host) + "'";
     text += lineEnd + "/" + lineEnd;

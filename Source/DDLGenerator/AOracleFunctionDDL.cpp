@@ -24,7 +24,8 @@ void AOracleFunctionDDL::Init(AConnection*, CString*, CString*)
 
 CString AOracleFunctionDDL::GetCreateScript()
 {
-    static const StoredCodeKind kKind = {"FUNCTION", " IS", " AS", IDS_CREATE, &AOracleUtil::GetFunctionSource};
+    static const StoredCodeKind kKind = {"FUNCTION", " IS", " AS", IDS_CREATE,
+                                         &AOracleUtil::GetFunctionSource};
     return StoredCodeScript(kKind);
 }
 
@@ -32,6 +33,6 @@ CString AOracleFunctionDDL::GetDropStatement(AConnection* pConnection, CString* 
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP FUNCTION " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP FUNCTION " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
+                    pOwner, pName);
 }

@@ -28,8 +28,9 @@ CString AOracleLibraryDDL::GetCreateScript()
     const CString lineEnd = GetLineEnd();
     CString text = CommentLine(IDS_CREATE_LIBRARY, pConnection, pOwner, pName);
     CString statement;
-    statement.Format("SELECT file_spec FROM   sys.all_libraries WHERE  owner = '%s' AND    library_name = '%s'",
-                     Literal(*pOwner).GetString(), Literal(*pName).GetString());
+    statement.Format(
+        "SELECT file_spec FROM   sys.all_libraries WHERE  owner = '%s' AND    library_name = '%s'",
+        Literal(*pOwner).GetString(), Literal(*pName).GetString());
     DictionaryQuery library(pConnection, statement, 1, 1);
     if (!library.Execute() || !library.Fetch())
     {
@@ -38,8 +39,8 @@ CString AOracleLibraryDDL::GetCreateScript()
     }
     library.Close();
     text += GetCreateKeyword(pConnection, pOwner, pName) + "LIBRARY " +
-            GetQualifiedName(pConnection, pOwner, pName) + " IS" + GetLineEndTab() + "'" + Literal(library[0]) +
-            "'" + lineEnd + "/" + lineEnd;
+            GetQualifiedName(pConnection, pOwner, pName) + " IS" + GetLineEndTab() + "'" +
+            Literal(library[0]) + "'" + lineEnd + "/" + lineEnd;
     return ScriptOf(text);
 }
 

@@ -206,7 +206,8 @@ CString AOracleObjectDDL::StoredCodeScript(const StoredCodeKind& kind)
 
 // ---- Queued generators ----
 
-void AOracleObjectDDL::QueueGenerators(AConnection* pConnection, const CString& statement, NewGeneratorFn pfnNew)
+void AOracleObjectDDL::QueueGenerators(AConnection* pConnection, const CString& statement,
+                                       NewGeneratorFn pfnNew)
 {
     DictionaryQuery objects(pConnection, statement, 2, 0);
     if (!objects.Execute())

@@ -147,10 +147,10 @@ protected:
     // their bodies).
     struct StoredCodeKind
     {
-        const char* pszKeyword;    // the header keyword, "FUNCTION", "PACKAGE BODY" ...
-        const char* pszEndMarker;  // the end of the header, " IS" or " AS"
-        const char* pszOtherEnd;   // the end taken when the first does not occur; null: none
-        UINT nCreateComment;       // the creation comment's string
+        const char* pszKeyword;   // the header keyword, "FUNCTION", "PACKAGE BODY" ...
+        const char* pszEndMarker; // the end of the header, " IS" or " AS"
+        const char* pszOtherEnd;  // the end taken when the first does not occur; null: none
+        UINT nCreateComment;      // the creation comment's string
         // The source reader of the kind.
         CString (AOracleUtil::*pfnSource)(AOracleConnection*, const CString&, const CString&);
     };

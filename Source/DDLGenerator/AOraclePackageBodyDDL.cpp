@@ -10,7 +10,8 @@ constexpr UINT IDS_CREATE = 1150;
 constexpr UINT IDS_DROP = 1152;
 } // namespace
 
-AOraclePackageBodyDDL::AOraclePackageBodyDDL(AConnection* pConnection, const CString& owner, const CString& name)
+AOraclePackageBodyDDL::AOraclePackageBodyDDL(AConnection* pConnection, const CString& owner,
+                                             const CString& name)
     : AOracleObjectDDL(pConnection, owner, name)
 {
     AOraclePackageBodyDDL::Init(nullptr, nullptr, nullptr);
@@ -24,7 +25,8 @@ void AOraclePackageBodyDDL::Init(AConnection*, CString*, CString*)
 
 CString AOraclePackageBodyDDL::GetCreateScript()
 {
-    static const StoredCodeKind kKind = {"PACKAGE BODY", " AS", " IS", IDS_CREATE, &AOracleUtil::GetPackageBodySource};
+    static const StoredCodeKind kKind = {"PACKAGE BODY", " AS", " IS", IDS_CREATE,
+                                         &AOracleUtil::GetPackageBodySource};
     return StoredCodeScript(kKind);
 }
 
@@ -32,6 +34,6 @@ CString AOraclePackageBodyDDL::GetDropStatement(AConnection* pConnection, CStrin
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP PACKAGE BODY " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP PACKAGE BODY " + GetQualifiedName(pConnection, pOwner, pName),
+                    pConnection, pOwner, pName);
 }

@@ -32,6 +32,6 @@ CString AOraclePackageDDL::GetDropStatement(AConnection* pConnection, CString* p
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP PACKAGE " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP PACKAGE " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
+                    pOwner, pName);
 }

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOraclePackageDDL, the generator of the script of an Oracle package specification: the
-// DROP statement, the CREATE keyword and the unit's stored source as the server keeps it (its
-// header "PACKAGE" ... " AS", else " IS"), "/" and the grants. Made by the Oracle tree and AOracleUtil's
-// extract helpers; owned by the application's extract list.
+// DDL script generation: AOraclePackageDDL, the generator of the script of an Oracle package specification:
+// the DROP statement, the CREATE keyword and the unit's stored source as the server keeps it (its header
+// "PACKAGE" ... " AS", else " IS"), "/" and the grants. Made by the Oracle tree and AOracleUtil's extract
+// helpers; owned by the application's extract list.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -24,7 +24,8 @@ void AOracleProcedureDDL::Init(AConnection*, CString*, CString*)
 
 CString AOracleProcedureDDL::GetCreateScript()
 {
-    static const StoredCodeKind kKind = {"PROCEDURE", " IS", " AS", IDS_CREATE, &AOracleUtil::GetProcedureSource};
+    static const StoredCodeKind kKind = {"PROCEDURE", " IS", " AS", IDS_CREATE,
+                                         &AOracleUtil::GetProcedureSource};
     return StoredCodeScript(kKind);
 }
 
@@ -32,6 +33,6 @@ CString AOracleProcedureDDL::GetDropStatement(AConnection* pConnection, CString*
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP PROCEDURE " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP PROCEDURE " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
+                    pOwner, pName);
 }

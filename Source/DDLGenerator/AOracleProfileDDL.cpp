@@ -72,7 +72,8 @@ CString AOracleProfileDDL::GetCreateScript()
         return text;
     }
     do
-        text += GetLineEndTab() + limits[kResourceName] + " " + LimitText(limits[kResourceName], limits[kLimit]);
+        text +=
+            GetLineEndTab() + limits[kResourceName] + " " + LimitText(limits[kResourceName], limits[kLimit]);
     while (limits.Fetch());
     limits.Close();
     text += lineEnd + "/" + lineEnd;

@@ -77,10 +77,11 @@ CString AOracleTriggerDDL::GetCreateScript()
                    GetCreateKeyword(pConnection, pOwner, pName) + "TRIGGER " +
                    GetQualifiedName(pConnection, pOwner, pName);
     CString statement;
-    statement.Format("SELECT trigger_type, \t    triggering_event, \t    table_owner, \t    table_name, \t    "
-                     "referencing_names, \t    when_clause,        trigger_body,        description FROM   "
-                     "sys.all_triggers WHERE  owner = '%s' AND    trigger_name = '%s'",
-                     Literal(*pOwner).GetString(), Literal(*pName).GetString());
+    statement.Format(
+        "SELECT trigger_type, \t    triggering_event, \t    table_owner, \t    table_name, \t    "
+        "referencing_names, \t    when_clause,        trigger_body,        description FROM   "
+        "sys.all_triggers WHERE  owner = '%s' AND    trigger_name = '%s'",
+        Literal(*pOwner).GetString(), Literal(*pName).GetString());
     DictionaryQuery trigger(pConnection, statement, kTriggerColumns, 0, true);
     if (!trigger.Execute())
     {
@@ -91,7 +92,8 @@ CString AOracleTriggerDDL::GetCreateScript()
     const bool bRow = trigger.Fetch();
     auto value = [&](int nColumn) { return bRow ? trigger[nColumn] : CString(); };
     const CString timing = TimingWord(value(kTriggerType));
-    const CString description = value(kDescription), whenClause = value(kWhenClause), body = value(kTriggerBody);
+    const CString description = value(kDescription), whenClause = value(kWhenClause),
+                  body = value(kTriggerBody);
     trigger.Close();
 
     text += lineEnd + timing + " ";
@@ -113,6 +115,6 @@ CString AOracleTriggerDDL::GetDropStatement(AConnection* pConnection, CString* p
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP_TRIGGER, "DROP TRIGGER " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
-                    pOwner, pName);
+    return DropText(IDS_DROP_TRIGGER, "DROP TRIGGER " + GetQualifiedName(pConnection, pOwner, pName),
+                    pConnection, pOwner, pName);
 }

@@ -24,7 +24,8 @@ void AOracleTypeBodyDDL::Init(AConnection*, CString*, CString*)
 
 CString AOracleTypeBodyDDL::GetCreateScript()
 {
-    static const StoredCodeKind kKind = {"TYPE BODY", " AS", nullptr, IDS_CREATE, &AOracleUtil::GetTypeBodySource};
+    static const StoredCodeKind kKind = {"TYPE BODY", " AS", nullptr, IDS_CREATE,
+                                         &AOracleUtil::GetTypeBodySource};
     return StoredCodeScript(kKind);
 }
 
@@ -32,6 +33,6 @@ CString AOracleTypeBodyDDL::GetDropStatement(AConnection* pConnection, CString* 
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP TYPE BODY " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP TYPE BODY " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
+                    pOwner, pName);
 }

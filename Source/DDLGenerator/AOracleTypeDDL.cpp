@@ -32,6 +32,6 @@ CString AOracleTypeDDL::GetDropStatement(AConnection* pConnection, CString* pOwn
 {
     if (!GetIncludeDrop())
         return CString();
-    return DropText(IDS_DROP, "DROP TYPE " + GetQualifiedName(pConnection, pOwner, pName), pConnection, pOwner,
-                    pName);
+    return DropText(IDS_DROP, "DROP TYPE " + GetQualifiedName(pConnection, pOwner, pName), pConnection,
+                    pOwner, pName);
 }

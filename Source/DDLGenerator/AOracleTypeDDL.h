@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleTypeDDL, the generator of the script of an Oracle object type specification: the
-// DROP statement, the CREATE keyword and the unit's stored source as the server keeps it (its
-// header "TYPE" ... " AS"), "/" and the grants. Made by the Oracle tree and AOracleUtil's
-// extract helpers; owned by the application's extract list.
+// DDL script generation: AOracleTypeDDL, the generator of the script of an Oracle object type specification:
+// the DROP statement, the CREATE keyword and the unit's stored source as the server keeps it (its header
+// "TYPE" ... " AS"), "/" and the grants. Made by the Oracle tree and AOracleUtil's extract helpers; owned by
+// the application's extract list.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

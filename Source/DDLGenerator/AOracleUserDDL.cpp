@@ -53,9 +53,10 @@ CString AOracleUserDDL::GetCreateScript()
                    QuoteName(pConnection, *pName) + " IDENTIFIED BY \"" + GetInitialPassword() + "\"" +
                    breakText;
     CString statement;
-    statement.Format("SELECT account_status, \t     lock_date, \t     expiry_date, \t     default_tablespace, "
-                     "\t     temporary_tablespace, \t     profile FROM   sys.dba_users WHERE username = '%s'",
-                     name.GetString());
+    statement.Format(
+        "SELECT account_status, \t     lock_date, \t     expiry_date, \t     default_tablespace, "
+        "\t     temporary_tablespace, \t     profile FROM   sys.dba_users WHERE username = '%s'",
+        name.GetString());
     DictionaryQuery user(pConnection, statement, kUserColumns, 1);
     if (!user.Execute() || !user.Fetch())
     {
@@ -67,9 +68,10 @@ CString AOracleUserDDL::GetCreateScript()
         text += "DEFAULT TABLESPACE " + QuoteName(pConnection, user[kDefaultTablespace]) + breakText +
                 "TEMPORARY TABLESPACE " + QuoteName(pConnection, user[kTemporaryTablespace]) + breakText;
 
-    statement.Format("SELECT tablespace_name,        DECODE(max_bytes, -1, 'unlimited', max_bytes/1024 || 'K') "
-                     "FROM sys.dba_ts_quotas s WHERE  username = '%s' ORDER BY tablespace_name",
-                     name.GetString());
+    statement.Format(
+        "SELECT tablespace_name,        DECODE(max_bytes, -1, 'unlimited', max_bytes/1024 || 'K') "
+        "FROM sys.dba_ts_quotas s WHERE  username = '%s' ORDER BY tablespace_name",
+        name.GetString());
     {
         DictionaryQuery quotas(pConnection, statement, 2, 0);
         if (!quotas.Execute())
@@ -101,8 +103,8 @@ CString AOracleUserDDL::GetDropStatement(AConnection* pConnection, CString* pOwn
                     pName);
 }
 
-CString AOracleUserDDL::GrantsOf(const char* pszFormat, UINT nCommentId, bool bQuote, AConnection* pConnection,
-                                 CString* pOwner, CString* pName)
+CString AOracleUserDDL::GrantsOf(const char* pszFormat, UINT nCommentId, bool bQuote,
+                                 AConnection* pConnection, CString* pOwner, CString* pName)
 {
     CString statement;
     statement.Format(pszFormat, Literal(TextOf(pName)).GetString());

@@ -43,7 +43,8 @@ TEST_F(AOracleCollectionTypeDDLTest, VarrayNestedTablesAndRefs)
                           {"privilege", "EXECUTE"},
                           {"grantable", "NO"}});
     standIn.ClearRecord();
-    ExpectGolden("collection-varray.sql", [this] { return Script<AOracleCollectionTypeDDL>("APP", "NAMES_V", kAll); });
+    ExpectGolden("collection-varray.sql",
+                 [this] { return Script<AOracleCollectionTypeDDL>("APP", "NAMES_V", kAll); });
     EXPECT_EQ(Script<AOracleCollectionTypeDDL>("APP", "AMOUNTS_T", kNone),
               "CREATE TYPE AMOUNTS_T\n AS TABLE OF NUMBER(10,2)\n/\n");
     EXPECT_EQ(Script<AOracleCollectionTypeDDL>("APP", "ADDRESSES_T", kPrefix),

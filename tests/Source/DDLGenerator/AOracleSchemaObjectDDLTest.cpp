@@ -31,7 +31,8 @@ protected:
                               {"cache_size", cache},
                               {"last_number", "101"}});
     }
-    void Synonym(const char* owner, const char* name, const char* tableOwner, const char* table, const char* link)
+    void Synonym(const char* owner, const char* name, const char* tableOwner, const char* table,
+                 const char* link)
     {
         Row("all_synonyms", {{"owner", owner},
                              {"synonym_name", name},
@@ -83,12 +84,14 @@ TEST_F(AOracleSchemaObjectDDLTest, SynonymsPrivatePublicAndRemote)
     ExpectGolden("synonym.sql", [this] { return Script<AOracleSynonymDDL>("APP", "EMP_S", kAll); });
     // Without PrefixSchema the target keeps its owner.
     EXPECT_EQ(Script<AOracleSynonymDDL>("APP", "EMP_S", kNone), "CREATE SYNONYM EMP_S\n\tFOR HR.EMP\n/\n");
-    EXPECT_EQ(Script<AOracleSynonymDDL>("PUBLIC", "Emp Pub", kDrop | kPrefix),
-              "DROP PUBLIC SYNONYM \"Emp Pub\"\n/\nCREATE PUBLIC SYNONYM \"Emp Pub\"\n\tFOR APP.\"Mixed\"\n/\n");
+    EXPECT_EQ(
+        Script<AOracleSynonymDDL>("PUBLIC", "Emp Pub", kDrop | kPrefix),
+        "DROP PUBLIC SYNONYM \"Emp Pub\"\n/\nCREATE PUBLIC SYNONYM \"Emp Pub\"\n\tFOR APP.\"Mixed\"\n/\n");
     EXPECT_EQ(Script<AOracleSynonymDDL>("APP", "DEPT_R", kNone),
               "CREATE SYNONYM DEPT_R\n\tFOR SCOTT.DEPT@REMOTE.WORLD\n/\n");
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(Script<AOracleSynonymDDL>("PUBLIC", "NOPE", kAll), "-- Creation of synonym NOPE\nCREATE PUBLIC SYNONYM NOPE\n\tFOR ");
+    EXPECT_EQ(Script<AOracleSynonymDDL>("PUBLIC", "NOPE", kAll),
+              "-- Creation of synonym NOPE\nCREATE PUBLIC SYNONYM NOPE\n\tFOR ");
     ExpectBox("1403");
 }
 
@@ -98,26 +101,31 @@ TEST_F(AOracleSchemaObjectDDLTest, DatabaseLinksWithoutPassword)
     Link("APP", "MINE.WORLD", nullptr, "ORCL");
     Link("PUBLIC", "PUB.WORLD", nullptr, nullptr);
     standIn.ClearRecord();
-    ExpectGolden("database-link.sql", [this] { return Script<AOracleDatabaseLinkDDL>("APP", "REMOTE.WORLD", kAll); });
+    ExpectGolden("database-link.sql",
+                 [this] { return Script<AOracleDatabaseLinkDDL>("APP", "REMOTE.WORLD", kAll); });
     EXPECT_EQ(Script<AOracleDatabaseLinkDDL>("APP", "MINE.WORLD", kReplace),
               "CREATE DATABASE LINK MINE.WORLD\n\tCONNECT TO CURRENT_USER USING 'ORCL'\n/\n");
     // A public link is dropped as a public one, never under an owner.
     EXPECT_EQ(Script<AOracleDatabaseLinkDDL>("PUBLIC", "PUB.WORLD", kDrop | kPrefix),
-              "DROP PUBLIC DATABASE LINK PUB.WORLD\n/\nCREATE PUBLIC DATABASE LINK PUB.WORLD\n\tCONNECT TO CURRENT_USER\n/\n");
+              "DROP PUBLIC DATABASE LINK PUB.WORLD\n/\nCREATE PUBLIC DATABASE LINK PUB.WORLD\n\tCONNECT TO "
+              "CURRENT_USER\n/\n");
     EXPECT_TRUE(boxes.empty());
     FailQueries({"SELECT username, host*"});
-    EXPECT_EQ(Script<AOracleDatabaseLinkDDL>("APP", "REMOTE.WORLD", kDrop), "CREATE DATABASE LINK REMOTE.WORLD");
+    EXPECT_EQ(Script<AOracleDatabaseLinkDDL>("APP", "REMOTE.WORLD", kDrop),
+              "CREATE DATABASE LINK REMOTE.WORLD");
     ExpectBox("942");
 }
 
 TEST_F(AOracleSchemaObjectDDLTest, LibrariesWithTheirFile)
 {
-    Row("all_libraries", {{"owner", "APP"}, {"library_name", "LIBC"}, {"file_spec", "/usr/lib/o'neil/libc.so"}});
+    Row("all_libraries",
+        {{"owner", "APP"}, {"library_name", "LIBC"}, {"file_spec", "/usr/lib/o'neil/libc.so"}});
     standIn.ClearRecord();
     EXPECT_EQ(Script<AOracleLibraryDDL>("APP", "LIBC", kReplace | kPrefix | kDrop | kComments),
               "-- Drop the library LIBC\nDROP LIBRARY APP.LIBC\n/\n-- Creation of library LIBC\n"
               "CREATE OR REPLACE LIBRARY APP.LIBC IS\n\t'/usr/lib/o''neil/libc.so'\n/\n");
-    EXPECT_EQ(Script<AOracleLibraryDDL>("APP", "LIBC", kNone), "CREATE LIBRARY LIBC IS\n\t'/usr/lib/o''neil/libc.so'\n/\n");
+    EXPECT_EQ(Script<AOracleLibraryDDL>("APP", "LIBC", kNone),
+              "CREATE LIBRARY LIBC IS\n\t'/usr/lib/o''neil/libc.so'\n/\n");
     EXPECT_TRUE(boxes.empty());
     // Without a row: the comment line alone.
     EXPECT_EQ(Script<AOracleLibraryDDL>("APP", "NOPE", kAll), "-- Creation of library NOPE\n");

@@ -31,8 +31,11 @@ protected:
         {
             const std::string text = std::string(line) + "\n";
             const std::string number = std::to_string(nLine++);
-            Row("all_source",
-                {{"owner", "APP"}, {"name", name}, {"type", type}, {"line", number.c_str()}, {"text", text.c_str()}});
+            Row("all_source", {{"owner", "APP"},
+                               {"name", name},
+                               {"type", type},
+                               {"line", number.c_str()},
+                               {"text", text.c_str()}});
         }
     }
     void Grant(const char* name)
@@ -47,7 +50,8 @@ protected:
 };
 
 using Factory = std::unique_ptr<ADDLGenerator> (*)(AConnection*, const char*, const char*);
-template <class Generator> std::unique_ptr<ADDLGenerator> Make(AConnection* pConnection, const char* owner, const char* name)
+template <class Generator>
+std::unique_ptr<ADDLGenerator> Make(AConnection* pConnection, const char* owner, const char* name)
 {
     return std::make_unique<Generator>(pConnection, owner, name);
 }
@@ -58,8 +62,8 @@ TEST_F(AOracleStoredCodeDDLTest, FunctionKeepsItsStoredSourceWhole)
     // Empty lines, a tab-only line and a literal over several lines are the unit's own text: the
     // re-created function must equal the stored one.
     Source("GET_SAL", "FUNCTION",
-           {"FUNCTION get_sal(p_id IN APP.emp.id%TYPE) RETURN NUMBER IS", "  v_text VARCHAR2(100) := 'first", "",
-            "third';", "\t", "BEGIN", "  RETURN APP.pay.sal(p_id);", "END;"});
+           {"FUNCTION get_sal(p_id IN APP.emp.id%TYPE) RETURN NUMBER IS", "  v_text VARCHAR2(100) := 'first",
+            "", "third';", "\t", "BEGIN", "  RETURN APP.pay.sal(p_id);", "END;"});
     Grant("GET_SAL");
     standIn.ClearRecord();
     ExpectGolden("function.sql", [this] { return Script<AOracleFunctionDDL>("APP", "GET_SAL", kAll); });
@@ -83,26 +87,63 @@ TEST_F(AOracleStoredCodeDDLTest, EachKindsHeaderCommentsAndDrop)
         const char* drop;
     };
     const Case cases[] = {
-        {"function", Make<AOracleFunctionDDL>, "FUNCTION", "F1", {"function f1 RETURN NUMBER", "IS", "BEGIN RETURN 1; END;"},
-         "function APP.f1 RETURN NUMBER", "function f1 RETURN NUMBER", "function", "FUNCTION"},
+        {"function",
+         Make<AOracleFunctionDDL>,
+         "FUNCTION",
+         "F1",
+         {"function f1 RETURN NUMBER", "IS", "BEGIN RETURN 1; END;"},
+         "function APP.f1 RETURN NUMBER",
+         "function f1 RETURN NUMBER",
+         "function",
+         "FUNCTION"},
         // No " IS" at all: the first " AS" ends the header.
-        {"procedure", Make<AOracleProcedureDDL>, "PROCEDURE", "P1",
-         {"PROCEDURE p1(a APP.t.c%TYPE) AS", "BEGIN APP.p2(a); END;"}, "PROCEDURE APP.p1(a APP.t.c%TYPE) AS",
-         "PROCEDURE p1(a APP.t.c%TYPE) AS", "procedure", "PROCEDURE"},
+        {"procedure",
+         Make<AOracleProcedureDDL>,
+         "PROCEDURE",
+         "P1",
+         {"PROCEDURE p1(a APP.t.c%TYPE) AS", "BEGIN APP.p2(a); END;"},
+         "PROCEDURE APP.p1(a APP.t.c%TYPE) AS",
+         "PROCEDURE p1(a APP.t.c%TYPE) AS",
+         "procedure",
+         "PROCEDURE"},
         // " AS" ends a package's header, though " IS" comes later.
-        {"package", Make<AOraclePackageDDL>, "PACKAGE", "PK",
-         {"PACKAGE pk AS", "  CURSOR c IS SELECT * FROM APP.t;", "END pk;"}, "PACKAGE APP.pk AS", "PACKAGE pk AS",
-         "package", "PACKAGE"},
-        {"package body", Make<AOraclePackageBodyDDL>, "PACKAGE BODY", "PK",
-         {"PACKAGE BODY pk IS", "  x NUMBER := APP.pk2.c;", "END pk;"}, "PACKAGE BODY APP.pk IS", "PACKAGE BODY pk IS",
-         "package body", "PACKAGE BODY"},
-        {"type", Make<AOracleTypeDDL>, "TYPE", "T_ADDR", {"TYPE t_addr AS OBJECT (street VARCHAR2(40))"},
-         "TYPE APP.t_addr AS OBJECT (street VARCHAR2(40))", "TYPE t_addr AS OBJECT (street VARCHAR2(40))", "type",
+        {"package",
+         Make<AOraclePackageDDL>,
+         "PACKAGE",
+         "PK",
+         {"PACKAGE pk AS", "  CURSOR c IS SELECT * FROM APP.t;", "END pk;"},
+         "PACKAGE APP.pk AS",
+         "PACKAGE pk AS",
+         "package",
+         "PACKAGE"},
+        {"package body",
+         Make<AOraclePackageBodyDDL>,
+         "PACKAGE BODY",
+         "PK",
+         {"PACKAGE BODY pk IS", "  x NUMBER := APP.pk2.c;", "END pk;"},
+         "PACKAGE BODY APP.pk IS",
+         "PACKAGE BODY pk IS",
+         "package body",
+         "PACKAGE BODY"},
+        {"type",
+         Make<AOracleTypeDDL>,
+         "TYPE",
+         "T_ADDR",
+         {"TYPE t_addr AS OBJECT (street VARCHAR2(40))"},
+         "TYPE APP.t_addr AS OBJECT (street VARCHAR2(40))",
+         "TYPE t_addr AS OBJECT (street VARCHAR2(40))",
+         "type",
          "TYPE"},
         // A type body's header must end with " AS": without one the source stays as read.
-        {"type body", Make<AOracleTypeBodyDDL>, "TYPE BODY", "T_ADDR",
+        {"type body",
+         Make<AOracleTypeBodyDDL>,
+         "TYPE BODY",
+         "T_ADDR",
          {"TYPE BODY t_addr IS", "  MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END;", "END;"},
-         "TYPE BODY APP.t_addr IS", "TYPE BODY APP.t_addr IS", "type body", "TYPE BODY"},
+         "TYPE BODY APP.t_addr IS",
+         "TYPE BODY APP.t_addr IS",
+         "type body",
+         "TYPE BODY"},
     };
     for (const Case& c : cases)
         Source(c.name, c.type, c.lines);
@@ -115,12 +156,14 @@ TEST_F(AOracleStoredCodeDDLTest, EachKindsHeaderCommentsAndDrop)
         for (const bool bPrefix : {true, false})
         {
             const std::string qualified = std::string(bPrefix ? "APP." : "") + c.name;
-            const std::string expected = std::string("-- Drop the ") + c.what + " " + c.name + "\nDROP " + c.drop +
-                                         " " + qualified + "\n/\n-- Creation of " + c.what + " " + c.name +
-                                         "\nCREATE \n" + (bPrefix ? c.withPrefix : c.without) + body + "\n/\n";
+            const std::string expected = std::string("-- Drop the ") + c.what + " " + c.name + "\nDROP " +
+                                         c.drop + " " + qualified + "\n/\n-- Creation of " + c.what + " " +
+                                         c.name + "\nCREATE \n" + (bPrefix ? c.withPrefix : c.without) +
+                                         body + "\n/\n";
             std::unique_ptr<ADDLGenerator> pGenerator = c.make(connection.get(), "APP", c.name);
             Apply(*pGenerator, kDrop | kComments | (bPrefix ? kPrefix : kNone));
-            EXPECT_EQ(std::string(pGenerator->GetCreateScript().GetString()), expected) << "prefix " << bPrefix;
+            EXPECT_EQ(std::string(pGenerator->GetCreateScript().GetString()), expected)
+                << "prefix " << bPrefix;
         }
     }
     EXPECT_TRUE(boxes.empty());
@@ -128,7 +171,8 @@ TEST_F(AOracleStoredCodeDDLTest, EachKindsHeaderCommentsAndDrop)
 
 TEST_F(AOracleStoredCodeDDLTest, AUnitWithoutSourceKeepsItsFrame)
 {
-    EXPECT_EQ(Script<AOraclePackageDDL>("APP", "NONE", kComments), "-- Creation of package NONE\nCREATE \n/\n");
+    EXPECT_EQ(Script<AOraclePackageDDL>("APP", "NONE", kComments),
+              "-- Creation of package NONE\nCREATE \n/\n");
     EXPECT_EQ(Script<AOracleProcedureDDL>("APP", "NONE", kReplace), "CREATE OR REPLACE \n/\n");
     // A failing source query is the same, and shows nothing.
     FailQueries({"SELECT DECODE(ASCII*"});

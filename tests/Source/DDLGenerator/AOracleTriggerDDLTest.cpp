@@ -14,7 +14,8 @@ namespace
 class AOracleTriggerDDLTest : public OracleDDLTest
 {
 protected:
-    void Trigger(const char* name, const char* type, const char* description, const char* when, const char* body)
+    void Trigger(const char* name, const char* type, const char* description, const char* when,
+                 const char* body)
     {
         Row("all_triggers", {{"owner", "APP"},
                              {"trigger_name", name},
@@ -42,7 +43,8 @@ TEST_F(AOracleTriggerDDLTest, EveryOptionOnWritesTheHeaderAsStoredTheWhenClauseA
                           {"grantable", "NO"}});
     standIn.ClearRecord();
     ExpectGolden("trigger.sql", [this] { return Script<AOracleTriggerDDL>("APP", "EMP_BIU", kAll); });
-    ExpectStatements("trigger.statements", [this] { return Script<AOracleTriggerDDL>("APP", "EMP_BIU", kNone); });
+    ExpectStatements("trigger.statements",
+                     [this] { return Script<AOracleTriggerDDL>("APP", "EMP_BIU", kNone); });
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -56,7 +58,8 @@ TEST_F(AOracleTriggerDDLTest, TimingWordsAndDescriptions)
         const char* expected;
     };
     const Case cases[] = {
-        {"T_BEFORE", "BEFORE STATEMENT", "T_BEFORE BEFORE DELETE ON emp", "CREATE TRIGGER T_BEFORE\nBEFORE DELETE ON emp\n"},
+        {"T_BEFORE", "BEFORE STATEMENT", "T_BEFORE BEFORE DELETE ON emp",
+         "CREATE TRIGGER T_BEFORE\nBEFORE DELETE ON emp\n"},
         {"T_AFTER", "AFTER EACH ROW", "APP.T_AFTER AFTER UPDATE ON emp FOR EACH ROW",
          "CREATE TRIGGER T_AFTER\nAFTER UPDATE ON emp FOR EACH ROW\n"},
         {"T_INSTEAD", "INSTEAD OF", "t_instead instead of insert on emp_v\nfor each row",
@@ -65,7 +68,8 @@ TEST_F(AOracleTriggerDDLTest, TimingWordsAndDescriptions)
         {"T_BROKEN", "AFTER STATEMENT", "t_broken\n  after insert on emp\n",
          "CREATE TRIGGER T_BROKEN\nAFTER insert on emp\n"},
         // A type of none of the three words has no timing word and no header from the description.
-        {"T_COMPOUND", "COMPOUND", "t_compound for insert on emp compound trigger", "CREATE TRIGGER T_COMPOUND\n \n"},
+        {"T_COMPOUND", "COMPOUND", "t_compound for insert on emp compound trigger",
+         "CREATE TRIGGER T_COMPOUND\n \n"},
     };
     for (const Case& c : cases)
         Trigger(c.name, c.type, c.description, nullptr, "BEGIN NULL; END;");
@@ -78,7 +82,8 @@ TEST_F(AOracleTriggerDDLTest, TimingWordsAndDescriptions)
 TEST_F(AOracleTriggerDDLTest, AMissingTriggerAndAFailingQuery)
 {
     // Not there: the frame around empty values, nothing shown.
-    EXPECT_EQ(Script<AOracleTriggerDDL>("APP", "NOPE", kDrop), "DROP TRIGGER NOPE\n/\nCREATE TRIGGER NOPE\n \n/\n");
+    EXPECT_EQ(Script<AOracleTriggerDDL>("APP", "NOPE", kDrop),
+              "DROP TRIGGER NOPE\n/\nCREATE TRIGGER NOPE\n \n/\n");
     // The query failing: the comment and the head alone, its error only traced.
     FailQueries({"SELECT trigger_type*"});
     EXPECT_EQ(Script<AOracleTriggerDDL>("APP", "EMP_BIU", kAll),

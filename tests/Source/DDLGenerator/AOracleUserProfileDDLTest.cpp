@@ -30,7 +30,10 @@ protected:
     }
     void Limit(const char* profile, const char* resource, const char* type, const char* limit)
     {
-        Row("dba_profiles", {{"profile", profile}, {"resource_name", resource}, {"resource_type", type}, {"\"limit\"", limit}});
+        Row("dba_profiles", {{"profile", profile},
+                             {"resource_name", resource},
+                             {"resource_type", type},
+                             {"\"limit\"", limit}});
     }
     void Profiles()
     {
@@ -56,7 +59,8 @@ protected:
     {
         User("ANN", "EXPIRED & LOCKED", "APP_PROF");
         Row("dba_ts_quotas", {{"username", "ANN"}, {"tablespace_name", "USERS"}, {"max_bytes", "-1"}});
-        Row("dba_ts_quotas", {{"username", "ANN"}, {"tablespace_name", "Idx Space"}, {"max_bytes", "10485760"}});
+        Row("dba_ts_quotas",
+            {{"username", "ANN"}, {"tablespace_name", "Idx Space"}, {"max_bytes", "10485760"}});
         Row("dba_sys_privs", {{"grantee", "ANN"}, {"privilege", "CREATE TABLE"}});
         Row("dba_sys_privs", {{"grantee", "ANN"}, {"privilege", "CREATE SESSION"}});
         Row("dba_role_privs", {{"grantee", "ANN"}, {"granted_role", "Mixed Role"}});
@@ -74,10 +78,12 @@ TEST_F(AOracleUserProfileDDLTest, ProfilesWriteEveryLimit)
     Profiles();
     ExpectGolden("profile.sql", [this] { return Script<AOracleProfileDDL>("", "APP_PROF", kAll); });
     EXPECT_EQ(Script<AOracleProfileDDL>("", "app_low", kDrop),
-              "DROP PROFILE \"app_low\"\n/\nCREATE PROFILE \"app_low\" LIMIT\n\tPASSWORD_VERIFY_FUNCTION VERIFY_PW\n/\n");
+              "DROP PROFILE \"app_low\"\n/\nCREATE PROFILE \"app_low\" LIMIT\n\tPASSWORD_VERIFY_FUNCTION "
+              "VERIFY_PW\n/\n");
     EXPECT_TRUE(boxes.empty());
     // A profile without limits: the head alone, with the error box of the empty fetch.
-    EXPECT_EQ(Script<AOracleProfileDDL>("", "NOPE", kAll), "-- Creation of profile NOPE\nCREATE PROFILE NOPE LIMIT");
+    EXPECT_EQ(Script<AOracleProfileDDL>("", "NOPE", kAll),
+              "-- Creation of profile NOPE\nCREATE PROFILE NOPE LIMIT");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("1403"), std::string::npos) << boxes[0];
 }
@@ -90,10 +96,14 @@ TEST_F(AOracleUserProfileDDLTest, LimitTexts)
         const char* limit;
         const char* text;
     } cases[] = {
-        {"PRIVATE_SGA", "1048576", "1024 K"},       {"PRIVATE_SGA", "1000", "0 K"},
-        {"PRIVATE_SGA", "UNLIMITED", "UNLIMITED"},  {"PRIVATE_SGA", "DEFAULT", "DEFAULT"},
-        {"PASSWORD_VERIFY_FUNCTION", "UNLIMITED", "NULL"}, {"PASSWORD_VERIFY_FUNCTION", "DEFAULT", "DEFAULT"},
-        {"PASSWORD_VERIFY_FUNCTION", "VERIFY_PW", "VERIFY_PW"}, {"CPU_PER_CALL", "UNLIMITED", "UNLIMITED"},
+        {"PRIVATE_SGA", "1048576", "1024 K"},
+        {"PRIVATE_SGA", "1000", "0 K"},
+        {"PRIVATE_SGA", "UNLIMITED", "UNLIMITED"},
+        {"PRIVATE_SGA", "DEFAULT", "DEFAULT"},
+        {"PASSWORD_VERIFY_FUNCTION", "UNLIMITED", "NULL"},
+        {"PASSWORD_VERIFY_FUNCTION", "DEFAULT", "DEFAULT"},
+        {"PASSWORD_VERIFY_FUNCTION", "VERIFY_PW", "VERIFY_PW"},
+        {"CPU_PER_CALL", "UNLIMITED", "UNLIMITED"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AOracleProfileDDL::LimitText(c.resource, c.limit), c.text) << c.resource << " " << c.limit;
@@ -105,7 +115,8 @@ TEST_F(AOracleUserProfileDDLTest, WithoutAccessTheScriptsAreEmpty)
     EXPECT_EQ(Script<AOracleProfileDDL>("", "APP_PROF", kAll), "") << "no row in sys.profname$";
     FailQueries({"*FROM sys.dba_users*"});
     EXPECT_EQ(Script<AOracleUserDDL>("", "ANN", kAll), "");
-    EXPECT_EQ(ViewsRead(), (std::vector<std::string>{"sys.profname$", "sys.dba_users"})) << "the probes alone";
+    EXPECT_EQ(ViewsRead(), (std::vector<std::string>{"sys.profname$", "sys.dba_users"}))
+        << "the probes alone";
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -134,9 +145,9 @@ TEST_F(AOracleUserProfileDDLTest, AccountStates)
         const std::string quoted = QuoteIdentifier(connection.get(), c.name).GetString();
         // No quota, no privilege, no role: none of their lines or comments.
         EXPECT_EQ(std::string(Script<AOracleUserDDL>("", c.name, kDrop | kComments).GetString()),
-                  "-- Drop the user " + std::string(c.name) + "\nDROP USER " + quoted + "\n/\n-- Creation of user " +
-                      c.name + "\nCREATE USER " + quoted + " IDENTIFIED BY \"Start123\"\n\t \n\tPROFILE DEFAULT\n" +
-                      c.tail + "/\n")
+                  "-- Drop the user " + std::string(c.name) + "\nDROP USER " + quoted +
+                      "\n/\n-- Creation of user " + c.name + "\nCREATE USER " + quoted +
+                      " IDENTIFIED BY \"Start123\"\n\t \n\tPROFILE DEFAULT\n" + c.tail + "/\n")
             << c.name;
     }
     EXPECT_TRUE(boxes.empty());
@@ -146,19 +157,22 @@ TEST_F(AOracleUserProfileDDLTest, FailurePaths)
 {
     Users();
     // A user that is not there: the text up to the password, its error shown.
-    EXPECT_EQ(Script<AOracleUserDDL>("", "NOPE", kAll), "-- Creation of user NOPE\nCREATE USER NOPE IDENTIFIED BY \"Start123\"\n\t");
+    EXPECT_EQ(Script<AOracleUserDDL>("", "NOPE", kAll),
+              "-- Creation of user NOPE\nCREATE USER NOPE IDENTIFIED BY \"Start123\"\n\t");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("1403"), std::string::npos) << boxes[0];
     boxes.clear();
     // The quota query: up to the tablespaces, silently.
     FailQueries({"SELECT tablespace_name*"});
     EXPECT_EQ(Script<AOracleUserDDL>("", "ANN", kTablespace | kDrop),
-              "CREATE USER ANN IDENTIFIED BY \"Start123\"\n\tDEFAULT TABLESPACE USERS\n\tTEMPORARY TABLESPACE TEMP\n\t");
+              "CREATE USER ANN IDENTIFIED BY \"Start123\"\n\tDEFAULT TABLESPACE USERS\n\tTEMPORARY "
+              "TABLESPACE TEMP\n\t");
     EXPECT_TRUE(boxes.empty());
     // The privilege and role queries: those parts empty, the rest whole.
     FailQueries({"SELECT privilege*", "SELECT granted_role*"});
     EXPECT_EQ(Script<AOracleUserDDL>("", "ANN", kComments),
-              "-- Creation of user ANN\nCREATE USER ANN IDENTIFIED BY \"Start123\"\n\t\tQUOTA 10240K ON \"Idx Space\"\n"
+              "-- Creation of user ANN\nCREATE USER ANN IDENTIFIED BY \"Start123\"\n\t\tQUOTA 10240K ON "
+              "\"Idx Space\"\n"
               "\tQUOTA unlimited ON USERS\n\t \n\tPROFILE APP_PROF\n\tPASSWORD EXPIRE\n\tACCOUNT LOCK\n/\n");
     EXPECT_TRUE(boxes.empty());
 }

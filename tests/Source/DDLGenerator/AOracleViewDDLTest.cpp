@@ -19,8 +19,10 @@ protected:
         const char* columns[] = {"SAL", "ENAME", "Hire Date"};
         const char* ids[] = {"3", "1", "2"};
         for (int i = 0; i < 3; ++i)
-            Row("all_tab_columns",
-                {{"owner", "APP"}, {"table_name", "EMP_V"}, {"column_name", columns[i]}, {"column_id", ids[i]}});
+            Row("all_tab_columns", {{"owner", "APP"},
+                                    {"table_name", "EMP_V"},
+                                    {"column_name", columns[i]},
+                                    {"column_id", ids[i]}});
         Row("all_views", {{"owner", "APP"},
                           {"view_name", "EMP_V"},
                           {"text", "SELECT ename,\n       hired \"Hire Date\",\n\n       sal\nFROM   emp"}});
@@ -57,7 +59,8 @@ TEST_F(AOracleViewDDLTest, FailingQueriesEndTheScriptEarly)
     View();
     // The column query: the head up to "(", silently.
     FailQueries({"SELECT column_name FROM*"});
-    EXPECT_EQ(Script<AOracleViewDDL>("APP", "EMP_V", kAll), "-- Creation of view EMP_V\nCREATE OR REPLACE VIEW APP.EMP_V(\n\t");
+    EXPECT_EQ(Script<AOracleViewDDL>("APP", "EMP_V", kAll),
+              "-- Creation of view EMP_V\nCREATE OR REPLACE VIEW APP.EMP_V(\n\t");
     // The text query: up to "AS", its error only traced; the triggers not queued.
     FailQueries({"SELECT text FROM*"});
     EXPECT_EQ(Script<AOracleViewDDL>("APP", "EMP_V", kTriggers),
