@@ -160,7 +160,11 @@ CString AOracleExplainPlanDlg::QualifiedName(AConnection* pConnection, const CSt
 {
     if (!IsPlanTableName(owner) || !IsPlanTableName(table))
         return CString();
-    return QuoteIdentifier(pConnection, owner) + "." + QuoteIdentifier(pConnection, table);
+    // Ordinary identifiers: Oracle reads them in capitals.
+    CString upperOwner = owner, upperTable = table;
+    upperOwner.MakeUpper();
+    upperTable.MakeUpper();
+    return QuoteIdentifier(pConnection, upperOwner) + "." + QuoteIdentifier(pConnection, upperTable);
 }
 
 CString AOracleExplainPlanDlg::CreateTableStatement(AConnection* pConnection, const CString& owner,

@@ -64,7 +64,8 @@ public:
     // TRUE for an Oracle identifier a plan table or its owner may have: a letter, then letters,
     // digits, "_", "$" and "#", at most 30 in all.
     static BOOL IsPlanTableName(const CString& name);
-    // owner.table as Oracle statements write it (QuoteIdentifier); empty unless both are names.
+    // owner.table as Oracle statements write it (in capitals, through QuoteIdentifier); empty
+    // unless both are names.
     static CString QualifiedName(AConnection* pConnection, const CString& owner, const CString& table);
     // The CREATE TABLE of a plan table with its 25 columns; empty for a name that is refused.
     static CString CreateTableStatement(AConnection* pConnection, const CString& owner, const CString& table);
