@@ -38,16 +38,23 @@ CString trimmed(CString text)
     return text;
 }
 
-AMainFrameServices* mainFrame()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
 void showOutput(const CString& text)
 {
-    if (AMainFrameServices* pMain = mainFrame())
+    if (AMainFrameServices* pMain = TarvikMainFrame())
         pMain->ShowOutput(&text);
+}
+
+// The statement with its one or two numbers put in; empty unless each is a whole number.
+CString withNumbers(const char* pszFormat, const CString& first, const CString* pSecond = nullptr)
+{
+    if (!ALockView::IsWholeNumber(first) || (pSecond && !ALockView::IsWholeNumber(*pSecond)))
+        return CString();
+    CString statement;
+    if (pSecond)
+        statement.Format(pszFormat, trimmed(first).GetString(), trimmed(*pSecond).GetString());
+    else
+        statement.Format(pszFormat, trimmed(first).GetString());
+    return statement;
 }
 } // namespace
 
@@ -92,10 +99,7 @@ BOOL ALockView::IsWholeNumber(const CString& text)
 
 CString ALockView::RequestedLocksStatement(const CString& sid)
 {
-    if (!IsWholeNumber(sid))
-        return CString();
-    CString statement;
-    statement.Format(
+    return withNumbers(
     "SELECT  DECODE(s.username, '', 'BACKGROUND', s.username) as username,         s.osuser "
     "as osuser,         l.sid,         s.status,         l.type as lock_type,         "
     "DECODE(l.lmode, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', "
@@ -110,55 +114,38 @@ CString ALockView::RequestedLocksStatement(const CString& sid)
     "0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', 5, 'Share Row "
     "Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) <> 'None' AND     s.process = g.process(+) "
     "AND     s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc",
-        trimmed(sid).GetString());
-    return statement;
+        sid);
 }
 
 CString ALockView::WaiterTestStatement(const CString& id1, const CString& id2)
 {
-    if (!IsWholeNumber(id1) || !IsWholeNumber(id2))
-        return CString();
-    CString statement;
-    statement.Format(
+    return withNumbers(
     "SELECT  1 FROM    sys.v_$lock WHERE   id1 = %s AND     id2 = %s AND     request <> "
     "0",
-        trimmed(id1).GetString(), trimmed(id2).GetString());
-    return statement;
+        id1, &id2);
 }
 
 CString ALockView::WaitingSessionsStatement(const CString& id1, const CString& id2)
 {
-    if (!IsWholeNumber(id1) || !IsWholeNumber(id2))
-        return CString();
-    CString statement;
-    statement.Format(
+    return withNumbers(
     "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = %s AND     id2 = %s AND     l.request "
     "<> 0",
-        trimmed(id1).GetString(), trimmed(id2).GetString());
-    return statement;
+        id1, &id2);
 }
 
 CString ALockView::ObjectLookupStatement(const CString& objectId)
 {
-    if (!IsWholeNumber(objectId))
-        return CString();
-    CString statement;
-    statement.Format(
+    return withNumbers(
     "SELECT  owner,         object_name,         object_type FROM    sys.all_objects WHERE "
     "  object_id = %s",
-        trimmed(objectId).GetString());
-    return statement;
+        objectId);
 }
 
 CString ALockView::ReleaseLockStatement(const CString& lockId)
 {
-    if (!IsWholeNumber(lockId))
-        return CString();
-    CString statement;
-    statement.Format(
+    return withNumbers(
     "DECLARE    nRet INTEGER; BEGIN    nRet := dbms_lock.release(%s);    :1 := nRet; END;",
-        trimmed(lockId).GetString());
-    return statement;
+        lockId);
 }
 
 // ---- What the shared monitor view asks ------------------------------------------------------------

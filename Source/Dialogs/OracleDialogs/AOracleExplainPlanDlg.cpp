@@ -83,15 +83,9 @@ CString cell(const AStatementRunner::Row& row, int i)
     return text;
 }
 
-AMainFrameServices* mainFrame()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
 void output(const CString& text)
 {
-    if (AMainFrameServices* pMain = mainFrame())
+    if (AMainFrameServices* pMain = TarvikMainFrame())
         pMain->ShowOutput(&text);
 }
 
@@ -612,7 +606,7 @@ void AOracleExplainPlanDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL AOracleExplainPlanDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (AMainFrameServices* pMain = mainFrame())
+    if (AMainFrameServices* pMain = TarvikMainFrame())
         pMain->SetExecuteEnabled(TRUE);
     return AFormView::OnCommand(wParam, lParam);
 }

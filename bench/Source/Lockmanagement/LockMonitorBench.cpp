@@ -20,6 +20,7 @@
 #include "Source/Lockmanagement/LockMonitorFixture.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
+#include "support/ResidentMemory.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
@@ -39,16 +40,6 @@ constexpr int kRefreshes = 2000;
 constexpr int kEarlyRefreshes = 100;
 constexpr int kPlainRuns = 21;
 constexpr long kGrowthGoalKb = 1024;
-
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
 
 double Seconds(std::chrono::steady_clock::time_point start)
 {
@@ -155,9 +146,9 @@ int Run(CTarvikApp& app, OciStandInLink& standIn)
             return 1;
         }
         if (i + 1 == kEarlyRefreshes)
-            nEarlyKb = ResidentKb();
+            nEarlyKb = tarvik::bench::ResidentKb();
     }
-    const long nLateKb = ResidentKb();
+    const long nLateKb = tarvik::bench::ResidentKb();
 
     PlainOciSession session(OciStandInLink::LibraryPath(), "bench");
     const std::vector<LockMonitorFixture::Lock> locks = Locks();

@@ -14,6 +14,7 @@
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 
+#include "ui/CMultiDocTemplate.h"
 #include "ui/UiTestHooks.h"
 
 #include <string>
