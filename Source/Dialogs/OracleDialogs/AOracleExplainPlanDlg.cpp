@@ -260,7 +260,8 @@ void AOracleExplainPlanDlg::refuseName(const CString& owner, const CString& tabl
 
 CString AOracleExplainPlanDlg::selectedOwner()
 {
-    return m_ownerCombo.GetSafeHwnd() ? m_ownerCombo.GetSelectedText(TRUE) : m_owner;
+    const CString selected = m_ownerCombo.GetSafeHwnd() ? m_ownerCombo.GetSelectedText(TRUE) : CString();
+    return selected.IsEmpty() ? m_owner : selected;
 }
 
 CString AOracleExplainPlanDlg::editText(AEdit& edit)
@@ -284,14 +285,22 @@ CString AOracleExplainPlanDlg::FindPlanTableOwner(const CString& owner, const CS
 {
     const CString qualified = QualifiedName(GetConnection(), owner, table);
     if (!qualified.IsEmpty() && runs("SELECT 1 FROM " + qualified))
-        return owner;
+    {
+        // The user's name as Oracle keeps it, so that the owner list finds it.
+        CString upper = owner;
+        upper.MakeUpper();
+        return upper;
+    }
     AStatementRunner runner(GetConnection(), "SELECT owner FROM all_tables WHERE table_name = :1 AND ROWNUM < 2", 1);
     runner.AddParameter(table);
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty())
         return cell(row, 0);
-    return owner;
+    CString upper = owner;
+    if (IsPlanTableName(upper))
+        upper.MakeUpper();
+    return upper;
 }
 
 BOOL AOracleExplainPlanDlg::HasPlanColumns(const CString& owner, const CString& table)

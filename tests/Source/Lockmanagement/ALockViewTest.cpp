@@ -167,7 +167,7 @@ TEST(ALockViewSqlTest, OnlyWholeNumbersReachTheStatements)
     }
 }
 
-TEST_F(ALockViewTest, LocksedObjectsListsTheLocksWithTheirMarksColoursAndObjects)
+TEST_F(ALockViewTest, LockedObjectsListsTheLocksWithTheirMarksColoursAndObjects)
 {
     ALockView* pView = Open();
     ASSERT_NE(pView, nullptr) << FirstBox();
@@ -265,6 +265,7 @@ TEST_F(ALockViewTest, MenusKillsTheSheetAndTheReleaseFollowTheSelection)
     // A kill: the question, then the serial# and the kill of the row's SID; the list again.
     SelectRows(pView, {4});
     standIn.ClearRecord();
+    boxes.clear();
     Answer(IDYES);
     pView->SendMessage(WM_COMMAND, ALockView::kKillProcess);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Are you sure you want to kill the selected process ?"}));

@@ -58,8 +58,11 @@ protected:
     }
     // The script: DELETE and UPDATE run on SQLite, EXPLAIN PLAN of statement id pszId into the
     // owner's table inserts a plan; with more lines after.
-    void ScriptPlan(const char* pszOwner, const char* pszId, bool bCost, const char* pszMore = "")
+    void ScriptPlan(const char* pszOwner, const char* pszIdText, bool bCost, const char* pszMore = "")
     {
+        CString id = pszIdText;
+        id.Replace("'", "''");
+        const char* pszId = id.GetString();
         CString table = CString(pszOwner) + ".PLAN_TABLE";
         CString cost = bCost ? ", cost" : "";
         auto c = [bCost](const char* pszValue) { return bCost ? CString(", ") + pszValue : CString(); };
