@@ -396,7 +396,7 @@ void AOracleExplainPlanDlg::FillPlanTableList(const CString& owner, const CStrin
     const CString qualified = QualifiedName(GetConnection(), owner, table);
     const CString order = " ORDER BY TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') DESC";
     const CString statementColumn =
-        m_bHasSqlStatement ? CString("sqlstatement") : AOracleUtil::QuoteLiteral(AfxLoadText(kNotAvailable));
+        m_bHasSqlStatement ? CString("sqlstatement") : "'" + AOracleUtil::QuoteLiteral(AfxLoadText(kNotAvailable)) + "'";
     const CString query = "SELECT DISTINCT statement_id, " + statementColumn +
                           ", remarks, TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') FROM " + qualified + order;
     if (m_statementList.GetSafeHwnd())
@@ -473,7 +473,7 @@ void AOracleExplainPlanDlg::ExplainStatement(const CString& statement)
     }
     // Oracle takes the statement id of EXPLAIN PLAN only as a string literal.
     AStatementRunner explain(pConnection,
-                             "EXPLAIN PLAN SET STATEMENT_ID = " + AOracleUtil::QuoteLiteral(statementId) + " INTO " +
+                             "EXPLAIN PLAN SET STATEMENT_ID = '" + AOracleUtil::QuoteLiteral(statementId) + "' INTO " +
                                  qualified + " FOR " + statement,
                              0);
     if (explain.Execute() != AStatementRunner::kDone)

@@ -309,6 +309,7 @@ TEST_F(ALockViewTest, MenusKillsTheSheetAndTheReleaseFollowTheSelection)
             "statement DECLARE*dbms_lock.release*\nerror 6550 ORA-06550: line 1, column 30: PLS-00201\n")
                .GetString());
     boxes.clear();
+    Answer(IDOK);
     pView->SendMessage(WM_COMMAND, ALockView::kReleaseLock);
     EXPECT_EQ(boxes, (std::vector<std::string>{"It seems that you do not have access rights to DBMS_LOCK "
                                                "package.\n You cannot release this lock."}));

@@ -155,7 +155,8 @@ TEST(AOracleExplainPlanSqlTest, NamesAreIdentifiersAndPlanTextsAreBuiltFromTheRo
     }
     const CString create = Dlg::CreateTableStatement(nullptr, "SCOTT", "PLAN$T#1");
     EXPECT_EQ(create.Find("CREATE TABLE SCOTT.PLAN$T#1 ( statement_id VARCHAR2(30), timestamp DATE, "), 0) << create;
-    EXPECT_EQ(create.Right(52), "partition_id NUMERIC, distribution VARCHAR2(30), sqlstatement VARCHAR2(4000))");
+    const CString end = "partition_id NUMERIC, distribution VARCHAR2(30), sqlstatement VARCHAR2(4000))";
+    EXPECT_EQ(create.Right(end.GetLength()), end);
 
     // STATEMENT_ID, timestamp, REMARKS, OPERATION, OPTIONS, OBJECT_NODE, OBJECT_OWNER, OBJECT_NAME,
     // OBJECT_INSTANCE, OBJECT_TYPE, OPTIMIZER, SEARCH_COLUMNS, ID, PARENT_ID, POSITION, OTHER, COST
@@ -298,6 +299,7 @@ TEST_F(AOracleExplainPlanDlgTest, AnOldPlanTableAnsweredNoShowsNaAndNoCostsAndIs
     pForm->GetStatementIdEdit().SetWindowText("");
     standIn.ClearRecord();
     boxes.clear();
+    Answer(IDOK);
     pForm->ExplainStatement("SELECT * FROM emp");
     EXPECT_EQ(boxes, (std::vector<std::string>{
                          "Could not save explain plan. Please insert a statement identification."}));

@@ -41,7 +41,7 @@ struct LockMonitorFixture
     // The fifteen columns of a lock row as the lock statements give it.
     static std::vector<CString> Row(const Lock& lock)
     {
-        CString sid, id1, id2, object;
+        CString sid, id1, id2, object = "\\N"; // NULL
         sid.Format("%d", lock.nSid);
         id1.Format("%lld", lock.nId1);
         id2.Format("%d", lock.nId2);
