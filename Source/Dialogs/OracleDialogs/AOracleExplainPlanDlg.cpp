@@ -600,6 +600,7 @@ void AOracleExplainPlanDlg::OnUpdate(CView*, LPARAM, CObject*)
         return;
     m_statementIdEdit.SetWindowText(m_statementIdText);
     m_planTableEdit.SetWindowText(m_planTableName);
+    m_bReady = TRUE;
 }
 
 void AOracleExplainPlanDlg::DoDataExchange(CDataExchange* pDX)
@@ -708,6 +709,8 @@ void AOracleExplainPlanDlg::OnOwnerChanged()
 
 void AOracleExplainPlanDlg::OnPlanTableKillFocus()
 {
+    if (!m_bReady)
+        return; // the edit loses the focus while the window is made
     FillPlanTableList(selectedOwner(), editText(m_planTableEdit));
 }
 

@@ -13,6 +13,7 @@
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
+#include "ui/CDocument.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/UiTestHooks.h"
 
@@ -96,5 +97,8 @@ int main(int argc, char** argv)
     auto* pForm = dynamic_cast<AOracleExplainPlanDlg*>(pExplain->GetSplitter().GetPane(1, 0));
     if (!pForm || pForm->GetPlanTree().GetCount() != 5)
         return 1;
-    return run.SaveMainWindow(folder + "/oracle-explain-plan.png") ? 0 : 1;
+    const bool bSaved = run.SaveMainWindow(folder + "/oracle-explain-plan.png");
+    if (CDocument* pDoc = pExplain->GetActiveDocument())
+        pDoc->SetModifiedFlag(FALSE); // the editor's text is not to be saved
+    return bSaved ? 0 : 1;
 }
