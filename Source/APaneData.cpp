@@ -91,6 +91,11 @@ void APaneData::AddObjectName(const CString& strName)
     AddCounted(pTarget->m_objectNames, pTarget->m_nObjectNameCount, strName);
 }
 
+void APaneData::AddOwnObjectName(const CString& strName)
+{
+    AddCounted(m_objectNames, m_nObjectNameCount, strName);
+}
+
 void APaneData::AddObjectName(const char* pszName)
 {
     AddObjectName(CString(pszName ? pszName : ""));
@@ -105,4 +110,38 @@ void APaneData::SetSetting(int nIndex, int nValue)
 int APaneData::GetSetting(int nIndex) const
 {
     return (nIndex >= 0 && nIndex < kSettingCount) ? m_nSettings[nIndex] : 0;
+}
+
+int APaneData::CountKeyPlaceholders(const CString& statement)
+{
+    int nCount = 0;
+    char cQuote = 0;
+    const int nLength = statement.GetLength();
+    for (int i = 0; i < nLength; ++i)
+    {
+        const char c = statement[i];
+        if (cQuote)
+        {
+            if (c == cQuote)
+                cQuote = 0;
+        }
+        else if (c == '\'' || c == '"')
+            cQuote = c;
+        else if (c == ':' && i + 1 < nLength && statement[i + 1] == '1' &&
+                 (i + 2 >= nLength || statement[i + 2] < '0' || statement[i + 2] > '9'))
+            ++nCount;
+    }
+    return nCount;
+}
+
+BOOL APaneData::GetKeyParameters(std::vector<CString>& values) const
+{
+    values.clear();
+    if (!HasParameter() || !m_pOwner)
+        return TRUE;
+    CString key;
+    if (!m_pOwner->GetValue(0, key))
+        return FALSE;
+    values.assign(static_cast<size_t>(CountKeyPlaceholders(m_strStatement)), key);
+    return TRUE;
 }

@@ -12,6 +12,8 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <vector>
+
 class AConnection;
 
 class APaneData : public CObject
@@ -89,6 +91,47 @@ public:
     // ---- The report classes' own integer settings (0 to 7; others are ignored and read 0) ----
     void SetSetting(int nIndex, int nValue);
     int GetSetting(int nIndex) const;
+
+    // What the DBA toolbox's reports keep in the settings, by slot.
+    enum Setting
+    {
+        kIconSetting = 0, // resource id of the icon of the report's window
+        kPaneKindSetting =
+            1,             // layout: 1 the list alone, 2 over detail lists, 3 over charts, 5 over an edit tab
+        kOwnedSetting = 2, // the list window that shows the record deletes it when it closes
+        kParameterSetting = 3, // ":1" in the statement takes the owner's selected key value
+        kHelpIdSetting = 4,    // F1 topic of the list window
+        kFormatSetting = 5,    // an edit pane lays the text out on lines
+        kChartTypeSetting = 6, // the kind of chart a chart pane draws
+    };
+    void SetIcon(int nIcon) { SetSetting(kIconSetting, nIcon); }
+    int GetIcon() const { return GetSetting(kIconSetting); }
+    void SetPaneKind(int nKind) { SetSetting(kPaneKindSetting, nKind); }
+    int GetPaneKind() const { return GetSetting(kPaneKindSetting); }
+    void SetOwnedByView(BOOL bOwned) { SetSetting(kOwnedSetting, bOwned ? 1 : 0); }
+    BOOL IsOwnedByView() const { return GetSetting(kOwnedSetting) != 0; }
+    void SetParameterFlag(BOOL bParameter) { SetSetting(kParameterSetting, bParameter ? 1 : 0); }
+    BOOL HasParameter() const { return GetSetting(kParameterSetting) != 0; }
+    void SetHelpId(int nHelpId) { SetSetting(kHelpIdSetting, nHelpId); }
+    int GetHelpId() const { return GetSetting(kHelpIdSetting); }
+    void SetFormatFlag(BOOL bFormat) { SetSetting(kFormatSetting, bFormat ? 1 : 0); }
+    BOOL GetFormatFlag() const { return GetSetting(kFormatSetting) != 0; }
+    void SetChartType(int nType) { SetSetting(kChartTypeSetting, nType); }
+    int GetChartType() const { return GetSetting(kChartTypeSetting); }
+
+    // The value list emptied (its count 0), as a master pane does before it stores a new row.
+    void ClearValues() { m_nValueCount = 0; }
+    // The values bound to the statement's placeholders ":1" (outside quoted text), one per
+    // placeholder, each the owner's selected key value (its value 0). FALSE, values empty, for
+    // a record with the parameter flag whose owner has no selected row yet: such a pane runs
+    // nothing. A record without the flag or without an owner binds nothing and may run.
+    BOOL GetKeyParameters(std::vector<CString>& values) const;
+    // The number of placeholders ":1" outside quoted text (":10" is another one).
+    static int CountKeyPlaceholders(const CString& statement);
+
+protected:
+    // Appends the name to this record's own object-name list, also when it has an owner.
+    void AddOwnObjectName(const CString& strName);
 
 private:
     // Stores the text at position count of the array and advances the count.

@@ -36,7 +36,7 @@ class CSampleView;
 class ATarvikAppServices : public CWinApp
 {
 public:
-    ~ATarvikAppServices() override = default;
+    ~ATarvikAppServices() override;
 
     // ---- What only the shell gives (CTarvikApp) ----
     // The main frame; null before it is made and after it went.
@@ -79,6 +79,10 @@ public:
     virtual BOOL OpenTypeBodyTemplate() = 0;
     virtual BOOL OpenOracleTriggerSourceTemplate() = 0;
     virtual BOOL OpenImageTemplate(CString* pPath = nullptr) = 0;
+    // The list window (template 56) of the pane data handed over with SetPaneData first; the slot
+    // is empty again afterwards. FALSE (message 5021 when too few resources are free) when no
+    // window was made: the window's view then has not taken the pane data over.
+    virtual BOOL OpenListWindow() = 0;
     // Lists a stored unit's compile errors into the output bar: FALSE without a connection; TRUE
     // for a connection that is not Oracle (nothing listed); tag, connection and pData go with
     // every output line (CTarvikAppCompileErrors.cpp).
@@ -174,9 +178,11 @@ public:
     BOOL GetAlterMode() const { return m_bAlterMode; }
     void SetNextDocumentName(const CString& strName) { m_strNextDocumentName = strName; }
     const CString& GetNextDocumentName() const { return m_strNextDocumentName; }
-    // The pane data the next DBA toolbox list view takes over when it is made (not owned).
-    void SetCurrentPaneData(APaneData* pPaneData) { m_pCurrentPaneData = pPaneData; }
-    APaneData* GetCurrentPaneData() const { return m_pCurrentPaneData; }
+    // The one slot through which a pane data object reaches the next list view, pane controller,
+    // edit pane or DBA toolbox window that is made (views are made by runtime class and take no
+    // arguments); not owned. The list window's document empties it once it took its title.
+    void SetPaneData(APaneData* pPaneData) { m_pPaneData = pPaneData; }
+    APaneData* GetPaneData() const { return m_pPaneData; }
 
     // The grid cell a filter script is asked about (the script reads it through the script host)
     // and the verdict the script leaves (0: hide the row).
@@ -349,7 +355,7 @@ public:
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
 protected:
-    explicit ATarvikAppServices(LPCTSTR lpszAppName) : CWinApp(lpszAppName) {}
+    explicit ATarvikAppServices(LPCTSTR lpszAppName);
 
     // The start-up settings and switches, which the shell reads and sets.
     CString m_strXMLPath;
@@ -386,7 +392,7 @@ private:
     int m_nGridRun = 1;
     BOOL m_bAlterMode = FALSE;
     CString m_strNextDocumentName;
-    APaneData* m_pCurrentPaneData = nullptr;
+    APaneData* m_pPaneData = nullptr;
     int m_nAutofilterRow = -1;
     int m_nAutofilterCol = -1;
     int m_nAutofilterResult = 1;

@@ -112,6 +112,12 @@ void ATreeElement::Trace(const CString& text)
         TraceLog(text);
 }
 
+void ATreeElement::Trace(LPCTSTR lpszText)
+{
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->IsTraceActive())
+        TraceLog(lpszText);
+}
+
 void ATreeElement::ShowOutputText(const CString& strText)
 {
     if (AMainFrameServices* pFrame = MainFrame())

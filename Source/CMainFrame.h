@@ -122,9 +122,6 @@ public:
     CMainFrame* SetWindowTabsOn() override;
     CMainFrame* SetWindowTabsOff() override;
     void RefreshWindowTabs() override;
-    // The explain-plan request an editor hands over: server kind (-1 for none) and statement.
-    void SetExplainPlanRequest(int nKind, const CString& sql);
-    void GetExplainPlanRequest(int& nKind, CString& sql) const;
     // Sets a pane text of the main status bar, runs the bar's idle update and repaints it now.
     void SetStatusPaneText(int nPane, const CString& text);
     // Opens the FTP session (nulls: through the site manager). FALSE while the program has no FTP
@@ -241,8 +238,24 @@ public:
     // 32837: a browse window on the SELECT of the active node's object; nothing without a node or
     // without a connection.
     afx_msg void OnBrowser();
+    // The MySQL table maintenance on the active node, when it is a node of the MySQL family (only
+    // the table node carries them out; the enable flags keep the commands for it): 32862 Optimize,
+    // 32874 Analyze, 32870-32873 Check (Quick, Fast, Changed, Extended), 32875 and 32876 Repair
+    // (Quick, Extended).
+    afx_msg void OnOptimizeTable();
+    afx_msg void OnAnalyzeTable();
+    afx_msg void OnCheckTableQuick();
+    afx_msg void OnCheckTableFast();
+    afx_msg void OnCheckTableChanged();
+    afx_msg void OnCheckTableExtended();
+    afx_msg void OnRepairTableQuick();
+    afx_msg void OnRepairTableExtended();
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
+    // 32854: the explain-plan window on an Oracle connection. From an SQL editor its selection is
+    // handed over (SetExplainText) and the editor's node opens the window; else the active node.
+    // Nothing for a node without an Oracle connection.
+    afx_msg void OnExplainPlan();
     afx_msg void OnObjectFinder();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();
@@ -251,6 +264,10 @@ public:
     // becomes the next window's node).
     afx_msg void OnInstanceManager();
     afx_msg void OnTablespaceChecker();
+    // 8719: the database monitor on the active node's Oracle connection, after its rights on the
+    // monitor's twelve views were checked (message 5144 naming the refused ones, and no window);
+    // nothing for a node without an Oracle connection.
+    afx_msg void OnDatabaseMonitor();
     // Command 8808: the dependency graph of the work bar's current node (template 58); enabled
     // while that node is an Oracle object of a kind the graph draws and has a connection.
     afx_msg void OnShowGraphicalDependencies();
@@ -264,9 +281,6 @@ public:
     void StopMedia();
     // 33010: the active node's help topic (ATreeElement::ShowHelp).
     afx_msg void OnShowNodeHelp();
-    // 8719: the database monitor on the active Oracle node once its access check passed; refused,
-    // the check's text in an error box and nothing opens.
-    afx_msg void OnDatabaseMonitor();
     // 8773: the DBA toolbox of the active node's server (Oracle, MySQL, SQL Server; others nothing).
     afx_msg void OnDbaToolbox();
     // 1153: the compile errors of the active node's object in the output bar (Oracle nodes);
@@ -526,8 +540,6 @@ private:
     AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
     ASoundPlayer m_soundPlayer; // wave and MIDI files of Play (32947)
     BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
-    int m_nExplainPlanKind = -1;      // the explain-plan request: its server kind, -1 for none
-    CString m_strExplainPlanSql;
     CView* m_pFtpListView = nullptr; // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;

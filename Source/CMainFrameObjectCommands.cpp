@@ -2,11 +2,13 @@
 // Application shell: the main frame's object commands on the work tree's active node (or its
 // multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
 // question of the node's type, the browser on the node's object, the lock window, the object
-// finder, the database size, the source check and Save when no document takes it. The frame
-// knows no node kinds: each node decides what the command means for its object.
+// finder, the database size, the source check, the database monitor, Save when no document takes
+// it and the MySQL table maintenance (for MySQL nodes only). The frame knows no node kinds beyond
+// that family check: each node decides what the command means for its object.
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
+#include "AMySql/ATreeMySqlElement.h"
 #include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
 #include "ASourcecheck.h"
@@ -14,11 +16,16 @@
 #include "ATreeElement.h"
 #include "ATreeFile.h"
 #include "AWorkTree.h"
+#include "CSampleView.h"
+#include "Connection/AConnection.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AOracleConnection.h"
 
 #include "core/CCmdUI.h"
+#include "ui/CMDIChildWnd.h"
 
 namespace
 {
@@ -30,6 +37,12 @@ constexpr UINT kRemoveConnectionQuestion = 1338;
 constexpr UINT kDropQualifiedQuestion = 5024;
 constexpr UINT kDropNameQuestion = 5092;
 constexpr UINT kInExtract = 61305;
+
+// The MySQL maintenance modes of Check table and Repair table.
+constexpr int kQuick = 1;
+constexpr int kFast = 2;
+constexpr int kChanged = 3;
+constexpr int kExtended = 4;
 
 // The roots whose drop asks to remove the connection element (Oracle, MySQL, Velocis, InterBase,
 // PostgreSQL, SQL Server); the other roots are asked like objects.
@@ -201,6 +214,35 @@ void CMainFrame::OnLockedObjects()
     pApp->OpenOracleLockTemplate();
 }
 
+void CMainFrame::OnExplainPlan()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pApp == nullptr)
+        return;
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    CString statement;
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (auto* pEditor = dynamic_cast<CSampleView*>(pChild ? pChild->GetActiveView() : nullptr))
+    {
+        if (pEditor->GetTreeElement())
+            pNode = pEditor->GetTreeElement();
+        if (pEditor->IsSelection())
+        {
+            CPoint ptStart, ptEnd;
+            pEditor->GetSelection(ptStart, ptEnd);
+            pEditor->GetTextRange(ptStart, ptEnd, statement);
+        }
+    }
+    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    if (pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
+        return;
+    SetExplainText(DBKIND_ORACLE, statement);
+    pApp->SetFormElement(pNode, FALSE);
+    pApp->OpenOracleExplainPlanTemplate();
+    pApp->SetFormElement(nullptr, FALSE);
+}
+
 void CMainFrame::OnObjectFinder()
 {
     if (CTarvikApp* pApp = TarvikGetApp())
@@ -245,6 +287,23 @@ void CMainFrame::OnTablespaceChecker()
     OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
 }
 
+void CMainFrame::OnDatabaseMonitor()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    auto* pConnection = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
+    if (pConnection == nullptr)
+        return;
+    // Every view the monitor's statements read must be readable, or the charts stay empty.
+    CString message;
+    if (!AOracleUtil().CheckMonitorAccess(pConnection, &message))
+    {
+        AUtil().ShowError(message);
+        return;
+    }
+    OpenOnActiveNode(&CTarvikApp::OpenOracleDatabaseMonitorTemplate);
+}
+
 void CMainFrame::OnShowGraphicalDependencies()
 {
     if (CTarvikApp* pApp = TarvikGetApp())
@@ -272,4 +331,64 @@ void CMainFrame::OnUpdateFileSave(CCmdUI* pCmdUI)
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
     if (pWorkBar && pWorkBar->GetWorkTree()->IsSaveEnabled())
         pCmdUI->Enable(TRUE);
+}
+
+// ---- MySQL table maintenance ----------------------------------------------------------------------
+
+namespace
+{
+// The active node when it belongs to the MySQL family, whose maintenance operations exist only
+// there; null for any other node.
+ATreeMySqlElement* ActiveMySqlNode(AWorkBarDlg* pWorkBar)
+{
+    return dynamic_cast<ATreeMySqlElement*>(pWorkBar ? pWorkBar->GetActiveElement() : nullptr);
+}
+} // namespace
+
+void CMainFrame::OnOptimizeTable()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnOptimizeTable();
+}
+
+void CMainFrame::OnAnalyzeTable()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnAnalyzeTable();
+}
+
+void CMainFrame::OnCheckTableQuick()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kQuick);
+}
+
+void CMainFrame::OnCheckTableFast()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kFast);
+}
+
+void CMainFrame::OnCheckTableChanged()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kChanged);
+}
+
+void CMainFrame::OnCheckTableExtended()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnCheckTable(kExtended);
+}
+
+void CMainFrame::OnRepairTableQuick()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnRepairTable(kQuick);
+}
+
+void CMainFrame::OnRepairTableExtended()
+{
+    if (ATreeMySqlElement* pNode = ActiveMySqlNode(GetWorkBarDlg()))
+        pNode->OnRepairTable(kExtended);
 }

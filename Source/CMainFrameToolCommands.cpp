@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's media and tool commands on the work tree's active node:
-// Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the
-// database monitor after its access check (8719), the DBA toolbox of the node's server (8773), the
-// compile errors (1153) and a trigger's source (1154); the forum (32979) with its notice once per
-// run and the FTP access (8823); and the frame's explain-plan request and status-pane services.
+// Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the DBA
+// toolbox of the node's server (8773), the compile errors (1153) and a trigger's source (1154); the
+// forum (32979) with its notice once per run and the FTP access (8823); and the frame's
+// status-pane service.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -77,23 +77,6 @@ void CMainFrame::OnShowNodeHelp()
 {
     if (ATreeElement* pNode = ActiveWorkNode())
         pNode->ShowHelp();
-}
-
-void CMainFrame::OnDatabaseMonitor()
-{
-    ATreeElement* pNode = ActiveWorkNode();
-    CTarvikApp* pApp = TarvikGetApp();
-    auto* pOracle = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
-    if (pApp == nullptr || pOracle == nullptr)
-        return;
-    CString message;
-    if (!AOracleUtil().CheckMonitorAccess(pOracle, &message))
-    {
-        MessageBox(message, LoadText(5001, "TarvikSQL Error"), MB_OK | MB_ICONERROR);
-        return;
-    }
-    pApp->SetFormElement(pNode, FALSE);
-    pApp->OpenOracleDatabaseMonitorTemplate();
 }
 
 void CMainFrame::OnDbaToolbox()
@@ -174,18 +157,6 @@ BOOL CMainFrame::ConnectFtp(const char* /*pszServer*/, const char* /*pszUser*/, 
 }
 
 // ---- Services ----
-
-void CMainFrame::SetExplainPlanRequest(int nKind, const CString& sql)
-{
-    m_nExplainPlanKind = nKind;
-    m_strExplainPlanSql = sql;
-}
-
-void CMainFrame::GetExplainPlanRequest(int& nKind, CString& sql) const
-{
-    nKind = m_nExplainPlanKind;
-    sql = m_strExplainPlanSql;
-}
 
 void CMainFrame::SetStatusPaneText(int nPane, const CString& text)
 {

@@ -384,6 +384,9 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     ResetGrid(bCreateGrid);
     if (m_pBrowseThread)
         return;
+    m_runParameters = std::move(m_pendingParameters);
+    m_pendingParameters.clear();
+    m_strRunError.Empty();
     ReapThread();
     // A result still open from the last run is freed before the connection is used again.
     ReleaseCursors(TRUE);
@@ -432,7 +435,10 @@ void CMyGridView::ResetGrid(BOOL bCreateGrid)
 
 BOOL CMyGridView::ShowResultPane()
 {
+    // The view shows or hides its own pane: the lower row of a browse window's splitter.
     auto* pSplitter = dynamic_cast<ASplitterWnd*>(GetParent());
+    if (pSplitter && pSplitter->GetPane(1, 0) != this)
+        pSplitter = nullptr;
     // A window opened with generated text shows it without running it.
     const BOOL bSkip = TarvikApp() && TarvikApp()->TakeSkipNextRun();
     if (bSkip || (TarvikApp() && !TarvikApp()->TakeRunNextResult()))
@@ -653,6 +659,9 @@ ACursor* CMyGridView::MakeResultCursor(AConnection* pConnection, CString& statem
     }
     else if (eWay == kIdentityThroughProbe)
         pCursor->SetRowIdentityFlag(m_nIdentityColumns > 0 ? 1 : 0);
+    // The run's values go to the placeholders (they stay alive in the view until the next run).
+    for (CString& value : m_runParameters)
+        pCursor->bindPlaceHolder(pConnection, &value);
     return pCursor;
 }
 
@@ -972,6 +981,8 @@ void CMyGridView::SetStatusText(LPCTSTR pszText, BOOL bError)
     if (bError)
         m_bStatusError = TRUE;
     const CString text = pszText ? CString(pszText) : AfxLoadText(57345);
+    if (bError)
+        m_strRunError = text;
     CWnd* pFrame = m_pFrame ? static_cast<CWnd*>(m_pFrame) : GetParentFrame();
     if (auto* pBrowse = dynamic_cast<CBrowseChildFrame*>(pFrame))
     {

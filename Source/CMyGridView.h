@@ -155,6 +155,19 @@ public:
     // without one; red for an error, which also sets the error mark (nothing here clears it).
     void SetStatusText(LPCTSTR pszText = nullptr, BOOL bError = FALSE);
     BOOL IsStatusError() const { return m_bStatusError; }
+    // The error text the last run put into the status pane (empty when it had none).
+    const CString& GetRunError() const { return m_strRunError; }
+
+    // ---- What a view built on the result view adds to a run ----
+    // Values bound to the next run's placeholders in order (bindPlaceHolder on the result cursor
+    // before it runs); the run takes them over, so a later run binds none unless given again.
+    void SetRunParameters(std::vector<CString> values) { m_pendingParameters = std::move(values); }
+    // User-interface thread, once a run knows its result columns: the number of them the grid
+    // shows (the first ones); the base shows all.
+    virtual int ShownColumnCount(int nColumns) { return nColumns; }
+    // User-interface thread, at the end of every run that started (bFailed: its statement failed),
+    // while the run still counts as going on; nothing in the base. No new run may start here.
+    virtual void OnRunEnded(BOOL bFailed) { (void)bFailed; }
     // The elapsed time of the last result in status pane 1 of pFrame; nothing without a frame or
     // without its status bar.
     void ShowElapsedTime(CWnd* pFrame);
@@ -203,6 +216,9 @@ protected:
     // An activated view gives the grid the focus and selects its focus cell again.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // A left-button press on the grid at the screen point, so the cell there becomes the focus
+    // cell before a context menu opens (no release follows).
+    void PressGridAt(CPoint point);
     afx_msg void OnTimer(UINT nIDEvent);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLockColumn();
@@ -630,6 +646,9 @@ private:
     BOOL m_bMoreRows = FALSE;
     AChildFrm* m_pFrame = nullptr;
     BOOL m_bStatusError = FALSE;
+    CString m_strRunError;                    // the last error of the run in status pane 0
+    std::vector<CString> m_pendingParameters; // SetRunParameters, for the next run
+    std::vector<CString> m_runParameters;     // the running statement's bound values
     // The result cursor of the last run, of the kind m_nFetchKind, owned; made by the kind's
     // opener, freed by ReleaseCursors.
     ACursor* m_pCursor = nullptr;

@@ -52,15 +52,7 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
         return;
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    // The cell under the mouse becomes the focus cell as by a click.
-    CRect gridRect;
-    m_pGrid->GetWindowRect(&gridRect);
-    const CPoint local(point.x - gridRect.left, point.y - gridRect.top);
-    m_pGrid->SendMessage(WM_LBUTTONDOWN, 0,
-                         MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
-    // No release follows: the menu takes the mouse, so the grid's selection by mouse ends here.
-    if (CWnd::GetCapture() == m_pGrid)
-        ::ReleaseCapture();
+    PressGridAt(point);
 
     // Records are written on the run's session, so not while the run goes on.
     const BOOL bEditable = m_pGrid->IsEditable() && m_pBrowseThread == nullptr;
@@ -113,6 +105,19 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     util.SetCursor(IDC_ARROW);
     menu.TrackPopupMenu(TPM_LEFTALIGN, point.x, point.y, this);
     menu.DestroyMenu();
+}
+
+void CMyGridView::PressGridAt(CPoint point)
+{
+    // The cell under the mouse becomes the focus cell as by a click.
+    CRect gridRect;
+    m_pGrid->GetWindowRect(&gridRect);
+    const CPoint local(point.x - gridRect.left, point.y - gridRect.top);
+    m_pGrid->SendMessage(WM_LBUTTONDOWN, 0,
+                         MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+    // No release follows: the menu takes the mouse, so the grid's selection by mouse ends here.
+    if (CWnd::GetCapture() == m_pGrid)
+        ::ReleaseCapture();
 }
 
 // ---- Columns --------------------------------------------------------------------------------------

@@ -142,7 +142,7 @@ public:
     BOOL OpenMSSQLSessionTemplate();
     BOOL OpenMSSQLProcedureTemplate();
     BOOL OpenMSSQLDBAToolBoxTemplate();
-    BOOL OpenListGridTemplate();
+    BOOL OpenListWindow() override;
     BOOL OpenOracleDBAToolBoxTemplate();
     // The dependency graph window (template 58) of the work bar's current node.
     BOOL OpenModuleGraphTemplate();

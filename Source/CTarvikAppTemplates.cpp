@@ -675,9 +675,13 @@ BOOL CTarvikApp::OpenMSSQLDBAToolBoxTemplate()
     return OpenTemplate(55, nullptr, FALSE);
 }
 
-BOOL CTarvikApp::OpenListGridTemplate()
+BOOL CTarvikApp::OpenListWindow()
 {
-    return OpenTemplate(56, nullptr, FALSE);
+    const BOOL bOpened = OpenTemplate(56, nullptr, FALSE);
+    // The document took the pane data when it was titled; a window that did not come about
+    // leaves nothing behind for the next one.
+    SetPaneData(nullptr);
+    return bOpened;
 }
 
 BOOL CTarvikApp::OpenOracleDBAToolBoxTemplate()

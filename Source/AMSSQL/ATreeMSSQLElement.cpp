@@ -120,13 +120,14 @@ CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString
 int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
                                       const CString& statement, int nColumns,
                                       const CatalogueCancelCheck& cancelRequested,
-                                      const CatalogueRowSink& sink, CString& error)
+                                      const CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
 {
     auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
     if (pMSSQL == nullptr)
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(bReadAhead);
     AStatementRunner::WorkerSteps steps;
     if (!database.IsEmpty())
         steps.fnBefore = [pMSSQL, database](CString& failure)
@@ -163,8 +164,9 @@ ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
 {
     return [database = WorkingDatabase()](AConnection* pConnection, const CString& statement, int nColumns,
                                           const CatalogueCancelCheck& cancelRequested,
-                                          const CatalogueRowSink& sink, CString& error)
-    { return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error); };
+                                          const CatalogueRowSink& sink, CString& error) {
+        return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
+    };
 }
 
 CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)

@@ -3,6 +3,10 @@
 #include "AMySql/ATreeMySqlTable.h"
 
 #include "AClassRegistrar.h"
+#include "DBAReports/AMySqlAnalyzeTableReport.h"
+#include "DBAReports/AMySqlCheckTableReport.h"
+#include "DBAReports/AMySqlOptimizeTableReport.h"
+#include "DBAReports/AMySqlRepairTableReport.h"
 #include "DDLGenerator/AMySqlTableDDL.h"
 
 #include "core/StringTable.h"
@@ -25,6 +29,25 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMySqlTable", .nElementType = 30
     .object = {.bObject = TRUE, .pfnNewGenerator = Row::NewGenerator<AMySqlTableDDL>},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
+
+// The statement: the verb, the qualified name and the option word when there is one.
+CString MaintenanceStatement(const char* pszVerb, const CString& database, const CString& table,
+                             const char* pszOption)
+{
+    CString statement = CString(pszVerb) + " " + ATreeMySqlElement::Qualified(database, table);
+    if (pszOption)
+        statement += CString(" ") + pszOption;
+    return statement;
+}
+
+// A new maintenance report of class Report opens its window, which takes it over; a report whose
+// window did not open is the creator's to delete.
+template <class Report> void OpenMaintenanceReport(AConnection* pConnection, const CString& statement)
+{
+    auto* pReport = new Report(pConnection, statement);
+    if (!pReport->HasListWindow())
+        delete pReport;
+}
 } // namespace
 
 ATreeMySqlTable::ATreeMySqlTable(const CString* pDatabase, const CString* pTable)
@@ -44,4 +67,51 @@ BOOL ATreeMySqlTable::OnDropObject()
     text.Format(AfxLoadText(5075), GetSchema().GetString(),
                 GetObjectName().GetString()); // "Table %s.%s has been dropped"
     return DropWith("DROP TABLE " + Qualified(GetSchema(), GetObjectName()), text);
+}
+
+CString ATreeMySqlTable::OptimizeStatement(const CString& database, const CString& table)
+{
+    return MaintenanceStatement("OPTIMIZE TABLE", database, table, nullptr);
+}
+
+CString ATreeMySqlTable::AnalyzeStatement(const CString& database, const CString& table)
+{
+    return MaintenanceStatement("ANALYZE TABLE", database, table, nullptr);
+}
+
+CString ATreeMySqlTable::CheckStatement(const CString& database, const CString& table, int nMode)
+{
+    static const char* const kOptions[] = {"Quick", "Fast", "Changed", "Extended"};
+    const char* pszOption = nMode >= 1 && nMode <= 4 ? kOptions[nMode - 1] : nullptr;
+    return MaintenanceStatement("CHECK TABLE", database, table, pszOption);
+}
+
+CString ATreeMySqlTable::RepairStatement(const CString& database, const CString& table, int nMode)
+{
+    const char* pszOption = nMode == 1 ? "Quick" : nMode == 4 ? "Extended" : nullptr;
+    return MaintenanceStatement("REPAIR TABLE", database, table, pszOption);
+}
+
+void ATreeMySqlTable::OnOptimizeTable()
+{
+    OpenMaintenanceReport<AMySqlOptimizeTableReport>(GetConnection(),
+                                                     OptimizeStatement(GetSchema(), GetObjectName()));
+}
+
+void ATreeMySqlTable::OnAnalyzeTable()
+{
+    OpenMaintenanceReport<AMySqlAnalyzeTableReport>(GetConnection(),
+                                                    AnalyzeStatement(GetSchema(), GetObjectName()));
+}
+
+void ATreeMySqlTable::OnCheckTable(int nMode)
+{
+    OpenMaintenanceReport<AMySqlCheckTableReport>(GetConnection(),
+                                                  CheckStatement(GetSchema(), GetObjectName(), nMode));
+}
+
+void ATreeMySqlTable::OnRepairTable(int nMode)
+{
+    OpenMaintenanceReport<AMySqlRepairTableReport>(GetConnection(),
+                                                   RepairStatement(GetSchema(), GetObjectName(), nMode));
 }

@@ -3,6 +3,7 @@
 #include "DBUtilities/AVelocisUtil.h"
 
 #include "DBUtilities/AStatementRunner.h"
+#include "QuoteIdentifier.h"
 
 int AVelocisUtil::GetUserCount(AConnection* pConnection, const std::function<BOOL()>& fnCancelRequested)
 {
@@ -29,15 +30,7 @@ BOOL AVelocisUtil::IsListedUser(const CString& name)
 
 CString AVelocisUtil::QuoteName(const CString& name)
 {
-    auto letter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
-    bool bOrdinary = !name.IsEmpty() && letter(name[0]);
-    for (int i = 1; bOrdinary && i < name.GetLength(); ++i)
-        bOrdinary = letter(name[i]) || (name[i] >= '0' && name[i] <= '9') || name[i] == '_';
-    if (bOrdinary)
-        return name;
-    CString quoted(name);
-    quoted.Replace("\"", "\"\"");
-    return "\"" + quoted + "\"";
+    return QuoteUnlessOrdinary(name, 'A', 'Z', true);
 }
 
 CString AVelocisUtil::FormatColumnLabel(const CString& name, const CString& type, const CString& size,

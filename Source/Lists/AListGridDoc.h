@@ -1,13 +1,21 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AListGridDoc, the document of document template 56. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// DBA toolbox: AListGridDoc, the document of the list window (document template 56: AListGridDoc,
+// ANormalChildFrm, AListGridView). It takes its title from the caption of the report handed to the
+// application for the window (CTarvikApp::SetPaneData) and empties that slot. User-interface
+// thread only.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "CSampleDoc.h"
 
-class AListGridDoc : public CDocument
+class AListGridDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(AListGridDoc)
+public:
+    // Ignores the given title: while the application holds a report, takes it out of the
+    // application and uses its caption; otherwise the title stays.
+    void SetTitle(LPCTSTR lpszTitle) override;
+    // An empty text: a list window shows its report, not what an editor would open with.
+    BOOL OnNewDocument() override;
 
 protected:
     AListGridDoc() = default;

@@ -98,12 +98,14 @@ void TTabWnd::AddPaneViews(int nFirstKind, TTabWnd* pTarget, CCreateContext* pCo
         if (pSub == nullptr)
             break;
         pSub->SetLink(pPaneData->GetLink());
+        // A sub-pane runs on the connection of the pane above it.
+        pSub->SetConnection(pPaneData->GetConnection());
         const int nKind = i == 0 ? nFirstKind : pSub->GetViewKind();
         switch (nKind)
         {
         case 1:
             if (ATarvikAppServices* pApp = TarvikApp())
-                pApp->SetCurrentPaneData(pSub);
+                pApp->SetPaneData(pSub);
             pSub->SetState(0);
             pTarget->AddView(pSub->GetTitle(), RUNTIME_CLASS(AListGridView), pContext);
             break;

@@ -56,7 +56,8 @@ public:
 
     // One tab per sub-pane of the list view's pane data, each made in pTarget: kind nFirstKind
     // for the first, the sub-pane's own kind for the others (1 list, 2 chart, 4 edit; other kinds
-    // get no tab). The list view becomes the window told of clicks.
+    // get no tab); each sub-pane takes the pane data's link value and connection. The list view
+    // becomes the window told of clicks.
     void AddPaneViews(int nFirstKind, TTabWnd* pTarget, CCreateContext* pContext, AListGridView* pListView);
     // Appends a tab for an existing window.
     TTabItem* AddTab(CWnd* pWnd, LPCTSTR lpszLabel);

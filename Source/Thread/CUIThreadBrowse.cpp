@@ -88,6 +88,7 @@ void CUIThreadBrowse::ShowRunFailed()
     m_pGridView->SetBusy(FALSE);
     if (m_pEditorView)
         m_pEditorView->SetRunning(FALSE);
+    m_pGridView->OnRunEnded(TRUE);
     m_bFinished.store(true);
     m_pGridView->EndRun();
 }
@@ -95,6 +96,7 @@ void CUIThreadBrowse::ShowRunFailed()
 void CUIThreadBrowse::ShowColumnHeaders(int nColumns)
 {
     AUtil().AddToSqlHistory(m_strSql, m_pConnection->GetImageIndex());
+    nColumns = m_pGridView->ShownColumnCount(nColumns);
     CGridCtrl* pGrid = m_pGridView->GetGridCtrl();
     pGrid->SetColumnCount(nColumns + 1);
     m_pGridView->SetColumnCount(nColumns);
@@ -148,6 +150,7 @@ void CUIThreadBrowse::ShowRunEnded()
                                         m_pGridView);
         m_pGridView->ShowElapsedTime(m_pFrame);
     }
+    m_pGridView->OnRunEnded(FALSE);
     m_bFinished.store(true);
     m_pGridView->EndRun();
 }

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the main frame's media and tool commands with recording nodes in the started program:
 // Play and Stop reaching the media and sound hooks (a path holding quotes, an unknown extension, a
-// second MP3 stopping the first), online and offline for one node and for a selection, the forum
-// notice once per run, and the explain-plan request.
+// second MP3 stopping the first), online and offline for one node and for a selection, and the forum
+// notice once per run.
 #include "CMainFrame.h"
 
 #include "ATreeFile.h"
@@ -221,17 +221,4 @@ TEST_F(ToolCommandsTest, TheForumNoticeComesOncePerRun)
     Command(32979);
     Command(32979);
     EXPECT_EQ(nNotices, 1);
-}
-
-TEST_F(ToolCommandsTest, TheExplainPlanRequestIsKeptUntilCleared)
-{
-    int nKind = 0;
-    CString sql("x");
-    m_pMain->GetExplainPlanRequest(nKind, sql);
-    EXPECT_EQ(nKind, -1);
-    EXPECT_TRUE(sql.IsEmpty());
-    m_pMain->SetExplainPlanRequest(1, "SELECT 1 FROM dual");
-    m_pMain->GetExplainPlanRequest(nKind, sql);
-    EXPECT_EQ(nKind, 1);
-    EXPECT_STREQ(sql, "SELECT 1 FROM dual");
 }

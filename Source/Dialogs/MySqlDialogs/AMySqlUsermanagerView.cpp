@@ -20,6 +20,7 @@
 #include "ui/WindowMessageMacros.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -47,6 +48,8 @@ const char* const kPrivilegeColumns[] = {"Select_priv",  "Insert_priv", "Update_
 const char* const kPrivilegeKeywords[] = {"SELECT",       "INSERT",     "UPDATE",   "DELETE",  "CREATE",
                                           "DROP",         "RELOAD",     "SHUTDOWN", "PROCESS", "FILE",
                                           "GRANT OPTION", "REFERENCES", "INDEX",    "ALTER"};
+
+constexpr int kPrivilegeCount = static_cast<int>(std::size(kPrivilegeColumns));
 
 AMainFrameServices* mainFrame()
 {
@@ -105,6 +108,14 @@ CString AMySqlUsermanagerView::GetPrivilegeColumn(int nColumn)
     CString name = kPrivilegeColumns[nColumn - kFirstPrivilegeColumn];
     name.MakeLower();
     return name;
+}
+
+CString AMySqlUsermanagerView::BuildUsersSelect()
+{
+    CString sql = "SELECT Host, \t\tUser";
+    for (const char* pszColumn : kPrivilegeColumns)
+        sql += CString(", \t\t") + pszColumn;
+    return sql + " FROM   mysql.user";
 }
 
 CString AMySqlUsermanagerView::ChangeStatement(int nColumn, int nImage, const CString& user,
@@ -169,46 +180,44 @@ BOOL AMySqlUsermanagerView::FillUsers()
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    std::vector<CString> names = {"Host", "User"};
-    for (const char* pszColumn : kPrivilegeColumns)
-        names.push_back(pszColumn);
     CReportCtrl& report = GetReportCtrl();
     report.SetRedraw(FALSE);
     int nRow = 0;
     CString error;
-    const BOOL bRead =
-        ATreeMySqlElement::ReadMySql(
-            CString(), {}, names, m_pConnection, "SELECT * FROM mysql.user", 0, ATreeElement::TakeEscapeKey,
-            [&](const std::vector<CString>& row)
-            {
-                REPORTITEM item;
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.iItem = 0;
-                item.iSubItem = 0;
-                item.iImage = kUserImage;
-                item.lParam = nRow;
-                if (report.InsertItem(&item) < 0)
-                    return false;
-                item.iItem = 0;
-                item.mask = RIF_TEXT | RIF_DATA;
-                for (int i : {1, 2})
-                {
-                    item.iSubItem = i;
-                    item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
-                    report.SetItem(&item);
-                }
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.pszText = nullptr;
-                for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
-                {
-                    item.iSubItem = i;
-                    item.iImage = row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
-                    report.SetItem(&item);
-                }
-                ++nRow;
-                return true;
-            },
-            error) == ATreeElement::kReadDone;
+    const BOOL bRead = ATreeMySqlElement::ReadMySql(
+                           CString(), {}, {}, m_pConnection, BuildUsersSelect(), 2 + kPrivilegeCount,
+                           ATreeElement::TakeEscapeKey,
+                           [&](const std::vector<CString>& row)
+                           {
+                               REPORTITEM item;
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.iItem = 0;
+                               item.iSubItem = 0;
+                               item.iImage = kUserImage;
+                               item.lParam = nRow;
+                               if (report.InsertItem(&item) < 0)
+                                   return false;
+                               item.iItem = 0;
+                               item.mask = RIF_TEXT | RIF_DATA;
+                               for (int i : {1, 2})
+                               {
+                                   item.iSubItem = i;
+                                   item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
+                                   report.SetItem(&item);
+                               }
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.pszText = nullptr;
+                               for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
+                               {
+                                   item.iSubItem = i;
+                                   item.iImage =
+                                       row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
+                                   report.SetItem(&item);
+                               }
+                               ++nRow;
+                               return true;
+                           },
+                           error) == ATreeElement::kReadDone;
     report.SetRedraw(TRUE);
     report.Invalidate();
     util.SetCursor(IDC_ARROW);

@@ -20,6 +20,7 @@
 #include "ui/UiTestHooks.h"
 
 #include "MariaDBTestDatabase.h"
+#include "../../AMySql/MySqlScreenshotConnect.h"
 
 #include <unistd.h>
 
@@ -62,19 +63,8 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.App().GetPreferenceStore()->AddMySqlConnection(server.Host().c_str(), server.Port().c_str(),
-                                                       server.User().c_str(), "", server.Name().c_str(), "");
-    run.App().GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
     run.App().GetPreferenceStore()->GetSettings().m_sExpandOnDoubleClick = "0";
-    run.Connect(32826,
-                [&](CWnd* pWnd)
-                {
-                    if (auto* pLogin = dynamic_cast<AMySqlLoginDlg*>(pWnd))
-                    {
-                        pLogin->SetDlgItemText(AMySqlLoginDlg::kIdPassword, server.Password().c_str());
-                        pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                    }
-                });
+    ConnectToMariaDB(run, server);
     if (!run.OpenTreePath({"", server.Name().c_str(), "Tables", "invoices", "Indexes", "by_customer"}, false))
         return 1;
     ATreeElement* pIndex = run.App().GetWorkBarDlg()->GetActiveElement();

@@ -1,0 +1,17 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// DBA toolbox: AMySqlCheckTableReport, the report of MySQL's CHECK TABLE on one table: it carries
+// the statement the table node built (CHECK TABLE `db`.`table` and its option word) and at once
+// opens a list window of its own, which owns it, runs the statement and shows the rows the server
+// answers. Caption "MySQL Database - check table %s.%s %s". User-interface thread only.
+#pragma once
+
+#include "DBAReports/ADBAReport.h"
+
+class AMySqlCheckTableReport : public ADBAReport
+{
+public:
+    // Takes its title and caption from the work bar's active node and opens its window; when the
+    // window could not be made (HasListWindow FALSE) the creator deletes the report.
+    AMySqlCheckTableReport(AConnection* pConnection, const CString& statement);
+    ~AMySqlCheckTableReport() override;
+};
