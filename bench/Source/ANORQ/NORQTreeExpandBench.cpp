@@ -84,8 +84,9 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
 
         const std::string file = home + "/list.sql";
         std::ofstream(file) << listStatement.GetString() << ";\n";
-        const std::string psql = "psql -At -h '" + db.Host() + "' -p '" + db.Port() + "' -U '" + db.Owner() +
-                                 "' -d '" + db.Name() + "' -f '" + file + "' > /dev/null";
+        // The tree's own login, and a failing query fails the run (psql -f alone exits 0 on it).
+        const std::string psql = "psql -X -At -v ON_ERROR_STOP=1 -h '" + db.Host() + "' -p '" + db.Port() +
+                                 "' -U '" + db.User() + "' -d '" + db.Name() + "' -f '" + file + "' > /dev/null";
         const auto psqlStart = std::chrono::steady_clock::now();
         if (std::system(psql.c_str()) != 0)
         {
