@@ -252,10 +252,6 @@ public:
     afx_msg void OnRepairTableExtended();
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
-    // 32854: the explain-plan window on an Oracle connection. From an SQL editor its selection is
-    // handed over (SetExplainText) and the editor's node opens the window; else the active node.
-    // Nothing for a node without an Oracle connection.
-    afx_msg void OnExplainPlan();
     afx_msg void OnObjectFinder();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();
@@ -537,10 +533,10 @@ private:
     AStatusBar m_wndStatusBar;
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
-    AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
-    ASoundPlayer m_soundPlayer; // wave and MIDI files of Play (32947)
+    AWorkBarDlg m_wndWorkBarDlg;      // fills m_wndWorkBar
+    ASoundPlayer m_soundPlayer;       // wave and MIDI files of Play (32947)
     BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
-    CView* m_pFtpListView = nullptr; // not owned
+    CView* m_pFtpListView = nullptr;  // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;
     BreakpointList m_wndBreakpoints;

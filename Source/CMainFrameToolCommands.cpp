@@ -119,7 +119,8 @@ void CMainFrame::OnLoadSourcecode()
         return;
     CString kind;
     kind.Format("%d", kOracleTrigger);
-    AUtil().OpenStoredUnitAt(pNode->GetSchema(), pNode->GetObjectName(), "1", "1", kind, pNode->GetConnection());
+    AUtil().OpenStoredUnitAt(pNode->GetSchema(), pNode->GetObjectName(), "1", "1", kind,
+                             pNode->GetConnection());
 }
 
 void CMainFrame::OnForum()

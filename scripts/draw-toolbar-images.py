@@ -1271,7 +1271,6 @@ TOOLBARS = [
         COMPARE_FILES, FTP,
     ]),
     (361, 274, [FULL_SCREEN]),
-    (460, 356, [EXECUTE, CANCEL]),
 ]
 
 

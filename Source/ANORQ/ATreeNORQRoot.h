@@ -5,8 +5,8 @@
 // it from the login (ANORQLoginDlg) or logs in with its stored parameters (0 user, 1 password -
 // kept secret -, 2 server, 3 port) when a saved profile or a project names them or the user asks
 // to reconnect. Its label is not numbered. Its first expansion makes the Tables, Views and Synonyms
-// folders (none while a project is read, which supplies them). A clone shares the connection of the node it copies
-// and never disconnects it. User-interface thread only.
+// folders (none while a project is read, which supplies them). A clone shares the connection of the node it
+// copies and never disconnects it. User-interface thread only.
 #pragma once
 
 #include "ANORQ/ATreeNORQElement.h"

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// NORQ gateway support: ATreeNORQTable, the node of one foundation object (a table of the gateway) listed by the NORQ "Tables"
-// folder (element type 1202; stored parameters 0 schema, 1 name; images 5405/264). It has no
-// children: its expand button goes when it is expanded. No form, no drop statement, no menu
-// entries of its own. User-interface thread only.
+// NORQ gateway support: ATreeNORQTable, the node of one foundation object (a table of the gateway) listed by
+// the NORQ "Tables" folder (element type 1202; stored parameters 0 schema, 1 name; images 5405/264). It has
+// no children: its expand button goes when it is expanded. No form, no drop statement, no menu entries of its
+// own. User-interface thread only.
 #pragma once
 
 #include "ANORQ/ATreeNORQElement.h"

@@ -1,17 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Lock monitor: AOracleLockDoc, the document of the Oracle lock monitor (document template 8). It
-// holds no data; its title names the database and login of the monitored node as the session
-// monitor's does. User-interface thread only.
+// Window classes: AOracleLockDoc, the document of document template 8. An empty CDocument until the
+// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
 #pragma once
 
-#include "ADocument.h"
+#include "ui/CDocument.h"
 
-class AOracleLockDoc : public ADocument
+class AOracleLockDoc : public CDocument
 {
     DECLARE_DYNCREATE(AOracleLockDoc)
-public:
-    // String 498 "Oracle Database : %s - %s" of the monitored node; without one the text given.
-    void SetTitle(LPCTSTR lpszTitle) override;
 
 protected:
     AOracleLockDoc() = default;

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Lock monitor: CLockChildFrame (see CLockChildFrame.h).
+// Window classes: CLockChildFrame, empty until its subsystem fills it in.
 #include "Lockmanagement/CLockChildFrame.h"
 
-IMPLEMENT_DYNCREATE(CLockChildFrame, AChildFrm)
+IMPLEMENT_DYNCREATE(CLockChildFrame, CMDIChildWnd)

@@ -1,12 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Lock monitor: CLockChildFrame, the frame of the Oracle lock monitor (document template 8): a plain
-// child frame around the lock view, placed as every child frame (AChildFrm), without a toolbar of
-// its own. User-interface thread only.
+// Window classes: CLockChildFrame, the child frame of document template 8. An empty CMDIChildWnd until the
+// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
 #pragma once
 
-#include "AChildFrm.h"
+#include "ui/CMDIChildWnd.h"
 
-class CLockChildFrame : public AChildFrm
+class CLockChildFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CLockChildFrame)
 

@@ -93,7 +93,7 @@ void ASessionMonitorView::OnInitialUpdate()
         return;
     m_bSetUp = TRUE;
     setUp();
-    FillList();
+    FillSessions();
 }
 
 void ASessionMonitorView::setUp()
@@ -107,28 +107,18 @@ void ASessionMonitorView::setUp()
         server = pNode->GetConnectionInfo3();
     }
     BOOL bDefaultWhenEmpty = FALSE;
-    const CString title = GetTabTitle(bDefaultWhenEmpty);
+    const UINT nTitle = GetTabTitleId(bDefaultWhenEmpty);
     if (bDefaultWhenEmpty && server.IsEmpty())
         server = AfxLoadText(kDefaultServer);
     if (ViewContainer* pContainer = GetViewTag().GetContainer())
-        pContainer->SetTitle(title + " " + server);
+        pContainer->SetTitle(AfxLoadText(nTitle) + " " + server);
 
-    SetUpReport(m_images, GetBitmapId(), GetCaptions(), GetColumnWidths(), GetImageColumnCount());
+    const std::vector<CString> captions = GetCaptions();
+    std::vector<int> widths(captions.size(), 100);
+    if (!widths.empty())
+        widths[0] = 30;
+    SetUpReport(m_images, kBitmap, captions, widths);
     GetReportCtrl().ModifyStyle(0, RCS_COLUMNDRAG | RCS_CLIPTIPS);
-    AfterSetUp();
-}
-
-CString ASessionMonitorView::GetTabTitle(BOOL& bDefaultWhenEmpty) const
-{
-    return AfxLoadText(GetTabTitleId(bDefaultWhenEmpty));
-}
-
-std::vector<int> ASessionMonitorView::GetColumnWidths() const
-{
-    std::vector<int> widths(GetCaptions().size(), 100);
-    for (int i = 0; i < GetImageColumnCount() && i < static_cast<int>(widths.size()); ++i)
-        widths[static_cast<size_t>(i)] = 30;
-    return widths;
 }
 
 // ---- The list ----------------------------------------------------------------------------------
@@ -192,7 +182,7 @@ std::vector<int> ASessionMonitorView::SelectedSessionIds(BOOL bAll)
     for (int iItem = report.GetFirstSelectedItem(); iItem >= 0; iItem = report.GetNextSelectedItem(iItem))
     {
         int nId = 0;
-        if (ParseSessionId(GetCellText(iItem, GetSessionColumn()), nId))
+        if (ParseSessionId(GetCellText(iItem, 1), nId))
             ids.push_back(nId);
         if (!bAll)
             break;
@@ -200,17 +190,10 @@ std::vector<int> ASessionMonitorView::SelectedSessionIds(BOOL bAll)
     return ids;
 }
 
-BOOL ASessionMonitorView::FirstSelectedSessionId(int& nId)
-{
-    nId = 0;
-    const int iItem = GetReportCtrl().GetFirstSelectedItem();
-    return iItem < 0 || ParseSessionId(GetCellText(iItem, GetSessionColumn()), nId);
-}
-
 void ASessionMonitorView::reload()
 {
     GetReportCtrl().DeleteAllItems();
-    FillList();
+    FillSessions();
     Invalidate();
 }
 

@@ -68,11 +68,6 @@ int ASessionView::GetStateImage(const AStatementRunner::Row& row) const
 
 BOOL ASessionView::KillSession(AConnection* pConnection, int nId)
 {
-    return KillOracleSession(pConnection, nId);
-}
-
-BOOL ASessionView::KillOracleSession(AConnection* pConnection, int nId)
-{
     CString sid;
     sid.Format("%i", nId);
     AOracleCursor cursor;
@@ -87,7 +82,8 @@ void ASessionView::AddOwnCommands(AMenu* pMenu)
 void ASessionView::OnShowInformation()
 {
     int nSid = 0;
-    if (!FirstSelectedSessionId(nSid))
+    const int iItem = GetReportCtrl().GetFirstSelectedItem();
+    if (iItem >= 0 && !ParseSessionId(GetCellText(iItem, 1), nSid))
         return;
     AOracleSessionInfo::ShowSessionSheet(nSid, GetConnection());
 }

@@ -27,7 +27,8 @@
 
 namespace
 {
-std::vector<std::string> g_played; // "media <path>", "media stop", "wave <path>", "wave stop", "mci <command>"
+std::vector<std::string>
+    g_played; // "media <path>", "media stop", "wave <path>", "wave stop", "mci <command>"
 
 BOOL RecordMedia(LPCTSTR pszPath)
 {

@@ -10,7 +10,7 @@ ANORQSynonymChildFrame::ANORQSynonymChildFrame()
 {
     CString label, title;
     label.LoadString(1973); // "Synonymdata"
-    title.LoadString(861); // "Synonym"
+    title.LoadString(861);  // "Synonym"
     AddTab(label, RUNTIME_CLASS(ANORQSynonymDlg));
     AddShowDDLTab();
     InitializeTabs(title, 1, 0);

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // NORQ gateway forms: ANORQSynonymDlg, the form of a new NORQ synonym (dialog template 30061, first
-// page of ANORQSynonymChildFrame), opened in create mode from the Synonyms folder of a NORQ connection: it shows
-// the Synonym box (1142) and the Object box (1139), both
-// empty: nothing fills them. It binds no control, builds no statement and
-// sends nothing: Show DDL stays empty and Save object stays disabled. User-interface thread only.
+// page of ANORQSynonymChildFrame), opened in create mode from the Synonyms folder of a NORQ connection: it
+// shows the Synonym box (1142) and the Object box (1139), both empty: nothing fills them. It binds no
+// control, builds no statement and sends nothing: Show DDL stays empty and Save object stays disabled.
+// User-interface thread only.
 #pragma once
 
 #include "AFormView.h"

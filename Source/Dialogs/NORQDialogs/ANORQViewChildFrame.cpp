@@ -10,7 +10,7 @@ ANORQViewChildFrame::ANORQViewChildFrame()
 {
     CString label, title;
     label.LoadString(1974); // "Viewdata"
-    title.LoadString(903); // "View"
+    title.LoadString(903);  // "View"
     AddTab(label, RUNTIME_CLASS(ANORQViewDlg));
     AddShowDDLTab();
     InitializeTabs(title, 1, 0);

@@ -7,7 +7,6 @@
 
 #include "AFormView.h"
 
-
 class ANORQViewDlg : public AFormView
 {
     DECLARE_DYNCREATE(ANORQViewDlg)

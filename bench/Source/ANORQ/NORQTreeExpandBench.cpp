@@ -43,12 +43,11 @@ using tarvik::bench::Seconds;
 
 bool MakeDictionary(tarvik::test::PostgreSQLTestDatabase& db)
 {
-    const bool ok =
-        db.Exec("CREATE SCHEMA datadictionary;"
-                "CREATE TABLE datadictionary.norq_synonym (synonymname varchar(64));"
-                "INSERT INTO datadictionary.norq_synonym SELECT 'SYN_' || lpad(i::text, 5, '0') "
-                "FROM generate_series(1, " +
-                std::to_string(kSynonyms) + ") AS i");
+    const bool ok = db.Exec("CREATE SCHEMA datadictionary;"
+                            "CREATE TABLE datadictionary.norq_synonym (synonymname varchar(64));"
+                            "INSERT INTO datadictionary.norq_synonym SELECT 'SYN_' || lpad(i::text, 5, '0') "
+                            "FROM generate_series(1, " +
+                            std::to_string(kSynonyms) + ") AS i");
     if (!ok)
         std::fprintf(stderr, "bench_norq_expand: %s\n", db.Error().c_str());
     return ok;
@@ -86,7 +85,8 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
         std::ofstream(file) << listStatement.GetString() << ";\n";
         // The tree's own login, and a failing query fails the run (psql -f alone exits 0 on it).
         const std::string psql = "psql -X -At -v ON_ERROR_STOP=1 -h '" + db.Host() + "' -p '" + db.Port() +
-                                 "' -U '" + db.User() + "' -d '" + db.Name() + "' -f '" + file + "' > /dev/null";
+                                 "' -U '" + db.User() + "' -d '" + db.Name() + "' -f '" + file +
+                                 "' > /dev/null";
         const auto psqlStart = std::chrono::steady_clock::now();
         if (std::system(psql.c_str()) != 0)
         {
@@ -103,9 +103,10 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
     const double expand = Median(expands), psql = Median(psqls);
     const double ratio = expand / psql;
     std::printf("list statement: %s\n", listStatement.GetString());
-    std::printf("\"Synonyms\" of %d rows, count and list through unixODBC: work tree %.3f s; psql -At %.3f s; "
-                "ratio %.2fx (goal at most %.0fx: %s)\n",
-                kSynonyms, expand, psql, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+    std::printf(
+        "\"Synonyms\" of %d rows, count and list through unixODBC: work tree %.3f s; psql -At %.3f s; "
+        "ratio %.2fx (goal at most %.0fx: %s)\n",
+        kSynonyms, expand, psql, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal ? 0 : 3;
 }
 } // namespace

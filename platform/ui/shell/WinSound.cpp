@@ -100,7 +100,7 @@ const SoundOutput* soundOutput(bool bLoad)
         }
     }
     return output.hasOutput && output.play && output.stop && output.mediaPlay && output.mediaStop ? &output
-                                                                                                 : nullptr;
+                                                                                                  : nullptr;
 }
 
 void stopWave()
@@ -218,7 +218,9 @@ AFX_MEDIA_OUTPUT_HOOK AfxSetMediaOutputHook(AFX_MEDIA_OUTPUT_HOOK hook)
 
 BOOL PlayMediaFile(LPCTSTR pszPath)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (!pszPath || !*pszPath || ::stat(pszPath, &info) != 0 || !S_ISREG(info.st_mode) || !onUiThread())
         return FALSE;
     if (g_mediaHook)

@@ -134,7 +134,8 @@ TEST_F(ATreeNORQTreeTest, TheCountAndListStatementsAndTheCountRules)
     AUtilSetCursorFactoryForTest(previous);
     const Labels_t sent = Recorded();
     for (const char* pszStatement :
-         {"SELECT COUNT(1) FROM   DATADICTIONARY.NORQ_FOUNDATION_OBJECT", "SELECT COUNT(1) FROM   DATADICTIONARY.NORQ_VIEW",
+         {"SELECT COUNT(1) FROM   DATADICTIONARY.NORQ_FOUNDATION_OBJECT",
+          "SELECT COUNT(1) FROM   DATADICTIONARY.NORQ_VIEW",
           "SELECT COUNT(1) FROM   DATADICTIONARY.NORQ_SYNONYM",
           "SELECT view_name FROM   DATADICTIONARY.NORQ_VIEW ORDER  BY view_name",
           "SELECT synonymname FROM   DATADICTIONARY.NORQ_SYNONYM ORDER BY synonymname"})
@@ -212,8 +213,8 @@ TEST_F(ATreeNORQTreeTest, AddObjectOpensTheFormsInCreateModeWithNothingToSave)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    for (auto [pszFolder, pszTitle, pszTab] : {std::tuple{"Synonyms", "Synonym :", "Synonymdata"},
-                                               std::tuple{"Views", "View :", "Viewdata"}})
+    for (auto [pszFolder, pszTitle, pszTab] :
+         {std::tuple{"Synonyms", "Synonym :", "Synonymdata"}, std::tuple{"Views", "View :", "Viewdata"}})
     {
         ATreeElement* pFolder = Find(pRoot, pszFolder);
         StartRecording();
@@ -339,8 +340,9 @@ protected:
     }
     int Login(ANORQConnection& connection)
     {
-        CString user(env.Get("TARVIK_MARIADB_USER").c_str()), password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()),
-            server(host.c_str()), portText(port.c_str());
+        CString user(env.Get("TARVIK_MARIADB_USER").c_str()),
+            password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()), server(host.c_str()),
+            portText(port.c_str());
         return connection.connect(&user, &password, &server, &portText);
     }
 
@@ -351,8 +353,8 @@ protected:
 
 TEST_F(ATreeNORQMariaDBTest, TheFoldersCountAndListThroughTheMariaDBDriver)
 {
-    const CString user(env.Get("TARVIK_MARIADB_USER").c_str()), password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()),
-        server(host.c_str()), portText(port.c_str());
+    const CString user(env.Get("TARVIK_MARIADB_USER").c_str()),
+        password(env.Get("TARVIK_MARIADB_PASSWORD").c_str()), server(host.c_str()), portText(port.c_str());
     ATreeElement* pRoot = WorkBar()->InsertNewNORQRoot(&user, &password, &server, &portText);
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     Expand(pRoot);
