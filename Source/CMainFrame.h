@@ -14,6 +14,7 @@
 #include "DockableWindow/CallstackTree.h"
 #include "DockableWindow/WatchList.h"
 #include "BCMenu/BCMenu.h"
+#include "ASoundPlayer.h"
 #include "AStatusBar.h"
 #include "AToolBar.h"
 #include "TabView/CViewManager.h"
@@ -121,6 +122,13 @@ public:
     CMainFrame* SetWindowTabsOn() override;
     CMainFrame* SetWindowTabsOff() override;
     void RefreshWindowTabs() override;
+    // Sets a pane text of the main status bar, runs the bar's idle update and repaints it now.
+    void SetStatusPaneText(int nPane, const CString& text);
+    // Opens the FTP session (nulls: through the site manager). FALSE while the program has no FTP
+    // browser of its own.
+    BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword);
+    // The FTP browser's list view, which disables the FTP access command while it exists.
+    void SetFtpListView(CView* pView) { m_pFtpListView = pView; }
 
     BOOL IsOutputBarVisible() const { return IsBarVisible(m_wndOutputBar); }
     BOOL IsWatchListVisible() const { return IsBarVisible(m_wndWatchList); }
@@ -260,6 +268,31 @@ public:
     // while that node is an Oracle object of a kind the graph draws and has a connection.
     afx_msg void OnShowGraphicalDependencies();
     afx_msg void OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI);
+    // ---- Media and tool commands (CMainFrameToolCommands.cpp) ----
+    // 32947: the active node's file by its extension: MP3 through the media layer (the path as
+    // a file URL), WAV, MID and RMI through the sound player, each after stopping what plays;
+    // other extensions nothing. 32948 stops both.
+    afx_msg void OnPlayMedia();
+    afx_msg void OnStopMedia();
+    void StopMedia();
+    // 33010: the active node's help topic (ATreeElement::ShowHelp).
+    afx_msg void OnShowNodeHelp();
+    // 8773: the DBA toolbox of the active node's server (Oracle, MySQL, SQL Server; others nothing).
+    afx_msg void OnDbaToolbox();
+    // 1153: the compile errors of the active node's object in the output bar (Oracle nodes);
+    // 1154: an Oracle trigger node's source in the stored-unit editor.
+    afx_msg void OnShowErrors();
+    afx_msg void OnLoadSourcecode();
+    // 32979: the forum notice (string 1118, as a hint) the first time in a run, then the forum's
+    // thread list.
+    afx_msg void OnForum();
+    // 8823: the output bar, the work bar's FTP Server page and the FTP browser; with the preference
+    // FTP_ShowConnect "1" the connection through the site manager. Enabled while the frame has no
+    // FTP list view.
+    afx_msg void OnFtpAccess();
+    afx_msg void OnUpdateFtpAccess(CCmdUI* pCmdUI);
+    // The work bar's active node, null without one.
+    ATreeElement* ActiveWorkNode();
     // Opens a window through the opener with the active node as the form element (cleared after).
     void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save
@@ -500,7 +533,10 @@ private:
     AStatusBar m_wndStatusBar;
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
-    AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
+    AWorkBarDlg m_wndWorkBarDlg;      // fills m_wndWorkBar
+    ASoundPlayer m_soundPlayer;       // wave and MIDI files of Play (32947)
+    BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
+    CView* m_pFtpListView = nullptr;  // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;
     BreakpointList m_wndBreakpoints;
