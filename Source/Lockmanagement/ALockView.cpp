@@ -20,13 +20,13 @@
 
 namespace
 {
-constexpr UINT kNoRights = 308;      // "Lockmanagement is not accessable. ..."
-constexpr UINT kFirstCaption = 405;  // "Expand" ... "Machine" (405 to 420)
-constexpr UINT kEnterSubject = 421;  // "Enter a subject"
-constexpr UINT kKillCaption = 423;   // "&Kill process"
-constexpr UINT kShowCaption = 424;   // "&Show information"
+constexpr UINT kNoRights = 308;        // "Lockmanagement is not accessable. ..."
+constexpr UINT kFirstCaption = 405;    // "Expand" ... "Machine" (405 to 420)
+constexpr UINT kEnterSubject = 421;    // "Enter a subject"
+constexpr UINT kKillCaption = 423;     // "&Kill process"
+constexpr UINT kShowCaption = 424;     // "&Show information"
 constexpr UINT kReleaseCaption = 1507; // "Release current lock"
-constexpr UINT kNoDbmsLock = 1508;   // "It seems that you do not have access rights to DBMS_LOCK ..."
+constexpr UINT kNoDbmsLock = 1508;     // "It seems that you do not have access rights to DBMS_LOCK ..."
 constexpr int kStatementColumns = 15;
 constexpr int kObjectIdCell = 14; // object_id, the fifteenth column
 constexpr int kModeHeldCell = 5;
@@ -100,52 +100,50 @@ BOOL ALockView::IsWholeNumber(const CString& text)
 CString ALockView::RequestedLocksStatement(const CString& sid)
 {
     return withNumbers(
-    "SELECT  DECODE(s.username, '', 'BACKGROUND', s.username) as username,         s.osuser "
-    "as osuser,         l.sid,         s.status,         l.type as lock_type,         "
-    "DECODE(l.lmode, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', "
-    "5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.lmode)) as mode_held,        "
-    " DECODE(l.request, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', "
-    "5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) as mode_requested, "
-    "        ' ' as object_name,         ' ' as object_owner,         ' ' as object_type, "
-    "        l.id1 as resource_id1,         l.id2 as resource_id2,         s.program as "
-    "program,         s.machine as machine,         g.object_id FROM    (SELECT * FROM "
-    "sys.v_$lock) l,         (SELECT * FROM sys.v_$session) s,         (SELECT * FROM "
-    "sys.gv_$locked_object) g WHERE   l.sid = s.sid AND     l.sid = %s AND     DECODE(l.request, "
-    "0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', 5, 'Share Row "
-    "Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) <> 'None' AND     s.process = g.process(+) "
-    "AND     s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc",
+        "SELECT  DECODE(s.username, '', 'BACKGROUND', s.username) as username,         s.osuser "
+        "as osuser,         l.sid,         s.status,         l.type as lock_type,         "
+        "DECODE(l.lmode, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', "
+        "5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.lmode)) as mode_held,        "
+        " DECODE(l.request, 0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', "
+        "5, 'Share Row Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) as mode_requested, "
+        "        ' ' as object_name,         ' ' as object_owner,         ' ' as object_type, "
+        "        l.id1 as resource_id1,         l.id2 as resource_id2,         s.program as "
+        "program,         s.machine as machine,         g.object_id FROM    (SELECT * FROM "
+        "sys.v_$lock) l,         (SELECT * FROM sys.v_$session) s,         (SELECT * FROM "
+        "sys.gv_$locked_object) g WHERE   l.sid = s.sid AND     l.sid = %s AND     DECODE(l.request, "
+        "0, 'None', 1, 'Null', 2, 'Row Share', 3, 'Row Exclusive', 4, 'Share', 5, 'Share Row "
+        "Exclusive', 6, 'Exclusive', TO_CHAR(l.request)) <> 'None' AND     s.process = g.process(+) "
+        "AND     s.sid = g.session_id(+) ORDER BY id1, id2, lmode desc",
         sid);
 }
 
 CString ALockView::WaiterTestStatement(const CString& id1, const CString& id2)
 {
-    return withNumbers(
-    "SELECT  1 FROM    sys.v_$lock WHERE   id1 = %s AND     id2 = %s AND     request <> "
-    "0",
-        id1, &id2);
+    return withNumbers("SELECT  1 FROM    sys.v_$lock WHERE   id1 = %s AND     id2 = %s AND     request <> "
+                       "0",
+                       id1, &id2);
 }
 
 CString ALockView::WaitingSessionsStatement(const CString& id1, const CString& id2)
 {
     return withNumbers(
-    "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = %s AND     id2 = %s AND     l.request "
-    "<> 0",
+        "SELECT  l.sid FROM    sys.v_$lock l WHERE   id1 = %s AND     id2 = %s AND     l.request "
+        "<> 0",
         id1, &id2);
 }
 
 CString ALockView::ObjectLookupStatement(const CString& objectId)
 {
     return withNumbers(
-    "SELECT  owner,         object_name,         object_type FROM    sys.all_objects WHERE "
-    "  object_id = %s",
+        "SELECT  owner,         object_name,         object_type FROM    sys.all_objects WHERE "
+        "  object_id = %s",
         objectId);
 }
 
 CString ALockView::ReleaseLockStatement(const CString& lockId)
 {
-    return withNumbers(
-    "DECLARE    nRet INTEGER; BEGIN    nRet := dbms_lock.release(%s);    :1 := nRet; END;",
-        lockId);
+    return withNumbers("DECLARE    nRet INTEGER; BEGIN    nRet := dbms_lock.release(%s);    :1 := nRet; END;",
+                       lockId);
 }
 
 // ---- What the shared monitor view asks ------------------------------------------------------------
@@ -203,7 +201,8 @@ void ALockView::AfterSetUp()
 
 // ---- The list ------------------------------------------------------------------------------------
 
-BOOL ALockView::readLocks(const CString& statement, BOOL bWaiterTest, std::vector<AStatementRunner::Row>& rows)
+BOOL ALockView::readLocks(const CString& statement, BOOL bWaiterTest,
+                          std::vector<AStatementRunner::Row>& rows)
 {
     AConnection* pConnection = GetConnection();
     AStatementRunner runner(pConnection, statement, kStatementColumns);
@@ -364,13 +363,15 @@ int ALockView::ExpandItem(int iRow)
     std::vector<CString> sids;
     AStatementRunner runner(GetConnection(), waiting, 1);
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
-    const AStatementRunner::End end = waiting.IsEmpty() ? AStatementRunner::kFailed : runner.Run(
-        [&](const AStatementRunner::Block& block)
-        {
-            for (const AStatementRunner::Row& row : block)
-                sids.push_back(row.empty() ? CString() : trimmed(row[0]));
-            return true;
-        });
+    const AStatementRunner::End end =
+        waiting.IsEmpty() ? AStatementRunner::kFailed
+                          : runner.Run(
+                                [&](const AStatementRunner::Block& block)
+                                {
+                                    for (const AStatementRunner::Row& row : block)
+                                        sids.push_back(row.empty() ? CString() : trimmed(row[0]));
+                                    return true;
+                                });
     if (end != AStatementRunner::kDone)
     {
         if (!runner.GetError().IsEmpty())
@@ -517,6 +518,7 @@ void ALockView::OnReleaseLock()
         return;
     }
     CString answer;
-    answer.Format("DBMS_LOCK.RELEASE(%s) = %s", lockId.GetString(), trimmed(runner.GetParameter(0)).GetString());
+    answer.Format("DBMS_LOCK.RELEASE(%s) = %s", lockId.GetString(),
+                  trimmed(runner.GetParameter(0)).GetString());
     showOutput(answer);
 }

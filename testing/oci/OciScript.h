@@ -78,7 +78,7 @@ struct OciAnswer
     std::vector<Out> outs;
     std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
     bool bRun = false;
-    std::vector<std::string> sqls; // SQLite texts the execution runs as well ("sql")
+    std::vector<std::string> sqls;              // SQLite texts the execution runs as well ("sql")
     int row = 0;                                // the row a query's error comes at; 0: at the execution
     std::vector<std::string> columns;           // a canned answer's result columns ("columns")
     std::vector<std::vector<std::string>> rows; // ... and its rows ("values"); "\N" is NULL

@@ -23,7 +23,8 @@ BOOL AOracleExplainPlanChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext
     if (CWnd* pEditor = m_wndSplitter.GetPane(0, 0))
         pEditor->ModifyStyle(0, WS_VSCROLL | WS_HSCROLL);
     SetSplitFrame(TRUE);
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM, AFX_IDW_TOOLBAR) ||
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM,
+                             AFX_IDW_TOOLBAR) ||
         !m_wndToolBar.LoadToolBar(kToolBarResource))
     {
         TRACE("Failed to create toolbar\n");

@@ -26,13 +26,14 @@
 
 namespace
 {
-constexpr UINT kTitle = 285;           // "Oracle Explain Plan"
-constexpr UINT kDocumentTitle = 448;   // "Oracle explain plan : %s - %s"
-constexpr UINT kCreated = 283;         // "Table %s.%s for explainplan has been created."
-constexpr UINT kCorrupt = 8669;        // "Plantable %s.%s is corrupt or table does not exist. ..."
-constexpr UINT kOldTable = 875;        // "... the current PLAN_TABLE %s.%s has no COST or SQLSTATEMENT ..."
-constexpr UINT kNotAvailable = 853;    // "n/a"
-constexpr UINT kNoStatementId = 5046;  // "Could not save explain plan. Please insert a statement identification."
+constexpr UINT kTitle = 285;         // "Oracle Explain Plan"
+constexpr UINT kDocumentTitle = 448; // "Oracle explain plan : %s - %s"
+constexpr UINT kCreated = 283;       // "Table %s.%s for explainplan has been created."
+constexpr UINT kCorrupt = 8669;      // "Plantable %s.%s is corrupt or table does not exist. ..."
+constexpr UINT kOldTable = 875;      // "... the current PLAN_TABLE %s.%s has no COST or SQLSTATEMENT ..."
+constexpr UINT kNotAvailable = 853;  // "n/a"
+constexpr UINT kNoStatementId =
+    5046; // "Could not save explain plan. Please insert a statement identification."
 constexpr UINT kDeleteAllQuestion = 1211;
 constexpr UINT kFirstListCaption = 876; // "Statement ID", "Statement", "Comment", "Timestamp"
 constexpr int kListWidths[] = {150, 400, 200, 150};
@@ -44,18 +45,30 @@ const DWORD kHelpIds[] = {2010, 901, 2012, 902, 2011, 903, 2013, 904, 2009, 905,
 
 // The columns of a plan table, in the order the CREATE TABLE gives them.
 const char* const kPlanColumns[][2] = {
-    {"statement_id", "VARCHAR2(30)"},   {"timestamp", "DATE"},
-    {"remarks", "VARCHAR2(80)"},        {"operation", "VARCHAR2(30)"},
-    {"options", "VARCHAR2(30)"},        {"object_node", "VARCHAR2(128)"},
-    {"object_owner", "VARCHAR2(30)"},   {"object_name", "VARCHAR2(30)"},
-    {"object_instance", "NUMBER(*,0)"}, {"object_type", "VARCHAR2(30)"},
-    {"optimizer", "VARCHAR2(255)"},     {"search_columns", "NUMBER(*,0)"},
-    {"id", "NUMBER(*,0)"},              {"parent_id", "NUMBER(*,0)"},
-    {"position", "NUMBER(*,0)"},        {"other", "LONG"},
-    {"cost", "NUMERIC"},                {"cardinality", "NUMERIC"},
-    {"bytes", "NUMERIC"},               {"other_tag", "VARCHAR2(255)"},
-    {"partition_start", "VARCHAR2(255)"}, {"partition_stop", "VARCHAR2(255)"},
-    {"partition_id", "NUMERIC"},        {"distribution", "VARCHAR2(30)"},
+    {"statement_id", "VARCHAR2(30)"},
+    {"timestamp", "DATE"},
+    {"remarks", "VARCHAR2(80)"},
+    {"operation", "VARCHAR2(30)"},
+    {"options", "VARCHAR2(30)"},
+    {"object_node", "VARCHAR2(128)"},
+    {"object_owner", "VARCHAR2(30)"},
+    {"object_name", "VARCHAR2(30)"},
+    {"object_instance", "NUMBER(*,0)"},
+    {"object_type", "VARCHAR2(30)"},
+    {"optimizer", "VARCHAR2(255)"},
+    {"search_columns", "NUMBER(*,0)"},
+    {"id", "NUMBER(*,0)"},
+    {"parent_id", "NUMBER(*,0)"},
+    {"position", "NUMBER(*,0)"},
+    {"other", "LONG"},
+    {"cost", "NUMERIC"},
+    {"cardinality", "NUMERIC"},
+    {"bytes", "NUMERIC"},
+    {"other_tag", "VARCHAR2(255)"},
+    {"partition_start", "VARCHAR2(255)"},
+    {"partition_stop", "VARCHAR2(255)"},
+    {"partition_id", "NUMERIC"},
+    {"distribution", "VARCHAR2(30)"},
     {"sqlstatement", "VARCHAR2(4000)"},
 };
 
@@ -150,7 +163,8 @@ BOOL AOracleExplainPlanDlg::IsPlanTableName(const CString& name)
     return TRUE;
 }
 
-CString AOracleExplainPlanDlg::QualifiedName(AConnection* pConnection, const CString& owner, const CString& table)
+CString AOracleExplainPlanDlg::QualifiedName(AConnection* pConnection, const CString& owner,
+                                             const CString& table)
 {
     if (!IsPlanTableName(owner) || !IsPlanTableName(table))
         return CString();
@@ -179,9 +193,10 @@ CString AOracleExplainPlanDlg::CreateTableStatement(AConnection* pConnection, co
 
 CString AOracleExplainPlanDlg::PlanQuery(const CString& qualified, BOOL bHasCost)
 {
-    CString query = "SELECT STATEMENT_ID, TO_CHAR(TIMESTAMP, 'DD.MM.YYYY HH24:MI:SS'), REMARKS, OPERATION, "
-                    "OPTIONS, OBJECT_NODE, OBJECT_OWNER, OBJECT_NAME, OBJECT_INSTANCE, OBJECT_TYPE, OPTIMIZER, "
-                    "SEARCH_COLUMNS, ID, PARENT_ID, POSITION, OTHER";
+    CString query =
+        "SELECT STATEMENT_ID, TO_CHAR(TIMESTAMP, 'DD.MM.YYYY HH24:MI:SS'), REMARKS, OPERATION, "
+        "OPTIONS, OBJECT_NODE, OBJECT_OWNER, OBJECT_NAME, OBJECT_INSTANCE, OBJECT_TYPE, OPTIMIZER, "
+        "SEARCH_COLUMNS, ID, PARENT_ID, POSITION, OTHER";
     if (bHasCost)
         query += ", COST";
     return query + " FROM " + qualified + " WHERE statement_id = :1 ORDER BY statement_id, id";
@@ -197,8 +212,8 @@ CString AOracleExplainPlanDlg::PlanNodeText(const AStatementRunner::Row& row, BO
     if (operation == "SELECT STATEMENT")
     {
         if (bHasCost)
-            text.Format("%s - %s - Cost=%s - %s", cell(row, kStatementIdCell).GetString(), operation.GetString(),
-                        cost.GetString(), cell(row, kTimestampCell).GetString());
+            text.Format("%s - %s - Cost=%s - %s", cell(row, kStatementIdCell).GetString(),
+                        operation.GetString(), cost.GetString(), cell(row, kTimestampCell).GetString());
         else
             text.Format("%s - %s - %s", cell(row, kStatementIdCell).GetString(), operation.GetString(),
                         cell(row, kTimestampCell).GetString());
@@ -253,8 +268,8 @@ void AOracleExplainPlanDlg::commit()
 void AOracleExplainPlanDlg::refuseName(const CString& owner, const CString& table)
 {
     CString text;
-    text.Format("\"%s.%s\" does not name a plan table: owner and table must be identifiers.", owner.GetString(),
-                table.GetString());
+    text.Format("\"%s.%s\" does not name a plan table: owner and table must be identifiers.",
+                owner.GetString(), table.GetString());
     output(text);
 }
 
@@ -291,7 +306,8 @@ CString AOracleExplainPlanDlg::FindPlanTableOwner(const CString& owner, const CS
         upper.MakeUpper();
         return upper;
     }
-    AStatementRunner runner(GetConnection(), "SELECT owner FROM all_tables WHERE table_name = :1 AND ROWNUM < 2", 1);
+    AStatementRunner runner(GetConnection(),
+                            "SELECT owner FROM all_tables WHERE table_name = :1 AND ROWNUM < 2", 1);
     runner.AddParameter(table);
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
     AStatementRunner::Row row;
@@ -324,7 +340,8 @@ BOOL AOracleExplainPlanDlg::CreatePlanTable(const CString& owner, const CString&
     util.SetCursor(IDC_WAIT);
     // Only a plan table is dropped: an application table of that name stays, and the CREATE fails.
     if (HasPlanColumns(owner, table))
-        AStatementRunner(GetConnection(), "DROP TABLE " + QualifiedName(GetConnection(), owner, table), 0).Execute();
+        AStatementRunner(GetConnection(), "DROP TABLE " + QualifiedName(GetConnection(), owner, table), 0)
+            .Execute();
     AStatementRunner runner(GetConnection(), create, 0);
     const BOOL bCreated = runner.Execute() == AStatementRunner::kDone;
     if (bCreated)
@@ -395,8 +412,9 @@ void AOracleExplainPlanDlg::FillPlanTableList(const CString& owner, const CStrin
         CheckPlanTableColumns(owner, table);
     const CString qualified = QualifiedName(GetConnection(), owner, table);
     const CString order = " ORDER BY TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') DESC";
-    const CString statementColumn =
-        m_bHasSqlStatement ? CString("sqlstatement") : "'" + AOracleUtil::QuoteLiteral(AfxLoadText(kNotAvailable)) + "'";
+    const CString statementColumn = m_bHasSqlStatement
+                                        ? CString("sqlstatement")
+                                        : "'" + AOracleUtil::QuoteLiteral(AfxLoadText(kNotAvailable)) + "'";
     const CString query = "SELECT DISTINCT statement_id, " + statementColumn +
                           ", remarks, TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') FROM " + qualified + order;
     if (m_statementList.GetSafeHwnd())
@@ -406,8 +424,8 @@ void AOracleExplainPlanDlg::FillPlanTableList(const CString& owner, const CStrin
         CHeaderCtrl* pHeader = m_statementList.GetHeaderCtrl();
         if (pHeader == nullptr || pHeader->GetItemCount() == 0)
             for (int i = 0; i < 4; ++i)
-                m_statementList.InsertColumn(i, AfxLoadText(kFirstListCaption + static_cast<UINT>(i)), LVCFMT_LEFT,
-                                             kListWidths[i]);
+                m_statementList.InsertColumn(i, AfxLoadText(kFirstListCaption + static_cast<UINT>(i)),
+                                             LVCFMT_LEFT, kListWidths[i]);
     }
     AStatementRunner runner(GetConnection(), query, 4);
     runner.SetColumns(4, kListBufferSize);
@@ -473,8 +491,8 @@ void AOracleExplainPlanDlg::ExplainStatement(const CString& statement)
     }
     // Oracle takes the statement id of EXPLAIN PLAN only as a string literal.
     AStatementRunner explain(pConnection,
-                             "EXPLAIN PLAN SET STATEMENT_ID = '" + AOracleUtil::QuoteLiteral(statementId) + "' INTO " +
-                                 qualified + " FOR " + statement,
+                             "EXPLAIN PLAN SET STATEMENT_ID = '" + AOracleUtil::QuoteLiteral(statementId) +
+                                 "' INTO " + qualified + " FOR " + statement,
                              0);
     if (explain.Execute() != AStatementRunner::kDone)
     {
@@ -484,14 +502,15 @@ void AOracleExplainPlanDlg::ExplainStatement(const CString& statement)
     }
     if (m_bHasSqlStatement)
     {
-        AStatementRunner store(pConnection, "UPDATE " + qualified + " SET sqlstatement = :1 WHERE statement_id = :2",
-                               0);
+        AStatementRunner store(pConnection,
+                               "UPDATE " + qualified + " SET sqlstatement = :1 WHERE statement_id = :2", 0);
         store.AddParameter(statement);
         store.AddParameter(statementId);
         store.Execute();
         commit();
     }
-    AStatementRunner remark(pConnection, "UPDATE " + qualified + " SET remarks = :1 WHERE statement_id = :2", 0);
+    AStatementRunner remark(pConnection, "UPDATE " + qualified + " SET remarks = :1 WHERE statement_id = :2",
+                            0);
     remark.AddParameter(editText(m_commentEdit));
     remark.AddParameter(statementId);
     remark.Execute();
@@ -531,7 +550,8 @@ void AOracleExplainPlanDlg::ShowPlan(const CString& statementId)
                         hParent = found->second;
                 }
                 const int nImage = PlanNodeImage(cell(row, kOperationCell), cell(row, kOptionsCell));
-                HTREEITEM hItem = m_planTree.InsertItem(PlanNodeText(row, bHasCost), nImage, nImage, hParent, TVI_LAST);
+                HTREEITEM hItem =
+                    m_planTree.InsertItem(PlanNodeText(row, bHasCost), nImage, nImage, hParent, TVI_LAST);
                 const CString id = cell(row, kIdCell);
                 if (hItem && !id.IsEmpty() && items.find(id) == items.end())
                     items.emplace(id, hItem);
@@ -662,8 +682,9 @@ void AOracleExplainPlanDlg::OnPaste()
     const CString qualified = QualifiedName(GetConnection(), selectedOwner(), kDefaultTable);
     if (qualified.IsEmpty())
         return;
-    AStatementRunner runner(GetConnection(),
-                            "SELECT sqlstatement FROM " + qualified + " WHERE statement_id = :1 AND ROWNUM < 2", 1);
+    AStatementRunner runner(
+        GetConnection(), "SELECT sqlstatement FROM " + qualified + " WHERE statement_id = :1 AND ROWNUM < 2",
+        1);
     runner.AddParameter(m_statementList.GetItemText(iItem, 0).Left(kShownIdLength));
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
     AStatementRunner::Row row;

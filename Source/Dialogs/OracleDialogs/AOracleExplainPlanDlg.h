@@ -152,7 +152,7 @@ private:
     CString m_statementIdText;
     AListCtrl m_statementList;
     BOOL m_bLoaded = FALSE;
-    BOOL m_bReady = FALSE; // loaded: the plan table edit's focus changes count
+    BOOL m_bReady = FALSE;  // loaded: the plan table edit's focus changes count
     CString m_strStatement; // the last text explained
     int m_nExplainCount = 0;
 };

@@ -72,10 +72,11 @@ bool Prepare(OciStandInLink& standIn, CTarvikApp& app)
     const std::vector<LockMonitorFixture::Lock> locks = Locks();
     CString error;
     if (!standIn.Sql(LockMonitorFixture::DictionarySql(locks), &error) ||
-        !standIn.Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 10 FROM n WHERE i < 1790) INSERT INTO "
-                     "sys.all_objects(owner, object_name, object_type, object_id) SELECT 'BENCH', printf('T%04d', "
-                     "i), 'TABLE', 5000 + i FROM n",
-                     &error) ||
+        !standIn.Sql(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 10 FROM n WHERE i < 1790) INSERT INTO "
+            "sys.all_objects(owner, object_name, object_type, object_id) SELECT 'BENCH', printf('T%04d', "
+            "i), 'TABLE', 5000 + i FROM n",
+            &error) ||
         !standIn.LoadScript(LockMonitorFixture::ScriptLines(locks), &error))
     {
         std::fprintf(stderr, "bench_lock_monitor: %s\n", error.GetString());

@@ -35,7 +35,6 @@ constexpr int kClientRuns = 21;
 constexpr long kGrowthGoalKb = 1024;
 constexpr double kTimeGoal = 1.0;
 
-
 int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 {
     CString host = server.Host().c_str(), port = server.Port().c_str(), user = server.User().c_str(),

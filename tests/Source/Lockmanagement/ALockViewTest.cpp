@@ -32,8 +32,8 @@ using Lock = LockMonitorFixture::Lock;
 const std::vector<Lock>& Locks()
 {
     static const std::vector<Lock> locks = {
-        {7, "SCOTT", "TX", 393229, 5, 6, 0, 501}, {8, "HR", "TX", 393229, 5, 0, 6, 0},
-        {9, "HR", "TX", 393229, 5, 0, 6, 0},     {10, "BLAKE", "TX", 393229, 5, 0, 6, 0},
+        {7, "SCOTT", "TX", 393229, 5, 6, 0, 501},    {8, "HR", "TX", 393229, 5, 0, 6, 0},
+        {9, "HR", "TX", 393229, 5, 0, 6, 0},         {10, "BLAKE", "TX", 393229, 5, 0, 6, 0},
         {11, "SCOTT", "UL", 1073741921, 0, 6, 0, 0}, {12, "SYS", "TM", 51234, 0, 3, 0, 0},
     };
     return locks;
@@ -115,7 +115,8 @@ protected:
                 lines = WorkBarTest::MenuLines(hMenu);
                 return 0;
             });
-        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()), MAKELPARAM(10, 10));
+        pView->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pView->GetSafeHwnd()),
+                           MAKELPARAM(10, 10));
         AfxSetTrackPopupMenuHook({});
         return lines;
     }
@@ -154,10 +155,13 @@ TEST(ALockViewSqlTest, OnlyWholeNumbersReachTheStatements)
     EXPECT_EQ(ALockView::ReleaseLockStatement("1073741921"),
               "DECLARE    nRet INTEGER; BEGIN    nRet := dbms_lock.release(1073741921);    :1 := nRet; END;");
     const CString requested = ALockView::RequestedLocksStatement("8");
-    EXPECT_NE(requested.Find("WHERE   l.sid = s.sid AND     l.sid = 8 AND     DECODE(l.request"), -1) << requested;
-    EXPECT_EQ(CString(ALockView::kLockList).Find("SELECT  DECODE(s.username, '', 'BACKGROUND', s.username)"), 0);
+    EXPECT_NE(requested.Find("WHERE   l.sid = s.sid AND     l.sid = 8 AND     DECODE(l.request"), -1)
+        << requested;
+    EXPECT_EQ(CString(ALockView::kLockList).Find("SELECT  DECODE(s.username, '', 'BACKGROUND', s.username)"),
+              0);
     EXPECT_EQ(CString(ALockView::kLockList).Right(29), "ORDER BY id1, id2, lmode desc");
-    for (const char* pszBad : {"", " ", "1 OR 1=1", "-1", "5;", "0x10", "12a", "1.5", "123456789012345678901"})
+    for (const char* pszBad :
+         {"", " ", "1 OR 1=1", "-1", "5;", "0x10", "12a", "1.5", "123456789012345678901"})
     {
         EXPECT_EQ(ALockView::WaiterTestStatement(pszBad, "1"), "") << pszBad;
         EXPECT_EQ(ALockView::WaiterTestStatement("1", pszBad), "") << pszBad;
@@ -175,10 +179,10 @@ TEST_F(ALockViewTest, LockedObjectsListsTheLocksWithTheirMarksColoursAndObjects)
     EXPECT_EQ(pView->GetConnection(), pRoot->GetConnection());
     CReportCtrl& report = pView->GetReportCtrl();
     ASSERT_EQ(report.GetColumnCount(), 16);
-    const char* const captions[] = {"Expand",        "Locks",      "Username",    "OSUser",
-                                    "SID",           "Status",     "LockType",    "ModeHeld",
-                                    "ModeRequested", "ObjectName", "ObjectOwner", "ObjectType",
-                                    "ResourceId1",   "ResourceId2", "Program",    "Machine"};
+    const char* const captions[] = {"Expand",        "Locks",       "Username",    "OSUser",
+                                    "SID",           "Status",      "LockType",    "ModeHeld",
+                                    "ModeRequested", "ObjectName",  "ObjectOwner", "ObjectType",
+                                    "ResourceId1",   "ResourceId2", "Program",     "Machine"};
     for (int i = 0; i < 16; ++i)
     {
         REPORTCOLUMNDEF column;
@@ -191,7 +195,8 @@ TEST_F(ALockViewTest, LockedObjectsListsTheLocksWithTheirMarksColoursAndObjects)
     EXPECT_EQ(Column(pView, 4), (std::vector<std::string>{"12", "11", "10", "9", "8", "7"}));
     EXPECT_EQ(Images(pView, 0), (std::vector<int>{0, 0, 0, 0, 0, ALockView::kPlus}));
     EXPECT_EQ(Images(pView, 1), (std::vector<int>{2, 2, 1, 1, 1, 1}));
-    const std::vector<int> colours = {Item(pView, 0).iBkColor, Item(pView, 2).iBkColor, Item(pView, 5).iBkColor};
+    const std::vector<int> colours = {Item(pView, 0).iBkColor, Item(pView, 2).iBkColor,
+                                      Item(pView, 5).iBkColor};
     EXPECT_EQ(colours, (std::vector<int>{-1, 1, 0}));
     EXPECT_EQ(report.GetColor(0), ALockView::kBlockingColor);
     EXPECT_EQ(report.GetColor(1), ALockView::kWaitingColor);
@@ -228,7 +233,8 @@ TEST_F(ALockViewTest, ADoubleClickExpandsABlockingLockIntoItsWaitersAndRefreshCo
     // The waiters' requested locks, the last one inserted on top (the stand-in hands v$lock out
     // last inserted first: 10, 9, 8).
     const std::vector<std::string> sids = Column(pView, 4);
-    EXPECT_EQ(std::vector<std::string>(sids.begin() + 6, sids.end()), (std::vector<std::string>{"8", "9", "10"}));
+    EXPECT_EQ(std::vector<std::string>(sids.begin() + 6, sids.end()),
+              (std::vector<std::string>{"8", "9", "10"}));
     EXPECT_EQ(Column(pView, 8)[6], "Exclusive");
 
     DoubleClick(pView, 5);
@@ -277,9 +283,9 @@ TEST_F(ALockViewTest, MenusKillsTheSheetAndTheReleaseFollowTheSelection)
     standIn.ClearRecord();
     boxes.clear();
     pView->SendMessage(WM_COMMAND, ALockView::kKillSelected);
-    EXPECT_EQ(Sent("ALTER SYSTEM"),
-              (std::vector<std::string>{"ALTER SYSTEM KILL SESSION '10,100'", "ALTER SYSTEM KILL SESSION '9,90'",
-                                        "ALTER SYSTEM KILL SESSION '7,70'"}));
+    EXPECT_EQ(Sent("ALTER SYSTEM"), (std::vector<std::string>{"ALTER SYSTEM KILL SESSION '10,100'",
+                                                              "ALTER SYSTEM KILL SESSION '9,90'",
+                                                              "ALTER SYSTEM KILL SESSION '7,70'"}));
 
     // Show information: the "Session Info" sheet of the row's session.
     SelectRows(pView, {5});
@@ -300,8 +306,9 @@ TEST_F(ALockViewTest, MenusKillsTheSheetAndTheReleaseFollowTheSelection)
     EXPECT_TRUE(Sent("DECLARE").empty());
     SelectRows(pView, {1});
     pView->SendMessage(WM_COMMAND, ALockView::kReleaseLock);
-    EXPECT_EQ(Sent("DECLARE"), (std::vector<std::string>{"DECLARE    nRet INTEGER; BEGIN    nRet := "
-                                                         "dbms_lock.release(1073741921);    :1 := nRet; END;"}));
+    EXPECT_EQ(Sent("DECLARE"),
+              (std::vector<std::string>{"DECLARE    nRet INTEGER; BEGIN    nRet := "
+                                        "dbms_lock.release(1073741921);    :1 := nRet; END;"}));
     EXPECT_NE(Output().Find("DBMS_LOCK.RELEASE(1073741921) = 4"), -1) << Output();
 
     // Without the right on DBMS_LOCK: message 1508.
@@ -321,8 +328,9 @@ TEST_F(ALockViewTest, ALockListThatCannotBeReadSays308AndAnEmptyInstanceNothing)
     ALockView* pView = Open();
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->GetReportCtrl().GetItemCount(), 0);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Lockmanagement is not accessable. It seems that you don´t have "
-                                               "enough rights to see the locks."}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Lockmanagement is not accessable. It seems that you don´t have "
+                                        "enough rights to see the locks."}));
 
     Script(LockMonitorFixture::ScriptLines({}));
     boxes.clear();

@@ -54,7 +54,8 @@ protected:
     {
         Sql(CString("CREATE TABLE ") + pszOwner + ".PLAN_TABLE(" + kPlanColumns +
             (bNew ? ", cost, cardinality, bytes, sqlstatement)" : ")"));
-        Sql(CString("INSERT INTO sys.all_tables(owner, table_name) VALUES('") + pszOwner + "', 'PLAN_TABLE')");
+        Sql(CString("INSERT INTO sys.all_tables(owner, table_name) VALUES('") + pszOwner +
+            "', 'PLAN_TABLE')");
     }
     // The script: DELETE and UPDATE run on SQLite, EXPLAIN PLAN of statement id pszId into the
     // owner's table inserts a plan; with more lines after.
@@ -67,18 +68,19 @@ protected:
         CString cost = bCost ? ", cost" : "";
         auto c = [bCost](const char* pszValue) { return bCost ? CString(", ") + pszValue : CString(); };
         CString insert;
-        insert.Format("sql INSERT INTO %s(statement_id, timestamp, operation, options, object_owner, object_name, "
-                      "object_type, id, parent_id%s) VALUES"
-                      "('%s', '2026-12-28 10:00:00', 'SELECT STATEMENT', NULL, NULL, NULL, NULL, 0, NULL%s),"
-                      "('%s', '2026-12-28 10:00:00', 'TABLE ACCESS', 'BY INDEX ROWID', 'SCOTT', 'EMP', NULL, 1, "
-                      "0%s),"
-                      "('%s', '2026-12-28 10:00:00', 'INDEX', 'UNIQUE SCAN', 'SCOTT', 'PK_EMP', 'UNIQUE', 2, 1%s),"
-                      "('%s', '2026-12-28 10:00:00', 'NESTED LOOPS', NULL, NULL, NULL, NULL, 3, 99%s)\n",
-                      table.GetString(), cost.GetString(), pszId, c("3").GetString(), pszId, c("2").GetString(),
-                      pszId, c("1").GetString(), pszId, c("NULL").GetString());
+        insert.Format(
+            "sql INSERT INTO %s(statement_id, timestamp, operation, options, object_owner, object_name, "
+            "object_type, id, parent_id%s) VALUES"
+            "('%s', '2026-12-28 10:00:00', 'SELECT STATEMENT', NULL, NULL, NULL, NULL, 0, NULL%s),"
+            "('%s', '2026-12-28 10:00:00', 'TABLE ACCESS', 'BY INDEX ROWID', 'SCOTT', 'EMP', NULL, 1, "
+            "0%s),"
+            "('%s', '2026-12-28 10:00:00', 'INDEX', 'UNIQUE SCAN', 'SCOTT', 'PK_EMP', 'UNIQUE', 2, 1%s),"
+            "('%s', '2026-12-28 10:00:00', 'NESTED LOOPS', NULL, NULL, NULL, NULL, 3, 99%s)\n",
+            table.GetString(), cost.GetString(), pszId, c("3").GetString(), pszId, c("2").GetString(), pszId,
+            c("1").GetString(), pszId, c("NULL").GetString());
         Script((CString("statement DELETE FROM *\nrun\nstatement UPDATE *\nrun\n") +
-                "statement EXPLAIN PLAN SET STATEMENT_ID = '" + pszId + "' INTO " + table + " FOR *\n" + insert +
-                pszMore)
+                "statement EXPLAIN PLAN SET STATEMENT_ID = '" + pszId + "' INTO " + table + " FOR *\n" +
+                insert + pszMore)
                    .GetString());
     }
     // The window command 32854 opens on the root.
@@ -108,8 +110,9 @@ protected:
         std::vector<std::string> rows;
         AListCtrl& list = pForm->GetStatementList();
         for (int i = 0; i < list.GetItemCount(); ++i)
-            rows.push_back(std::string(list.GetItemText(i, 0)) + "|" + list.GetItemText(i, 1).GetString() + "|" +
-                           list.GetItemText(i, 2).GetString() + "|" + list.GetItemText(i, 3).GetString());
+            rows.push_back(std::string(list.GetItemText(i, 0)) + "|" + list.GetItemText(i, 1).GetString() +
+                           "|" + list.GetItemText(i, 2).GetString() + "|" +
+                           list.GetItemText(i, 3).GetString());
         return rows;
     }
     // The tree as indented lines "text [image]".
@@ -119,8 +122,8 @@ protected:
         {
             int nImage = -1, nSelected = -1;
             tree.GetItemImage(hItem, nImage, nSelected);
-            lines.push_back(std::string(static_cast<size_t>(nDepth) * 2, ' ') + tree.GetItemText(hItem).GetString() +
-                            " [" + std::to_string(nImage) + "]");
+            lines.push_back(std::string(static_cast<size_t>(nDepth) * 2, ' ') +
+                            tree.GetItemText(hItem).GetString() + " [" + std::to_string(nImage) + "]");
             TreeLines(tree, tree.GetChildItem(hItem), nDepth + 1, lines);
         }
     }
@@ -147,14 +150,16 @@ protected:
 TEST(AOracleExplainPlanSqlTest, NamesAreIdentifiersAndPlanTextsAreBuiltFromTheRow)
 {
     EXPECT_EQ(Dlg::QualifiedName(nullptr, "scott", "plan_table"), "SCOTT.PLAN_TABLE");
-    for (const char* pszBad : {"", "EMP; DROP TABLE X", "A.B", "\"Q\"", "1ABC", "A B", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"})
+    for (const char* pszBad :
+         {"", "EMP; DROP TABLE X", "A.B", "\"Q\"", "1ABC", "A B", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"})
     {
         EXPECT_EQ(Dlg::QualifiedName(nullptr, "SCOTT", pszBad), "") << pszBad;
         EXPECT_EQ(Dlg::QualifiedName(nullptr, pszBad, "PLAN_TABLE"), "") << pszBad;
         EXPECT_EQ(Dlg::CreateTableStatement(nullptr, "SCOTT", pszBad), "") << pszBad;
     }
     const CString create = Dlg::CreateTableStatement(nullptr, "SCOTT", "PLAN$T#1");
-    EXPECT_EQ(create.Find("CREATE TABLE SCOTT.PLAN$T#1 ( statement_id VARCHAR2(30), timestamp DATE, "), 0) << create;
+    EXPECT_EQ(create.Find("CREATE TABLE SCOTT.PLAN$T#1 ( statement_id VARCHAR2(30), timestamp DATE, "), 0)
+        << create;
     const CString end = "partition_id NUMERIC, distribution VARCHAR2(30), sqlstatement VARCHAR2(4000))";
     EXPECT_EQ(create.Right(end.GetLength()), end);
 
@@ -163,8 +168,9 @@ TEST(AOracleExplainPlanSqlTest, NamesAreIdentifiersAndPlanTextsAreBuiltFromTheRo
     auto row = [](const char* op, const char* options, const char* owner, const char* name, const char* type,
                   const char* cost)
     {
-        return AStatementRunner::Row{"Q1", "28.12.2026 10:00:00", "", op, options, "", owner, name, "", type,
-                                     "", "", "1", "0", "", "", cost};
+        return AStatementRunner::Row{
+            "Q1", "28.12.2026 10:00:00", "", op, options, "", owner, name, "", type, "", "", "1", "0", "", "",
+            cost};
     };
     EXPECT_EQ(Dlg::PlanNodeText(row("INDEX", "", "SCOTT", "PK_EMP", "UNIQUE", "1"), TRUE),
               "INDEX  - SCOTT.PK_EMP (UNIQUE) - Cost=1");
@@ -182,8 +188,9 @@ TEST(AOracleExplainPlanSqlTest, NamesAreIdentifiersAndPlanTextsAreBuiltFromTheRo
         const char* op;
         const char* options;
         int image;
-    } images[] = {{"NESTED LOOPS", "", 75},        {"AND-EQUAL", "", 76}, {"TABLE ACCESS", "FULL", 77},
-                  {"TABLE ACCESS", "BY ROWID", 74}, {"INDEX", "RANGE SCAN", 78}, {"SELECT STATEMENT", "", 74},
+    } images[] = {{"NESTED LOOPS", "", 75},     {"AND-EQUAL", "", 76},
+                  {"TABLE ACCESS", "FULL", 77}, {"TABLE ACCESS", "BY ROWID", 74},
+                  {"INDEX", "RANGE SCAN", 78},  {"SELECT STATEMENT", "", 74},
                   {"HASH JOIN", "", 74}};
     for (const auto& c : images)
         EXPECT_EQ(Dlg::PlanNodeImage(c.op, c.options), c.image) << c.op << " " << c.options;
@@ -244,9 +251,9 @@ TEST_F(AOracleExplainPlanDlgTest, AnEditorsSelectionIsExplainedIntoAnotherUsersP
     EXPECT_EQ(Sent("EXPLAIN PLAN"),
               (std::vector<std::string>{"EXPLAIN PLAN SET STATEMENT_ID = 'Q''1' INTO OPS.PLAN_TABLE FOR " +
                                         std::string(statement)}));
-    EXPECT_EQ(Sent("UPDATE"), (std::vector<std::string>{
-                                  "UPDATE OPS.PLAN_TABLE SET sqlstatement = :1 WHERE statement_id = :2",
-                                  "UPDATE OPS.PLAN_TABLE SET remarks = :1 WHERE statement_id = :2"}));
+    EXPECT_EQ(Sent("UPDATE"),
+              (std::vector<std::string>{"UPDATE OPS.PLAN_TABLE SET sqlstatement = :1 WHERE statement_id = :2",
+                                        "UPDATE OPS.PLAN_TABLE SET remarks = :1 WHERE statement_id = :2"}));
     EXPECT_EQ(Sent("DELETE"),
               (std::vector<std::string>{"DELETE FROM OPS.PLAN_TABLE WHERE statement_id = :1"}));
 
@@ -264,7 +271,8 @@ TEST_F(AOracleExplainPlanDlgTest, AnEditorsSelectionIsExplainedIntoAnotherUsersP
     CString shown;
     pForm->GetCommentEdit().GetWindowText(shown);
     EXPECT_EQ(shown, "before");
-    EXPECT_EQ(Plan(pForm), (std::vector<std::string>{"OLD - SELECT STATEMENT - Cost=0 - 27.12.2026 09:00:00 [74]"}));
+    EXPECT_EQ(Plan(pForm),
+              (std::vector<std::string>{"OLD - SELECT STATEMENT - Cost=0 - 27.12.2026 09:00:00 [74]"}));
 }
 
 TEST_F(AOracleExplainPlanDlgTest, AnOldPlanTableAnsweredNoShowsNaAndNoCostsAndIsNotAskedAgain)
@@ -308,18 +316,23 @@ TEST_F(AOracleExplainPlanDlgTest, AnOldPlanTableAnsweredNoShowsNaAndNoCostsAndIs
 
 TEST_F(AOracleExplainPlanDlgTest, AMissingTableIsCreatedAndNoOtherTableIsEverDropped)
 {
-    Script("statement CREATE TABLE SCOTT.PLAN_TABLE ( statement_id*\n"
-           "sql CREATE TABLE SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, options, object_node, "
-           "object_owner, object_name, object_instance, object_type, optimizer, search_columns, id, parent_id, "
-           "position, other, cost, cardinality, bytes, other_tag, partition_start, partition_stop, partition_id, "
-           "distribution, sqlstatement)\n"
-           "statement CREATE TABLE SCOTT.EMP*\nerror 955 ORA-00955: name is already used by an existing object\n");
+    Script(
+        "statement CREATE TABLE SCOTT.PLAN_TABLE ( statement_id*\n"
+        "sql CREATE TABLE SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, options, "
+        "object_node, "
+        "object_owner, object_name, object_instance, object_type, optimizer, search_columns, id, parent_id, "
+        "position, other, cost, cardinality, bytes, other_tag, partition_start, partition_stop, "
+        "partition_id, "
+        "distribution, sqlstatement)\n"
+        "statement CREATE TABLE SCOTT.EMP*\nerror 955 ORA-00955: name is already used by an existing "
+        "object\n");
     Answer(IDYES);
     Dlg* pForm = Open();
     ASSERT_NE(pForm, nullptr) << FirstBox();
     ASSERT_GE(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Plantable SCOTT.PLAN_TABLE is corrupt or table does not exist. Would you like to create a "
-                        "new plantable ?");
+    EXPECT_EQ(boxes[0],
+              "Plantable SCOTT.PLAN_TABLE is corrupt or table does not exist. Would you like to create a "
+              "new plantable ?");
     EXPECT_NE(Output().Find("Table SCOTT.PLAN_TABLE for explainplan has been created."), -1) << Output();
     EXPECT_TRUE(Sent("DROP").empty()) << "nothing of that name to drop";
     EXPECT_TRUE(pForm->HasCost());

@@ -30,8 +30,8 @@ struct LockMonitorFixture
     // The mode names of the lock statements' DECODE.
     static CString ModeName(int nMode)
     {
-        static const char* const names[] = {"None",  "Null",  "Row Share", "Row Exclusive",
-                                            "Share", "Share Row Exclusive", "Exclusive"};
+        static const char* const names[] = {
+            "None", "Null", "Row Share", "Row Exclusive", "Share", "Share Row Exclusive", "Exclusive"};
         CString text;
         if (nMode >= 0 && nMode <= 6)
             return names[nMode];
@@ -47,13 +47,27 @@ struct LockMonitorFixture
         id2.Format("%d", lock.nId2);
         if (lock.nObjectId)
             object.Format("%d", lock.nObjectId);
-        return {lock.pszUser, "oracle", sid, "ACTIVE", lock.pszType, ModeName(lock.nHeld),
-                ModeName(lock.nRequested), " ", " ", " ", id1, id2, "sqlplus@host1", "host1", object};
+        return {lock.pszUser,
+                "oracle",
+                sid,
+                "ACTIVE",
+                lock.pszType,
+                ModeName(lock.nHeld),
+                ModeName(lock.nRequested),
+                " ",
+                " ",
+                " ",
+                id1,
+                id2,
+                "sqlplus@host1",
+                "host1",
+                object};
     }
     static std::vector<CString> Columns()
     {
-        return {"USERNAME", "OSUSER", "SID", "STATUS", "LOCK_TYPE", "MODE_HELD", "MODE_REQUESTED", "OBJECT_NAME",
-                "OBJECT_OWNER", "OBJECT_TYPE", "RESOURCE_ID1", "RESOURCE_ID2", "PROGRAM", "MACHINE", "OBJECT_ID"};
+        return {"USERNAME",     "OSUSER",         "SID",         "STATUS",       "LOCK_TYPE",
+                "MODE_HELD",    "MODE_REQUESTED", "OBJECT_NAME", "OBJECT_OWNER", "OBJECT_TYPE",
+                "RESOURCE_ID1", "RESOURCE_ID2",   "PROGRAM",     "MACHINE",      "OBJECT_ID"};
     }
     // The v$lock and v$session rows of the locks (one session row per SID) as SQL.
     static CString DictionarySql(const std::vector<Lock>& locks)
@@ -63,8 +77,8 @@ struct LockMonitorFixture
         for (const Lock& lock : locks)
         {
             CString row;
-            row.Format("%s(%d, '%s', %lld, %d, %d, %d)", values.IsEmpty() ? "" : ", ", lock.nSid, lock.pszType,
-                       lock.nId1, lock.nId2, lock.nHeld, lock.nRequested);
+            row.Format("%s(%d, '%s', %lld, %d, %d, %d)", values.IsEmpty() ? "" : ", ", lock.nSid,
+                       lock.pszType, lock.nId1, lock.nId2, lock.nHeld, lock.nRequested);
             values += row;
             bool bSeen = false;
             for (int nSid : seen)
@@ -107,7 +121,8 @@ struct LockMonitorFixture
                 if (other.nSid == lock.nSid && other.nRequested != 0)
                     requested.push_back(Row(other));
             CString pattern;
-            pattern.Format("SELECT DECODE(s.username*WHERE l.sid = s.sid AND l.sid = %d AND DECODE*", lock.nSid);
+            pattern.Format("SELECT DECODE(s.username*WHERE l.sid = s.sid AND l.sid = %d AND DECODE*",
+                           lock.nSid);
             lines += OciDictionaryFixture::CannedAnswer(pattern, Columns(), requested);
         }
         return lines;

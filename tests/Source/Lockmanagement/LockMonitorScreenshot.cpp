@@ -26,25 +26,29 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     const std::vector<LockMonitorFixture::Lock> locks = {
-        {17, "HR", "TX", 393229, 2817, 6, 0, 73181},     {23, "SCOTT", "TX", 393229, 2817, 0, 6, 0},
-        {31, "SCOTT", "TX", 393229, 2817, 0, 6, 0},      {42, "BLAKE", "TX", 393229, 2817, 0, 6, 0},
-        {17, "HR", "TM", 73181, 0, 3, 0, 73181},         {12, "SCOTT", "UL", 1073741921, 0, 6, 0, 0},
-        {2, "BACKGROUND", "RT", 1, 0, 6, 0, 0},          {3, "BACKGROUND", "XR", 4, 0, 1, 0, 0},
+        {17, "HR", "TX", 393229, 2817, 6, 0, 73181}, {23, "SCOTT", "TX", 393229, 2817, 0, 6, 0},
+        {31, "SCOTT", "TX", 393229, 2817, 0, 6, 0},  {42, "BLAKE", "TX", 393229, 2817, 0, 6, 0},
+        {17, "HR", "TM", 73181, 0, 3, 0, 73181},     {12, "SCOTT", "UL", 1073741921, 0, 6, 0, 0},
+        {2, "BACKGROUND", "RT", 1, 0, 6, 0, 0},      {3, "BACKGROUND", "XR", 4, 0, 1, 0, 0},
     };
     OciStandInLink standIn;
     const CString dictionary = LockMonitorFixture::DictionarySql(locks);
-    if (!PrepareOracleStandIn(
-            standIn,
-            {dictionary.GetString(),
-             "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id) VALUES('HR', 'EMPLOYEES', "
-             "'TABLE', 73181)",
-             "ATTACH DATABASE ':memory:' AS SCOTT",
-             "INSERT INTO sys.all_users(username) VALUES('SCOTT'), ('HR'), ('SYS')",
-             "CREATE TABLE SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, options, object_node, "
-             "object_owner, object_name, object_instance, object_type, optimizer, search_columns, id, parent_id, "
-             "position, other, cost, cardinality, bytes, sqlstatement)",
-             "INSERT INTO SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, id, cost, sqlstatement) "
-             "VALUES('DEPT', '2026-12-27 16:20:00', 'departments', 'SELECT STATEMENT', 0, 2, 'SELECT * FROM dept')"}))
+    if (!PrepareOracleStandIn(standIn,
+                              {dictionary.GetString(),
+                               "INSERT INTO sys.all_objects(owner, object_name, object_type, object_id) "
+                               "VALUES('HR', 'EMPLOYEES', "
+                               "'TABLE', 73181)",
+                               "ATTACH DATABASE ':memory:' AS SCOTT",
+                               "INSERT INTO sys.all_users(username) VALUES('SCOTT'), ('HR'), ('SYS')",
+                               "CREATE TABLE SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, "
+                               "options, object_node, "
+                               "object_owner, object_name, object_instance, object_type, optimizer, "
+                               "search_columns, id, parent_id, "
+                               "position, other, cost, cardinality, bytes, sqlstatement)",
+                               "INSERT INTO SCOTT.PLAN_TABLE(statement_id, timestamp, remarks, operation, "
+                               "id, cost, sqlstatement) "
+                               "VALUES('DEPT', '2026-12-27 16:20:00', 'departments', 'SELECT STATEMENT', 0, "
+                               "2, 'SELECT * FROM dept')"}))
         return 1;
     CString error;
     if (!standIn.LoadScript(
@@ -56,8 +60,10 @@ int main(int argc, char** argv)
                 "('SCOTT', '2026-12-28 10:05:00', 'SELECT STATEMENT', NULL, NULL, NULL, NULL, 0, NULL, 5),"
                 "('SCOTT', '2026-12-28 10:05:00', 'NESTED LOOPS', NULL, NULL, NULL, NULL, 1, 0, 5),"
                 "('SCOTT', '2026-12-28 10:05:00', 'TABLE ACCESS', 'FULL', 'SCOTT', 'DEPT', NULL, 2, 1, 2),"
-                "('SCOTT', '2026-12-28 10:05:00', 'TABLE ACCESS', 'BY INDEX ROWID', 'SCOTT', 'EMP', NULL, 3, 1, 1),"
-                "('SCOTT', '2026-12-28 10:05:00', 'INDEX', 'RANGE SCAN', 'SCOTT', 'EMP_DEPT_IX', 'NON-UNIQUE', 4, 3, "
+                "('SCOTT', '2026-12-28 10:05:00', 'TABLE ACCESS', 'BY INDEX ROWID', 'SCOTT', 'EMP', NULL, 3, "
+                "1, 1),"
+                "('SCOTT', '2026-12-28 10:05:00', 'INDEX', 'RANGE SCAN', 'SCOTT', 'EMP_DEPT_IX', "
+                "'NON-UNIQUE', 4, 3, "
                 "1)\n",
             &error))
         return 1;
