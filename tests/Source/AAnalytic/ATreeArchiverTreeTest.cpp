@@ -11,44 +11,19 @@
 #include "AArchiver/ATreeArchiverTableColumn.h"
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "NucleusSimCatalogue.h"
-#include "SandLoginTest.h"
-#include "Source/WorkTreeReaders.h"
-
-#include "DBUtilities/AUtilTestHooks.h"
-
-#include "Sand/QueryValues.h"
+#include "SandTreeTest.h"
 
 #include "ui/UiTestHooks.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace
 {
-using Lines_t = std::vector<std::string>;
 using Folders_t = std::vector<std::pair<std::string, int>>;
 using Catalogue = NucleusSimCatalogue;
 
-// Counts the cursors the tree's runner makes; the real cursor runs the statement.
-std::mutex g_lock;
-int g_nCursors = 0;
-ACursor* CountingFactory(AConnection*, CString*, int)
-{
-    std::lock_guard<std::mutex> lock(g_lock);
-    ++g_nCursors;
-    return nullptr;
-}
-
-SimResponse Refused()
-{
-    SimResponse refused;
-    refused.retcode = -300;
-    refused.errorText = "repository is locked";
-    return refused;
-}
-
-class ATreeArchiverTreeTest : public WorkTreeReaders<SandLoginTest>
+class ATreeArchiverTreeTest : public SandTreeTest
 {
 protected:
     void PrepareServer() override
@@ -110,46 +85,12 @@ protected:
     {
         return Open(Open(Open(Sales(pRoot), "Tables"), "T1"), "Columns");
     }
-    std::string Output() const
-    {
-        return static_cast<LPCTSTR>(m_pApp->GetMainFrame()->GetOutputBar()->GetMessageText());
-    }
-    // What the server received from now on, for Sent: each statement (normalised) and "commit"
-    // for each commit, in order.
-    void Mark()
-    {
-        m_nMark = sim.server.statements().size();
-        m_nMarkRequests = sim.server.requests().size();
-    }
-    Lines_t Sent() const
-    {
-        const Lines_t statements = sim.server.statements();
-        const std::vector<SimRequest> requests = sim.server.requests();
-        Lines_t sent;
-        size_t nStatement = m_nMark;
-        for (size_t i = m_nMarkRequests; i < requests.size(); ++i)
-        {
-            const int nCommand = requests[i].command;
-            if (nCommand == NUCLEUS_API_COMMIT)
-                sent.emplace_back("commit");
-            else if ((nCommand == NUCLEUS_API_COMMAND || nCommand == NUCLEUS_API_PREPARE) &&
-                     nStatement < statements.size())
-                sent.push_back(statements[nStatement++]);
-        }
-        return sent;
-    }
-    static std::string Normal(const std::string& statement) { return NucleusSimServer::normalise(statement); }
-
-    size_t m_nMark = 0;
-    size_t m_nMarkRequests = 0;
 };
 
-const Lines_t kT1Columns = {"ID INTEGER",
-                            "NAME VARCHAR(30)",
-                            "CODE CHAR(10)",
-                            "PRICE NUMERIC(8,3) (SALES.MONEY)",
-                            "FLAG CHARACTER VARYING(1)",
-                            "RATE DOUBLE PRECISION"};
+// In colid order across the files, each name once.
+const std::vector<std::string> kT1Columns = {
+    "ID INTEGER",    "NAME VARCHAR(30)",      "FLAG CHARACTER VARYING(1)",
+    "CODE CHAR(10)", "RATE DOUBLE PRECISION", "PRICE NUMERIC(8,3) (SALES.MONEY)"};
 } // namespace
 
 TEST_F(ATreeArchiverTreeTest, TheRootShowsSchemasThenAuthorizationsAndTheFoldersListTheRepository)
@@ -206,14 +147,15 @@ TEST_F(ATreeArchiverTreeTest, ColumnsOfTheArchiveFilesComeOnceWithTheirTypesAndD
     // ID, named in three files, once; in colid order; NOTE, in no file, not at all; the
     // server's own domain (_FLAG) left out.
     EXPECT_EQ(Labels(pColumns), kT1Columns);
-    EXPECT_EQ(Images(pColumns), (std::vector<int>{249, 249, 249, 250, 249, 249}));
-    auto* pPrice = dynamic_cast<ATreeArchiverTableColumn*>(Children(pColumns)[3]);
+    EXPECT_EQ(Images(pColumns), (std::vector<int>{249, 249, 249, 249, 249, 250}));
+    ASSERT_EQ(Children(pColumns).size(), 6u);
+    auto* pPrice = dynamic_cast<ATreeArchiverTableColumn*>(Children(pColumns)[5]);
     ASSERT_NE(pPrice, nullptr);
     EXPECT_EQ(pPrice->GetColumnName(), "PRICE");
     EXPECT_EQ(pPrice->GetDomainName(), "SALES.MONEY");
     EXPECT_EQ(pPrice->GetObjectName(), "T1");
     EXPECT_EQ(pPrice->GetElementType(), 1109);
-    EXPECT_EQ(Children(pColumns)[4]->GetStoredStringParameter(3), "");
+    EXPECT_EQ(Children(pColumns)[2]->GetStoredStringParameter(3), "");
     // A column node shows a placeholder, which its expansion removes without a child.
     EXPECT_TRUE(pPrice->HasDummyElement());
     Expand(pPrice);
@@ -277,7 +219,8 @@ TEST_F(ATreeArchiverTreeTest, PlaceholdersAndCountsFollowTheCheckChildPreference
     EXPECT_TRUE(Children(pHrTables).empty());
     // A failing count leaves the folder expandable without a count, silently.
     Settings().m_sCheckChild = "1";
-    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveTableCount, {"SALES"}), Refused());
+    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveTableCount, {"SALES"}),
+                             Refused("repository is locked"));
     ATreeElement* pSales = Find(Open(pRoot, "Schemas"), "SALES");
     pSales->RefreshNode();
     ATreeElement* pTables = Find(pSales, "Tables");
@@ -291,10 +234,10 @@ TEST_F(ATreeArchiverTreeTest, TheSchemaFolderShowsARefusedListingAndTheTableFold
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     ATreeElement* pSchemas = Open(pRoot, "Schemas");
-    ATreeElement* pTables = Find(Find(pSchemas, "SALES"), "Tables");
+    ATreeElement* pTables = Find(Open(pSchemas, "SALES"), "Tables");
     ASSERT_NE(pTables, nullptr);
-    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveTableList, {"SALES"}), Refused());
-    Expand(Find(pSchemas, "SALES"));
+    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveTableList, {"SALES"}),
+                             Refused("repository is locked"));
     Expand(pTables);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
     EXPECT_FALSE(pTables->GetChildrenLoaded());
@@ -302,12 +245,13 @@ TEST_F(ATreeArchiverTreeTest, TheSchemaFolderShowsARefusedListingAndTheTableFold
     // A table whose archive-files question fails is left out.
     sim.server.answerStatement(Catalogue::Fill(Catalogue::kArchiveTableList, {"SALES"}),
                                Catalogue::Table({"TABLENAME"}, {{"T1"}, {"T3"}}));
-    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveHasFiles, {"SALES", "T3"}), Refused());
+    sim.server.failStatement(Catalogue::Fill(Catalogue::kArchiveHasFiles, {"SALES", "T3"}),
+                             Refused("repository is locked"));
     pTables->RefreshNode();
     EXPECT_EQ(Labels(pTables), (Lines_t{"T1"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
     // The Schemas folder shows the server's text.
-    sim.server.failStatement(Catalogue::kArchiveSchemaList, Refused());
+    sim.server.failStatement(Catalogue::kArchiveSchemaList, Refused("repository is locked"));
     pSchemas->RefreshNode();
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(FirstBox().find("repository is locked"), std::string::npos) << FirstBox();
@@ -329,7 +273,8 @@ TEST_F(ATreeArchiverTreeTest, MenusAndFocus)
               (Lines_t{"32848 on", "32852 on", "32925 off", "32846 off"}));
     ATreeElement* pSchemas = Open(pRoot, "Schemas");
     EXPECT_EQ(MenuHead(RightClickMenu(pSchemas)).back(), "32848 Refresh current node\tF5");
-    ATreeElement* pTables = Open(Find(pSchemas, "SALES"), "Tables");
+    ATreeElement* pTables = Open(Open(pSchemas, "SALES"), "Tables");
+    ASSERT_NE(pTables, nullptr);
     ATreeElement* pT1 = Find(pTables, "T1");
     EXPECT_EQ(MenuHead(RightClickMenu(pT1)).back(), "32837 &Browse data\tF3");
     Focus(pT1);
@@ -350,16 +295,14 @@ TEST_F(ATreeArchiverTreeTest, AProjectReopensWithoutAStatementAndATableWithoutFi
     // A table node that has no archive files (as a project may keep it).
     ATreeElement* pTables = Find(Find(Find(pRoot, "Schemas"), "SALES"), "Tables");
     const CString schema("SALES"), table("T2");
-    ATreeArchiverTable* pT2 = Insert(new ATreeArchiverTable(&schema, &table, FALSE), pTables);
+    auto* pNew = new ATreeArchiverTable(&schema, &table, FALSE);
+    pNew->SetName(table); // as its folder names it
+    ATreeArchiverTable* pT2 = Insert(pNew, pTables);
     ASSERT_NE(pT2, nullptr);
     EXPECT_EQ(Image(pT2), 230);
     const std::string project = SaveAndRestart("archiver-tree-project");
     ASSERT_FALSE(project.empty());
-    g_nCursors = 0;
-    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(CountingFactory);
-    ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
-    AUtilSetCursorFactoryForTest(previous);
-    EXPECT_EQ(g_nCursors, 0);
+    EXPECT_EQ(OpenProjectCountingCursors(project), 0) << FirstBox();
     ATreeElement* pReopened =
         WorkBar()->GetElement(Tree()->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
     ASSERT_NE(pReopened, nullptr);
@@ -377,7 +320,7 @@ TEST_F(ATreeArchiverTreeTest, AProjectReopensWithoutAStatementAndATableWithoutFi
     ATreeElement* pReadColumns = Find(Find(pReadTables, "T1"), "Columns");
     ASSERT_NE(pReadColumns, nullptr);
     EXPECT_EQ(Labels(pReadColumns), kT1Columns);
-    EXPECT_EQ(Image(Children(pReadColumns)[3]), 250);
+    EXPECT_EQ(Image(Children(pReadColumns)[5]), 250);
 }
 
 TEST_F(ATreeArchiverTreeTest, AProjectRootWhoseServerCannotBeReachedReconnects)
@@ -408,7 +351,6 @@ TEST_F(ATreeArchiverTreeTest, AProjectRootWhoseServerCannotBeReachedReconnects)
     ASSERT_NE(pRoot->GetConnection(), nullptr) << FirstBox();
     EXPECT_EQ(Image(pRoot), 229);
     EXPECT_TRUE(static_cast<ATreeArchiverRoot*>(pRoot)->OwnsConnection());
-    Expand(pRoot);
     EXPECT_EQ(Labels(pRoot), (Lines_t{"Schemas [3]", "Authorizations [2]"}));
 }
 
