@@ -76,17 +76,18 @@ public:
     // A column node's label: its name, and " (<domain>)" with a domain ("%s (%s)"), unless the
     // name ends with it already (a clone's or a project's node, named with the item text).
     static CString ColumnLabel(ATreeElement& column, const CString& domain);
+    // Reads a listing whose fifth column is a domain number, on the worker, and appends to each
+    // row, while the statement is still open, the text of that domain (schema, a point and its
+    // name; empty without a visible domain: AAnalyticUtil::GetDomainName) as a sixth column
+    // (the Archiver's column folder reads its columns so as well).
+    static int ReadWithDomainNames(AConnection* pConnection, const CString& statement, int nColumns,
+                                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                   CString& error);
 
 protected:
     // What the project reader's constructor of a folder does after InitializeNode: the node is not
     // a folder node, so the tree filter's names and its valid rule apply to it.
     void MarkReadFromProject() { SetRootElement(FALSE); }
-    // Reads a listing whose fifth column is a domain number, on the worker, and appends to each
-    // row, while the statement is still open, the text of that domain (schema, a point and its
-    // name; empty without a visible domain: AAnalyticUtil::GetDomainName) as a sixth column.
-    static int ReadWithDomainNames(AConnection* pConnection, const CString& statement, int nColumns,
-                                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                   CString& error);
     // One DDL generator per row of the statement (kind, schema, name): "DOMAIN", "TABLE" and
     // "VIEW" (the kind trimmed on both sides) queue the domain, table and view generators; other
     // kinds nothing. FALSE when the statement failed (what was queued before stays).

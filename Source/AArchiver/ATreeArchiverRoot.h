@@ -1,16 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SAND server support: ATreeArchiverRoot, the top node of one SAND Searchable Archiver connection
 // in the work bar's tree (element type 1100, class name "ATreeArchiverRoot", images 5361/229,
-// unconnected 5385/245), a connection root of the node kit with the SAND label and log-in of
-// ATreeAnalyticRoot. It owns its AArchiverConnection, taken from the login (AArchiverLoginDlg) or
-// logged in from its stored parameters (0 user, 1 password - kept secret -, 2 database, 3 host,
-// 4 port). The folders below come with the Archiver tree; until then the root carries its
-// placeholder child. User-interface thread only.
+// unconnected 5385/245), a connection root of the node kit in the Archiver family, with the SAND
+// label and log-in of ATreeAnalyticRoot. It owns its AArchiverConnection, taken from the login
+// (AArchiverLoginDlg) or logged in from its stored parameters (0 user, 1 password - kept secret -,
+// 2 database, 3 host, 4 port). Its label is not numbered. It expands, without a statement, into
+// Schemas and then Authorizations; its menu offers Disconnect and, without a connection, "Remove
+// connection from project" and "Try to reconnect". Trace lines name its steps. User-interface
+// thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "AArchiver/ATreeArchiverElement.h"
 
-class ATreeArchiverRoot : public ATreeElement
+class ATreeArchiverRoot : public ATreeArchiverElement
 {
     DECLARE_DYNCREATE(ATreeArchiverRoot)
 public:
@@ -19,4 +21,5 @@ public:
     explicit ATreeArchiverRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                                const CString* pDatabase = nullptr, const CString* pHost = nullptr,
                                const CString* pPort = nullptr);
+    ~ATreeArchiverRoot() override;
 };

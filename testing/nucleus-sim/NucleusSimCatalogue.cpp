@@ -15,6 +15,8 @@ namespace
 // The Nucleus type codes of the answers' columns.
 constexpr int kInteger = 2;
 constexpr int kVarchar = 9;
+// A value of AnswerRows' rows that stands for NULL.
+const std::string kNull = "\x01";
 
 std::string Quoted(std::string text)
 {
@@ -122,6 +124,45 @@ const char* const NucleusSimCatalogue::kDomainName = "SELECT s.name || '.' || d.
                                                      "d, \t   public.schemas s WHERE  d.domainid = %d AND    "
                                                      "d.schemaid = s.schemaid AND    LEFT(d.name, 1) <> '_'";
 
+const char* const NucleusSimCatalogue::kArchiveSchemaCount =
+    "SELECT COUNT(DISTINCT schemaname) FROM   sds_repository.sds_table";
+const char* const NucleusSimCatalogue::kArchiveSchemaList =
+    "SELECT DISTINCT schemaname FROM   sds_repository.sds_table ORDER BY schemaname";
+const char* const NucleusSimCatalogue::kArchiveTableCount =
+    "SELECT COUNT(DISTINCT t.tablename) FROM   sds_repository.sds_table t, \t    sds_repository.sds_file f "
+    "WHERE  "
+    "f.tableid = t.tableid AND    t.schemaname = '%s'";
+const char* const NucleusSimCatalogue::kArchiveTableList =
+    "SELECT tablename FROM   sds_repository.sds_table WHERE  schemaname = '%s' ORDER BY tablename";
+const char* const NucleusSimCatalogue::kArchiveHasFiles =
+    "SELECT 1 FROM   sds_repository.sds_file f, \t    sds_repository.sds_table t WHERE  f.tableid = "
+    "t.tableid AND    "
+    "t.schemaname = '%s' AND    t.tablename = '%s'";
+const char* const NucleusSimCatalogue::kArchiveColumnCount =
+    "SELECT COUNT(DISTINCT c.name) FROM   sds_repository.sds_table at, \t   sds_repository.sds_file af, \t   "
+    "sds_repository.sds_file_col ac, \t   system.tables t, \t   system.schemas s, \t   system.columns c, \t  "
+    " "
+    "system.datatypes d WHERE  at.schemaname = '%s' AND    at.tablename = '%s' AND    at.tableid = "
+    "af.tableid AND    "
+    "af.fileid = ac.fileid AND    at.schemaname = s.name AND    at.tablename = t.name AND    s.schemaid = "
+    "t.schemaid  "
+    "AND    t.tableid = c.tableid AND    c.datatype = d.datatype AND    c.name = ac.name";
+const char* const NucleusSimCatalogue::kArchiveColumnList =
+    "SELECT c.name, \t   d.type, \t   c.length, \t   c.scale, \t   c.domainid FROM   "
+    "sds_repository.sds_table at, \t   "
+    "sds_repository.sds_file af, \t   sds_repository.sds_file_col ac, \t   system.tables t, \t   "
+    "system.schemas s, \t   "
+    "system.columns c, \t   system.datatypes d WHERE  at.schemaname = '%s' AND    at.tablename = '%s' AND    "
+    "at.tableid = "
+    "af.tableid AND    af.fileid = ac.fileid AND    at.schemaname = s.name AND    at.tablename = t.name AND  "
+    "  s.schemaid "
+    "= t.schemaid  AND    t.tableid = c.tableid AND    c.datatype = d.datatype AND    c.name = ac.name ORDER "
+    "BY ac.colid";
+const char* const NucleusSimCatalogue::kSystemAuthorizationCount =
+    "SELECT COUNT(1) FROM   system.authorizations";
+const char* const NucleusSimCatalogue::kSystemAuthorizationList =
+    "SELECT name FROM   system.authorizations ORDER BY name";
+
 std::string NucleusSimCatalogue::Fill(const char* pszFormat, std::initializer_list<std::string> values)
 {
     std::string text;
@@ -194,6 +235,39 @@ void NucleusSimCatalogue::AddConstraint(const std::string& schema, const std::st
     m_constraints.push_back({schema, table, name, type, std::move(columns)});
 }
 
+void NucleusSimCatalogue::AnswerRows(NucleusSimServer& server, const std::string& statement,
+                                     std::vector<const char*> columns,
+                                     const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::vector<const char*>> pointers;
+    for (const auto& row : rows)
+    {
+        std::vector<const char*> values;
+        for (const std::string& value : row)
+            values.push_back(value == kNull ? nullptr : value.c_str());
+        pointers.push_back(values);
+    }
+    server.answerStatement(statement, Table(std::move(columns), pointers));
+}
+
+void NucleusSimCatalogue::AnswerCount(NucleusSimServer& server, const std::string& statement, size_t n)
+{
+    AnswerRows(server, statement, {"#COUNT"}, {{std::to_string(n)}});
+}
+
+void NucleusSimCatalogue::AddArchiveTable(const std::string& schema, const std::string& table)
+{
+    m_archive.push_back({schema, table, {}});
+}
+
+void NucleusSimCatalogue::AddArchiveFile(const std::string& schema, const std::string& table,
+                                         std::vector<std::string> columns)
+{
+    for (ArchiveTable& archived : m_archive)
+        if (archived.schema == schema && archived.name == table)
+            archived.files.push_back(std::move(columns));
+}
+
 const NucleusSimCatalogue::TableRow* NucleusSimCatalogue::FindTable(const std::string& schema,
                                                                     const std::string& name) const
 {
@@ -213,23 +287,10 @@ const NucleusSimCatalogue::Domain* NucleusSimCatalogue::FindDomain(int id) const
 
 void NucleusSimCatalogue::Install(NucleusSimServer& server) const
 {
-    // Rows of texts become a table of text columns (nulls where a value is missing).
     using Rows = std::vector<std::vector<std::string>>;
     auto answer = [&server](const std::string& statement, std::vector<const char*> columns, const Rows& rows)
-    {
-        std::vector<std::vector<const char*>> pointers;
-        for (const auto& row : rows)
-        {
-            std::vector<const char*> values;
-            for (const std::string& value : row)
-                values.push_back(value == "\x01" ? nullptr : value.c_str());
-            pointers.push_back(values);
-        }
-        server.answerStatement(statement, Table(std::move(columns), pointers));
-    };
-    auto count = [&answer](const std::string& statement, size_t n)
-    { answer(statement, {"#COUNT"}, {{std::to_string(n)}}); };
-    const std::string kNull = "\x01";
+    { AnswerRows(server, statement, std::move(columns), rows); };
+    auto count = [&server](const std::string& statement, size_t n) { AnswerCount(server, statement, n); };
 
     count(kSchemaCount, m_schemas.size());
     Rows schemas;
@@ -345,4 +406,73 @@ void NucleusSimCatalogue::Install(NucleusSimServer& server) const
         answer(Fill(kDomainName, {std::to_string(domain.id)}), {"NAME"}, rows);
     }
     answer(Fill(kDomainName, {"0"}), {"NAME"}, {}); // a column without domain
+    InstallArchive(server);
+}
+
+void NucleusSimCatalogue::InstallArchive(NucleusSimServer& server) const
+{
+    auto answer = [&server](const std::string& statement, std::vector<const char*> columns,
+                            const std::vector<std::vector<std::string>>& rows)
+    { AnswerRows(server, statement, std::move(columns), rows); };
+    auto count = [&server](const std::string& statement, size_t n) { AnswerCount(server, statement, n); };
+
+    std::vector<std::string> schemas;
+    for (const ArchiveTable& archived : m_archive)
+        if (std::find(schemas.begin(), schemas.end(), archived.schema) == schemas.end())
+            schemas.push_back(archived.schema);
+    count(kArchiveSchemaCount, schemas.size());
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& schema : Sorted(schemas))
+        rows.push_back({schema});
+    answer(kArchiveSchemaList, {"SCHEMANAME"}, rows);
+    for (const std::string& schema : schemas)
+    {
+        std::vector<std::string> tables;
+        size_t nWithFiles = 0;
+        for (const ArchiveTable& archived : m_archive)
+            if (archived.schema == schema)
+            {
+                tables.push_back(archived.name);
+                nWithFiles += !archived.files.empty();
+            }
+        count(Fill(kArchiveTableCount, {schema}), nWithFiles);
+        rows.clear();
+        for (const std::string& table : Sorted(tables))
+            rows.push_back({table});
+        answer(Fill(kArchiveTableList, {schema}), {"TABLENAME"}, rows);
+    }
+    for (const ArchiveTable& archived : m_archive)
+    {
+        rows.assign(archived.files.size(), {"1"});
+        answer(Fill(kArchiveHasFiles, {archived.schema, archived.name}), {"#ONE"}, rows);
+        // The join: each file's columns that the system catalogue has, by their colid, the files'
+        // order kept among equal ones.
+        const TableRow* pTable = FindTable(archived.schema, archived.name);
+        std::vector<std::pair<size_t, const Column*>> named;
+        for (const auto& file : archived.files)
+            for (size_t colid = 0; colid < file.size(); ++colid)
+                for (size_t i = 0; pTable && i < pTable->columns.size(); ++i)
+                    if (pTable->columns[i].name == file[colid])
+                        named.emplace_back(colid, &pTable->columns[i]);
+        std::stable_sort(named.begin(), named.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        rows.clear();
+        std::vector<std::string> names;
+        for (const auto& [colid, pColumn] : named)
+        {
+            rows.push_back({pColumn->name, pColumn->type, std::to_string(pColumn->length),
+                            std::to_string(pColumn->scale),
+                            pColumn->domainId ? std::to_string(pColumn->domainId) : kNull});
+            if (std::find(names.begin(), names.end(), pColumn->name) == names.end())
+                names.push_back(pColumn->name);
+        }
+        answer(Fill(kArchiveColumnList, {archived.schema, archived.name}),
+               {"NAME", "TYPE", "#LENGTH", "#SCALE", "#DOMAINID"}, rows);
+        count(Fill(kArchiveColumnCount, {archived.schema, archived.name}), names.size());
+    }
+    count(kSystemAuthorizationCount, m_authorizations.size());
+    rows.clear();
+    for (const std::string& name : Sorted(m_authorizations))
+        rows.push_back({name});
+    answer(kSystemAuthorizationList, {"NAME"}, rows);
 }

@@ -3,7 +3,10 @@
 // catalogue (the public.* tables the object tree reads: schemas, authorizations, domains, tables
 // with their types, columns over data types and domains, key constraints with their columns) that
 // answers, on a NucleusSimServer, every catalogue statement the Analytic tree sends, computed from
-// its rows: counts, listings in the catalogue's order, the domain look-ups and the extracts.
+// its rows: counts, listings in the catalogue's order, the domain look-ups and the extracts. As a
+// SAND Searchable Archiver it also holds an archive repository (sds_repository.sds_table, sds_file
+// and sds_file_col) over the same tables, which stand for the system.* catalogue as well, and
+// answers the Archiver tree's statements.
 #pragma once
 
 #include "NucleusSimScript.h"
@@ -36,6 +39,13 @@ public:
     // type "PK", "UK" or any other; the key's columns by name.
     void AddConstraint(const std::string& schema, const std::string& table, const std::string& name,
                        const std::string& type, std::vector<std::string> columns);
+
+    // The archive repository: a table it knows (sds_table; the columns come from AddColumn of the
+    // same table) and one archive file of it (sds_file), naming these columns in this order
+    // (sds_file_col, colid counted from 1 in each file).
+    void AddArchiveTable(const std::string& schema, const std::string& table);
+    void AddArchiveFile(const std::string& schema, const std::string& table,
+                        std::vector<std::string> columns);
 
     // Answers every statement of the tree for every object of the catalogue (names as they are
     // stored, single quotes doubled inside the literals).
@@ -71,6 +81,16 @@ public:
     static const char* const kPrimaryKeyColumns; // schema, table, constraint
     static const char* const kUniqueKeyColumns;  // schema, table, constraint
     static const char* const kDomainName;        // domain number
+    // The Archiver tree's.
+    static const char* const kArchiveSchemaCount;
+    static const char* const kArchiveSchemaList;
+    static const char* const kArchiveTableCount;  // schema
+    static const char* const kArchiveTableList;   // schema
+    static const char* const kArchiveHasFiles;    // schema, table
+    static const char* const kArchiveColumnCount; // schema, table
+    static const char* const kArchiveColumnList;  // schema, table
+    static const char* const kSystemAuthorizationCount;
+    static const char* const kSystemAuthorizationList;
 
 private:
     struct Domain
@@ -88,6 +108,17 @@ private:
         std::string schema, table, name, type;
         std::vector<std::string> columns;
     };
+    struct ArchiveTable
+    {
+        std::string schema, name;
+        std::vector<std::vector<std::string>> files; // the columns each file names
+    };
+    void InstallArchive(NucleusSimServer& server) const;
+    // Rows of texts answer the statement as a table of these columns (a value "\x01": NULL).
+    static void AnswerRows(NucleusSimServer& server, const std::string& statement,
+                           std::vector<const char*> columns,
+                           const std::vector<std::vector<std::string>>& rows);
+    static void AnswerCount(NucleusSimServer& server, const std::string& statement, size_t n);
     const TableRow* FindTable(const std::string& schema, const std::string& name) const;
     const Domain* FindDomain(int id) const;
     static bool IsTable(const std::string& type) { return type == "B" || type == "S"; }
@@ -98,4 +129,5 @@ private:
     std::vector<Domain> m_domains;
     std::vector<TableRow> m_tables;
     std::vector<Constraint> m_constraints;
+    std::vector<ArchiveTable> m_archive;
 };

@@ -12,15 +12,11 @@
 #include "AAnalytic/ATreeAnalyticSchema.h"
 #include "AAnalytic/ATreeAnalyticTable.h"
 #include "NucleusSimCatalogue.h"
-#include "SandLoginTest.h"
-#include "Source/WorkTreeReaders.h"
+#include "SandTreeTest.h"
 
 #include "CTarvikAppTestHooks.h"
-#include "DBUtilities/AUtilTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/ADDLGenerator.h"
-
-#include "Sand/QueryValues.h"
 
 #include "ui/UiTestHooks.h"
 
@@ -33,25 +29,7 @@ namespace
 using Lines_t = std::vector<std::string>;
 using Catalogue = NucleusSimCatalogue;
 
-// Counts the cursors the tree's runner makes; the real cursor runs the statement.
-std::mutex g_lock;
-int g_nCursors = 0;
-ACursor* CountingFactory(AConnection*, CString*, int)
-{
-    std::lock_guard<std::mutex> lock(g_lock);
-    ++g_nCursors;
-    return nullptr;
-}
-
-SimResponse Refused()
-{
-    SimResponse refused;
-    refused.retcode = -300;
-    refused.errorText = "object is in use";
-    return refused;
-}
-
-class ATreeAnalyticTreeTest : public WorkTreeReaders<SandLoginTest>
+class ATreeAnalyticTreeTest : public SandTreeTest
 {
 protected:
     void PrepareServer() override
@@ -106,35 +84,6 @@ protected:
         return pRoot;
     }
     ATreeElement* Sales(ATreeElement* pRoot) { return Open(Open(pRoot, "Schemas"), "SALES"); }
-    std::string Output() const
-    {
-        return static_cast<LPCTSTR>(m_pApp->GetMainFrame()->GetOutputBar()->GetMessageText());
-    }
-    // What the server received from now on, for Sent: each statement (normalised) and "commit"
-    // for each commit, in order.
-    void Mark()
-    {
-        m_nMark = sim.server.statements().size();
-        m_nMarkRequests = sim.server.requests().size();
-    }
-    Lines_t Sent() const
-    {
-        const Lines_t statements = sim.server.statements();
-        const std::vector<SimRequest> requests = sim.server.requests();
-        Lines_t sent;
-        size_t nStatement = m_nMark;
-        for (size_t i = m_nMarkRequests; i < requests.size(); ++i)
-        {
-            const int nCommand = requests[i].command;
-            if (nCommand == NUCLEUS_API_COMMIT)
-                sent.emplace_back("commit");
-            else if ((nCommand == NUCLEUS_API_COMMAND || nCommand == NUCLEUS_API_PREPARE) &&
-                     nStatement < statements.size())
-                sent.push_back(statements[nStatement++]);
-        }
-        return sent;
-    }
-    static std::string Normal(const std::string& statement) { return NucleusSimServer::normalise(statement); }
     // The application's extract list: "kind owner.name" per generator; the list is emptied.
     Lines_t TakeExtractList()
     {
@@ -150,9 +99,6 @@ protected:
         pList->RemoveAll();
         return lines;
     }
-
-    size_t m_nMark = 0;
-    size_t m_nMarkRequests = 0;
 };
 } // namespace
 
@@ -416,11 +362,7 @@ TEST_F(ATreeAnalyticTreeTest, AProjectReopensWithoutAStatement)
     ASSERT_EQ(columns.size(), 5u);
     const std::string project = SaveAndRestart("sand-tree-project");
     ASSERT_FALSE(project.empty());
-    g_nCursors = 0;
-    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(CountingFactory);
-    ASSERT_EQ(WorkBar()->OpenProject(project.c_str()), 1) << FirstBox();
-    AUtilSetCursorFactoryForTest(previous);
-    EXPECT_EQ(g_nCursors, 0);
+    EXPECT_EQ(OpenProjectCountingCursors(project), 0) << FirstBox();
     ATreeElement* pReopened =
         WorkBar()->GetElement(Tree()->GetChildItem(WorkBar()->GetProjectElement()->GetTreeItem()));
     ASSERT_NE(pReopened, nullptr);

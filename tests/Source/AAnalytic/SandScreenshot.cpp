@@ -4,9 +4,12 @@
 // Connect to Sand Analytic Server, renders the login with a saved profile into
 // docs/screenshots/sand-login.png, presses OK and renders the main window with the new root into
 // sand-root.png, then opens Schemas, a schema, Tables, a table and its Columns and Constraints
-// over a small catalogue and renders the tree into sand-tree.png. Run from the source root:
+// over a small catalogue and renders the tree into sand-tree.png; then, in a second run, Connect to
+// Sand Searchable Archive with the same server and its archive repository, and renders Schemas, a
+// schema's Tables and an archived table's Columns into sand-archiver-tree.png. Run from the source root:
 // build/bin/sand_screenshot [folder].
 #include "AAnalytic/AAnalyticLoginDlg.h"
+#include "AArchiver/AArchiverLoginDlg.h"
 #include "CTarvikApp.h"
 #include "NucleusSimCatalogue.h"
 #include "NucleusSimServer.h"
@@ -46,6 +49,11 @@ int main(int argc, char** argv)
     catalogue.AddColumn("SALES", "ORDERS", {"ORDERED", "DATE", 4, 0, 0});
     catalogue.AddConstraint("SALES", "ORDERS", "PK_ORDERS", "PK", {"ORDER_NO"});
     catalogue.AddConstraint("SALES", "ORDERS", "UK_ORDERS", "UK", {"CUSTOMER", "ORDERED"});
+    // The archive: ORDERS in two files, CUSTOMERS in none.
+    catalogue.AddArchiveTable("SALES", "ORDERS");
+    catalogue.AddArchiveTable("SALES", "CUSTOMERS");
+    catalogue.AddArchiveFile("SALES", "ORDERS", {"ORDER_NO", "CUSTOMER", "AMOUNT"});
+    catalogue.AddArchiveFile("SALES", "ORDERS", {"ORDER_NO", "ORDERED"});
     catalogue.Install(server);
 
     int failures = 0;
@@ -71,6 +79,28 @@ int main(int argc, char** argv)
         if (!run.OpenTreePath({"", "Schemas", "SALES", "Tables", "ORDERS", "Columns"}) ||
             !run.OpenTreePath({"", "Schemas", "SALES", "Tables", "ORDERS", "Constraints", "UK_ORDERS"}) ||
             !run.SaveMainWindow(folder + "/sand-tree.png"))
+            ++failures;
+    }
+    {
+        ProgramScreenshotRun run;
+        if (!run.IsReady())
+            return 1;
+        run.Connect(
+            33016,
+            [&](CWnd* pWnd)
+            {
+                if (auto* pLogin = dynamic_cast<AArchiverLoginDlg*>(pWnd))
+                {
+                    pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kUserValue), "dba");
+                    pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kPasswordValue), "secret");
+                    pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kDatabaseValue), "archive");
+                    pLogin->SetDlgItemText(pLogin->GetControl(AAnalyticLoginDlg::kConnectionValue), "SIM");
+                    pLogin->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                }
+            });
+        if (!run.OpenTreePath({"", "Authorizations"}) ||
+            !run.OpenTreePath({"", "Schemas", "SALES", "Tables", "ORDERS", "Columns"}) ||
+            !run.SaveMainWindow(folder + "/sand-archiver-tree.png"))
             ++failures;
     }
     server.stop();
