@@ -242,6 +242,8 @@ public:
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
     afx_msg void OnObjectFinder();
+    // 8773: the DBA toolbox of the active node's server kind (Oracle, SQL Server, MySQL).
+    afx_msg void OnDbaToolbox();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();
     afx_msg void OnCheckPlsql();

@@ -8,6 +8,7 @@
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
+#include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMySql/ATreeMySqlElement.h"
 #include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
@@ -183,6 +184,24 @@ void CMainFrame::OnLockedObjects()
         return;
     pApp->SetFormElement(pWorkBar ? pWorkBar->GetActiveElement() : nullptr, FALSE);
     pApp->OpenOracleLockTemplate();
+}
+
+void CMainFrame::OnDbaToolbox()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (pApp == nullptr || pNode == nullptr)
+        return;
+    pApp->SetFormElement(pNode, FALSE);
+    if (dynamic_cast<ATreeOracleElement*>(pNode))
+        pApp->OpenOracleDBAToolBoxTemplate();
+    else if (dynamic_cast<ATreeMySqlElement*>(pNode))
+        pApp->OpenMySqlDBAToolBoxTemplate();
+    else if (dynamic_cast<ATreeMSSQLElement*>(pNode))
+        pApp->OpenMSSQLDBAToolBoxTemplate();
+    else
+        pApp->SetFormElement(nullptr, FALSE);
 }
 
 void CMainFrame::OnObjectFinder()

@@ -13,6 +13,7 @@
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "EditController/ADBAToolBoxEditView.h"
+#include "GraficController/AGraficControllerView.h"
 #include "EditController/AEditPaneData.h"
 #include "Lists/APaneController.h"
 #include "TabView/TTabWnd.h"
@@ -263,6 +264,8 @@ void AListGridView::SelectMasterRow()
         pEdit->SetText(CString());
         pEdit->Refresh();
     }
+    else if (auto* pChart = dynamic_cast<AGraficControllerView*>(pShown))
+        pChart->Refresh();
 }
 
 // ---- Window messages ------------------------------------------------------------------------------
