@@ -86,6 +86,10 @@ void AGraficControllerView::OnSize(UINT nType, int cx, int cy)
 
 void AGraficControllerView::OnInitialUpdate()
 {
+    // The frame's and the controller's first updates both reach the view: one chart is drawn.
+    if (m_bUpdated)
+        return;
+    m_bUpdated = TRUE;
     AView::OnInitialUpdate();
     Refresh();
 }

@@ -24,7 +24,7 @@ public:
     static constexpr UINT kSaveChartCommand = 1187;
     static constexpr int kTableColours = 21;
 
-    // The view base's first update, then the chart is built (Refresh).
+    // The view base's first update, then the chart is built (Refresh); only the first call.
     void OnInitialUpdate() override;
     // Rebuilds the chart: series removed, type, axes, titles, fill, set-up, legend, redraw. Does
     // nothing without chart data.
@@ -65,4 +65,5 @@ private:
 
     CChartCtrl m_wndChart;
     unsigned m_nColourSeed; // this chart's sequence of colours past the table
+    BOOL m_bUpdated = FALSE;
 };

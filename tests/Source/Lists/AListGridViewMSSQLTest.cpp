@@ -1,15 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SQL Server reports in their list windows, in the started program on the stand-in
-// DB-Library: the user list (sp_who) fills the list of a chart controller that has no tabs yet,
-// and the lock check probes its four required objects first: it runs only when all of them
+// DB-Library: the user list (sp_who) fills the list of a chart controller whose chart counts the
+// processes' statuses, and the lock check probes its four required objects first: it runs only when all of them
 // answer, and otherwise lists every one that failed in one message, once per window.
 #include "ListWindowTestSupport.h"
 
 #include "DBAReports/AMSSQLCheckLocksReport.h"
 #include "DBAReports/AMSSQLUserListReport.h"
+#include "GraficController/AGraficControllerView.h"
+#include "GraficController/AMSSQLProcessStatusData.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Lists/APaneControllerListGrafic.h"
 #include "Source/AMSSQL/MSSQLLoginTest.h"
+
+#include "Chart/CDataSeries.h"
+#include "Chart/CSeries.h"
 
 #include <algorithm>
 #include <memory>
@@ -86,12 +91,14 @@ protected:
 };
 } // namespace
 
-TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoOnceAndItsChartTabsWaitForTheChartPanes)
+TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsTheirStatusesAnew)
 {
     Script(
         "batch EXEC SP_WHO\n"
-        "column spid int\ncolumn status varchar 30\ncolumn loginame varchar 128\ncolumn dbname varchar 128\n"
-        "row 51|sleeping|sa|master\nrow 52|runnable|clerk|sales\n");
+        "column spid int\ncolumn ecid int\ncolumn status varchar 30\ncolumn loginame varchar 128\n"
+        "column hostname varchar 128\ncolumn blk varchar 5\ncolumn dbname varchar 128\ncolumn cmd varchar 16\n"
+        "row 1|0|background|sa||0|master|LAZY WRITER\nrow 51|0|sleeping|sa|ws1|0|master|AWAITING COMMAND\n"
+        "row 52|0|runnable|clerk|ws2|0|sales|SELECT\nrow 53|0|suspended|clerk|ws2|52|sales|UPDATE\n");
     auto* pReport = new AMSSQLUserListReport(m_pConnection.get());
     m_reports.emplace_back(pReport);
     APaneController* pController = m_controllers.Open(*m_pApp, pReport);
@@ -99,18 +106,38 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoOnceAndItsChartTab
     AListGridView* pList = pController->GetListView();
     ASSERT_NE(pList, nullptr);
     ListWindows::Finish(pList);
-    EXPECT_EQ(ListWindows::Rows(pList),
-              (std::vector<std::vector<std::string>>{{"spid", "status", "loginame", "dbname"},
-                                                     {"51", "sleeping", "sa", "master"},
-                                                     {"52", "runnable", "clerk", "sales"}}));
-    EXPECT_EQ(SentCount("EXEC SP_WHO"), 1u) << "the statement runs once, in the browse worker";
-    EXPECT_EQ(pList->GetListColumnCount(), 4);
+    ASSERT_EQ(ListWindows::Rows(pList).size(), 5u);
+    EXPECT_EQ(ListWindows::Rows(pList)[2],
+              (std::vector<std::string>{"51", "0", "sleeping", "sa", "ws1", "0", "master", "AWAITING COMMAND"}));
+    EXPECT_EQ(pList->GetListColumnCount(), 8);
     EXPECT_EQ(m_pApp->GetPaneData(), nullptr) << "nothing is left for the next window";
-    // Without sub-panes the tab window stays empty, and a focused row changes nothing more.
+
+    // The chart tab counts background, sleeping (suspended with it) and runnable processes.
     ASSERT_NE(pController->GetTabWnd(), nullptr);
-    EXPECT_EQ(pController->GetTabWnd()->GetTabCount(), 0);
+    ASSERT_EQ(pController->GetTabWnd()->GetTabCount(), 1);
+    auto* pChart = dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(0));
+    ASSERT_NE(pChart, nullptr);
+    auto* pData = dynamic_cast<AMSSQLProcessStatusData*>(pChart->GetChartData());
+    ASSERT_NE(pData, nullptr);
+    const auto counts = [pData] {
+        return std::vector<int>{pData->GetCount(AMSSQLProcessStatusData::kBackground),
+                                pData->GetCount(AMSSQLProcessStatusData::kSleeping),
+                                pData->GetCount(AMSSQLProcessStatusData::kRunnable)};
+    };
+    EXPECT_EQ(counts(), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(SentCount("EXEC SP_WHO"), 2u) << "once for the list, once for the chart";
+    CDataSeries& series = pChart->GetChart().GetPlotWnd().GetData();
+    ASSERT_EQ(series.GetSeriesCount(), 1);
+    ASSERT_EQ(series.GetPointCount(0), 3);
+    EXPECT_EQ(series.GetSeries(0)->GetPoint(1)->m_strLabel, "sleeping");
+    EXPECT_EQ(series.GetSeries(0)->GetPoint(1)->m_y, 2.0);
+    EXPECT_EQ(series.GetSeries(0)->GetPoint(2)->m_color, AGraficControllerView::TableColour(2));
+
+    // Focusing a row while the chart's tab is shown draws it again, with the same counts.
     ListWindows::FocusRow(pList, 2);
-    EXPECT_EQ(SentCount("EXEC SP_WHO"), 1u);
+    EXPECT_EQ(SentCount("EXEC SP_WHO"), 3u);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 2, 1})) << "a second fill counts anew";
+    EXPECT_EQ(series.GetPointCount(0), 3);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
