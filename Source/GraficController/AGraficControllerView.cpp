@@ -164,7 +164,7 @@ void AGraficControllerView::FillFromStatement(CChartCtrl* pChart)
     if (pData->GetStatement().IsEmpty() || !pData->GetCursor() || !pConnection ||
         !pData->GetKeyParameters(parameters))
         return;
-    AStatementRunner runner(pConnection, pData->GetStatement(), 2);
+    AStatementRunner runner(pConnection, pData->GetRunStatement(), 2);
     for (const CString& value : parameters)
         runner.AddParameter(value);
     runner.SetShowErrors(TRUE);

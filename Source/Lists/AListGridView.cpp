@@ -114,7 +114,7 @@ BOOL AListGridView::PrepareRun()
     std::vector<CString> parameters;
     const BOOL bRun = m_pReport->GetKeyParameters(parameters) && CheckRequiredObjects();
     if (ATarvikAppServices* pApp = TarvikApp())
-        pApp->SetPendingSql(bRun ? m_pReport->GetStatement() : CString());
+        pApp->SetPendingSql(bRun ? m_pReport->GetRunStatement() : CString());
     SetRunParameters(bRun ? std::move(parameters) : std::vector<CString>());
     return bRun;
 }
