@@ -7,6 +7,7 @@
 #include "DBAToolBox/ADBAToolBoxChildFrame.h"
 #include "Registry/ARegistry.h"
 
+#include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
 #include "ui/CView.h"
 

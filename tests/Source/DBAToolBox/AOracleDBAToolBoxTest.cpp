@@ -1,0 +1,301 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the Oracle toolbox in the started program on the stand-in OCI: every Oracle report
+// carries its statement (byte for byte as tests/data/dba-toolbox/oracle-report-statements.txt
+// holds it), caption, icon, cursor, required objects, layout, sub-panes and key column; the Oracle
+// toolbox window lists the reports in its folders, opens on the first item, switches items across
+// folders (a layout-5 report over its edit pane, the layout-3 tablespace overview over its charts
+// and object list), keeps an item's settings under the item's own folder and reopens on the same
+// item with small icons.
+#include "Source/AOracle/OracleLoginTest.h"
+#include "Source/DBAToolBox/ToolBoxTestSupport.h"
+#include "Source/Lists/ListWindowTestSupport.h"
+
+#include "DBAReports/AOracleActiveUserReport.h"
+#include "DBAReports/AOracleAuditConnectionsReport.h"
+#include "DBAReports/AOracleAuditSessionIOReport.h"
+#include "DBAReports/AOracleBlockingLocksReport.h"
+#include "DBAReports/AOracleBufferPoolReport.h"
+#include "DBAReports/AOracleColumnListReport.h"
+#include "DBAReports/AOracleCurrentActivityReport.h"
+#include "DBAReports/AOracleDeadLocksReport.h"
+#include "DBAReports/AOracleDictionaryCacheReport.h"
+#include "DBAReports/AOracleDictionaryOverviewReport.h"
+#include "DBAReports/AOracleEnqueueLockReport.h"
+#include "DBAReports/AOracleEventWaitsReport.h"
+#include "DBAReports/AOracleFullTableScansReport.h"
+#include "DBAReports/AOracleHeavyCpuReport.h"
+#include "DBAReports/AOracleIOConsumptionReport.h"
+#include "DBAReports/AOracleIOWeightsReport.h"
+#include "DBAReports/AOracleIdleTimeReport.h"
+#include "DBAReports/AOracleInternalLocksReport.h"
+#include "DBAReports/AOracleLogicalReadsReport.h"
+#include "DBAReports/AOracleObjectCacheReport.h"
+#include "DBAReports/AOracleParseCallsReport.h"
+#include "DBAReports/AOraclePhysicalReadsReport.h"
+#include "DBAReports/AOraclePhysicalWritesReport.h"
+#include "DBAReports/AOracleRunningQueriesReport.h"
+#include "DBAReports/AOracleSessionObjectsReport.h"
+#include "DBAReports/AOracleSessionOverviewReport.h"
+#include "DBAReports/AOracleSgaStatisticsReport.h"
+#include "DBAReports/AOracleSortAreaReport.h"
+#include "DBAReports/AOracleSortEfficiencyReport.h"
+#include "DBAReports/AOracleSpaceReport.h"
+#include "DBAReports/AOracleSystemObjectsReport.h"
+#include "DBAReports/AOracleTablespaceObjectsReport.h"
+#include "DBAReports/AOracleTablespaceOverviewReport.h"
+#include "DBAReports/AOracleUncommittedRecordsReport.h"
+#include "DBAReports/AOracleReportCatalogue.h"
+#include "DBAToolBox/ADBAToolBoxDoc.h"
+#include "DBAToolBox/AOracleDBAToolBoxChildFrame.h"
+#include "GraficController/AGraficControllerView.h"
+#include "GraficController/AGraficPaneData.h"
+#include "Kernel/AOracleCursor.h"
+#include "Lists/APaneControllerListEdit.h"
+#include "Lists/APaneControllerListGrafic.h"
+
+#include "support/TestSupport.h"
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace
+{
+constexpr int kOracleToolBox = 57;
+
+template <typename T> ADBAReport* MakeReport(APaneData* pParent)
+{
+    if constexpr (std::is_constructible_v<T, APaneData*>)
+        return new T(pParent);
+    else
+        return new T();
+}
+
+struct ExpectedReport
+{
+    ADBAReport* (*make)(APaneData*);
+    const char* pszClass;
+    const char* pszName;
+    std::vector<std::string> requiredObjects;
+    int nLayout;
+    std::vector<int> subPaneKinds;
+    int nKeyColumn; // -1: none
+    bool bDetail;
+};
+
+const std::vector<ExpectedReport>& Catalogue()
+{
+    static const std::vector<ExpectedReport> reports = {
+        {MakeReport<AOracleSessionOverviewReport>, "AOracleSessionOverviewReport", "Session overview", {"v$session"}, 5, {4}, 1, false},
+        {MakeReport<AOracleActiveUserReport>, "AOracleActiveUserReport", "Active User list", {"v$database", "v$session", "v$process", "v$sess_io", "v$transaction", "audit_actions"}, 5, {4}, 3, false},
+        {MakeReport<AOracleAuditConnectionsReport>, "AOracleAuditConnectionsReport", "Audit connections", {"dba_audit_trail", "v$database"}, 1, {}, -1, false},
+        {MakeReport<AOracleAuditSessionIOReport>, "AOracleAuditSessionIOReport", "Audit session read and write", {"dba_audit_session"}, 1, {}, -1, false},
+        {MakeReport<AOracleRunningQueriesReport>, "AOracleRunningQueriesReport", "Currently running queries", {"v$session", "v$process", "v$sqltext"}, 1, {}, -1, false},
+        {MakeReport<AOracleHeavyCpuReport>, "AOracleHeavyCpuReport", "Heavy CPU usage", {"v$statname", "v$sesstat", "v$session"}, 1, {}, -1, false},
+        {MakeReport<AOracleEventWaitsReport>, "AOracleEventWaitsReport", "Event waits per session", {"sys.v$session_wait"}, 1, {}, -1, false},
+        {MakeReport<AOracleIdleTimeReport>, "AOracleIdleTimeReport", "Idle time per session", {"v$timer", "v$sesstat"}, 1, {}, -1, false},
+        {MakeReport<AOracleSessionObjectsReport>, "AOracleSessionObjectsReport", "Object per session", {"v$session", "v$access"}, 5, {4}, 0, false},
+        {MakeReport<AOracleLogicalReadsReport>, "AOracleLogicalReadsReport", "Top 10 logical reads", {"v$sesstat", "v$statname", "v$session"}, 5, {4}, 2, false},
+        {MakeReport<AOraclePhysicalReadsReport>, "AOraclePhysicalReadsReport", "Top 10 physical reads", {"v$sesstat", "v$statname", "v$session"}, 5, {4}, 2, false},
+        {MakeReport<AOraclePhysicalWritesReport>, "AOraclePhysicalWritesReport", "Top 10 physical writes", {"v$sesstat", "v$statname", "v$session"}, 5, {4}, 2, false},
+        {MakeReport<AOracleDeadLocksReport>, "AOracleDeadLocksReport", "Dead locks", {"v$lock", "v$session", "sys.user$", "sys.obj$"}, 1, {}, -1, false},
+        {MakeReport<AOracleBlockingLocksReport>, "AOracleBlockingLocksReport", "Blocking locks", {"sys.dba_lock"}, 1, {}, -1, false},
+        {MakeReport<AOracleInternalLocksReport>, "AOracleInternalLocksReport", "Internal locks", {"sys.dba_lock_internal"}, 1, {}, -1, false},
+        {MakeReport<AOracleBufferPoolReport>, "AOracleBufferPoolReport", "Bufferpool contention", {"v$latch_children", "v$buffer_pool"}, 1, {}, -1, false},
+        {MakeReport<AOracleObjectCacheReport>, "AOracleObjectCacheReport", "Object cached", {"v$db_object_cache"}, 1, {}, -1, false},
+        {MakeReport<AOracleDictionaryCacheReport>, "AOracleDictionaryCacheReport", "Dictionary cache", {"v$rowcache"}, 1, {}, -1, false},
+        {MakeReport<AOracleEnqueueLockReport>, "AOracleEnqueueLockReport", "Enqueue lock", {"v$session", "v$enqueue_lock"}, 1, {}, -1, false},
+        {MakeReport<AOracleFullTableScansReport>, "AOracleFullTableScansReport", "Full table scans", {"v$sesstat", "v$session", "v$statname"}, 1, {}, -1, false},
+        {MakeReport<AOracleParseCallsReport>, "AOracleParseCallsReport", "Parse calls last SQL statements", {"v$sqlarea"}, 1, {}, -1, false},
+        {MakeReport<AOracleSgaStatisticsReport>, "AOracleSgaStatisticsReport", "SGA statistics", {"sys.v_$sgastat"}, 1, {}, -1, false},
+        {MakeReport<AOracleSortEfficiencyReport>, "AOracleSortEfficiencyReport", "Sort efficiency", {"v$sysstat"}, 1, {}, -1, false},
+        {MakeReport<AOracleSortAreaReport>, "AOracleSortAreaReport", "Sort area executions", {"v$sqlarea", "sys.dba_users"}, 1, {}, -1, false},
+        {MakeReport<AOracleIOWeightsReport>, "AOracleIOWeightsReport", "IO Weights", {"v$datafile", "file$", "v$filestat", "ts$"}, 1, {}, -1, false},
+        {MakeReport<AOracleTablespaceOverviewReport>, "AOracleTablespaceOverviewReport", "Tablespace overview", {"sys.user_tablespaces"}, 3, {2, 2, 1}, 0, false},
+        {MakeReport<AOracleSpaceReport>, "AOracleSpaceReport", "Space", {"sys.dba_free_space", "sys.dba_data_files"}, 1, {}, -1, false},
+        {MakeReport<AOracleIOConsumptionReport>, "AOracleIOConsumptionReport", "IO Consumption", {"v$tablespace", "v$datafile", "v$filestat"}, 1, {}, -1, false},
+        {MakeReport<AOracleSystemObjectsReport>, "AOracleSystemObjectsReport", "System objects not SYSTEM", {"sys.dba_segments"}, 1, {}, -1, false},
+        {MakeReport<AOracleCurrentActivityReport>, "AOracleCurrentActivityReport", "Current activity list", {"v$rollname", "v$rollstat", "v$session", "v$transaction"}, 1, {}, -1, false},
+        {MakeReport<AOracleUncommittedRecordsReport>, "AOracleUncommittedRecordsReport", "Uncommitted records", {"v$locked_object", "dba_objects", "dba_rollback_segs", "v$transaction", "v$session"}, 1, {}, -1, false},
+        {MakeReport<AOracleDictionaryOverviewReport>, "AOracleDictionaryOverviewReport", "Datadictionary overview", {"sys.all_views", "sys.all_tab_comments"}, 2, {1}, 0, false},
+        {MakeReport<AOracleTablespaceObjectsReport>, "AOracleTablespaceObjectsReport", "Objects in tablespace", {"dba_segments"}, 1, {}, -1, true},
+        {MakeReport<AOracleColumnListReport>, "AOracleColumnListReport", "Column list", {"sys.all_tab_columns", "sys.all_col_comments"}, 1, {}, -1, true},
+    };
+    return reports;
+}
+
+std::map<std::string, std::string> StoredStatements()
+{
+    std::map<std::string, std::string> statements;
+    std::istringstream in(tarvik::test::ReadFile(TARVIK_TEST_DATA_DIR "/dba-toolbox/oracle-report-statements.txt"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            statements[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    return statements;
+}
+
+std::vector<std::string> Names(const APaneData& data)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < data.GetObjectNameCount(); ++i)
+        names.emplace_back(data.GetObjectNames().GetAt(i).GetString());
+    return names;
+}
+
+class AOracleReportCatalogueTest : public OracleLoginTest
+{
+};
+
+class AOracleDBAToolBoxTest : public OracleLoginTest
+{
+protected:
+    void TearDown() override
+    {
+        Close();
+        OracleLoginTest::TearDown();
+    }
+    ADBAToolBoxChildFrame* Open()
+    {
+        m_pApp->OpenOracleDBAToolBoxTemplate();
+        return ToolBoxes::OpenFrame(*m_pApp, kOracleToolBox);
+    }
+    void Close()
+    {
+        while (m_pApp)
+        {
+            ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kOracleToolBox);
+            if (pFrame == nullptr)
+                break;
+            pFrame->SendMessage(WM_CLOSE);
+        }
+    }
+    // A click on item nItem of folder nFolder, as the outlook bar reports it.
+    static void Click(ADBAToolBoxChildFrame* pFrame, int nFolder, int nItem)
+    {
+        pFrame->GetOutBar().SelectFolder(nFolder);
+        pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, nItem);
+    }
+};
+} // namespace
+
+TEST_F(AOracleReportCatalogueTest, EveryReportCarriesItsStatementTextsIconObjectsLayoutAndSubPanes)
+{
+    const std::map<std::string, std::string> stored = StoredStatements();
+    ASSERT_EQ(stored.size(), 34u);
+    ASSERT_EQ(Catalogue().size(), 34u);
+    ADBAReport parent;
+    for (const ExpectedReport& expected : Catalogue())
+    {
+        SCOPED_TRACE(expected.pszClass);
+        std::unique_ptr<ADBAReport> pReport(expected.make(&parent));
+        EXPECT_EQ(pReport->GetStatement().GetString(), stored.at(expected.pszClass));
+        EXPECT_EQ(pReport->GetTitle().GetString(), std::string(expected.pszName));
+        EXPECT_EQ(pReport->GetDescription().GetString(), std::string(expected.pszName));
+        EXPECT_EQ(pReport->GetIcon(), 5269);
+        EXPECT_FALSE(pReport->IsOwnedByView());
+        EXPECT_EQ(pReport->GetViewKind(), 1);
+        EXPECT_NE(dynamic_cast<AOracleCursor*>(pReport->GetCursor()), nullptr);
+        EXPECT_EQ(pReport->GetConnection(), nullptr) << "the toolbox frame sets it";
+        EXPECT_EQ(pReport->GetPaneKind(), expected.nLayout);
+        EXPECT_EQ(pReport->HasParameter(), expected.bDetail);
+        EXPECT_EQ(pReport->GetOwner(), expected.bDetail ? &parent : nullptr);
+        // The sub-panes' objects join the report's own list after them.
+        std::vector<std::string> objects = expected.requiredObjects;
+        if (expected.nLayout == 5)
+            objects.insert(objects.end(), {"v$session", "v$sqltext"});
+        if (expected.nLayout == 3)
+            objects.insert(objects.end(), {"sys.dba_free_space", "sys.dba_data_files", "dba_segments"});
+        EXPECT_EQ(Names(*pReport), objects);
+        std::vector<int> kinds;
+        for (int i = 0; i < pReport->GetSubItemCount(); ++i)
+        {
+            auto* pSub = dynamic_cast<APaneData*>(pReport->GetSubItem(i));
+            ASSERT_NE(pSub, nullptr);
+            EXPECT_EQ(pSub->GetOwner(), pReport.get());
+            kinds.push_back(pSub->GetViewKind());
+        }
+        EXPECT_EQ(kinds, expected.subPaneKinds);
+        CString column;
+        EXPECT_EQ(pReport->GetColumn(0, column) ? std::atoi(column) : -1, expected.nKeyColumn);
+    }
+}
+
+TEST_F(AOracleReportCatalogueTest, TheTablespaceChartsCarryTheirStatementsTypesAndTitles)
+{
+    AOracleTablespaceOverviewReport report;
+    auto* pSizes = dynamic_cast<AGraficPaneData*>(report.GetSubItem(0));
+    auto* pSegments = dynamic_cast<AGraficPaneData*>(report.GetSubItem(1));
+    ASSERT_NE(pSizes, nullptr);
+    ASSERT_NE(pSegments, nullptr);
+    EXPECT_EQ(pSizes->GetTitle(), "Tablespace sizes");
+    EXPECT_EQ(pSizes->GetChartType(), 6);
+    EXPECT_FALSE(pSizes->HasParameter());
+    EXPECT_EQ(pSizes->GetStatement().Right(1), " ");
+    EXPECT_EQ(pSegments->GetTitle(), "Objects counts in tablespace");
+    EXPECT_EQ(pSegments->GetChartType(), 2);
+    EXPECT_EQ(pSegments->GetXAxisTitle(), "Tablespace");
+    EXPECT_EQ(pSegments->GetYAxisTitle(), "Count of objects");
+    EXPECT_TRUE(pSegments->HasParameter());
+    // The tablespace name is bound, never spliced into the text.
+    EXPECT_EQ(pSegments->GetRunStatement(), "SELECT segment_type, COUNT(1) summe FROM dba_segments WHERE "
+                                            "tablespace_name = :1 GROUP BY segment_type ORDER BY segment_type");
+}
+
+TEST_F(AOracleDBAToolBoxTest, OpensOnTheFirstItemSwitchesAcrossFoldersAndReopensOnTheSameItemWithSmallIcons)
+{
+    ADBAToolBoxChildFrame* pFrame = Open();
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    ASSERT_NE(dynamic_cast<AOracleDBAToolBoxChildFrame*>(pFrame), nullptr);
+    EXPECT_EQ(pFrame->GetReportCount(), 32);
+    CGfxOutBarCtrl& bar = pFrame->GetOutBar();
+    ASSERT_EQ(bar.GetFolderCount(), 7);
+    const std::vector<std::pair<std::string, int>> folders = {
+        {"Sessionmanagement", 12}, {"Lockmanagement", 3}, {"Performance tuning", 10}, {"Tablespace", 4},
+        {"Rollbacksegment", 2},    {"Datadictionary", 1}, {"Userdefined", 0}};
+    for (int f = 0; f < 7; ++f)
+    {
+        bar.SelectFolder(f);
+        EXPECT_EQ(bar.GetFolderName(f).GetString(), folders[f].first);
+        EXPECT_EQ(bar.GetItemCount(), folders[f].second) << folders[f].first;
+    }
+    // The first opening: the first item, in large icons, under an unknown server.
+    bar.SelectFolder(0);
+    Click(pFrame, 0, 0);
+    EXPECT_EQ(pFrame->GetCurrentReportIndex(), 0);
+    EXPECT_NE(dynamic_cast<APaneControllerListEdit*>(pFrame->GetReportPane()), nullptr);
+    EXPECT_FALSE(bar.IsSmallIconMode());
+    EXPECT_EQ(pFrame->GetToolBoxDocument()->GetTitle(), "Oracle Database :  -  [DBA Toolbox (Session overview)]");
+
+    // The tablespace overview: its list over two charts and the list of the tablespace's objects.
+    Click(pFrame, 3, 0);
+    EXPECT_EQ(pFrame->GetCurrentReportIndex(), 25);
+    auto* pController = dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane());
+    ASSERT_NE(pController, nullptr);
+    ASSERT_NE(pController->GetTabWnd(), nullptr);
+    ASSERT_EQ(pController->GetTabWnd()->GetTabCount(), 3);
+    EXPECT_NE(dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(0)), nullptr);
+    EXPECT_NE(dynamic_cast<AListGridView*>(pController->GetTabWnd()->GetTabWnd(2)), nullptr);
+    pFrame->SendMessage(WM_COMMAND, 8801);
+    EXPECT_TRUE(pFrame->IsStopRefresh());
+
+    // Another folder is open when the window closes: the item's settings still go under its own.
+    bar.SelectFolder(0);
+    bar.SetSmallIconMode(TRUE);
+    Close();
+    EXPECT_EQ(ToolBoxes::Setting("Oracle", "StartView"), "25");
+    EXPECT_EQ(ToolBoxes::Setting("Oracle", "SmallIcon"), "1");
+    EXPECT_EQ(ToolBoxes::Setting("Oracle", "Folder_StopRefresh_3_25"), "1");
+    EXPECT_EQ(ToolBoxes::Setting("Oracle", "Folder_StopRefresh_0_25"), "<none>");
+    EXPECT_EQ(ToolBoxes::Setting("Oracle", "Folder_StopRefresh_0_0"), "0");
+
+    pFrame = Open();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetCurrentReportIndex(), 25);
+    EXPECT_EQ(pFrame->GetOutBar().GetSelectedFolder(), 3);
+    EXPECT_TRUE(pFrame->GetOutBar().IsSmallIconMode());
+    EXPECT_TRUE(pFrame->IsStopRefresh());
+    EXPECT_NE(dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane()), nullptr);
+}
