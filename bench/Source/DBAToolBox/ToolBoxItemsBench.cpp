@@ -1,0 +1,130 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Benchmark of the DBA toolbox's item activations over the stand-in OCI of testing/oci, in the
+// started program (offscreen, a settings folder of its own): the Oracle toolbox of an Oracle root
+// node, then 2,000 clicks on its items, alternating the session overview (its list over the edit
+// pane of the focused session's last statement) and the tablespace overview (its list over two
+// charts and a detail list), each pane built anew and its list's run finished. The resident memory
+// after 100 and after 2,000 activations is printed; goal: growth under 1 MB (what the replaced
+// panes leave behind).
+//   build/bin/bench_toolbox_items
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "DBAToolBox/ADBAToolBoxChildFrame.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "AWorkTree.h"
+#include "Lists/AListGridView.h"
+#include "Lists/APaneController.h"
+#include "OciStandInLink.h"
+#include "Registry/ARegistry.h"
+#include "Thread/CUIThreadBrowse.h"
+
+#include "support/ProgramBenchHome.h"
+
+#include "core/KernelObjects.h"
+#include "ui/CDocument.h"
+#include "ui/CMultiDocTemplate.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+constexpr int kActivations = 2000;
+constexpr int kEarly = 100;
+constexpr long kGoalKb = 1024;
+
+long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+ADBAToolBoxChildFrame* ToolBox(CTarvikApp& app)
+{
+    CMultiDocTemplate* pTemplate = app.GetTemplateMember(57);
+    POSITION pos = pTemplate ? pTemplate->GetFirstDocPosition() : nullptr;
+    CDocument* pDoc = pos ? pTemplate->GetNextDoc(pos) : nullptr;
+    POSITION viewPos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
+    CView* pView = viewPos ? pDoc->GetNextView(viewPos) : nullptr;
+    return pView ? dynamic_cast<ADBAToolBoxChildFrame*>(pView->GetParentFrame()) : nullptr;
+}
+
+// Waits for the run of the pane's list and lets what it posted run.
+void Finish(ADBAToolBoxChildFrame* pFrame)
+{
+    auto* pController = dynamic_cast<APaneController*>(pFrame->GetReportPane());
+    AListGridView* pList = pController ? pController->GetListView() : nullptr;
+    if (CUIThreadBrowse* pThread = pList ? pList->GetBrowseThread() : nullptr)
+        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+    AfxPumpTestEvents(1);
+}
+
+bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
+{
+    CString error;
+    if (!standIn.Sql("INSERT INTO sys.v_$session (sid, username, sql_address, sql_hash_value) VALUES "
+                     "(12, 'SCOTT', 'A1', 101), (13, 'ADAMS', 'A2', 202);"
+                     "INSERT INTO sys.v_$sqltext (address, hash_value, piece, sql_text) VALUES "
+                     "('A1', 101, 0, 'SELECT * FROM emp')",
+                     &error))
+    {
+        std::fprintf(stderr, "bench_toolbox_items: %s\n", error.GetString());
+        return false;
+    }
+    ARegistry registry;
+    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
+        return false;
+    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
+    AWorkBarDlg& workBar = *app.GetWorkBarDlg();
+    const CString user = "bench", password = "bench", server, mode = "Normal", library;
+    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
+    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    if (pRoot == nullptr)
+        return false;
+    workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    app.GetMainFrame()->SendMessage(WM_COMMAND, 8773);
+    return ToolBox(app) != nullptr;
+}
+} // namespace
+
+int main()
+{
+    ProgramBenchHome home("tarvik-toolbox-items-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady())
+        return 1;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    OciStandInLink standIn;
+    CTarvikApp app;
+    int nResult = 1;
+    if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg() && Prepare(app, standIn))
+    {
+        ADBAToolBoxChildFrame* pFrame = ToolBox(app);
+        long nEarlyKb = 0;
+        for (int i = 1; i <= kActivations; ++i)
+        {
+            // Folder 0 item 0: the session overview; folder 3 item 0: the tablespace overview.
+            const int nFolder = i % 2 == 0 ? 0 : 3;
+            pFrame->GetOutBar().SelectFolder(nFolder);
+            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, 0);
+            Finish(pFrame);
+            if (i == kEarly)
+                nEarlyKb = ResidentKb();
+        }
+        const long nLateKb = ResidentKb();
+        const long nGrowth = nLateKb - nEarlyKb;
+        std::printf("resident memory after %d activations: %ld kB, after %d: %ld kB\n", kEarly, nEarlyKb,
+                    kActivations, nLateKb);
+        std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb, nGrowth < kGoalKb ? "met" : "NOT MET");
+        nResult = nGrowth < kGoalKb ? 0 : 1;
+        pFrame->SendMessage(WM_CLOSE);
+    }
+    if (app.GetMainFrame())
+        app.GetMainFrame()->DestroyWindow();
+    return nResult;
+}
