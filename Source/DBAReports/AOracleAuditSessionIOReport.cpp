@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DBA toolbox: AOracleAuditSessionIOReport, the Oracle report "Audit session read and write" (see its header).
+// DBA toolbox: AOracleAuditSessionIOReport, the Oracle report "Audit session read and write" (see its
+// header).
 #include "DBAReports/AOracleAuditSessionIOReport.h"
 
 #include "DBAReports/AOracleReportCatalogue.h"

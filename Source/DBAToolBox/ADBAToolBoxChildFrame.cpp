@@ -321,19 +321,21 @@ void ADBAToolBoxChildFrame::SaveFolderSettingsOf(int nReport)
     const int nFolder = FolderOfReport(nReport);
     if (nFolder < 0)
         return;
-    WithKey(TRUE, [&](ARegistry& registry) {
-        CString name;
-        name.Format("Folder_StopRefresh_%i_%i", nFolder, nReport);
-        registry.WriteString(name, m_bStopRefresh ? "1" : "0");
-        if (CComboBox* pCombo = GetIntervalCombo())
-        {
-            CString choice;
-            if (pCombo->GetCurSel() >= 0)
-                pCombo->GetLBText(pCombo->GetCurSel(), choice);
-            name.Format("Folder_IntervalSwitcher_%i_%i", nFolder, nReport);
-            registry.WriteString(name, choice);
-        }
-    });
+    WithKey(TRUE,
+            [&](ARegistry& registry)
+            {
+                CString name;
+                name.Format("Folder_StopRefresh_%i_%i", nFolder, nReport);
+                registry.WriteString(name, m_bStopRefresh ? "1" : "0");
+                if (CComboBox* pCombo = GetIntervalCombo())
+                {
+                    CString choice;
+                    if (pCombo->GetCurSel() >= 0)
+                        pCombo->GetLBText(pCombo->GetCurSel(), choice);
+                    name.Format("Folder_IntervalSwitcher_%i_%i", nFolder, nReport);
+                    registry.WriteString(name, choice);
+                }
+            });
 }
 
 void ADBAToolBoxChildFrame::LoadFolderSettings()
@@ -342,14 +344,16 @@ void ADBAToolBoxChildFrame::LoadFolderSettings()
     const int nReport = m_nCurrentReport;
     m_bStopRefresh = FALSE;
     CString choice;
-    WithKey(FALSE, [&](ARegistry& registry) {
-        CString name;
-        CString value;
-        name.Format("Folder_StopRefresh_%i_%i", nFolder, nReport);
-        m_bStopRefresh = registry.ReadString(name, value) && value == "1";
-        name.Format("Folder_IntervalSwitcher_%i_%i", nFolder, nReport);
-        registry.ReadString(name, choice);
-    });
+    WithKey(FALSE,
+            [&](ARegistry& registry)
+            {
+                CString name;
+                CString value;
+                name.Format("Folder_StopRefresh_%i_%i", nFolder, nReport);
+                m_bStopRefresh = registry.ReadString(name, value) && value == "1";
+                name.Format("Folder_IntervalSwitcher_%i_%i", nFolder, nReport);
+                registry.ReadString(name, choice);
+            });
     if (CComboBox* pCombo = GetIntervalCombo())
     {
         const int nChoice = choice.IsEmpty() ? -1 : pCombo->FindStringExact(-1, choice);
@@ -359,21 +363,25 @@ void ADBAToolBoxChildFrame::LoadFolderSettings()
 
 void ADBAToolBoxChildFrame::SaveStartSettings()
 {
-    WithKey(TRUE, [&](ARegistry& registry) {
-        CString value;
-        value.Format("%i", m_nCurrentReport);
-        registry.WriteString("StartView", value);
-        registry.WriteString("SmallIcon", m_wndOutBar.IsSmallIconMode() ? "1" : "0");
-    });
+    WithKey(TRUE,
+            [&](ARegistry& registry)
+            {
+                CString value;
+                value.Format("%i", m_nCurrentReport);
+                registry.WriteString("StartView", value);
+                registry.WriteString("SmallIcon", m_wndOutBar.IsSmallIconMode() ? "1" : "0");
+            });
 }
 
 void ADBAToolBoxChildFrame::LoadStartSettings()
 {
-    WithKey(FALSE, [&](ARegistry& registry) {
-        registry.ReadString("StartView", m_strStartView);
-        CString value;
-        m_bSmallIcon = registry.ReadString("SmallIcon", value) && value == "1";
-    });
+    WithKey(FALSE,
+            [&](ARegistry& registry)
+            {
+                registry.ReadString("StartView", m_strStartView);
+                CString value;
+                m_bSmallIcon = registry.ReadString("SmallIcon", value) && value == "1";
+            });
     m_wndOutBar.SetSmallIconMode(m_bSmallIcon);
 }
 

@@ -30,15 +30,15 @@ namespace
 {
 constexpr int kXAxis = 0x10000000;
 constexpr int kYAxis = 0x20000000;
-constexpr UINT kUntitled = 61443;     // "Untitled"
-constexpr UINT kBitmapFilter = 1594;  // "Bitmap Files (*.bmp)|*.bmp||"
+constexpr UINT kUntitled = 61443;      // "Untitled"
+constexpr UINT kBitmapFilter = 1594;   // "Bitmap Files (*.bmp)|*.bmp||"
 constexpr UINT kSaveChartTitle = 1593; // "Save chart as"
 
 constexpr COLORREF kColours[AGraficControllerView::kTableColours] = {
-    RGB(255, 0, 0),   RGB(0, 255, 0),  RGB(0, 0, 255),   RGB(255, 255, 0), RGB(255, 0, 255), RGB(0, 255, 255),
-    RGB(0, 0, 255),   RGB(128, 0, 0),  RGB(0, 128, 0),   RGB(0, 0, 128),   RGB(128, 128, 0), RGB(128, 0, 128),
-    RGB(0, 128, 128), RGB(0, 0, 128),  RGB(64, 0, 0),    RGB(0, 64, 0),    RGB(0, 0, 64),    RGB(64, 64, 0),
-    RGB(64, 0, 64),   RGB(0, 64, 64),  RGB(0, 0, 64),
+    RGB(255, 0, 0),   RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0), RGB(255, 0, 255), RGB(0, 255, 255),
+    RGB(0, 0, 255),   RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128),   RGB(128, 128, 0), RGB(128, 0, 128),
+    RGB(0, 128, 128), RGB(0, 0, 128), RGB(64, 0, 0),  RGB(0, 64, 0),    RGB(0, 0, 64),    RGB(64, 64, 0),
+    RGB(64, 0, 64),   RGB(0, 64, 64), RGB(0, 0, 64),
 };
 
 unsigned g_nNextSeed = 1;
@@ -177,7 +177,8 @@ void AGraficControllerView::FillFromStatement(CChartCtrl* pChart)
                 const CString label = row.empty() ? CString() : row[0];
                 if (n == 0)
                     pChart->AddSeries(label, GetColour(0));
-                const double y = row.size() > 1 ? static_cast<double>(std::strtoll(row[1], nullptr, 10)) : 0.0;
+                const double y =
+                    row.size() > 1 ? static_cast<double>(std::strtoll(row[1], nullptr, 10)) : 0.0;
                 pChart->AddPoint(CChartPoint(n, y, GetColour(n), label), 0);
                 ++n;
             }

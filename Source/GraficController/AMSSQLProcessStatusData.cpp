@@ -57,10 +57,12 @@ BOOL AMSSQLProcessStatusData::FillChart(AGraficControllerView* pView, CChartCtrl
 {
     ResetCounts();
     // The columns of sp_who: spid, ecid, status, loginame, hostname, blk, dbname, cmd.
-    if (!ProcessCountChart::Count(this, 8, [this](const AStatementRunner::Row& row)
+    if (!ProcessCountChart::Count(this, 8,
+                                  [this](const AStatementRunner::Row& row)
                                   { CountStatus(row.size() > 2 ? row[2] : CString()); }))
         return TRUE;
-    ProcessCountChart::Plot(pView, pChart, kStatusCount, [](int i) { return LabelOf(static_cast<Status>(i)); },
-                            [this](int i) { return m_counts[i]; });
+    ProcessCountChart::Plot(
+        pView, pChart, kStatusCount, [](int i) { return LabelOf(static_cast<Status>(i)); },
+        [this](int i) { return m_counts[i]; });
     return TRUE;
 }

@@ -18,29 +18,90 @@ constexpr UINT kYTitle = 1833;     // "Count of status"
 
 // The texts looked for, in capitals, in the order of the State enumeration up to kSleeping.
 const char* const kSearched[] = {
-    "CHECKING TABLE", "CLOSING TABLES", "CONNECT OUT", "COPYING TO TMP TABLE ON DISK", "CREATING TMP TABLE",
-    "DELETING FROM MAIN TABLE", "DELETING FROM REFERENCE TABLES", "FLUSHING TABLES", "KILLED", "SENDING DATA",
-    "SORTING FOR GROUP", "SORTING FOR ORDER", "OPENING TABLES", "REMOVING DUPLICATES", "REOPEN TABLE",
-    "REPAIR BY SORTING", "REPAIR WITH KEYCACHE", "SEARCHING ROWS FOR UPDATE", "SYSTEM LOCK", "UPGRADING LOCK",
-    "UPDATING", "USER LOCK", "WAITING FOR TABLES", "WAITING FOR HANDLER INSERT",
+    "CHECKING TABLE",
+    "CLOSING TABLES",
+    "CONNECT OUT",
+    "COPYING TO TMP TABLE ON DISK",
+    "CREATING TMP TABLE",
+    "DELETING FROM MAIN TABLE",
+    "DELETING FROM REFERENCE TABLES",
+    "FLUSHING TABLES",
+    "KILLED",
+    "SENDING DATA",
+    "SORTING FOR GROUP",
+    "SORTING FOR ORDER",
+    "OPENING TABLES",
+    "REMOVING DUPLICATES",
+    "REOPEN TABLE",
+    "REPAIR BY SORTING",
+    "REPAIR WITH KEYCACHE",
+    "SEARCHING ROWS FOR UPDATE",
+    "SYSTEM LOCK",
+    "UPGRADING LOCK",
+    "UPDATING",
+    "USER LOCK",
+    "WAITING FOR TABLES",
+    "WAITING FOR HANDLER INSERT",
 };
 static_assert(sizeof(kSearched) / sizeof(kSearched[0]) == AMySqlProcessStateData::kSleeping);
 
 const char* const kLabels[AMySqlProcessStateData::kStateCount] = {
-    "Checking table", "Closing tables", "Connect Out", "Copying to tmp table on disk", "Creating tmp table",
-    "deleting from main table", "deleting from reference tables", "Flushing tables", "Killed", "Sending data",
-    "Sorting for group", "Sorting for order", "Opening tables", "Removing duplicates", "Reopen table",
-    "Repair by sorting", "Repair with keycache", "Searching rows for update", "System lock", "Upgrading lock",
-    "Updating", "User Lock", "Waiting for tables", "waiting for handler insert", "Sleeping", "Query",
+    "Checking table",
+    "Closing tables",
+    "Connect Out",
+    "Copying to tmp table on disk",
+    "Creating tmp table",
+    "deleting from main table",
+    "deleting from reference tables",
+    "Flushing tables",
+    "Killed",
+    "Sending data",
+    "Sorting for group",
+    "Sorting for order",
+    "Opening tables",
+    "Removing duplicates",
+    "Reopen table",
+    "Repair by sorting",
+    "Repair with keycache",
+    "Searching rows for update",
+    "System lock",
+    "Upgrading lock",
+    "Updating",
+    "User Lock",
+    "Waiting for tables",
+    "waiting for handler insert",
+    "Sleeping",
+    "Query",
 };
 
 using S = AMySqlProcessStateData;
 const S::State kPlotOrder[S::kStateCount] = {
-    S::kCheckingTable, S::kClosingTables, S::kConnectOut, S::kCopyingToTmpTableOnDisk, S::kCreatingTmpTable,
-    S::kDeletingFromMainTable, S::kDeletingFromReferenceTables, S::kFlushingTables, S::kKilled, S::kSendingData,
-    S::kSortingForGroup, S::kSortingForOrder, S::kOpeningTables, S::kRemovingDuplicates, S::kReopenTable,
-    S::kRepairBySorting, S::kRepairWithKeycache, S::kSearchingRowsForUpdate, S::kSleeping, S::kSystemLock,
-    S::kUpgradingLock, S::kUpdating, S::kUserLock, S::kWaitingForTables, S::kWaitingForHandlerInsert, S::kQuery,
+    S::kCheckingTable,
+    S::kClosingTables,
+    S::kConnectOut,
+    S::kCopyingToTmpTableOnDisk,
+    S::kCreatingTmpTable,
+    S::kDeletingFromMainTable,
+    S::kDeletingFromReferenceTables,
+    S::kFlushingTables,
+    S::kKilled,
+    S::kSendingData,
+    S::kSortingForGroup,
+    S::kSortingForOrder,
+    S::kOpeningTables,
+    S::kRemovingDuplicates,
+    S::kReopenTable,
+    S::kRepairBySorting,
+    S::kRepairWithKeycache,
+    S::kSearchingRowsForUpdate,
+    S::kSleeping,
+    S::kSystemLock,
+    S::kUpgradingLock,
+    S::kUpdating,
+    S::kUserLock,
+    S::kWaitingForTables,
+    S::kWaitingForHandlerInsert,
+    S::kQuery,
 };
 } // namespace
 
@@ -95,10 +156,14 @@ BOOL AMySqlProcessStateData::FillChart(AGraficControllerView* pView, CChartCtrl*
 {
     ResetCounts();
     // The processlist's columns: Id, User, Host, db, Command, Time, State, Info.
-    if (!ProcessCountChart::Count(this, 8, [this](const AStatementRunner::Row& row)
-                                  { CountState(row.size() > 4 ? row[4] : CString(), row.size() > 6 ? row[6] : CString()); }))
+    if (!ProcessCountChart::Count(this, 8,
+                                  [this](const AStatementRunner::Row& row) {
+                                      CountState(row.size() > 4 ? row[4] : CString(),
+                                                 row.size() > 6 ? row[6] : CString());
+                                  }))
         return TRUE;
-    ProcessCountChart::Plot(pView, pChart, kStateCount, [](int i) { return LabelOf(kPlotOrder[i]); },
-                            [this](int i) { return m_counts[kPlotOrder[i]]; });
+    ProcessCountChart::Plot(
+        pView, pChart, kStateCount, [](int i) { return LabelOf(kPlotOrder[i]); },
+        [this](int i) { return m_counts[kPlotOrder[i]]; });
     return TRUE;
 }

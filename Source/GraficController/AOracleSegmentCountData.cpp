@@ -15,11 +15,12 @@ constexpr UINT kYTitle = 1831; // "Count of objects"
 
 AOracleSegmentCountData::AOracleSegmentCountData(APaneData* pParent) : AGraficPaneData(pParent)
 {
-    SetUpChartData(kName, 2, AfxLoadText(kXTitle), AfxLoadText(kYTitle), "Object counts grouped by objecttype",
-                   RGB(255, 255, 166));
+    SetUpChartData(kName, 2, AfxLoadText(kXTitle), AfxLoadText(kYTitle),
+                   "Object counts grouped by objecttype", RGB(255, 255, 166));
     AddObjectName("dba_segments");
-    SetCursorAndStatement(new AOracleCursor(), "SELECT segment_type, COUNT(1) summe FROM dba_segments WHERE "
-                                               "tablespace_name = ':1' GROUP BY segment_type ORDER BY segment_type");
+    SetCursorAndStatement(new AOracleCursor(),
+                          "SELECT segment_type, COUNT(1) summe FROM dba_segments WHERE "
+                          "tablespace_name = ':1' GROUP BY segment_type ORDER BY segment_type");
     SetParameterFlag(TRUE);
 }
 

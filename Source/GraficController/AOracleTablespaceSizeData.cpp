@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr UINT kName = 1589; // "Tablespace sizes"
+constexpr UINT kName = 1589;  // "Tablespace sizes"
 constexpr UINT kXAxis = 1828; // "X Axis"
 constexpr UINT kYAxis = 1829; // "Y Axis"
 } // namespace
@@ -17,13 +17,14 @@ AOracleTablespaceSizeData::AOracleTablespaceSizeData() = default;
 
 AOracleTablespaceSizeData::AOracleTablespaceSizeData(APaneData* pParent) : AGraficPaneData(pParent)
 {
-    SetUpChartData(kName, 6, AfxLoadText(kXAxis), AfxLoadText(kYAxis), "Grafical overview of tablespace sizes",
-                   RGB(255, 255, 255));
+    SetUpChartData(kName, 6, AfxLoadText(kXAxis), AfxLoadText(kYAxis),
+                   "Grafical overview of tablespace sizes", RGB(255, 255, 255));
     AddObjectName("sys.dba_free_space");
     AddObjectName("sys.dba_data_files");
     SetCursorAndStatement(
         new AOracleCursor(),
-        "SELECT x.tablespace_name, (availspace-freespace) FROM (SELECT x.tablespace_name, SUM(NVL(x.bytes, 0)) "
+        "SELECT x.tablespace_name, (availspace-freespace) FROM (SELECT x.tablespace_name, SUM(NVL(x.bytes, "
+        "0)) "
         "freespace FROM sys.dba_free_space x GROUP BY x.tablespace_name) x, (SELECT tablespace_name, "
         "SUM(NVL(bytes, 0)) availspace FROM sys.dba_data_files GROUP BY tablespace_name) y WHERE "
         "y.tablespace_name = x.tablespace_name ");

@@ -15,7 +15,8 @@ namespace ProcessCountChart
 {
 // Runs the data's statement with nColumns columns on its connection and hands each row to
 // fnCount; FALSE when there is nothing to run or the statement failed (its error shown).
-inline BOOL Count(AGraficPaneData* pData, int nColumns, const std::function<void(const AStatementRunner::Row&)>& fnCount)
+inline BOOL Count(AGraficPaneData* pData, int nColumns,
+                  const std::function<void(const AStatementRunner::Row&)>& fnCount)
 {
     AConnection* pConnection = pData->GetConnection();
     if (pData->GetStatement().IsEmpty() || !pData->GetCursor() || !pConnection)
@@ -47,7 +48,8 @@ inline void Plot(AGraficControllerView* pView, CChartCtrl* pChart, int nClasses,
             continue;
         const COLORREF colour = pView ? pView->GetColour(n) : AGraficControllerView::TableColour(n);
         if (n == 0)
-            pChart->AddSeries(fnLabel(i), pView ? pView->GetColour(0) : AGraficControllerView::TableColour(0));
+            pChart->AddSeries(fnLabel(i),
+                              pView ? pView->GetColour(0) : AGraficControllerView::TableColour(0));
         pChart->AddPoint(CChartPoint(n, nCount, colour, fnLabel(i)), 0);
         ++n;
     }

@@ -120,7 +120,8 @@ int main()
         const long nGrowth = nLateKb - nEarlyKb;
         std::printf("resident memory after %d activations: %ld kB, after %d: %ld kB\n", kEarly, nEarlyKb,
                     kActivations, nLateKb);
-        std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb, nGrowth < kGoalKb ? "met" : "NOT MET");
+        std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb,
+                    nGrowth < kGoalKb ? "met" : "NOT MET");
         nResult = nGrowth < kGoalKb ? 0 : 1;
         pFrame->SendMessage(WM_CLOSE);
     }

@@ -100,9 +100,9 @@ TEST_F(ADBAToolBoxMySqlTest, ProcessOverviewShowsItsListWithTheChartOfProcessSta
     EXPECT_EQ(pFrame->GetOutBar().GetFolderCount(), 2);
     EXPECT_EQ(pFrame->GetOutBar().GetFolderName(0), "Processmanagement");
     EXPECT_EQ(pFrame->GetOutBar().GetFolderName(1), "Userdefined");
-    const std::string expectedTitle = "MySQL Database : " +
-                                      std::string(m_pRoot->GetConnection()->GetServerText()->GetString()) + " - " +
-                                      server->User() + " [DBA Toolbox (Process Overview)]";
+    const std::string expectedTitle =
+        "MySQL Database : " + std::string(m_pRoot->GetConnection()->GetServerText()->GetString()) + " - " +
+        server->User() + " [DBA Toolbox (Process Overview)]";
     EXPECT_EQ(pFrame->GetToolBoxDocument()->GetTitle().GetString(), expectedTitle);
 
     AGraficControllerView* pChart = ChartOf(pFrame);
@@ -195,7 +195,7 @@ TEST(AProcessChartCountTest, SqlServerStatusesSortAsBackgroundSleepingRunnableEl
         S::Status expected;
     } cases[] = {
         {"background", S::kBackground}, {"sleeping  ", S::kSleeping}, {"RUNNABLE", S::kRunnable},
-        {"suspended", S::kSleeping},     {"", S::kSleeping},           {"dormant", S::kSleeping},
+        {"suspended", S::kSleeping},    {"", S::kSleeping},           {"dormant", S::kSleeping},
     };
     for (const auto& c : cases)
         EXPECT_EQ(S::StatusOf(c.status), c.expected) << c.status;

@@ -52,7 +52,8 @@ inline void SetSetting(const char* pszKind, const char* pszName, const char* psz
 {
     ARegistry registry;
     const CString path = ADBAToolBoxChildFrame::KeyPathOf(pszKind);
-    if (registry.Open(HKEY_LOCAL_MACHINE, path, KEY_WRITE) || registry.Create(HKEY_LOCAL_MACHINE, path, KEY_WRITE))
+    if (registry.Open(HKEY_LOCAL_MACHINE, path, KEY_WRITE) ||
+        registry.Create(HKEY_LOCAL_MACHINE, path, KEY_WRITE))
         registry.WriteString(pszName, pszValue);
     registry.Close();
 }

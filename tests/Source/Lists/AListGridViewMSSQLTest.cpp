@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SQL Server reports in their list windows, in the started program on the stand-in
 // DB-Library: the user list (sp_who) fills the list of a chart controller whose chart counts the
-// processes' statuses, and the lock check probes its four required objects first: it runs only when all of them
-// answer, and otherwise lists every one that failed in one message, once per window.
+// processes' statuses, and the lock check probes its four required objects first: it runs only when all of
+// them answer, and otherwise lists every one that failed in one message, once per window.
 #include "ListWindowTestSupport.h"
 
 #include "DBAReports/AMSSQLCheckLocksReport.h"
@@ -93,12 +93,12 @@ protected:
 
 TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsTheirStatusesAnew)
 {
-    Script(
-        "batch EXEC SP_WHO\n"
-        "column spid int\ncolumn ecid int\ncolumn status varchar 30\ncolumn loginame varchar 128\n"
-        "column hostname varchar 128\ncolumn blk varchar 5\ncolumn dbname varchar 128\ncolumn cmd varchar 16\n"
-        "row 1|0|background|sa||0|master|LAZY WRITER\nrow 51|0|sleeping|sa|ws1|0|master|AWAITING COMMAND\n"
-        "row 52|0|runnable|clerk|ws2|0|sales|SELECT\nrow 53|0|suspended|clerk|ws2|52|sales|UPDATE\n");
+    Script("batch EXEC SP_WHO\n"
+           "column spid int\ncolumn ecid int\ncolumn status varchar 30\ncolumn loginame varchar 128\n"
+           "column hostname varchar 128\ncolumn blk varchar 5\ncolumn dbname varchar 128\ncolumn cmd varchar "
+           "16\n"
+           "row 1|0|background|sa||0|master|LAZY WRITER\nrow 51|0|sleeping|sa|ws1|0|master|AWAITING COMMAND\n"
+           "row 52|0|runnable|clerk|ws2|0|sales|SELECT\nrow 53|0|suspended|clerk|ws2|52|sales|UPDATE\n");
     auto* pReport = new AMSSQLUserListReport(m_pConnection.get());
     m_reports.emplace_back(pReport);
     APaneController* pController = m_controllers.Open(*m_pApp, pReport);
@@ -107,8 +107,8 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsT
     ASSERT_NE(pList, nullptr);
     ListWindows::Finish(pList);
     ASSERT_EQ(ListWindows::Rows(pList).size(), 5u);
-    EXPECT_EQ(ListWindows::Rows(pList)[2],
-              (std::vector<std::string>{"51", "0", "sleeping", "sa", "ws1", "0", "master", "AWAITING COMMAND"}));
+    EXPECT_EQ(ListWindows::Rows(pList)[2], (std::vector<std::string>{"51", "0", "sleeping", "sa", "ws1", "0",
+                                                                     "master", "AWAITING COMMAND"}));
     EXPECT_EQ(pList->GetListColumnCount(), 8);
     EXPECT_EQ(m_pApp->GetPaneData(), nullptr) << "nothing is left for the next window";
 
@@ -119,7 +119,8 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsT
     ASSERT_NE(pChart, nullptr);
     auto* pData = dynamic_cast<AMSSQLProcessStatusData*>(pChart->GetChartData());
     ASSERT_NE(pData, nullptr);
-    const auto counts = [pData] {
+    const auto counts = [pData]
+    {
         return std::vector<int>{pData->GetCount(AMSSQLProcessStatusData::kBackground),
                                 pData->GetCount(AMSSQLProcessStatusData::kSleeping),
                                 pData->GetCount(AMSSQLProcessStatusData::kRunnable)};
