@@ -6,6 +6,7 @@
 #include "APaneData.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "GraficController/AGraficPaneData.h"
+#include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
 #include "TabView/TTabWnd.h"
 
@@ -127,12 +128,29 @@ AGraficPaneData* AGraficControllerView::GetChartData() const
     return pReport ? dynamic_cast<AGraficPaneData*>(pReport->GetSubItem(nIndex)) : nullptr;
 }
 
+void AGraficControllerView::RefreshIfPending()
+{
+    if (!m_bPending)
+        return;
+    m_bPending = FALSE;
+    Refresh();
+}
+
 void AGraficControllerView::Refresh()
 {
     m_wndChart.RemoveAll();
     AGraficPaneData* pData = GetChartData();
     if (pData == nullptr)
         return;
+    // The list above runs on the same connection: the chart is drawn once that run has ended.
+    APaneController* pController = FindController();
+    AListGridView* pList = pController ? pController->GetListView() : nullptr;
+    if (pList && pList->GetBrowseThread())
+    {
+        m_bPending = TRUE;
+        return;
+    }
+    m_bPending = FALSE;
     SetHelpId(pData->GetHelpId());
     m_wndChart.SetChartType(pData->GetChartType());
     m_wndChart.GetPlotWnd().SetBkColor(RGB(192, 192, 192));

@@ -27,8 +27,12 @@ public:
     // The view base's first update, then the chart is built (Refresh); only the first call.
     void OnInitialUpdate() override;
     // Rebuilds the chart: series removed, type, axes, titles, fill, set-up, legend, redraw. Does
-    // nothing without chart data.
+    // nothing without chart data. While the controller's list still runs (on the same connection)
+    // the chart stays empty and is drawn when that run ends (RefreshIfPending).
     void Refresh();
+    // The refresh that waited for the list's run; nothing when none waits.
+    void RefreshIfPending();
+    BOOL IsRefreshPending() const { return m_bPending; }
     // The generic fill: the data's own fill first; else one series of the statement's rows,
     // label and value (64-bit) with the key of the report's focused row bound to ":1".
     void FillFromStatement(CChartCtrl* pChart);
@@ -66,4 +70,5 @@ private:
     CChartCtrl m_wndChart;
     unsigned m_nColourSeed; // this chart's sequence of colours past the table
     BOOL m_bUpdated = FALSE;
+    BOOL m_bPending = FALSE; // a refresh waits for the list's run
 };

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(AListGridView, CMyGridView)
 ON_WM_CONTEXTMENU()
 ON_WM_SETFOCUS()
 ON_COMMAND(kRefreshCommand, OnRefresh)
+ON_MESSAGE(AListGridView::kPanesAfterRunMessage, OnPanesAfterRun)
 END_MESSAGE_MAP()
 
 AListGridView::AListGridView()
@@ -160,6 +161,9 @@ int AListGridView::ShownColumnCount(int nColumns)
 
 void AListGridView::OnRunEnded(BOOL bFailed)
 {
+    // The charts below the list wait for its run, which holds the connection until it ends.
+    if (GetSafeHwnd() && GetPaneController())
+        PostMessage(kPanesAfterRunMessage, 0, 0);
     if (!bFailed)
         return;
     m_bFailed = TRUE;
@@ -168,6 +172,16 @@ void AListGridView::OnRunEnded(BOOL bFailed)
     const CString error = GetRunError();
     if (!error.IsEmpty() && !IsStopRequested())
         AUtil().ShowError(error);
+}
+
+LRESULT AListGridView::OnPanesAfterRun(WPARAM, LPARAM)
+{
+    APaneController* pController = GetPaneController();
+    TTabWnd* pTabs = pController ? pController->GetTabWnd() : nullptr;
+    for (int i = 0; pTabs && i < pTabs->GetTabCount(); ++i)
+        if (auto* pChart = dynamic_cast<AGraficControllerView*>(pTabs->GetTabWnd(i)))
+            pChart->RefreshIfPending();
+    return 0;
 }
 
 BOOL AListGridView::CheckRequiredObjects()

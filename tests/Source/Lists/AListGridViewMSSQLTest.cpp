@@ -117,6 +117,7 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsT
     ASSERT_EQ(pController->GetTabWnd()->GetTabCount(), 1);
     auto* pChart = dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(0));
     ASSERT_NE(pChart, nullptr);
+    EXPECT_FALSE(pChart->IsRefreshPending()) << "the chart was drawn once the list's run had ended";
     auto* pData = dynamic_cast<AMSSQLProcessStatusData*>(pChart->GetChartData());
     ASSERT_NE(pData, nullptr);
     const auto counts = [pData]
