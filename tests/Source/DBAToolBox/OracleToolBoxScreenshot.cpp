@@ -1,0 +1,28 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper tool (not a test): starts the program offscreen with the stand-in OCI, connects as
+// scott, opens the Oracle DBA toolbox from the connection's node on "Tablespace overview" and
+// renders the main window into docs/screenshots/oracle-dba-toolbox.png. Run from the source root:
+// build/bin/oracle_toolbox_screenshot [folder].
+#include "../AOracle/OracleScreenshotSupport.h"
+#include "ScreenshotSupport.h"
+#include "ToolBoxScreenshot.h"
+
+#include <string>
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : "docs/screenshots";
+    ScreenshotSession session(true);
+    if (!session.IsReady())
+        return 1;
+    OciStandInLink standIn;
+    if (!PrepareOracleStandIn(standIn, {}))
+        return 1;
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
+    ConnectOracle(run);
+    if (!run.OpenTreePath({""}, false))
+        return 1;
+    return SaveToolBox(run, folder + "/oracle-dba-toolbox.png", 3, 0) ? 0 : 1;
+}
