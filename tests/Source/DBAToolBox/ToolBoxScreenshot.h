@@ -28,7 +28,8 @@ inline bool SaveToolBox(ProgramScreenshotRun& run, const std::string& path, int 
     }
     pFrame->MDIMaximize();
     auto* pController = dynamic_cast<APaneController*>(pFrame->GetReportPane());
-    AListGridView* pList = pController ? pController->GetListView() : dynamic_cast<AListGridView*>(pFrame->GetReportPane());
+    AListGridView* pList =
+        pController ? pController->GetListView() : dynamic_cast<AListGridView*>(pFrame->GetReportPane());
     if (CUIThreadBrowse* pThread = pList ? pList->GetBrowseThread() : nullptr)
         ::WaitForSingleObject(pThread->m_hThread, INFINITE);
     AfxPumpTestEvents(100);
