@@ -16,7 +16,14 @@ int main(int argc, char** argv)
     if (!session.IsReady())
         return 1;
     OciStandInLink standIn;
-    if (!PrepareOracleStandIn(standIn, {}))
+    if (!PrepareOracleStandIn(
+            standIn,
+            {"INSERT INTO sys.user_tablespaces(tablespace_name, block_size, initial_extent, status) VALUES "
+             "('SYSTEM', 8192, 65536, 'ONLINE'), ('USERS', 8192, 65536, 'ONLINE'), ('INDX', 8192, 65536, 'ONLINE')",
+             "INSERT INTO sys.dba_data_files(tablespace_name, bytes) VALUES ('SYSTEM', 838860800), "
+             "('USERS', 3221225472), ('INDX', 524288000)",
+             "INSERT INTO sys.dba_free_space(tablespace_name, bytes) VALUES ('SYSTEM', 104857600), "
+             "('USERS', 1073741824), ('INDX', 262144000)"}))
         return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
