@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     if (!PrepareOracleStandIn(
             standIn,
             {"INSERT INTO sys.user_tablespaces(tablespace_name, block_size, initial_extent, status) VALUES "
-             "('SYSTEM', 8192, 65536, 'ONLINE'), ('USERS', 8192, 65536, 'ONLINE'), ('INDX', 8192, 65536, 'ONLINE')",
+             "('SYSTEM', 8192, 65536, 'ONLINE'), ('USERS', 8192, 65536, 'ONLINE'), ('INDX', 8192, 65536, "
+             "'ONLINE')",
              "INSERT INTO sys.dba_data_files(tablespace_name, bytes) VALUES ('SYSTEM', 838860800), "
              "('USERS', 3221225472), ('INDX', 524288000)",
              "INSERT INTO sys.dba_free_space(tablespace_name, bytes) VALUES ('SYSTEM', 104857600), "

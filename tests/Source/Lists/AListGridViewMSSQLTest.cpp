@@ -14,9 +14,12 @@
 #include "Source/AMSSQL/MSSQLLoginTest.h"
 
 #include "Chart/CDataSeries.h"
+#include "support/TestSupport.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "Chart/CSeries.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +144,54 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsT
     EXPECT_EQ(counts(), (std::vector<int>{1, 2, 1})) << "a second fill counts anew";
     EXPECT_EQ(series.GetPointCount(0), 3);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AListGridViewMSSQLTest, SaveAsBitmapWritesAValidImageOfTheChartsSizeAndColoursPastTheTableStay)
+{
+    Script("batch EXEC SP_WHO\n"
+           "column spid int\ncolumn ecid int\ncolumn status varchar 30\ncolumn loginame varchar 128\n"
+           "column hostname varchar 128\ncolumn blk varchar 5\ncolumn dbname varchar 128\ncolumn cmd varchar "
+           "16\n"
+           "row 51|0|sleeping|sa|ws1|0|master|AWAITING COMMAND\n");
+    auto* pReport = new AMSSQLUserListReport(m_pConnection.get());
+    m_reports.emplace_back(pReport);
+    APaneController* pController = m_controllers.Open(*m_pApp, pReport);
+    ASSERT_NE(pController, nullptr);
+    ListWindows::Finish(pController->GetListView());
+    auto* pChart = dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(0));
+    ASSERT_NE(pChart, nullptr);
+    pChart->MoveWindow(0, 0, 320, 200);
+    CRect client;
+    pChart->GetChart().GetClientRect(&client);
+    ASSERT_GT(client.Width(), 0);
+
+    // "Save as bitmap ..." with the file dialog answered.
+    const std::string path = tarvik::test::MakeTempFolder("chart") + "/status.bmp";
+    AfxQueueCommonDialogOk(AFX_DLG_SAVE, {CString(path.c_str())});
+    pChart->SendMessage(WM_COMMAND, AGraficControllerView::kSaveChartCommand);
+    const std::string bytes = tarvik::test::ReadFile(path);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    const auto int32At = [&bytes](size_t n)
+    {
+        return static_cast<int>(
+            static_cast<unsigned char>(bytes[n]) | static_cast<unsigned char>(bytes[n + 1]) << 8 |
+            static_cast<unsigned char>(bytes[n + 2]) << 16 | static_cast<unsigned char>(bytes[n + 3]) << 24);
+    };
+    EXPECT_EQ(int32At(18), client.Width());
+    EXPECT_EQ(std::abs(int32At(22)), client.Height());
+
+    // The table's colours, then this chart's own sequence, the same at every redraw.
+    EXPECT_EQ(pChart->GetColour(0), RGB(255, 0, 0));
+    EXPECT_EQ(pChart->GetColour(6), RGB(0, 0, 255));
+    EXPECT_EQ(pChart->GetColour(20), RGB(0, 0, 64));
+    std::vector<COLORREF> beyond;
+    for (int i = 21; i < 40; ++i)
+        beyond.push_back(pChart->GetColour(i));
+    pChart->Refresh();
+    for (int i = 21; i < 40; ++i)
+        EXPECT_EQ(pChart->GetColour(i), beyond[static_cast<size_t>(i - 21)]) << i;
+    EXPECT_NE(beyond[0], beyond[1]);
 }
 
 TEST_F(AListGridViewMSSQLTest, LockCheckRunsWhenItsFourRequiredObjectsAnswer)
