@@ -7,6 +7,7 @@
 #include "ATarvikAppServices.h"
 #include "ATreeElement.h"
 #include "DBAReports/ADBAReport.h"
+#include "Dialogs/AAddDBAStatisticDlg.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 #include "Lists/AListGridView.h"
 #include "Lists/APaneControllerListEdit.h"
@@ -410,6 +411,10 @@ LRESULT ADBAToolBoxChildFrame::OnOutBarNotify(WPARAM wParam, LPARAM lParam)
 
 void ADBAToolBoxChildFrame::OnDestroy()
 {
+    // The statistics dialog deletes itself once its window is gone.
+    if (m_pStatisticDlg && m_pStatisticDlg->GetSafeHwnd())
+        m_pStatisticDlg->DestroyWindow();
+    m_pStatisticDlg = nullptr;
     // Written while the bar and the interval switcher still have their windows.
     SaveStartSettings();
     SaveFolderSettings();
@@ -438,7 +443,18 @@ void ADBAToolBoxChildFrame::OnUpdateStopRefresh(CCmdUI* pCmdUI)
 
 void ADBAToolBoxChildFrame::OnNewStatistic()
 {
-    // Dialog 5280 comes with the tool dialogs.
+    if (m_pStatisticDlg == nullptr)
+    {
+        auto* pDialog = new AAddDBAStatisticDlg(this);
+        pDialog->SetConnection(m_pConnection);
+        if (!pDialog->Create(this))
+        {
+            delete pDialog;
+            return;
+        }
+        m_pStatisticDlg = pDialog;
+    }
+    m_pStatisticDlg->ShowWindow(SW_SHOW);
 }
 
 void ADBAToolBoxChildFrame::OnUpdateStatistic(CCmdUI* pCmdUI)

@@ -15,6 +15,7 @@
 #include "ui/CCreateContext.h"
 #include "ui/CImageList.h"
 
+class AAddDBAStatisticDlg;
 class AConnection;
 class ADBAReport;
 class ADBAToolBoxDoc;
@@ -63,6 +64,8 @@ public:
     CGfxOutBarCtrl& GetOutBar() { return m_wndOutBar; }
     CGfxSplitterWnd& GetSplitter() { return m_wndSplitter; }
     AConnection* GetConnection() const { return m_pConnection; }
+    // The statistics dialog 1192 opened; null before.
+    AAddDBAStatisticDlg* GetStatisticDialog() const { return m_pStatisticDlg; }
     ADBAToolBoxDoc* GetToolBoxDocument() const { return m_pDocument; }
     int GetCurrentReportIndex() const { return m_nCurrentReport; }
     int GetPaneKind() const { return m_nPaneKind; }
@@ -119,7 +122,8 @@ protected:
     CString m_strRegistryName;
     CString m_strStartView;
     BOOL m_bSmallIcon = FALSE;
-    AConnection* m_pConnection = nullptr; // not owned
+    AConnection* m_pConnection = nullptr;           // not owned
+    AAddDBAStatisticDlg* m_pStatisticDlg = nullptr; // made on first use; deletes itself
 
 private:
     // Opens the frame's key (write or read access), creating it when it cannot be opened.

@@ -115,6 +115,8 @@ int main()
             Finish(pFrame);
             if (i == kEarly)
                 nEarlyKb = ResidentKb();
+            if (i % 100 == 0)
+                std::fprintf(stderr, "%d activations, %ld kB\n", i, ResidentKb());
         }
         const long nLateKb = ResidentKb();
         const long nGrowth = nLateKb - nEarlyKb;

@@ -45,6 +45,7 @@
 #include "DBAReports/AOracleTablespaceOverviewReport.h"
 #include "DBAReports/AOracleUncommittedRecordsReport.h"
 #include "DBAReports/AOracleReportCatalogue.h"
+#include "Dialogs/AAddDBAStatisticDlg.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 #include "DBAToolBox/AOracleDBAToolBoxChildFrame.h"
 #include "GraficController/AGraficControllerView.h"
@@ -539,4 +540,30 @@ TEST_F(AOracleDBAToolBoxTest, OpensOnTheFirstItemSwitchesAcrossFoldersAndReopens
     EXPECT_TRUE(pFrame->GetOutBar().IsSmallIconMode());
     EXPECT_TRUE(pFrame->IsStopRefresh());
     EXPECT_NE(dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane()), nullptr);
+}
+
+TEST_F(AOracleDBAToolBoxTest, CreateNewDbaStatisticOpensTheDialogOnceAndShowsItAgain)
+{
+    ADBAToolBoxChildFrame* pFrame = Open();
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    EXPECT_EQ(pFrame->GetStatisticDialog(), nullptr);
+    pFrame->SendMessage(WM_COMMAND, ID_GFX_NEWSTATISTIC);
+    AAddDBAStatisticDlg* pDialog = pFrame->GetStatisticDialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->IsWindowVisible());
+    EXPECT_FALSE(pDialog->GetDlgItem(AAddDBAStatisticDlg::kValidateId)->IsWindowEnabled())
+        << "no connection to validate on";
+    pDialog->SetDlgItemText(AAddDBAStatisticDlg::kTitleId, "Mine");
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_FALSE(pDialog->IsWindowVisible());
+    pFrame->SendMessage(WM_COMMAND, ID_GFX_NEWSTATISTIC);
+    EXPECT_EQ(pFrame->GetStatisticDialog(), pDialog) << "kept for reuse, with its contents";
+    CString title;
+    pDialog->GetDlgItemText(AAddDBAStatisticDlg::kTitleId, title);
+    EXPECT_EQ(title, "Mine");
+    EXPECT_TRUE(pDialog->IsWindowVisible());
+    // Load and Save stay without action, but enabled.
+    pFrame->SendMessage(WM_COMMAND, ID_GFX_LOADSTATISTIC);
+    pFrame->SendMessage(WM_COMMAND, ID_GFX_SAVESTATISTIC);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
