@@ -5,8 +5,10 @@
 // pane of the focused session's last statement) and the tablespace overview (its list over two
 // charts and a detail list), each pane built anew and its list's run finished. The resident memory
 // after 100 and after 2,000 activations is printed; goal: growth under 1 MB (what the replaced
-// panes leave behind).
-//   build/bin/bench_toolbox_items
+// panes leave behind). A mode argument narrows the items down, to tell the panes' shares apart:
+// "lists" two plain lists of one folder, "edit" the session overview, "charts" the tablespace
+// overview.
+//   build/bin/bench_toolbox_items [lists|edit|charts]
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBAToolBox/ADBAToolBoxChildFrame.h"
@@ -93,8 +95,11 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // "lists": two plain list reports of one folder instead (to tell the panes' share apart).
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool bLists = mode == "lists";
     ProgramBenchHome home("tarvik-toolbox-items-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
         return 1;
@@ -105,13 +110,15 @@ int main()
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg() && Prepare(app, standIn))
     {
         ADBAToolBoxChildFrame* pFrame = ToolBox(app);
+        // The folder slide pauses for its frames; memory, not the slide, is measured here.
+        pFrame->GetOutBar().SetFolderAnimationDelay(-1);
         long nEarlyKb = 0;
         for (int i = 1; i <= kActivations; ++i)
         {
             // Folder 0 item 0: the session overview; folder 3 item 0: the tablespace overview.
-            const int nFolder = i % 2 == 0 ? 0 : 3;
+            const int nFolder = bLists ? 2 : mode == "edit" ? 0 : mode == "charts" ? 3 : i % 2 == 0 ? 0 : 3;
             pFrame->GetOutBar().SelectFolder(nFolder);
-            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, 0);
+            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, bLists ? i % 2 : 0);
             Finish(pFrame);
             if (i == kEarly)
                 nEarlyKb = ResidentKb();
