@@ -120,6 +120,9 @@ int main(int argc, char** argv)
             pFrame->GetOutBar().SelectFolder(nFolder);
             pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, bLists ? i % 2 : 0);
             Finish(pFrame);
+            // The stand-in keeps a record of every call it answered; it stands for the server, so
+            // its record does not count as the program's memory.
+            standIn.ClearRecord();
             if (i == kEarly)
                 nEarlyKb = ResidentKb();
             if (i % 100 == 0)
