@@ -56,6 +56,12 @@
 
 #include "support/TestSupport.h"
 
+#include "AWorkTree.h"
+#include "CMainFrame.h"
+#include "Chart/CDataSeries.h"
+#include "Chart/CSeries.h"
+#include "DockableWindow/AWorkBarDlg.h"
+
 #include <map>
 #include <memory>
 #include <sstream>
@@ -566,4 +572,52 @@ TEST_F(AOracleDBAToolBoxTest, CreateNewDbaStatisticOpensTheDialogOnceAndShowsItA
     pFrame->SendMessage(WM_COMMAND, ID_GFX_LOADSTATISTIC);
     pFrame->SendMessage(WM_COMMAND, ID_GFX_SAVESTATISTIC);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AOracleDBAToolBoxTest, FromAnOracleNodeTheSegmentChartFollowsTheFocusedTablespace)
+{
+    CString error;
+    ASSERT_TRUE(
+        standIn.Sql("INSERT INTO sys.user_tablespaces(tablespace_name, block_size) VALUES ('SYSTEM', 8192), "
+                    "('USERS', 8192);"
+                    "INSERT INTO sys.dba_segments(tablespace_name, segment_type, segment_name) VALUES "
+                    "('USERS', 'TABLE', 'EMP'), ('USERS', 'TABLE', 'DEPT'), ('USERS', 'INDEX', 'PK_EMP'), "
+                    "('SYSTEM', 'CLUSTER', 'C_OBJ#')",
+                    &error))
+        << error;
+    AWorkBarDlg& workBar = *m_pApp->GetWorkBarDlg();
+    const CString user = "scott", password = "tiger", server, mode = "Normal", library;
+    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
+    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8773);
+    ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kOracleToolBox);
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    EXPECT_EQ(pFrame->GetConnection(), pRoot->GetConnection());
+
+    Click(pFrame, 3, 0);
+    auto* pController = dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane());
+    ASSERT_NE(pController, nullptr);
+    AListGridView* pList = pController->GetListView();
+    ListWindows::Finish(pList);
+    ASSERT_EQ(ListWindows::Rows(pList).size(), 3u) << FirstBox();
+    ASSERT_TRUE(pController->GetTabWnd()->SwitchTab(1, TRUE, TRUE));
+    auto* pChart = dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(1));
+    ASSERT_NE(pChart, nullptr);
+    const auto points = [pChart]
+    {
+        std::vector<std::pair<std::string, double>> result;
+        CDataSeries& data = pChart->GetChart().GetPlotWnd().GetData();
+        for (int i = 0; data.GetSeriesCount() > 0 && i < data.GetPointCount(0); ++i)
+            result.emplace_back(data.GetSeries(0)->GetPoint(i)->m_strLabel.GetString(),
+                                data.GetSeries(0)->GetPoint(i)->m_y);
+        return result;
+    };
+    // The rows come ordered by name: SYSTEM, then USERS.
+    const int nUsersRow = ListWindows::Rows(pList)[1][0] == "USERS" ? 1 : 2;
+    ListWindows::FocusRow(pList, nUsersRow);
+    EXPECT_EQ(points(), (std::vector<std::pair<std::string, double>>{{"INDEX", 1}, {"TABLE", 2}}));
+    ListWindows::FocusRow(pList, 3 - nUsersRow);
+    EXPECT_EQ(points(), (std::vector<std::pair<std::string, double>>{{"CLUSTER", 1}}));
 }
