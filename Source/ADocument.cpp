@@ -4,6 +4,8 @@
 
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
+#include "ATreeElement.h"
+#include "DockableWindow/AWorkBarDlg.h"
 
 IMPLEMENT_DYNCREATE(ADocument, CDocument)
 
@@ -31,3 +33,18 @@ BOOL ADocument::OnOpenDocument(LPCTSTR lpszPathName)
 }
 
 void ADocument::Serialize(CArchive&) {}
+
+void ADocument::SetServerTitle(UINT nFormat, LPCTSTR lpszTitle)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (pNode == nullptr)
+    {
+        CDocument::SetTitle(lpszTitle);
+        return;
+    }
+    CString title;
+    title.Format(nFormat, pNode->GetConnectionInfo3().GetString(), pNode->GetConnectionInfo1().GetString());
+    CDocument::SetTitle(title);
+}

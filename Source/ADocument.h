@@ -21,4 +21,8 @@ public:
 
 protected:
     ADocument() = default;
+
+    // The title from string nFormat ("... %s - %s") filled with the work bar's current node's
+    // third and first connection texts (server, user); lpszTitle unchanged without a current node.
+    void SetServerTitle(UINT nFormat, LPCTSTR lpszTitle);
 };

@@ -408,6 +408,8 @@ BOOL AFormView::ExecuteInWorker(const CString& sql)
 
 void AFormView::SaveObject()
 {
+    if (!m_bSaveable)
+        return;
     AUtil util;
     util.SetCursor(IDC_WAIT);
     if (m_bAlterMode)
@@ -792,7 +794,7 @@ void AFormView::OnSaveObject()
 
 void AFormView::OnUpdateSaveObject(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bAlterMode || m_bAlterable);
+    pCmdUI->Enable(m_bSaveable && (!m_bAlterMode || m_bAlterable));
 }
 
 BOOL AFormView::OnEditCommand(UINT nID)

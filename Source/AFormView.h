@@ -150,6 +150,10 @@ public:
     BOOL IsExistingObject() const { return m_bAlterMode; }
     BOOL IsAlterable() const { return m_bAlterable; }
     void SetAlterable(BOOL bAlterable) { m_bAlterable = bAlterable; }
+    // A form that builds no statement (FALSE): Save object (32851) stays disabled on it and, run
+    // anyway, does nothing and writes no result line. TRUE by default.
+    BOOL IsSaveable() const { return m_bSaveable; }
+    void SetSaveable(BOOL bSaveable) { m_bSaveable = bSaveable; }
     void SetHelpId(int nHelpId) { m_nHelpId = nHelpId; }
     int GetHelpId() const { return m_nHelpId; }
     void SetSyntaxType(int nType) { m_nSyntaxType = nType; }
@@ -203,6 +207,7 @@ private:
     ATreeElement* m_pOwnerElement = nullptr; // set at the initial update; not owned
     BOOL m_bAlterMode = FALSE;
     BOOL m_bAlterable = TRUE;
+    BOOL m_bSaveable = TRUE;
     ADialogController* m_pController = nullptr; // owned
     BOOL m_bHasMainToolBar = FALSE;
     BOOL m_bSplitFrame = FALSE;

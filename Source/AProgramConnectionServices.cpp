@@ -5,7 +5,10 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/MSSQLDialogs/AMSSQLSourceHelp.h"
+#include "Dialogs/MySqlDialogs/AMySQLSourceHelp.h"
 #include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
+#include "Connection/AConnection.h"
 #include "Connection/AConnectionServices.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -104,6 +107,14 @@ void addProgramParts(AConnectionServices::Handlers& handlers)
     handlers.stopWorkers = stopWorkers;
 }
 
+// The column choosers of the SQL editor, the describe dialogs of MySQL and SQL Server.
+template <class TChooser> CUIThreadShowHelper::DescribeDialogFactory chooserOf()
+{
+    return [](AConnection* pConnection, const CString& schema, const CString& object, int x, int y,
+              CWnd* pEditor) -> CUIThreadShowHelper::DescribeDialog*
+    { return new TChooser(pConnection, schema, object, x, y, pEditor); };
+}
+
 // Connections are made before the program starts its application object (and by tests without
 // one), so those parts are in place as soon as the program is loaded; the boxes, trace and output
 // lines follow with Install.
@@ -112,8 +123,10 @@ const bool g_programPartsInstalled = []
     AConnectionServices::Handlers handlers = AConnectionServices::Installed();
     addProgramParts(handlers);
     AConnectionServices::Install(handlers);
-    // The popup an Oracle editor shows for a name before a typed ".".
+    // The popups an editor shows for a name before a typed ".".
     AOracleSourceHelp::InstallDescribeDialog();
+    CUIThreadShowHelper::SetDescribeDialogFactory(DBKIND_MYSQL, chooserOf<AMySQLSourceHelp>());
+    CUIThreadShowHelper::SetDescribeDialogFactory(DBKIND_MSSQL, chooserOf<AMSSQLSourceHelp>());
     return true;
 }();
 } // namespace

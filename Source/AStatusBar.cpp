@@ -5,10 +5,13 @@
 #include "Dialogs/Controls/ExtendedStatusBar/XPaneText.h"
 
 #include "core/AfxRes.h"
+#include "ui/CBitmap.h"
 #include "ui/CClientDC.h"
+#include "ui/CDC.h"
 #include "ui/CResourceManager.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(AStatusBar, XStatusBar)
 
@@ -47,8 +50,12 @@ void AStatusBar::PaintNow()
         return;
     // A repaint still pending would wipe the gradient at once.
     UpdateWindow();
+    // The borders and the gripper are as that painting left them: only the gradient grows.
     CClientDC dc(this);
-    DoPaint(&dc);
+    DrawGradient(&dc);
+    if (!m_panes.empty())
+        GetItemRect(0, &m_rectPainted);
+    m_nPaintedWidth = GradientWidthIn(m_rectPainted);
 }
 
 void AStatusBar::BeginProgress(int nLower, int nUpper)
@@ -65,19 +72,29 @@ void AStatusBar::BeginProgress(int nLower, int nUpper)
 void AStatusBar::SetProgressPos(int nPos)
 {
     // The gradient is drawn from its width alone: a step that leaves the width as it was leaves
-    // the picture too, and a run of many small steps is not drawn once per step.
-    const int nBefore = GradientWidth();
+    // the picture too, and a run of many small steps is not drawn once per step. The width is
+    // reckoned in the pane as the last painting found it (a resize repaints the bar anyway), so
+    // that a step costs no layout of the panes.
     m_nPos = nPos;
-    if (GradientWidth() != nBefore)
+    if (m_rectPainted.IsRectEmpty() && !m_panes.empty())
+        GetItemRect(0, &m_rectPainted);
+    if (GradientWidthIn(m_rectPainted) != m_nPaintedWidth)
         PaintNow();
 }
 
 int AStatusBar::GradientWidth() const
 {
-    if (m_nCount <= 0 || m_panes.empty())
+    if (m_panes.empty())
         return 0;
     CRect rect;
     GetItemRect(0, &rect);
+    return GradientWidthIn(rect);
+}
+
+int AStatusBar::GradientWidthIn(const CRect& rect) const
+{
+    if (m_nCount <= 0 || m_panes.empty())
+        return 0;
     const int nWidth = rect.right - rect.left;
     const double dFill = m_nPos * (static_cast<double>(nWidth) / m_nCount);
     if (dFill <= 0)
@@ -152,7 +169,11 @@ void AStatusBar::DoPaint(CDC* pDC)
     GetClientRect(&rectBar);
     DrawBorders(pDC, rectBar);
     DrawGripper(pDC, rectBar);
+    DrawGradient(pDC);
+}
 
+void AStatusBar::DrawGradient(CDC* pDC)
+{
     // A run over an empty range, or not yet begun, has nothing to show.
     const int w = GradientWidth();
     if (w <= 0)
@@ -162,11 +183,27 @@ void AStatusBar::DoPaint(CDC* pDC)
     const int nLeft = rect.left + 2;
     const int nTop = rect.top + 2;
     const int nBottom = rect.bottom - 2;
+    const int h = nBottom - nTop;
+    if (h <= 0)
+        return;
+    // Column i in RGB(255 - i*255/w, 255 - i*127/w, 255 - i*255/w): white at the left end to
+    // dark green. The columns go into a bitmap of one row, stretched over the height in one blit
+    // (a run repaints the bar at every pixel its gradient grows, so a fill per column would cost
+    // the square of the width).
+    std::vector<DWORD> bits(static_cast<size_t>(w));
     for (int i = 0; i < w; ++i)
     {
-        const COLORREF cr = RGB(255 - i * 255 / w, 255 - i * 127 / w, 255 - i * 255 / w);
-        pDC->FillSolidRect(nLeft + i, nTop, 1, nBottom - nTop, cr);
+        const DWORD red = static_cast<DWORD>(255 - i * 255 / w),
+                    green = static_cast<DWORD>(255 - i * 127 / w);
+        bits[static_cast<size_t>(i)] = red << 16 | green << 8 | red; // bytes B, G, R, X (blue = red)
     }
+    CBitmap gradient;
+    CDC memory;
+    if (!gradient.CreateBitmap(w, 1, 1, 32, bits.data()) || !memory.CreateCompatibleDC(pDC))
+        return;
+    CBitmap* pOld = memory.SelectObject(&gradient);
+    pDC->StretchBlt(nLeft, nTop, w, h, &memory, 0, 0, w, 1, SRCCOPY);
+    memory.SelectObject(pOld);
 }
 
 void AStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

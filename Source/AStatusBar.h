@@ -47,13 +47,20 @@ public:
 
 private:
     void PaintNow();
+    // The progress gradient over pane 0 (nothing while no step is shown).
+    void DrawGradient(CDC* pDC);
     // The gradient's width in pixels for the current position; 0 when none is drawn.
     int GradientWidth() const;
+    // The same in pane 0's rectangle rectPane.
+    int GradientWidthIn(const CRect& rectPane) const;
 
     int m_nLower = 0;
     int m_nUpper = 0;
     int m_nCount = 0; // m_nUpper - m_nLower + 1
     int m_nPos = 0;
+    // What the last painting of the progress found: pane 0's rectangle and the gradient's width.
+    CRect m_rectPainted;
+    int m_nPaintedWidth = 0;
     BOOL m_bProgressActive = FALSE;
     BOOL m_bMessagePending = FALSE;
     CString m_strPending;

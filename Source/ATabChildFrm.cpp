@@ -128,7 +128,7 @@ void ATabChildFrm::OnSaveObject()
 void ATabChildFrm::OnUpdateSaveObject(CCmdUI* pCmdUI)
 {
     auto* pForm = dynamic_cast<AFormView*>(GetTabView(0));
-    pCmdUI->Enable(!pForm || !pForm->IsExistingObject() || pForm->IsAlterable());
+    pCmdUI->Enable(!pForm || (pForm->IsSaveable() && (!pForm->IsExistingObject() || pForm->IsAlterable())));
 }
 
 void ATabChildFrm::AddShowDDLTab()

@@ -8,9 +8,35 @@
 #include "core/FileNames.h"
 #include "ui/MessageBox.h"
 
+#include <atomic>
+
+namespace
+{
+// The services object whose construction has finished its services part and whose destruction
+// has not yet left it: the application object itself while it is the running one. Tree nodes,
+// traces and forms ask for it many times per node, and a cast per question showed in every large
+// expansion.
+std::atomic<ATarvikAppServices*> g_pServices{nullptr};
+} // namespace
+
+ATarvikAppServices::ATarvikAppServices(LPCTSTR lpszAppName) : CWinApp(lpszAppName)
+{
+    g_pServices = this;
+}
+
+ATarvikAppServices::~ATarvikAppServices()
+{
+    ATarvikAppServices* pThis = this;
+    g_pServices.compare_exchange_strong(pThis, nullptr);
+}
+
 ATarvikAppServices* TarvikApp()
 {
-    return dynamic_cast<ATarvikAppServices*>(AfxGetApp());
+    CWinApp* pApp = AfxGetApp();
+    ATarvikAppServices* pServices = g_pServices.load(std::memory_order_acquire);
+    if (pServices != nullptr && static_cast<CWinApp*>(pServices) == pApp)
+        return pServices;
+    return dynamic_cast<ATarvikAppServices*>(pApp);
 }
 
 AStatusBar* ATarvikAppServices::GetStatusBar() const

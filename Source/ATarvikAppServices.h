@@ -36,7 +36,7 @@ class CSampleView;
 class ATarvikAppServices : public CWinApp
 {
 public:
-    ~ATarvikAppServices() override = default;
+    ~ATarvikAppServices() override;
 
     // ---- What only the shell gives (CTarvikApp) ----
     // The main frame; null before it is made and after it went.
@@ -355,7 +355,7 @@ public:
     static void GetFileNameOfPath(CString strPath, CString& strName);
 
 protected:
-    explicit ATarvikAppServices(LPCTSTR lpszAppName) : CWinApp(lpszAppName) {}
+    explicit ATarvikAppServices(LPCTSTR lpszAppName);
 
     // The start-up settings and switches, which the shell reads and sets.
     CString m_strXMLPath;

@@ -112,6 +112,12 @@ void ATreeElement::Trace(const CString& text)
         TraceLog(text);
 }
 
+void ATreeElement::Trace(LPCTSTR lpszText)
+{
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->IsTraceActive())
+        TraceLog(lpszText);
+}
+
 void ATreeElement::ShowOutputText(const CString& strText)
 {
     if (AMainFrameServices* pFrame = MainFrame())
@@ -237,6 +243,19 @@ void ATreeElement::OnAlterObject()
 BOOL ATreeElement::HasObjectForm() const
 {
     return m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->newObject.nFormTemplate != 0;
+}
+
+BOOL ATreeElement::OpenNewSource(const CString& text, int nSyntax, int nTemplate)
+{
+    SetSourceText(text);
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return FALSE;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetNewViewSyntax(nSyntax);
+    pApp->SetAlterMode(FALSE);
+    pApp->SetNextDocumentName(CString());
+    return pApp->OpenForm(nTemplate);
 }
 
 void ATreeElement::OpenObjectForm(BOOL bAlter)

@@ -239,6 +239,12 @@ public:
     static int ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                  const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                  CString& error);
+    // ReadThroughRunner reading ahead (AStatementRunner::SetReadAhead): the worker fetches on while
+    // the sink makes nodes. Only for listings whose nodes run no statement on the connection while
+    // they are made and inserted (one that tries fails with the runner's busy text).
+    static int ReadAheadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                      const CatalogueCancelCheck& cancelRequested,
+                                      const CatalogueRowSink& sink, CString& error);
     // Runs a runner the caller has set up (its statement, columns, cancel check and worker steps)
     // as ReadThroughRunner runs its own: the rows to the sink, the end as kRead...
     static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);
@@ -436,8 +442,18 @@ protected:
     static AWorkBarDlg* WorkBar();
     // Writes the line to the trace when the program's trace is on.
     static void Trace(const CString& text);
+    // The same for a constant text, which is made a string only when the trace is on.
+    static void Trace(LPCTSTR lpszText);
     // The text in the main frame's output bar, shown (nothing without a frame).
     static void ShowOutputText(const CString& strText);
+    // An object's drop: the statement runs on the node's connection through the statement runner
+    // (the connection's cursor shows the server's text once). On success strDropped (unless
+    // empty) goes to the output bar and the project is marked modified: TRUE. On failure, or
+    // without a connection, the server's text goes to the output bar: FALSE.
+    BOOL RunDropStatement(const CString& statement, const CString& strDropped);
+    // The drop of a node whose kind the program does not drop: "<label> has not been dropped:
+    // ..." (string 61307) to the output bar, the node stays: FALSE.
+    BOOL RefuseDrop();
 
     // ---- Kit: what a node class calls ----
     // The row lets a double click expand the node and it does now: ExpandOnDoubleClick is "1"
@@ -450,6 +466,10 @@ protected:
     void MarkDoubleClicked();
     // Remembers the node for the next form (not kept), sets the mode and opens the row's form.
     void OpenObjectForm(BOOL bAlter);
+    // A new stored unit's editor: the text becomes the node's source text, the node the form
+    // element (not kept), the next editor takes the syntax nSyntax, create mode, no document
+    // name; then the editor's template nTemplate opens. FALSE when no window opened.
+    BOOL OpenNewSource(const CString& text, int nSyntax, int nTemplate);
     // The constructors' work: the row, the row's class name and secret mark; the values (in the
     // order of the stored parameters, each may be null) become the stored parameters when the
     // row's required leading ones are all given; then the class's InitializeClass without an
@@ -542,7 +562,7 @@ private:
     BOOL m_bRootElement = FALSE;
     CString m_strTableName;
     CString m_strSourceText;
-    std::vector<bool> m_secretParameters;                  // by position, beside m_storedParameters
+    std::vector<bool> m_secretParameters;                  // by position, up to the last one marked
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
     const ATreeNodeRow* m_pNodeRow = nullptr;              // the kit's row of the class, if any
     BOOL m_bHasStoredParameters = FALSE;                   // a root: all its stored parameters are there

@@ -46,15 +46,34 @@ BOOL ATreeElement::IsChildCheckOn()
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 
+namespace
+{
+// The kit's read through a runner of its own, reading ahead or block by block.
+int ReadThroughOwnRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                         const ATreeElement::CatalogueCancelCheck& cancelRequested,
+                         const ATreeElement::CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
+{
+    if (pConnection == nullptr)
+        return ATreeElement::kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(bReadAhead);
+    return ATreeElement::ReadWithRunner(runner, sink, error);
+}
+} // namespace
+
 int ATreeElement::ReadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
                                     const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                     CString& error)
 {
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetCancelCheck(cancelRequested);
-    return ReadWithRunner(runner, sink, error);
+    return ReadThroughOwnRunner(pConnection, statement, nColumns, cancelRequested, sink, error, FALSE);
+}
+
+int ATreeElement::ReadAheadThroughRunner(AConnection* pConnection, const CString& statement, int nColumns,
+                                         const CatalogueCancelCheck& cancelRequested,
+                                         const CatalogueRowSink& sink, CString& error)
+{
+    return ReadThroughOwnRunner(pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
 }
 
 int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
@@ -133,14 +152,27 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
                                            const CatalogueRow* pRow)
 {
+    // A listing folder makes one class for each of its rows: the class of the last name asked for
+    // is kept (the names are the rows' constant texts, so the same name is the same pointer).
+    static const char* s_pszLastName = nullptr;
+    static CRuntimeClass* s_pLastClass = nullptr;
     CRuntimeClass* pClass = nullptr;
-    SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
+    if (pszClassName != nullptr && pszClassName == s_pszLastName)
+        pClass = s_pLastClass;
+    else
+    {
+        SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
+        s_pszLastName = pszClassName;
+        s_pLastClass = pClass;
+    }
     CObject* pObject = pClass->CreateObject();
     auto* pNode = dynamic_cast<ATreeElement*>(pObject);
     SOFT_ASSERT(pNode, delete pObject; return nullptr);
     if (parameters.GetCount() == 0)
         return pNode; // the constructor without arguments made it whole
     pNode->SetClassName(pszClassName);
+    // Room for every parameter at once, rather than growing by each.
+    pNode->StoreParameter(CString(), parameters.GetCount() - 1);
     // As the constructor with names: the parameters, then the class's initialisation without array.
     for (int i = 0; i < parameters.GetCount(); ++i)
     {

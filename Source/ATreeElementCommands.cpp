@@ -7,12 +7,14 @@
 #include "AWorkTree.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"
+#include "core/StringTable.h"
 #include "ui/HtmlHelp.h"
 #include "ui/WindowFunctions.h"
 
@@ -173,6 +175,8 @@ void ATreeElement::AppendRowMenu()
             break;
         if ((item.nFlags & ATreeNodeRow::kOnlyUnconnected) && GetConnection() != nullptr)
             continue;
+        if ((item.nFlags & ATreeNodeRow::kOnlyConnected) && GetConnection() == nullptr)
+            continue;
         if ((item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess < 0)
             nAccess = commands.pfnAccess == nullptr || commands.pfnAccess(*this) ? 1 : 0;
         const BOOL bGrayed = (item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess == 0;
@@ -255,4 +259,28 @@ void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
     ATarvikAppServices* pApp = TarvikApp();
     SOFT_ASSERT(pApp, delete pGenerator; return );
     pApp->GetExtractList()->Append(pGenerator);
+}
+
+BOOL ATreeElement::RunDropStatement(const CString& statement, const CString& strDropped)
+{
+    AStatementRunner runner(GetConnection(), statement, 0);
+    runner.SetShowErrors(TRUE); // the connection shows the server's text once
+    if (GetConnection() == nullptr || runner.Execute() != AStatementRunner::kDone)
+    {
+        ShowOutputText(runner.GetError());
+        return FALSE;
+    }
+    if (!strDropped.IsEmpty())
+        ShowOutputText(strDropped);
+    MarkProjectModified();
+    return TRUE;
+}
+
+BOOL ATreeElement::RefuseDrop()
+{
+    constexpr UINT kNotDropped = 61307; // "%s has not been dropped: ..."
+    CString text;
+    text.Format(AfxLoadText(kNotDropped), GetName().GetString());
+    ShowOutputText(text);
+    return FALSE;
 }

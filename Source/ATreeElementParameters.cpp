@@ -37,9 +37,8 @@ int LeadingNumber(const CString& text)
 void ATreeElement::StoreParameter(const CString& strValue, int nPosition)
 {
     SOFT_ASSERT(nPosition >= 0, return );
+    // Only the positions marked secret need a flag (the flags are read within their bounds).
     m_storedParameters.SetAtGrow(nPosition, strValue);
-    if (m_secretParameters.size() < static_cast<size_t>(m_storedParameters.GetSize()))
-        m_secretParameters.resize(static_cast<size_t>(m_storedParameters.GetSize()), false);
 }
 
 BOOL ATreeElement::IsInside(int nPosition)

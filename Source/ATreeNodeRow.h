@@ -157,6 +157,7 @@ struct ATreeNodeRow
         kNeedsConnection = 1, // grayed while the active node has no connection
         kOnlyUnconnected = 2, // only while the node itself holds no connection
         kNeedsAccess = 4,     // grayed while the row's access test fails
+        kOnlyConnected = 8,   // only while the node itself holds a connection
     };
     static constexpr int kMaxMenuItems = 10;
     // The node's commands.

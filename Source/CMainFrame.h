@@ -14,6 +14,7 @@
 #include "DockableWindow/CallstackTree.h"
 #include "DockableWindow/WatchList.h"
 #include "BCMenu/BCMenu.h"
+#include "ASoundPlayer.h"
 #include "AStatusBar.h"
 #include "AToolBar.h"
 #include "TabView/CViewManager.h"
@@ -121,6 +122,13 @@ public:
     CMainFrame* SetWindowTabsOn() override;
     CMainFrame* SetWindowTabsOff() override;
     void RefreshWindowTabs() override;
+    // Sets a pane text of the main status bar, runs the bar's idle update and repaints it now.
+    void SetStatusPaneText(int nPane, const CString& text);
+    // Opens the FTP session (nulls: through the site manager). FALSE while the program has no FTP
+    // browser of its own.
+    BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword);
+    // The FTP browser's list view, which disables the FTP access command while it exists.
+    void SetFtpListView(CView* pView) { m_pFtpListView = pView; }
 
     BOOL IsOutputBarVisible() const { return IsBarVisible(m_wndOutputBar); }
     BOOL IsWatchListVisible() const { return IsBarVisible(m_wndWatchList); }
@@ -219,6 +227,9 @@ public:
     afx_msg void OnTryReconnect();
     // 32953: the MySQL user manager on the active node's connection (MySQL nodes only).
     afx_msg void OnUserManager();
+    // 32934: the session monitor of the active node's server kind (Oracle, MySQL, SQL Server) on
+    // its connection; a node of any other kind opens nothing.
+    afx_msg void OnSessions();
     // 32845: a multiple selection is confirmed in one list (operation "Remove file/clone" for a
     // file or clone, else "Drop object"), clones go at once, the others when their drop succeeds;
     // one node is asked the question of its element type first. A root whose connection the
@@ -242,8 +253,6 @@ public:
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
     afx_msg void OnObjectFinder();
-    // 8773: the DBA toolbox of the active node's server kind (Oracle, SQL Server, MySQL).
-    afx_msg void OnDbaToolbox();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();
     afx_msg void OnCheckPlsql();
@@ -251,10 +260,39 @@ public:
     // becomes the next window's node).
     afx_msg void OnInstanceManager();
     afx_msg void OnTablespaceChecker();
+    // 8719: the database monitor on the active node's Oracle connection, after its rights on the
+    // monitor's twelve views were checked (message 5144 naming the refused ones, and no window);
+    // nothing for a node without an Oracle connection.
+    afx_msg void OnDatabaseMonitor();
     // Command 8808: the dependency graph of the work bar's current node (template 58); enabled
     // while that node is an Oracle object of a kind the graph draws and has a connection.
     afx_msg void OnShowGraphicalDependencies();
     afx_msg void OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI);
+    // ---- Media and tool commands (CMainFrameToolCommands.cpp) ----
+    // 32947: the active node's file by its extension: MP3 through the media layer (the path as
+    // a file URL), WAV, MID and RMI through the sound player, each after stopping what plays;
+    // other extensions nothing. 32948 stops both.
+    afx_msg void OnPlayMedia();
+    afx_msg void OnStopMedia();
+    void StopMedia();
+    // 33010: the active node's help topic (ATreeElement::ShowHelp).
+    afx_msg void OnShowNodeHelp();
+    // 8773: the DBA toolbox of the active node's server (Oracle, MySQL, SQL Server; others nothing).
+    afx_msg void OnDbaToolbox();
+    // 1153: the compile errors of the active node's object in the output bar (Oracle nodes);
+    // 1154: an Oracle trigger node's source in the stored-unit editor.
+    afx_msg void OnShowErrors();
+    afx_msg void OnLoadSourcecode();
+    // 32979: the forum notice (string 1118, as a hint) the first time in a run, then the forum's
+    // thread list.
+    afx_msg void OnForum();
+    // 8823: the output bar, the work bar's FTP Server page and the FTP browser; with the preference
+    // FTP_ShowConnect "1" the connection through the site manager. Enabled while the frame has no
+    // FTP list view.
+    afx_msg void OnFtpAccess();
+    afx_msg void OnUpdateFtpAccess(CCmdUI* pCmdUI);
+    // The work bar's active node, null without one.
+    ATreeElement* ActiveWorkNode();
     // Opens a window through the opener with the active node as the form element (cleared after).
     void OpenOnActiveNode(BOOL (CTarvikApp::*pfnOpen)());
     // 57603 when no document takes it: saves the project. Enabled while the work tree's save
@@ -495,7 +533,10 @@ private:
     AStatusBar m_wndStatusBar;
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
-    AWorkBarDlg m_wndWorkBarDlg; // fills m_wndWorkBar
+    AWorkBarDlg m_wndWorkBarDlg;      // fills m_wndWorkBar
+    ASoundPlayer m_soundPlayer;       // wave and MIDI files of Play (32947)
+    BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
+    CView* m_pFtpListView = nullptr;  // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;
     BreakpointList m_wndBreakpoints;

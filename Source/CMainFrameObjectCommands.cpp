@@ -2,13 +2,12 @@
 // Application shell: the main frame's object commands on the work tree's active node (or its
 // multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
 // question of the node's type, the browser on the node's object, the lock window, the object
-// finder, the database size, the source check, Save when no document takes it and the MySQL table
-// maintenance (for MySQL nodes only). The frame knows no node kinds beyond that family check: each
-// node decides what the command means for its object.
+// finder, the database size, the source check, the database monitor, Save when no document takes
+// it and the MySQL table maintenance (for MySQL nodes only). The frame knows no node kinds beyond
+// that family check: each node decides what the command means for its object.
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
-#include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMySql/ATreeMySqlElement.h"
 #include "AOracle/ATreeOracleElement.h"
 #include "ASizeOracleDlg.h"
@@ -18,8 +17,10 @@
 #include "ATreeFile.h"
 #include "AWorkTree.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
+#include "Kernel/AOracleConnection.h"
 
 #include "core/CCmdUI.h"
 
@@ -110,6 +111,30 @@ void CMainFrame::OnUserManager()
     pApp->OpenMySqlUserManagerTemplate();
 }
 
+void CMainFrame::OnSessions()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    if (!pNode)
+        return;
+    BOOL (CTarvikApp::*pfnOpen)() = nullptr;
+    switch (CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()))
+    {
+    case 1:
+        pfnOpen = &CTarvikApp::OpenOracleSessionTemplate;
+        break;
+    case 2:
+        pfnOpen = &CTarvikApp::OpenMySqlSessionTemplate;
+        break;
+    case 6:
+        pfnOpen = &CTarvikApp::OpenMSSQLSessionTemplate;
+        break;
+    default:
+        return;
+    }
+    OpenOnActiveNode(pfnOpen);
+}
+
 void CMainFrame::OnTryReconnect()
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
@@ -186,24 +211,6 @@ void CMainFrame::OnLockedObjects()
     pApp->OpenOracleLockTemplate();
 }
 
-void CMainFrame::OnDbaToolbox()
-{
-    CTarvikApp* pApp = TarvikGetApp();
-    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
-    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    if (pApp == nullptr || pNode == nullptr)
-        return;
-    pApp->SetFormElement(pNode, FALSE);
-    if (dynamic_cast<ATreeOracleElement*>(pNode))
-        pApp->OpenOracleDBAToolBoxTemplate();
-    else if (dynamic_cast<ATreeMySqlElement*>(pNode))
-        pApp->OpenMySqlDBAToolBoxTemplate();
-    else if (dynamic_cast<ATreeMSSQLElement*>(pNode))
-        pApp->OpenMSSQLDBAToolBoxTemplate();
-    else
-        pApp->SetFormElement(nullptr, FALSE);
-}
-
 void CMainFrame::OnObjectFinder()
 {
     if (CTarvikApp* pApp = TarvikGetApp())
@@ -246,6 +253,23 @@ void CMainFrame::OnInstanceManager()
 void CMainFrame::OnTablespaceChecker()
 {
     OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
+}
+
+void CMainFrame::OnDatabaseMonitor()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    auto* pConnection = pNode ? dynamic_cast<AOracleConnection*>(pNode->GetConnection()) : nullptr;
+    if (pConnection == nullptr)
+        return;
+    // Every view the monitor's statements read must be readable, or the charts stay empty.
+    CString message;
+    if (!AOracleUtil().CheckMonitorAccess(pConnection, &message))
+    {
+        AUtil().ShowError(message);
+        return;
+    }
+    OpenOnActiveNode(&CTarvikApp::OpenOracleDatabaseMonitorTemplate);
 }
 
 void CMainFrame::OnShowGraphicalDependencies()

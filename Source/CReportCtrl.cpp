@@ -633,7 +633,8 @@ BOOL CReportCtrl::SetItem(const REPORTITEM* pItem)
     if ((m_dwStyle & RCS_VIRTUAL) || pItem == nullptr || pItem->iItem < -1 ||
         pItem->iItem >= GetItemCount() || pItem->iSubItem >= GetColumnCount())
         return FALSE;
-    REPORTROW row = *GetItemRow(pItem->iItem, -1, 0);
+    // The row the control keeps changes in place (a non-virtual control keeps every row).
+    REPORTROW& row = *GetItemRow(pItem->iItem, -1, 0);
     if (pItem->iSubItem >= 0)
     {
         const CReportCellString::Cell* pCell = row.cells.GetCell(pItem->iSubItem);
@@ -663,7 +664,6 @@ BOOL CReportCtrl::SetItem(const REPORTITEM* pItem)
             (pItem->nState & ~(RIS_FOCUSED | RIS_SELECTED)) | (row.nState & (RIS_FOCUSED | RIS_SELECTED));
     if (pItem->mask & RIF_DATA)
         row.lParam = pItem->lParam;
-    SetItemRow(pItem->iItem, &row);
     refreshVerticalBar();
     RedrawItems(pItem->iItem, pItem->iItem);
     return TRUE;

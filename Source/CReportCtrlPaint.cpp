@@ -111,6 +111,11 @@ int CReportCtrl::GetRowFromItemPrivate(int iItem)
         return iItem;
     if (m_arrayRows.empty())
         return -2;
+    // Until the rows are sorted every item shows in the row of its own number: the map is only
+    // needed (and built) once they are not.
+    if (iItem >= 0 && static_cast<size_t>(iItem) < m_arrayRows.size() &&
+        m_arrayRows[static_cast<size_t>(iItem)] == iItem)
+        return iItem;
     if (m_bUpdateItemMap)
     {
         m_mapItemToRow.clear();
@@ -262,7 +267,8 @@ void CReportCtrl::SetItemRow(int iItem, const REPORTROW* pRow)
     if ((m_dwStyle & RCS_VIRTUAL) || pRow == nullptr)
         return;
     REPORTROW& target = iItem == -1 ? m_itemExtra : m_arrayItems[static_cast<size_t>(iItem)];
-    target = *pRow;
+    if (&target != pRow)
+        target = *pRow;
 }
 
 BOOL CReportCtrl::GetItemFromOwner(REPORTROW* pRow, int iItem, int iSubItem, UINT nMask)

@@ -4,6 +4,9 @@
 
 #include "AMenu/AMenu.h"
 
+#include "ui/CImageList.h"
+#include "ui/SystemMetrics.h"
+
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"
 #include "core/CCmdUI.h"
@@ -15,7 +18,8 @@ namespace
 {
 constexpr UINT kSave = 32857;
 constexpr UINT kSaveAs = 32970;
-constexpr int kCellText = 80; // buffer of one cell text read for fitting
+constexpr int kCellText = 80;        // buffer of one cell text read for fitting
+constexpr int kWholeCellText = 4096; // buffer of GetCellText
 constexpr UINT kFitStrings[] = {1595, 1596, 1597, 1598};
 } // namespace
 
@@ -157,4 +161,55 @@ void CReportView::OnFitColumns(UINT nCommand)
     // the header's, as it always was.
     for (int c = 0; c < m_wndReport.GetHeaderCtrl()->GetItemCount(); ++c)
         m_wndReport.SetColumnWidth(c, GetFitWidth(nCommand, c));
+}
+
+void CReportView::SetUpReport(CImageList& images, UINT nBitmap, const std::vector<CString>& captions,
+                              const std::vector<int>& widths)
+{
+    CReportCtrl& report = m_wndReport;
+    report.ModifyStyle(0, RCS_SHOWSELALWAYS | RCS_HGRIDLINES | RCS_VGRIDLINES | RCS_GRIDTOBOTTOM);
+    if (images.GetSafeHandle() == nullptr)
+        images.Create(nBitmap, 16, 1, RGB(255, 0, 255));
+    if (images.GetSafeHandle() != nullptr)
+        report.SetImageList(&images);
+    report.InsertColor(0, RGB(192, 216, 192));
+    report.InsertColor(1, ::GetSysColor(COLOR_GRAYTEXT));
+    report.InsertColor(2, RGB(192, 192, 208));
+    report.InsertColor(3, RGB(0, 64, 128));
+    const int nColumns = static_cast<int>(captions.size());
+    auto width = [&widths](int i)
+    { return i < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(i)] : 100; };
+    for (int i = 0; i < nColumns; ++i)
+    {
+        REPORTCOLUMN column;
+        column.nFormat = i == 0 ? 0x5090800 : 0x4000;
+        column.iWidth = width(i);
+        column.lpszText = captions[static_cast<size_t>(i)];
+        report.DefineColumn(i, &column);
+    }
+    if (!report.LoadColumnLayout("Settings", "ReportCtrl"))
+        for (int i = 0; i < nColumns; ++i)
+        {
+            report.ShowColumn(i, i);
+            report.SetColumnWidth(i, width(i));
+        }
+    report.GetHeaderCtrl()->SetProperty(4, 106);
+    report.GetHeaderCtrl()->SetProperty(6, FALSE);
+}
+
+CString CReportView::GetCellText(int iItem, int iColumn)
+{
+    CString text;
+    m_wndReport.GetItemText(iItem, iColumn, text.GetBuffer(kWholeCellText), kWholeCellText);
+    text.ReleaseBuffer();
+    return text;
+}
+
+int CReportView::GetCellImage(int iItem, int iColumn)
+{
+    REPORTITEM item;
+    item.mask = RIF_IMAGE;
+    item.iItem = iItem;
+    item.iSubItem = iColumn;
+    return m_wndReport.GetItem(&item) && (item.mask & RIF_IMAGE) ? item.iImage : -1;
 }

@@ -8,7 +8,10 @@
 #include "AView.h"
 #include "CReportCtrl.h"
 
+#include <vector>
+
 class AMenu;
+class CImageList;
 
 // Column fitting commands of every report view.
 #define ID_REPORT_FIT_BEST 8904     // the larger of caption and widest cell text
@@ -28,6 +31,18 @@ public:
     BOOL ShowContextMenu(CWnd* pWnd, CPoint point);
     // The width command nCommand gives column c: captions and cells measured on the view's DC.
     int GetFitWidth(UINT nCommand, int iColumn);
+
+    // The set-up the monitors and the user manager share, on the control made by
+    // OnInitialUpdate: selection shown without focus, both grid lines over the whole area
+    // (0x0432), the images of bitmap nBitmap (16 pixels each, magenta the mask) into images and
+    // the control, the four palette colours, one column per caption (column 0 the image column
+    // 0x5090800, the others text) and the stored layout of "Settings"/"ReportCtrl", or else every
+    // column at its own place with its width; the header's no-drop cursor 106 and no header tips.
+    void SetUpReport(CImageList& images, UINT nBitmap, const std::vector<CString>& captions,
+                     const std::vector<int>& widths);
+    // A cell's text (at most 4095 bytes) and image (-1 when the cell has none).
+    CString GetCellText(int iItem, int iColumn);
+    int GetCellImage(int iItem, int iColumn);
 
     // Derived views add their own commands to the context menu.
     virtual void AddContextMenuItems(AMenu* pMenu);

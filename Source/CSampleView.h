@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 
+class AChildFrm;
 class ACursor;
 class AConnection;
 class AExecuteThread;
@@ -402,9 +403,13 @@ public:
     void SetSaveDone(BOOL b) { m_nSaveDone = b ? 1 : 0; }
     void SetSaveBusy(BOOL b) { m_nSaveBusy = b ? 1 : 0; }
     void SetSaveCancel(BOOL b) { m_nSaveCancel = b ? 1 : 0; }
+    // Set by a worker that reports its outcome (the SQL Server save) before it sets "done": the
+    // server refused the statement.
+    void SetSaveFailed(BOOL b) { m_nSaveFailed = b ? 1 : 0; }
     BOOL IsSaveDone() const { return m_nSaveDone.load(); }
     BOOL IsSaveBusy() const { return m_nSaveBusy.load(); }
     BOOL IsSaveCancel() const { return m_nSaveCancel.load(); }
+    BOOL IsSaveFailed() const { return m_nSaveFailed.load(); }
 
     // ---- Save object, the save-request poll and the output flush (CSampleViewSave.cpp) ----
     static constexpr UINT kSaveObjectCommand = 32851;
@@ -418,6 +423,14 @@ public:
     afx_msg void OnSaveObject();
     // Starts the save-request poll (1075) and the output flush (2027), each every millisecond.
     void StartSavePoll();
+    // The steps every Save object of stored code shares. The start: the output bar cleared, the
+    // wait cursor, and the editor's whole text (first line to the end of the last one).
+    CString BeginSaveRequest();
+    // The editor running, its frame's close lock (757) and the poll and flush started; the frame
+    // (null when the view has no AChildFrm).
+    AChildFrm* LockForSaveRequest();
+    // No worker could be started: the run ended, the timers stopped, message 756.
+    void SaveDidNotStart();
     // The save worker of the running request; null when none. Set by the view that started it.
     AExecuteThread* GetSaveThread() const { return m_pSaveThread; }
     void SetSaveThread(AExecuteThread* pThread) { m_pSaveThread = pThread; }
@@ -537,6 +550,7 @@ protected:
     std::atomic<int> m_nSaveDone{0};
     std::atomic<int> m_nSaveBusy{0};
     std::atomic<int> m_nSaveCancel{0};
+    std::atomic<int> m_nSaveFailed{0};
     AExecuteThread* m_pSaveThread = nullptr; // the running save request's worker; not owned
     UINT_PTR m_nSavePollTimer = 0;
     UINT_PTR m_nOutputFlushTimer = 0;

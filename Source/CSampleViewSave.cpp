@@ -42,6 +42,39 @@ void CSampleView::StartSavePoll()
     m_nOutputFlushTimer = SetTimer(kOutputFlushTimer, 1, nullptr);
 }
 
+CString CSampleView::BeginSaveRequest()
+{
+    if (AMainFrameServices* pMain = mainFrame())
+        pMain->ClearOutput();
+    AUtil().SetCursor(IDC_WAIT);
+    CString text;
+    const int nLast = GetLineCount() - 1;
+    if (nLast >= 0)
+        GetTextRange(CPoint(0, 0), CPoint(GetLineLength(nLast), nLast), text);
+    return text;
+}
+
+AChildFrm* CSampleView::LockForSaveRequest()
+{
+    SetRunning(TRUE);
+    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
+    if (pFrame)
+        pFrame->SetCloseLockMessage(kSaveRunning);
+    // The poll ends the run when the worker is done, and the flush writes what it collected.
+    StartSavePoll();
+    return pFrame;
+}
+
+void CSampleView::SaveDidNotStart()
+{
+    EndRun(GetParentFrame());
+    KillTimer(kSavePollTimer);
+    KillTimer(kOutputFlushTimer);
+    m_nSavePollTimer = static_cast<UINT_PTR>(-1);
+    m_nOutputFlushTimer = static_cast<UINT_PTR>(-1);
+    AUtil().ShowErrorById(kCannotStartThread);
+}
+
 void CSampleView::OnSaveObject()
 {
     AConnection* pConnection = GetConnection();
@@ -54,38 +87,19 @@ void CSampleView::OnSaveObject()
     if (pWorkBar && m_pParentElement && !pWorkBar->FindElement(GetTreeElement()) &&
         pWorkBar->FindElement(m_pParentElement))
         m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
-    if (AMainFrameServices* pMain = mainFrame())
-        pMain->ClearOutput();
+    const CString text = BeginSaveRequest();
     AUtil util;
-    util.SetCursor(IDC_WAIT);
-
-    CString text;
-    const int nLast = GetLineCount() - 1;
-    if (nLast >= 0)
-        GetTextRange(CPoint(0, 0), CPoint(GetLineLength(nLast), nLast), text);
     CString statement;
     statement.Format("CREATE OR REPLACE %s", text.GetString());
     util.NormalizeLineEnds(statement);
 
-    SetRunning(TRUE);
-    auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
-    if (pFrame)
-        pFrame->SetCloseLockMessage(kSaveRunning);
-    // The poll ends the run when the worker is done, and the flush writes what it collected.
-    StartSavePoll();
+    AChildFrm* pFrame = LockForSaveRequest();
     m_pSaveThread = AOracleUtil().StartExecuteThread(pConnection, statement, GetTreeElement(), this, pFrame,
                                                      &m_strSchema, &m_strObjectName, m_nElementType);
     if (CSampleDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(FALSE);
     if (m_pSaveThread == nullptr)
-    {
-        EndRun(GetParentFrame());
-        KillTimer(kSavePollTimer);
-        KillTimer(kOutputFlushTimer);
-        m_nSavePollTimer = static_cast<UINT_PTR>(-1);
-        m_nOutputFlushTimer = static_cast<UINT_PTR>(-1);
-        util.ShowErrorById(kCannotStartThread);
-    }
+        SaveDidNotStart();
     util.SetCursor(IDC_ARROW);
 }
 

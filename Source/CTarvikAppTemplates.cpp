@@ -500,6 +500,7 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {25, &CTarvikApp::OpenOracleViewTemplate},
         {28, &CTarvikApp::OpenOracleProfileTemplate},
         {34, &CTarvikApp::OpenOracleUserTemplate},
+        {35, &CTarvikApp::OpenVelocisUserTemplate},
         {36, &CTarvikApp::OpenMySqlUserTemplate},
         {43, &CTarvikApp::OpenOracleTablespaceTemplate},
         {44, &CTarvikApp::OpenOracleDatafileTemplate},
@@ -511,7 +512,10 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {50, &CTarvikApp::OpenOracleCheckKeyTemplate},
         {51, &CTarvikApp::OpenMySqlTableTemplate},
         {52, &CTarvikApp::OpenMySqlIndexTemplate},
+        {54, &CTarvikApp::OpenMSSQLProcedureTemplate},
         {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
+        {66, &CTarvikApp::OpenNORQViewTemplate},
+        {67, &CTarvikApp::OpenNORQSynonymTemplate},
     };
     if (FormOpenHook() && !FormOpenHook()(nTemplate))
         return FALSE;

@@ -4,6 +4,7 @@
 
 #include "Connection/AConnection.h"
 
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -177,6 +178,11 @@ BOOL IsPlainDialectName(int nDialect, const CString& name)
     return isReserved(nDialect, name) ? FALSE : TRUE;
 }
 
+CString QuoteUpperCaseName(const CString& name)
+{
+    return QuoteUnlessOrdinary(name, 'A', 'Z');
+}
+
 CString QuoteDialectName(int nDialect, const CString& name)
 {
     if (name.IsEmpty() || IsPlainDialectName(nDialect, name))
@@ -186,4 +192,27 @@ CString QuoteDialectName(int nDialect, const CString& name)
     CString inner = name;
     inner.Replace(close, CString(close) + close);
     return open + inner + close;
+}
+
+CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter, bool bBothCases)
+{
+    auto inRange = [&](char ch) { return ch >= chFirstLetter && ch <= chLastLetter; };
+    auto isLetter = [&](char ch)
+    {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        return inRange(ch) ||
+               (bBothCases && u < 128 &&
+                (inRange(static_cast<char>(std::toupper(u))) || inRange(static_cast<char>(std::tolower(u)))));
+    };
+    bool bOrdinary = !name.IsEmpty() && isLetter(name[0]);
+    for (int i = 0; bOrdinary && i < name.GetLength(); ++i)
+    {
+        const char ch = name[i];
+        bOrdinary = isLetter(ch) || (ch >= '0' && ch <= '9') || ch == '_';
+    }
+    if (bOrdinary)
+        return name;
+    CString quoted(name);
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
 }

@@ -30,6 +30,19 @@ BOOL IsIdentifierChar(int ch);
 CString QuoteIdentifier(AConnection* connection, const CString& name);
 // QuoteIdentifier of a copy of the C string (null reads as empty).
 CString QuoteIdentifierText(AConnection* connection, const char* name);
+// The name as the servers that fold ordinary names to upper case write it (DB2, SAND Analytic
+// Server): an ordinary upper-case identifier (a letter A to Z, then letters A to Z, digits and
+// "_") stays as it is; any other name, the empty one included, goes in double quotes with each
+// double quote inside doubled (QuoteUnlessOrdinary from A to Z).
+CString QuoteUpperCaseName(const CString& name);
+
+// The name as a dialect with double-quoted identifiers writes it: unchanged when it is an
+// ordinary identifier of the dialect's letter case (a letter from chFirstLetter to chLastLetter,
+// with bBothCases also in the other case, then such letters, digits and "_"), else between
+// double quotes with each inner one doubled (the empty name too). DB2 and SAND Analytic Server
+// (A to Z, through QuoteUpperCaseName), Ingres (a to z) and Birdstep RDM (both cases) use it.
+CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLastLetter,
+                            bool bBothCases = false);
 
 // The dialects whose names the DDL generators quote in their own way, each with its table of
 // reserved words.

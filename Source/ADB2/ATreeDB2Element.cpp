@@ -11,7 +11,6 @@
 namespace
 {
 constexpr UINT kRefresh = 32848;
-constexpr UINT kNotDropped = 61307; // "%s has not been dropped: ..."
 
 // The node as the form element, in the mode given (no form opens: there is no DB2 form).
 void RecordFormElement(ATreeElement* pNode, BOOL bAlter)
@@ -103,6 +102,13 @@ void ATreeDB2Element::OnExpanding()
     ATreeElement::OnExpanding();
 }
 
+int ATreeDB2Element::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                 CString& error)
+{
+    return ReadAheadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
+}
+
 int ATreeDB2Element::ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,
                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                                 CString& error)
@@ -184,25 +190,9 @@ BOOL ATreeDB2Element::OnDropObject()
         return TRUE;
     const CString statement = DropStatement();
     if (statement.IsEmpty())
-    {
-        CString text;
-        text.Format(AfxLoadText(kNotDropped), GetName().GetString());
-        ShowOutputText(text);
-        return FALSE;
-    }
-    AStatementRunner runner(GetConnection(), statement, 0);
-    runner.SetShowErrors(TRUE); // the driver shows the server's text once
-    if (GetConnection() == nullptr || runner.Execute() != AStatementRunner::kDone)
-    {
-        ShowOutputText(runner.GetError());
-        return FALSE;
-    }
+        return RefuseDrop();
+    CString text;
     if (const UINT nMessage = GetNodeRow()->object.nDropMessage; nMessage != 0)
-    {
-        CString text;
         text.Format(AfxLoadText(nMessage), GetSchema().GetString(), GetObjectName().GetString());
-        ShowOutputText(text);
-    }
-    ATreeElement::OnDropObject();
-    return TRUE;
+    return RunDropStatement(statement, text);
 }

@@ -33,6 +33,11 @@ public:
     int checkChild() override;
     // A node without children of its own loses its placeholder; then the kit's expansion.
     void OnExpanding() override;
+    // The kit's listing read ahead (ReadAheadThroughRunner): the family's listed nodes run no
+    // statement while they are made.
+    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
+                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                    CString& error) override;
     // The base's refresh (children read anew); a folder (the root included) expands once more,
     // which with its children loaded only sorts them.
     void RefreshNode() override;

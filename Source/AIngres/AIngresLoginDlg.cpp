@@ -31,12 +31,7 @@ AIngresLoginDlg::~AIngresLoginDlg()
 
 CString AIngresLoginDlg::BuildProfileText(const CString& target, const CString& user)
 {
-    CString text;
-    text.Format("%s - %s", target.GetString(), user.GetString());
-    text.Trim();
-    if (target.IsEmpty() && user.IsEmpty())
-        text = "(default)";
-    return text;
+    return JoinedProfileText(target, user);
 }
 
 // The profile list is filled between these two (InitializeListbox).

@@ -36,7 +36,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresRoot", .nElementType = 90
     .nIconId = 5249, .nImage = 183, .nParameters = 3, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 5334, .nUnconnectedImage = 206, .nReconnectedImage = 205,
              .anConnectionTexts = {0, 1, 2, ATreeNodeRow::kKeep, ATreeNodeRow::kKeep},
-             .pfnNewLogin = ATreeNodeRow::NewLogin<AIngresLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE}};
+             .pfnNewLogin = ATreeNodeRow::NewLogin<AIngresLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE},
+    .folders = {.apszClasses = {"ATreeIngresTableRoot", "ATreeIngresIndexRoot", "ATreeIngresViewRoot",
+                                "ATreeIngresProcedureRoot", "ATreeIngresSynonymRoot"},
+                .parameters = {ATreeNodeRow::Own(2)}},
+    .commands = {.menu = {{32852, 391, ATreeNodeRow::kNeedsConnection}, {32925, 1336, ATreeNodeRow::kOnlyUnconnected},
+                          {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
+                 .focusConnected = {32852}, .focusUnconnected = {32925}},
+    .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace
 
@@ -48,7 +55,7 @@ ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
 
 void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
 {
-    ATreeElement::InitializeClass(pParameters);
+    ATreeIngresElement::InitializeClass(pParameters);
     SetSchema(StoredValue(2));
 }
 

@@ -4,13 +4,15 @@
 // reconnected 205), a connection root of the node kit. It owns its AIngresConnection: it takes it
 // from the login (AIngresLoginDlg) or builds and connects it from its stored parameters (0 user,
 // 1 password - kept secret -, 2 connect string) when a saved profile or a project names them or
-// the user asks to reconnect. Its schema is the connect string. A clone shares the connection of
-// the node it copies and never disconnects it. User-interface thread only.
+// the user asks to reconnect. Its schema is the connect string. It expands into the Tables,
+// Indexes, Views, Procedures and Synonyms folders; its menu offers Disconnect and, without a
+// connection, Remove connection from project and Try to reconnect. A clone shares the connection
+// of the node it copies and never disconnects it. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "AIngres/ATreeIngresElement.h"
 
-class ATreeIngresRoot : public ATreeElement
+class ATreeIngresRoot : public ATreeIngresElement
 {
     DECLARE_DYNCREATE(ATreeIngresRoot)
 public:
@@ -19,7 +21,7 @@ public:
     explicit ATreeIngresRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
                              const CString* pConnectString = nullptr);
 
-    // The kit's initialisation, then the connect string as the schema.
+    // The family's initialisation, then the connect string as the schema.
     void InitializeClass(CStringArray* pParameters) override;
 
 protected:

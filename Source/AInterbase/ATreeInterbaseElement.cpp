@@ -20,7 +20,6 @@ namespace
 {
 constexpr UINT kRefresh = 32848;
 constexpr UINT kObjectFinder = 32847;
-constexpr UINT kNotDropped = 61307; // "%s has not been dropped: ..."
 
 // The text of a catalogue flag as a number: "NULL", blanks and text without digits are 0.
 long FlagNumber(const CString& flag)
@@ -77,10 +76,7 @@ BOOL ATreeInterbaseElement::OnDropObject()
 {
     if (IsClone())
         return TRUE;
-    CString text;
-    text.Format(AfxLoadText(kNotDropped), GetName().GetString());
-    ShowOutputText(text);
-    return FALSE;
+    return RefuseDrop();
 }
 
 void ATreeInterbaseElement::OnNewObject()

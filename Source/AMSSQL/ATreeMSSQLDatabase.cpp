@@ -41,7 +41,11 @@ ATreeMSSQLDatabase::ATreeMSSQLDatabase(const CString* pDatabase)
     InitializeNode(kRow, {pDatabase});
 }
 
-void ATreeMSSQLDatabase::OnAlterObject() {}
+void ATreeMSSQLDatabase::OnAlterObject()
+{
+    // The work tree's double click (ExpandOnDoubleClick off) comes here: the form in alter mode.
+    OpenObjectForm(TRUE);
+}
 
 BOOL ATreeMSSQLDatabase::OnDropObject()
 {

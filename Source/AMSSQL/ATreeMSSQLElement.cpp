@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL Server support: ATreeMSSQLElement — the family's menu, focus, refresh, drop, owner and the
-// catalogue reads in the node's database.
+// catalogue reads in the node's database, and a new stored procedure from the template.
 #include "AMSSQL/ATreeMSSQLElement.h"
 
 #include "AMenu/AMenu.h"
+#include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
@@ -119,13 +120,14 @@ CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString
 int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
                                       const CString& statement, int nColumns,
                                       const CatalogueCancelCheck& cancelRequested,
-                                      const CatalogueRowSink& sink, CString& error)
+                                      const CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
 {
     auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
     if (pMSSQL == nullptr)
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(bReadAhead);
     AStatementRunner::WorkerSteps steps;
     if (!database.IsEmpty())
         steps.fnBefore = [pMSSQL, database](CString& failure)
@@ -162,8 +164,9 @@ ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
 {
     return [database = WorkingDatabase()](AConnection* pConnection, const CString& statement, int nColumns,
                                           const CatalogueCancelCheck& cancelRequested,
-                                          const CatalogueRowSink& sink, CString& error)
-    { return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error); };
+                                          const CatalogueRowSink& sink, CString& error) {
+        return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
+    };
 }
 
 CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
@@ -257,4 +260,13 @@ void ATreeMSSQLElement::MakeKeyChildren(const CatalogueRow* pRow, int nRow,
     label.Format(pszLabel, table.GetString(), constraint.GetString());
     pReference->SetName(label);
     children.push_back(pReference);
+}
+
+void ATreeMSSQLElement::OpenNewProcedure()
+{
+    AMSSQLSourceDlg dialog(nullptr);
+    dialog.SetObjectType(708);
+    if (dialog.DoModal() != IDOK)
+        return;
+    OpenNewSource(dialog.GetSourceText(), 8, 54);
 }

@@ -48,6 +48,12 @@ public:
     // The owner of the node's table ("" for a class without one).
     CString GetOwner() const;
 
+    // A new stored procedure (the procedure folder's and a procedure's Add object): the
+    // new-procedure dialog (AMSSQLSourceDlg) asks for the name; on OK its text becomes the node's
+    // source text and the procedure editor (template 54) opens on it in create mode with the SQL
+    // Server syntax. Cancel changes nothing.
+    void OpenNewProcedure();
+
     // The statement's "%s" kept for the table id a ReaderByTableId fills in (a row's pfnFill).
     static CString KeepPlaceholder(AConnection* pConnection, const CString& value);
 
@@ -58,10 +64,12 @@ public:
     // Server connection held for the run (unless a run around it holds it already): the database
     // made current on the worker first when one is given (a refused switch fails the read with the
     // server's text and sends nothing more), then the statement; an Escape confirmed breaks it
-    // off through DB-Library's cancel.
+    // off through DB-Library's cancel. Reading ahead, the worker fetches on while the sink takes
+    // the rows (AStatementRunner::SetReadAhead): DB-Library takes no other statement while a
+    // result is pending, so no sink of a listing runs one.
     static int ReadInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
                               int nColumns, const CatalogueCancelCheck& cancelRequested,
-                              const CatalogueRowSink& sink, CString& error);
+                              const CatalogueRowSink& sink, CString& error, BOOL bReadAhead = FALSE);
     // Runs a statement without rows the same way, without a database switch. TRUE when it ran,
     // else error holds the server's text.
     static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
@@ -73,7 +81,7 @@ public:
 protected:
     // The database the node's statements work in: its schema (the databases folder: master).
     virtual CString WorkingDatabase() { return GetSchema(); }
-    // The kit's reader of this node: ReadInDatabase with its working database.
+    // The kit's reader of this node: ReadInDatabase with its working database, reading ahead.
     virtual CatalogueReader Reader();
     // A reader for a folder whose statements take a table's object id: once the node's database
     // is current the id of table is looked up there, then the statement runs with the id in place

@@ -3,9 +3,16 @@
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 
 #include "AClassRegistrar.h"
+#include "AStatusBar.h"
+#include "ATarvikAppServices.h"
 #include "DBUtilities/AMSSqlUtil.h"
+#include "DBUtilities/AUtil.h"
 
 #include "core/StringTable.h"
+#include "core/Utf8.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(ATreeMSSQLProcedure, ATreeElement) // the family base has no runtime class of its own
 TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLProcedure);
@@ -22,6 +29,10 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLProcedure", .nElementType 
     .object = {.bObject = TRUE},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
+
+constexpr int kSliceLength = 250;
+constexpr int kProcedureEditorTemplate = 54;
+constexpr UINT kProgressEnd = 16;
 } // namespace
 
 ATreeMSSQLProcedure::ATreeMSSQLProcedure(const CString* pDatabase, const CString* pProcedure)
@@ -62,4 +73,122 @@ BOOL ATreeMSSQLProcedure::OnDropObject()
         ShowOutputText(error);
     ATreeMSSQLElement::OnDropObject();
     return bDropped;
+}
+
+// ---- The source --------------------------------------------------------------------------------
+
+CString ATreeMSSQLProcedure::SourceStatement(const CString& procedure)
+{
+    CString statement = "SELECT ";
+    for (int i = 0; i < kSourceSlices; ++i)
+    {
+        CString slice;
+        slice.Format("SUBSTRING(sc.text, %d, 250)", i * kSliceLength + 1);
+        CString alias;
+        alias.Format("as text%d", i + 1);
+        // The columns as the catalogue's own statement lays them out: the aliases aligned.
+        statement += slice + CString(' ', std::max(1, 30 - slice.GetLength())) + alias + ",        ";
+    }
+    CString name = AMSSqlUtil::QuoteName(procedure);
+    name.Replace("'", "''");
+    statement += "LEN(sc.text + 'x') - 1 as textlength FROM sysobjects so, syscomments sc WHERE so.id = "
+                 "sc.id AND so.id = OBJECT_ID('" +
+                 name + "') ORDER BY sc.number, sc.colid";
+    return statement;
+}
+
+CString ATreeMSSQLProcedure::SourceOfRow(const std::vector<CString>& row)
+{
+    CString length = row.size() > static_cast<size_t>(kSourceSlices) ? row[kSourceSlices] : CString();
+    length.Trim();
+    // LEN counts the trailing blanks only with the 'x' behind them; a NULL text has none.
+    const int nLength = std::max(0, std::atoi(length));
+    CString text;
+    for (int i = 0; i < kSourceSlices && static_cast<size_t>(i) < row.size(); ++i)
+    {
+        const int nWanted = std::clamp(nLength - i * kSliceLength, 0, kSliceLength);
+        if (nWanted == 0)
+            break;
+        const CString& slice = row[static_cast<size_t>(i)];
+        int nBytes = 0, nChars = 0;
+        while (nChars < nWanted && nBytes < slice.GetLength())
+        {
+            nBytes = AfxUtf8NextChar(slice, slice.GetLength(), nBytes);
+            ++nChars;
+        }
+        text += slice.Left(nBytes);
+        if (nChars < nWanted)
+            text += CString(' ', nWanted - nChars);
+    }
+    return text;
+}
+
+void ATreeMSSQLProcedure::OnAlterObject()
+{
+    Trace("AMSSQLProcedure::OnAlterObject -> Try to a procedure via alter command");
+    if (GetConnection() == nullptr)
+        return;
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    Trace("AMSSQLProcedure::OnDblclk -> Get main Treeelement");
+    ATarvikAppServices* pApp = TarvikApp();
+    Trace("AMSSQLProcedure::OnDblclk -> Preparing status bar");
+    AStatusBar* pStatus = pApp ? pApp->GetStatusBar() : nullptr;
+    // Another operation's progress display is left alone.
+    const bool bOwnsProgress = pStatus && !pStatus->IsProgressActive();
+    if (bOwnsProgress)
+        pStatus->BeginProgress(0, kProgressEnd);
+    Trace("AMSSQLProcedure::OnDblclk -> Status bar has been prepared");
+    Trace("AMSSQLProcedure::OnDblclk -> Now loading procedure");
+    SetSourceText(CString());
+
+    const CString statement = SourceStatement(GetObjectName());
+    Trace("AMSSQLProcedure::OnDblclk -> CURSOR");
+    Trace(statement);
+    Trace("AMSSQLProcedure::OnDblclk -> Now execute cursor ...");
+    Trace("AMSSQLProcedure::OnDblclk -> Now fetch first record ...");
+    CString source, error;
+    int nRow = 0;
+    const int nRead = ReadInDatabase(
+        GetSchema(), GetConnection(), statement, kSourceColumns, TakeEscapeKey,
+        [&](const CatalogueRow& row)
+        {
+            source += SourceOfRow(row);
+            if (bOwnsProgress)
+                pStatus->SetProgressPos(nRow);
+            ++nRow;
+            return true;
+        },
+        error);
+    if (nRead != kReadDone)
+    {
+        util.SetCursor(IDC_ARROW);
+        if (nRead == kReadFailed)
+            util.ShowError(error);
+        if (bOwnsProgress)
+            pStatus->EndProgress();
+        return;
+    }
+    if (bOwnsProgress)
+        pStatus->SetProgressPos(kProgressEnd);
+    source.Remove('\r');
+    SetSourceText(source);
+    if (bOwnsProgress)
+        pStatus->EndProgress();
+    if (pApp)
+    {
+        pApp->SetFormElement(this, FALSE);
+        pApp->SetAlterMode(TRUE);
+        Trace("AMSSQLProcedure::OnDblclk -> Open Procedure Template");
+        const BOOL bOpened = pApp->OpenForm(kProcedureEditorTemplate);
+        Trace("AMSSQLProcedure::OnDblclk -> Identify active Source code");
+        if (bOpened)
+            util.BindActiveViewToSelection(0);
+    }
+    util.SetCursor(IDC_ARROW);
+}
+
+void ATreeMSSQLProcedure::OnNewObject()
+{
+    OpenNewProcedure();
 }

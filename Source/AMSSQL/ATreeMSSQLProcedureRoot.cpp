@@ -25,3 +25,8 @@ ATreeMSSQLProcedureRoot::ATreeMSSQLProcedureRoot(const CString* pDatabase)
 {
     InitializeNode(kRow, {pDatabase});
 }
+
+void ATreeMSSQLProcedureRoot::OnNewObject()
+{
+    OpenNewProcedure();
+}

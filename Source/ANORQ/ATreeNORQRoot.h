@@ -4,13 +4,14 @@
 // 5407/266), a connection root of the node kit. It owns its ANORQConnection (NorqGate): it takes
 // it from the login (ANORQLoginDlg) or logs in with its stored parameters (0 user, 1 password -
 // kept secret -, 2 server, 3 port) when a saved profile or a project names them or the user asks
-// to reconnect. Its label is not numbered. A clone shares the connection of the node it copies
-// and never disconnects it. User-interface thread only.
+// to reconnect. Its label is not numbered. Its first expansion makes the Tables, Views and Synonyms
+// folders (none while a project is read, which supplies them). A clone shares the connection of the node it
+// copies and never disconnects it. User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "ANORQ/ATreeNORQElement.h"
 
-class ATreeNORQRoot : public ATreeElement
+class ATreeNORQRoot : public ATreeNORQElement
 {
     DECLARE_DYNCREATE(ATreeNORQRoot)
 public:

@@ -55,15 +55,7 @@ void ATreeOracleElement::NewStoredUnit(int nUnitKind, int nEditorTemplate)
     dialog.SetUnitType(nUnitKind);
     if (dialog.DoModal() != IDOK)
         return;
-    SetSourceText(dialog.GetText());
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return;
-    pApp->SetFormElement(this, FALSE);
-    pApp->SetNewViewSyntax(2);
-    pApp->SetAlterMode(FALSE);
-    pApp->SetNextDocumentName(CString());
-    pApp->OpenForm(nEditorTemplate);
+    OpenNewSource(dialog.GetText(), 2, nEditorTemplate);
 }
 
 void ATreeOracleElement::LoadStoredUnit(const char* pszSourceQuery, const char* pszCountQuery,

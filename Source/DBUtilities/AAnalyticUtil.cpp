@@ -4,6 +4,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AAnalyticCursor.h"
+#include "QuoteIdentifier.h"
 
 namespace
 {
@@ -130,4 +131,9 @@ void AAnalyticUtil::GetPrivilegeName(CString& out, const CString& privilege)
 void AAnalyticUtil::GetSchemaListSQL(CString& out)
 {
     out = "SELECT name FROM   schemas ORDER BY name";
+}
+
+CString AAnalyticUtil::QuoteName(const CString& name)
+{
+    return QuoteUpperCaseName(name);
 }

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Per-server helpers: AAnalyticUtil, what the SAND Analytic Server trees, forms and script
 // generators share besides the connection: column-type texts, the layout of view statements,
-// domain and schema look-ups, privilege names and the editor's line ends. Without state.
+// domain and schema look-ups, privilege names, the editor's line ends and the quoting of names in
+// statements. Without state.
 #pragma once
 
 #include "core/CString.h"
@@ -33,4 +34,7 @@ public:
     // "G" Usage, "I" Insert, "D" Delete, "U" Update, "S" Select; any other text unchanged.
     void GetPrivilegeName(CString& out, const CString& privilege);
     void GetSchemaListSQL(CString& out);
+    // A name as the drop statements write it: an ordinary upper-case identifier as it is, any
+    // other name in double quotes with inner double quotes doubled (QuoteUpperCaseName).
+    static CString QuoteName(const CString& name);
 };

@@ -11,6 +11,7 @@
 #include "CSampleView.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AGridCursorSupport.h"
+#include "QuoteIdentifier.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include <cstdlib>
@@ -58,17 +59,7 @@ bool SelectedColumns(AWorkBarDlg* pWorkBar, std::vector<CString>& names, CString
 
 CString ADB2Util::QuoteName(const CString& name)
 {
-    bool bOrdinary = !name.IsEmpty() && name[0] >= 'A' && name[0] <= 'Z';
-    for (int i = 0; bOrdinary && i < name.GetLength(); ++i)
-    {
-        const char ch = name[i];
-        bOrdinary = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
-    }
-    if (bOrdinary)
-        return name;
-    CString quoted(name);
-    quoted.Replace("\"", "\"\"");
-    return "\"" + quoted + "\"";
+    return QuoteUpperCaseName(name);
 }
 
 CString ADB2Util::BuildSelectStatement(AConnection* pConnection, const CString& schema, const CString& table)

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Per-server helpers: AIngresUtil, the Ingres column definition and read-lock mode.
+// Per-server helpers: AIngresUtil, the Ingres column definition, names and read-lock mode.
 #include "DBUtilities/AIngresUtil.h"
 
+#include "QuoteIdentifier.h"
 #include "Kernel/AIngresCursor.h"
 
 #include <cstdlib>
@@ -32,4 +33,9 @@ int AIngresUtil::SetReadLock(AConnection* pConnection, const CString& mode)
     const int nResult = cursor.execute(0);
     cursor.close();
     return nResult == 0 ? 1 : 0;
+}
+
+CString AIngresUtil::QuoteName(const CString& name)
+{
+    return QuoteUnlessOrdinary(name, 'a', 'z');
 }

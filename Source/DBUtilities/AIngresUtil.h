@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Per-server helpers: AIngresUtil builds an Ingres column's definition text and sets the
-// session's read-lock mode. Without state; used by the Ingres object tree and the result grid.
+// Per-server helpers: AIngresUtil builds an Ingres column's definition text, writes a name as an
+// Ingres statement needs it and sets the session's read-lock mode. Without state; used by the Ingres object
+// tree and the result grid.
 #pragma once
 
 #include "core/CString.h"
@@ -18,4 +19,9 @@ public:
     // failed. Only the modes nolock, shared, exclusive and system (in any case) are sent; any
     // other text sends nothing and gives 0.
     int SetReadLock(AConnection* pConnection, const CString& mode);
+
+    // A name as it goes into a statement: as it is when it is an ordinary lower-case identifier
+    // (a letter, then letters, digits and underscores), else between double quotes with inner
+    // double quotes doubled.
+    static CString QuoteName(const CString& name);
 };

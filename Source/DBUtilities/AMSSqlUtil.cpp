@@ -208,7 +208,8 @@ int AMSSqlUtil::TypeCodeToColumnKind(unsigned nTypeCode)
 }
 
 CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, const CString& statement,
-                                                   int nValue, CSampleView* pView, AChildFrm* pFrame)
+                                                   int nValue, CSampleView* pView, AChildFrm* pFrame,
+                                                   const CString& database)
 {
     m_pLastThread = nullptr;
     ATarvikAppServices* pApp = TarvikApp();
@@ -216,6 +217,7 @@ CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, con
         return nullptr;
     auto* pThread = new CUIThreadMSSQLExecute;
     pThread->SetParameters(pConnection, statement, nValue, pView, pFrame);
+    pThread->SetDatabase(database);
     // Listed before it runs, so that its own sweep finds the list complete.
     std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
     pApp->GetExecuteThreadList()->AddHead(pThread);

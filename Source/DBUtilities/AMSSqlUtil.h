@@ -37,10 +37,12 @@ public:
     // 1 text, 2 number, 3 date and time, 99 other.
     static int TypeCodeToColumnKind(unsigned nTypeCode);
 
-    // Starts the procedure save worker on a clone of the connection and lists it first in the
-    // application's thread list, which owns it; null when it could not start.
+    // Starts the procedure save worker on a clone of the connection, in the database given (empty:
+    // the login's default one), and lists it first in the application's thread list, which owns
+    // it; null when it could not start.
     CUIThreadMSSQLExecute* ExecuteInThread(AConnection* pConnection, const CString& statement, int nValue,
-                                           CSampleView* pView, AChildFrm* pFrame);
+                                           CSampleView* pView, AChildFrm* pFrame,
+                                           const CString& database = CString());
     // Deletes the finished save workers (Oracle's and SQL Server's); 1 when workers remain.
     static int CleanupFinishedThreads();
 

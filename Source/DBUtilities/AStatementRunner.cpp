@@ -11,18 +11,45 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct AStatementRunner::Shared
 {
     std::mutex lock;            // guards pCursor against the worker deleting it
     ACursor* pCursor = nullptr; // the worker's cursor while it lives
     std::atomic<bool> bStop{false};
+    // Reading ahead, guarded by aheadLock: the blocks read and not yet taken, how many of them
+    // and the one the sink has are not finished, whether a call that takes them is queued and
+    // whether the user-interface thread is taking them, whether the sink asked to stop (or
+    // threw) and what it threw.
+    std::mutex aheadLock;
+    std::condition_variable taken; // a block was finished, or the sink stopped
+    std::deque<Block> ready;
+    std::vector<Block> recycled; // blocks the sink is done with, for the worker to reuse
+    int nUnfinished = 0;
+    bool bTakeQueued = false;
+    bool bTaking = false;
+    bool bSinkStopped = false;
+    std::exception_ptr sinkError;
+    // The hand-over to the sink; reached only while blocks are unfinished (the run still waits).
+    const std::function<bool(Block&)>* pHandOver = nullptr;
 };
 
 namespace
 {
+// The connections of the runs reading ahead on the user-interface thread (only that thread
+// touches it): their workers use them while the sinks take blocks.
+std::vector<const AConnection*>& ConnectionsReadingAhead()
+{
+    static std::vector<const AConnection*> s_connections;
+    return s_connections;
+}
+
 // Whether a fetch that returned no row failed or found the end of the rows. The kinds report the
 // end with an error code of their own ("1403" Oracle, "100" the driver kinds and InterBase) or
 // none ("0", empty); any other code is a failure.
@@ -158,6 +185,8 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     {
         Block block;
         block.reserve(static_cast<size_t>(m_nBlockRows));
+        // Rows handed over before: their texts take the next rows' values without allocating.
+        std::vector<Row> spare;
         while (!shared.bStop.load())
         {
             if (cursor.fetch() != 0)
@@ -166,21 +195,34 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
                     return fail();
                 break;
             }
+            if (!spare.empty())
+            {
+                block.push_back(std::move(spare.back()));
+                spare.pop_back();
+            }
+            else
+                block.emplace_back();
+            Row& row = block.back();
             if (m_columnNames.empty())
-                block.emplace_back(buffers);
+                row.assign(buffers.begin(), buffers.end());
             else
             {
-                Row& row = block.emplace_back(picks.size());
+                row.resize(picks.size());
                 for (size_t i = 0; i < picks.size(); ++i)
                     if (picks[i] >= 0)
                         row[i] = buffers[static_cast<size_t>(picks[i])];
+                    else
+                        row[i].Empty();
             }
             if (m_steps.fnEachRow)
-                m_steps.fnEachRow(block.back());
+                m_steps.fnEachRow(row);
             if (static_cast<int>(block.size()) >= m_nBlockRows)
             {
                 if (!handOver(block))
                     shared.bStop = true;
+                // What comes back (this block, or one the sink is done with) is kept for reuse.
+                for (Row& used : block)
+                    spare.push_back(std::move(used));
                 block.clear();
             }
         }
@@ -191,20 +233,168 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     return kDone;
 }
 
+bool AStatementRunner::PostBlock(const std::shared_ptr<Shared>& pShared, Block& block)
+{
+    Shared& shared = *pShared;
+    bool bPost = false;
+    {
+        std::unique_lock<std::mutex> guard(shared.aheadLock);
+        shared.taken.wait(guard, [&] { return shared.nUnfinished < kBlocksAhead || shared.bSinkStopped; });
+        if (shared.bSinkStopped)
+            return false;
+        shared.ready.push_back(std::move(block));
+        ++shared.nUnfinished;
+        bPost = !shared.bTakeQueued;
+        shared.bTakeQueued = true;
+        // A block the sink is done with comes back for its rows to be reused on this thread.
+        block.clear();
+        if (!shared.recycled.empty())
+        {
+            block = std::move(shared.recycled.back());
+            shared.recycled.pop_back();
+        }
+    }
+    if (!bPost)
+        return true; // the call already queued takes this block too
+    // The call holds the run's state, so that a call that comes after the run is harmless; a
+    // call destroyed unrun (the user-interface thread ended) gives the blocks up.
+    struct Queued
+    {
+        explicit Queued(std::shared_ptr<Shared> p) : pShared(std::move(p)) {}
+        Queued(const Queued&) = delete;
+        Queued& operator=(const Queued&) = delete;
+        ~Queued()
+        {
+            if (!bRan)
+                DropReadBlocks(*pShared);
+        }
+        std::shared_ptr<Shared> pShared;
+        bool bRan = false;
+    };
+    auto pQueued = std::make_shared<Queued>(pShared);
+    if (!AfxPostToUiThread(
+            [pQueued]
+            {
+                pQueued->bRan = true;
+                TakeReadBlocks(*pQueued->pShared);
+            }))
+        return false; // pQueued went with the call: the blocks are given up
+    return true;
+}
+
+void AStatementRunner::TakeReadBlocks(Shared& shared)
+{
+    {
+        std::lock_guard<std::mutex> guard(shared.aheadLock);
+        shared.bTakeQueued = false;
+        // A sink that waits (and so serves calls) gets no block inside itself: the loop below
+        // takes the next one once the sink is back.
+        if (shared.bTaking)
+            return;
+        shared.bTaking = true;
+    }
+    for (;;)
+    {
+        Block block;
+        bool bDrop = false;
+        {
+            std::lock_guard<std::mutex> guard(shared.aheadLock);
+            if (shared.ready.empty())
+            {
+                shared.bTaking = false;
+                return;
+            }
+            block = std::move(shared.ready.front());
+            shared.ready.pop_front();
+            bDrop = shared.bSinkStopped || shared.bStop.load(); // stopped or broken off
+        }
+        bool bGoOn = true;
+        std::exception_ptr error;
+        if (!bDrop)
+        {
+            try
+            {
+                bGoOn = (*shared.pHandOver)(block);
+            }
+            catch (...)
+            {
+                error = std::current_exception(); // rethrown on the worker, which fails the run
+                bGoOn = false;
+            }
+        }
+        {
+            std::lock_guard<std::mutex> guard(shared.aheadLock);
+            --shared.nUnfinished;
+            // Back to the worker, which made its rows: no row is freed on this thread.
+            if (shared.recycled.size() <= static_cast<size_t>(kBlocksAhead))
+                shared.recycled.push_back(std::move(block));
+            if (!bGoOn && !shared.bSinkStopped)
+            {
+                shared.bSinkStopped = true;
+                shared.sinkError = error;
+            }
+        }
+        shared.taken.notify_all();
+    }
+}
+
+void AStatementRunner::DropReadBlocks(Shared& shared)
+{
+    {
+        std::lock_guard<std::mutex> guard(shared.aheadLock);
+        shared.nUnfinished -= static_cast<int>(shared.ready.size());
+        shared.ready.clear();
+        shared.bSinkStopped = true;
+        shared.bTakeQueued = false;
+    }
+    shared.taken.notify_all();
+}
+
+void AStatementRunner::WaitForReadBlocks(Shared& shared)
+{
+    std::unique_lock<std::mutex> guard(shared.aheadLock);
+    shared.taken.wait(guard, [&] { return shared.nUnfinished == 0; });
+}
+
 AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
 {
     m_error.Empty();
     m_errorCode.Empty();
     m_nRows = 0;
-    Shared shared;
+    // Shared with the calls that take read-ahead blocks, which may come after the run.
+    auto pShared = std::make_shared<Shared>();
+    Shared& shared = *pShared;
     // The sink sees each block on the user-interface thread; the count is of the rows it saw.
-    auto handOverHere = [&](Block& block)
+    const std::function<bool(Block&)> handOverHere = [&](Block& block)
     {
         m_nRows += static_cast<int>(block.size());
         return sink(block);
     };
     if (!AfxIsUiThread())
         return Work(shared, handOverHere);
+
+    // A sink of a run reading ahead that runs a statement on that run's connection would share it
+    // with the worker: it fails instead.
+    std::vector<const AConnection*>& readingAhead = ConnectionsReadingAhead();
+    if (std::find(readingAhead.begin(), readingAhead.end(), m_pConnection) != readingAhead.end())
+    {
+        m_error = "The connection is busy: it is reading the rows of another statement.";
+        return kFailed;
+    }
+    struct ReadingAhead
+    {
+        std::vector<const AConnection*>* pList = nullptr;
+        ~ReadingAhead()
+        {
+            if (pList)
+                pList->pop_back();
+        }
+    } readingAheadHere;
+    if (m_bReadAhead)
+    {
+        readingAhead.push_back(m_pConnection);
+        readingAheadHere.pList = &readingAhead;
+    }
 
     auto handOverCarried = [&](Block& block)
     {
@@ -227,7 +417,27 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
     };
     options.dwCancelRepeatMs = AUtil::kCancelRepeatMs;
     CString error;
-    const int nWorker = util.RunInWorker([&] { end = Work(shared, handOverCarried); }, options, &error);
+    const int nWorker = util.RunInWorker(
+        [&]
+        {
+            if (!m_bReadAhead)
+            {
+                end = Work(shared, handOverCarried);
+                return;
+            }
+            shared.pHandOver = &handOverHere;
+            // The worker ends only once the sink has taken or dropped every block read.
+            struct Finish
+            {
+                Shared& shared;
+                ~Finish() { WaitForReadBlocks(shared); }
+            } finish{shared};
+            end = Work(shared, [&](Block& block) { return PostBlock(pShared, block); });
+            WaitForReadBlocks(shared);
+            if (shared.sinkError)
+                std::rethrow_exception(shared.sinkError);
+        },
+        options, &error);
     if (nWorker == AUtil::kWorkerCancelled)
     {
         util.ResetAfterCancel(m_pConnection);

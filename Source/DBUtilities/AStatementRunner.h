@@ -3,8 +3,9 @@
 // count, list, lookup or access test, a form's or a monitor's query) run on a worker through
 // AUtil::RunInWorker, so that a silent server never freezes the window. The worker makes the
 // cursor calls only (an ACursor of the connection's kind from AUtil::CreateCursor); the rows come
-// back to the user-interface thread in blocks, in row order, as carried calls, and whatever is
-// made of them (nodes, items, records) is made there. Meanwhile the user-interface thread waits
+// back to the user-interface thread in blocks, in row order, as carried calls (or, reading ahead,
+// as queued ones while the worker fetches on), and whatever is made of them (nodes, items,
+// records) is made there. Meanwhile the user-interface thread waits
 // in the platform's message wait: it paints and serves carried calls, keeps other input queued,
 // and asks the caller's cancel check whenever new input has arrived; a confirmed cancel breaks
 // the statement off through the connection's own cancel (AUtil::CancelRunningStatement, the
@@ -45,6 +46,7 @@ public:
 
     static constexpr int kBufferSize = 4096; // characters of each column's receive buffer
     static constexpr int kBlockRows = 256;   // rows handed over at a time
+    static constexpr int kBlocksAhead = 2;   // blocks a reading-ahead worker fetches beyond the sink
 
     explicit AStatementRunner(AConnection* pConnection);
     AStatementRunner(AConnection* pConnection, const CString& statement, int nColumns = 1);
@@ -70,6 +72,15 @@ public:
     // LONG columns read piece by piece, each value whole whatever its length (the cursor's
     // SetLongColumns); off by default.
     void SetPiecewiseLong(BOOL bPiecewise) { m_bPiecewiseLong = bPiecewise; }
+    // Reading ahead: the worker goes on fetching while the sink takes a block, up to
+    // kBlocksAhead blocks beyond the one the sink has, so that fetching and what the sink makes
+    // of the rows overlap. The blocks still come in row order, a sink that stops or throws still
+    // ends the run (blocks already read are dropped), and a cancel drops the blocks not yet
+    // taken. Off by default: only for sinks that make no call on the run's connection, which the
+    // worker uses meanwhile (a run on that connection started meanwhile on the user-interface
+    // thread, from the sink or anything it calls, fails at once with a busy text). Matters only
+    // for a run made on the user-interface thread.
+    void SetReadAhead(BOOL bReadAhead) { m_bReadAhead = bReadAhead; }
 
     // ---- Stopping ----
     // Asked on the user-interface thread whenever new input has arrived while the statement runs
@@ -161,6 +172,16 @@ public:
 
 private:
     struct Shared; // what the waiting thread and the worker both reach: the cursor, the stop
+    // Reading ahead. The worker's hand-over: the block joins the ones read, a call that takes them
+    // is queued on the user-interface thread unless one is, and the worker waits only while
+    // kBlocksAhead blocks are unfinished; false once the sink has stopped.
+    bool PostBlock(const std::shared_ptr<Shared>& pShared, Block& block);
+    // That call: the blocks read go to the sink in order, dropped after a stop or a cancel.
+    static void TakeReadBlocks(Shared& shared);
+    // The blocks read given up (the call could not run): the run ends as stopped.
+    static void DropReadBlocks(Shared& shared);
+    // Waits until every block read is finished.
+    static void WaitForReadBlocks(Shared& shared);
     // The worker's part: the cursor calls, with each full block handed to handOver.
     End Work(Shared& shared, const std::function<bool(Block&)>& handOver);
 
@@ -173,6 +194,7 @@ private:
     int m_nBlockRows = kBlockRows;
     BOOL m_bShowErrors = FALSE;
     BOOL m_bPiecewiseLong = FALSE;
+    BOOL m_bReadAhead = FALSE;
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;

@@ -5,6 +5,7 @@
 
 #include "ATarvikAppServices.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AIngresUtil.h"
 #include "Kernel/ASelectTables.h"
 #include "QuoteIdentifier.h"
 
@@ -23,8 +24,15 @@ BOOL AUtil::GetTablesFromSelectStatement(CStringArray& tables, CStringArray& ali
 
 CString AUtil::BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName)
 {
-    const CString object = QuoteIdentifier(pConnection, objectName);
     CString sql;
+    if (pConnection && pConnection->GetKind() == 8)
+    {
+        // Ingres: owner and name through its identifier rules ("$ingres" objects among them).
+        sql = "SELECT * FROM " + (schema.IsEmpty() ? CString() : AIngresUtil::QuoteName(schema) + ".") +
+              AIngresUtil::QuoteName(objectName);
+        return sql;
+    }
+    const CString object = QuoteIdentifier(pConnection, objectName);
     if (pConnection && pConnection->GetKind() == 6)
     {
         sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),

@@ -1,6 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleFunctionDDL, the generator of the script of an Oracle function.
-// Made by AOracleUtil's extract helpers and owned by the application's extract list.
+// DDL script generation: AOracleFunctionDDL, the generator of the script of an Oracle function: the
+// DROP statement, the CREATE keyword and the unit's stored source as the server keeps it (its
+// header "FUNCTION" ... " IS", else " AS"), "/" and the grants. Made by the Oracle tree and AOracleUtil's
+// extract helpers; owned by the application's extract list.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"
@@ -15,4 +17,10 @@ public:
     AOracleFunctionDDL(AConnection* pConnection, const CString& owner, const CString& name);
     // Sets the order only (the arguments are not used).
     void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+
+    // The whole script (StoredCodeScript). A unit without source, or whose source cannot be read
+    // (nothing is shown), keeps the comment, the keyword line and "/".
+    CString GetCreateScript() override;
+    // With IncludeDrop: the comment line and "DROP FUNCTION name" with its "/".
+    CString GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName) override;
 };

@@ -1,6 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleLibraryDDL, the generator of the script of an Oracle library.
-// Made by AOracleUtil's extract helpers and owned by the application's extract list.
+// DDL script generation: AOracleLibraryDDL, the generator of the script of an Oracle library: the DROP
+// LIBRARY statement and CREATE [OR REPLACE] LIBRARY ... IS with its file, "/" and the grants.
+// Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
+// list.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"
@@ -15,4 +17,10 @@ public:
     AOracleLibraryDDL(AConnection* pConnection, const CString& owner, const CString& name);
     // Sets the order only (the arguments are not used).
     void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+
+    // The whole script, normalised. When the library is not found or its query
+    // fails (the error is shown): the comment line alone, not normalised.
+    CString GetCreateScript() override;
+    // With IncludeDrop: the comment line and "DROP LIBRARY name" with its "/".
+    CString GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName) override;
 };

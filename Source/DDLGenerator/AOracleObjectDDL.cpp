@@ -2,6 +2,10 @@
 // DDL script generation: AOracleObjectDDL, the base of the Oracle generators.
 #include "DDLGenerator/AOracleObjectDDL.h"
 
+#include "ATreeElement.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "DDLGenerator/AOracleTriggerDDL.h"
+#include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "QuoteIdentifier.h"
 
@@ -17,6 +21,21 @@ constexpr const char* kUnlimitedExtents = "2147483645";
 bool IsBlankOrBreak(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
+// The first place of the marker (" IS", " AS") in the text, its blank standing for any blank, tab
+// or line break: a header often ends with IS or AS on a line of its own. -1 when not found.
+int FindWord(const CString& text, const char* pszMarker)
+{
+    const CString word = CString(pszMarker).Mid(1);
+    int nFirst = -1;
+    for (const char* pszSpace : {" ", "\t", "\r", "\n"})
+    {
+        const int nFound = text.Find(pszSpace + word);
+        if (nFound >= 0 && (nFirst < 0 || nFound < nFirst))
+            nFirst = nFound;
+    }
+    return nFirst;
 }
 } // namespace
 
@@ -117,6 +136,100 @@ CString AOracleObjectDDL::ScriptOf(const CString& create)
     return NormalizeScript(&script);
 }
 
+// ---- Scripts that carry stored text ----
+
+CString AOracleObjectDDL::StoredText(const CString& text, const char* pszStoredLineEnd)
+{
+    CString stored = text;
+    const CString storedEnd(pszStoredLineEnd);
+    if (!storedEnd.IsEmpty() && stored.Right(storedEnd.GetLength()) == storedEnd)
+        stored = stored.Left(stored.GetLength() - storedEnd.GetLength());
+    if (!storedEnd.IsEmpty() && storedEnd != GetLineEnd())
+        stored.Replace(storedEnd, GetLineEnd());
+    return stored;
+}
+
+CString AOracleObjectDDL::JoinScript(std::initializer_list<ScriptPiece> pieces)
+{
+    CString script, frame;
+    for (const ScriptPiece& piece : pieces)
+    {
+        if (!piece.bStored)
+            frame += piece.text;
+        else if (!piece.text.IsEmpty())
+        {
+            script += NormalizeScript(&frame) + piece.text;
+            frame.Empty();
+        }
+    }
+    return script + NormalizeScript(&frame);
+}
+
+CString AOracleObjectDDL::WithoutOwnerInHeader(const CString& source, const StoredCodeKind& kind) const
+{
+    CString upper = source;
+    upper.MakeUpper();
+    const int nKeyword = upper.Find(kind.pszKeyword);
+    int nEnd = FindWord(upper, kind.pszEndMarker);
+    if (nEnd < 0 && kind.pszOtherEnd)
+        nEnd = FindWord(upper, kind.pszOtherEnd);
+    if (nKeyword < 0 || nEnd < 0)
+        return source;
+    // The prefix the source reader put in front of the name: the owner as stored, a full stop.
+    const CString prefix = GetOwnerText() + ".";
+    CString qualified = prefix + GetNameText();
+    qualified.MakeUpper();
+    const int nFound = upper.Find(qualified, nKeyword + 1);
+    if (nFound <= nKeyword || nFound >= nEnd || source.Mid(nFound, prefix.GetLength()) != prefix)
+        return source;
+    return source.Left(nFound) + source.Mid(nFound + prefix.GetLength());
+}
+
+CString AOracleObjectDDL::StoredCodeScript(const StoredCodeKind& kind)
+{
+    AConnection* pConnection = GetConnection();
+    CString* pOwner = GetOwner();
+    CString* pName = GetName();
+    const CString lineEnd = GetLineEnd();
+    const CString head = GetDropStatement(pConnection, pOwner, pName) +
+                         CommentLine(kind.nCreateComment, pConnection, pOwner, pName) +
+                         GetCreateKeyword(pConnection, pOwner, pName) + lineEnd;
+    CString source;
+    if (auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection))
+        source = (AOracleUtil().*kind.pfnSource)(pOracle, *pOwner, *pName);
+    if (!GetPrefixSchema())
+        source = WithoutOwnerInHeader(source, kind);
+    return JoinScript({{head},
+                       {StoredText(source, "\r\n"), true},
+                       {lineEnd + "/" + lineEnd + GetGrants(pConnection, pOwner, pName)}});
+}
+
+// ---- Queued generators ----
+
+void AOracleObjectDDL::QueueGenerators(AConnection* pConnection, const CString& statement,
+                                       NewGeneratorFn pfnNew)
+{
+    DictionaryQuery objects(pConnection, statement, 2, 0);
+    if (!objects.Execute())
+        return;
+    while (objects.Fetch())
+        ATreeElement::AddToExtractList(pfnNew(GetConnection(), objects[0], objects[1]));
+}
+
+void AOracleObjectDDL::QueueTriggers(AConnection* pConnection, CString* pOwner, CString* pName)
+{
+    if (!GetIncludeTriggers())
+        return;
+    CString statement;
+    statement.Format(
+        "SELECT owner, \t    trigger_name FROM   sys.all_triggers WHERE  table_owner = '%s' AND    "
+        "table_name = '%s'",
+        Literal(TextOf(pOwner)).GetString(), Literal(TextOf(pName)).GetString());
+    QueueGenerators(pConnection, statement,
+                    [](AConnection* pOn, const CString& owner, const CString& name) -> ADDLGenerator*
+                    { return new AOracleTriggerDDL(pOn, owner, name); });
+}
+
 // ---- Texts of the storage-object scripts ----
 
 CString AOracleObjectDDL::Trimmed(const CString& text)
@@ -206,11 +319,13 @@ CString AOracleObjectDDL::StorageClause(const StorageValues& values, bool bOnlyF
 // ---- DictionaryQuery ----
 
 AOracleObjectDDL::DictionaryQuery::DictionaryQuery(AConnection* pConnection, const CString& statement,
-                                                   int nColumns, int bShowErrors)
+                                                   int nColumns, int bShowErrors, bool bLongColumns)
     : m_buffers(static_cast<size_t>(nColumns), CString(' ', kBufferSize))
 {
     CString text = statement;
     m_pCursor = std::make_unique<AOracleCursor>(pConnection, &text, bShowErrors);
+    if (bLongColumns)
+        m_pCursor->SetLongColumns(TRUE);
     for (CString& buffer : m_buffers)
         m_pCursor->describeSelect(pConnection, &buffer);
 }

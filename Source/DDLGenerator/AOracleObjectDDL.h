@@ -10,10 +10,13 @@
 
 #include "DDLGenerator/ADDLGenerator.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+class AOracleConnection;
 class AOracleCursor;
+class AOracleUtil;
 
 class AOracleObjectDDL : public ADDLGenerator
 {
@@ -83,7 +86,10 @@ public:
     class DictionaryQuery
     {
     public:
-        DictionaryQuery(AConnection* pConnection, const CString& statement, int nColumns, int bShowErrors);
+        // bLongColumns: the columns come in pieces, so a LONG value (a trigger body, a view's
+        // text) arrives whole whatever its length.
+        DictionaryQuery(AConnection* pConnection, const CString& statement, int nColumns, int bShowErrors,
+                        bool bLongColumns = false);
         ~DictionaryQuery();
         DictionaryQuery(const DictionaryQuery&) = delete;
         DictionaryQuery& operator=(const DictionaryQuery&) = delete;
@@ -120,4 +126,48 @@ protected:
     // The object's whole script: its DROP statement (GetDropStatement), the CREATE text and its
     // grants (GetGrants), all on the generator's own connection, owner and name; normalised.
     CString ScriptOf(const CString& create);
+
+    // ---- Scripts that carry text the server keeps (stored source, trigger bodies, view texts) ----
+    // The stored text with each of its line ends (pszStoredLineEnd: "\r\n" of the source readers,
+    // "\n" of LONG columns) made the script's line end, and without one line end at its very end
+    // (the script's own line end follows it).
+    static CString StoredText(const CString& text, const char* pszStoredLineEnd);
+    // A piece of a script: text the generator writes (its frame) or text the server keeps.
+    struct ScriptPiece
+    {
+        CString text;
+        bool bStored = false;
+    };
+    // The pieces joined: each run of frame pieces (drop statement, comments, keywords, "/",
+    // grants) normalised as one, each stored piece between them as it stands, so its empty and
+    // tab-only lines stay. An empty stored piece joins the frame around it into one run.
+    CString JoinScript(std::initializer_list<ScriptPiece> pieces);
+
+    // What a stored-code generator's kind writes (functions, procedures, packages, types and
+    // their bodies).
+    struct StoredCodeKind
+    {
+        const char* pszKeyword;   // the header keyword, "FUNCTION", "PACKAGE BODY" ...
+        const char* pszEndMarker; // the end of the header, " IS" or " AS"
+        const char* pszOtherEnd;  // the end taken when the first does not occur; null: none
+        UINT nCreateComment;      // the creation comment's string
+        // The source reader of the kind.
+        CString (AOracleUtil::*pfnSource)(AOracleConnection*, const CString&, const CString&);
+    };
+    // The whole script of a stored unit of the kind: its DROP statement, the creation comment,
+    // the CREATE keyword on a line of its own, the stored source as it stands (the owner in front
+    // of the unit's own name in its header taken out without PrefixSchema), "/" and the grants.
+    CString StoredCodeScript(const StoredCodeKind& kind);
+    // The source with the owner and full stop that stand in front of the unit's own name in its
+    // header (from the keyword to the end marker) taken out; unchanged when the header or that
+    // prefix is not found.
+    CString WithoutOwnerInHeader(const CString& source, const StoredCodeKind& kind) const;
+
+    // Appends one generator per row of a two-column (owner, name) query to the extract list, each
+    // on the generator's own connection; nothing when the query fails.
+    using NewGeneratorFn = ADDLGenerator* (*)(AConnection* pConnection, const CString& owner,
+                                              const CString& name);
+    void QueueGenerators(AConnection* pConnection, const CString& statement, NewGeneratorFn pfnNew);
+    // With IncludeTriggers: a trigger generator per trigger of the given table or view.
+    void QueueTriggers(AConnection* pConnection, CString* pOwner, CString* pName);
 };

@@ -1,6 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: AOracleSequenceDDL, the generator of the script of an Oracle sequence.
-// Made by AOracleUtil's extract helpers and owned by the application's extract list.
+// DDL script generation: AOracleSequenceDDL, the generator of the script of an Oracle sequence: the
+// DROP SEQUENCE statement and CREATE SEQUENCE starting at the sequence's current position (its
+// last number), with its increment, limits, cycling, cache and ordering, "/" and the grants.
+// Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
+// list.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"
@@ -15,4 +18,11 @@ public:
     AOracleSequenceDDL(AConnection* pConnection, const CString& owner, const CString& name);
     // Sets the order only (the arguments are not used).
     void Init(AConnection* pConnection, CString* pOwner, CString* pName) override;
+
+    // The whole script, normalised. When the sequence is not found or its query
+    // fails (the error is shown): the comment lines and "CREATE SEQUENCE name" with its line break
+    // alone, not normalised.
+    CString GetCreateScript() override;
+    // With IncludeDrop: the comment line and "DROP SEQUENCE name" with its "/".
+    CString GetDropStatement(AConnection* pConnection, CString* pOwner, CString* pName) override;
 };

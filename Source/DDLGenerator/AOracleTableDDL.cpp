@@ -2,9 +2,7 @@
 // DDL script generation: AOracleTableDDL (see AOracleTableDDL.h).
 #include "DDLGenerator/AOracleTableDDL.h"
 
-#include "ATreeElement.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
-#include "DDLGenerator/AOracleTriggerDDL.h"
 #include "QuoteIdentifier.h"
 
 namespace
@@ -419,26 +417,9 @@ BOOL AOracleTableDDL::ReferencedKey(const CString& constraintName, CString* pTex
 
 // ---- Indexes and triggers ----
 
-template <class Generator>
-void AOracleTableDDL::QueueGenerators(AConnection* pConnection, const CString& statement)
-{
-    DictionaryQuery objects(pConnection, statement, 2, 0);
-    if (!objects.Execute())
-        return;
-    while (objects.Fetch())
-        ATreeElement::AddToExtractList(new Generator(GetConnection(), objects[0], objects[1]));
-}
-
 CString AOracleTableDDL::ExtractTriggers(AConnection* pConnection, CString* pOwner, CString* pName)
 {
-    if (!GetIncludeTriggers())
-        return CString();
-    CString statement;
-    statement.Format(
-        "SELECT owner, \t    trigger_name FROM   sys.all_triggers WHERE  table_owner = '%s' AND    "
-        "table_name = '%s'",
-        Literal(TextOf(pOwner)).GetString(), Literal(TextOf(pName)).GetString());
-    QueueGenerators<AOracleTriggerDDL>(pConnection, statement);
+    QueueTriggers(pConnection, pOwner, pName);
     return CString();
 }
 
@@ -463,6 +444,8 @@ CString AOracleTableDDL::ExtractIndexes(AConnection* pConnection, CString* pOwne
             owner.GetString(), name.GetString());
         statement += keys;
     }
-    QueueGenerators<AOracleIndexDDL>(pConnection, statement);
+    QueueGenerators(pConnection, statement,
+                    [](AConnection* pOn, const CString& owner, const CString& name) -> ADDLGenerator*
+                    { return new AOracleIndexDDL(pOn, owner, name); });
     return CString();
 }

@@ -82,6 +82,4 @@ private:
     BOOL ReferencedKey(const CString& constraintName, CString* pText);
     // The COMMENT ON TABLE and COMMENT ON COLUMN statements of the table.
     CString CommentStatements();
-    // Appends one generator per row of a two-column (owner, name) query to the extract list.
-    template <class Generator> void QueueGenerators(AConnection* pConnection, const CString& statement);
 };

@@ -369,6 +369,16 @@ CString ALoginDlg::ShownName(const CString& name, const CString& whenEmpty, BOOL
     return shown;
 }
 
+CString ALoginDlg::JoinedProfileText(const CString& first, const CString& second)
+{
+    if (first.IsEmpty() && second.IsEmpty())
+        return kDefault;
+    CString text;
+    text.Format("%s - %s", first.GetString(), second.GetString());
+    text.Trim();
+    return text;
+}
+
 CString ALoginDlg::Text(UINT nID)
 {
     CString text;

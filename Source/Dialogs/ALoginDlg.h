@@ -169,6 +169,9 @@ protected:
     // A name as a profile's line shows it: trimmed, whenEmpty when nothing is left, and in lower
     // case with bLower.
     static CString ShownName(const CString& name, const CString& whenEmpty, BOOL bLower);
+    // A profile's line of two names: "<first> - <second>", trimmed; "(default)" when both are
+    // empty.
+    static CString JoinedProfileText(const CString& first, const CString& second);
     // The string table's text nID.
     static CString Text(UINT nID);
     // Writes the line to the trace when the trace is on.

@@ -14,6 +14,7 @@
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AOracle/ATreeOracleRoot.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
+#include "AVelocis/ATreeVelocisRoot.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
 #include "AMainFrameServices.h"
@@ -55,9 +56,9 @@ template <class TRoot> ATreeElement* MakeRootOf(AWorkBarDlg::RootKind eKind, con
     return pRoot;
 }
 
-// The roots of the kinds whose login has been built; the others have none yet.
+// The roots of the kinds, in the order of the kinds.
 AWorkBarDlg::RootFactory g_rootFactories[AWorkBarDlg::kRootKinds] = {
-    MakeRootOf<ATreeOracleRoot>,    MakeRootOf<ATreeMySqlRoot>,      nullptr,
+    MakeRootOf<ATreeOracleRoot>,    MakeRootOf<ATreeMySqlRoot>,      MakeRootOf<ATreeVelocisRoot>,
     MakeRootOf<ATreeInterbaseRoot>, MakeRootOf<ATreePostgreSQLRoot>, MakeRootOf<ATreeMSSQLRoot>,
     MakeRootOf<ATreeDB2Root>,       MakeRootOf<ATreeIngresRoot>,     MakeRootOf<ATreeAnalyticRoot>,
     MakeRootOf<ATreeArchiverRoot>,  MakeRootOf<ATreeNORQRoot>};

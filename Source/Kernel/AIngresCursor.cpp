@@ -153,7 +153,7 @@ int AIngresCursor::open(AConnection* pConnection, CString* pStatement)
     m_bDescribed = 0;
     m_bBeganTransaction = 0;
     m_columns.clear();
-    m_hError = nullptr;
+    SetError(nullptr);
     RunQuery();
     return 1;
 }
@@ -164,11 +164,11 @@ bool AIngresCursor::Finish(const IIAPI_GENPARM& block)
     const bool bWaited = pClient->WaitForCompletion(block);
     if (!bWaited || block.gp_errorHandle)
     {
-        m_hError = block.gp_errorHandle;
+        SetError(block.gp_errorHandle);
         display_error();
         return false;
     }
-    m_hError = nullptr;
+    SetError(nullptr);
     return true;
 }
 
@@ -264,7 +264,7 @@ int AIngresCursor::close()
         if (!Finish(parm.cl_genParm))
             return 0;
     }
-    m_hError = nullptr;
+    SetError(nullptr);
     m_hStatement = nullptr;
     // Only a transaction that this statement began ends here, and only when no statement changed
     // data in it: the user's pending changes wait for Commit or Rollback.
@@ -499,13 +499,13 @@ int AIngresCursor::GetColumns(const AIngresClient& client, IIAPI_GETCOLPARM& par
         return 1;
     if (!bWaited || status > IIAPI_ST_WARNING)
     {
-        m_hError = parm.gc_genParm.gp_errorHandle;
+        SetError(parm.gc_genParm.gp_errorHandle);
         display_error();
         return -1;
     }
     if (parm.gc_genParm.gp_errorHandle)
     {
-        m_hError = parm.gc_genParm.gp_errorHandle;
+        SetError(parm.gc_genParm.gp_errorHandle);
         row.bRowError = true;
     }
     return 0;
@@ -578,8 +578,40 @@ void AIngresCursor::display_error()
     if (!m_bShowErrors || m_pConnection == nullptr)
         return;
     m_pConnection->SetErrorHandle(m_hError);
-    if (m_hError)
-        m_pConnection->display_error();
+    // A record is shown once, however many callers report the same failure.
+    if (m_hError == nullptr || m_bErrorShown)
+        return;
+    m_bErrorShown = true;
+    ReadErrorRecord();
+    if (m_strErrorRecord.IsEmpty())
+        AConnectionServices::ShowMessage("No error but error routine called", "Error", MB_OK);
+    else
+        AConnectionServices::ShowMessage(m_strErrorRecord, "TarvikSQL Error", MB_ICONERROR);
+}
+
+void AIngresCursor::SetError(void* hError)
+{
+    m_hError = hError;
+    m_bErrorRead = false;
+    m_bErrorShown = false;
+}
+
+void AIngresCursor::ReadErrorRecord()
+{
+    // The client hands each record of a handle out once: it is read the first time and kept.
+    if (m_bErrorRead)
+        return;
+    m_bErrorRead = true;
+    m_strErrorRecord.Empty();
+    const AIngresClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    if (m_hError == nullptr || pClient == nullptr)
+        return;
+    IIAPI_GETEINFOPARM info{};
+    info.ge_errorHandle = m_hError;
+    pClient->getErrorInfo(&info);
+    if (info.ge_status == IIAPI_ST_SUCCESS && info.ge_errorCode != 0)
+        m_strErrorRecord.Format("Ingres error %i - %s", static_cast<int>(info.ge_errorCode),
+                                info.ge_message ? info.ge_message : "");
 }
 
 int AIngresCursor::GetStatus()
@@ -595,16 +627,10 @@ CString* AIngresCursor::GetErrorCode()
 CString* AIngresCursor::GetErrorText()
 {
     m_strErrorText.Empty();
-    const AIngresClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
-    if (m_hError == nullptr || pClient == nullptr)
+    if (m_hError == nullptr || m_pConnection == nullptr || m_pConnection->GetClient() == nullptr)
         return &m_strErrorText;
-    IIAPI_GETEINFOPARM info{};
-    info.ge_errorHandle = m_hError;
-    pClient->getErrorInfo(&info);
-    if (info.ge_status == IIAPI_ST_SUCCESS && info.ge_errorCode != 0)
-        m_strErrorText.Format("Ingres error %i - %s", static_cast<int>(info.ge_errorCode),
-                              info.ge_message ? info.ge_message : "");
-    else
-        m_strErrorText = "Ingres error : no error but error routine called";
+    ReadErrorRecord();
+    m_strErrorText = m_strErrorRecord.IsEmpty() ? CString("Ingres error : no error but error routine called")
+                                                : m_strErrorRecord;
     return &m_strErrorText;
 }

@@ -65,6 +65,10 @@ public:
                                  const unsigned char* pValue, int nValueLength);
 
 private:
+    // A new error handle (null: none), its record not read nor shown yet.
+    void SetError(void* hError);
+    // Reads the record of the error handle once (the client gives each record out once).
+    void ReadErrorRecord();
     struct Column
     {
         int nType = 0;
@@ -105,6 +109,9 @@ private:
     std::vector<ReceiveBuffer> m_outputs; // entry n-1 is buffer n
     void* m_hStatement = nullptr;
     void* m_hError = nullptr;    // error handle of the statement's last failed call
+    bool m_bErrorRead = false;   // its record has been read into m_strErrorRecord
+    bool m_bErrorShown = false;  // ... and shown in a box
+    CString m_strErrorRecord;    // "Ingres error <code> - <message>", empty without a record
     int m_bQueryFailed = 0;      // the statement or its description failed
     int m_bBeganTransaction = 0; // the statement started the connection's transaction
     int m_bDescribed = 0;        // the description has been read

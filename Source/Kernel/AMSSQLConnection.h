@@ -51,7 +51,7 @@ public:
     int Rollback() override;
     int PrepareDynamicFunctions(HMODULE hModule) override;
     int CheckBusy() override;
-    // Upper-cases schema and object name and starts the description helper thread.
+    // Starts the description helper thread with schema and object name as the caller spelled them.
     void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
                                CWnd* pParent) override;
 

@@ -171,6 +171,23 @@ CString AMSSQLCursor::ValueText(int nType, const unsigned char* pData, int nLeng
     return CString(reinterpret_cast<const char*>(text.data()), static_cast<int>(n));
 }
 
+int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText)
+{
+    static const char kNull[] = "NULL";
+    pszText = kNull;
+    if (nLength <= 0)
+        return static_cast<int>(sizeof kNull) - 1;
+    // As ValueText, in room that stays from row to row.
+    const size_t nRoom = static_cast<size_t>(nLength) * 2 + 64;
+    if (m_converted.size() < nRoom)
+        m_converted.resize(nRoom);
+    const std::int32_t n = m_pConnection->GetClient()->convert(
+        m_pConnection->GetProcess(), nType, pData, nLength, AMSSQLClient::kCharType, m_converted.data(),
+        static_cast<std::int32_t>(nRoom));
+    pszText = reinterpret_cast<const char*>(m_converted.data());
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
 int AMSSQLCursor::fetch()
 {
     if (!m_pConnection || !m_pConnection->isConnected())
@@ -186,9 +203,11 @@ int AMSSQLCursor::fetch()
         for (size_t i = 0; i < m_buffers.size(); ++i)
         {
             const int column = static_cast<int>(i) + 1;
-            const CString value =
-                ValueText(c.coltype(pProcess, column), c.data(pProcess, column), c.datlen(pProcess, column));
-            StoreValue(m_buffers[i].pText, m_buffers[i].nSize, value, value.GetLength());
+            const char* pszText = nullptr;
+            const int nLength = ConvertValue(c.coltype(pProcess, column), c.data(pProcess, column),
+                                             c.datlen(pProcess, column), pszText);
+            StoreValue(m_buffers[i].pText, m_buffers[i].nSize, nLength < 0 ? "" : pszText,
+                       nLength < 0 ? 0 : static_cast<size_t>(nLength));
         }
         return 0;
     }

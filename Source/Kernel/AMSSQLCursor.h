@@ -62,12 +62,16 @@ public:
 private:
     // The value of a column as DB-Library renders it in characters; "NULL" for a null value.
     CString ValueText(int nType, const unsigned char* pData, int nLength) const;
+    // The same rendered into m_converted: its characters and their number, -1 when the
+    // conversion failed (no characters).
+    int ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText);
 
     AMSSQLConnection* m_pConnection = nullptr;
     CString m_strErrorText;
     CString m_strErrorCode;
     CString* m_pStatement = nullptr;
     std::vector<ReceiveBuffer> m_buffers;
+    std::vector<unsigned char> m_converted; // the last value rendered, its room kept from row to row
     CStringArray m_computeValues;
     int m_nColumns = 0;
     int m_nComputes = 0;

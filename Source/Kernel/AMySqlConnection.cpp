@@ -252,10 +252,7 @@ int AMySqlConnection::Rollback()
 void AMySqlConnection::ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject,
                                              int x, int y, CWnd* pParent)
 {
-    if (pSchema)
-        pSchema->MakeUpper();
-    if (pObject)
-        pObject->MakeUpper();
+    // The names keep their spelling: a server that tells names by case knows them only so.
     // The worker deletes itself when it ends; the pointer is only remembered, never used.
     m_pDescribeThread = AConnectionServices::ShowObjectDescription(
         pConnection, pSchema ? *pSchema : CString(), pObject ? *pObject : CString(), x, y, pParent);

@@ -48,8 +48,8 @@ public:
     int Rollback() override;
     // The kind's busy message while a worker holds the connection or a statement runs; 1 busy.
     int CheckBusy() override;
-    // Upper-cases the names in place and starts the describe worker (CUIThreadShowHelper), which
-    // deletes itself when done.
+    // Starts the describe worker (CUIThreadShowHelper) with the names as the caller spelled them;
+    // the worker deletes itself when done.
     void ShowObjectDescription(AConnection* pConnection, CString* pSchema, CString* pObject, int x, int y,
                                CWnd* pParent) override;
 

@@ -87,6 +87,7 @@ constexpr ub2 SQLT_NUM = 2;
 constexpr ub2 SQLT_STR = 5; // zero-terminated text
 constexpr ub2 SQLT_LNG = 8; // LONG
 constexpr ub2 SQLT_DAT = 12;
+constexpr ub2 SQLT_LBI = 24; // LONG RAW
 constexpr ub2 SQLT_BLOB = 113;
 
 // ---- Error numbers the classes test -----------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/CStringArray.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -20,6 +21,8 @@ const int kDefineSize = 3999;        // a value of up to 3998 bytes and its term
 const int kLongDefineSize = 1048576; // announced for a column that comes in pieces
 const ub4 kPieceSize = 4000;         // bytes of one piece of a long value
 const int kErrorTextSize = 4096;
+const int kMaxWidth = 32767; // the widest value a column of bounded width holds, in bytes
+const int kMaxCharBytes = 4; // bytes of one character in the widest character set
 const int kErrorRoutineSize = 512;
 
 bool IsSuccess(sword status)
@@ -188,11 +191,10 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     column->pBuffer = pBuffer;
     column->nSize = pBuffer->GetLength();
     ub2 type = SQLT_STR;
+    int fieldType = 0, fieldSize = 0;
     if (countFields(m_pConnection) >= 1)
     {
-        CString name;
-        int fieldType = 0;
-        getFieldInfo(m_nColumn, &name, &fieldType, nullptr);
+        getFieldInfo(m_nColumn, nullptr, &fieldType, m_bLongColumns ? &fieldSize : nullptr);
         column->bBlob = fieldType == SQLT_BLOB;
     }
     void* pValue = nullptr;
@@ -216,10 +218,25 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
         // define's error that would follow it.
         if (RunStatement(0) != 0)
             return 1;
-        column->bPieces = true;
-        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
-                                      pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,
-                                      nullptr, OCI_DYNAMIC_FETCH);
+        if (column->bBlob || fieldType == SQLT_LNG || fieldType == SQLT_LBI)
+        {
+            column->bPieces = true;
+            status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
+                                          pValue, kLongDefineSize, type, &column->nIndicator,
+                                          &column->nLength, nullptr, OCI_DYNAMIC_FETCH);
+        }
+        else
+        {
+            // A column of bounded width comes whole in one area with room for its widest value
+            // in any character set (up to four bytes a character): no pieces to ask for.
+            column->bWhole = true;
+            column->nAreaSize = std::max(kDefineSize, std::min(fieldSize, kMaxWidth) * kMaxCharBytes + 1);
+            column->area.reset(new char[static_cast<size_t>(column->nAreaSize)]);
+            column->area[0] = 0;
+            status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
+                                          column->area.get(), column->nAreaSize, type, &column->nIndicator,
+                                          &column->nLength, nullptr, OCI_DEFAULT);
+        }
     }
     else
     {
@@ -227,6 +244,7 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
         if (!column->bBlob)
         {
             column->area = std::make_unique<char[]>(kDefineSize);
+            column->nAreaSize = kDefineSize;
             pValue = column->area.get();
         }
         else
@@ -272,7 +290,7 @@ int AOracleCursor::countFields(AConnection*)
     return m_nDescribedFields;
 }
 
-void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
+void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize)
 {
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
@@ -298,15 +316,26 @@ void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
         ErrorRoutine();
         return;
     }
-    ub2 type = 0;
-    pClient->AttrGet(pParam, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, m_pError);
-    OraText* name = nullptr;
-    ub4 length = 0;
-    pClient->AttrGet(pParam, OCI_DTYPE_PARAM, &name, &length, OCI_ATTR_NAME, m_pError);
-    if (pName)
-        pName->str().assign(name ? reinterpret_cast<const char*>(name) : "", name ? length : 0);
+    // Only what the caller asks for: each attribute is a call into the client.
     if (pType)
+    {
+        ub2 type = 0;
+        pClient->AttrGet(pParam, OCI_DTYPE_PARAM, &type, nullptr, OCI_ATTR_DATA_TYPE, m_pError);
         *pType = type;
+    }
+    if (pName)
+    {
+        OraText* name = nullptr;
+        ub4 length = 0;
+        pClient->AttrGet(pParam, OCI_DTYPE_PARAM, &name, &length, OCI_ATTR_NAME, m_pError);
+        pName->str().assign(name ? reinterpret_cast<const char*>(name) : "", name ? length : 0);
+    }
+    if (pSize)
+    {
+        ub2 size = 0;
+        pClient->AttrGet(pParam, OCI_DTYPE_PARAM, &size, nullptr, OCI_ATTR_DATA_SIZE, m_pError);
+        *pSize = size;
+    }
 }
 
 int AOracleCursor::execute(int bDescribeOnly)
@@ -384,13 +413,15 @@ int AOracleCursor::fetch()
     if (status == OCI_NEED_DATA && m_bLongColumns)
         status = ReadPieces(status);
     const bool bRow = status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO;
-    const int code = get_error_code();
     if (bRow)
         StoreColumns();
     if (status == 2)
         return 0;
     if (status != OCI_SUCCESS)
     {
+        // The error handle is read only when the fetch did not simply succeed: it is one client
+        // call and a copy of its text for every row otherwise.
+        const int code = get_error_code();
         CString trace;
         trace.Format("AOracleCursor::fetchOCI8 -> Fetch routine returns %i for fetch", status);
         TraceLine(trace);
@@ -463,7 +494,15 @@ void AOracleCursor::StoreColumns()
             column.pBuffer->Empty();
             continue;
         }
-        const size_t length = strnlen(column.area.get(), kDefineSize);
+        const size_t length = strnlen(column.area.get(), static_cast<size_t>(column.nAreaSize));
+        if (column.bWhole)
+        {
+            // As a value read in pieces: whole, the buffer grows.
+            if (column.nIndicator > 0)
+                TraceLine("AOracleCursor::fetchOCI8 -> Value of a long column truncated");
+            column.pBuffer->str().assign(column.area.get(), length);
+            continue;
+        }
         if (column.nIndicator > 0 || length > static_cast<size_t>(column.nSize))
         {
             CString trace;

@@ -80,12 +80,14 @@ private:
     {
         CString* pBuffer = nullptr;
         int nSize = 0;                // the caller's buffer length at describeSelect
-        std::unique_ptr<char[]> area; // the defined value area (3999 bytes), absent for BLOB/LONG
+        std::unique_ptr<char[]> area; // the defined value area, absent for BLOB/LONG
+        int nAreaSize = 0;            // its bytes (3999, or the room for the column's widest value)
         short nIndicator = 0;
         unsigned short nLength = 0; // returned length
         OCIDefine* pDefine = nullptr;
         bool bBlob = false;
-        bool bPieces = false;    // defined for dynamic fetch (long columns)
+        bool bPieces = false;    // defined for dynamic fetch (a LONG column read in pieces)
+        bool bWhole = false;     // read in pieces' place: the value whatever the buffer's length
         bool bTruncated = false; // a LONG value was cut to the buffer
     };
     // A bound placeholder: the caller's string and the area the client reads and writes.

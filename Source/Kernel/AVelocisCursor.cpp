@@ -214,8 +214,11 @@ void AVelocisCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* 
 
 void AVelocisCursor::display_error()
 {
-    if (m_bShowErrors && m_pConnection)
-        m_pConnection->ShowError(m_hStatement);
+    if (!m_bShowErrors || !m_pConnection)
+        return;
+    // The client hands each record out once: the one shown stays the statement's error text.
+    const long nativeCode = GetNativeError();
+    m_pConnection->ShowErrorRecord(m_strErrorState, nativeCode, m_strErrorText);
 }
 
 int AVelocisCursor::GetStatus()

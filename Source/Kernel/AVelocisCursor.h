@@ -37,6 +37,8 @@ public:
     // more rows, another value an error (shown with the show-errors flag). A NULL value gives an
     // empty buffer.
     int fetch() override;
+    // With the show-errors flag: the statement's next error record in the connection's box
+    // (AVelocisConnection::ShowErrorRecord); its message stays the error text.
     void display_error() override;
     int GetStatus() override;
     CString* GetErrorCode() override;

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLSessionChildFrame, empty until its subsystem fills it in.
+// Session monitors: AMSSQLSessionChildFrame (see AMSSQLSessionChildFrame.h).
 #include "Sessionmanagement/AMSSQLSessionChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AMSSQLSessionChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(AMSSQLSessionChildFrame, AChildFrm)

@@ -1,14 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLSessionChildFrame, the child frame of document template 53. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Session monitors: AMSSQLSessionChildFrame, the frame of the SQL Server session monitor (document template
+// 53): a plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface
+// thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
 
-class AMSSQLSessionChildFrame : public CMDIChildWnd
+#include "ui/CSplitterWnd.h"
+
+class AMSSQLSessionChildFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(AMSSQLSessionChildFrame)
 
 protected:
     AMSSQLSessionChildFrame() = default;
+
+    CSplitterWnd m_wndSplitter; // kept beside the view as the monitors' frames always had one; not created
 };

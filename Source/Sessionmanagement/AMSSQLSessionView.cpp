@@ -1,7 +1,45 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMSSQLSessionView, empty until its subsystem fills it in.
+// Session monitors: AMSSQLSessionView — the SQL Server processes (see AMSSQLSessionView.h).
 #include "Sessionmanagement/AMSSQLSessionView.h"
 
-IMPLEMENT_DYNCREATE(AMSSQLSessionView, CView)
+#include "DBUtilities/AMSSqlUtil.h"
 
-void AMSSQLSessionView::OnDraw(CDC* /*pDC*/) {}
+#include "core/StringTable.h"
+
+IMPLEMENT_DYNCREATE(AMSSQLSessionView, ASessionMonitorView)
+
+int AMSSQLSessionView::StateImageOf(const CString& status)
+{
+    return StateImage(status, {"sleeping", "background"}, "runnable");
+}
+
+UINT AMSSQLSessionView::GetTabTitleId(BOOL& bDefaultWhenEmpty) const
+{
+    bDefaultWhenEmpty = TRUE;
+    return 1371; // "MSSQL Sessions :"
+}
+
+std::vector<CString> AMSSQLSessionView::GetCaptions() const
+{
+    // "Active", "SPID", "ECID", "Status", "Loginname", "Hostname", "BLK", "DBName", "Command"
+    std::vector<CString> captions;
+    for (UINT nId = 1372; nId <= 1380; ++nId)
+        captions.push_back(AfxLoadText(nId));
+    return captions;
+}
+
+void AMSSQLSessionView::PrepareListing(AStatementRunner& runner) const
+{
+    runner.SetStatement("EXEC SP_WHO");
+    runner.SetColumns(8);
+}
+
+int AMSSQLSessionView::GetStateImage(const AStatementRunner::Row& row) const
+{
+    return StateImageOf(row.size() > 2 ? row[2] : CString());
+}
+
+BOOL AMSSQLSessionView::KillSession(AConnection* pConnection, int nId)
+{
+    return AMSSqlUtil().KillProcess(pConnection, nId);
+}

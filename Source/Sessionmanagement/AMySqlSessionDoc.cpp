@@ -1,5 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlSessionDoc, empty until its subsystem fills it in.
+// Session monitors: AMySqlSessionDoc — the MySQL monitor's title (see AMySqlSessionDoc.h).
 #include "Sessionmanagement/AMySqlSessionDoc.h"
 
-IMPLEMENT_DYNCREATE(AMySqlSessionDoc, CDocument)
+#include "Dialogs/MySqlDialogs/AMySqlUsermanagerDoc.h"
+#include "Sessionmanagement/ASessionMonitorView.h"
+
+IMPLEMENT_DYNCREATE(AMySqlSessionDoc, CSampleDoc)
+
+void AMySqlSessionDoc::SetTitle(LPCTSTR lpszTitle)
+{
+    ATreeElement* pNode = ASessionMonitorView::MonitoredNode();
+    CDocument::SetTitle(pNode ? AMySqlUsermanagerDoc::BuildTitle(pNode).GetString() : lpszTitle);
+}

@@ -1,13 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySqlSessionDoc, the document of document template 31. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Session monitors: AMySqlSessionDoc, the document of the MySQL process monitor (document template
+// 31), an editor document whose text stays empty; its title names the server and login of the
+// monitored node as the user manager's does. User-interface thread only.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "CSampleDoc.h"
 
-class AMySqlSessionDoc : public CDocument
+class AMySqlSessionDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(AMySqlSessionDoc)
+public:
+    // String 727 "MySQL Server : %s%s - %s %s" of the monitored node
+    // (AMySqlUsermanagerDoc::BuildTitle); without one the text given.
+    void SetTitle(LPCTSTR lpszTitle) override;
 
 protected:
     AMySqlSessionDoc() = default;

@@ -1,13 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleSessionDoc, the document of document template 30. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Session monitors: AOracleSessionDoc, the document of the Oracle session monitor (document
+// template 30); its title names the database and login of the monitored node. User-interface
+// thread only.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "ADocument.h"
 
-class AOracleSessionDoc : public CDocument
+class ATreeElement;
+
+class AOracleSessionDoc : public ADocument
 {
     DECLARE_DYNCREATE(AOracleSessionDoc)
+public:
+    // String 498 "Oracle Database : %s - %s" with the node's third (connect string) and first
+    // (user) connection texts.
+    static CString BuildTitle(ATreeElement* pNode);
+    // BuildTitle of the monitored node; without one the text given.
+    void SetTitle(LPCTSTR lpszTitle) override;
 
 protected:
     AOracleSessionDoc() = default;

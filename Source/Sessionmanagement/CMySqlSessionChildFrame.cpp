@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMySqlSessionChildFrame, empty until its subsystem fills it in.
+// Session monitors: CMySqlSessionChildFrame (see CMySqlSessionChildFrame.h).
 #include "Sessionmanagement/CMySqlSessionChildFrame.h"
 
-IMPLEMENT_DYNCREATE(CMySqlSessionChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CMySqlSessionChildFrame, AChildFrm)

@@ -1,14 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMySqlSessionChildFrame, the child frame of document template 31. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Session monitors: CMySqlSessionChildFrame, the frame of the MySQL process monitor (document template 31): a
+// plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface thread
+// only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
 
-class CMySqlSessionChildFrame : public CMDIChildWnd
+#include "ui/CSplitterWnd.h"
+
+class CMySqlSessionChildFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(CMySqlSessionChildFrame)
 
 protected:
     CMySqlSessionChildFrame() = default;
+
+    CSplitterWnd m_wndSplitter; // kept beside the view as the monitors' frames always had one; not created
 };

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CSessionChildFrame, empty until its subsystem fills it in.
+// Session monitors: CSessionChildFrame (see CSessionChildFrame.h).
 #include "Sessionmanagement/CSessionChildFrame.h"
 
-IMPLEMENT_DYNCREATE(CSessionChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CSessionChildFrame, AChildFrm)

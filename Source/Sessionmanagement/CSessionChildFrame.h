@@ -1,14 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CSessionChildFrame, the child frame of document template 30. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Session monitors: CSessionChildFrame, the frame of the Oracle session monitor (document template 30): a
+// plain child frame around the report view, placed at the top-left corner (AChildFrm). User-interface thread
+// only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
 
-class CSessionChildFrame : public CMDIChildWnd
+#include "ui/CSplitterWnd.h"
+
+class CSessionChildFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(CSessionChildFrame)
 
 protected:
     CSessionChildFrame() = default;
+
+    CSplitterWnd m_wndSplitter; // kept beside the view as the monitors' frames always had one; not created
 };

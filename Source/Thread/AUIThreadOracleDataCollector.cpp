@@ -3,16 +3,21 @@
 #include "Thread/AUIThreadOracleDataCollector.h"
 
 #include "Connection/AConnection.h"
+#include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 
 #include "core/COleDateTime.h"
+#include "core/KernelObjects.h"
+#include "ui/WinMsgWait.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
 {
-constexpr int kNoData = 100; // the client's answer to a fetch after the last row
+constexpr int kNoData = 100;          // the client's answer to a fetch after the last row
+constexpr DWORD kBreakRepeatMs = 250; // a break that reached the server before the call is lost
 
 struct Series
 {
@@ -74,7 +79,7 @@ const Series kMonitorSeries[] = {
      FALSE, FALSE, 19},
     {"SELECT ROUND(SUM(BYTES) / (1024 * 1024 ) , 2) FROM V$SGASTAT WHERE (V$SGASTAT.POOL = 'shared pool' ) "
      "AND (V$SGASTAT.NAME NOT IN ('sql area', 'free memory', 'library cache', 'dictionary cache', "
-     "'session'))",
+     "'sessions'))",
      FALSE, FALSE, -1},
     {"SELECT SUM(v$filestat.phyrds) FROM v$filestat, v$datafile WHERE v$filestat.file# = v$datafile.file#",
      TRUE, TRUE, -1},
@@ -130,11 +135,16 @@ const Series kMonitorSeries[] = {
 };
 } // namespace
 
-AUIThreadOracleDataCollector::AUIThreadOracleDataCollector() = default;
+AUIThreadOracleDataCollector::AUIThreadOracleDataCollector()
+    : m_hPassEnd(::CreateEvent(nullptr, FALSE, FALSE, nullptr))
+{
+}
 
 AUIThreadOracleDataCollector::~AUIThreadOracleDataCollector()
 {
     Stop();
+    if (m_hPassEnd)
+        ::CloseHandle(m_hPassEnd);
 }
 
 void AUIThreadOracleDataCollector::SetConnection(AConnection* pConnection)
@@ -188,12 +198,86 @@ void AUIThreadOracleDataCollector::AddMonitorSeries()
 void AUIThreadOracleDataCollector::Stop()
 {
     m_nStopped = 1;
-    if (m_pConnection != nullptr)
+    AConnection* pConnection = nullptr;
     {
-        m_pConnection->disconnect();
-        delete m_pConnection;
+        // Taken out under the lock, so that a cancel from another thread never breaks a session
+        // that is being released; the release itself runs outside it.
+        std::lock_guard<std::mutex> lock(m_connectionLock);
+        pConnection = m_pConnection;
         m_pConnection = nullptr;
     }
+    if (pConnection != nullptr)
+    {
+        pConnection->disconnect();
+        delete pConnection;
+    }
+}
+
+void AUIThreadOracleDataCollector::RequestCancel()
+{
+    m_bCancel = TRUE;
+    if (!m_nBusy.load())
+        return;
+    std::lock_guard<std::mutex> lock(m_connectionLock);
+    if (auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection))
+        pOracle->BreakRunningStatement();
+}
+
+BOOL AUIThreadOracleDataCollector::PostPass(BOOL bTick)
+{
+    if (!m_hThread || m_bCancel.load())
+        return FALSE;
+    if (bTick)
+    {
+        int nWaiting = 0;
+        if (!m_nTicksWaiting.compare_exchange_strong(nWaiting, 1))
+            return FALSE;
+    }
+    if (!PostThreadMessage(kCollectMessage, bTick ? 1 : 0, 0))
+    {
+        if (bTick)
+            m_nTicksWaiting = 0;
+        return FALSE;
+    }
+    ++m_nRequests;
+    return TRUE;
+}
+
+BOOL AUIThreadOracleDataCollector::Finish(DWORD dwTimeout)
+{
+    if (!m_hThread)
+        return TRUE;
+    RequestCancel();
+    PostThreadMessage(WM_QUIT, 0, 0);
+    const DWORD dwStart = ::GetTickCount();
+    for (;;)
+    {
+        const DWORD dwElapsed = ::GetTickCount() - dwStart;
+        if (dwElapsed >= dwTimeout)
+            break;
+        const DWORD dwWait = std::min(kBreakRepeatMs, dwTimeout - dwElapsed);
+        const DWORD dwResult = ::MsgWaitForMultipleObjectsEx(1, &m_hThread, dwWait, QS_ALLINPUT, 0);
+        if (dwResult == WAIT_OBJECT_0 || dwResult == WAIT_FAILED)
+            return TRUE;
+        if (dwResult == WAIT_TIMEOUT)
+            RequestCancel();
+    }
+    // The thread may have ended in the last moment: then Delete has run and the owner deletes.
+    SetOwner(nullptr);
+    int nRunning = 0;
+    return m_nEnd.compare_exchange_strong(nRunning, 2) ? FALSE : TRUE;
+}
+
+void AUIThreadOracleDataCollector::Delete()
+{
+    int nRunning = 0;
+    if (!m_nEnd.compare_exchange_strong(nRunning, 1))
+    {
+        // Given up by its owner: nothing else holds the collector any more.
+        delete this;
+        return;
+    }
+    CWinThread::Delete();
 }
 
 BOOL AUIThreadOracleDataCollector::InitInstance()
@@ -203,10 +287,20 @@ BOOL AUIThreadOracleDataCollector::InitInstance()
     return TRUE;
 }
 
+int AUIThreadOracleDataCollector::ExitInstance()
+{
+    Stop();
+    return CWinThread::ExitInstance();
+}
+
 BOOL AUIThreadOracleDataCollector::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd == nullptr && pMsg->message == kCollectMessage)
+    {
+        if (pMsg->wParam != 0)
+            m_nTicksWaiting = 0;
         Collect();
+    }
     return CWinThread::PreTranslateMessage(pMsg);
 }
 
@@ -246,29 +340,39 @@ BOOL AUIThreadOracleDataCollector::Query(const CString& statement, CString& resu
 
 void AUIThreadOracleDataCollector::Collect()
 {
+    if (m_bCancel.load())
+        return;
     m_nBusy = 1;
     if (HWND hOwner = m_hOwner.load())
         ::SendMessage(hOwner, kCursorMessage, 1, 0);
     m_bDescribeFailed = FALSE;
     const double now = static_cast<DATE>(COleDateTime::GetCurrentTime());
     const int nSeries = static_cast<int>(m_statements.GetSize());
-    const int nDivisor = m_nDivisor != 0 ? m_nDivisor : 1;
-    BOOL bComplete = m_pConnection != nullptr;
+    const int nSetDivisor = m_nDivisor.load(); // read once: the owner may change it meanwhile
+    const int nDivisor = nSetDivisor != 0 ? nSetDivisor : 1;
+    // Without a usable session (none, or its login failed) the pass ends at once; the next one
+    // tries again.
+    auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection);
+    BOOL bComplete = pOracle != nullptr && pOracle->isConnected();
+    if (!bComplete)
+        m_nStopped = 1;
     for (int i = 0; bComplete && i < nSeries; ++i)
     {
+        if (m_bCancel.load())
+        {
+            // The owner closes: the pass is dropped, the window does not advance.
+            bComplete = FALSE;
+            break;
+        }
         const BOOL bDifference = i < m_differenceFlags.GetSize() && m_differenceFlags[i] == "1";
         const BOOL bPerInterval = i < m_perIntervalFlags.GetSize() && m_perIntervalFlags[i] == "1";
         CString result;
         BOOL bDescribed = FALSE;
+        // A query that cannot even be described (a view the account may not read, for one) fails
+        // like one that does not run: no sample of its series this pass, the others go on.
         const BOOL bRan = Query(m_statements[i], result, bDescribed);
         if (!bDescribed)
-        {
-            // Missing privileges on a view, for example: no sample this pass; the next tick tries
-            // again. The clone stays released by Stop.
             m_bDescribeFailed = TRUE;
-            bComplete = FALSE;
-            break;
-        }
         std::lock_guard<std::mutex> lock(m_lock);
         const int nCount = m_nSampleCount;
         Sample& sample = m_samples[i][nCount];
@@ -319,4 +423,7 @@ void AUIThreadOracleDataCollector::Collect()
     if (HWND hOwner = m_hOwner.load())
         ::SendMessage(hOwner, kCursorMessage, 0, 0);
     m_nBusy = 0;
+    ++m_nPasses;
+    if (m_hPassEnd)
+        ::SetEvent(m_hPassEnd);
 }

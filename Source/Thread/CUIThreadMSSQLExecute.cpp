@@ -3,6 +3,7 @@
 #include "Thread/CUIThreadMSSQLExecute.h"
 
 #include "AChildFrm.h"
+#include "AMainFrameServices.h"
 #include "CSampleView.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMSSQLConnection.h"
@@ -14,6 +15,14 @@ namespace
 {
 constexpr UINT IDS_UNIT_SAVED = 765;      // "Stored Unit has been saved."
 constexpr UINT IDS_UNIT_NOT_SAVED = 1383; // "Stored Unit has not been saved."
+
+// After an error the output lines are kept while the output bar is hidden (the editor's flush
+// writes them), as the compile errors of a stored unit are.
+void KeepOutputLines()
+{
+    if (AMainFrameServices* pFrame = TarvikMainFrame())
+        pFrame->SetCompileErrorsPending(TRUE);
+}
 } // namespace
 
 CUIThreadMSSQLExecute::CUIThreadMSSQLExecute() = default;
@@ -84,11 +93,20 @@ int CUIThreadMSSQLExecute::Run()
         {
             m_pView->SetSaveDone(FALSE);
             m_pView->SetSaveCancel(FALSE);
+            m_pView->SetSaveFailed(FALSE);
             m_pView->SetSaveBusy(TRUE);
         }
     }
     int nResult = 1;
-    if (m_pClone && m_pClone->isConnected())
+    CString switchError;
+    if (m_pClone && m_pClone->isConnected() && !m_strDatabase.IsEmpty() &&
+        !m_pClone->UseDatabase(m_strDatabase, &switchError))
+    {
+        // The procedure of the same name in the login's default database stays as it is.
+        KeepOutputLines();
+        AConnectionServices::WriteOutputText(switchError);
+    }
+    else if (m_pClone && m_pClone->isConnected())
     {
         CString statement = m_strStatement;
         AMSSQLCursor* pCursor = new AMSSQLCursor(m_pClone, &statement, 0, 0);
@@ -98,7 +116,10 @@ int CUIThreadMSSQLExecute::Run()
         }
         nResult = pCursor->execute(0);
         if (nResult != 0)
+        {
+            KeepOutputLines();
             AConnectionServices::WriteOutputText(*pCursor->GetErrorText());
+        }
         pCursor->close();
         std::lock_guard<std::mutex> lock(m_mutex);
         delete m_pCursor;
@@ -119,6 +140,9 @@ int CUIThreadMSSQLExecute::Run()
     AExecuteThread::DeleteFinished();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_pView)
+    {
+        m_pView->SetSaveFailed(nResult != 0);
         m_pView->SetSaveDone(TRUE);
+    }
     return 0;
 }

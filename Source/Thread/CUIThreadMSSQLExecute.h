@@ -1,8 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL editor workers: CUIThreadMSSQLExecute, the worker that saves a SQL Server stored procedure
 // from its editor on a clone of the procedure's connection, so the editor's own session stays
-// free. It writes the server's error and "Stored Unit has been saved." or "Stored Unit has not
-// been saved." to the output bar and clears the editor's running mark. Made by
+// free; the clone first makes the procedure's database current (a clone starts in the login's
+// default database). It writes the server's error and "Stored Unit has been saved." or "Stored
+// Unit has not been saved." to the output bar (after an error the lines are kept while the bar is
+// hidden, as compile errors are), clears the editor's running mark and tells the editor whether
+// the save failed before it marks the request done. Made by
 // AMSSqlUtil::ExecuteInThread with automatic deletion off: the application's thread list owns it
 // and the sweep at the end of each run (AExecuteThread::DeleteFinished) deletes it once its
 // thread has ended.
@@ -30,6 +33,9 @@ public:
     // clone (null for a connection of another kind).
     void SetParameters(AConnection* pConnection, const CString& statement, int nValue, CSampleView* pView,
                        AChildFrm* pFrame);
+    // The database made current on the clone before the statement (empty: none); a switch the
+    // server refuses sends nothing more and fails the save with the server's text.
+    void SetDatabase(const CString& database) { m_strDatabase = database; }
 
     // Runs the save once; returns 0.
     int Run() override;
@@ -47,6 +53,7 @@ private:
 
     std::mutex m_mutex; // guards the editor, the cursor and the clone's release
     CString m_strStatement;
+    CString m_strDatabase;
     int m_nValue = 0;
     CSampleView* m_pView = nullptr;
     AChildFrm* m_pFrame = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/CWnd.h"
 #include "ui/WindowFunctions.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,27 @@ namespace
 {
 // The step of the idle wait.
 const DWORD kIdleStepMs = 20;
+
+bool isWordByte(char c)
+{
+    const auto ch = static_cast<unsigned char>(c);
+    return std::isalnum(ch) || c == '_' || c == '$' || c == '#' || ch >= 0x80;
+}
+
+// Where the last "select" of the text that is a word of its own (any case) starts; -1 for none.
+int lastSelectWord(const CString& text)
+{
+    const int nWord = 6;
+    for (int i = text.GetLength() - nWord; i >= 0; --i)
+    {
+        if ((i > 0 && isWordByte(text[i - 1])) ||
+            (i + nWord < text.GetLength() && isWordByte(text[i + nWord])))
+            continue;
+        if (text.Mid(i, nWord).CompareNoCase("select") == 0)
+            return i;
+    }
+    return -1;
+}
 
 struct DescribeKinds
 {
@@ -81,14 +103,20 @@ CString CUIThreadShowHelper::ReadStatement(CCrystalTextView* pView)
     }
     if (ptStart == ptEnd)
         return CString();
-    CPoint ptFound;
-    if (pView->FindText("select", CPoint(0, pView->GetCursorPos().y), CCrystalTextView::FIND_DIRECTION_UP,
-                        FALSE, &ptFound) &&
-        (ptFound.y < ptEnd.y || (ptFound.y == ptEnd.y && ptFound.x < ptEnd.x)))
-        ptStart = ptFound;
     CString text;
     pView->GetTextRange(ptStart, ptEnd, text);
-    return text;
+    // The statement the caret stands in begins at the last SELECT (a whole word) of the range
+    // before the caret. Not the first one on the caret's line, which may come after the caret
+    // (another statement's), nor one found by going round past the start (a later statement's).
+    CPoint ptCaret = pView->GetCursorPos();
+    if (ptCaret.y < ptStart.y || (ptCaret.y == ptStart.y && ptCaret.x < ptStart.x))
+        return text;
+    if (ptCaret.y > ptEnd.y || (ptCaret.y == ptEnd.y && ptCaret.x > ptEnd.x))
+        ptCaret = ptEnd;
+    CString before;
+    pView->GetTextRange(ptStart, ptCaret, before);
+    const int nStart = lastSelectWord(before);
+    return nStart > 0 ? text.Mid(nStart) : text;
 }
 
 BOOL CUIThreadShowHelper::WaitForKeyboardIdle(int nSeconds)

@@ -56,8 +56,8 @@ public:
                                       int x, int y, CWnd* pEditor);
 
     // The statement being written in the editor: the selection, or without one the whole text;
-    // a range that is not empty starts at the nearest "select" (any case) found upwards from the
-    // start of the caret's line, when there is one. Empty without a buffer. The editor's thread.
+    // a range that is not empty starts at the last "select" (a whole word, any case) it has before
+    // the caret, when there is one. Empty without a buffer. The editor's thread.
     static CString ReadStatement(CCrystalTextView* pView);
 
     // Keeps copies of the names, the position and the editor's statement (ReadStatement) for the

@@ -285,6 +285,10 @@ void CXGraphAxis::AlignTimeRange(double& fMin, double& fMax, double fStep)
         return;
     fMin = AlignTimeDown(fMin, nStep);
     fMax = AlignTimeDown(fMax, nStep);
+    // A range shorter than its step would shrink to nothing, and an empty range is never scaled
+    // again: it keeps one step.
+    if (!(fMax > fMin))
+        fMax = fMin + fStep;
 }
 
 void CXGraphAxis::AutoScale(CXGraphDC* pDC)

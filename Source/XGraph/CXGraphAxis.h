@@ -17,6 +17,8 @@
 #include "core/CString.h"
 #include "ui/CFont.h"
 
+#include <cmath>
+
 class CXGraphAxis : public CXGraphObject
 {
 public:
@@ -74,7 +76,7 @@ public:
         bool bValid = false; // FALSE: every value maps to the origin
         int ToPixel(double v) const
         {
-            if (!bValid)
+            if (!bValid || std::isnan(v))
                 return static_cast<int>(fOrigin);
             const double fPixel = bUp ? fOrigin - fScale * (v - fMin) : fOrigin + (v - fMin) * fScale;
             // Far outside the plot a pixel only has to stay a pixel far outside it (and an int).
@@ -115,7 +117,8 @@ public:
     // The nice time step in days for nCount labels over (fMin, fMax) days: the raw step in seconds
     // raised to the next entry of the time step table (1 s ... 20 years).
     static double GetNiceTimeStep(int nCount, double fMin, double fMax);
-    // Aligns both ends of a time range downwards to the step's grid counted from 1970-01-01.
+    // Aligns both ends of a time range downwards to the step's grid counted from 1970-01-01; a
+    // range that would become empty ends one step after its start.
     static void AlignTimeRange(double& fMin, double& fMax, double fStep);
 
     // ---- Placement (given by the chart on every paint) ----

@@ -10,6 +10,7 @@
 #include "XGraph/CXGraphDC.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -117,54 +118,71 @@ void CXGraphDataSerie::Draw(CXGraphDC* pDC)
     CPenSelector pen(crColor, m_nLineSize, pDC, m_nLineStyle);
     const int w = m_nLineSize;
     auto dot = [&](const CPoint& p) { pDC->Ellipse(p.x - w, p.y - w, p.x + w, p.y + w); };
-
-    const CPoint first(mapX.ToPixel(m_pData[0].fXVal), mapY.ToPixel(m_pData[0].fYVal));
-    // The line goes out as one polyline: the same pixels as a line to each point in turn, with its
-    // dashes running on across the points.
-    std::vector<POINT>& line = m_Polyline;
-    line.clear();
-    line.push_back(first);
-    if (m_nType != 0)
-        dot(first);
-    CPoint last = first;
     const auto inPlot = [&plot](const CPoint& p)
     { return p.x >= plot.left && p.x < plot.right && p.y >= plot.top && p.y < plot.bottom; };
-    bool bLastInPlot = inPlot(first);
-    for (long i = 1; i < m_nCount; ++i)
+    const auto isPoint = [this](long i)
+    { return std::isfinite(m_pData[i].fXVal) && std::isfinite(m_pData[i].fYVal); };
+
+    // A value that is not a number is a gap: the line and the fill stop before it and start again
+    // after it, so each run of real points is drawn on its own.
+    for (long nFirst = 0; nFirst < m_nCount;)
     {
-        const CPoint p(mapX.ToPixel(m_pData[i].fXVal), mapY.ToPixel(m_pData[i].fYVal));
-        // Points that share a pixel column cost nothing, so long series draw in plot-width time.
-        if (p.x == last.x)
+        if (!isPoint(nFirst))
+        {
+            ++nFirst;
             continue;
-        const bool bInPlot = inPlot(p);
-        if (bInPlot || bLastInPlot)
-            m_Segments.push_back({last.x, last.y, p.x, p.y});
-        line.push_back(p);
+        }
+        long nEnd = nFirst + 1;
+        while (nEnd < m_nCount && isPoint(nEnd))
+            ++nEnd;
+        const CPoint first(mapX.ToPixel(m_pData[nFirst].fXVal), mapY.ToPixel(m_pData[nFirst].fYVal));
+        // The line goes out as one polyline: the same pixels as a line to each point in turn, with
+        // its dashes running on across the points.
+        std::vector<POINT>& line = m_Polyline;
+        line.clear();
+        line.push_back(first);
         if (m_nType != 0)
-            dot(p);
-        last = p;
-        bLastInPlot = bInPlot;
+            dot(first);
+        CPoint last = first;
+        bool bLastInPlot = inPlot(first);
+        for (long i = nFirst + 1; i < nEnd; ++i)
+        {
+            const CPoint p(mapX.ToPixel(m_pData[i].fXVal), mapY.ToPixel(m_pData[i].fYVal));
+            // Points that share a pixel column cost nothing, so long series draw in plot-width time.
+            if (p.x == last.x)
+                continue;
+            const bool bInPlot = inPlot(p);
+            if (bInPlot || bLastInPlot)
+                m_Segments.push_back({last.x, last.y, p.x, p.y});
+            line.push_back(p);
+            if (m_nType != 0)
+                dot(p);
+            last = p;
+            bLastInPlot = bInPlot;
+        }
+        if (m_nType == 0)
+        {
+            if (line.size() > 1)
+                pDC->Polyline(line.data(), static_cast<int>(line.size()));
+            pDC->MoveTo(last);
+        }
+        if (m_bFillBeneath)
+        {
+            // The area beneath: the drawn points closed along the plot's bottom edge.
+            line.push_back(CPoint(last.x, plot.bottom));
+            line.push_back(CPoint(first.x, plot.bottom));
+            const int nOldMode = pDC->SetBkMode(m_bFillTransparent ? TRANSPARENT : OPAQUE);
+            {
+                const bool bSolid = m_nFillStyle < HS_HORIZONTAL || m_nFillStyle > HS_DIAGCROSS;
+                std::unique_ptr<CBrushSelector> brush =
+                    bSolid ? std::make_unique<CBrushSelector>(crColor, pDC)
+                           : std::make_unique<CBrushSelector>(crColor, m_nFillStyle, pDC);
+                pDC->Polygon(line.data(), static_cast<int>(line.size()));
+            }
+            pDC->SetBkMode(nOldMode);
+        }
+        nFirst = nEnd;
     }
-    if (m_nType == 0)
-    {
-        if (line.size() > 1)
-            pDC->Polyline(line.data(), static_cast<int>(line.size()));
-        pDC->MoveTo(last);
-    }
-    if (!m_bFillBeneath)
-        return;
-    // The area beneath: the drawn points closed along the plot's bottom edge.
-    line.push_back(CPoint(last.x, plot.bottom));
-    line.push_back(CPoint(first.x, plot.bottom));
-    const int nOldMode = pDC->SetBkMode(m_bFillTransparent ? TRANSPARENT : OPAQUE);
-    {
-        const bool bSolid = m_nFillStyle < HS_HORIZONTAL || m_nFillStyle > HS_DIAGCROSS;
-        std::unique_ptr<CBrushSelector> brush =
-            bSolid ? std::make_unique<CBrushSelector>(crColor, pDC)
-                   : std::make_unique<CBrushSelector>(crColor, m_nFillStyle, pDC);
-        pDC->Polygon(line.data(), static_cast<int>(line.size()));
-    }
-    pDC->SetBkMode(nOldMode);
 }
 
 void CXGraphDataSerie::DrawMarker(CXGraphDC* pDC)
@@ -187,6 +205,8 @@ void CXGraphDataSerie::DrawMarker(CXGraphDC* pDC)
     const int nHalf = m_nMarkerSize / 2;
     for (long i = 0; i < m_nCount; i += nStride)
     {
+        if (!std::isfinite(m_pData[i].fXVal) || !std::isfinite(m_pData[i].fYVal))
+            continue; // a gap has no marker
         const int x = mapX.ToPixel(m_pData[i].fXVal);
         const int y = mapY.ToPixel(m_pData[i].fYVal);
         pYAxis->DrawMarker(pDC, x - nHalf, y - nHalf, bSymbol ? m_nMarker : m_nIndex, m_nMarkerSize, crColor,

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Chart controls: CXGraphDataSerie, one curve of an XGraph chart: a point array drawn over one x
 // axis and one y axis as a polyline or as dots, with optional markers and an optional area filled
-// down to the plot's bottom edge. It also computes the derived point arrays the chart adds as new
+// down to the plot's bottom edge; a point whose value is not a number is a gap in the line and in
+// the fill (a sample that was not taken). It also computes the derived point arrays the chart adds as new
 // curves: linear, cubic and least-squares polynomial trends and five moving averages. Points are
 // either the curve's own copy (freed with it) or the caller's array, which the caller keeps alive
 // and unchanged in length while the curve uses it. User-interface thread only.
@@ -37,7 +38,8 @@ public:
 
     // ---- Drawing ----
     // The line or dots (and the filled area), in the curve colour, inverted while selected, black
-    // on a monochrome surface; rebuilds the hit segments.
+    // on a monochrome surface, each run of points between gaps on its own; rebuilds the hit
+    // segments.
     void Draw(CXGraphDC* pDC) override;
     // The markers, at most about one per four marker widths of the plot.
     void DrawMarker(CXGraphDC* pDC);

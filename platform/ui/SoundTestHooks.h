@@ -11,6 +11,12 @@
 typedef BOOL (*AFX_SOUND_OUTPUT_HOOK)(LPCTSTR lpszWaveFile);
 AFX_SOUND_OUTPUT_HOOK AfxSetSoundOutputHook(AFX_SOUND_OUTPUT_HOOK hook);
 
+// Replaces the media layer: PlayMediaFile calls hook with the path of a file it accepted (after
+// its own checks) and returns the hook's result; StopMediaFile calls it with null. nullptr goes
+// back to the desktop's media layer.
+typedef BOOL (*AFX_MEDIA_OUTPUT_HOOK)(LPCTSTR lpszMediaFile);
+AFX_MEDIA_OUTPUT_HOOK AfxSetMediaOutputHook(AFX_MEDIA_OUTPUT_HOOK hook);
+
 // Called with every command mciSendString receives, before it runs; nullptr removes it.
 typedef void (*AFX_MCI_COMMAND_HOOK)(LPCTSTR lpszCommand);
 AFX_MCI_COMMAND_HOOK AfxSetMciCommandHook(AFX_MCI_COMMAND_HOOK hook);

@@ -27,6 +27,15 @@
 // and returns TRUE. Sounds always play in the background: SND_SYNC does not wait.
 BOOL PlaySound(LPCTSTR pszSound, HMODULE hmod, DWORD fdwSound);
 
+// ---- Compressed media (MP3) -------------------------------------------------------------------
+// Starts playing an audio file of a compressed kind (MP3) in the background through the desktop's
+// media layer, in place of one still playing, and returns TRUE. The path goes to the media layer
+// as a file URL: no command text is built from it. FALSE when the file is missing, when the
+// desktop has no audio output or off the user-interface thread. One media file plays at a time.
+BOOL PlayMediaFile(LPCTSTR pszPath);
+// Stops and forgets the media file playing, if any.
+void StopMediaFile();
+
 // ---- MCI ---------------------------------------------------------------------------------------
 typedef DWORD MCIERROR;
 

@@ -54,7 +54,15 @@ std::vector<DbLibValue> SplitValues(const std::string& text)
         DbLibValue value;
         value.bNull = field == "\\N";
         for (size_t i = 0; !value.bNull && i < field.size(); ++i)
-            value.bytes += field[i] == '\\' && i + 1 < field.size() ? field[++i] : field[i];
+        {
+            if (field[i] != '\\' || i + 1 >= field.size())
+            {
+                value.bytes += field[i];
+                continue;
+            }
+            const char escaped = field[++i];
+            value.bytes += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+        }
         values.push_back(value);
     }
     return values;

@@ -25,7 +25,8 @@
 //   result [fail]                 starts a further result set; "fail": dbresults fails on it
 //   column NAME TYPE [LENGTH]     a column of the current result set (the first "column" of a
 //                                 batch starts its first result); TYPE is a DbLibTypes name
-//   row V1|V2|...                 a regular row; "\N" is NULL, "\|" and "\\" escape
+//   row V1|V2|...                 a regular row; "\N" is NULL, "\|" and "\\" escape, "\n" and
+//                                 "\r" are a line feed and a carriage return
 //   compute ID NAME TYPE [LENGTH] a column of compute id ID of the current result set
 //   computerow ID V1|V2|...       a compute row of compute id ID
 #pragma once

@@ -16,6 +16,29 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+std::vector<std::string> SplitBars(const std::string& text)
+{
+    std::vector<std::string> values;
+    size_t start = 0;
+    for (size_t bar = text.find('|'); bar != std::string::npos; start = bar + 1, bar = text.find('|', start))
+        values.push_back(text.substr(start, bar - start));
+    values.push_back(text.substr(start));
+    return values;
+}
+
+// A text as an SQLite literal or quoted name.
+std::string Quoted(const std::string& text, char quote)
+{
+    std::string out(1, quote);
+    for (char c : text)
+    {
+        out += c;
+        if (c == quote)
+            out += c;
+    }
+    return out + quote;
+}
+
 std::string Upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -38,6 +61,38 @@ bool IiapiScript::Load(const std::string& text, std::string& error)
         std::istringstream words(line);
         std::string directive;
         words >> directive;
+        const size_t blank = line.find(' ');
+        const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        if (directive == "answer")
+        {
+            if (rest.empty())
+            {
+                error = "line " + std::to_string(nLine) + ": answer needs a statement";
+                return false;
+            }
+            next.m_answers.push_back(IiapiAnswer{rest, {}, {}});
+            continue;
+        }
+        if (directive == "columns" || directive == "row")
+        {
+            if (next.m_answers.empty())
+            {
+                error = "line " + std::to_string(nLine) + ": " + directive + " before any answer";
+                return false;
+            }
+            IiapiAnswer& answer = next.m_answers.back();
+            if (directive == "columns")
+                answer.columns = SplitBars(rest);
+            else
+                answer.rows.push_back(SplitBars(rest));
+            if (directive == "row" && answer.rows.back().size() != answer.columns.size())
+            {
+                error = "line " + std::to_string(nLine) +
+                        ": the row has another number of values than the columns";
+                return false;
+            }
+            continue;
+        }
         if (directive == "login")
         {
             IiapiLogin login;
@@ -119,4 +174,32 @@ bool IiapiScript::Accepts(const std::string& target, const std::string& user,
         if (login.target == target && login.user == user && login.password == password)
             return true;
     return false;
+}
+
+const IiapiAnswer* IiapiScript::Answer(const std::string& statement) const
+{
+    for (const IiapiAnswer& answer : m_answers)
+        if (answer.statement == statement)
+            return &answer;
+    return nullptr;
+}
+
+std::string IiapiAnswer::Sql() const
+{
+    if (columns.empty())
+        return std::string();
+    auto select = [this](const std::vector<std::string>* pRow)
+    {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? ", " : "") + Quoted(pRow ? (*pRow)[i] : std::string(), '\'') + " AS " +
+                   Quoted(columns[i], '"');
+        return sql;
+    };
+    if (rows.empty())
+        return select(nullptr) + " WHERE 0";
+    std::string sql;
+    for (const std::vector<std::string>& row : rows)
+        sql += (sql.empty() ? "" : " UNION ALL ") + select(&row);
+    return sql;
 }

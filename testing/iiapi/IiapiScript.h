@@ -14,6 +14,13 @@
 //   pending                              calls complete at the next IIapi_wait, not on return
 //   fail wait                            IIapi_wait answers IIAPI_ST_FAILURE and completes nothing
 //   segment <bytes>                      segment size of long values (default 2000)
+//   answer <statement>                   the statement of exactly this text (everything after
+//                                        "answer " to the line's end) is answered by the lines
+//                                        that follow, up to the next "answer", and never reaches
+//                                        SQLite as it stands; without columns it succeeds
+//                                        without rows
+//   columns <name>|<name>|...            its result columns
+//   row <value>|<value>|...              one row of it, in order (texts)
 #pragma once
 
 #include <string>
@@ -25,6 +32,17 @@ struct IiapiFailure
     std::string match; // the text a statement must contain (query, close, fetch)
     int code = 0;
     std::string message;
+};
+
+// The scripted result of one statement.
+struct IiapiAnswer
+{
+    std::string statement;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+
+    // The SQLite query that gives this result (every value a text); empty for no columns.
+    std::string Sql() const;
 };
 
 struct IiapiLogin
@@ -46,10 +64,13 @@ public:
     bool Accepts(const std::string& target, const std::string& user, const std::string& password) const;
     bool Pending() const { return m_bPending; }
     int SegmentSize() const { return m_nSegment; }
+    // The answer to the statement of exactly this text; null when SQLite runs it.
+    const IiapiAnswer* Answer(const std::string& statement) const;
 
 private:
     std::vector<IiapiFailure> m_failures;
     std::vector<IiapiLogin> m_logins;
+    std::vector<IiapiAnswer> m_answers;
     bool m_bPending = false;
     int m_nSegment = 2000;
 };

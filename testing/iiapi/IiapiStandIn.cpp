@@ -399,8 +399,13 @@ void Run(StandIn& s, Statement& stmt, IIAPI_QUERYPARM* parm)
     const std::string upper = Upper(stmt.text);
     if (upper.rfind("SET ", 0) == 0)
         return; // session settings: accepted, nothing to do
+    // A scripted statement runs as the SQLite query of its answer (nothing for one without rows).
+    const IiapiAnswer* pAnswer = s.script.Answer(stmt.text);
+    const std::string sql = pAnswer ? pAnswer->Sql() : stmt.text;
+    if (pAnswer && sql.empty())
+        return;
     sqlite3_stmt* pStmt = nullptr;
-    if (sqlite3_prepare_v2(db, stmt.text.c_str(), -1, &pStmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &pStmt, nullptr) != SQLITE_OK)
     {
         s.FailSqlite(parm->qy_genParm, db);
         return;

@@ -266,6 +266,13 @@ const View kViews[] = {
      " last_call_et NUMBER, pdml_enabled VARCHAR2(3), failover_type VARCHAR2(13),"
      " failover_method VARCHAR2(10), failed_over VARCHAR2(3), resource_consumer_group VARCHAR2(32),"
      " pdml_status VARCHAR2(8), pddl_status VARCHAR2(8), pq_status VARCHAR2(8)"},
+    // A session's statistics and cursors
+    {"v_$sesstat", "sid NUMBER, statistic# NUMBER, value NUMBER"},
+    {"v_$statname", "statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
+    {"gv_$statname", "inst_id NUMBER, statistic# NUMBER, name VARCHAR2(64), class NUMBER"},
+    {"v_$open_cursor", "saddr RAW(4), sid NUMBER, user_name VARCHAR2(30), address RAW(4), hash_value NUMBER,"
+                       " sql_text VARCHAR2(60)"},
+    {"gv_$sqlarea", "inst_id NUMBER, sql_text VARCHAR2(1000), address RAW(4), hash_value NUMBER"},
     {"v_$sqltext",
      "address RAW(4), hash_value NUMBER, command_type NUMBER, piece NUMBER, sql_text VARCHAR2(64)"},
     {"v_$parameter", "num NUMBER, name VARCHAR2(80), type NUMBER, value VARCHAR2(512), isdefault VARCHAR2(9),"
@@ -291,6 +298,27 @@ const View kViews[] = {
      " create_bytes NUMBER, block_size NUMBER, name VARCHAR2(513), plugged_in NUMBER, block1_offset NUMBER,"
      " aux_name VARCHAR2(513)"},
     {"v_$rollname", "usn NUMBER, name VARCHAR2(30)"},
+    // The statistics the database monitor samples
+    {"v_$sysstat", "statistic# NUMBER, name VARCHAR2(64), class NUMBER, value NUMBER"},
+    {"v_$sgastat", "pool VARCHAR2(11), name VARCHAR2(26), bytes NUMBER"},
+    {"v_$filestat",
+     "file# NUMBER, phyrds NUMBER, phywrts NUMBER, phyblkrd NUMBER, phyblkwrt NUMBER, readtim NUMBER,"
+     " writetim NUMBER"},
+    {"v_$system_event", "event VARCHAR2(64), total_waits NUMBER, total_timeouts NUMBER, time_waited NUMBER, "
+                        "average_wait NUMBER"},
+    {"v_$librarycache",
+     "namespace VARCHAR2(15), gets NUMBER, gethits NUMBER, gethitratio NUMBER, pins NUMBER, pinhits NUMBER,"
+     " pinhitratio NUMBER, reloads NUMBER, invalidations NUMBER"},
+    {"v_$sqlarea",
+     "sql_text VARCHAR2(1000), sharable_mem NUMBER, sorts NUMBER, executions NUMBER, loads NUMBER,"
+     " parse_calls NUMBER, disk_reads NUMBER, buffer_gets NUMBER, rows_processed NUMBER, address RAW(4),"
+     " hash_value NUMBER"},
+    {"v_$rowcache",
+     "cache# NUMBER, type VARCHAR2(11), subordinate# NUMBER, parameter VARCHAR2(32), count NUMBER,"
+     " usage NUMBER, fixed NUMBER, gets NUMBER, getmisses NUMBER, scans NUMBER, scanmisses NUMBER"},
+    {"v_$latch", "addr RAW(4), latch# NUMBER, level# NUMBER, name VARCHAR2(64), gets NUMBER, misses NUMBER, "
+                 "sleeps NUMBER,"
+                 " immediate_gets NUMBER, immediate_misses NUMBER"},
     {"v_$rollstat",
      "usn NUMBER, extents NUMBER, rssize NUMBER, writes NUMBER, xacts NUMBER, gets NUMBER, waits NUMBER,"
      " optsize NUMBER, hwmsize NUMBER, shrinks NUMBER, wraps NUMBER, extends NUMBER, aveshrink NUMBER,"

@@ -2,6 +2,8 @@
 // Test kit, stand-in OCI: OciDictionaryFixture (see OciDictionaryFixture.h).
 #include "OciDictionaryFixture.h"
 
+#include <cmath>
+
 CString OciDictionaryFixture::Literal(const CString& text)
 {
     CString doubled = text;
@@ -223,4 +225,153 @@ void OciDictionaryFixture::AddDatafile(const CString& tablespace, const CString&
         Run("INSERT INTO sys.dba_free_space(tablespace_name, file_id, bytes) VALUES (" + Literal(tablespace) +
             ", " + free + ")");
     }
+}
+
+// ---- The database monitor's statistics ----
+
+namespace
+{
+// The counters and what one step adds to them (a step is 1 + advance number % 4 of these).
+struct CounterStep
+{
+    const char* table;
+    const char* column;
+    const char* where;
+    int nStep;
+};
+const CounterStep kCounterSteps[] = {
+    {"v_$sysstat", "value", "name = 'db block changes'", 150},
+    {"v_$sysstat", "value", "name = 'db block gets'", 300},
+    {"v_$sysstat", "value", "name = 'consistent gets'", 900},
+    {"v_$sysstat", "value", "name = 'redo writes'", 30},
+    {"v_$sysstat", "value", "name = 'user commits'", 15},
+    {"v_$sysstat", "value", "name = 'user rollbacks'", 3},
+    {"v_$sysstat", "value", "name = 'physical reads'", 60},
+    {"v_$sysstat", "value", "name = 'no work - consistent read gets'", 600},
+    {"v_$filestat", "phyrds", "\"file#\" = 1", 20},
+    {"v_$filestat", "phyrds", "\"file#\" = 2", 10},
+    {"v_$filestat", "phywrts", "\"file#\" = 1", 8},
+    {"v_$filestat", "phywrts", "\"file#\" = 2", 4},
+    {"v_$system_event", "total_waits", "event = 'control file sequential read'", 2},
+    {"v_$system_event", "total_waits", "event = 'control file parallel write'", 1},
+    {"v_$system_event", "total_waits", "event = 'latch free'", 3},
+    {"v_$system_event", "total_waits", "event = 'db file sequential read'", 20},
+    {"v_$system_event", "time_waited", "event = 'db file sequential read'", 8},
+    {"v_$system_event", "time_waited", "event = 'db file scattered read'", 5},
+    {"v_$system_event", "time_waited", "event = 'direct path read'", 2},
+    {"v_$system_event", "time_waited", "event = 'SQL*Net message to client'", 1},
+    {"v_$system_event", "time_waited", "event = 'SQL*Net message from client'", 100},
+    {"v_$system_event", "time_waited", "event = 'file open'", 1},
+    {"v_$system_event", "time_waited", "event = 'log file parallel write'", 6},
+    {"v_$sqlarea", "parse_calls", "hash_value = 1", 5},
+    {"v_$sqlarea", "parse_calls", "hash_value = 2", 2},
+    {"v_$sqlarea", "executions", "hash_value = 1", 25},
+    {"v_$sqlarea", "executions", "hash_value = 2", 10},
+};
+} // namespace
+
+void OciDictionaryFixture::AddMonitorStatistics()
+{
+    Run("INSERT INTO sys.v_$sysstat(\"statistic#\", name, class, value) VALUES (1, 'db block changes', 8, "
+        "1000), "
+        "(2, 'db block gets', 8, 5000), (3, 'consistent gets', 8, 20000), (4, 'redo writes', 2, 300), "
+        "(5, 'user commits', 1, 100), (6, 'user rollbacks', 1, 5), (7, 'physical reads', 8, 2000), "
+        "(8, 'table scans (long tables)', 64, 10), (9, 'table scans (short tables)', 64, 90), "
+        "(10, 'no work - consistent read gets', 8, 15000)");
+    Run("INSERT INTO sys.v_$session(sid, username, type, status) VALUES (1, NULL, 'BACKGROUND', 'ACTIVE'), "
+        "(2, NULL, 'BACKGROUND', 'ACTIVE'), (3, NULL, 'BACKGROUND', 'ACTIVE'), (10, 'SCOTT', 'USER', "
+        "'ACTIVE'), "
+        "(11, 'HR', 'USER', 'ACTIVE'), (12, 'SCOTT', 'USER', 'INACTIVE'), (13, 'SCOTT', 'USER', 'INACTIVE'), "
+        "(14, 'HR', 'USER', 'INACTIVE'), (15, 'APP', 'USER', 'INACTIVE')");
+    Run("INSERT INTO sys.v_$sgastat(pool, name, bytes) VALUES ('java pool', 'free memory', 8388608), "
+        "('large pool', 'free memory', 4194304), ('shared pool', 'sql area', 12582912), "
+        "('shared pool', 'sessions', 2097152), ('shared pool', 'free memory', 10485760), "
+        "('shared pool', 'library cache', 8388608), ('shared pool', 'dictionary cache', 4194304), "
+        "('shared pool', 'miscellaneous', 3145728), (NULL, 'db_block_buffers', 33554432), "
+        "(NULL, 'log_buffer', 1048576), (NULL, 'fixed_sga', 524288)");
+    Run("INSERT INTO sys.v_$datafile(\"file#\", status, name) VALUES (1, 'SYSTEM', "
+        "'/u01/oradata/ORCL/system01.dbf'), "
+        "(2, 'ONLINE', '/u01/oradata/ORCL/users01.dbf')");
+    Run("INSERT INTO sys.v_$filestat(\"file#\", phyrds, phywrts) VALUES (1, 400, 100), (2, 600, 200), (9, "
+        "5000, 5000)");
+    Run("INSERT INTO sys.v_$system_event(event, total_waits, time_waited) VALUES "
+        "('control file sequential read', 50, 5), ('control file parallel write', 30, 3), "
+        "('db file sequential read', 500, 200), ('db file scattered read', 200, 150), "
+        "('direct path read', 40, 30), ('SQL*Net message to client', 1000, 10), "
+        "('SQL*Net message from client', 1000, 5000), ('file open', 20, 4), "
+        "('log file parallel write', 300, 90), ('latch free', 70, 35)");
+    Run("INSERT INTO sys.v_$librarycache(namespace, pins, pinhits, reloads) VALUES ('SQL AREA', 10000, 9500, "
+        "20), "
+        "('TABLE/PROCEDURE', 5000, 4900, 10)");
+    Run("INSERT INTO sys.v_$sqlarea(sql_text, executions, parse_calls, hash_value) VALUES "
+        "('SELECT * FROM emp', 500, 100, 1), ('SELECT * FROM dept', 300, 60, 2)");
+    Run("INSERT INTO sys.v_$rowcache(\"cache#\", parameter, gets, getmisses) VALUES (1, 'dc_objects', 5000, "
+        "100), "
+        "(2, 'dc_sequences', 0, 0)");
+    Run("INSERT INTO sys.v_$latch(\"latch#\", name, gets, misses) VALUES (1, 'cache buffers chains', 100000, "
+        "50), "
+        "(2, 'dummy', 0, 0)");
+}
+
+void OciDictionaryFixture::AdvanceMonitorStatistics()
+{
+    const int nFactor = 1 + ++m_nMonitorAdvances % 4;
+    CString sql;
+    for (const CounterStep& step : kCounterSteps)
+    {
+        CString update;
+        update.Format("UPDATE sys.%s SET %s = %s + %d WHERE %s;", step.table, step.column, step.column,
+                      step.nStep * nFactor, step.where);
+        sql += update;
+    }
+    Run(sql);
+}
+
+const std::vector<double>& OciDictionaryFixture::MonitorStartValues()
+{
+    static const std::vector<double> values = {
+        1000,  5000, 20000, // logical I/O
+        9,     5,    3,     // sessions
+        8,     4,    39,
+        32,    1,    0.5, // SGA pools
+        90,    10,        // indexed, non-indexed
+        12,    2,    10,
+        8,     4,    3,   // shared pool
+        1000,  300,  300, // file reads and writes, redo writes
+        80,    70,   2000,
+        1500,  300,  50100,
+        40,    900,                         // waits
+        92,    96,   15000.0 / 15030 * 100, // hit ratios
+        160,   800,  100,
+        5, // calls
+        2.7,   2,    0.05,
+        0.998, // miss rates
+    };
+    return values;
+}
+
+const std::vector<double>& OciDictionaryFixture::MonitorCounterSteps()
+{
+    static const std::vector<double> steps = {
+        150, 300, 900, 0, 0,  0,  0,  0,    0,  0,  0, 0, 0, 0, 0,  0,  0, 0, 0, 0, 30,
+        12,  30,  3,   3, 80, 50, 20, 1010, 10, 60, 0, 0, 0, 7, 35, 15, 3, 0, 0, 0, 0,
+    };
+    return steps;
+}
+
+std::vector<double> OciDictionaryFixture::MonitorPassValues(int nPass, int nDivisor)
+{
+    const std::vector<double>& start = MonitorStartValues();
+    const std::vector<double>& steps = MonitorCounterSteps();
+    std::vector<double> values(start.size());
+    for (size_t i = 0; i < start.size(); ++i)
+        values[i] = steps[i] != 0 ? nPass * 2 * steps[i] / nDivisor : start[i];
+    static const std::vector<std::vector<size_t>> chains = {
+        {6, 7, 8, 9, 10, 11}, {12, 13}, {14, 15, 16, 17, 18, 19}, {23, 24, 25, 26, 27, 28, 29, 30}};
+    for (const std::vector<size_t>& chain : chains)
+        for (size_t k = chain.size() - 1; k-- > 0;)
+            values[chain[k]] += values[chain[k + 1]];
+    if (nPass > 0)
+        values[31] = values[38] = std::nan("");
+    return values;
 }

@@ -2,7 +2,8 @@
 // Test kit, stand-in OCI: OciDictionaryFixture, the rows a test puts into the stand-in's data
 // dictionary through its OciStandInLink: users (all_users and user$), objects, sequences,
 // synonyms, database links (link$ with its owner's user$ row and all_db_links), libraries,
-// directories, profiles and rollback segments, each value written as a literal with its apostrophes doubled;
+// directories, profiles, rollback segments and the instance statistics of the database monitor,
+// each value written as a literal with its apostrophes doubled;
 // and the script lines of a canned answer for a query SQLite cannot run. A statement the stand-in refuses is
 // kept with SQLite's text in Errors(), which a test checks once after filling.
 #pragma once
@@ -65,6 +66,26 @@ public:
     void AddDatafile(const CString& tablespace, const CString& fileName, int nFileId, int nSizeKb, int nMaxKb,
                      int nIncrement, const CString& autoextensible, const CString& status, int nFreeKb);
 
+    // The instance statistics the database monitor samples, in v$sysstat, v$session, v$sgastat,
+    // v$filestat (with the data files in v$datafile), v$system_event, v$librarycache, v$sqlarea,
+    // v$rowcache and v$latch. The sizes and ratios stay; AdvanceMonitorStatistics adds to the
+    // counters (block changes and gets, reads and writes, waits, calls) one step times
+    // 1 + (advance number % 4), so their rates change from pass to pass. The values each monitor
+    // statement reads before the first advance are in MonitorStartValues.
+    void AddMonitorStatistics();
+    void AdvanceMonitorStatistics();
+    int GetMonitorAdvances() const { return m_nMonitorAdvances; }
+    // What each of the monitor's 42 statements reads right after AddMonitorStatistics, and what
+    // a counter statement's value grows by per step (0 for the others), in the monitor's order.
+    static const std::vector<double>& MonitorStartValues();
+    static const std::vector<double>& MonitorCounterSteps();
+    // What the monitor's 42 series show after its first pass (nPass 0) and after its second
+    // (nPass 1), with one advance between them, per-second values divided by nDivisor: a counter
+    // 0, then its doubled step per second; a size or ratio its start value; the stacked chains
+    // (6-11, 12-13, 14-19, 23-30) summed from the last series down. The two ratios of counters
+    // (31 and 38) are NaN for the second pass.
+    static std::vector<double> MonitorPassValues(int nPass, int nDivisor);
+
     // The lines of a canned query answer (OciScript.h: "query", "columns", "values").
     static CString CannedAnswer(const CString& pattern, const std::vector<CString>& columns,
                                 const std::vector<std::vector<CString>>& rows);
@@ -78,4 +99,5 @@ private:
 
     OciStandInLink& m_link;
     CString m_errors;
+    int m_nMonitorAdvances = 0;
 };

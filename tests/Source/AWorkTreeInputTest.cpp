@@ -221,8 +221,7 @@ TEST_F(WorkTreeInputTest, ContextMenuOfOneNodeIsItsOwnShownWithTheMainFrameAsTar
                                                "33016 New Sand Searchable Archive connection",
                                                "33018 New NORQ Server connection",
                                                "-",
-                                               "33010 What\xC2\xB4s this ? (grayed)"};
-    // (No handler takes "What´s this ?" yet, so the main frame grays it.)
+                                               "33010 What\xC2\xB4s this ?"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(hOwner, m_pFrame->GetSafeHwnd());
     EXPECT_EQ(m_pWorkBar->PeekActiveElement(), m_nodes[2]) << "the clicked node fills the menu";

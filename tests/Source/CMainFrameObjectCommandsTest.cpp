@@ -204,13 +204,7 @@ TEST_F(ObjectCommandsTest, AMultipleDropRemovesClonesWithoutAskingThemAndDropsTh
     AfxSetModalLoopHook(
         [&](CWnd* pDialog)
         {
-            auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087));
-            for (int i = 0; pList && i < pList->GetCount(); ++i)
-            {
-                CString line;
-                pList->GetText(i, line);
-                lines.emplace_back(line.GetString());
-            }
+            lines = ConfirmationLines(pDialog);
             pDialog->SendMessage(WM_COMMAND, IDOK, 0);
         });
     ARecordingNode::Events().clear();

@@ -7,6 +7,7 @@
 
 #include "ATreeElement.h"
 #include "AWorkTree.h"
+#include "CFolderPropSheet.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AElementEntry.h"
@@ -17,8 +18,10 @@
 #include "Source/MainFrameTestSupport.h"
 
 #include "ui/CDialog.h"
+#include "ui/CListCtrl.h"
 #include "ui/CPropertySheet.h"
 #include "ui/UiTestHooks.h"
+#include "ui/WinListView.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,17 @@ protected:
         return pFocus ? pFocus->GetDlgCtrlID() : 0;
     }
     std::string FirstBox() const { return boxes.empty() ? std::string() : boxes[0]; }
+    // Takes the profile of row nRow on the connection folder's open page as a double click does.
+    static void TakeFolderProfile(CFolderPropSheet& sheet, int nRow)
+    {
+        CListCtrl* pList = sheet.GetActiveList();
+        ASSERT_NE(pList, nullptr);
+        pList->SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+        MSG msg = {};
+        msg.hwnd = pList->GetSafeHwnd();
+        msg.message = WM_LBUTTONDBLCLK;
+        sheet.PreTranslateMessage(&msg);
+    }
 
     // A connect command (nCommand) with the project node selected, as after the start (the
     // connect commands are enabled then); every modal dialog goes through login. Returns the

@@ -8,6 +8,8 @@
 #include "CTarvikApp.h"
 #include "WorkBarTestSupport.h"
 
+#include "ui/CListBox.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,20 @@ class AMenu;
 class AWorkBarDlg;
 class AWorkTree;
 class ATreeFilterElementClass;
+
+// The lines of a node confirmation dialog's list (control 1087), in order; none without the list.
+inline std::vector<std::string> ConfirmationLines(CWnd* pDialog)
+{
+    std::vector<std::string> lines;
+    auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087));
+    for (int i = 0; pList && i < pList->GetCount(); ++i)
+    {
+        CString line;
+        pList->GetText(i, line);
+        lines.emplace_back(line.GetString());
+    }
+    return lines;
+}
 
 class TreeNodeTest : public WorkBarTest
 {

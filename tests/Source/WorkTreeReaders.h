@@ -2,8 +2,9 @@
 // Readers of what the work tree shows, for the tree tests of every server kind in the started
 // program: the fixture Base (a StartedLoginTest) gives WorkBar(), Main(), Store() and Label();
 // these add counts on and shown, expanding an item as a click on its button does, a node's
-// children and their texts and images, the menu a right click opens, focus as a click gives it
-// and the main frame's command flags.
+// children and their texts and images, the menu a right click opens and its entries, focus as a
+// click gives it, the main frame's command flags, a drop as the main frame runs it and opening
+// items with the keyboard.
 #pragma once
 
 #include "Source/WorkBarTestSupport.h"
@@ -11,14 +12,18 @@
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceSettings.h"
 
 #include "support/TestSupport.h"
 
+#include "ui/CMDIChildWnd.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -190,6 +195,52 @@ protected:
         Tree()->SelectItem(this->WorkBar()->GetProjectElement()->GetTreeItem());
         Tree()->SelectItem(pNode->GetTreeItem());
     }
+    // The labels in sorted order.
+    static std::vector<std::string> Sorted(std::vector<std::string> labels)
+    {
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    }
+    // The entry of a menu (as RightClickMenu reads it) for the command, or "" when it has none.
+    static std::string Entry(const std::vector<std::string>& menu, UINT nCommand)
+    {
+        const std::string prefix = std::to_string(nCommand) + " ";
+        for (const std::string& line : menu)
+            if (line.rfind(prefix, 0) == 0)
+                return line;
+        return std::string();
+    }
+    // The images of a node's children.
+    std::vector<int> Images(ATreeElement* pNode)
+    {
+        std::vector<int> images;
+        for (ATreeElement* pChild : Children(pNode))
+            images.push_back(Image(pChild));
+        return images;
+    }
+    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
+    BOOL Drop(ATreeElement* pNode)
+    {
+        const BOOL bDropped = pNode->OnDropObject();
+        if (bDropped)
+            this->WorkBar()->RemoveElement(pNode, TRUE, FALSE);
+        return bDropped;
+    }
+    // With the keyboard from the selected item of the focused work tree, step by step: Right opens
+    // the selected item, Down moves on to its child whose label without count is the step.
+    void OpenWithKeyboard(std::initializer_list<const char*> steps)
+    {
+        AWorkTree* pTree = Tree();
+        for (const char* pszChild : steps)
+        {
+            const HTREEITEM hItem = pTree->GetSelectedItem();
+            ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
+            ATreeElement* pChild = Find(this->WorkBar()->GetElement(hItem), pszChild);
+            ASSERT_NE(pChild, nullptr) << pszChild;
+            while (pTree->GetSelectedItem() != pChild->GetTreeItem())
+                ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
+        }
+    }
     // The main frame's flags of the commands, in the order given: "id on" or "id off".
     std::vector<std::string> Flags(std::initializer_list<UINT> commands)
     {
@@ -198,5 +249,44 @@ protected:
             flags.push_back(std::to_string(nCommand) +
                             (this->Main()->IsCommandEnabled(nCommand) ? " on" : " off"));
         return flags;
+    }
+    // Double-clicks the node's item as a user does (near the label's start: a long label reaches
+    // beyond the tree's window).
+    void DoubleClick(ATreeElement* pNode)
+    {
+        Tree()->EnsureVisible(pNode->GetTreeItem());
+        CRect rect;
+        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
+        const CPoint point(rect.left + 4, rect.CenterPoint().y);
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
+        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
+    }
+    // Closes every document window, its changes dropped (so nothing asks), and waits until each
+    // is gone.
+    void CloseWindowsUnsaved()
+    {
+        while (CMDIChildWnd* pChild = this->Main() ? this->Main()->MDIGetActive() : nullptr)
+        {
+            if (CDocument* pDoc = pChild->GetActiveDocument())
+                pDoc->SetModifiedFlag(FALSE);
+            const HWND hChild = pChild->GetSafeHwnd();
+            pChild->SendMessage(WM_CLOSE);
+            AfxPumpTestEventsUntil([hChild] { return !::IsWindow(hChild); }, INFINITE);
+        }
+    }
+    // The lines of the window's editor (none for a window without one).
+    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
+    {
+        std::vector<std::string> lines;
+        auto* pView = pChild ? dynamic_cast<CSampleView*>(pChild->GetActiveView()) : nullptr;
+        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
+        if (pDoc == nullptr)
+            return lines;
+        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
+            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
+                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
+        return lines;
     }
 };

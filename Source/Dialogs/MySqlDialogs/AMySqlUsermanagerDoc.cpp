@@ -19,17 +19,8 @@ constexpr UINT kAskToSave = 1943; // "File %s has not been saved. Would you like
 
 IMPLEMENT_DYNCREATE(AMySqlUsermanagerDoc, CSampleDoc)
 
-void AMySqlUsermanagerDoc::SetTitle(LPCTSTR lpszTitle)
+CString AMySqlUsermanagerDoc::BuildTitle(ATreeElement* pNode)
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    ATreeElement* pNode = pApp ? pApp->GetFormElement() : nullptr;
-    if (!pNode && pApp && pApp->GetWorkBarDlg())
-        pNode = pApp->GetWorkBarDlg()->GetActiveElement();
-    if (!pNode)
-    {
-        CDocument::SetTitle(lpszTitle);
-        return;
-    }
     CString host = pNode->GetConnectionInfo4(), port = pNode->GetConnectionInfo5(),
             user = pNode->GetConnectionInfo1(), server = pNode->GetConnectionInfo3();
     if (host.IsEmpty())
@@ -44,7 +35,16 @@ void AMySqlUsermanagerDoc::SetTitle(LPCTSTR lpszTitle)
     CString title;
     title.Format(AfxLoadText(kTitle), host.GetString(), portText.GetString(), user.GetString(),
                  at.GetString());
-    CDocument::SetTitle(title);
+    return title;
+}
+
+void AMySqlUsermanagerDoc::SetTitle(LPCTSTR lpszTitle)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    ATreeElement* pNode = pApp ? pApp->GetFormElement() : nullptr;
+    if (!pNode && pApp && pApp->GetWorkBarDlg())
+        pNode = pApp->GetWorkBarDlg()->GetActiveElement();
+    CDocument::SetTitle(pNode ? BuildTitle(pNode).GetString() : lpszTitle);
 }
 
 BOOL AMySqlUsermanagerDoc::SaveModified()

@@ -8,13 +8,17 @@
 
 #include "CSampleDoc.h"
 
+class ATreeElement;
+
 class AMySqlUsermanagerDoc : public CSampleDoc
 {
     DECLARE_DYNCREATE(AMySqlUsermanagerDoc)
 public:
-    // String 727 "MySQL Server : %s%s - %s %s" with the active node's host ("localhost"), port
-    // (":3306"), user ("(Defaultuser)") and "at" with its server text; without an active node the
-    // text given.
+    // String 727 "MySQL Server : %s%s - %s %s" with the node's host ("localhost"), port
+    // (":3306"), user ("(Defaultuser)") and "at" with its server text; the MySQL process monitor's
+    // title too.
+    static CString BuildTitle(ATreeElement* pNode);
+    // BuildTitle of the active node; without an active node the text given.
     void SetTitle(LPCTSTR lpszTitle) override;
     // The question of a modified document; Yes saves through the view. TRUE to go on closing.
     BOOL SaveModified() override;

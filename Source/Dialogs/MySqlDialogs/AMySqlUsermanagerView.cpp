@@ -17,10 +17,10 @@
 #include "core/CCmdUI.h"
 #include "ui/CDocument.h"
 #include "core/StringTable.h"
-#include "ui/SystemMetrics.h"
 #include "ui/WindowMessageMacros.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -39,7 +39,6 @@ constexpr UINT kDeleteQuestion = 872;
 constexpr UINT kDeleted = 871;
 constexpr UINT kDeleteSelected = 873;
 constexpr UINT kDeleteActive = 874;
-constexpr int kCellTextSize = 4096;
 
 // The mysql.user columns of the privilege columns 3-16, as read and as written.
 const char* const kPrivilegeColumns[] = {"Select_priv",  "Insert_priv", "Update_priv", "Delete_priv",
@@ -49,6 +48,8 @@ const char* const kPrivilegeColumns[] = {"Select_priv",  "Insert_priv", "Update_
 const char* const kPrivilegeKeywords[] = {"SELECT",       "INSERT",     "UPDATE",   "DELETE",  "CREATE",
                                           "DROP",         "RELOAD",     "SHUTDOWN", "PROCESS", "FILE",
                                           "GRANT OPTION", "REFERENCES", "INDEX",    "ALTER"};
+
+constexpr int kPrivilegeCount = static_cast<int>(std::size(kPrivilegeColumns));
 
 AMainFrameServices* mainFrame()
 {
@@ -109,6 +110,14 @@ CString AMySqlUsermanagerView::GetPrivilegeColumn(int nColumn)
     return name;
 }
 
+CString AMySqlUsermanagerView::BuildUsersSelect()
+{
+    CString sql = "SELECT Host, \t\tUser";
+    for (const char* pszColumn : kPrivilegeColumns)
+        sql += CString(", \t\t") + pszColumn;
+    return sql + " FROM   mysql.user";
+}
+
 CString AMySqlUsermanagerView::ChangeStatement(int nColumn, int nImage, const CString& user,
                                                const CString& host)
 {
@@ -154,34 +163,15 @@ void AMySqlUsermanagerView::setUp()
         pContainer->SetTitle(AfxLoadText(kTabTitle) + " " +
                              (server.IsEmpty() ? AfxLoadText(kDefaultServer) : server));
 
-    CReportCtrl& report = GetReportCtrl();
-    report.ModifyStyle(0, RCS_SHOWSELALWAYS | RCS_HGRIDLINES | RCS_VGRIDLINES | RCS_GRIDTOBOTTOM);
-    if (m_images.Create(kBitmap, 16, 1, RGB(255, 0, 255)))
-        report.SetImageList(&m_images);
-    report.InsertColor(0, RGB(192, 216, 192));
-    report.InsertColor(1, ::GetSysColor(COLOR_GRAYTEXT));
-    report.InsertColor(2, RGB(192, 192, 208));
-    report.InsertColor(3, RGB(0, 64, 128));
-
     std::vector<CString> captions(kColumnCount);
-    for (int i = 1; i < kColumnCount; ++i)
-        captions[i] = AfxLoadText(kFirstCaption + static_cast<UINT>(i) - 1);
+    std::vector<int> widths(kColumnCount);
     for (int i = 0; i < kColumnCount; ++i)
     {
-        REPORTCOLUMN column;
-        column.nFormat = i == 0 ? 0x5090800 : 0x4000;
-        column.iWidth = i == 0 ? 30 : i < kFirstPrivilegeColumn ? 100 : 80;
-        column.lpszText = captions[i];
-        report.DefineColumn(i, &column);
+        if (i > 0)
+            captions[static_cast<size_t>(i)] = AfxLoadText(kFirstCaption + static_cast<UINT>(i) - 1);
+        widths[static_cast<size_t>(i)] = i == 0 ? 30 : i < kFirstPrivilegeColumn ? 100 : 80;
     }
-    if (!report.LoadColumnLayout("Settings", "ReportCtrl"))
-        for (int i = 0; i < kColumnCount; ++i)
-        {
-            report.ShowColumn(i, i);
-            report.SetColumnWidth(i, i == 0 ? 30 : i < kFirstPrivilegeColumn ? 100 : 80);
-        }
-    report.GetHeaderCtrl()->SetProperty(4, 106);
-    report.GetHeaderCtrl()->SetProperty(6, FALSE);
+    SetUpReport(m_images, kBitmap, captions, widths);
 }
 
 // ---- The grid ----------------------------------------------------------------------------------
@@ -190,69 +180,50 @@ BOOL AMySqlUsermanagerView::FillUsers()
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    std::vector<CString> names = {"Host", "User"};
-    for (const char* pszColumn : kPrivilegeColumns)
-        names.push_back(pszColumn);
     CReportCtrl& report = GetReportCtrl();
     report.SetRedraw(FALSE);
     int nRow = 0;
     CString error;
-    const BOOL bRead =
-        ATreeMySqlElement::ReadMySql(
-            CString(), {}, names, m_pConnection, "SELECT * FROM mysql.user", 0, ATreeElement::TakeEscapeKey,
-            [&](const std::vector<CString>& row)
-            {
-                REPORTITEM item;
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.iItem = 0;
-                item.iSubItem = 0;
-                item.iImage = kUserImage;
-                item.lParam = nRow;
-                if (report.InsertItem(&item) < 0)
-                    return false;
-                item.iItem = 0;
-                item.mask = RIF_TEXT | RIF_DATA;
-                for (int i : {1, 2})
-                {
-                    item.iSubItem = i;
-                    item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
-                    report.SetItem(&item);
-                }
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.pszText = nullptr;
-                for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
-                {
-                    item.iSubItem = i;
-                    item.iImage = row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
-                    report.SetItem(&item);
-                }
-                ++nRow;
-                return true;
-            },
-            error) == ATreeElement::kReadDone;
+    const BOOL bRead = ATreeMySqlElement::ReadMySql(
+                           CString(), {}, {}, m_pConnection, BuildUsersSelect(), 2 + kPrivilegeCount,
+                           ATreeElement::TakeEscapeKey,
+                           [&](const std::vector<CString>& row)
+                           {
+                               REPORTITEM item;
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.iItem = 0;
+                               item.iSubItem = 0;
+                               item.iImage = kUserImage;
+                               item.lParam = nRow;
+                               if (report.InsertItem(&item) < 0)
+                                   return false;
+                               item.iItem = 0;
+                               item.mask = RIF_TEXT | RIF_DATA;
+                               for (int i : {1, 2})
+                               {
+                                   item.iSubItem = i;
+                                   item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
+                                   report.SetItem(&item);
+                               }
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.pszText = nullptr;
+                               for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
+                               {
+                                   item.iSubItem = i;
+                                   item.iImage =
+                                       row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
+                                   report.SetItem(&item);
+                               }
+                               ++nRow;
+                               return true;
+                           },
+                           error) == ATreeElement::kReadDone;
     report.SetRedraw(TRUE);
     report.Invalidate();
     util.SetCursor(IDC_ARROW);
     if (!bRead && !error.IsEmpty())
         util.ShowError(error);
     return bRead;
-}
-
-int AMySqlUsermanagerView::GetCellImage(int iItem, int iColumn)
-{
-    REPORTITEM item;
-    item.mask = RIF_IMAGE;
-    item.iItem = iItem;
-    item.iSubItem = iColumn;
-    return GetReportCtrl().GetItem(&item) && (item.mask & RIF_IMAGE) ? item.iImage : -1;
-}
-
-CString AMySqlUsermanagerView::GetCellText(int iItem, int iColumn)
-{
-    CString text;
-    GetReportCtrl().GetItemText(iItem, iColumn, text.GetBuffer(kCellTextSize), kCellTextSize);
-    text.ReleaseBuffer();
-    return text;
 }
 
 void AMySqlUsermanagerView::setCellImage(int iItem, int iColumn, int nImage)

@@ -1,13 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // MySQL forms: AMySqlUsermanagerView, the view of the MySQL user manager (document template 33):
-// one report row per account of mysql.user (read by column name) with its fourteen global
-// privileges as cell images: 1 granted, 2 not granted, 3 to be granted, 4 to be revoked. A double
-// click flips one cell, the context menu all cells of the selected rows. Save sends one GRANT or
-// REVOKE ... ON *.* of the cell's privilege per changed cell (the Grant column is the grant
-// option), writes each refusal's text to the output bar and 824 only when every change went
-// through; Delete drops the selected accounts (DROP USER). Every statement goes through the
-// statement runner, the connection held. The document is modified while changes are pending.
-// User-interface thread only.
+// one report row per account of mysql.user (its Host, User and privilege columns) with its
+// fourteen global privileges as cell images: 1 granted, 2 not granted, 3 to be granted, 4 to be
+// revoked. A double click flips one cell, the context menu all cells of the selected rows. Save
+// sends one GRANT or REVOKE ... ON *.* of the cell's privilege per changed cell (the Grant column
+// is the grant option), writes each refusal's text to the output bar and 824 only when every
+// change went through; Delete drops the selected accounts (DROP USER). Every statement goes
+// through the statement runner, the connection held. The document is modified while changes are
+// pending. User-interface thread only.
 #pragma once
 
 #include "CReportView.h"
@@ -42,6 +42,9 @@ public:
     static constexpr int kGrantColumn = 13;
 
     // ---- Without a window ----
+    // The statement the grid is read with: Host, User and the fourteen privilege columns of
+    // mysql.user, in the grid's order.
+    static CString BuildUsersSelect();
     // The image a cell gets from a double click (nCommand 0) or from a whole-row command; a cell
     // without privilege image is left as it is.
     static int FlipImage(int nImage, UINT nCommand);
@@ -59,9 +62,6 @@ public:
     int CountChanges();
     // Sends the pending changes (Algorithms of Save); TRUE when every one went through.
     BOOL SaveChanges();
-    // The image and text of a cell.
-    int GetCellImage(int iItem, int iColumn);
-    CString GetCellText(int iItem, int iColumn);
     BOOL IsModified() const { return m_bModified; }
     AConnection* GetConnection() const { return m_pConnection; }
 

@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQSynonymChildFrame, empty until its subsystem fills it in.
+// NORQ gateway forms: ANORQSynonymChildFrame (see ANORQSynonymChildFrame.h).
 #include "Dialogs/NORQDialogs/ANORQSynonymChildFrame.h"
 
-IMPLEMENT_DYNCREATE(ANORQSynonymChildFrame, CMDIChildWnd)
+#include "Dialogs/NORQDialogs/ANORQSynonymDlg.h"
+
+IMPLEMENT_DYNCREATE(ANORQSynonymChildFrame, ATabChildFrm)
+
+ANORQSynonymChildFrame::ANORQSynonymChildFrame()
+{
+    CString label, title;
+    label.LoadString(1973); // "Synonymdata"
+    title.LoadString(861);  // "Synonym"
+    AddTab(label, RUNTIME_CLASS(ANORQSynonymDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQSynonymChildFrame, the child frame of document template 67. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// NORQ gateway forms: ANORQSynonymChildFrame, the tabbed frame of the NORQ synonym window (document
+// template 2056): the page "Synonymdata" with ANORQSynonymDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class ANORQSynonymChildFrame : public CMDIChildWnd
+class ANORQSynonymChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(ANORQSynonymChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    ANORQSynonymChildFrame() = default;
+    ANORQSynonymChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

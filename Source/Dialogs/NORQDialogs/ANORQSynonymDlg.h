@@ -1,16 +1,41 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQSynonymDlg, the view of document template 67. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// NORQ gateway forms: ANORQSynonymDlg, the form of a new NORQ synonym (dialog template 30061, first
+// page of ANORQSynonymChildFrame), opened in create mode from the Synonyms folder of a NORQ connection: it
+// shows the Synonym box (1142) and the Object box (1139), both empty: nothing fills them. It binds no
+// control, builds no statement and sends nothing: Show DDL stays empty and Save object stays disabled.
+// User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "AFormView.h"
+#include "Dialogs/Controls/OracleIconListBox.h"
 
-class ANORQSynonymDlg : public CView
+class ANORQSynonymDlg : public AFormView
 {
     DECLARE_DYNCREATE(ANORQSynonymDlg)
+public:
+    enum ControlId
+    {
+        IDC_SYNONYM = 1142,
+        IDC_OBJECT = 1139,
+    };
+
+    // Empty: no statement.
+    CString GetCreateSQL(BOOL bFormatted) override;
+    // Nothing: no query, no cursors, no bindings.
+    void InitializeController(CString* pSchema, CString* pName) override;
+    // With a synonym text and the schema of the form's folder (empty on a NORQ connection, as
+    // the page has no schema box): the base's reload of that synonym; otherwise nothing.
+    void ReloadObject(CString* pSchema, CString* pName) override;
+    // The result line "Synonym <schema>.<synonym> ..." of the status.
+    void ReportResult(int nStatus) override;
+    const DWORD* GetHelpIDs() override;
+    void OnInitialUpdate() override;
 
 protected:
-    ANORQSynonymDlg() = default;
+    ANORQSynonymDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
 
-    void OnDraw(CDC* pDC) override;
+private:
+    OracleIconListBox m_synonymCombo;
+    OracleIconListBox m_objectCombo;
 };

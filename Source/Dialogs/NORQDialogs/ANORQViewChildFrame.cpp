@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQViewChildFrame, empty until its subsystem fills it in.
+// NORQ gateway forms: ANORQViewChildFrame (see ANORQViewChildFrame.h).
 #include "Dialogs/NORQDialogs/ANORQViewChildFrame.h"
 
-IMPLEMENT_DYNCREATE(ANORQViewChildFrame, CMDIChildWnd)
+#include "Dialogs/NORQDialogs/ANORQViewDlg.h"
+
+IMPLEMENT_DYNCREATE(ANORQViewChildFrame, ATabChildFrm)
+
+ANORQViewChildFrame::ANORQViewChildFrame()
+{
+    CString label, title;
+    label.LoadString(1974); // "Viewdata"
+    title.LoadString(903);  // "View"
+    AddTab(label, RUNTIME_CLASS(ANORQViewDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

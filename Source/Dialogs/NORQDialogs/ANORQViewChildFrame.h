@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: ANORQViewChildFrame, the child frame of document template 66. An empty CMDIChildWnd until
-// the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// NORQ gateway forms: ANORQViewChildFrame, the tabbed frame of the NORQ view window (document
+// template 2055): the page "Viewdata" with ANORQViewDlg, then "Show DDL".
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class ANORQViewChildFrame : public CMDIChildWnd
+class ANORQViewChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(ANORQViewChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    ANORQViewChildFrame() = default;
+    ANORQViewChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

@@ -161,15 +161,15 @@ void AGraficView::SetCurveColor(int nCurve, COLORREF crColor, int nChart)
 void AGraficView::SetCurveMode(int nCurve, int nValue, int nChart)
 {
     if (CXGraph* pChart = GetChart(nChart); pChart && nCurve >= 0 && nCurve < pChart->GetCurveCount())
-        pChart->GetCurve(nCurve)->SetType(nValue);
+        pChart->GetCurve(nCurve)->SetLineSize(nValue);
 }
 
 void AGraficView::SetCurveFlags(int nCurve, BYTE bFirst, BYTE bSecond, int nChart)
 {
     if (CXGraph* pChart = GetChart(nChart); pChart && nCurve >= 0 && nCurve < pChart->GetCurveCount())
     {
-        pChart->GetCurve(nCurve)->SetShowMarker(bFirst);
-        pChart->GetCurve(nCurve)->SetFillBeneath(bSecond);
+        pChart->GetCurve(nCurve)->SetFillBeneath(bFirst);
+        pChart->GetCurve(nCurve)->SetFillTransparent(bSecond);
     }
 }
 

@@ -58,9 +58,9 @@ public:
     void SetTimeRange(double fStart, int nChart);
     void SetCurveName(int nCurve, const char* pszText, int nChart);
     void SetCurveColor(int nCurve, COLORREF crColor, int nChart);
-    // A numeric display setting of the curve (its type), stored as given.
+    // The numeric display setting of the curve: its line width in pixels.
     void SetCurveMode(int nCurve, int nValue, int nChart);
-    // Two display flags of the curve (its marker and the fill beneath it), stored as given.
+    // The two display flags of the curve: the area beneath it filled, and that fill transparent.
     void SetCurveFlags(int nCurve, BYTE bFirst, BYTE bSecond, int nChart);
     void SetXAxisLabel(const char* pszText, int nChart);
     void SetYAxisLabel(const char* pszText, int nChart);

@@ -1,7 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseMonitorBasicDlg, empty until its subsystem fills it in.
+// Server monitoring: AOracleDatabaseMonitorBasicDlg, the "Logical I/O" page (see
+// AOracleDatabaseMonitorBasicDlg.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorBasicDlg.h"
 
-IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorBasicDlg, CView)
-
-void AOracleDatabaseMonitorBasicDlg::OnDraw(CDC* /*pDC*/) {}
+IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorBasicDlg, AOracleDatabaseMonitorGraficView)

@@ -1,16 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseMonitorBasicDlg, the view of document template 40. An empty CView until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Server monitoring: AOracleDatabaseMonitorBasicDlg, the "Logical I/O" page of the Oracle database monitor:
+// one chart of block changes, current reads and consistent reads per second, built and redrawn by its base.
+// User-interface thread only.
 #pragma once
 
-#include "ui/CView.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 
-class AOracleDatabaseMonitorBasicDlg : public CView
+class AOracleDatabaseMonitorBasicDlg : public AOracleDatabaseMonitorGraficView
 {
     DECLARE_DYNCREATE(AOracleDatabaseMonitorBasicDlg)
 
 protected:
-    AOracleDatabaseMonitorBasicDlg() = default;
-
-    void OnDraw(CDC* pDC) override;
+    AOracleDatabaseMonitorBasicDlg() : AOracleDatabaseMonitorGraficView(kLogicalIO) {}
 };

@@ -3,41 +3,102 @@
 // period and the sampler it owns (see AOracleDatabaseMonitorChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 
-#include "ATreeElement.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeElement.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AUtil.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorBasicDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorCallRatesDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrameTestHooks.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorEventWaitDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorHitRatioDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorIndexedQueriesDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorMissRatesDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorOverviewDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorPhysicalDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSGAMemoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSessionDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSharedPoolDlg.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
 
 #include "ui/CResourceManager.h"
 
-IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorChildFrame, CMDIChildWnd)
+#include <atomic>
 
-BEGIN_MESSAGE_MAP(AOracleDatabaseMonitorChildFrame, CMDIChildWnd)
-ON_WM_CREATE()
+namespace
+{
+constexpr UINT kMonitorTitle = 5114; // "Databasemonitor"
+
+std::atomic<UINT> g_nTestTimerPeriod{0};
+std::atomic<DWORD> g_dwTestCloseWait{0};
+} // namespace
+
+void SetDatabaseMonitorTimerPeriodForTest(UINT nMilliseconds)
+{
+    g_nTestTimerPeriod = nMilliseconds;
+}
+
+void SetDatabaseMonitorCloseWaitForTest(DWORD dwMilliseconds)
+{
+    g_dwTestCloseWait = dwMilliseconds;
+}
+
+IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorChildFrame, ATabChildFrm)
+
+BEGIN_MESSAGE_MAP(AOracleDatabaseMonitorChildFrame, ATabChildFrm)
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_MESSAGE(AUIThreadOracleDataCollector::kCursorMessage, OnCollectorCursor)
 END_MESSAGE_MAP()
+
+AOracleDatabaseMonitorChildFrame::AOracleDatabaseMonitorChildFrame()
+{
+    struct Page
+    {
+        UINT nLabel;
+        CRuntimeClass* pClass;
+    };
+    const Page pages[] = {
+        {5178, RUNTIME_CLASS(AOracleDatabaseMonitorOverviewDlg)},       // "Overview"
+        {5115, RUNTIME_CLASS(AOracleDatabaseMonitorBasicDlg)},          // "Logical I/O"
+        {5126, RUNTIME_CLASS(AOracleDatabaseMonitorSessionDlg)},        // "Sessions"
+        {5133, RUNTIME_CLASS(AOracleDatabaseMonitorSGAMemoryDlg)},      // "SGA Memory Usage"
+        {5137, RUNTIME_CLASS(AOracleDatabaseMonitorIndexedQueriesDlg)}, // "Indexed Queries"
+        {5143, RUNTIME_CLASS(AOracleDatabaseMonitorSharedPoolDlg)},     // "Shared Pool"
+        {5149, RUNTIME_CLASS(AOracleDatabaseMonitorPhysicalDlg)},       // "Physical I/O"
+        {5159, RUNTIME_CLASS(AOracleDatabaseMonitorEventWaitDlg)},      // "Event waits"
+        {5160, RUNTIME_CLASS(AOracleDatabaseMonitorHitRatioDlg)},       // "Hit Ratio"
+        {5170, RUNTIME_CLASS(AOracleDatabaseMonitorCallRatesDlg)},      // "Call Rates"
+        {5175, RUNTIME_CLASS(AOracleDatabaseMonitorMissRatesDlg)},      // "Miss Rates"
+    };
+    for (const Page& page : pages)
+    {
+        CString label;
+        label.LoadString(page.nLabel);
+        AddTab(label, page.pClass);
+    }
+    CString title;
+    title.LoadString(kMonitorTitle);
+    InitializeTabs(title, 1, 0);
+}
 
 AOracleDatabaseMonitorChildFrame::~AOracleDatabaseMonitorChildFrame()
 {
     EndCollector();
 }
 
-int AOracleDatabaseMonitorChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+BOOL AOracleDatabaseMonitorChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
 {
-    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
+    CreateIntervalToolBar(nullptr);
     StartCollector();
-    return 0;
+    return ATabFrm::OnCreateClient(lpcs, pContext);
 }
 
 void AOracleDatabaseMonitorChildFrame::OnDestroy()
 {
     EndCollector();
-    CMDIChildWnd::OnDestroy();
+    ATabChildFrm::OnDestroy();
 }
 
 void AOracleDatabaseMonitorChildFrame::StartCollector()
@@ -46,21 +107,24 @@ void AOracleDatabaseMonitorChildFrame::StartCollector()
     AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
-    if (pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
+    if (m_pCollector != nullptr || pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
         return;
     auto* pCollector = new AUIThreadOracleDataCollector;
     pCollector->m_bAutoDelete = FALSE;
-    pCollector->SetConnection(pConnection);
-    pCollector->SetOwner(GetSafeHwnd());
+    // The second session's login is a server round trip: a silent server must not freeze the
+    // program. A failed login shows later as passes without data.
+    AUtil().RunInWorker([&] { pCollector->SetConnection(pConnection); });
     pCollector->AddMonitorSeries();
+    pCollector->SetOwner(GetSafeHwnd());
+    pCollector->SetDivisor(static_cast<int>(m_nRefreshPeriod / 1000));
     if (!pCollector->CreateThread())
     {
         delete pCollector;
         return;
     }
     m_pCollector = pCollector;
-    m_nTimerId = SetTimer(kRefreshTimer, m_nRefreshPeriod, nullptr);
-    PostCollect();
+    StartTimer();
+    m_pCollector->PostPass(FALSE);
 }
 
 void AOracleDatabaseMonitorChildFrame::EndCollector()
@@ -72,31 +136,34 @@ void AOracleDatabaseMonitorChildFrame::EndCollector()
         return;
     AUIThreadOracleDataCollector* pCollector = m_pCollector;
     m_pCollector = nullptr;
-    // A window that is gone shows no cursor any more.
-    if (!GetSafeHwnd())
-        pCollector->SetOwner(nullptr);
-    pCollector->WaitUntilDone();
-    pCollector->Stop();
-    delete pCollector;
+    const DWORD dwTestWait = g_dwTestCloseWait.load();
+    if (pCollector->Finish(dwTestWait != 0 ? dwTestWait : kCloseWaitMs))
+        delete pCollector;
+    else
+        AUtilBase().SetCursor(IDC_ARROW); // the pass that still runs will not end its wait cursor here
 }
 
-void AOracleDatabaseMonitorChildFrame::PostCollect()
+void AOracleDatabaseMonitorChildFrame::StartTimer()
 {
-    if (m_pCollector && m_pCollector->m_hThread)
-        m_pCollector->PostThreadMessage(AUIThreadOracleDataCollector::kCollectMessage, 0, 0);
+    if (!GetSafeHwnd())
+        return;
+    const UINT nTestPeriod = g_nTestTimerPeriod.load();
+    m_nTimerId = SetTimer(kRefreshTimer, nTestPeriod != 0 ? nTestPeriod : m_nRefreshPeriod, nullptr);
 }
 
 void AOracleDatabaseMonitorChildFrame::OnTimer(UINT nIDEvent)
 {
     if (nIDEvent != kRefreshTimer)
     {
-        CMDIChildWnd::OnTimer(nIDEvent);
+        ATabChildFrm::OnTimer(nIDEvent);
         return;
     }
-    // A refresh asked for by hand takes one more sample, also while refreshing is off.
-    if (m_bRefreshEnabled || m_bRefreshRunning)
-        PostCollect();
-    m_bRefreshRunning = FALSE;
+    if ((m_nTimerId != 0 && m_bRefreshEnabled) || m_bCollectOnce)
+    {
+        if (m_pCollector)
+            m_pCollector->PostPass(TRUE);
+        m_bCollectOnce = FALSE;
+    }
 }
 
 LRESULT AOracleDatabaseMonitorChildFrame::OnCollectorCursor(WPARAM wParam, LPARAM)
@@ -109,9 +176,12 @@ void AOracleDatabaseMonitorChildFrame::SetRefreshInterval(UINT nStringId)
 {
     if (nStringId == 0)
     {
-        m_bRefreshRunning = TRUE;
-        if (m_nTimerId != 0)
-            PostCollect();
+        if (m_pCollector && m_nTimerId != 0)
+        {
+            m_pCollector->PostPass(FALSE);
+            m_bRefreshRunning = TRUE;
+            m_bCollectOnce = TRUE;
+        }
         return;
     }
     switch (nStringId)
@@ -141,6 +211,7 @@ void AOracleDatabaseMonitorChildFrame::SetRefreshInterval(UINT nStringId)
         m_nRefreshPeriod = 15000;
         break;
     }
-    if (m_hWnd)
-        m_nTimerId = SetTimer(kRefreshTimer, m_nRefreshPeriod, nullptr);
+    StartTimer();
+    if (m_pCollector)
+        m_pCollector->SetDivisor(static_cast<int>(m_nRefreshPeriod / 1000));
 }

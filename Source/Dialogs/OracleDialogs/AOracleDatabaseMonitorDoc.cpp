@@ -1,5 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleDatabaseMonitorDoc, empty until its subsystem fills it in.
+// Window classes: AOracleDatabaseMonitorDoc (see AOracleDatabaseMonitorDoc.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorDoc.h"
 
-IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorDoc, CDocument)
+IMPLEMENT_DYNCREATE(AOracleDatabaseMonitorDoc, ADocument)
+
+void AOracleDatabaseMonitorDoc::SetTitle(LPCTSTR lpszTitle)
+{
+    SetServerTitle(498, lpszTitle);
+}

@@ -135,6 +135,8 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
     runner.SetShowErrors(TRUE);    // a failure shows the cursor's error box
     runner.SetPiecewiseLong(TRUE); // data_default and search_condition are LONG
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    // The rows only go into the list: the worker reads on while a new window paints meanwhile.
+    runner.SetReadAhead(TRUE);
     // The unique test of each column, on the worker while the list is open; the rows of one
     // column (one per check constraint) are next to each other and share one test.
     AStatementRunner::WorkerSteps steps;

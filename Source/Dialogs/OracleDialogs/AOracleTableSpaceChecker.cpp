@@ -282,6 +282,8 @@ void AOracleTableSpaceChecker::PaintExtents(const CString& file)
     if (bProgress)
         pStatus->BeginProgress(1, static_cast<int>(std::min<long>(LeadingNumber(count), INT_MAX)));
     AStatementRunner runner(m_pCheckerConnection, BuildExtentSelect(fileId), 5);
+    // The rows only colour the map: the worker reads on meanwhile.
+    runner.SetReadAhead(TRUE);
     int nRows = 0;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)

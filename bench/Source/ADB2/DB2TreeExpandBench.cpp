@@ -5,7 +5,7 @@
 // schema's "Tables" folder inserted (its count) and expanded (10,000 table nodes made, inserted and
 // registered) in the work tree, against the reference a tree of one's own would be: a plain
 // ADB2Cursor loop over the same list statement inserting each label straight into the tree control,
-// in the same run. Prints the median of three runs of each and their ratio (goal: at most 2x).
+// in the same run. Prints the median of seven runs of each and their ratio (goal: at most 2x).
 // Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_db2_tree_expand
 #include "ADB2/ATreeDB2Root.h"
@@ -44,7 +44,7 @@
 namespace
 {
 constexpr int kTables = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7; // alternating, so that a busy machine spoils neither side
 constexpr double kGoal = 2.0;
 
 using tarvik::bench::Median;

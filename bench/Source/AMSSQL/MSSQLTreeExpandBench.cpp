@@ -5,7 +5,7 @@
 // expanded (its switch and list - the triggers with their tables in the one batch -, 10,000 nodes
 // made, labelled, inserted and registered) in the work tree, against a plain DB-Library loop over
 // the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
-// end). Prints per folder the median of three runs of each, their ratio (goal: at most 3x the plain
+// end). Prints per folder the median of seven runs of each, their ratio (goal: at most 3x the plain
 // loop) and the share of the expansion that went to the statements (read through the statement
 // runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
@@ -42,7 +42,7 @@ using tarvik::bench::Seconds;
 using tarvik::bench::TimeFolderExpansion;
 
 constexpr int kTables = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 7; // alternating, so that a busy machine spoils neither side
 constexpr double kGoal = 3.0;
 
 // One database of kTables tables of two owners, each with a trigger.
@@ -107,7 +107,7 @@ double ReadSeconds(AConnection* pConnection, const CString& statement, int nColu
     return Seconds(start);
 }
 
-// One folder of the database as its database node makes it, three runs against the plain loop;
+// One folder of the database as its database node makes it, kRuns runs against the plain loop;
 // 0 when the goal is met, 3 when not, 1 on a failure.
 template <class TFolder>
 int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& standIn, const char* pszLabel)

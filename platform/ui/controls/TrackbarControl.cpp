@@ -8,9 +8,13 @@
 #include "ui/SystemMetrics.h"
 #include "ui/window/WindowWidget_p.h"
 
+#include <QMouseEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvik::ui
 {
@@ -38,12 +42,60 @@ int trackCode(int qtAction)
         return -1;
     }
 }
+
+// The toolkit's slider, telling when a press of the left button on it ends (after the toolkit's
+// own handling of the release, so the last move is reported first).
+class ReleasingSlider : public QSlider
+{
+public:
+    ReleasingSlider(Qt::Orientation orientation, std::function<void()> fnReleased)
+        : QSlider(orientation), m_fnReleased(std::move(fnReleased))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_bPressed = true;
+        // A trackbar takes a click anywhere in its window: one beside the toolkit's thin groove
+        // (on the tick marks, say) counts as one on the groove at the same place along it.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QPoint point = event->position().toPoint();
+        if (style()->hitTestComplexControl(QStyle::CC_Slider, &option, point, this) == QStyle::SC_None)
+        {
+            const QRect groove =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+            const QPoint onGroove = orientation() == Qt::Horizontal ? QPoint(point.x(), groove.center().y())
+                                                                    : QPoint(groove.center().x(), point.y());
+            QMouseEvent moved(event->type(), QPointF(onGroove), event->globalPosition(), event->button(),
+                              event->buttons(), event->modifiers());
+            QSlider::mousePressEvent(&moved);
+            return;
+        }
+        QSlider::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QSlider::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton || !m_bPressed)
+            return;
+        m_bPressed = false;
+        m_fnReleased();
+    }
+
+private:
+    std::function<void()> m_fnReleased;
+    bool m_bPressed = false;
+};
 } // namespace
 
 TrackbarControl::TrackbarControl(WindowWidget* window) : ControlHost(window)
 {
     const DWORD style = window->style;
-    m_slider = new QSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal);
+    m_slider = new ReleasingSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal,
+                                   [this] { releasedCapture(); });
     if (style & TBS_NOTICKS)
         m_slider->setTickPosition(QSlider::NoTicks);
     else if (style & TBS_BOTH)
@@ -150,6 +202,13 @@ void TrackbarControl::released()
     report(TB_THUMBPOSITION, pos);
     if (IsWindow(hWnd))
         report(TB_ENDTRACK, pos);
+}
+
+void TrackbarControl::releasedCapture()
+{
+    NMHDR hdr{};
+    hdr.code = NM_RELEASEDCAPTURE;
+    NotifyParent(hdr);
 }
 
 // ---- The window procedure ------------------------------------------------------------------------

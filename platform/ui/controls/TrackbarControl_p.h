@@ -3,7 +3,9 @@
 // and TrackbarProc, its window procedure. Range 0..100, line 1 and page a fifth of the range
 // until the program sets others. The user's moves change the position and go to the parent as
 // WM_HSCROLL (WM_VSCROLL for TBS_VERT) with TB_ codes and the control in lParam; positions the
-// program sets are not reported. Used through messages only (CSliderCtrl, the program).
+// program sets are not reported. A click anywhere in the window pages toward it, as on the groove;
+// the end of a left-button press on it (a click or a drag) goes to the parent as WM_NOTIFY with
+// NM_RELEASEDCAPTURE, after the moves it made. Used through messages only (CSliderCtrl, the program).
 #pragma once
 
 #include "ui/controls/ControlHost_p.h"
@@ -40,6 +42,7 @@ public:
 private:
     void action(int qtAction);
     void released();
+    void releasedCapture();
     void apply();
     void report(UINT code, int nPos);
 

@@ -52,7 +52,7 @@ TreeViewControl::~TreeViewControl()
 
 bool TreeViewControl::Valid(HTREEITEM hItem) const
 {
-    return hItem && m_items.count(hItem) != 0;
+    return m_items.Contains(hItem);
 }
 
 // ---- Structure ---------------------------------------------------------------------------------------
@@ -140,7 +140,7 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
         item->children = it.cChildren;
     if (it.mask & TVIF_STATE)
         item->state = it.state & it.stateMask & ~(TVIS_SELECTED | TVIS_DROPHILITED);
-    m_items.insert(item);
+    m_items.Insert(item);
     link(item, parent, tvis.hInsertAfter);
     // An item under a collapsed parent has no row: the rows and the picture stay, unless it is
     // the first child of a parent that has a row, which gives the parent its button.
@@ -163,7 +163,7 @@ void TreeViewControl::deleteTree(_TREEITEM* item, bool notify)
         NMTREEVIEW nm = notifyRecord(TVN_DELETEITEM, 0, item, nullptr);
         NotifyParent(nm.hdr);
     }
-    m_items.erase(item);
+    m_items.Erase(item);
     if (m_caret == item)
         m_caret = nullptr;
     if (dropHilite == item)

@@ -11,12 +11,12 @@
 // refuses it keeps the tree as it was.
 #pragma once
 
+#include "core/CPointerSet.h"
 #include "ui/CFont.h"
 #include "ui/controls/ControlHost_p.h"
 #include "ui/WinTreeView.h"
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class CDC;
@@ -61,7 +61,7 @@ public:
     bool HasChildren(_TREEITEM* item);
     // The item's text as shown (asked of the parent for callback texts).
     CString TextOf(_TREEITEM* item);
-    int Count() const { return static_cast<int>(m_items.size()); }
+    int Count() const { return static_cast<int>(m_items.Size()); }
     bool SortChildren(HTREEITEM hParent, bool recurse, PFNTVCOMPARE compare, LPARAM lParamSort);
 
     // ---- Expansion and selection ----
@@ -141,7 +141,7 @@ private:
     void expandBranch(_TREEITEM* item);
 
     _TREEITEM m_root;
-    std::unordered_set<_TREEITEM*> m_items;
+    CPointerSet<_TREEITEM> m_items; // every item but the root, for the handle checks
     HTREEITEM m_caret = nullptr;
     std::vector<_TREEITEM*> m_rows;
     bool m_rowsDirty = true;

@@ -3,6 +3,8 @@
 #include "ui/shell/SoundOutput_p.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -15,6 +17,18 @@ QSoundEffect* waveEffect()
 {
     static QSoundEffect* effect = new QSoundEffect(QCoreApplication::instance());
     return effect;
+}
+
+// The one media player of the process, with its audio output.
+QMediaPlayer* mediaPlayer()
+{
+    static QMediaPlayer* player = []
+    {
+        auto* created = new QMediaPlayer(QCoreApplication::instance());
+        created->setAudioOutput(new QAudioOutput(created));
+        return created;
+    }();
+    return player;
 }
 } // namespace
 
@@ -34,4 +48,19 @@ void TarvikSoundPlay(const char* path)
 void TarvikSoundStop()
 {
     waveEffect()->stop();
+}
+
+void TarvikMediaPlay(const char* path)
+{
+    QMediaPlayer* player = mediaPlayer();
+    player->stop();
+    player->setSource(QUrl::fromLocalFile(QString::fromUtf8(path)));
+    player->play();
+}
+
+void TarvikMediaStop()
+{
+    QMediaPlayer* player = mediaPlayer();
+    player->stop();
+    player->setSource(QUrl());
 }

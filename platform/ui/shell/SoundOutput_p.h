@@ -13,4 +13,9 @@ extern "C"
     void TarvikSoundPlay(const char* path);
     // Stops the sound playing, if any.
     void TarvikSoundStop();
+    // Plays the compressed audio file at path (UTF-8, handed over as a file URL) in the
+    // background, in place of one still playing.
+    void TarvikMediaPlay(const char* path);
+    // Stops the media file playing, if any.
+    void TarvikMediaStop();
 }

@@ -19,11 +19,13 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace
 {
 AFX_SOUND_OUTPUT_HOOK g_outputHook = nullptr;
 AFX_MCI_COMMAND_HOOK g_mciHook = nullptr;
+AFX_MEDIA_OUTPUT_HOOK g_mediaHook = nullptr;
 
 // Sounds belong to the user-interface thread; before there is one, the first caller becomes it.
 bool onUiThread()
@@ -66,6 +68,8 @@ struct SoundOutput
     decltype(&TarvikSoundHasOutput) hasOutput = nullptr;
     decltype(&TarvikSoundPlay) play = nullptr;
     decltype(&TarvikSoundStop) stop = nullptr;
+    decltype(&TarvikMediaPlay) mediaPlay = nullptr;
+    decltype(&TarvikMediaStop) mediaStop = nullptr;
 };
 
 const SoundOutput* soundOutput(bool bLoad)
@@ -88,10 +92,15 @@ const SoundOutput* soundOutput(bool bLoad)
                     reinterpret_cast<decltype(output.hasOutput)>(::dlsym(library, "TarvikSoundHasOutput"));
                 output.play = reinterpret_cast<decltype(output.play)>(::dlsym(library, "TarvikSoundPlay"));
                 output.stop = reinterpret_cast<decltype(output.stop)>(::dlsym(library, "TarvikSoundStop"));
+                output.mediaPlay =
+                    reinterpret_cast<decltype(output.mediaPlay)>(::dlsym(library, "TarvikMediaPlay"));
+                output.mediaStop =
+                    reinterpret_cast<decltype(output.mediaStop)>(::dlsym(library, "TarvikMediaStop"));
             }
         }
     }
-    return output.hasOutput && output.play && output.stop ? &output : nullptr;
+    return output.hasOutput && output.play && output.stop && output.mediaPlay && output.mediaStop ? &output
+                                                                                                  : nullptr;
 }
 
 void stopWave()
@@ -198,6 +207,41 @@ AFX_SOUND_OUTPUT_HOOK AfxSetSoundOutputHook(AFX_SOUND_OUTPUT_HOOK hook)
     AFX_SOUND_OUTPUT_HOOK previous = g_outputHook;
     g_outputHook = hook;
     return previous;
+}
+
+AFX_MEDIA_OUTPUT_HOOK AfxSetMediaOutputHook(AFX_MEDIA_OUTPUT_HOOK hook)
+{
+    AFX_MEDIA_OUTPUT_HOOK previous = g_mediaHook;
+    g_mediaHook = hook;
+    return previous;
+}
+
+BOOL PlayMediaFile(LPCTSTR pszPath)
+{
+    struct stat info
+    {
+    };
+    if (!pszPath || !*pszPath || ::stat(pszPath, &info) != 0 || !S_ISREG(info.st_mode) || !onUiThread())
+        return FALSE;
+    if (g_mediaHook)
+        return g_mediaHook(pszPath);
+    const SoundOutput* output = QCoreApplication::instance() ? soundOutput(true) : nullptr;
+    if (!output || !output->hasOutput())
+        return FALSE;
+    output->mediaPlay(pszPath);
+    return TRUE;
+}
+
+void StopMediaFile()
+{
+    if (g_mediaHook)
+    {
+        g_mediaHook(nullptr);
+        return;
+    }
+    if (const SoundOutput* output = soundOutput(false);
+        output && onUiThread() && QCoreApplication::instance())
+        output->mediaStop();
 }
 
 AFX_MCI_COMMAND_HOOK AfxSetMciCommandHook(AFX_MCI_COMMAND_HOOK hook)

@@ -48,6 +48,7 @@ struct CarriedCall
     std::function<void()> fn;
     bool done = false;
     bool ran = false;
+    bool posted = false;      // queued by PostToUiThread: nobody waits for it
     std::exception_ptr error; // what fn threw, rethrown on the calling thread
 };
 
@@ -117,6 +118,21 @@ void postOnce(std::atomic<bool>& flag, QEvent::Type type)
     postToDispatcher(new QEvent(type));
 }
 
+// Queues the call for the user-interface thread and wakes it; false when it has shut down.
+bool queueCall(const std::shared_ptr<CarriedCall>& call, DWORD uiThread)
+{
+    {
+        std::lock_guard<std::mutex> guard(carry().lock);
+        if (g_shutDown)
+            return false;
+        carry().calls.push_back(call);
+        if (!g_carryPosted.exchange(true))
+            postToDispatcher(new QEvent(kCarryEvent));
+    }
+    AfxWakeThreadForService(uiThread);
+    return true;
+}
+
 bool serveHook()
 {
     return UiThread::ServeCarriedCalls();
@@ -126,14 +142,19 @@ bool serveHook()
 // at once. Any thread.
 void endCarriedCalls()
 {
+    std::deque<std::shared_ptr<CarriedCall>> dropped;
     {
         std::lock_guard<std::mutex> guard(carry().lock);
         g_shutDown = true;
         for (const std::shared_ptr<CarriedCall>& call : carry().calls)
             call->done = true;
-        carry().calls.clear();
+        dropped.swap(carry().calls);
     }
     carry().callDone.notify_all();
+    // Posted calls that never ran release what they hold here, outside the lock.
+    for (const std::shared_ptr<CarriedCall>& call : dropped)
+        if (call->posted)
+            call->fn = nullptr;
 }
 
 // Lives on the user-interface thread: when that thread ends, nothing serves its calls any more.
@@ -259,15 +280,8 @@ bool UiThread::RunOnUiThread(const std::function<void()>& fn)
         return false;
     auto call = std::make_shared<CarriedCall>();
     call->fn = fn;
-    {
-        std::lock_guard<std::mutex> guard(carry().lock);
-        if (g_shutDown)
-            return false;
-        carry().calls.push_back(call);
-        if (!g_carryPosted.exchange(true))
-            postToDispatcher(new QEvent(kCarryEvent));
-    }
-    AfxWakeThreadForService(uiThread);
+    if (!queueCall(call, uiThread))
+        return false;
     {
         std::unique_lock<std::mutex> guard(carry().lock);
         carry().callDone.wait(guard, [&] { return call->done; });
@@ -275,6 +289,17 @@ bool UiThread::RunOnUiThread(const std::function<void()>& fn)
     if (call->error)
         std::rethrow_exception(call->error);
     return call->ran;
+}
+
+bool UiThread::PostToUiThread(std::function<void()> fn)
+{
+    const DWORD uiThread = ThreadId();
+    if (uiThread == 0)
+        return false;
+    auto call = std::make_shared<CarriedCall>();
+    call->fn = std::move(fn);
+    call->posted = true;
+    return queueCall(call, uiThread);
 }
 
 bool UiThread::ServeCarriedCalls()
@@ -300,8 +325,17 @@ bool UiThread::ServeCarriedCalls()
             catch (...)
             {
                 // Not swallowed: the caller's thread rethrows it, as if the call had run there.
+                // A posted call has no caller waiting: its throw is a fault of the poster.
                 call->error = std::current_exception();
+                SOFT_ASSERT(!call->posted, call->error = nullptr);
             }
+        }
+        if (call->posted)
+        {
+            // What the call holds goes now, on this thread, as its poster expects.
+            call->fn = nullptr;
+            ranAny = true;
+            continue;
         }
         {
             std::lock_guard<std::mutex> guard(carry().lock);

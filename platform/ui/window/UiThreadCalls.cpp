@@ -15,3 +15,8 @@ BOOL AfxRunOnUiThread(const std::function<void()>& fn)
 {
     return UiThread::RunOnUiThread(fn) ? TRUE : FALSE;
 }
+
+BOOL AfxPostToUiThread(std::function<void()> fn)
+{
+    return UiThread::PostToUiThread(std::move(fn)) ? TRUE : FALSE;
+}

@@ -9,7 +9,8 @@
 //
 // Carried calls. CallOnUiThread(f) on another thread queues f, wakes the user-interface thread
 // twice over (a toolkit event for its event loop, AfxWakeThreadForService for a platform wait),
-// and blocks until f has run there; on the user-interface thread it simply calls f. When the
+// and blocks until f has run there; on the user-interface thread it simply calls f. A posted call
+// (PostToUiThread) takes the same queue and wake-up but nobody waits for it. When the
 // user-interface thread has shut down (or never started), f is not run and the call returns a
 // value-initialised result, so a worker never hangs on a window that cannot exist any more.
 //
@@ -51,6 +52,9 @@ public:
     // Runs fn on the user-interface thread and waits for it (see the file comment). Returns
     // false when it could not run.
     static bool RunOnUiThread(const std::function<void()>& fn);
+    // Queues fn among the carried calls without waiting for it (see AfxPostToUiThread); false,
+    // without queueing it, when it could not run.
+    static bool PostToUiThread(std::function<void()> fn);
     // Runs the calls carried to the user-interface thread that are waiting; true when it ran any.
     static bool ServeCarriedCalls();
 

@@ -12,9 +12,6 @@
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AArchiverConnection.h"
 
-#include "ui/CListCtrl.h"
-#include "ui/WinListView.h"
-
 namespace
 {
 class AAnalyticLoginDlgTest : public SandLoginTest
@@ -174,13 +171,7 @@ TEST_F(AAnalyticLoginDlgTest, ChoiceInTheConnectionFolderConnectsAtOnceWithTheSt
             {
                 ++nSheets;
                 EXPECT_EQ(pSheet->GetActiveIndex(), AAnalyticLoginDlg::kFolderPage);
-                CListCtrl* pList = pSheet->GetActiveList();
-                ASSERT_NE(pList, nullptr);
-                pList->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-                MSG msg = {};
-                msg.hwnd = pList->GetSafeHwnd();
-                msg.message = WM_LBUTTONDBLCLK;
-                pSheet->PreTranslateMessage(&msg);
+                TakeFolderProfile(*pSheet, 1);
             }
             else if (pWnd == &dialog)
             {

@@ -72,40 +72,11 @@ protected:
             Expand(pRoot);
         return pRoot;
     }
-    static Labels_t Sorted(Labels_t labels)
-    {
-        std::sort(labels.begin(), labels.end());
-        return labels;
-    }
-    // The entry of a menu for the command, or "" when it has none.
-    static std::string Entry(const Labels_t& menu, UINT nCommand)
-    {
-        const std::string prefix = std::to_string(nCommand) + " ";
-        for (const std::string& line : menu)
-            if (line.rfind(prefix, 0) == 0)
-                return line;
-        return std::string();
-    }
     // The image of the child labelled label, -1 when there is none.
     int ImageOf(ATreeElement* pFolder, const std::string& label)
     {
         ATreeElement* pChild = Child(pFolder, label);
         return pChild ? Image(pChild) : -1;
-    }
-    std::vector<int> Images(ATreeElement* pNode)
-    {
-        std::vector<int> images;
-        for (ATreeElement* pChild : Children(pNode))
-            images.push_back(Image(pChild));
-        return images;
-    }
-    // Drop object on the node as the main frame runs it after Yes: the node goes when it dropped.
-    BOOL Drop(ATreeElement* pNode)
-    {
-        const BOOL bDropped = pNode->OnDropObject();
-        if (bDropped)
-            WorkBar()->RemoveElement(pNode, TRUE, FALSE);
-        return bDropped;
     }
 };
 } // namespace
@@ -330,18 +301,7 @@ TEST_F(ATreeDB2TreeTest, TheTreeOpensWithTheKeyboard)
     AWorkTree* pTree = Tree();
     pTree->SetFocus();
     pTree->SelectItem(pRoot->GetTreeItem());
-    // Right opens the selected item, Down moves to the next one shown.
-    const auto openBelow = [&](const char* pszChild)
-    {
-        const HTREEITEM hItem = pTree->GetSelectedItem();
-        ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
-        ATreeElement* pChild = Find(WorkBar()->GetElement(hItem), pszChild);
-        ASSERT_NE(pChild, nullptr) << pszChild;
-        while (pTree->GetSelectedItem() != pChild->GetTreeItem())
-            ASSERT_TRUE(AfxTestKeyPress(pTree, "Down"));
-    };
-    for (const char* pszStep : {"Schemas", "SHOP", "Tables", "CUSTOMER", "Columns"})
-        ASSERT_NO_FATAL_FAILURE(openBelow(pszStep));
+    ASSERT_NO_FATAL_FAILURE(OpenWithKeyboard({"Schemas", "SHOP", "Tables", "CUSTOMER", "Columns"}));
     ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
     EXPECT_EQ(Labels(WorkBar()->GetElement(pTree->GetSelectedItem())),
               (Labels_t{"CUST_NO INTEGER NOT NULL", "CITY VARCHAR(40)", "NAME VARCHAR(60) NOT NULL",

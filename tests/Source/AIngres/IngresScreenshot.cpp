@@ -2,10 +2,12 @@
 // Test helper tool (not a test): starts the program offscreen with the shipped preferences and
 // the setting IngresLibraryPath naming the stand-in OpenAPI library, sends Connect to Ingres,
 // fills the login and renders it into docs/screenshots/ingres-login.png, presses OK and renders
-// the main window with the new root into ingres-root.png. Run from the source root:
+// the main window with the new root into ingres-root.png; then opens the root's tree over the tree
+// tests' catalogue down to a table's primary key into ingres-tree.png. Run from the source root:
 // build/bin/ingres_screenshot [folder].
 #include "AIngres/AIngresLoginDlg.h"
 #include "IiapiStandInLink.h"
+#include "IngresCatalogue.h"
 #include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
         registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS);
         registry.WriteString("IngresLibraryPath", IiapiStandInLink::LibraryPath());
     }
+    if (!FillIngresCatalogue(standIn, nullptr) || !standIn.LoadScript(kIngresCatalogueScript))
+        return 1;
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
@@ -44,6 +48,9 @@ int main(int argc, char** argv)
                     }
                 });
     if (!run.SaveMainWindow(folder + "/ingres-root.png"))
+        ++failures;
+    if (!run.OpenTreePath({"", "Tables", "orders", "Constraints", "pk_orders"}) ||
+        !run.SaveMainWindow(folder + "/ingres-tree.png"))
         ++failures;
     return failures == 0 ? 0 : 1;
 }

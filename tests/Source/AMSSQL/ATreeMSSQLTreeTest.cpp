@@ -9,15 +9,11 @@
 // keeps a list; the indexes of a table and of a database with their key columns, the references of
 // the keys, the triggers, procedures with their arguments and the procedure drop, users, roles and
 // their members, msdb's jobs, rules and user types; and a path through all of them end to end.
-#include "AMSSQL/AMSSQLLoginDlg.h"
-#include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AMSSQL/ATreeMSSQLIndex.h"
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 #include "AMSSQL/ATreeMSSQLTable.h"
 #include "AMSSQL/ATreeMSSQLTableReference.h"
-#include "DbLibCatalogue.h"
-#include "MSSQLLoginTest.h"
-#include "Source/WorkTreeReaders.h"
+#include "MSSQLTreeTest.h"
 
 #include "CSampleDoc.h"
 #include "CTarvikAppTestHooks.h"
@@ -95,61 +91,16 @@ Catalogue TestCatalogue()
     return catalogue;
 }
 
-class ATreeMSSQLTreeTest : public WorkTreeReaders<MSSQLLoginTest>
+class ATreeMSSQLTreeTest : public MSSQLTreeTest
 {
 protected:
     void SetUp() override
     {
-        WorkTreeReaders<MSSQLLoginTest>::SetUp();
+        MSSQLTreeTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(LoadCatalogue(TestCatalogue()));
     }
-    bool LoadCatalogue(const Catalogue& catalogue, const std::string& more = std::string())
-    {
-        CString error;
-        const bool bLoaded = standIn.LoadScript((catalogue.Script() + more).c_str(), &error);
-        EXPECT_TRUE(bLoaded) << error;
-        return bLoaded;
-    }
-    // Database > Connect > Connect to MSSQL (33007), OK as sa on MS1.
-    ATreeMSSQLRoot* ConnectRoot()
-    {
-        ATreeElement* pRoot = RunConnectCommand(33007,
-                                                [&](CWnd* pWnd)
-                                                {
-                                                    auto* pLogin = dynamic_cast<AMSSQLLoginDlg*>(pWnd);
-                                                    if (pLogin == nullptr)
-                                                        return;
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdServer, "MS1");
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdUser, "sa");
-                                                    pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdPassword, "pw");
-                                                    Click(pLogin, IDOK);
-                                                });
-        return dynamic_cast<ATreeMSSQLRoot*>(pRoot);
-    }
-    // The root connected and expanded, and its databases listed.
-    ATreeElement* OpenDatabases()
-    {
-        ATreeMSSQLRoot* pRoot = ConnectRoot();
-        if (pRoot == nullptr)
-            return nullptr;
-        Expand(pRoot);
-        return Open(pRoot, "Databases");
-    }
-    // The statements sent while fn ran, in order, each as the command buffer got it (a cursor's
-    // close leaves a blank in the buffer, which is not counted).
-    template <class Fn> std::vector<std::string> Sent(Fn fn)
-    {
-        standIn.ClearRecord();
-        fn();
-        std::vector<std::string> statements;
-        for (const CString& line : standIn.Calls("dbcmd"))
-            if (line != "dbcmd  ")
-                statements.emplace_back(line.Mid(6).GetString());
-        return statements;
-    }
-    std::string OutputText() { return Main()->GetOutputBar()->GetMessageText().GetString(); }
     // A node as the project reader makes it of a file that stored the given parameters.
     template <class T> T* FromProject(ATreeElement* pParent, std::initializer_list<const char*> values)
     {
@@ -461,8 +412,8 @@ TEST_F(ATreeMSSQLTreeTest, MenusAndFocusFlagsOfTheFamily)
     EXPECT_EQ(Flags({32852, 32848, 32925, 32843}),
               (std::vector<std::string>{"32852 on", "32848 on", "32925 off", "32843 off"}));
 
-    // Add object opens the database form in create mode on the node it was given on; Alter and
-    // Drop database send nothing and keep the node.
+    // Add object opens the database form in create mode on the node it was given on, Alter
+    // database in alter mode; Drop database sends nothing and keeps the node.
     std::vector<int> forms;
     SetFormOpenHookForTest(
         [&](int nTemplate)
@@ -477,12 +428,14 @@ TEST_F(ATreeMSSQLTreeTest, MenusAndFocusFlagsOfTheFamily)
     EXPECT_FALSE(m_pApp->GetAlterMode());
     EXPECT_EQ(Sent([&] { EXPECT_FALSE(pSales->OnDropObject()); }), (std::vector<std::string>{}));
     pSales->OnAlterObject();
+    EXPECT_TRUE(m_pApp->GetAlterMode());
+    EXPECT_EQ(m_pApp->GetFormElement(), pSales);
     // A double click with ExpandOnDoubleClick off opens the form in alter mode.
     Settings().m_sExpandOnDoubleClick = "0";
     pSales->OnDblclk();
     EXPECT_TRUE(m_pApp->GetAlterMode());
     SetFormOpenHookForTest({});
-    EXPECT_EQ(forms, (std::vector<int>{59, 59, 59}));
+    EXPECT_EQ(forms, (std::vector<int>{59, 59, 59, 59}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 

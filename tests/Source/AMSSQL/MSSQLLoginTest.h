@@ -5,6 +5,8 @@
 
 #include "DbLibStandInLink.h"
 
+#include "AMSSQL/AMSSQLLoginDlg.h"
+
 #include "Registry/ARegistry.h"
 #include "Source/StartedLoginTest.h"
 
@@ -17,6 +19,23 @@ protected:
         ARegistry registry;
         ASSERT_NE(registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS), nullptr);
         registry.WriteString("MSSQLLibraryPath", DbLibStandInLink::LibraryPath());
+    }
+
+    // Database > Connect > Connect to MSSQL (33007), OK as sa on MS1: the node the command made
+    // active, null when it made none.
+    ATreeElement* ConnectSaOnMS1()
+    {
+        return RunConnectCommand(33007,
+                                 [&](CWnd* pWnd)
+                                 {
+                                     auto* pLogin = dynamic_cast<AMSSQLLoginDlg*>(pWnd);
+                                     if (pLogin == nullptr)
+                                         return;
+                                     pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdServer, "MS1");
+                                     pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdUser, "sa");
+                                     pLogin->SetDlgItemText(AMSSQLLoginDlg::kIdPassword, "pw");
+                                     Click(pLogin, IDOK);
+                                 });
     }
 
     DbLibStandInLink standIn;

@@ -138,34 +138,8 @@ protected:
             entries.push_back(menu[i]);
         return entries;
     }
-    // The lines of the window's editor (none for a window without one).
-    static std::vector<std::string> EditorLines(CMDIChildWnd* pChild)
-    {
-        std::vector<std::string> lines;
-        auto* pView = dynamic_cast<CSampleView*>(pChild->GetActiveView());
-        auto* pDoc = pView ? dynamic_cast<CSampleDoc*>(pView->GetDocument()) : nullptr;
-        if (pDoc == nullptr)
-            return lines;
-        for (int i = 0; i < pDoc->m_xTextBuffer.GetLineCount(); ++i)
-            lines.emplace_back(pDoc->m_xTextBuffer.GetLineText(i),
-                               static_cast<size_t>(pDoc->m_xTextBuffer.GetLineLength(i)));
-        return lines;
-    }
     // Waits until the stand-in holds a statement.
     void WaitUntilHeld() { standIn.WaitUntilRecorded("held"); }
-    // Double-clicks the node's item as a user does (near the label's start: a long label reaches
-    // beyond the tree's window).
-    void DoubleClick(ATreeElement* pNode)
-    {
-        Tree()->EnsureVisible(pNode->GetTreeItem());
-        CRect rect;
-        Tree()->GetItemRect(pNode->GetTreeItem(), &rect, TRUE);
-        const CPoint point(rect.left + 4, rect.CenterPoint().y);
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONDBLCLK, point.x, point.y, MK_LBUTTON));
-        EXPECT_TRUE(AfxTestMouse(Tree(), WM_LBUTTONUP, point.x, point.y, 0));
-    }
     // What the node's Extract objects adds to the emptied extract list: one line "<object kind>
     // <owner>.<name>" per generator (the list emptied again afterwards); "FALSE" when it refused.
     std::vector<std::string> Extracted(ATreeElement* pNode)

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the SAND helpers: column-type texts with and without the name, the SELECT layout
-// (never inside quoted literals or names), privilege names, the schema list, and the domain and
+// Tests of the SAND helpers: the quoting of names, column-type texts with and without the name, the SELECT
+// layout (never inside quoted literals or names), privilege names, the schema list, and the domain and
 // archived-file questions run through the Sand library against the simulated server (a quote in
 // a table name still forms a valid statement); the line end of the editor setting in the started
 // program.
@@ -16,6 +16,18 @@
 
 #include "Sand/QueryValues.h"
 #include "Sand/Sqlda.h"
+
+TEST(AAnalyticUtilTest, QuoteNameLeavesOrdinaryUpperCaseNamesAlone)
+{
+    const struct
+    {
+        const char* name;
+        const char* quoted;
+    } cases[] = {{"S", "S"},         {"ORDER_2", "ORDER_2"}, {"Sales", "\"Sales\""}, {"O'NEIL", "\"O'NEIL\""},
+                 {"A B", "\"A B\""}, {"_X", "\"_X\""},       {"A\"B", "\"A\"\"B\""}, {"", "\"\""}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(AAnalyticUtil::QuoteName(c.name), c.quoted) << c.name;
+}
 
 TEST(AAnalyticUtilTest, ColumnTypeTexts)
 {

@@ -30,6 +30,20 @@ TEST(AIngresUtilFormatTest, ColumnDefinitionForms)
             << c.expected;
 }
 
+TEST(AIngresUtilFormatTest, QuoteNameLeavesOrdinaryLowerCaseNamesAlone)
+{
+    const struct
+    {
+        const char *name, *quoted;
+    } cases[] = {
+        {"orders", "orders"}, {"t_2", "t_2"},         {"Orders", "\"Orders\""},
+        {"o'dd", "\"o'dd\""}, {"a\"b", "\"a\"\"b\""}, {"$ingres", "\"$ingres\""},
+        {"2t", "\"2t\""},     {"", "\"\""},           {"a b", "\"a b\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(AIngresUtil::QuoteName(c.name), c.quoted) << c.name;
+}
+
 TEST_F(AIngresUtilTest, ReadLockSendsOnlyIngresModesAndShowsNoError)
 {
     auto connection = Connected();

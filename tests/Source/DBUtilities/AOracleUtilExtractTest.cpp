@@ -176,28 +176,19 @@ TEST_F(AOracleUtilExtractTest, DatabaseUsersComeFromTheCheckedViewWithTheLoginAs
 
 TEST_F(AOracleUtilExtractTest, MonitorCheckNamesTheMissingViews)
 {
-    // V$DATAFILE and V$SESSION are in the stand-in's dictionary; the others are made here.
-    const char* const views[] = {"V$FILESTAT", "V$LATCH",   "V$LIBRARYCACHE", "V$ROWCACHE",
-                                 "V$SGASTAT",  "V$SYSSTAT", "V$SYSTEM_EVENT"};
-    for (const char* view : views)
-    {
-        CString sql;
-        sql.Format("CREATE TABLE sys.%s(x NUMBER)", view);
-        Sql(sql);
-    }
-    Sql("CREATE TABLE sys.v_$sysstat(x NUMBER)");
-    Sql("CREATE TABLE sys.v_$system_event(x NUMBER)");
+    // The stand-in's dictionary has every view the monitor reads, empty: readable.
     CString message = "kept";
+    EXPECT_TRUE(util.CheckMonitorAccess(connection.get(), &message)) << "empty views are readable";
+    EXPECT_EQ(message, "kept");
+
+    // A view that cannot be read is listed, each on a line, in the order the views are probed.
+    Sql("DROP TABLE sys.v_$system_event"); // V$SYSTEM_EVENT and SYS.V_$SYSTEM_EVENT
+    Sql("DROP TABLE sys.v_$latch");
     EXPECT_FALSE(util.CheckMonitorAccess(connection.get(), &message));
     EXPECT_EQ(message,
               "Databasemonitor is not accessable. It seems that you don\xC2\xB4t have enough rights to see "
               "the database statistics.\n\nThe select rights to the following objects are needed:\n\n"
-              "V$SQLAREA\n");
-
-    Sql("CREATE TABLE sys.V$SQLAREA(x NUMBER)");
-    message = "kept";
-    EXPECT_TRUE(util.CheckMonitorAccess(connection.get(), &message)) << "empty views are readable";
-    EXPECT_EQ(message, "kept");
+              "V$LATCH\nV$SYSTEM_EVENT\nSYS.V_$SYSTEM_EVENT\n");
 }
 
 TEST_F(AOracleUtilExtractTest, ProbesAndTheNamesTheyAccept)

@@ -3,7 +3,8 @@
 // order, on the user-interface thread, with a bound value; an output placeholder read back; a
 // failing execute and a fetch failing midway (a failure, not the end of the rows); a held
 // statement broken off by the cancel check while other input stays queued, the session usable
-// again afterwards; the first row only; a run made on a worker, which stays there.
+// again afterwards; reading ahead (a run the sink starts on its connection refused); the first
+// row only; a run made on a worker, which stays there.
 #include "DBUtilities/AStatementRunner.h"
 
 #include "OracleConnectedTest.h"
@@ -11,6 +12,8 @@
 #include "ui/UiThreadCalls.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 namespace
@@ -90,25 +93,127 @@ TEST_F(AStatementRunnerTest, FailingExecuteAndFetchFailingMidwayAreFailuresWithT
          "query SELECT username FROM sys.all_users*\nerror 1555 ORA-01555: snapshot too old\nrow 3\n", 2,
          "ORA-01555: snapshot too old", "1555"},
     };
-    for (const Case& c : cases)
+    for (const BOOL bReadAhead : {FALSE, TRUE})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(bReadAhead ? "reading ahead" : "block by block");
+            Script(c.pszAnswer);
+            AStatementRunner runner(connection.get(), kUsers);
+            runner.AddParameter("X");
+            runner.SetBlockRows(1);
+            runner.SetReadAhead(bReadAhead);
+            size_t nSeen = 0;
+            EXPECT_EQ(runner.Run(
+                          [&](const AStatementRunner::Block& rows)
+                          {
+                              nSeen += rows.size();
+                              return true;
+                          }),
+                      AStatementRunner::kFailed)
+                << c.pszCase;
+            EXPECT_EQ(nSeen, c.nRowsSeen) << c.pszCase;
+            EXPECT_NE(runner.GetError().Find(c.pszError), -1) << c.pszCase << ": " << runner.GetError();
+            EXPECT_EQ(runner.GetErrorCode(), c.pszCode) << c.pszCase;
+        }
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AStatementRunnerTest, ReadingAheadFetchesWhileTheSinkWorksAndKeepsOrderStopAndFailure)
+{
+    // The third row is fetched while the sink still has the first block: the worker reads ahead.
+    // The sink waits for it in a platform wait, which serves calls, and still gets no block
+    // inside itself.
+    HANDLE hThirdRow = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    standIn.SetRowHook("SELECT username FROM sys.all_users*", 3, [&] { ::SetEvent(hThirdRow); });
+    AStatementRunner runner(connection.get(), kUsers);
+    runner.AddParameter("U05");
+    runner.SetBlockRows(1);
+    runner.SetReadAhead(TRUE);
+    std::vector<CString> names;
+    int nDepth = 0, nDeepest = 0;
+    bool bOnUiThread = true;
+    EXPECT_EQ(runner.Run(
+                  [&](const AStatementRunner::Block& rows)
+                  {
+                      nDeepest = std::max(nDeepest, ++nDepth);
+                      bOnUiThread = bOnUiThread && AfxIsUiThread();
+                      if (names.empty())
+                          EXPECT_EQ(::WaitForSingleObject(hThirdRow, INFINITE), WAIT_OBJECT_0);
+                      for (const AStatementRunner::Row& row : rows)
+                          names.push_back(row.at(0));
+                      --nDepth;
+                      return true;
+                  }),
+              AStatementRunner::kDone);
+    ::CloseHandle(hThirdRow);
+    standIn.SetRowHook("SELECT username FROM sys.all_users*", 3, nullptr);
+    EXPECT_TRUE(bOnUiThread);
+    EXPECT_EQ(nDeepest, 1) << "no block came inside the sink's wait";
+    EXPECT_EQ(names, (std::vector<CString>{"U01", "U02", "U03", "U04", "U06", "U07", "U08", "U09", "U10"}));
+    EXPECT_EQ(runner.GetRowCount(), 9);
+
+    // A sink that stops ends the run: the blocks read beyond it are dropped, nothing is broken
+    // off. One that throws fails the run with its text.
+    struct Case
     {
-        Script(c.pszAnswer);
-        AStatementRunner runner(connection.get(), kUsers);
-        runner.AddParameter("X");
-        runner.SetBlockRows(1);
-        size_t nSeen = 0;
-        EXPECT_EQ(runner.Run(
-                      [&](const AStatementRunner::Block& rows)
+        const char* pszCase;
+        bool bThrow;
+        AStatementRunner::End end;
+    };
+    for (const Case& c :
+         {Case{"stop", false, AStatementRunner::kDone}, Case{"throw", true, AStatementRunner::kFailed}})
+    {
+        SCOPED_TRACE(c.pszCase);
+        AStatementRunner stopping(connection.get(), kUsers);
+        stopping.AddParameter("U05");
+        stopping.SetBlockRows(1);
+        stopping.SetReadAhead(TRUE);
+        int nBlocks = 0;
+        EXPECT_EQ(stopping.Run(
+                      [&](const AStatementRunner::Block&)
                       {
-                          nSeen += rows.size();
-                          return true;
+                          if (++nBlocks < 2)
+                              return true;
+                          if (c.bThrow)
+                              throw std::runtime_error("the sink failed");
+                          return false;
                       }),
-                  AStatementRunner::kFailed)
-            << c.pszCase;
-        EXPECT_EQ(nSeen, c.nRowsSeen) << c.pszCase;
-        EXPECT_NE(runner.GetError().Find(c.pszError), -1) << c.pszCase << ": " << runner.GetError();
-        EXPECT_EQ(runner.GetErrorCode(), c.pszCode) << c.pszCase;
+                  c.end);
+        EXPECT_EQ(nBlocks, 2);
+        EXPECT_EQ(stopping.GetRowCount(), 2);
+        if (c.bThrow)
+            EXPECT_NE(stopping.GetError().Find("the sink failed"), -1) << stopping.GetError();
     }
+    EXPECT_EQ(standIn.BreakCount(), 0);
+
+    // A sink that starts a run on the connection the worker reads with gets the busy text at
+    // once and nothing is sent; the reading run ends as usual.
+    AStatementRunner reading(connection.get(), kUsers);
+    reading.AddParameter("U05");
+    reading.SetBlockRows(4);
+    reading.SetReadAhead(TRUE);
+    std::vector<AStatementRunner::End> nestedEnds;
+    CString nestedError;
+    standIn.ClearRecord();
+    EXPECT_EQ(reading.Run(
+                  [&](const AStatementRunner::Block&)
+                  {
+                      AStatementRunner nested(connection.get(), "SELECT COUNT(1) FROM sys.all_users");
+                      AStatementRunner::Row nestedRow;
+                      nestedEnds.push_back(nested.ReadFirstRow(nestedRow));
+                      nestedError = nested.GetError();
+                      return true;
+                  }),
+              AStatementRunner::kDone);
+    EXPECT_EQ(reading.GetRowCount(), 9);
+    EXPECT_EQ(nestedEnds, (std::vector<AStatementRunner::End>(3, AStatementRunner::kFailed)));
+    EXPECT_NE(nestedError.Find("busy"), -1) << nestedError;
+    EXPECT_EQ(standIn.Statements(), (std::vector<CString>{kUsers}));
+
+    AStatementRunner::Row row;
+    AStatementRunner next(connection.get(), "SELECT COUNT(1) FROM sys.all_users");
+    EXPECT_EQ(next.ReadFirstRow(row), AStatementRunner::kDone) << next.GetError();
+    EXPECT_EQ(row, (AStatementRunner::Row{"10"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 

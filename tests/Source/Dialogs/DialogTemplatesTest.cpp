@@ -14,6 +14,7 @@
 #include "ui/CListCtrl.h"
 #include "ui/CProgressCtrl.h"
 #include "ui/CResourceScript.h"
+#include "ui/CSliderCtrl.h"
 #include "ui/CSpinButtonCtrl.h"
 #include "ui/CStatic.h"
 #include "ui/CTabCtrl.h"
@@ -66,6 +67,7 @@ const std::vector<ClassGetter>& classGetters()
         getter<CTabCtrl>("SysTabControl32", [](CTabCtrl& c) { c.GetItemCount(); }),
         getter<CProgressCtrl>("msctls_progress32", [](CProgressCtrl& c) { c.GetPos(); }),
         getter<CSpinButtonCtrl>("msctls_updown32", [](CSpinButtonCtrl& c) { c.GetPos32(); }),
+        getter<CSliderCtrl>("msctls_trackbar32", [](CSliderCtrl& c) { c.GetPos(); }),
         getter<CDateTimeCtrl>("SysDateTimePick32", [](CDateTimeCtrl& c)
                               { c.GetRange(static_cast<COleDateTime*>(nullptr), nullptr); }),
     };

@@ -96,6 +96,28 @@ TEST_F(AIngresCursorTest, ValuesOfEveryTypeArriveAsText)
     EXPECT_EQ(Rows("SELECT 40 + 2, 'x' || 'y'", 2), std::vector<std::string>{"42|xy"});
 }
 
+TEST_F(AIngresCursorTest, AScriptedStatementIsAnsweredByItsExactTextOnly)
+{
+    // SQLite would add a text and a number to 0: the script answers Ingres's own expression.
+    Script("answer SELECT 'Integrity ' + CHAR (n) FROM i\ncolumns c\nrow Integrity 7\nrow it's 8\n"
+           "answer DROP TABLE ann.t\nanswer SELECT x FROM none\ncolumns x");
+    EXPECT_EQ(Rows("SELECT 'Integrity ' + CHAR (n) FROM i", 1),
+              (std::vector<std::string>{"Integrity 7", "it's 8"}));
+    EXPECT_TRUE(Rows("SELECT x FROM none", 1).empty());
+    auto connection = Connected();
+    CString drop = "DROP TABLE ann.t";
+    AIngresCursor cursor(connection.get(), &drop, 0);
+    EXPECT_EQ(cursor.execute(0), 0) << "an answer without columns succeeds without rows";
+    cursor.close();
+    // Another text reaches SQLite, which knows no such table.
+    Sql("CREATE TABLE i(n INTEGER)");
+    Sql("INSERT INTO i VALUES(3)");
+    EXPECT_EQ(Rows("SELECT 'Integrity ' +  CHAR (n) FROM i", 1), std::vector<std::string>{"0"});
+    CString error;
+    EXPECT_FALSE(standIn.LoadScript("row before any answer", &error));
+    EXPECT_FALSE(standIn.LoadScript("answer SELECT 1\ncolumns a|b\nrow 1", &error));
+}
+
 TEST_F(AIngresCursorTest, LongValuesComeInSegmentsAndTheColumnsAfterThemStillArrive)
 {
     Script("segment 5");
@@ -184,14 +206,19 @@ TEST_F(AIngresCursorTest, FailedStatementsReportTheirErrorTextAndExecuteReturnsO
     EXPECT_EQ(quiet.GetStatus(), 1);
     EXPECT_EQ(quiet.execute(0), 1);
     EXPECT_TRUE(Boxes().empty()) << "errors not shown";
+    // The client gives a record out once: the cursor keeps it for every later reader.
     EXPECT_EQ(*quiet.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
-    EXPECT_EQ(*quiet.GetErrorText(), "Ingres error : no error but error routine called");
+    EXPECT_EQ(*quiet.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
     quiet.close();
 
     AIngresCursor shown(connection.get(), &bad, 1);
     ASSERT_EQ(services.Messages().size(), 1u);
     EXPECT_EQ(services.Messages()[0].text, "Ingres error 2117 - Table 'broken' does not exist.");
     EXPECT_EQ(services.Messages()[0].title, "TarvikSQL Error");
+    // A caller reporting the same failure again shows no second box, and the text stays.
+    shown.display_error();
+    EXPECT_EQ(services.Messages().size(), 1u);
+    EXPECT_EQ(*shown.GetErrorText(), "Ingres error 2117 - Table 'broken' does not exist.");
     EXPECT_EQ(shown.execute(0), 1);
     shown.close();
 

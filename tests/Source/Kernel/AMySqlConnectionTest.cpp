@@ -52,14 +52,15 @@ TEST(AMySqlConnectionLibraryTest, EmptyHostAndUserAreRecordedAsDefaultAndKeptEmp
     EXPECT_EQ(*connection.GetPort(), "x");
 }
 
-TEST(AMySqlConnectionLibraryTest, ObjectDescriptionUpperCasesTheCallersNames)
+// A case-sensitive server knows its tables only by their own spelling: the names stay as typed.
+TEST(AMySqlConnectionLibraryTest, ObjectDescriptionKeepsTheCallersSpelling)
 {
     AConnectionServicesRecorder services;
     AMySqlConnection connection(nullptr);
     CString schema("shop"), object("Orders");
     connection.ShowObjectDescription(&connection, &schema, &object, 10, 20, nullptr);
-    EXPECT_EQ(schema, "SHOP");
-    EXPECT_EQ(object, "ORDERS");
+    EXPECT_EQ(schema, "shop");
+    EXPECT_EQ(object, "Orders");
 }
 
 TEST_F(AMySqlConnectionTest, PortTextSelectsThePortAndANonNumberTakesTheClientDefault)

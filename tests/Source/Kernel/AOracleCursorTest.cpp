@@ -182,7 +182,29 @@ TEST_F(AOracleCursorTest, LongValueOfTenThousandCharactersArrivesWholeInPieces)
     // The statement ran once, when the first column was defined; each piece held 4,000 bytes at most.
     EXPECT_EQ(standIn.Statements().size(), 1u);
     EXPECT_EQ(standIn.Calls("OCIDefineByPos").back(), "OCIDefineByPos 2 size=1048576 type=5 mode=2");
-    EXPECT_EQ(standIn.Calls("OCIStmtSetPieceInfo").size(), 4u); // "V1", then 4000 + 4000 + 2003
+    EXPECT_EQ(standIn.Calls("OCIStmtSetPieceInfo").size(), 3u); // 4000 + 4000 + 2003 ("V1" came whole)
+}
+
+TEST_F(AOracleCursorTest, WithLongColumnsAColumnOfBoundedWidthComesWholeInOneArea)
+{
+    // Every column used to come in pieces, three client calls per value of every row.
+    Sql("CREATE TABLE notes(note VARCHAR2(4000), text LONG)");
+    Sql("INSERT INTO notes VALUES(printf('%.4000c', 'n'), 'short')");
+    CString text("SELECT note, text FROM notes"), note(' ', 16), body(' ', 4096);
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    cursor.SetLongColumns(1);
+    standIn.ClearRecord();
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &note), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &body), 0);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(note.GetLength(), 4000) << "whole, as a value in pieces, whatever the buffer's length";
+    EXPECT_EQ(body, "short");
+    EXPECT_EQ(standIn.Calls("OCIDefineByPos"),
+              (std::vector<CString>{"OCIDefineByPos 1 size=16001 type=5 mode=0",
+                                    "OCIDefineByPos 2 size=1048576 type=5 mode=2"}))
+        << "room for 4,000 characters of up to four bytes";
+    EXPECT_EQ(standIn.Calls("OCIStmtGetPieceInfo").size(), 1u) << "the LONG column only";
 }
 
 TEST_F(AOracleCursorTest, RefusedStatementWithLongColumnsReportsTheServersError)

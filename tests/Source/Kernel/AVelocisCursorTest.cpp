@@ -166,3 +166,50 @@ TEST_F(AVelocisTest, AStatementWithoutResultColumnsRunsOnce)
     ASSERT_EQ(cursor.fetch(), 0);
     EXPECT_STREQ(n, "3");
 }
+
+TEST_F(AVelocisTest, AScriptedStatementIsAnsweredFromTheScriptAndItsErrorShownOnce)
+{
+    auto loadScript = reinterpret_cast<int (*)(const char*)>(dlsym(standIn, "velocisstandin_load_script"));
+    auto scriptError = reinterpret_cast<const char* (*)()>(dlsym(standIn, "velocisstandin_error"));
+    ASSERT_TRUE(loadScript && scriptError);
+    // A bad line keeps the script before it, and says why.
+    EXPECT_EQ(loadScript("row a|b\n"), 0);
+    EXPECT_STREQ(scriptError(), "line 1: \"row\" before any answer");
+    EXPECT_EQ(loadScript("answer X\ncolumns A|B\nrow 1\n"), 0);
+    EXPECT_EQ(loadScript("answer X\nfail many words\n"), 0);
+    ASSERT_EQ(loadScript("answer EXECUTE SHOWUSERS\ncolumns USERNAME|STATUS\nrow ann|\\N\nrow bob|idle\n"
+                         "answer DROP USER  bob\nfail 4711 User bob is still connected\n"),
+              1);
+    auto connection = Connected();
+    CString sql("EXECUTE SHOWUSERS");
+    AVelocisCursor cursor(connection.get(), &sql, 1);
+    CString user(' ', 4096), status(' ', 4096);
+    cursor.describeSelect(connection.get(), &user);
+    cursor.describeSelect(connection.get(), &status);
+    ASSERT_EQ(cursor.execute(0), 0) << Boxes();
+    EXPECT_EQ(cursor.countFields(connection.get()), 2);
+    CString name;
+    cursor.getFieldInfo(1, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "STATUS");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_STREQ(user, "ann");
+    EXPECT_STREQ(status, "");
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_STREQ(status, "idle");
+    EXPECT_EQ(cursor.fetch(), 100);
+    // A scripted refusal: the record in one box, and its text stays the statement's.
+    CString drop("DROP USER  bob");
+    AVelocisCursor refused(connection.get(), &drop, 1);
+    EXPECT_EQ(refused.execute(0), 1);
+    EXPECT_EQ(Boxes(), "[TarvikSQL Error] ERROR(HY000, 4711):User bob is still connected \n\n");
+    EXPECT_STREQ(*refused.GetErrorText(), "User bob is still connected");
+    // Text SQLite knows is not answered from the script.
+    CString select("SELECT COUNT(*) FROM t");
+    AVelocisCursor counted(connection.get(), &select, 1);
+    CString n(' ', 64);
+    counted.describeSelect(connection.get(), &n);
+    ASSERT_EQ(counted.execute(0), 0);
+    ASSERT_EQ(counted.fetch(), 0);
+    EXPECT_STREQ(n, "2");
+    loadScript("");
+}

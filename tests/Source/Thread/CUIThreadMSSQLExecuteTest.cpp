@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CUIThreadMSSQLExecute against the stand-in DB-Library: the save runs on a clone of the
-// connection, writes the saved or not-saved line (with the server's error first), and closes the
-// clone. The run is called in the test's own thread.
+// connection (in the procedure's database), writes the saved or not-saved line (with the server's
+// error first), tells the editor the outcome, and closes the clone. The run is called in the test's
+// own thread.
 #include "../Kernel/AMSSQLTestFixture.h"
 
 #include "AChildFrm.h"
@@ -84,4 +85,36 @@ TEST_F(AMSSQLTest, SaveWorkerAskedToStopBreaksItsStatementOff)
     EXPECT_EQ(services.OutputLines().back(), AConnectionServices::LoadText(1383));
     EXPECT_EQ(worker.GetClone(), nullptr);
     EXPECT_EQ(standIn.Calls("dbclose").size(), 1u);
+}
+
+// A clone starts in the login's default database: the procedure's database is made current first,
+// and a switch the server refuses sends nothing more and tells the editor the save failed.
+TEST_F(AMSSQLTest, SaveWorkerSavesInTheGivenDatabaseAndTellsTheOutcome)
+{
+    Script("batch USE [locked]\nmessage 911 16 Database 'locked' cannot be opened.\nfail\n");
+    auto connection = Connected();
+    SaveTestView view;
+    CUIThreadMSSQLExecute worker;
+    worker.SetParameters(connection.get(), "ALTER PROCEDURE p AS SELECT 1", 0, &view, nullptr);
+    worker.SetDatabase("sales");
+    standIn.ClearRecord();
+    worker.Run();
+    EXPECT_EQ(standIn.Calls("dbcmd").front(), "dbcmd USE [sales]");
+    EXPECT_FALSE(view.IsSaveFailed());
+    EXPECT_EQ(services.OutputLines().back(), AConnectionServices::LoadText(765));
+
+    services.Clear();
+    CUIThreadMSSQLExecute refused;
+    refused.SetParameters(connection.get(), "ALTER PROCEDURE p AS SELECT 1", 0, &view, nullptr);
+    refused.SetDatabase("locked");
+    standIn.ClearRecord();
+    refused.Run();
+    for (const CString& line : standIn.Calls("dbcmd"))
+        EXPECT_EQ(line.Find("ALTER PROCEDURE"), -1) << line;
+    EXPECT_TRUE(view.IsSaveFailed());
+    EXPECT_TRUE(view.IsSaveDone());
+    const std::vector<CString> lines = services.OutputLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].Find("cannot be opened"), -1) << lines[0];
+    EXPECT_EQ(lines[1], AConnectionServices::LoadText(1383));
 }

@@ -242,7 +242,7 @@ TEST_F(CUIThreadShowHelperTest, AStoppedHelperEndsWithoutADialogAndIsWaitedFor)
 }
 
 // The statement a describe dialog looks aliases up in is read when the worker is made: the
-// selection or the whole text, starting at the nearest "select" above the caret's line start.
+// selection or the whole text, starting at the last "select" (a word of its own) before the caret.
 TEST_F(CUIThreadShowHelperTest, TheStatementIsTheSelectionOrTheTextFromTheNearestSelect)
 {
     const auto read = [this]
@@ -266,5 +266,18 @@ TEST_F(CUIThreadShowHelperTest, TheStatementIsTheSelectionOrTheTextFromTheNeares
     m_view.AttachToBuffer();
     Place(CPoint(3, 0));
     EXPECT_EQ(read(), "delete from t") << "no select: the whole text";
+    // Two statements on the caret's line, the second indented: the one before the caret counts,
+    // a word that only begins with "select" does not, and none is looked for past the start.
+    m_buffer.FreeAll();
+    FillBuffer(m_buffer,
+               {"select 1 from dual;", "  select a.selected, b. from t a, u b; select c. from v c"});
+    m_view.AttachToBuffer();
+    Place(CPoint(23, 1));
+    EXPECT_EQ(read(), "select a.selected, b. from t a, u b; select c. from v c");
+    Place(CPoint(48, 1));
+    EXPECT_EQ(read(), "select c. from v c");
+    Place(CPoint(5, 0));
+    EXPECT_EQ(read(), "select 1 from dual;\n  select a.selected, b. from t a, u b; select c. from v c")
+        << "inside the first select: the whole text";
     EXPECT_EQ(CUIThreadShowHelper::ReadStatement(nullptr), "");
 }

@@ -105,7 +105,7 @@ TEST_F(CXGraphAxisTest, TimeStepTable)
             << c.id;
 }
 
-TEST_F(CXGraphAxisTest, TheTimeGridAlignsBothEndsDownwardsAlsoBefore1970)
+TEST_F(CXGraphAxisTest, TheTimeGridAlignsBothEndsDownwardsAlsoBefore1970AndKeepsAStep)
 {
     const struct
     {
@@ -122,6 +122,9 @@ TEST_F(CXGraphAxisTest, TheTimeGridAlignsBothEndsDownwardsAlsoBefore1970)
          "1969-12-31 23:55:00", "1970-01-01 00:05:00"},
         {"long before 1970", Time(12, 0, 10, 1900, 6, 1), Time(12, 30, 0, 1900, 6, 1), 60,
          "1900-06-01 12:00:00", "1900-06-01 12:30:00"},
+        // The symptom: a range shorter than its step became empty and its chart stayed blank.
+        {"shorter than a step", Time(10, 1, 0), Time(10, 4, 0), 300, "2026-03-04 10:00:00",
+         "2026-03-04 10:05:00"},
     };
     for (const auto& c : cases)
     {

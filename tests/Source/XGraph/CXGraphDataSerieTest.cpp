@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the chart curves: the linear, cubic and polynomial trends (and the curves that have
 // none), the five moving averages, owned and shared points, the drawn colour of selected and
-// monochrome curves, points sharing a pixel column, the marker stride of a narrow plot and a
-// transparent hatched fill over the grid.
+// monochrome curves, points sharing a pixel column, the marker stride of a narrow plot, a
+// transparent hatched fill over the grid, and a value that is not a number as a gap.
 #include "XGraph/CXGraphDataSerie.h"
 
 #include "XGraphTestSupport.h"
@@ -315,4 +315,42 @@ TEST_F(CXGraphDataSerieTest, ATransparentHatchedFillLeavesTheGridBetweenItsLines
             EXPECT_EQ(nGrid, 0) << "the gaps are painted";
         EXPECT_EQ(canvas.dc().GetBkMode(), OPAQUE) << "the mode is put back";
     }
+}
+
+TEST_F(CXGraphDataSerieTest, AValueThatIsNotANumberIsAGapInTheLineAndTheFill)
+{
+    // A sample that was not taken: the curve stops before it and starts again after it.
+    const double kGap = std::nan("");
+    CXGraph chart;
+    std::vector<TDataPoint> points = Points(11, 0, 1, [](double) { return 8.0; });
+    points[5].fYVal = kGap;
+    const std::vector<TDataPoint> range = {{0, 0}, {10, 10}};
+    chart.SetData(range.data(), 2, 0, 0, 0, FALSE);
+    CXGraphDataSerie* pCurve = chart.SetData(points.data(), 11, 1, 0, 0, FALSE);
+    pCurve->SetColor(RGB(0, 0, 255));
+    pCurve->SetFillBeneath(TRUE);
+    pCurve->SetShowMarker(TRUE);
+    PlaceAxes(chart, CRect(10, 10, 210, 210));
+    ChartSurface canvas(220, 220);
+    chart.GetXAxis(0)->Draw(&canvas.dc());
+    chart.GetYAxis(0)->Draw(&canvas.dc());
+    canvas.dc().CDC::FillSolidRect(0, 0, 220, 220, RGB(255, 255, 255));
+    pCurve->Draw(&canvas.dc());
+    pCurve->DrawMarker(&canvas.dc());
+    EXPECT_EQ(pCurve->GetSegments().size(), 8u) << "0 to 4 and 6 to 10";
+    const int nLeft = chart.GetXAxis(0)->GetMapping().ToPixel(4);
+    const int nRight = chart.GetXAxis(0)->GetMapping().ToPixel(6);
+    for (const CXGraphDataSerie::Segment& s : pCurve->GetSegments())
+        EXPECT_TRUE(s.x2 <= nLeft || s.x1 >= nRight) << s.x1 << " to " << s.x2;
+    const AFX_RENDERED_WINDOW pixels = canvas.Pixels();
+    EXPECT_GT(pixels.Count(RGB(0, 0, 255), 20, 120, nLeft - 20, 200), 0) << "filled beside the gap";
+    EXPECT_EQ(pixels.Count(RGB(0, 0, 255), nLeft + 6, 20, nRight - 6, 200), 0)
+        << "nothing in the gap (the markers beside it are 10 pixels wide)";
+
+    // A curve of gaps only draws nothing.
+    std::vector<TDataPoint> gaps = Points(3, 0, 1, [kGap](double) { return kGap; });
+    pCurve = chart.SetData(gaps.data(), 3, 1, 0, 0, FALSE);
+    pCurve->Draw(&canvas.dc());
+    pCurve->DrawMarker(&canvas.dc());
+    EXPECT_TRUE(pCurve->GetSegments().empty());
 }

@@ -30,6 +30,8 @@ class CScreenshotFrame : public AOracleDatabaseMonitorChildFrame
 {
 public:
     CScreenshotFrame() = default;
+    // The page of the picture in place of the monitor's tabs.
+    void GetTabContext(ATabContext** ppContext) override { *ppContext = nullptr; }
 };
 } // namespace
 

@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -295,11 +297,64 @@ TEST_F(UiThreadTest, PublicCallCarriedFromAWorkerRunsOnTheUserInterfaceThreadWhi
     EXPECT_EQ(thrown, "from the carried call");
 }
 
+TEST_F(UiThreadTest, PostedCallsReturnAtOnceAndRunInOrderOnTheUserInterfaceThread)
+{
+    std::vector<std::string> ran;
+    DWORD nRanOn = 0;
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    // Posted here, the call waits for the loop.
+    ASSERT_TRUE(AfxPostToUiThread([&] { ran.push_back("own"); }));
+    EXPECT_TRUE(ran.empty()) << "a posted call never runs inside the post";
+
+    // A worker's posts return without the user-interface thread serving anything (a join serves
+    // no calls).
+    BOOL bPosted = FALSE;
+    std::thread worker(
+        [&, pHeld = std::move(held)]() mutable
+        {
+            bPosted = AfxPostToUiThread(
+                [&, pHeld]
+                {
+                    nRanOn = GetCurrentThreadId();
+                    ran.push_back("first " + std::to_string(*pHeld));
+                });
+            bPosted = bPosted && AfxPostToUiThread([&] { ran.push_back("second"); });
+            pHeld.reset();
+        });
+    worker.join();
+    EXPECT_TRUE(bPosted);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(watch.expired()) << "the queued call holds what it captured";
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return ran.size() == 3; }, INFINITE));
+    EXPECT_EQ(ran, (std::vector<std::string>{"own", "first 7", "second"}));
+    EXPECT_EQ(nRanOn, GetCurrentThreadId());
+    EXPECT_TRUE(watch.expired()) << "what a call holds goes once it has run";
+
+    // A carried call queued after a posted one runs after it.
+    ran.clear();
+    HANDLE hDone = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread carrier(
+        [&]
+        {
+            AfxPostToUiThread([&] { ran.push_back("posted"); });
+            AfxRunOnUiThread([&] { ran.push_back("carried"); });
+            ::SetEvent(hDone);
+        });
+    while (::MsgWaitForMultipleObjectsEx(1, &hDone, INFINITE, QS_ALLINPUT, 0) != WAIT_OBJECT_0)
+    {
+    }
+    carrier.join();
+    ::CloseHandle(hDone);
+    EXPECT_EQ(ran, (std::vector<std::string>{"posted", "carried"}));
+}
+
 // A call carried to a user-interface thread that had ended waited for ever: nothing served it.
 // The user-interface thread here is a thread of its own that ends, so the case runs in a fresh
 // copy of the test program (a death test run in the "threadsafe" style starts one), and the
 // copy reports by its exit code: 0 all as expected, 2 no user-interface thread, 3 the waiting
-// call ran or claimed to, 4 a later call ran or claimed to.
+// call ran or claimed to, 4 a later call (carried or posted) ran or claimed to, 5 a call posted
+// before the end ran or kept what it holds.
 TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
 {
     EXPECT_EXIT(
@@ -307,6 +362,8 @@ TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
             using ::tarvik::ui::UiThread;
             std::atomic<int> waiter{0};
             std::atomic<bool> ran{false};
+            std::atomic<bool> postedRan{false};
+            std::weak_ptr<int> posted;
             bool bWaitingCall = true;
             std::thread worker;
             std::thread ui(
@@ -317,6 +374,11 @@ TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
                     worker = std::thread(
                         [&]
                         {
+                            auto pHeld = std::make_shared<int>(1);
+                            posted = pHeld;
+                            if (!AfxPostToUiThread([&, pHeld] { postedRan = true; }))
+                                std::_Exit(5);
+                            pHeld.reset();
                             waiter = tarvik::test::CurrentThreadId();
                             bWaitingCall = UiThread::RunOnUiThread([&] { ran = true; });
                         });
@@ -329,7 +391,11 @@ TEST(UiThreadEndTest, ACallCarriedToAnEndedUserInterfaceThreadFailsAtOnce)
             worker.join();
             if (bWaitingCall || ran)
                 std::_Exit(3);
+            if (postedRan || !posted.expired())
+                std::_Exit(5);
             if (UiThread::RunOnUiThread([&] { ran = true; }) || ran)
+                std::_Exit(4);
+            if (AfxPostToUiThread([&] { ran = true; }) || ran)
                 std::_Exit(4);
             std::_Exit(0);
         },

@@ -132,6 +132,19 @@ TEST(DbLibStandInTest, RowDataConversionAndComputeRowsForTheSqlServerConnection)
     EXPECT_EQ(db.results(dbproc), NO_MORE_RESULTS);
 }
 
+// A stored procedure's source spans lines: a row value holds line feeds and carriage returns.
+TEST(DbLibStandInTest, RowValuesTakeEscapedLineBreaks)
+{
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn t varchar\nrow a\\nb\\r\\nc \\\\n\n"));
+    DbLib db(link);
+    DBPROCESS* dbproc = db.Run("q");
+    ASSERT_EQ(db.nextrow(dbproc), REG_ROW);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(db.data(dbproc, 1)),
+                          static_cast<size_t>(db.datlen(dbproc, 1))),
+              "a\nb\r\nc \\n");
+}
+
 TEST(DbLibStandInTest, MisuseRaisesDbLibErrors)
 {
     DbLibStandInLink link;

@@ -28,6 +28,8 @@ public:
         ids.push_back(nStringId);
         AOracleDatabaseMonitorChildFrame::SetRefreshInterval(nStringId);
     }
+    // A frame of its own, without the monitor's pages.
+    void GetTabContext(ATabContext** ppContext) override { *ppContext = nullptr; }
 };
 
 class RecordingGraficView : public AGraficView
@@ -130,8 +132,8 @@ TEST_F(AIntervalSwitcherTest, MonitorFrameRefreshIntervalAndTheImmediateRefresh)
     frame.SetRefreshInterval(9999);
     EXPECT_EQ(frame.GetRefreshPeriod(), 15000u);
     EXPECT_FALSE(frame.IsRefreshRunning());
-    frame.SetRefreshInterval(0);
-    EXPECT_TRUE(frame.IsRefreshRunning());
+    frame.SetRefreshInterval(0); // without a sampler and its timer there is nothing to refresh
+    EXPECT_FALSE(frame.IsRefreshRunning());
     EXPECT_EQ(frame.GetRefreshPeriod(), 15000u);
     // With a window the refresh timer 1077 runs with the period.
     // (A frame with a window deletes itself when the window goes.)

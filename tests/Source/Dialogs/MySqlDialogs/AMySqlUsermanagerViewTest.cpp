@@ -54,6 +54,15 @@ TEST(AMySqlUsermanagerViewSqlTest, AChangedCellIsOneGrantOrRevokeOnStarStar)
     EXPECT_EQ(View::GetPrivilegeColumn(2), "");
 }
 
+TEST(AMySqlUsermanagerViewSqlTest, TheGridIsReadWithItsSixteenColumnsInOrder)
+{
+    EXPECT_EQ(View::BuildUsersSelect(),
+              "SELECT Host, \t\tUser, \t\tSelect_priv, \t\tInsert_priv, \t\tUpdate_priv, \t\tDelete_priv, "
+              "\t\tCreate_priv, \t\tDrop_priv, \t\tReload_priv, \t\tShutdown_priv, \t\tProcess_priv, "
+              "\t\tFile_priv, \t\tGrant_priv, \t\tReferences_priv, \t\tIndex_priv, \t\tAlter_priv FROM   "
+              "mysql.user");
+}
+
 class AMySqlUsermanagerViewTest : public MySqlTreeTest
 {
 protected:

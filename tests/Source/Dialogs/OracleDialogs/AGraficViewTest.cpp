@@ -38,11 +38,13 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestChartPage, AGraficView)
 
-// The monitor frame the page sits in, without its sampler (no Oracle node is selected).
+// The monitor frame the page sits in, without its sampler (no Oracle node is selected) and with
+// the test's page in place of the monitor's tabs.
 class CTestMonitorFrame : public AOracleDatabaseMonitorChildFrame
 {
 public:
     CTestMonitorFrame() = default;
+    void GetTabContext(ATabContext** ppContext) override { *ppContext = nullptr; }
 };
 
 // A document that lets its frame close only when told to.
@@ -194,7 +196,7 @@ TEST_F(AGraficViewTest, TimeAxesAreTenIntervalsLongAndRefreshesWaitForTheFramesR
     Tick();
     Tick();
     EXPECT_EQ(CTestChartPage::s_nUpdates, 2);
-    m_pFrame->SetRefreshInterval(0);
+    m_pFrame->SetRefreshRunning(TRUE); // as a Refresh asks
     ASSERT_TRUE(m_pFrame->IsRefreshRunning());
     Tick();
     EXPECT_EQ(CTestChartPage::s_nUpdates, 3);

@@ -1,0 +1,101 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Simulated Nucleus server (tests only): NucleusSimCatalogue, a small SAND Analytic Server
+// catalogue (the public.* tables the object tree reads: schemas, authorizations, domains, tables
+// with their types, columns over data types and domains, key constraints with their columns) that
+// answers, on a NucleusSimServer, every catalogue statement the Analytic tree sends, computed from
+// its rows: counts, listings in the catalogue's order, the domain look-ups and the extracts.
+#pragma once
+
+#include "NucleusSimScript.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class NucleusSimServer;
+
+class NucleusSimCatalogue
+{
+public:
+    struct Column
+    {
+        std::string name;
+        std::string type; // public.datatypes' type text, as the server gives it
+        int length = 0;
+        int scale = 0;
+        int domainId = 0; // 0: no domain
+    };
+
+    void AddSchema(const std::string& name) { m_schemas.push_back(name); }
+    void AddAuthorization(const std::string& name) { m_authorizations.push_back(name); }
+    // The domain's number (public.domains.domainid), counted from 1.
+    int AddDomain(const std::string& schema, const std::string& name);
+    // type: "B" or "S" a table, "R" or "U" a view (anything else neither).
+    void AddTable(const std::string& schema, const std::string& name, const std::string& type = "B");
+    void AddColumn(const std::string& schema, const std::string& table, const Column& column);
+    // type "PK", "UK" or any other; the key's columns by name.
+    void AddConstraint(const std::string& schema, const std::string& table, const std::string& name,
+                       const std::string& type, std::vector<std::string> columns);
+
+    // Answers every statement of the tree for every object of the catalogue (names as they are
+    // stored, single quotes doubled inside the literals).
+    void Install(NucleusSimServer& server) const;
+
+    // The statement texts as the tree sends them, a '%s' (or '%d') filled with each value in order
+    // ('%s' values with their single quotes doubled).
+    static std::string Fill(const char* pszFormat, std::initializer_list<std::string> values);
+    // A result table of text columns (a name starting with "#": an integer column) and rows (a null
+    // pointer: NULL).
+    static SimTable Table(std::vector<const char*> columns, std::vector<std::vector<const char*>> rows);
+
+    // The statements (a '%s' for each schema, table or constraint name; '%d' the domain number).
+    static const char* const kAuthorizationList;
+    static const char* const kAuthorizationCount;
+    static const char* const kServerObjects;    // the root's extract
+    static const char* const kAllSchemaObjects; // the Schemas folder's extract
+    static const char* const kSchemaObjects;    // a schema's extract: schema, schema, schema
+    static const char* const kSchemaCount;
+    static const char* const kSchemaList;
+    static const char* const kDomainCount;
+    static const char* const kDomainList;
+    static const char* const kDomainExtract;
+    static const char* const kTableCount;
+    static const char* const kTableList;
+    static const char* const kViewCount;
+    static const char* const kViewList;
+    static const char* const kColumnCount;     // schema, table or view
+    static const char* const kTableColumnList; // schema, table
+    static const char* const kViewColumnList;  // schema, view
+    static const char* const kConstraintCount;
+    static const char* const kConstraintList;
+    static const char* const kPrimaryKeyColumns; // schema, table, constraint
+    static const char* const kUniqueKeyColumns;  // schema, table, constraint
+    static const char* const kDomainName;        // domain number
+
+private:
+    struct Domain
+    {
+        std::string schema, name;
+        int id = 0;
+    };
+    struct TableRow
+    {
+        std::string schema, name, type;
+        std::vector<Column> columns;
+    };
+    struct Constraint
+    {
+        std::string schema, table, name, type;
+        std::vector<std::string> columns;
+    };
+    const TableRow* FindTable(const std::string& schema, const std::string& name) const;
+    const Domain* FindDomain(int id) const;
+    static bool IsTable(const std::string& type) { return type == "B" || type == "S"; }
+    static bool IsView(const std::string& type) { return type == "R" || type == "U"; }
+
+    std::vector<std::string> m_schemas;
+    std::vector<std::string> m_authorizations;
+    std::vector<Domain> m_domains;
+    std::vector<TableRow> m_tables;
+    std::vector<Constraint> m_constraints;
+};

@@ -1,0 +1,9 @@
+-- Drop the collection type NAMES_V
+DROP TYPE APP.NAMES_V
+/
+-- Creation of collection type NAMES_V
+CREATE OR REPLACE TYPE APP.NAMES_V
+ AS VARRAY (10) OF VARCHAR2(30)
+/
+GRANT EXECUTE ON APP.NAMES_V TO CLERK
+/

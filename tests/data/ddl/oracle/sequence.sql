@@ -1,0 +1,17 @@
+-- Drop the sequence ORDERS_SEQ
+DROP SEQUENCE APP.ORDERS_SEQ
+/
+-- Creation of sequence ORDERS_SEQ
+-- Please Note: The 'START WITH' value is taken directly
+-- from the 'Last Value' field
+CREATE SEQUENCE APP.ORDERS_SEQ
+	INCREMENT BY 1
+	START WITH 101
+	NOMAXVALUE 
+	MINVALUE 1
+	NOCYCLE 
+	NOCACHE 
+	NOORDER 
+/
+GRANT SELECT ON APP.ORDERS_SEQ TO CLERK
+/

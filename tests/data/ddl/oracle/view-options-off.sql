@@ -1,0 +1,11 @@
+CREATE VIEW EMP_V(
+	ENAME,
+	"Hire Date",
+	SAL)
+	AS
+	SELECT ename,
+       hired "Hire Date",
+
+       sal
+FROM   emp
+/
