@@ -5,13 +5,18 @@
 // pane of the focused session's last statement) and the tablespace overview (its list over two
 // charts and a detail list), each pane built anew and its list's run finished. The resident memory
 // after 100 and after 2,000 activations is printed; goal: growth under 1 MB (what the replaced
-// panes leave behind). A mode argument narrows the items down, to tell the panes' shares apart:
-// "lists" two plain lists of one folder, "edit" the session overview, "charts" the tablespace
-// overview.
-//   build/bin/bench_toolbox_items [lists|edit|charts]
+// panes leave behind). Every report run writes its line to the output window, which is the user's
+// log and is kept by the program; the benchmark empties that pane after each activation through
+// the pane's own Delete command, as a user who clears it, so the log's text is not counted. An
+// activation count as second argument shortens the run (the early figure stays at 100). A mode argument
+// narrows the items down, to tell the panes' shares apart: "lists" two plain lists of one folder, "edit" the
+// session overview, "charts" the tablespace overview.
+//   build/bin/bench_toolbox_items [lists|edit|charts|all] [activations]
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBAToolBox/ADBAToolBoxChildFrame.h"
+#include "DockableWindow/AOutputBar.h"
+#include "DockableWindow/AOutputPaneEdit.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "AWorkTree.h"
 #include "Lists/AListGridView.h"
@@ -28,13 +33,15 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace
 {
-constexpr int kActivations = 2000;
+constexpr int kDefaultActivations = 2000;
 constexpr int kEarly = 100;
 constexpr long kGoalKb = 1024;
 
@@ -100,6 +107,7 @@ int main(int argc, char** argv)
     // "lists": two plain list reports of one folder instead (to tell the panes' share apart).
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool bLists = mode == "lists";
+    const int nActivations = argc > 2 ? std::max(kEarly + 1, std::atoi(argv[2])) : kDefaultActivations;
     ProgramBenchHome home("tarvik-toolbox-items-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
         return 1;
@@ -112,8 +120,12 @@ int main(int argc, char** argv)
         ADBAToolBoxChildFrame* pFrame = ToolBox(app);
         // The folder slide pauses for its frames; memory, not the slide, is measured here.
         pFrame->GetOutBar().SetFolderAnimationDelay(-1);
+        AOutputBar* pOutputBar = app.GetMainFrame()->GetOutputBar();
+        std::printf("bench_toolbox_items: %d activations; the output pane is emptied after each one "
+                    "through its Delete command (as a user who clears it)\n",
+                    nActivations);
         long nEarlyKb = 0;
-        for (int i = 1; i <= kActivations; ++i)
+        for (int i = 1; i <= nActivations; ++i)
         {
             // Folder 0 item 0: the session overview; folder 3 item 0: the tablespace overview.
             const int nFolder = bLists ? 2 : mode == "edit" ? 0 : mode == "charts" ? 3 : i % 2 == 0 ? 0 : 3;
@@ -123,6 +135,12 @@ int main(int argc, char** argv)
             // The stand-in keeps a record of every call it answered; it stands for the server, so
             // its record does not count as the program's memory.
             standIn.ClearRecord();
+            // Each run leaves its line in the output pane, the user's log; the user empties it.
+            if (AOutputPaneEdit* pPane =
+                    pOutputBar ? pOutputBar->GetPane(AOutputPaneEdit::kOutputPane) : nullptr)
+                pPane->SendMessage(WM_COMMAND, AOutputPaneEdit::kClearCommand);
+            if (i == 1 && pOutputBar && !pOutputBar->GetMessageText().IsEmpty())
+                std::fprintf(stderr, "bench_toolbox_items: the output pane was not emptied\n");
             if (i == kEarly)
                 nEarlyKb = ResidentKb();
             if (i % 100 == 0)
@@ -131,7 +149,7 @@ int main(int argc, char** argv)
         const long nLateKb = ResidentKb();
         const long nGrowth = nLateKb - nEarlyKb;
         std::printf("resident memory after %d activations: %ld kB, after %d: %ld kB\n", kEarly, nEarlyKb,
-                    kActivations, nLateKb);
+                    nActivations, nLateKb);
         std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb,
                     nGrowth < kGoalKb ? "met" : "NOT MET");
         nResult = nGrowth < kGoalKb ? 0 : 1;

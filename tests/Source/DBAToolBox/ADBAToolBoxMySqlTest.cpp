@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // End-to-end tests of the MySQL DBA toolbox in the started program on the run's MariaDB: "DBA
 // ToolBox" on a MySQL node opens the toolbox with "Process Overview" and the chart of process
-// states under its list, a refresh counts anew, closing writes the settings and reopening
+// states under its list, a refresh counts anew, a server whose connections all sleep gives one
+// point "Sleeping", closing writes the settings and reopening
 // restores item and icon size, a start view past the last item or not a number opens the first
 // item. Also the classification of MySQL states and SQL Server statuses, and the point colours.
 #include "Source/AMySql/MySqlTreeTest.h"
@@ -100,6 +101,8 @@ TEST_F(ADBAToolBoxMySqlTest, ProcessOverviewShowsItsListWithTheChartOfProcessSta
     EXPECT_EQ(pFrame->GetOutBar().GetFolderCount(), 2);
     EXPECT_EQ(pFrame->GetOutBar().GetFolderName(0), "Processmanagement");
     EXPECT_EQ(pFrame->GetOutBar().GetFolderName(1), "Userdefined");
+    ASSERT_NE(pFrame->GetOutBar().GetImageList(2), nullptr);
+    EXPECT_EQ(pFrame->GetOutBar().GetImageList(2)->GetImageCount(), 10) << "the large strip 31007";
     const std::string expectedTitle =
         "MySQL Database : " + std::string(m_pRoot->GetConnection()->GetServerText()->GetString()) + " - " +
         server->User() + " [DBA Toolbox (Process Overview)]";
@@ -119,6 +122,29 @@ TEST_F(ADBAToolBoxMySqlTest, ProcessOverviewShowsItsListWithTheChartOfProcessSta
     pChart->Refresh();
     EXPECT_EQ(pData->GetTotal(), nTotal) << "a second fill counts anew";
     EXPECT_EQ(Points(pChart).size(), Points(pChart).size());
+}
+
+TEST_F(ADBAToolBoxMySqlTest, WhenEveryConnectionSleepsTheChartShowsOnePointSleepingWithTheirNumber)
+{
+    ADBAToolBoxChildFrame* pFrame = OpenToolBox();
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    AGraficControllerView* pChart = ChartOf(pFrame);
+    ASSERT_NE(pChart, nullptr);
+    auto* pData = dynamic_cast<AMySqlProcessStateData*>(pChart->GetChartData());
+    ASSERT_NE(pData, nullptr);
+    // The toolbox's own connection is busy with the processlist while it reads it, so a server
+    // whose connections all sleep is stood for by rows of the processlist's shape.
+    pData->SetStatement("SELECT 11 Id, 'app' User, 'h1' Host, NULL db, 'Sleep' Command, 5 Time, '' State, "
+                        "NULL Info UNION ALL SELECT 12, 'app', 'h2', 'shop', 'Sleep', 90, '', NULL "
+                        "UNION ALL SELECT 13, 'web', 'h3', NULL, 'Sleep', 1, NULL, NULL");
+    for (int nFill = 0; nFill < 2; ++nFill)
+    {
+        SCOPED_TRACE(nFill);
+        pChart->Refresh();
+        EXPECT_EQ(pData->GetTotal(), 3);
+        EXPECT_EQ(pData->GetCount(AMySqlProcessStateData::kSleeping), 3);
+        EXPECT_EQ(Points(pChart), (std::vector<std::pair<std::string, double>>{{"Sleeping", 3}}));
+    }
 }
 
 TEST_F(ADBAToolBoxMySqlTest, FirstOpeningCreatesTheKeyAndClosingWritesTheSettingsThatReopeningRestores)

@@ -3,9 +3,9 @@
 // carries its statement (byte for byte as tests/data/dba-toolbox/oracle-report-statements.txt
 // holds it), caption, icon, cursor, required objects, layout, sub-panes and key column; the Oracle
 // toolbox window lists the reports in its folders, opens on the first item, switches items across
-// folders (a layout-5 report over its edit pane, the layout-3 tablespace overview over its charts
-// and object list), keeps an item's settings under the item's own folder and reopens on the same
-// item with small icons.
+// folders (a layout-5 report over its edit pane, whose last statement follows the focused session, the
+// layout-3 tablespace overview over its charts and object list), keeps an item's settings under the item's
+// own folder and reopens on the same item with small icons.
 #include "Source/AOracle/OracleLoginTest.h"
 #include "Source/DBAToolBox/ToolBoxTestSupport.h"
 #include "Source/Lists/ListWindowTestSupport.h"
@@ -48,6 +48,8 @@
 #include "Dialogs/AAddDBAStatisticDlg.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 #include "DBAToolBox/AOracleDBAToolBoxChildFrame.h"
+#include "EditController/ADBAToolBoxEditView.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "GraficController/AGraficControllerView.h"
 #include "GraficController/AGraficPaneData.h"
 #include "Kernel/AOracleCursor.h"
@@ -67,6 +69,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -418,12 +421,36 @@ protected:
             pFrame->SendMessage(WM_CLOSE);
         }
     }
+    // "DBA ToolBox" on a new Oracle root of scott over the stand-in: the toolbox window's frame.
+    ADBAToolBoxChildFrame* OpenFromOracleNode()
+    {
+        AWorkBarDlg& workBar = *m_pApp->GetWorkBarDlg();
+        const CString user = "scott", password = "tiger", server, mode = "Normal", library;
+        workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
+        m_pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+        if (m_pRoot == nullptr)
+            return nullptr;
+        workBar.GetWorkTree()->SelectItem(m_pRoot->GetTreeItem());
+        m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8773);
+        return ToolBoxes::OpenFrame(*m_pApp, kOracleToolBox);
+    }
+    // The lines of an edit pane's text.
+    static std::vector<std::string> Lines(ADBAToolBoxEditView* pView)
+    {
+        CCrystalTextBuffer* pBuffer = pView->LocateTextBuffer();
+        std::vector<std::string> lines;
+        for (int i = 0; pBuffer && i < pBuffer->GetLineCount(); ++i)
+            lines.emplace_back(pBuffer->GetLineText(i), static_cast<size_t>(pBuffer->GetLineLength(i)));
+        return lines;
+    }
     // A click on item nItem of folder nFolder, as the outlook bar reports it.
     static void Click(ADBAToolBoxChildFrame* pFrame, int nFolder, int nItem)
     {
         pFrame->GetOutBar().SelectFolder(nFolder);
         pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, nItem);
     }
+
+    ATreeElement* m_pRoot = nullptr;
 };
 } // namespace
 
@@ -498,6 +525,16 @@ TEST_F(AOracleDBAToolBoxTest, OpensOnTheFirstItemSwitchesAcrossFoldersAndReopens
     ASSERT_NE(dynamic_cast<AOracleDBAToolBoxChildFrame*>(pFrame), nullptr);
     EXPECT_EQ(pFrame->GetReportCount(), 32);
     CGfxOutBarCtrl& bar = pFrame->GetOutBar();
+    // The bar's icon strips 31000 (32 pixels) and 31001 (16 pixels): ten pictures each.
+    for (const auto& [nKind, nSize] : {std::pair{2, 32}, std::pair{1, 16}})
+    {
+        CImageList* pImages = bar.GetImageList(nKind);
+        ASSERT_NE(pImages, nullptr) << nKind;
+        EXPECT_EQ(pImages->GetImageCount(), 10) << nKind;
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(pImages->GetIconSize(&cx, &cy));
+        EXPECT_EQ(std::pair(cx, cy), std::pair(nSize, nSize));
+    }
     ASSERT_EQ(bar.GetFolderCount(), 7);
     const std::vector<std::pair<std::string, int>> folders = {
         {"Sessionmanagement", 12}, {"Lockmanagement", 3}, {"Performance tuning", 10}, {"Tablespace", 4},
@@ -585,16 +622,9 @@ TEST_F(AOracleDBAToolBoxTest, FromAnOracleNodeTheSegmentChartFollowsTheFocusedTa
                     "('SYSTEM', 'CLUSTER', 'C_OBJ#')",
                     &error))
         << error;
-    AWorkBarDlg& workBar = *m_pApp->GetWorkBarDlg();
-    const CString user = "scott", password = "tiger", server, mode = "Normal", library;
-    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
-    ASSERT_NE(pRoot, nullptr) << FirstBox();
-    workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-    m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8773);
-    ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kOracleToolBox);
+    ADBAToolBoxChildFrame* pFrame = OpenFromOracleNode();
     ASSERT_NE(pFrame, nullptr) << FirstBox();
-    EXPECT_EQ(pFrame->GetConnection(), pRoot->GetConnection());
+    EXPECT_EQ(pFrame->GetConnection(), m_pRoot->GetConnection());
 
     Click(pFrame, 3, 0);
     auto* pController = dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane());
@@ -620,4 +650,39 @@ TEST_F(AOracleDBAToolBoxTest, FromAnOracleNodeTheSegmentChartFollowsTheFocusedTa
     EXPECT_EQ(points(), (std::vector<std::pair<std::string, double>>{{"INDEX", 1}, {"TABLE", 2}}));
     ListWindows::FocusRow(pList, 3 - nUsersRow);
     EXPECT_EQ(points(), (std::vector<std::pair<std::string, double>>{{"CLUSTER", 1}}));
+}
+
+TEST_F(AOracleDBAToolBoxTest, TheSessionOverviewShowsTheLastStatementOfTheFocusedSession)
+{
+    CString error;
+    ASSERT_TRUE(
+        standIn.Sql("INSERT INTO sys.v_$session (saddr, sid, \"serial#\", username, status, sql_address, "
+                    "sql_hash_value, logon_time) VALUES "
+                    "('0A', 12, 301, 'SCOTT', 'ACTIVE', 'A1', 101, '2026-12-01 08:00:00'), "
+                    "('0B', 13, 302, 'ADAMS', 'INACTIVE', NULL, NULL, '2026-12-01 09:30:00');"
+                    "INSERT INTO sys.v_$sqltext (address, hash_value, piece, sql_text) VALUES "
+                    "('A1', 101, 1, 'WHERE deptno = 10'), ('A1', 101, 0, 'SELECT ename FROM emp ')",
+                    &error))
+        << error;
+    ADBAToolBoxChildFrame* pFrame = OpenFromOracleNode();
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    Click(pFrame, 0, 0);
+    EXPECT_EQ(pFrame->GetReport(pFrame->GetCurrentReportIndex())->GetDescription(), "Session overview");
+    auto* pController = dynamic_cast<APaneControllerListEdit*>(pFrame->GetReportPane());
+    ASSERT_NE(pController, nullptr);
+    AListGridView* pList = pController->GetListView();
+    ListWindows::Finish(pList);
+    const std::vector<std::vector<std::string>> rows = ListWindows::Rows(pList);
+    ASSERT_EQ(rows.size(), 3u) << FirstBox();
+    EXPECT_EQ(rows[0][1], "SID");
+    ASSERT_NE(pController->GetTabWnd(), nullptr);
+    auto* pEdit = dynamic_cast<ADBAToolBoxEditView*>(pController->GetTabWnd()->GetTabWnd(0));
+    ASSERT_NE(pEdit, nullptr);
+    // The key column is the session id: the focused session's pieces, joined in order, laid out.
+    const int nScottRow = rows[1][1] == "12" ? 1 : 2;
+    ListWindows::FocusRow(pList, nScottRow);
+    EXPECT_EQ(Lines(pEdit), (std::vector<std::string>{"SELECT ename ", "FROM emp ", "WHERE deptno = 10"}));
+    ListWindows::FocusRow(pList, 3 - nScottRow);
+    EXPECT_EQ(Lines(pEdit), std::vector<std::string>{""}) << "a session without a last statement";
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -1,18 +1,25 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SQL Server reports in their list windows, in the started program on the stand-in
 // DB-Library: the user list (sp_who) fills the list of a chart controller whose chart counts the
-// processes' statuses, and the lock check probes its four required objects first: it runs only when all of
+// processes' statuses (also in the SQL Server toolbox that "DBA ToolBox" opens on a SQL Server
+// node), and the lock check probes its four required objects first: it runs only when all of
 // them answer, and otherwise lists every one that failed in one message, once per window.
 #include "ListWindowTestSupport.h"
+#include "Source/DBAToolBox/ToolBoxTestSupport.h"
 
 #include "DBAReports/AMSSQLCheckLocksReport.h"
 #include "DBAReports/AMSSQLUserListReport.h"
+#include "DBAToolBox/ADBAToolBoxDoc.h"
+#include "DBAToolBox/AMSSQLDBAToolBoxChildFrame.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "GraficController/AGraficControllerView.h"
 #include "GraficController/AMSSQLProcessStatusData.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Lists/APaneControllerListGrafic.h"
 #include "Source/AMSSQL/MSSQLLoginTest.h"
 
+#include "AWorkTree.h"
+#include "CMainFrame.h"
 #include "Chart/CDataSeries.h"
 #include "support/TestSupport.h"
 #include "ui/CommonDialogTestHooks.h"
@@ -26,6 +33,7 @@
 
 namespace
 {
+constexpr int kMSSQLToolBox = 55;
 const char kProbes[][24] = {"master..sysprocesses", "master..syslocks", "sysobjects", "master..sysdatabases"};
 
 class AListGridViewMSSQLTest : public MSSQLLoginTest
@@ -42,6 +50,9 @@ protected:
     }
     void TearDown() override
     {
+        while (ADBAToolBoxChildFrame* pFrame =
+                   m_pApp ? ToolBoxes::OpenFrame(*m_pApp, kMSSQLToolBox) : nullptr)
+            pFrame->SendMessage(WM_CLOSE);
         if (m_pApp)
             for (AListGridView* pView : ListWindows::OpenListViews(*m_pApp))
                 ListWindows::Close(pView);
@@ -143,6 +154,53 @@ TEST_F(AListGridViewMSSQLTest, UserListShowsTheSessionsOfSpWhoAndTheChartCountsT
     EXPECT_EQ(SentCount("EXEC SP_WHO"), 3u);
     EXPECT_EQ(counts(), (std::vector<int>{1, 2, 1})) << "a second fill counts anew";
     EXPECT_EQ(series.GetPointCount(0), 3);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AListGridViewMSSQLTest, DbaToolboxOnASqlServerNodeShowsTheUserListWithItsStatusChart)
+{
+    Script("batch EXEC SP_WHO\n"
+           "column spid smallint\ncolumn ecid smallint\ncolumn status char 30\ncolumn loginame varchar 128\n"
+           "column hostname varchar 128\ncolumn blk char 5\ncolumn dbname varchar 128\ncolumn cmd char 16\n"
+           "row 1|0|background                    |sa||0    |master|LAZY WRITER     \n"
+           "row 51|0|sleeping                      |sa|ws1|0    |master|AWAITING COMMAND\n"
+           "row 52|0|runnable                      |clerk|ws2|0    |sales|SELECT          \n"
+           "row 53|0|suspended                     |clerk|ws2|52   |sales|UPDATE          \n"
+           "row 54|0|runnable                      |clerk|ws3|0    |sales|INSERT          \n");
+    ATreeElement* pRoot = ConnectSaOnMS1();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    AWorkBarDlg& workBar = *m_pApp->GetWorkBarDlg();
+    workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());
+    m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8773);
+    ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kMSSQLToolBox);
+    ASSERT_NE(pFrame, nullptr) << FirstBox();
+    ASSERT_NE(dynamic_cast<AMSSQLDBAToolBoxChildFrame*>(pFrame), nullptr);
+    EXPECT_EQ(pFrame->GetConnection(), pRoot->GetConnection());
+    EXPECT_EQ(pFrame->GetCurrentReportIndex(), 0);
+    EXPECT_EQ(pFrame->GetReport(0)->GetDescription(), "User list");
+    EXPECT_EQ(pFrame->GetOutBar().GetFolderCount(), 3);
+    ASSERT_NE(pFrame->GetOutBar().GetImageList(1), nullptr);
+    EXPECT_EQ(pFrame->GetOutBar().GetImageList(1)->GetImageCount(), 10) << "the small strip 31003";
+    const std::string title = pFrame->GetToolBoxDocument()->GetTitle().GetString();
+    EXPECT_EQ(title.rfind("MSSQL Database : ", 0), 0u) << title;
+    EXPECT_NE(title.find(" [DBA Toolbox (User list)]"), std::string::npos) << title;
+
+    auto* pController = dynamic_cast<APaneControllerListGrafic*>(pFrame->GetReportPane());
+    ASSERT_NE(pController, nullptr);
+    AListGridView* pList = pController->GetListView();
+    ListWindows::Finish(pList);
+    ASSERT_EQ(ListWindows::Rows(pList).size(), 6u) << FirstBox();
+    auto* pChart = dynamic_cast<AGraficControllerView*>(pController->GetTabWnd()->GetTabWnd(0));
+    ASSERT_NE(pChart, nullptr);
+    EXPECT_FALSE(pChart->IsRefreshPending());
+    auto* pData = dynamic_cast<AMSSQLProcessStatusData*>(pChart->GetChartData());
+    ASSERT_NE(pData, nullptr);
+    // Trailing blanks are trimmed; suspended counts as sleeping.
+    EXPECT_EQ((std::vector<int>{pData->GetCount(AMSSQLProcessStatusData::kBackground),
+                                pData->GetCount(AMSSQLProcessStatusData::kSleeping),
+                                pData->GetCount(AMSSQLProcessStatusData::kRunnable)}),
+              (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(pChart->GetChart().GetPlotWnd().GetData().GetPointCount(0), 3);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
