@@ -22,10 +22,10 @@
 #include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
 #include "OciStandInLink.h"
-#include "Registry/ARegistry.h"
 #include "Thread/CUIThreadBrowse.h"
 
 #include "support/ProgramBenchHome.h"
+#include "support/StandInOracleRoot.h"
 
 #include "core/KernelObjects.h"
 #include "ui/CDocument.h"
@@ -86,14 +86,8 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
         std::fprintf(stderr, "bench_toolbox_items: %s\n", error.GetString());
         return false;
     }
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
-        return false;
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
     AWorkBarDlg& workBar = *app.GetWorkBarDlg();
-    const CString user = "bench", password = "bench", server, mode = "Normal", library;
-    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ATreeElement* pRoot = InsertStandInOracleRoot(workBar);
     if (pRoot == nullptr)
         return false;
     workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());
