@@ -142,6 +142,14 @@ BOOL APaneData::GetKeyParameters(std::vector<CString>& values) const
     CString key;
     if (!m_pOwner->GetValue(0, key))
         return FALSE;
-    values.assign(static_cast<size_t>(CountKeyPlaceholders(m_strStatement)), key);
+    values.assign(static_cast<size_t>(CountKeyPlaceholders(GetRunStatement())), key);
     return TRUE;
+}
+
+CString APaneData::GetRunStatement() const
+{
+    CString statement = m_strStatement;
+    if (HasParameter())
+        statement.Replace("':1'", ":1");
+    return statement;
 }

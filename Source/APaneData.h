@@ -126,6 +126,10 @@ public:
     // a record with the parameter flag whose owner has no selected row yet: such a pane runs
     // nothing. A record without the flag or without an owner binds nothing and may run.
     BOOL GetKeyParameters(std::vector<CString>& values) const;
+    // The statement as it is run: for a record with the parameter flag every quoted ':1' (the
+    // placeholder written as a character literal) becomes the bind placeholder :1, so the key is
+    // bound as a value and never spliced into the text; otherwise the statement as it stands.
+    CString GetRunStatement() const;
     // The number of placeholders ":1" outside quoted text (":10" is another one).
     static int CountKeyPlaceholders(const CString& statement);
 

@@ -33,6 +33,11 @@ public:
     // Appends a sub-pane (a tab below the report's list), which the report then owns.
     void AddSubPane(APaneData* pSubPane);
 
+    // What every toolbox report sets in its constructor: the statement, the name (string nName)
+    // as title and caption, icon 5269, owned by the toolbox frame rather than a list window, and
+    // the cursor of its server kind (owned).
+    void SetUpToolboxReport(const char* pszStatement, UINT nName, ACursor* pCursor);
+
     // Called by the list window once, after its grid and titles are set up; nothing here.
     virtual void OnListCreated(AListGridView* pListWindow) { (void)pListWindow; }
     // A hook for context-menu items; nothing here, and no window calls it.
@@ -46,10 +51,6 @@ public:
     ADBAReport& operator=(const ADBAReport&) = delete;
 
 protected:
-    // What every toolbox report sets in its constructor: the statement, the name (string nName)
-    // as title and caption, icon 5269, owned by the toolbox frame rather than a list window, and
-    // the cursor of its server kind (owned).
-    void SetUpToolboxReport(const char* pszStatement, UINT nName, ACursor* pCursor);
     // What a table maintenance report's constructor does: the statement; from the work bar's
     // active node the title "schema.object" and the caption string nCaption filled with schema,
     // object and the node's first connection text (both empty without a node); the icon; the

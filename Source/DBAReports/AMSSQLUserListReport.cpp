@@ -2,6 +2,7 @@
 // DBA toolbox: AMSSQLUserListReport (see AMSSQLUserListReport.h).
 #include "DBAReports/AMSSQLUserListReport.h"
 
+#include "GraficController/AMSSQLProcessStatusData.h"
 #include "Kernel/AMSSQLCursor.h"
 
 namespace
@@ -14,6 +15,7 @@ AMSSQLUserListReport::AMSSQLUserListReport(AConnection* pConnection)
     SetUpToolboxReport("EXEC SP_WHO", kName, new AMSSQLCursor());
     SetPaneKind(3);
     SetConnection(pConnection);
+    AddSubPane(new AMSSQLProcessStatusData(this));
 }
 
 AMSSQLUserListReport::~AMSSQLUserListReport() = default;

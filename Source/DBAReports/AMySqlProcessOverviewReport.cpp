@@ -2,6 +2,7 @@
 // DBA toolbox: AMySqlProcessOverviewReport (see AMySqlProcessOverviewReport.h).
 #include "DBAReports/AMySqlProcessOverviewReport.h"
 
+#include "GraficController/AMySqlProcessStateData.h"
 #include "Kernel/AMySqlCursor.h"
 
 namespace
@@ -16,6 +17,7 @@ AMySqlProcessOverviewReport::AMySqlProcessOverviewReport(AConnection* pConnectio
     SetPaneKind(3);
     SetHelpId(kHelpId);
     SetConnection(pConnection);
+    AddSubPane(new AMySqlProcessStateData(this));
 }
 
 AMySqlProcessOverviewReport::~AMySqlProcessOverviewReport() = default;

@@ -1,14 +1,29 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AMySQLDBAToolBoxChildFrame, the child frame of document template 63. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// DBA toolbox: AMySQLDBAToolBoxChildFrame, the MySQL DBA toolbox window (document template 63): names
+// itself, picks its icon strips, creates its start report and fills the outlook bar with its
+// reports (ADBAToolBoxChildFrame does the rest). User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "DBAToolBox/ADBAToolBoxChildFrame.h"
 
-class AMySQLDBAToolBoxChildFrame : public CMDIChildWnd
+class AMySQLDBAToolBoxChildFrame : public ADBAToolBoxChildFrame
 {
     DECLARE_DYNCREATE(AMySQLDBAToolBoxChildFrame)
+public:
+    // Deletes the reports.
+    ~AMySQLDBAToolBoxChildFrame() override;
+
+    void FillOutBar(CGfxOutBarCtrl* pBar) override;
+    ADBAReport* CreateStartReport() override;
+    UINT GetLargeBitmapId() const override { return 31007; }
+    UINT GetSmallBitmapId() const override { return 31008; }
+    // The base title with the frame's own server name.
+    void UpdateTitle(const char* pszServerName) override;
+    const CString& GetServerName() const { return m_strServerName; }
 
 protected:
-    AMySQLDBAToolBoxChildFrame() = default;
+    AMySQLDBAToolBoxChildFrame();
+
+private:
+    CString m_strServerName;
 };

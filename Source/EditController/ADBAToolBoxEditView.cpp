@@ -56,7 +56,7 @@ void ADBAToolBoxEditView::Refresh()
     std::vector<CString> parameters;
     if (!pData || !pData->GetCursor() || !pConnection || !pData->GetKeyParameters(parameters))
         return;
-    AStatementRunner runner(pConnection, pData->GetStatement(), 1);
+    AStatementRunner runner(pConnection, pData->GetRunStatement(), 1);
     runner.SetColumns(1, kValueSize);
     for (const CString& value : parameters)
         runner.AddParameter(value);

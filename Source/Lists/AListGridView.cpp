@@ -13,6 +13,7 @@
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "EditController/ADBAToolBoxEditView.h"
+#include "GraficController/AGraficControllerView.h"
 #include "EditController/AEditPaneData.h"
 #include "Lists/APaneController.h"
 #include "TabView/TTabWnd.h"
@@ -55,6 +56,7 @@ BEGIN_MESSAGE_MAP(AListGridView, CMyGridView)
 ON_WM_CONTEXTMENU()
 ON_WM_SETFOCUS()
 ON_COMMAND(kRefreshCommand, OnRefresh)
+ON_MESSAGE(AListGridView::kPanesAfterRunMessage, OnPanesAfterRun)
 END_MESSAGE_MAP()
 
 AListGridView::AListGridView()
@@ -113,7 +115,7 @@ BOOL AListGridView::PrepareRun()
     std::vector<CString> parameters;
     const BOOL bRun = m_pReport->GetKeyParameters(parameters) && CheckRequiredObjects();
     if (ATarvikAppServices* pApp = TarvikApp())
-        pApp->SetPendingSql(bRun ? m_pReport->GetStatement() : CString());
+        pApp->SetPendingSql(bRun ? m_pReport->GetRunStatement() : CString());
     SetRunParameters(bRun ? std::move(parameters) : std::vector<CString>());
     return bRun;
 }
@@ -159,6 +161,9 @@ int AListGridView::ShownColumnCount(int nColumns)
 
 void AListGridView::OnRunEnded(BOOL bFailed)
 {
+    // The charts below the list wait for its run, which holds the connection until it ends.
+    if (GetSafeHwnd() && GetPaneController())
+        PostMessage(kPanesAfterRunMessage, 0, 0);
     if (!bFailed)
         return;
     m_bFailed = TRUE;
@@ -167,6 +172,16 @@ void AListGridView::OnRunEnded(BOOL bFailed)
     const CString error = GetRunError();
     if (!error.IsEmpty() && !IsStopRequested())
         AUtil().ShowError(error);
+}
+
+LRESULT AListGridView::OnPanesAfterRun(WPARAM, LPARAM)
+{
+    APaneController* pController = GetPaneController();
+    TTabWnd* pTabs = pController ? pController->GetTabWnd() : nullptr;
+    for (int i = 0; pTabs && i < pTabs->GetTabCount(); ++i)
+        if (auto* pChart = dynamic_cast<AGraficControllerView*>(pTabs->GetTabWnd(i)))
+            pChart->RefreshIfPending();
+    return 0;
 }
 
 BOOL AListGridView::CheckRequiredObjects()
@@ -263,6 +278,8 @@ void AListGridView::SelectMasterRow()
         pEdit->SetText(CString());
         pEdit->Refresh();
     }
+    else if (auto* pChart = dynamic_cast<AGraficControllerView*>(pShown))
+        pChart->Refresh();
 }
 
 // ---- Window messages ------------------------------------------------------------------------------

@@ -67,6 +67,9 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnRefresh();
+    // Posted by OnRunEnded of a controller's list: the charts that waited for the run draw now.
+    static constexpr UINT kPanesAfterRunMessage = WM_APP + 0x2FB;
+    afx_msg LRESULT OnPanesAfterRun(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

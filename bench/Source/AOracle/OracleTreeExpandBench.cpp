@@ -18,10 +18,10 @@
 #include "OciStandInLink.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
-#include "Registry/ARegistry.h"
 
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
+#include "support/StandInOracleRoot.h"
 #include "support/RatioReporter.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -170,15 +170,9 @@ bool Prepare(OciStandInLink& standIn)
         std::fprintf(stderr, "bench_oracle_tree_expand: %s\n", error.GetString());
         return false;
     }
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
-        return false;
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
     g_pApp->GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
     g_pApp->GetPreferenceStore()->GetSettings().m_sShowCount = "1";
-    const CString user = "bench", password = "bench", server, mode = "Normal", library;
-    WorkBar().GetWorkTree()->SelectItem(WorkBar().GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = WorkBar().InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ATreeElement* pRoot = InsertStandInOracleRoot(WorkBar());
     if (pRoot == nullptr)
         return false;
     const CString owner = "BENCH";

@@ -258,7 +258,7 @@ void EditControl::Select(int anchor, int caret)
         m_line->setCursorPosition(caret);
 }
 
-bool EditControl::ReplaceSelection(const QString& text, bool bUser)
+bool EditControl::ReplaceSelection(const QString& text, bool bUser, bool bCanUndo)
 {
     QString value = m_text ? text : text.section(QLatin1Char('\n'), 0, 0);
     int start = 0;
@@ -281,7 +281,13 @@ bool EditControl::ReplaceSelection(const QString& text, bool bUser)
     }
     if (m_text)
     {
+        QTextDocument* pDocument = m_text->document();
+        const bool bEnabled = pDocument->isUndoRedoEnabled();
+        if (!bCanUndo && bEnabled)
+            pDocument->setUndoRedoEnabled(false); // also forgets the history so far
         m_text->insertPlainText(value);
+        if (!bCanUndo && bEnabled)
+            pDocument->setUndoRedoEnabled(true);
     }
     else
     {
@@ -680,7 +686,7 @@ LRESULT editMessage(EditControl* e, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETSEL:
         return setSel(e, wParam, lParam);
     case EM_REPLACESEL:
-        e->ReplaceSelection(ToolkitLineEnds(fromUtf8(reinterpret_cast<LPCTSTR>(lParam))), false);
+        e->ReplaceSelection(ToolkitLineEnds(fromUtf8(reinterpret_cast<LPCTSTR>(lParam))), false, wParam != 0);
         return 0;
     case EM_LIMITTEXT:
         e->limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE;

@@ -41,7 +41,10 @@ public:
     void Selection(int& start, int& end) const;
     void Select(int anchor, int caret);
     // Replaces the selection with text (toolkit line ends); bUser: typed, so the limit applies.
-    bool ReplaceSelection(const QString& text, bool bUser);
+    // bCanUndo false (EM_REPLACESEL with wParam FALSE): the replacement cannot be undone, and as
+    // with the system control's one level of undo nothing before it can be either; a multiline
+    // control keeps no history of it.
+    bool ReplaceSelection(const QString& text, bool bUser, bool bCanUndo = true);
 
     LRESULT OnChar(UINT ch);
     LRESULT OnKeyDown(WPARAM vk, LPARAM lParam);

@@ -357,6 +357,31 @@ TEST_F(CEditTest, SetWindowTextNotifiesAndClearsTheModifiedFlag)
     EXPECT_EQ(edit.GetWindowTextLength(), 8);
 }
 
+TEST_F(CEditTest, AMultilineReplacementThatCannotBeUndoneLeavesNothingToUndo)
+{
+    CEdit edit;
+    ASSERT_TRUE(MakeEdit(edit, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 80));
+    edit.SetSel(0, 0);
+    edit.ReplaceSel("first\r\n", TRUE);
+    EXPECT_TRUE(edit.CanUndo());
+    // A log appended line by line keeps no history (and none before it, as the system control).
+    for (int i = 0; i < 3; ++i)
+    {
+        edit.SetSel(-1, -1);
+        edit.ReplaceSel("line\r\n");
+    }
+    EXPECT_EQ(textOf(edit), "first\r\nline\r\nline\r\nline\r\n");
+    EXPECT_FALSE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(textOf(edit), "first\r\nline\r\nline\r\nline\r\n");
+    // An undoable one can be undone again.
+    edit.SetSel(0, 5);
+    edit.ReplaceSel("1st", TRUE);
+    ASSERT_TRUE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(textOf(edit), "first\r\nline\r\nline\r\nline\r\n");
+}
+
 TEST_F(CEditTest, ClipboardAndUndoMessagesEditTheText)
 {
     CEdit edit;

@@ -17,11 +17,11 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciDictionaryFixture.h"
 #include "OciStandInLink.h"
-#include "Registry/ARegistry.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
 
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
+#include "support/StandInOracleRoot.h"
 
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
@@ -188,14 +188,8 @@ bool Prepare(OciStandInLink& standIn, OciDictionaryFixture& dictionary)
     }
     standIn.SetRowHook("SELECT (SUM(PINS - RELOADS)) / SUM(PINS) FROM V$LIBRARYCACHE", 1,
                        [&dictionary] { dictionary.AdvanceMonitorStatistics(); });
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
-        return false;
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
     AWorkBarDlg& workBar = *g_pApp->GetWorkBarDlg();
-    const CString user = "bench", password = "bench", server, mode = "Normal", library;
-    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ATreeElement* pRoot = InsertStandInOracleRoot(workBar);
     if (pRoot == nullptr)
         return false;
     workBar.GetWorkTree()->SelectItem(pRoot->GetTreeItem());

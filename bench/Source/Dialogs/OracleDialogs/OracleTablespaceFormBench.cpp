@@ -15,10 +15,10 @@
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
-#include "Registry/ARegistry.h"
 
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
+#include "support/StandInOracleRoot.h"
 #include "support/RatioReporter.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -131,14 +131,8 @@ bool Prepare(OciStandInLink& standIn)
             std::fprintf(stderr, "bench_oracle_tablespace_form: %s\n", error.GetString());
             return false;
         }
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
-        return false;
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
     AWorkBarDlg& workBar = *g_pApp->GetWorkBarDlg();
-    const CString user = "bench", password = "bench", server, mode = "Normal", library;
-    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ATreeElement* pRoot = InsertStandInOracleRoot(workBar);
     if (pRoot == nullptr)
         return false;
     auto* pFolder = new ATreeOracleTablespaceRoot;

@@ -14,10 +14,10 @@
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
-#include "Registry/ARegistry.h"
 
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
+#include "support/StandInOracleRoot.h"
 #include "support/RatioReporter.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -139,14 +139,8 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
             std::fprintf(stderr, "bench_tablespace_checker: %s\n", error.GetString());
             return false;
         }
-    ARegistry registry;
-    if (registry.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_ALL_ACCESS) == nullptr)
-        return false;
-    registry.WriteString("OracleLibraryPath", OciStandInLink::LibraryPath());
     AWorkBarDlg& workBar = *app.GetWorkBarDlg();
-    const CString user = "bench", password = "bench", server, mode = "Normal", library;
-    workBar.GetWorkTree()->SelectItem(workBar.GetProjectElement()->GetTreeItem());
-    ATreeElement* pRoot = workBar.InsertNewOracleRoot(&user, &password, &server, &mode, &library);
+    ATreeElement* pRoot = InsertStandInOracleRoot(workBar);
     if (pRoot == nullptr)
         return false;
     const CString schema = "BENCH", name = "BENCH", status = "ONLINE";
