@@ -9,6 +9,7 @@
 #include "basic/c_engine_notifier.h"
 
 #include "core/KernelObjects.h"
+#include "core/Threads.h"
 
 c_atom_table::c_atom_table(c_call_stack& callStack, c_engine_notifier* pNotifier)
     : m_callStack(callStack), m_pNotifier(pNotifier)
@@ -138,7 +139,7 @@ int c_atom_table::EnterCall(c_atom* pReturnPoint)
 
 void c_atom_table::EndWithError(const char* pszText)
 {
-    if (m_pNotifier)
+    if (!m_bEnded && m_pNotifier)
         m_pNotifier->ReportError(pszText, m_pExecuting ? m_pExecuting->GetLine() : -2);
     m_bEnded = true;
     m_pCurrent.store(nullptr);
@@ -184,7 +185,13 @@ void c_atom_table::Run()
         if ((nMode == 2 || nMode == 3 || nMode == 4) && !Halt(pStart))
             return;
     }
+    // The evaluation's stack check measures this thread's stack while the loop runs.
+    ULONG_PTR nLow = 0;
+    ULONG_PTR nHigh = 0;
+    GetCurrentThreadStackLimits(&nLow, &nHigh);
+    m_nStackFloor = nLow ? nLow + kStackReserve : 0;
     Loop();
+    m_nStackFloor = 0;
 }
 
 BasicVariant c_atom_table::CallFunction(c_routine_entry_atom* pEntry)

@@ -53,8 +53,12 @@ public:
     static constexpr int32_t kGrowthStep = 50;
     // The stack the interpreter thread is started with. A script function called from an
     // expression runs a nested loop on it, so the deepest recursion the call stack allows
-    // (c_call_stack::kMaxDepth calls) must fit, with room for the expressions nested in each.
-    static constexpr SIZE_T kThreadStackSize = 64 * 1024 * 1024;
+    // (c_call_stack::kMaxDepth calls) fits with ordinary expressions in each call; expressions
+    // nested deeply in each of many calls meet the stack check (HasStackLeft) instead.
+    static constexpr SIZE_T kThreadStackSize = 32 * 1024 * 1024;
+    // What a run keeps free at the bottom of its thread's stack: a host procedure, the frames of
+    // a nested call and those of an expression between two checks fit in it.
+    static constexpr SIZE_T kStackReserve = 256 * 1024;
 
     // An empty program, run mode 0 (none), no target line (-1), with its continue event. The
     // notifier may be null (nothing is posted and no stop is ever reported).
@@ -124,11 +128,20 @@ public:
     // Ends the run with a run-time error: the text is reported (through the notifier) at the line
     // of the statement executing, -2 (none) outside a statement; no statement runs after this
     // one, nor after those waiting for script-function calls to return. Until the next Run or
-    // Reset.
+    // Reset; a run reports one such error only.
     void EndWithError(const char* pszText);
+    bool IsEnded() const { return m_bEnded; }
     // The statement executing (the innermost one while a script function runs); null between
     // statements.
     const c_atom* GetExecuting() const { return m_pExecuting; }
+    // False once the calling frame lies within kStackReserve of the bottom of the stack of the
+    // thread that called Run (always true outside Run, or when the system cannot tell): the
+    // expression evaluation then ends the run with "expression nested too deeply." rather than
+    // exhaust the stack.
+    bool HasStackLeft() const
+    {
+        return reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)) > m_nStackFloor;
+    }
 
     c_call_stack& GetCallStack() { return m_callStack; }
 
@@ -166,4 +179,5 @@ private:
     const c_atom* m_pResumed = nullptr;   // the atom of the latest halt until it runs (interpreter thread)
     const c_atom* m_pExecuting = nullptr; // interpreter thread
     bool m_bEnded = false;                // a run-time error ended the run (interpreter thread)
+    ULONG_PTR m_nStackFloor = 0;          // the lowest frame address a run may reach (interpreter thread)
 };

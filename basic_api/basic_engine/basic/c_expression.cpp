@@ -52,7 +52,13 @@ void c_expression::AddArgument(c_expression* pArgument)
 
 BasicVariant& c_expression::Evaluate(BasicVariant& result) const
 {
-    if (!IsBinaryKind(m_nKind))
+    // Every node but a variable or a constant may go deeper.
+    if (m_nKind > kConstant && !m_atomTable.HasStackLeft())
+    {
+        m_atomTable.EndWithError("expression nested too deeply.");
+        result.Assign(BasicVariant(0));
+    }
+    else if (!IsBinaryKind(m_nKind))
         result.Assign(Compute());
     else if (m_pleft && IsBinaryKind(m_pleft->m_nKind))
         result.Assign(ComputeChain());

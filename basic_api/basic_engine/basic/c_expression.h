@@ -10,7 +10,8 @@
 // values) afresh, so a function whose body evaluates the same node again (recursion) is
 // evaluated correctly. Both operands of a binary operator are always evaluated, the right one
 // first; there is no short-circuit. Nothing is ever reported, except a script-function call that
-// would nest more than c_call_stack::kMaxDepth calls, which ends the run with its message.
+// would nest more than c_call_stack::kMaxDepth calls, and an evaluation nested so deeply (in
+// many calls) that the stack would run out: either ends the run with its message.
 #pragma once
 
 #include "basic/BasicVariant.h"

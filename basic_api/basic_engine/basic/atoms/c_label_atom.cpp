@@ -2,21 +2,4 @@
 // Script engine: a label.
 #include "basic/atoms/c_label_atom.h"
 
-#include "basic/c_atom_table.h"
-
-c_label_atom::c_label_atom(c_atom_table& table, int32_t nLine) : c_atom(table, kKind, nLine) {}
-
-void c_label_atom::SetLabelName(const char* pszName)
-{
-    BasicVariant::CopyName(m_label_name, pszName);
-}
-
-void c_label_atom::SetRoutineName(const char* pszName)
-{
-    BasicVariant::CopyName(m_routine_name, pszName);
-}
-
-void c_label_atom::Execute()
-{
-    m_table.SetCurrent(m_pnext);
-}
+c_label_atom::c_label_atom(c_atom_table& table, int32_t nLine) : c_label_base_atom(table, kKind, nLine) {}

@@ -4,6 +4,7 @@
 // keep their argument values per evaluation, host calls, and long operator chains.
 #include "basic/c_expression.h"
 
+#include "basic/atoms/c_assign_atom.h"
 #include "basic/atoms/c_routine_entry_atom.h"
 #include "basic/objects/c_obj_get.h"
 #include "basic_api/basic_engine/support/AdaptorAssembler.h"
@@ -89,21 +90,12 @@ TEST(c_expressionTest, AResultWithFixedTypeConverts)
     EXPECT_EQ(result.GetType(), BasicVariant::kInteger);
 }
 
-// Two functions that append their letter to a global text and return 1; the text shows the order.
+// Two functions that append their letter to the trace and return the same value.
 struct TracingFunctions
 {
     explicit TracingFunctions(AdaptorAssembler& a, int32_t nResult = 1)
+        : pF(a.MarkingFunction("f", "f", nResult)), pG(a.MarkingFunction("g", "g", nResult))
     {
-        auto body = [&a, nResult](const char* pszLetter)
-        {
-            return [&a, nResult, pszLetter](c_routine_entry_atom* pSelf)
-            {
-                a.Append("trace", a.Str(pszLetter));
-                a.Assign(pSelf->GetName(), a.Int(nResult));
-            };
-        };
-        pF = a.Function("f", {}, body("f"));
-        pG = a.Function("g", {}, body("g"));
     }
     c_routine_entry_atom* pF;
     c_routine_entry_atom* pG;
@@ -236,5 +228,34 @@ TEST(c_expressionTest, ALongChainOfOperatorsNeedsNoDeepStack)
     WaitForSingleObject(hThread, INFINITE);
     CloseHandle(hThread);
     EXPECT_EQ(job.nResult, 1 + (kTerms / 2) * 2 - (kTerms / 2 - 1));
+}
+TEST(c_expressionTest, NestingThatWouldExhaustTheStackEndsTheRunWithOneMessage)
+{
+    // deep(n) = 1 + (1 + (... + deep(n - 1))) with 60 operators around each call, 500 calls deep
+    // on a thread of 1 MB: the run ends at the check instead of overflowing the stack.
+    AdaptorAssembler a;
+    int32_t nLine = -1;
+    c_routine_entry_atom* pDeep =
+        a.Function("deep", {{"n"}},
+                   [&](c_routine_entry_atom* pSelf)
+                   {
+                       a.If(a.Op(E::kGreater, a.Var("n"), a.Int(0)),
+                            [&]
+                            {
+                                c_expression* pNested =
+                                    a.Call(pSelf, {a.Op(E::kSubtract, a.Var("n"), a.Int(1))});
+                                for (int n = 0; n < 60; ++n)
+                                    pNested = a.Op(E::kAdd, a.Int(1), pNested);
+                                nLine = a.Assign("deep", pNested)->GetLine();
+                            });
+                   });
+    a.Assign("r", a.Call(pDeep, {a.Int(500)}));
+    a.Assign("after", a.Int(1));
+    a.Run(1024 * 1024);
+    ASSERT_EQ(a.Errors().size(), 1u);
+    EXPECT_EQ(a.Errors()[0].text, "expression nested too deeply.");
+    EXPECT_EQ(a.Errors()[0].nLine, nLine);
+    EXPECT_FALSE(a.HasGlobal("after"));
+    EXPECT_EQ(a.Stack().GetTop(), 0) << "every call's level is gone";
 }
 } // namespace

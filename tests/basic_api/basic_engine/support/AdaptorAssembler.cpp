@@ -269,6 +269,17 @@ c_routine_entry_atom* AdaptorAssembler::Function(const char* pszName, std::vecto
     return Routine(pszName, 0, std::move(parameters), body);
 }
 
+c_routine_entry_atom* AdaptorAssembler::MarkingFunction(const char* pszName, const char* pszMark,
+                                                        int32_t nResult)
+{
+    return Function(pszName, {},
+                    [this, pszMark, nResult](c_routine_entry_atom* pSelf)
+                    {
+                        Append("trace", Str(pszMark));
+                        Assign(pSelf->GetName(), Int(nResult));
+                    });
+}
+
 // ---- Running ----
 
 void AdaptorAssembler::BindJumps()
@@ -289,13 +300,13 @@ void AdaptorAssembler::BindJumps()
     }
 }
 
-void AdaptorAssembler::Run()
+void AdaptorAssembler::Run(SIZE_T nStackSize)
 {
     BindJumps();
     m_table.SetEntry(m_pMain);
     m_table.SetRunMode(1);
     HANDLE hThread = CreateThread(
-        nullptr, c_atom_table::kThreadStackSize,
+        nullptr, nStackSize,
         [](LPVOID pParam) -> DWORD
         {
             static_cast<c_atom_table*>(pParam)->Run();

@@ -92,13 +92,17 @@ public:
                               const std::function<void(c_routine_entry_atom*)>& body);
     c_routine_entry_atom* Function(const char* pszName, std::vector<Parameter> parameters,
                                    const std::function<void(c_routine_entry_atom*)>& body);
+    // A function without parameters that appends the mark to the global text "trace" and returns
+    // nResult: the trace shows whether and in which order it ran. The main program must give
+    // "trace" a value first.
+    c_routine_entry_atom* MarkingFunction(const char* pszName, const char* pszMark, int32_t nResult);
     // The end atom of the latest routine.
     c_end_sub_atom* LastRoutineEnd() const { return m_pLastEnd; }
 
     // ---- Running ----
-    // Binds the jumps, runs the program in mode 1 on a thread with the interpreter's stack and
-    // returns when the run has ended.
-    void Run();
+    // Binds the jumps, runs the program in mode 1 on a thread with the interpreter's stack (or
+    // the one given) and returns when the run has ended.
+    void Run(SIZE_T nStackSize = c_atom_table::kThreadStackSize);
     // The global variable's value (integer 0 when there is none) and its text.
     BasicVariant Global(const char* pszName);
     std::string Text(const char* pszName);

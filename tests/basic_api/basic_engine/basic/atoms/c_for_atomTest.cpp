@@ -113,36 +113,26 @@ TEST(c_for_atomTest, AStepOfZeroCountsUpUntilTheBodyMovesTheCounter)
 TEST(c_for_atomTest, LimitAndStepAreEvaluatedOnceWhenTheLoopStarts)
 {
     AdaptorAssembler a;
-    c_routine_entry_atom* pThree = a.Function("three", {},
-                                              [&](c_routine_entry_atom* pSelf)
-                                              {
-                                                  a.Append("calls", a.Int(1));
-                                                  a.Assign(pSelf->GetName(), a.Int(3));
-                                              });
-    a.Assign("calls", a.Int(0));
+    c_routine_entry_atom* pThree = a.MarkingFunction("three", "t", 3);
+    a.Assign("trace", a.Str(""));
     a.For("i", a.Int(1), a.Call(pThree), a.Op(E::kSubtract, a.Call(pThree), a.Int(2)),
           [&] { a.Assign("x", a.Var("i")); });
     a.Run();
-    EXPECT_EQ(a.Text("calls"), "2");
+    EXPECT_EQ(a.Text("trace"), "tt");
     EXPECT_EQ(a.Text("i"), "4");
 }
 
 TEST(c_for_atomTest, AnEmptyBodyLeavesAtOnceAndTouchesNothing)
 {
     AdaptorAssembler a;
-    c_routine_entry_atom* pCounted = a.Function("counted", {},
-                                                [&](c_routine_entry_atom* pSelf)
-                                                {
-                                                    a.Append("calls", a.Int(1));
-                                                    a.Assign(pSelf->GetName(), a.Int(1));
-                                                });
-    a.Assign("calls", a.Int(0));
+    c_routine_entry_atom* pMarked = a.MarkingFunction("marked", "m", 1);
+    a.Assign("trace", a.Str(""));
     a.Assign("i", a.Int(7));
-    a.For("i", a.Call(pCounted), a.Int(3), nullptr, {});
+    a.For("i", a.Call(pMarked), a.Int(3), nullptr, {});
     a.Assign("after", a.Int(1));
     a.Run();
     EXPECT_EQ(a.Text("i"), "7");
-    EXPECT_EQ(a.Text("calls"), "0");
+    EXPECT_EQ(a.Text("trace"), "");
     EXPECT_EQ(a.Text("after"), "1");
 }
 

@@ -28,17 +28,12 @@ TEST(c_while_atomTest, TheConditionIsTestedBeforeEveryPass)
 TEST(c_while_atomTest, AnEmptyBodyLeavesAtOnceWithoutEvaluatingTheCondition)
 {
     AdaptorAssembler a;
-    c_routine_entry_atom* pCounted = a.Function("counted", {},
-                                                [&](c_routine_entry_atom* pSelf)
-                                                {
-                                                    a.Append("calls", a.Int(1));
-                                                    a.Assign(pSelf->GetName(), a.Int(1));
-                                                });
-    a.Assign("calls", a.Int(0));
-    a.While(a.Call(pCounted), {});
+    c_routine_entry_atom* pMarked = a.MarkingFunction("marked", "m", 1);
+    a.Assign("trace", a.Str(""));
+    a.While(a.Call(pMarked), {});
     a.Assign("after", a.Int(1));
     a.Run();
-    EXPECT_EQ(a.Text("calls"), "0");
+    EXPECT_EQ(a.Text("trace"), "");
     EXPECT_EQ(a.Text("after"), "1");
 }
 } // namespace
