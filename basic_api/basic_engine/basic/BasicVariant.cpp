@@ -193,8 +193,13 @@ void BasicVariant::SetFixedType(Type nType)
 
 void BasicVariant::SetName(const char* pszName)
 {
-    std::strncpy(m_szName, pszName ? pszName : "", kMaxNameLength);
-    m_szName[kMaxNameLength] = '\0';
+    CopyName(m_szName, pszName);
+}
+
+void BasicVariant::CopyName(char (&szTarget)[kMaxNameLength + 1], const char* pszName)
+{
+    std::strncpy(szTarget, pszName ? pszName : "", kMaxNameLength);
+    szTarget[kMaxNameLength] = '\0';
 }
 
 // ---- Operations ----

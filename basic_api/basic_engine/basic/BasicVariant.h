@@ -62,6 +62,9 @@ public:
     const char* GetName() const { return m_szName; }
     // Copied with at most 64 characters.
     void SetName(const char* pszName);
+    // Copies a name (null counts as empty) with at most 64 characters into a name field, always
+    // terminated; every name field of the engine is filled this way.
+    static void CopyName(char (&szTarget)[kMaxNameLength + 1], const char* pszName);
 
     // The text of a number as every conversion writes it.
     static std::string IntegerText(int32_t nValue);

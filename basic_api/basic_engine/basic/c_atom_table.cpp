@@ -9,6 +9,7 @@
 #include "basic/c_engine_notifier.h"
 
 #include "core/KernelObjects.h"
+#include "core/Threads.h"
 
 c_atom_table::c_atom_table(c_call_stack& callStack, c_engine_notifier* pNotifier)
     : m_callStack(callStack), m_pNotifier(pNotifier)
@@ -36,6 +37,8 @@ void c_atom_table::Reset()
     m_nTargetLine.store(-1);
     m_bHalted.store(0);
     m_pResumed = nullptr;
+    m_pExecuting = nullptr;
+    m_bEnded = false;
     if (m_hContinue)
         ResetEvent(m_hContinue);
 }
@@ -110,7 +113,7 @@ void c_atom_table::Stop()
 
 c_atom* c_atom_table::Current()
 {
-    if (m_pNotifier && m_pNotifier->IsStopRequested())
+    if (m_bEnded || (m_pNotifier && m_pNotifier->IsStopRequested()))
         m_pCurrent.store(nullptr);
     return m_pCurrent.load();
 }
@@ -118,7 +121,28 @@ c_atom* c_atom_table::Current()
 void c_atom_table::Execute(c_atom* pAtom)
 {
     m_pResumed = nullptr;
+    // Restored afterwards: the atom may run a script function whose statements execute inside it.
+    const c_atom* pOuter = m_pExecuting;
+    m_pExecuting = pAtom;
     pAtom->Execute();
+    m_pExecuting = pOuter;
+}
+
+int c_atom_table::EnterCall(c_atom* pReturnPoint)
+{
+    if (m_callStack.Push(pReturnPoint))
+        return 1;
+    static_assert(c_call_stack::kMaxDepth == 1000, "the message names the bound");
+    EndWithError("recursion too deep (more than 1000 calls).");
+    return 0;
+}
+
+void c_atom_table::EndWithError(const char* pszText)
+{
+    if (!m_bEnded && m_pNotifier)
+        m_pNotifier->ReportError(pszText, m_pExecuting ? m_pExecuting->GetLine() : -2);
+    m_bEnded = true;
+    m_pCurrent.store(nullptr);
 }
 
 bool c_atom_table::Halt(c_atom* pAtom)
@@ -151,6 +175,7 @@ void c_atom_table::Run()
     if (GetRunMode() == 0 || (GetRunMode() == 5 && GetTargetLine() < 0))
         SetRunMode(1);
     m_pResumed = nullptr;
+    m_bEnded = false;
     const bool bStopped = m_pNotifier && m_pNotifier->IsStopRequested();
     if (!GetCurrent() && !m_atoms.empty() && !bStopped)
     {
@@ -160,7 +185,13 @@ void c_atom_table::Run()
         if ((nMode == 2 || nMode == 3 || nMode == 4) && !Halt(pStart))
             return;
     }
+    // The evaluation's stack check measures this thread's stack while the loop runs.
+    ULONG_PTR nLow = 0;
+    ULONG_PTR nHigh = 0;
+    GetCurrentThreadStackLimits(&nLow, &nHigh);
+    m_nStackFloor = nLow ? nLow + kStackReserve : 0;
     Loop();
+    m_nStackFloor = 0;
 }
 
 BasicVariant c_atom_table::CallFunction(c_routine_entry_atom* pEntry)

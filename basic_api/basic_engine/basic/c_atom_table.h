@@ -23,6 +23,11 @@
 // continue event is a manual-reset event. An event set while no halt waits lets the next halt
 // pass at once.
 //
+// A statement may end the run with a run-time error (EndWithError): the message is reported at
+// the line of the statement executing, and nothing runs after it, also when the statement (or one
+// it is nested in through script-function calls) names a successor afterwards. Calls go through
+// EnterCall, which ends the run that way when the call would nest too deep.
+//
 // The routine depth of modes 2 and 4 counts from the halt at which the mode was given, and a
 // breakpoint does not halt a second time at the statement the loop has just been halted at (when
 // the host continues there in another mode).
@@ -46,6 +51,14 @@ class c_atom_table
 {
 public:
     static constexpr int32_t kGrowthStep = 50;
+    // The stack the interpreter thread is started with. A script function called from an
+    // expression runs a nested loop on it, so the deepest recursion the call stack allows
+    // (c_call_stack::kMaxDepth calls) fits with ordinary expressions in each call; expressions
+    // nested deeply in each of many calls meet the stack check (HasStackLeft) instead.
+    static constexpr SIZE_T kThreadStackSize = 32 * 1024 * 1024;
+    // What a run keeps free at the bottom of its thread's stack: a host procedure, the frames of
+    // a nested call and those of an expression between two checks fit in it.
+    static constexpr SIZE_T kStackReserve = 256 * 1024;
 
     // An empty program, run mode 0 (none), no target line (-1), with its continue event. The
     // notifier may be null (nothing is posted and no stop is ever reported).
@@ -78,7 +91,8 @@ public:
     void SetEntry(c_atom* pAtom) { m_pEntry = pAtom; }
     c_atom* GetEntry() const { return m_pEntry; }
     // The statement that runs next; atoms set it when they execute. A program runs while one is set.
-    void SetCurrent(c_atom* pAtom) { m_pCurrent.store(pAtom); }
+    // After EndWithError nothing is set.
+    void SetCurrent(c_atom* pAtom) { m_pCurrent.store(m_bEnded ? nullptr : pAtom); }
     c_atom* GetCurrent() const { return m_pCurrent.load(); }
 
     // ---- Host side ----
@@ -105,6 +119,29 @@ public:
     // a copy of the variable named like the function from it. The caller's statement then sets
     // the current statement again.
     BasicVariant CallFunction(c_routine_entry_atom* pEntry);
+
+    // Starts a routine call: pushes a call level recording the return point (null for a call
+    // made from an expression). 1 done; 0 when the call would nest more than
+    // c_call_stack::kMaxDepth calls: then "recursion too deep (more than 1000 calls)." is reported
+    // and the run ends (EndWithError).
+    int EnterCall(c_atom* pReturnPoint);
+    // Ends the run with a run-time error: the text is reported (through the notifier) at the line
+    // of the statement executing, -2 (none) outside a statement; no statement runs after this
+    // one, nor after those waiting for script-function calls to return. Until the next Run or
+    // Reset; a run reports one such error only.
+    void EndWithError(const char* pszText);
+    bool IsEnded() const { return m_bEnded; }
+    // The statement executing (the innermost one while a script function runs); null between
+    // statements.
+    const c_atom* GetExecuting() const { return m_pExecuting; }
+    // False once the calling frame lies within kStackReserve of the bottom of the stack of the
+    // thread that called Run (always true outside Run, or when the system cannot tell): the
+    // expression evaluation then ends the run with "expression nested too deeply." rather than
+    // exhaust the stack.
+    bool HasStackLeft() const
+    {
+        return reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)) > m_nStackFloor;
+    }
 
     c_call_stack& GetCallStack() { return m_callStack; }
 
@@ -139,5 +176,8 @@ private:
     std::atomic<int32_t> m_bHalted{0};
     HANDLE m_hContinue = nullptr; // manual reset; null when it could not be made (halts then end the run)
     int32_t m_nDepth = 0;         // routine depth of modes 2 and 4 (interpreter thread)
-    const c_atom* m_pResumed = nullptr; // the atom of the latest halt until it runs (interpreter thread)
+    const c_atom* m_pResumed = nullptr;   // the atom of the latest halt until it runs (interpreter thread)
+    const c_atom* m_pExecuting = nullptr; // interpreter thread
+    bool m_bEnded = false;                // a run-time error ended the run (interpreter thread)
+    ULONG_PTR m_nStackFloor = 0;          // the lowest frame address a run may reach (interpreter thread)
 };

@@ -68,6 +68,7 @@ public:
             m_log += "H" + std::to_string(wParam) + " ";
         Post(nMessage);
     }
+    void ReportError(const char*, int32_t) override {}
     bool IsStopRequested() const override { return m_bStop.load(); }
 
     // What the engine's stop does to the loop.

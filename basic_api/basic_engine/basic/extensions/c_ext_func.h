@@ -1,0 +1,38 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Script engine: c_ext_func, the call of an extension function (a built-in function or a host
+// procedure) inside an expression: the expression node of kind 2 owns one. Each call evaluates
+// the arguments first to last into values of its own (without fixed type, so each takes its
+// argument's type and value) and hands them to the procedure with a fresh result, integer 0,
+// which is the call's value whatever the procedure made of it. Interpreter thread.
+#pragma once
+
+#include "basic/extensions/c_ext_func_entry.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class c_expression;
+
+class c_ext_func
+{
+public:
+    c_ext_func();
+    c_ext_func(const c_ext_func&) = delete;
+    c_ext_func& operator=(const c_ext_func&) = delete;
+    // Deletes the argument expressions.
+    ~c_ext_func();
+
+    void SetProcedure(BasicExtensionProc pProc) { m_pProc = pProc; }
+    // Appends an argument expression (owned) in call order.
+    void AddArgument(c_expression* pArgument);
+    int32_t GetArgumentCount() const { return static_cast<int32_t>(m_arguments.size()); }
+
+    // Calls the procedure and assigns its result to result (BasicVariant::Assign); integer 0 when
+    // no procedure is set. The procedure's returned integer is ignored.
+    BasicVariant& Evaluate(BasicVariant& result) const;
+
+private:
+    std::vector<std::unique_ptr<c_expression>> m_arguments;
+    BasicExtensionProc m_pProc = nullptr;
+};
