@@ -117,7 +117,10 @@ void LineCompareEngine::LoadSide(int f)
     char probe[kChunk];
     for (;;)
     {
-        const size_t room = side.bufferSize - kReserve - side.bufferedBytes;
+        // The first read may have filled the buffer to its last byte.
+        const size_t room = side.bufferSize > side.bufferedBytes + kReserve
+                                ? side.bufferSize - kReserve - side.bufferedBytes
+                                : 0;
         if (room > 0)
         {
             if (ReadSome(side, room) < room)
@@ -136,7 +139,8 @@ void LineCompareEngine::LoadSide(int f)
         std::memcpy(side.buffer + side.bufferedBytes, probe, static_cast<size_t>(got));
         side.bufferedBytes += static_cast<size_t>(got);
     }
-    if (!regular && side.bufferSize > side.bufferedBytes + kReserve)
+    if (side.bufferSize < side.bufferedBytes + kReserve ||
+        (!regular && side.bufferSize > side.bufferedBytes + kReserve))
         ResizeBuffer(side, side.bufferedBytes + kReserve);
 }
 
