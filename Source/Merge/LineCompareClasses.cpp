@@ -213,39 +213,31 @@ void LineCompareEngine::DiscardUnmatchedLines()
                 else if (minimum < consec)
                     d[i + k] = 0;
             }
-            for (int k = 0, consec = 0; k < length; ++k)
+            // From each end of the run inwards, provisional marks are cleared up to three real
+            // ones in a row or up to a real one at least eight lines in.
+            const auto clearFromEnd = [d, length](int from, int step)
             {
-                if (k >= 8 && d[i + k] == 1)
-                    break;
-                if (d[i + k] == 2)
+                for (int k = 0, consec = 0; k < length; ++k)
                 {
-                    consec = 0;
-                    d[i + k] = 0;
+                    char& mark = d[from + k * step];
+                    if (k >= 8 && mark == 1)
+                        break;
+                    if (mark == 2)
+                    {
+                        consec = 0;
+                        mark = 0;
+                    }
+                    else if (mark == 0)
+                        consec = 0;
+                    else
+                        ++consec;
+                    if (consec == 3)
+                        break;
                 }
-                else if (d[i + k] == 0)
-                    consec = 0;
-                else
-                    ++consec;
-                if (consec == 3)
-                    break;
-            }
+            };
+            clearFromEnd(i, 1);
             i += length - 1;
-            for (int k = 0, consec = 0; k < length; ++k)
-            {
-                if (k >= 8 && d[i - k] == 1)
-                    break;
-                if (d[i - k] == 2)
-                {
-                    consec = 0;
-                    d[i - k] = 0;
-                }
-                else if (d[i - k] == 0)
-                    consec = 0;
-                else
-                    ++consec;
-                if (consec == 3)
-                    break;
-            }
+            clearFromEnd(i, -1);
         }
     }
 
