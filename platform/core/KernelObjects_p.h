@@ -27,6 +27,7 @@ enum class Kind
     Mutex,
     Semaphore,
     Thread,
+    Process,
     Foreign
 };
 
@@ -82,6 +83,15 @@ struct Thread : Object
     DWORD (*entry)(void*) = nullptr;
     void* param = nullptr;
     std::condition_variable stateChanged; // tid published, start gate opened
+};
+
+// A child process started by AfxStartProcess; a watcher thread reaps it and signals the object.
+struct Process : Object
+{
+    Process() : Object(Kind::Process) {}
+    int pid = 0;
+    bool ended = false;
+    DWORD exitCode = 259; // STILL_ACTIVE
 };
 
 struct Foreign : Object

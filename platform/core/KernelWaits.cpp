@@ -44,6 +44,8 @@ bool isSignalled(const Object& object, DWORD tid)
     }
     case Kind::Thread:
         return static_cast<const Thread&>(object).ended;
+    case Kind::Process:
+        return static_cast<const Process&>(object).ended;
     case Kind::Foreign:
         return false;
     }
@@ -93,6 +95,7 @@ bool take(const std::shared_ptr<Object>& object, ThreadState& state)
         return abandoned;
     }
     case Kind::Thread:
+    case Kind::Process:
     case Kind::Foreign:
         return false;
     }
