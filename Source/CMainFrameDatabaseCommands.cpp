@@ -21,7 +21,7 @@ constexpr UINT kDatabaseCreated = 329;    // "MySQL database %s has been created
 constexpr UINT kDatabaseNotCreated = 330; // "MySQL database %s has not been created. ..."
 constexpr UINT kLanguageNextStart = 870;  // "The new language will be activated after the next start ..."
 
-ATreeElement* ActiveNode(CMainFrame* pFrame)
+ATreeElement* ActiveTreeNode(CMainFrame* pFrame)
 {
     AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg();
     return pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
@@ -30,7 +30,7 @@ ATreeElement* ActiveNode(CMainFrame* pFrame)
 
 void CMainFrame::OnCreateDatabase()
 {
-    ATreeElement* pNode = ActiveNode(this);
+    ATreeElement* pNode = ActiveTreeNode(this);
     auto* pConnection = pNode ? dynamic_cast<AMySqlConnection*>(pNode->GetConnection()) : nullptr;
     if (pConnection == nullptr || CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()) != 2)
         return;
@@ -45,14 +45,10 @@ void CMainFrame::OnCreateDatabase()
     CString format, message;
     format.LoadString(bCreated ? kDatabaseCreated : kDatabaseNotCreated);
     message.Format(format, name.GetString());
-    if (bCreated)
-        ShowOutput(&message);
-    else
-    {
-        // The server's own reason stands beside the guess of the message.
-        const CString error = pConnection->GetError();
-        ShowOutput(&message, error.IsEmpty() ? nullptr : &error);
-    }
+    ShowOutput(&message);
+    // The server's own reason follows the guess of message 330.
+    if (const CString error = bCreated ? CString() : pConnection->GetError(); !error.IsEmpty())
+        ShowOutput(&error);
     pNode->RefreshNode();
 }
 
@@ -87,7 +83,7 @@ void CMainFrame::OnUpdateSyntaxFileManagement(CCmdUI* pCmdUI)
 
 void CMainFrame::OnProperties()
 {
-    if (ATreeElement* pNode = ActiveNode(this))
+    if (ATreeElement* pNode = ActiveTreeNode(this))
         pNode->OnProperties();
 }
 
