@@ -10,7 +10,8 @@
 
 namespace
 {
-const char kOwnerLookup[] = "SELECT s.name FROM   sysusers s, sysobjects o WHERE  s.uid = o.uid AND    o.name = ";
+const char kOwnerLookup[] =
+    "SELECT s.name FROM   sysusers s, sysobjects o WHERE  s.uid = o.uid AND    o.name = ";
 
 AUtil::SelectSource AllColumns()
 {
