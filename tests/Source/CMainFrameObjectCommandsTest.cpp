@@ -95,11 +95,17 @@ protected:
         m_pMain->SendMessage(WM_COMMAND, nId);
     }
     bool InTree(ATreeElement* pNode) { return m_pWorkBar->FindElement(pNode) == pNode; }
-    CStateCmdUI Update(UINT nId)
+    // What the update of the command decided: enabled (-1 nothing said) and the check mark.
+    struct State
+    {
+        BOOL m_bEnabled;
+        int m_nCheck;
+    };
+    State Update(UINT nId)
     {
         CStateCmdUI state(nId);
         state.DoUpdate(m_pMain, TRUE);
-        return state;
+        return {state.m_bEnabled, state.m_nCheck};
     }
     static CString StoredLanguage()
     {

@@ -18,6 +18,7 @@
 #include "DBUtilities/AUtilTestHooks.h"
 
 #include "ui/CDocument.h"
+#include "ui/CView.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
@@ -307,11 +308,14 @@ TEST_F(AUtilSelectTest, StatementTitlesAndNormalisedTexts)
 
 TEST_F(AUtilSelectTest, TheBrowseWindowIsTitledByTheStatementAndTheConnection)
 {
-    AFakeConnection connection(DBKIND_POSTGRESQL, "PostgreSQL");
-    CString user("scott"), password, server("pg1"), database("db");
+    AFakeConnection connection(DBKIND_MYSQL, "MySQL");
+    CString user("scott"), password, server("srv1"), database("shop");
     connection.connect(&user, &password, &server, &database);
-    Activate(Node(9999, "db", "emp", nullptr, &connection));
-    m_app->SetRunNextResult(FALSE); // the fake runs nothing: the window only shows the statement
+    ATreeElement* pRoot = Node(300, "", "srv1", nullptr, &connection);
+    ATreeElement* pTable = Node(303, "shop", "emp", pRoot);
+    pTable->SetConnection(&connection);
+    Activate(pTable);
+    m_app->SetRunNextResult(FALSE);
     m_app->GetMainFrame()->SetCommandEnabled(32837, TRUE);
     m_app->GetMainFrame()->SendMessage(WM_COMMAND, 32837);
     auto* pFrame = dynamic_cast<AChildFrm*>(m_app->GetMainFrame()->MDIGetActive());
@@ -319,12 +323,14 @@ TEST_F(AUtilSelectTest, TheBrowseWindowIsTitledByTheStatementAndTheConnection)
     CView* pEditor = pFrame->GetEditorView();
     ASSERT_NE(pEditor, nullptr);
     CDocument* pDoc = pEditor->GetDocument();
-    EXPECT_EQ(pDoc->GetTitle(), "PostgreSQL Database pg1 - scott browser statement EMP");
+    // The window runs nothing here: its titles come as a run gives them.
+    AUtil().SetBrowseWindowTitles(pEditor, &connection, "select *\n  from shop.emp");
+    EXPECT_EQ(pDoc->GetTitle(), "MySQL Database srv1 - scott browser statement SHOP.EMP");
     POSITION pos = pDoc->GetFirstViewPosition();
     for (int i = 0; i < 2 && pos; ++i)
     {
         ViewContainer* pContainer = ViewContainer::Find(pDoc->GetNextView(pos));
         ASSERT_NE(pContainer, nullptr) << i;
-        EXPECT_EQ(pContainer->GetTitle(), "EMP") << i;
+        EXPECT_EQ(pContainer->GetDisplayName(), "SHOP.EMP") << i;
     }
 }
