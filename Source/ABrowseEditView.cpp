@@ -47,7 +47,7 @@ void ABrowseEditView::OnInitialUpdate()
     CSampleView::OnInitialUpdate();
     CString statement;
     statement.LoadString(kUndefinedStatement);
-    AUtil().SetBrowserTitle(this, GetConnection(), statement);
+    AUtil().SetBrowseWindowTitles(this, GetConnection(), statement);
     auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
     if (AConnectionSwitcher* pSwitcher = pFrame ? pFrame->GetConnectionCombo() : nullptr)
         pSwitcher->SetViews(this, GetResultView());

@@ -15,7 +15,7 @@ public:
     static constexpr UINT kStartScriptCommand = 8772;
     static constexpr UINT kExportCommand = 8810;
 
-    // The editor's initial update, then the browse titles (AUtil::SetBrowserTitle) with the
+    // The editor's initial update, then the browse titles (AUtil::SetBrowseWindowTitles) with the
     // editor's connection and the statement "<undefined>" (string 8668).
     void OnInitialUpdate() override;
 

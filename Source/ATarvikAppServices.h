@@ -103,6 +103,9 @@ public:
     const CString& GetXMLPath() const { return m_strXMLPath; }
     const CString& GetTemplatePath() const { return m_strTemplate; }
     const CString& GetLanguage() const { return m_strLanguage; }
+    // The language word the language commands compare with; the running program keeps the
+    // texts it started with.
+    void SetLanguage(const CString& language) { m_strLanguage = language; }
     const CString& GetProgramPath() const { return m_strProgramPath; }
     BOOL IsTraceActive() const { return m_bTrace; }
     BOOL IsShowHelpId() const { return m_bShowHelp; }

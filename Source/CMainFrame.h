@@ -378,6 +378,28 @@ public:
     static BOOL IsSyntaxCommand(UINT nID);
     afx_msg void OnUpdateSyntaxCommand(CCmdUI* pCmdUI);
 
+    // ---- Database, project and language commands (CMainFrameDatabaseCommands.cpp) ----
+    // 32929: on a MySQL node, the name from dialog 381, CREATE DATABASE on the node's connection,
+    // line 329 or 330 (with the server's text) in the output bar, and the node refreshed.
+    afx_msg void OnCreateDatabase();
+    // 32930 and 32925: the drop-object command (the nodes decide what dropping means).
+    afx_msg void OnDropDatabase();
+    afx_msg void OnRemoveFromProject();
+    // 57602: taken and nothing done when no document window takes it.
+    afx_msg void OnFileClose();
+    // 8874: the syntax-file installation dialog; always enabled.
+    afx_msg void OnSyntaxFileManagement();
+    afx_msg void OnUpdateSyntaxFileManagement(CCmdUI* pCmdUI);
+    // 8822: the active node's OnProperties.
+    afx_msg void OnProperties();
+    // 32944 and 32943: StoreLanguage with "ENGLISH" or "GERMAN".
+    afx_msg void OnLanguageEnglish();
+    afx_msg void OnLanguageGerman();
+    // Writes the registry value Language (HKEY_LOCAL_MACHINE\Software\Tarvik) and the
+    // application's language word, then message 870; a failed write is reported as an error and
+    // changes nothing. TRUE when stored.
+    BOOL StoreLanguage(LPCTSTR pszLanguage);
+
     // ---- Help ----
     // 57667 "List of all TarvikSQL help topics.": the page of the help context when it has one,
     // the contents without a context.

@@ -198,7 +198,7 @@ void CMainFrame::OnBrowser()
     AUtil util;
     util.SetCursor(IDC_APPSTARTING);
     pApp->SetFormElement(pNode, FALSE);
-    pApp->SetPendingSql(util.BuildBrowseSelect(pConnection, pNode->GetSchema(), pNode->GetObjectName()));
+    pApp->SetPendingSql(util.GetSelectStatement(pConnection, pNode->GetSchema(), pNode->GetObjectName()));
     pApp->SetAlterMode(TRUE);
     pApp->OpenBrowseTemplate();
     util.SetCursor(IDC_ARROW);
@@ -284,7 +284,12 @@ void CMainFrame::OnInstanceManager()
 
 void CMainFrame::OnTablespaceChecker()
 {
+    // The checker's window must not open into an empty tab bar: the tabs wait while it opens.
+    AUtil util;
+    const BOOL bSuspended = util.HideWindowTabs();
     OpenOnActiveNode(&CTarvikApp::OpenOracleTablespaceCheckerTemplate);
+    if (bSuspended)
+        util.ShowWindowTabs(1);
 }
 
 void CMainFrame::OnDatabaseMonitor()

@@ -157,7 +157,7 @@ BOOL CSampleView::RunStatement(CString sql)
     }
     if (GetSafeHwnd())
         m_nRunTimer = SetTimer(kRunTimer, kRunTimerPeriod, nullptr);
-    util.SetBrowserTitle(this, GetConnection(), sql);
+    util.SetBrowseWindowTitles(this, GetConnection(), sql);
     if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetPendingSql(sql);
     pResult->ReleaseCursors(FALSE);

@@ -12,6 +12,7 @@
 #include "core/WinTypes.h"
 
 #include <functional>
+#include <vector>
 
 class AAllElements;
 class AConnection;
@@ -228,11 +229,12 @@ public:
     // Gives both views' containers the icon of the connection's server kind and redraws the
     // window tabs.
     void SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondView);
-    // The titles of a browse window: the statement (codes up to 20 made blanks, runs of blanks one
-    // blank, trimmed, upper case) goes to the containers of the document's two views; with a
-    // connection, the document not backed by a file takes the title of string 914 "%s Database
-    // %s - %s browser statement %s". Nothing unless the view's document has two views.
-    void SetBrowserTitle(CView* pEditorView, AConnection* pConnection, const CString& statement);
+    // The titles of a browse window (AUtilSelect.cpp): GetStatementTitle of the statement goes
+    // to the containers of the view's document's first two views (the editor and the grid pane);
+    // with a connection, the document not backed by a file takes the caption of string 914 "%s
+    // Database %s - %s browser statement %s" (engine, server, user, title). Nothing unless the
+    // document has two views.
+    void SetBrowseWindowTitles(CView* pView, AConnection* pConnection, const CString& statement);
     // FALSE with message 1420 while an adaptor script runs, or with the close-lock message of the
     // first document frame that has one (title 5005); TRUE otherwise.
     BOOL CheckWindowsClosable();
@@ -332,6 +334,33 @@ public:
     // As GetTablesFromSelect, and FALSE at once unless the statement (blanks trimmed) begins with
     // SELECT in any case: the cursors' test before they make a result editable.
     BOOL GetTablesFromSelectStatement(CStringArray& tables, CStringArray& aliases, const CString& statement);
+    // ---- The SELECT builder (AUtilSelect.cpp) ----
+    // What the builder needs to know of the user's choice.
+    struct SelectSource
+    {
+        BOOL bAllFieldsOff = FALSE;      // the preference GetAllFields is "0": list every column
+        BOOL bMultipleSelection = FALSE; // several items are selected in the work tree
+        BOOL bColumnNode = FALSE;        // the active node is a column node of the connection's kind
+        BOOL bUnregisteredItem = FALSE;  // a selected item has no node: the star statement
+        std::vector<CString> columns;    // the selected column nodes' names, in selection order
+        CString parentName;              // the object name of the active column node's parent
+    };
+    // The browse statement of the table for the connection's server kind: BuildSelect with the
+    // preference GetAllFields, the work tree's selection and the active node. User-interface
+    // thread; one describe round trip at most (MySQL's on a second session).
+    CString GetSelectStatement(AConnection* pConnection, const CString& schema, const CString& table);
+    // The star statement, or an explicit list ("SELECT a,\n       b\nFROM   s.t\n") when the
+    // source asks for one: the selected columns in column mode, else the columns of one describe
+    // of the star statement (a failed describe has been reported by its cursor and gives the
+    // star statement). Names that are not ordinary in the kind's dialect are quoted. For every
+    // known kind the application's pending view server kind and editor type are set; an unknown
+    // kind (or no connection) shows error 5019 and gives the star statement.
+    CString BuildSelect(AConnection* pConnection, const CString& schema, const CString& table,
+                        const SelectSource& source);
+    // The short title of a statement: the normalised text after the word following FROM (at
+    // most 20 characters, else cut with " ..."); without FROM, or FROM at its start, its first
+    // word (or first 20 characters) and " ...". A cut never splits a UTF-8 character.
+    CString GetStatementTitle(const CString& statement);
     // The statement that browses a table or view dropped into an editor: "SELECT * FROM
     // schema.object" with both names quoted for the connection (just the object without a
     // schema), "SELECT * FROM schema..object" on SQL Server (kind 6), whose editor also gets the

@@ -2,7 +2,9 @@
 // Tests of the main frame's object commands with recording nodes in the started program: the
 // commands forwarded to the active node, the drop question of each element type, a refused drop
 // keeping its node, clones of a multiple selection removed without asking their nodes, Browser
-// with and without a connection, and the Save command's state.
+// with and without a connection, the Save command's state, and the database, project and
+// language commands (Sessions and Create database off their kinds, Drop database, Properties,
+// Save, the language check marks, stored value and a refused registry write).
 #include "CMainFrame.h"
 
 #include "AChildFrm.h"
@@ -13,6 +15,7 @@
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
+#include "Registry/ARegistry.h"
 #include "TreeNodeTestSupport.h"
 
 #include "AFakeConnection.h"
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,7 @@ public:
     void OnNewObject() override { record("new"); }
     void OnAlterObject() override { record("alter"); }
     void RefreshNode() override { record("refresh"); }
+    void OnProperties() override { record("properties"); }
 
 private:
     void record(const char* what) { Events().push_back(std::string(what) + " " + GetName().GetString()); }
@@ -89,6 +95,26 @@ protected:
         m_pMain->SendMessage(WM_COMMAND, nId);
     }
     bool InTree(ATreeElement* pNode) { return m_pWorkBar->FindElement(pNode) == pNode; }
+    // What the update of the command decided: enabled (-1 nothing said) and the check mark.
+    struct State
+    {
+        BOOL m_bEnabled;
+        int m_nCheck;
+    };
+    State Update(UINT nId)
+    {
+        CStateCmdUI state(nId);
+        state.DoUpdate(m_pMain, TRUE);
+        return {state.m_bEnabled, state.m_nCheck};
+    }
+    static CString StoredLanguage()
+    {
+        ARegistry registry;
+        CString value;
+        if (registry.Open(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_READ))
+            registry.ReadString("Language", value);
+        return value;
+    }
     std::vector<std::string> EventsAbout(const char* pszVerb)
     {
         std::vector<std::string> events;
@@ -304,4 +330,94 @@ TEST_F(ObjectCommandsTest, AddFilesPutsEveryChosenFileUnderTheActiveNodeInTheDia
         if (auto* pFile = dynamic_cast<ATreeFile*>(m_pWorkBar->GetElement(h)))
             files.emplace_back(pFile->GetFilePath().GetString());
     EXPECT_EQ(files, (std::vector<std::string>{b, a}));
+}
+
+TEST_F(ObjectCommandsTest, SessionsAndCreateDatabaseOnAnotherKindDoNothing)
+{
+    AFakeConnection postgres(DBKIND_POSTGRESQL, "PostgreSQL");
+    Select(Node("pg", nullptr, 600, &postgres));
+    CMDIChildWnd* pBefore = m_pMain->MDIGetActive();
+    BOOL bDialog = FALSE;
+    AfxSetModalLoopHook(
+        [&bDialog](CWnd* pWnd)
+        {
+            bDialog = TRUE;
+            pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    Command(32934);
+    Command(32929);
+    EXPECT_EQ(m_pMain->MDIGetActive(), pBefore) << "no session window for PostgreSQL";
+    EXPECT_FALSE(bDialog) << "no create dialog off MySQL";
+    EXPECT_TRUE(postgres.Events().empty());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ObjectCommandsTest, DropDatabaseRemovesTheNodeAfterYesAndPropertiesReachTheActiveNode)
+{
+    AFakeConnection mysql(DBKIND_MYSQL, "MySQL");
+    AOperationsNode* pRoot = Node("server", nullptr, 300, &mysql);
+    AOperationsNode* pDatabase = Node("shop", pRoot, 302);
+    pDatabase->SetObjectName("shop");
+    Select(pDatabase);
+    ARecordingNode::Events().clear();
+    Command(8822);
+    EXPECT_EQ(ARecordingNode::Events(), (std::vector<std::string>{"properties shop"}));
+
+    ARecordingNode::Events().clear();
+    Command(32930);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("shop"), std::string::npos) << m_boxes[0];
+    EXPECT_EQ(EventsAbout("drop"), (std::vector<std::string>{"drop shop"}));
+    EXPECT_EQ(m_pWorkBar->FindElement(pDatabase), nullptr) << "the dropped database's node went";
+    EXPECT_EQ(m_pWorkBar->FindElement(pRoot), pRoot);
+}
+
+TEST_F(ObjectCommandsTest, SaveSavesTheProjectWhenNoViewTakesIt)
+{
+    const CString path = CString(tarvik::test::SettingsFolder().c_str()) + "/saved.all";
+    m_pWorkBar->SetProjectName(path);
+    m_pWorkBar->SetProjectFileFlag(1);
+    ASSERT_FALSE(std::filesystem::exists(path.GetString()));
+    Command(32857);
+    EXPECT_TRUE(m_pWorkBar->IsProjectSaved());
+    EXPECT_TRUE(std::filesystem::exists(path.GetString()));
+    EXPECT_NE(Update(8874).m_bEnabled, FALSE) << "syntax-file management is always enabled";
+}
+
+TEST_F(ObjectCommandsTest, LanguageCommandsStoreTheChoiceForTheNextStart)
+{
+    m_app->SetLanguage("ENGLISH");
+    EXPECT_EQ(Update(32944).m_nCheck, 1);
+    EXPECT_EQ(Update(32944).m_bEnabled, FALSE);
+    EXPECT_EQ(Update(32943).m_nCheck, 0);
+    EXPECT_EQ(Update(32943).m_bEnabled, TRUE);
+
+    Command(32943);
+    EXPECT_EQ(StoredLanguage(), "GERMAN");
+    EXPECT_EQ(m_boxes, (std::vector<std::string>{
+                           "The new language will be activated after the next start of TarvikSQL."}));
+    EXPECT_EQ(Update(32943).m_nCheck, 1);
+    EXPECT_EQ(Update(32943).m_bEnabled, FALSE);
+    EXPECT_EQ(Update(32944).m_nCheck, 0);
+    CString menuText;
+    ASSERT_TRUE(menuText.LoadString(32944));
+    EXPECT_EQ(menuText, "Select the english language.") << "the running program keeps its texts";
+
+    m_boxes.clear();
+    Command(32944);
+    EXPECT_EQ(StoredLanguage(), "ENGLISH");
+    EXPECT_EQ(m_app->GetLanguage(), "ENGLISH");
+}
+
+TEST_F(ObjectCommandsTest, ARefusedRegistryWriteIsReportedAndChangesNothing)
+{
+    // A damaged store refuses every write under its root.
+    m_app->SetLanguage("ENGLISH");
+    const std::string store = tarvik::test::SettingsFolder() + "/HKEY_LOCAL_MACHINE.reg";
+    std::ofstream(store, std::ios::trunc) << "not a registry file\n";
+    Command(32943);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("could not be stored"), std::string::npos) << m_boxes[0];
+    EXPECT_EQ(m_app->GetLanguage(), "ENGLISH");
+    EXPECT_EQ(Update(32944).m_nCheck, 1);
 }
