@@ -186,7 +186,9 @@ int NORQWizard::CheckInput()
         return 0;
     }
     const CString schema = GetSchemaName();
-    for (const CString* pName : {&schema, &m_typeName, &m_packageName, &m_collectionName, &m_viewName})
+    for (const CString* pName :
+         {&schema, static_cast<const CString*>(&m_typeName), static_cast<const CString*>(&m_packageName),
+          static_cast<const CString*>(&m_collectionName), static_cast<const CString*>(&m_viewName)})
     {
         if (!IsOracleIdentifier(*pName))
         {

@@ -6,6 +6,7 @@
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
+#include "ui/DialogDataExchange.h"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 #include "DBUtilities/AUtil.h"
 #include "NORQ/NORQWizard.h"
 
+#include "ui/DialogDataExchange.h"
+
 NORQStep1Dlg::NORQStep1Dlg(CWnd* pParent) : NORQStep1Dlg(NORQWizard::kMySqlKind, pParent) {}
 
 NORQStep1Dlg::NORQStep1Dlg(int nSourceKind, CWnd* pParent) : ADialog(IDD, pParent), m_nSourceKind(nSourceKind)

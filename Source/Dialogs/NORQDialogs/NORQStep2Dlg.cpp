@@ -13,6 +13,8 @@
 #include "NORQ/NORQWizard.h"
 #include "Registry/APreferenceServices.h"
 
+#include "ui/DialogDataExchange.h"
+
 BEGIN_MESSAGE_MAP(NORQStep2Dlg, ADialog)
 ON_CBN_SELCHANGE(NORQStep2Dlg::kSchemaId, OnSchemaChange)
 END_MESSAGE_MAP()

@@ -14,6 +14,7 @@
 #include "Wizard/WizardDlg.h"
 
 #include "ui/CEdit.h"
+#include "ui/DialogDataExchange.h"
 #include "ui/SystemMetrics.h"
 #include "ui/UiTestHooks.h"
 
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-std::vector<std::string> Entries(NORQStep2Dlg& page)
+std::vector<std::string> SchemaEntries(NORQStep2Dlg& page)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < page.GetSchemaBox().GetCount(); ++i)
@@ -88,7 +89,7 @@ TEST_F(NORQWizardTest, BothPagesTheirEntriesTheBulbAndEndWithTheSuccessBox)
             Click(pWizard, IDOK);
             caption2 = Text(pWizard, WizardDlg::kCaptionBarId).GetString();
             end = Text(pWizard, IDOK).GetString();
-            entries = Entries(*pStep2);
+            entries = SchemaEntries(*pStep2);
             bBulb = pStep2->IsBulbOn();
             for (UINT nId : {NORQStep2Dlg::kTypeId, NORQStep2Dlg::kPackageId, NORQStep2Dlg::kCollectionId,
                              NORQStep2Dlg::kViewId})
