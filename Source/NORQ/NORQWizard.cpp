@@ -71,6 +71,24 @@ void ArrowCursor()
 {
     AUtil().SetCursor(IDC_ARROW);
 }
+// The end of SelectData: every handler prints its line, closes the cursor, disconnects and
+// raises the exception again, so that the caller sees its cause; then the package's end.
+CString ExceptionPart(const CString& w)
+{
+    const CString cleanup = "      NORQ.closeCursor" + w + "(cu" + w + ");\n" + "      NORQ.disconnectFrom" +
+                            w + "(co" + w + ");\n" + "      RAISE;\n";
+    const char* const handlers[][2] = {
+        {"NORQ.NO_CONNECTION", "Connection not established ..."},
+        {"NORQ.NO_CURSOR", "Cursor error ..."},
+        {"NORQ.EXECUTE_CURSOR_ERROR", "Execute error during cursor operation ..."},
+        {"OTHERS", "General error detected"},
+    };
+    CString text = "EXCEPTION\n";
+    for (const auto& handler : handlers)
+        text += CString("   WHEN ") + handler[0] + " THEN\n      dbms_output.put_line('" + handler[1] +
+                "');\n" + cleanup;
+    return text + "END;\nEND; -- package end\n";
+}
 } // namespace
 
 NORQWizard::NORQWizard() : NORQWizard(kMySqlKind) {}
@@ -665,8 +683,6 @@ CString NORQWizard::PackageBody(const Columns& columns, const CString& date) con
     const CString w = GetSourceWord();
     const CString co = "co" + w, cu = "cu" + w;
     const CString hyphens = "--------------------------------------------------------------\n";
-    const CString cleanup = "      NORQ.closeCursor" + w + "(" + cu + ");\n" + "      NORQ.disconnectFrom" +
-                            w + "(" + co + ");\n" + "      RAISE;\n";
     CString text;
     text += "CREATE OR REPLACE PACKAGE BODY " + s + "." + m_packageName + " IS \n";
     text += hyphens;
@@ -725,21 +741,7 @@ CString NORQWizard::PackageBody(const Columns& columns, const CString& date) con
     text += "   NORQ.disconnectFrom" + w + "(" + co + ");\n";
     text += "\n";
     text += "   RETURN lReturn;\n";
-    text += "EXCEPTION\n";
-    text += "   WHEN NORQ.NO_CONNECTION THEN\n";
-    text += "      dbms_output.put_line('Connection not established ...');\n";
-    text += cleanup;
-    text += "   WHEN NORQ.NO_CURSOR THEN\n";
-    text += "      dbms_output.put_line('Cursor error ...');\n";
-    text += cleanup;
-    text += "   WHEN NORQ.EXECUTE_CURSOR_ERROR THEN\n";
-    text += "      dbms_output.put_line('Execute error during cursor operation ...');\n";
-    text += cleanup;
-    text += "   WHEN OTHERS THEN\n";
-    text += "      dbms_output.put_line('General error detected');\n";
-    text += cleanup;
-    text += "END;\n";
-    text += "END; -- package end\n";
+    text += ExceptionPart(w);
     return text;
 }
 

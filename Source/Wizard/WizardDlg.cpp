@@ -138,7 +138,9 @@ void WizardDlg::OnOK()
     const int nLast = GetPageCount() - 1;
     if (m_nCurrentPage < nLast)
     {
-        SetActivePage(m_nCurrentPage + 1);
+        // A page that refuses to be left keeps the wizard (and Back) as it was.
+        if (!SetActivePage(m_nCurrentPage + 1))
+            return;
         if (m_nCurrentPage == nLast)
             SetDlgItemText(IDOK, m_strEnd);
         if (CWnd* pBack = GetDlgItem(kBackId))

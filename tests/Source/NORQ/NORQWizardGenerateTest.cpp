@@ -39,9 +39,7 @@ TEST_F(NORQWizardTest, OverwriteLooksUpTheTargetSchemaThenDropsThenCreatesInOrde
     const std::string lookup =
         "SELECT owner,        object_name,        object_type FROM   sys.all_objects WHERE  "
         "object_name = '";
-    std::vector<std::string> statements;
-    for (const CString& statement : oci.Statements())
-        statements.emplace_back(statement.GetString());
+    const std::vector<std::string> statements = OracleTexts();
     const std::vector<std::string> expected = {
         lookup + "NT_ORDERS' AND    owner = 'SCOTT'",
         lookup + "TYPE_ORDERS' AND    owner = 'SCOTT'",
@@ -69,9 +67,8 @@ TEST_F(NORQWizardTest, OverwriteLooksUpTheTargetSchemaThenDropsThenCreatesInOrde
               "\"NAME\",\n\"PRICE\",\n\"CREATED\",\n\"CODE\"\nFROM TABLE(CAST(SCOTT.NORQ_ORDERS."
               "SelectData() AS NT_ORDERS)) p1");
     // The source SELECT ran once, and the progress went up to 4 and ended.
-    EXPECT_EQ(std::count(standIn.Calls("dbcmd").begin(), standIn.Calls("dbcmd").end(),
-                         CString("dbcmd SELECT * FROM dbo.orders")),
-              1);
+    const std::vector<CString> sent = standIn.Calls("dbcmd");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), CString("dbcmd SELECT * FROM dbo.orders")), 1);
     AStatusBar* pStatus = m_pApp->GetStatusBar();
     ASSERT_NE(pStatus, nullptr);
     EXPECT_FALSE(pStatus->IsProgressActive());

@@ -44,6 +44,19 @@ std::vector<std::string> SchemaEntries(NORQStep2Dlg& page)
     return entries;
 }
 
+// The pixels of the area brighter than the gradient behind the caption: its white text.
+int BrightPixels(const AFX_RENDERED_WINDOW& image, int nLeft, int nRight)
+{
+    int nBright = 0;
+    for (int y = 0; y < image.cy; ++y)
+        for (int x = nLeft; x < nRight; ++x)
+        {
+            const COLORREF c = image.At(x, y);
+            nBright += GetRValue(c) > 180 && GetGValue(c) > 180 && GetBValue(c) > 180;
+        }
+    return nBright;
+}
+
 void Choose(NORQStep2Dlg& page, int nIndex)
 {
     page.GetSchemaBox().SetCurSel(nIndex);
@@ -234,8 +247,8 @@ TEST_F(NORQWizardTest, TheFrameButtonsBackRefusalGrowthAndCaptionBar)
             AFX_RENDERED_WINDOW bar;
             ASSERT_TRUE(AfxRenderWindow(&wizard.GetCaptionBar(), bar));
             crFirstColumn = bar.At(0, bar.cy / 2);
-            nWhiteLeft = bar.Count(RGB(255, 255, 255), 0, 0, bar.cx / 3, bar.cy);
-            nWhiteRight = bar.Count(RGB(255, 255, 255), bar.cx * 2 / 3, 0, bar.cx, bar.cy);
+            nWhiteLeft = BrightPixels(bar, 0, bar.cx / 3);
+            nWhiteRight = BrightPixels(bar, bar.cx * 2 / 3, bar.cx);
             first.bRefuse = TRUE;
             Click(pWnd, IDOK);
             look(pWnd);

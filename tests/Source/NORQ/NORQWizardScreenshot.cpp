@@ -38,7 +38,8 @@ int main(int argc, char** argv)
     }
     oci.LoadScript("statement DECLARE*sys.norq.IsActive*\nout 1 1\n");
     oci.Sql("INSERT INTO sys.all_users(username) VALUES ('SCOTT'), ('SALES'), ('HR')");
-    DbLibCatalogue::Table orders{"orders", "dbo", false, "101", {{"order_id", "int", "4", "10", "0", "0"}}, {}};
+    DbLibCatalogue::Table orders{"orders", "dbo", false, "101", {{"order_id", "int", "4", "10", "0", "0"}},
+                                 {}};
     DbLibCatalogue catalogue;
     catalogue.databases = {{"master", "", {"master", "mastlog"}, {}, {}},
                            {"sales", "", {"sales_data", "sales_log"}, {orders}, {}}};

@@ -1,17 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Fixture of the publishing tests on the stand-ins: the started program with the stand-in
 // DB-Library as the SQL Server source (a root connected as sa on MS1 and a table node dbo.orders
-// under it, the node the work bar has active, whose SELECT the script answers with a column of
-// each category) and the stand-in OCI as the Oracle side (roots made as a saved profile makes
-// them, users SCOTT and APP in its dictionary). Boxes are recorded and answered with the answer
-// the test sets; the statements Oracle received are read back from the stand-in's record.
+// under it (the real table node), the node the work bar has active, whose SELECT the script answers with a
+// column of each category) and the stand-in OCI as the Oracle side (roots made as a saved profile makes them,
+// users SCOTT and APP in its dictionary). Boxes are recorded and answered with the answer the test sets; the
+// statements Oracle received are read back from the stand-in's record.
 #pragma once
 
 #include "MSSQLLoginTest.h"
 #include "OciStandInLink.h"
-#include "Source/ATestNode.h"
 #include "Source/WorkTreeReaders.h"
 
+#include "AMSSQL/ATreeMSSQLTable.h"
 #include "AOracle/ATreeOracleRoot.h"
 #include "NORQ/NORQMSSQLWizard.h"
 
@@ -51,11 +51,12 @@ protected:
             });
         pMSSQL = ConnectSaOnMS1();
         ASSERT_NE(pMSSQL, nullptr) << FirstBox();
-        pSource = new ATestNode;
+        const CString database = "sales", table = "orders", owner = "dbo";
+        pSource = Insert(new ATreeMSSQLTable(&database, &table, &owner), pMSSQL);
+        ASSERT_NE(pSource, nullptr);
         pSource->SetName("dbo.orders");
-        pSource->SetSchema("dbo");
         pSource->SetObjectName("orders");
-        ASSERT_NE(Insert(pSource, pMSSQL), nullptr);
+        Focus(pSource);
     }
     // The stand-in OCI's answers: scott/tiger and app/app on ORCL and TEST, with these lines.
     void OracleScript(const std::string& lines)
@@ -111,17 +112,30 @@ protected:
     std::vector<std::string> OracleStatements(int nLength = 60)
     {
         std::vector<std::string> lines;
-        for (const CString& statement : oci.Statements())
+        for (const std::string& statement : OracleTexts())
         {
-            std::string line = statement.GetString();
+            std::string line = statement;
             line = line.substr(0, line.find('\n')).substr(0, static_cast<size_t>(nLength));
             lines.push_back(line);
         }
         return lines;
     }
 
+    // The statements Oracle received, whole (the record writes a line end as "\\n").
+    std::vector<std::string> OracleTexts()
+    {
+        std::vector<std::string> texts;
+        for (const CString& statement : oci.Statements())
+        {
+            CString text = statement;
+            text.Replace("\\n", "\n");
+            texts.emplace_back(text.GetString());
+        }
+        return texts;
+    }
+
     OciStandInLink oci;
     ATreeElement* pMSSQL = nullptr;
-    ATestNode* pSource = nullptr;
+    ATreeElement* pSource = nullptr;
     int nAnswer = IDYES;
 };
