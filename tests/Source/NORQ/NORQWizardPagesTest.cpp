@@ -44,6 +44,20 @@ std::vector<std::string> SchemaEntries(NORQStep2Dlg& page)
     return entries;
 }
 
+// The four name edits of step 2, in the order type, package, collection, view.
+std::vector<std::string> Names(NORQStep2Dlg& page)
+{
+    std::vector<std::string> names;
+    for (UINT nId : {NORQStep2Dlg::kTypeId, NORQStep2Dlg::kPackageId, NORQStep2Dlg::kCollectionId,
+                     NORQStep2Dlg::kViewId})
+    {
+        CString text;
+        page.GetDlgItemText(nId, text);
+        names.emplace_back(text.GetString());
+    }
+    return names;
+}
+
 // The pixels of the area brighter than the gradient behind the caption: its white text.
 int BrightPixels(const AFX_RENDERED_WINDOW& image, int nLeft, int nRight)
 {
@@ -104,9 +118,7 @@ TEST_F(NORQWizardTest, BothPagesTheirEntriesTheBulbAndEndWithTheSuccessBox)
             end = Text(pWizard, IDOK).GetString();
             entries = SchemaEntries(*pStep2);
             bBulb = pStep2->IsBulbOn();
-            for (UINT nId : {NORQStep2Dlg::kTypeId, NORQStep2Dlg::kPackageId, NORQStep2Dlg::kCollectionId,
-                             NORQStep2Dlg::kViewId})
-                names.emplace_back(Text(pStep2, nId).GetString());
+            names = Names(*pStep2);
             // The entry of the second root binds its connection; the bulb follows the blocks.
             Choose(*pStep2, 3);
             pBound = generator.GetOracleConnection();
@@ -161,9 +173,7 @@ TEST_F(NORQWizardTest, NameProposalsOfANodeNameWithoutAPointAndWithoutOracleTheD
                 return;
             auto* pStep2 = dynamic_cast<NORQStep2Dlg*>(pWizard->GetPage(1));
             ASSERT_NE(pStep2, nullptr);
-            for (UINT nId : {NORQStep2Dlg::kTypeId, NORQStep2Dlg::kPackageId, NORQStep2Dlg::kCollectionId,
-                             NORQStep2Dlg::kViewId})
-                names.emplace_back(Text(pStep2, nId).GetString());
+            names = Names(*pStep2);
             bBulb = pStep2->IsBulbOn();
             nEntries = pStep2->GetSchemaBox().GetCount();
             Click(pWizard, IDOK);
