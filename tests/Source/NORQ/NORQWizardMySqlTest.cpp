@@ -103,9 +103,12 @@ TEST_F(NORQWizardMySqlTest, PublishFromTheTableMenuCreatesTheFourObjectsAndSaysS
               std::vector<std::string>{"You can select the data from table pub in MySQL by using the view  "
                                        "VW_PUB in Oracle."});
     std::vector<std::string> ddl;
-    for (const CString& statement : oci.Statements())
+    for (CString statement : oci.Statements())
         if (statement.Find("SELECT owner") != 0)
+        {
+            statement.Replace("\\n", "\n"); // the record writes a line end as "\n"
             ddl.emplace_back(statement.GetString());
+        }
     ASSERT_EQ(ddl.size(), 5u);
     EXPECT_EQ(ddl[0],
               "CREATE OR REPLACE TYPE SCOTT.TYPE_PUB AS OBJECT (\n     id NUMBER,\n     name VARCHAR2(80),\n"
