@@ -287,6 +287,10 @@ public:
     // 1154: an Oracle trigger node's source in the stored-unit editor.
     afx_msg void OnShowErrors();
     afx_msg void OnLoadSourcecode();
+    // 1147: publishes the active node's table to Oracle through the NORQ gateway: the MySQL
+    // generator (NORQWizard) for a node on a MySQL connection, the SQL Server one
+    // (NORQMSSQLWizard) on a SQL Server connection; nothing for other kinds or without a node.
+    afx_msg void OnPublishObjectToOracle();
     // 32979: the forum notice (string 1118, as a hint) the first time in a run, then the forum's
     // thread list.
     afx_msg void OnForum();

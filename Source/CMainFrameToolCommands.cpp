@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's media and tool commands on the work tree's active node:
 // Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the DBA
-// toolbox of the node's server (8773), the compile errors (1153) and a trigger's source (1154); the
+// toolbox of the node's server (8773), the compile errors (1153), a trigger's source (1154) and
+// the publishing of a MySQL or SQL Server table to Oracle (1147); the
 // forum (32979) with its notice once per run and the FTP access (8823); and the frame's
 // status-pane service.
 #include "CMainFrame.h"
@@ -15,6 +16,8 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Kernel/AOracleConnection.h"
+#include "NORQ/NORQMSSQLWizard.h"
+#include "NORQ/NORQWizard.h"
 
 #include "core/CCmdUI.h"
 
@@ -121,6 +124,24 @@ void CMainFrame::OnLoadSourcecode()
     kind.Format("%d", kOracleTrigger);
     AUtil().OpenStoredUnitAt(pNode->GetSchema(), pNode->GetObjectName(), "1", "1", kind,
                              pNode->GetConnection());
+}
+
+void CMainFrame::OnPublishObjectToOracle()
+{
+    ATreeElement* pNode = ActiveWorkNode();
+    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    if (pConnection == nullptr)
+        return;
+    if (pConnection->GetKind() == NORQWizard::kMySqlKind)
+    {
+        NORQWizard generator;
+        generator.Run();
+    }
+    else if (pConnection->GetKind() == NORQWizard::kMSSQLKind)
+    {
+        NORQMSSQLWizard generator;
+        generator.Run();
+    }
 }
 
 void CMainFrame::OnForum()

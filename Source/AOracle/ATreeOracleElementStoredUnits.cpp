@@ -174,9 +174,6 @@ void ATreeOracleElement::RunWizard(WizardDlg& wizard, const CString& strTitle, c
         wizard.AddPage(*pCaption++, &values, AOracleProcWizard3::IDD);
     wizard.AddPage(*pCaption++, &parameters, AOracleProcWizard1::IDD);
     wizard.AddPage(*pCaption, &editorOptions, AOracleProcWizard2::IDD);
-    // Leaving the entry point, the values page lists the arguments of the member chosen.
-    if (auto* pPackageWizard = dynamic_cast<PackageWizardDlg*>(&wizard); pPackageWizard && bValues)
-        pPackageWizard->SetEntryPointLeft([&values] { values.FillArguments(); });
     if (wizard.DoModal() != IDOK)
         return;
     AUtil util;

@@ -57,6 +57,7 @@ struct AMSSQLClient
     int (*numcompute)(Process*) = nullptr;
     char* (*colname)(Process*, int column) = nullptr;
     int (*coltype)(Process*, int column) = nullptr;
+    std::int32_t (*collen)(Process*, int column) = nullptr;
     int (*nextrow)(Process*) = nullptr;
     unsigned char* (*data)(Process*, int column) = nullptr;
     std::int32_t (*datlen)(Process*, int column) = nullptr;

@@ -110,10 +110,11 @@ int AMSSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
         ResolveEntry(hModule, "dbnumcols", c.numcols) &&
         ResolveEntry(hModule, "dbnumcompute", c.numcompute) &&
         ResolveEntry(hModule, "dbcolname", c.colname) && ResolveEntry(hModule, "dbcoltype", c.coltype) &&
-        ResolveEntry(hModule, "dbnextrow", c.nextrow) && ResolveEntry(hModule, "dbdata", c.data) &&
-        ResolveEntry(hModule, "dbdatlen", c.datlen) && ResolveEntry(hModule, "dbadata", c.adata) &&
-        ResolveEntry(hModule, "dbadlen", c.adlen) && ResolveEntry(hModule, "dbalttype", c.alttype) &&
-        ResolveEntry(hModule, "dbnumalts", c.numalts) && ResolveEntry(hModule, "dbconvert", c.convert);
+        ResolveEntry(hModule, "dbcollen", c.collen) && ResolveEntry(hModule, "dbnextrow", c.nextrow) &&
+        ResolveEntry(hModule, "dbdata", c.data) && ResolveEntry(hModule, "dbdatlen", c.datlen) &&
+        ResolveEntry(hModule, "dbadata", c.adata) && ResolveEntry(hModule, "dbadlen", c.adlen) &&
+        ResolveEntry(hModule, "dbalttype", c.alttype) && ResolveEntry(hModule, "dbnumalts", c.numalts) &&
+        ResolveEntry(hModule, "dbconvert", c.convert);
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
 

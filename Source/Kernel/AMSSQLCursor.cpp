@@ -107,7 +107,7 @@ int AMSSQLCursor::countFields(AConnection*)
     return m_nColumns;
 }
 
-void AMSSQLCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
+void AMSSQLCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize)
 {
     if (!m_pConnection || !m_pConnection->isConnected() || nColumn < 0 || nColumn >= m_nColumns)
         return;
@@ -120,6 +120,8 @@ void AMSSQLCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int*)
     }
     if (pType)
         *pType = c.coltype(pProcess, nColumn + 1);
+    if (pSize && c.collen)
+        *pSize = static_cast<int>(c.collen(pProcess, nColumn + 1));
     display_error();
 }
 

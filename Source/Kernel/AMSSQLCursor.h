@@ -32,7 +32,7 @@ public:
     int describeSelect(AConnection* pConnection, CString* pBuffer) override;
     // Executes first when the statement has not run yet.
     int countFields(AConnection* pConnection) override;
-    // Name and DB-Library type code of column nColumn (from 0); the size is left alone.
+    // Name, DB-Library type code and maximum length (dbcollen) of column nColumn (from 0).
     void getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize) override;
     // 0 run; the statement runs once per Instantiate (later calls return 0 and send nothing).
     int execute(int bDescribeOnly) override;

@@ -2,11 +2,23 @@
 // Wizards: PackageWizardDlg, the package call wizard (see PackageWizardDlg.h).
 #include "Wizard/PackageWizardDlg.h"
 
+#include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
+
 PackageWizardDlg::PackageWizardDlg() : WizardDlg(nullptr) {}
+
+BOOL PackageWizardDlg::OnInitDialog()
+{
+    WizardDlg::OnInitDialog();
+    return TRUE;
+}
 
 void PackageWizardDlg::OnOK()
 {
-    if (GetCurrentPage() == 0 && m_fnEntryPointLeft)
-        m_fnEntryPointLeft();
+    if (GetCurrentPage() == 0)
+    {
+        for (int i = 0; i < GetPageCount(); ++i)
+            if (auto* pValues = dynamic_cast<AOracleProcWizard3*>(GetPage(i)))
+                pValues->ReloadArguments();
+    }
     WizardDlg::OnOK();
 }

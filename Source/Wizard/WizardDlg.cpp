@@ -4,6 +4,10 @@
 
 #include "core/Diagnostics.h"
 
+#include "ui/CResourceManager.h"
+#include "ui/CWinApp.h"
+#include "ui/DialogDataExchange.h"
+
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(WizardDlg, ADialog)
@@ -16,6 +20,21 @@ WizardDlg::WizardDlg(CWnd* pParent) : ADialog(IDD, pParent)
     m_strBack.LoadString(kBackString);
     m_strNext.LoadString(kNextString);
     m_strCancel.LoadString(kCancelString);
+    SetHelpContextId(kHelpId);
+}
+
+void WizardDlg::DoDataExchange(CDataExchange* pDX)
+{
+    ADialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kPictureId, m_picture);
+    DDX_Control(pDX, kPageFrameId, m_pageFrame);
+    DDX_Control(pDX, kCaptionBarId, m_captionBar);
+}
+
+const DWORD* WizardDlg::GetHelpIDs()
+{
+    static const DWORD kHelpIds[] = {kCaptionBarId, 1512, kBackId, 1513, IDOK, 1514, IDCANCEL, 1515, 0, 0};
+    return kHelpIds;
 }
 
 WizardDlg::~WizardDlg() = default;
@@ -43,6 +62,13 @@ CDialog* WizardDlg::GetPage(int nIndex) const
 BOOL WizardDlg::OnInitDialog()
 {
     ADialog::OnInitDialog();
+    for (const UINT nId : {static_cast<UINT>(kBackId), static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL)})
+        if (CWnd* pButton = GetDlgItem(nId))
+            AddAnchor(pButton->GetSafeHwnd(), CSize(100, 100), CSize(100, 100));
+    for (const UINT nId : {static_cast<UINT>(kSeparatorId), static_cast<UINT>(kCaptionBarId)})
+        if (CWnd* pBar = GetDlgItem(nId))
+            AddAnchor(pBar->GetSafeHwnd(), CSize(0, 0), CSize(100, 0));
+    SetIcon(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(kIconId)), FALSE);
     if (!m_pages.empty())
     {
         CRect area;
@@ -99,6 +125,11 @@ BOOL WizardDlg::SetActivePage(int nIndex)
     if (pPage->GetSafeHwnd())
         pPage->ShowWindow(SW_SHOW);
     SetDlgItemText(kCaptionBarId, m_captions[nIndex]);
+    if (m_captionBar.GetSafeHwnd())
+    {
+        m_captionBar.Invalidate();
+        m_captionBar.UpdateWindow();
+    }
     return TRUE;
 }
 
@@ -107,7 +138,9 @@ void WizardDlg::OnOK()
     const int nLast = GetPageCount() - 1;
     if (m_nCurrentPage < nLast)
     {
-        SetActivePage(m_nCurrentPage + 1);
+        // A page that refuses to be left keeps the wizard (and Back) as it was.
+        if (!SetActivePage(m_nCurrentPage + 1))
+            return;
         if (m_nCurrentPage == nLast)
             SetDlgItemText(IDOK, m_strEnd);
         if (CWnd* pBack = GetDlgItem(kBackId))

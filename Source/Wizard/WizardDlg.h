@@ -8,13 +8,18 @@
 // 0); a page whose UpdateData(TRUE) fails keeps the wizard where it is. End takes every page's
 // values (UpdateData(TRUE), results not looked at), destroys the page windows and ends with IDOK;
 // Cancel destroys them and ends with IDCANCEL. The page objects belong to the caller and keep
-// their members after the wizard. Users: the Oracle function and procedure nodes; PackageWizardDlg
-// for packages. User-interface thread only.
+// their members after the wizard. The caption bar is a NetButton; the buttons keep their distance
+// from the bottom-right corner and the separator and caption bar stretch when the wizard grows.
+// Users: the Oracle function and procedure nodes; PackageWizardDlg for packages; the NORQ
+// publishing wizards (NORQWizardDlg, NORQMSSQLWizardDlg). User-interface thread only.
 #pragma once
 
 #include "Dialogs/ADialog.h"
+#include "Wizard/NetButton.h"
 
 #include "core/CStringArray.h"
+
+#include "ui/CStatic.h"
 
 #include <vector>
 
@@ -33,6 +38,8 @@ public:
         kBackString = 503,
         kNextString = 504,
         kCancelString = 505,
+        kHelpId = 1500,
+        kIconId = 99,
     };
 
     explicit WizardDlg(CWnd* pParent = nullptr);
@@ -54,7 +61,11 @@ public:
     // shows the page at the index with its caption in the caption bar.
     virtual BOOL SetActivePage(int nIndex);
 
+    const DWORD* GetHelpIDs() override;
+    NetButton& GetCaptionBar() { return m_captionBar; }
+
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     // The Next/End button.
     void OnOK() override;
@@ -71,4 +82,7 @@ private:
     int m_nCurrentPage = -1;
     CString m_strTitle = "Wizard";
     CString m_strEnd, m_strBack, m_strNext, m_strCancel;
+    CStatic m_picture;   // 1219
+    CStatic m_pageFrame; // 1221, the page area
+    NetButton m_captionBar;
 };

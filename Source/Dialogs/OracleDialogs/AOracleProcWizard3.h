@@ -51,6 +51,9 @@ public:
     // package), the value list anew with one empty text per row and the current row 0. Nothing
     // before the page has its window.
     void FillArguments();
+    // The argument list of the entry point chosen on the entry-point page again (FillArguments);
+    // nothing before the page has its window.
+    void ReloadArguments() { FillArguments(); }
     // One text per argument row, in position order.
     CStringArray* GetValues() { return &m_values; }
     BOOL IsPackage() const { return m_bPackage; }

@@ -395,7 +395,7 @@ TEST_F(ATreeMSSQLTreeTest, MenusAndFocusFlagsOfTheFamily)
               (std::vector<std::string>{"-", "32843 &Insert a new database\tAlt+i",
                                         "32844 &Alter database\tAlt+a", "32845 &Drop database\tAlt+d"}));
     EXPECT_EQ(own(pTables), (std::vector<std::string>{"-", "32846 E&xtract objects"}));
-    EXPECT_EQ(own(pTable), (std::vector<std::string>{"-", "1147 Publish object to Oracle (grayed)",
+    EXPECT_EQ(own(pTable), (std::vector<std::string>{"-", "1147 Publish object to Oracle",
                                                      "32846 E&xtract objects", "32845 &Drop table\tAlt+d",
                                                      "32837 &Browse data\tF3", "8870 Truncate table"}));
     EXPECT_EQ(own(pView), (std::vector<std::string>{"-", "32837 &Browse data\tF3"}));

@@ -200,7 +200,7 @@ TEST_F(ATreeMySqlTreeTest, MenusAndFocusFlagsOfTheFamily)
     EXPECT_EQ(std::vector<std::string>(menu.begin(), menu.begin() + 7), family);
     EXPECT_EQ(std::vector<std::string>(menu.begin() + 7, menu.end()),
               (std::vector<std::string>{
-                  "-", "1147 Publish object to Oracle (grayed)", "32843 &Insert a new table\tAlt+i",
+                  "-", "1147 Publish object to Oracle", "32843 &Insert a new table\tAlt+i",
                   "32844 &Alter table\tAlt+a", "32845 &Drop table\tAlt+d", "32846 E&xtract objects",
                   "32837 &Browse data\tF3", "32862 &Optimize table", "4294967295 &Check table",
                   "32874 &Analyze table", "4294967295 &Repair table"}));
