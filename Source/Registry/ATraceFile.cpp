@@ -121,6 +121,9 @@ size_t maskSetPassword(std::string& text, size_t pos)
     const size_t start = skipBlanks(text, pos);
     if (start == pos || start >= text.size() || text[start] == '=')
         return pos;
+    // MySQL's SET PASSWORD FOR <account> = ... names the account first.
+    if (matchesAt(text, start, "FOR") && (start + 3 >= text.size() || isBlank(text[start + 3])))
+        return pos;
     return maskRange(text, start, secretEnd(text, start, ";,)"));
 }
 

@@ -120,8 +120,9 @@ protected:
             ADD_FAILURE() << "active: " << (pActive ? pActive->GetRuntimeClass()->m_lpszClassName : "none");
         else if (dynamic_cast<TForm*>(pFrame->GetTabView(0)) == nullptr)
             ADD_FAILURE() << "tab 0: "
-                          << (pFrame->GetTabView(0) ? pFrame->GetTabView(0)->GetRuntimeClass()->m_lpszClassName
-                                                    : "none");
+                          << (pFrame->GetTabView(0)
+                                  ? pFrame->GetTabView(0)->GetRuntimeClass()->m_lpszClassName
+                                  : "none");
         if (ppFrame)
             *ppFrame = pFrame;
         return pFrame ? dynamic_cast<TForm*>(pFrame->GetTabView(0)) : nullptr;
@@ -394,6 +395,7 @@ TEST(AAnalyticPasswordMasks, TheTraceAndTheWordHarvestLeaveTheAuthorizationsPass
          "ALTER AUTHORIZATION BOB SET PASSWORD **** SET DEFAULT SCHEMA HR"},
         {"ALTER AUTHORIZATION BOB SET DEFAULT SCHEMA HR", "ALTER AUTHORIZATION BOB SET DEFAULT SCHEMA HR"},
         {"DROP AUTHORIZATION BOB", "DROP AUTHORIZATION BOB"},
+        {"SET PASSWORD FOR 'u'@'h' = 'x'", "SET PASSWORD FOR 'u'@'h' = 'x'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ATraceFile::MaskSecrets(c.pszStatement), c.pszMasked);

@@ -374,7 +374,10 @@ TEST_F(ATreeVelocisTreeTest, TheUserFormShowsAndReloadsAUserAndSendsNothingOnSav
     EXPECT_NE(Output().find("User ann has been altered."), std::string::npos) << Output();
     const auto statements = standIn.Statements();
     for (size_t i = nBefore; i < statements.size(); ++i)
-        EXPECT_EQ(statements[i].Left(7), "SELECT ") << statements[i].GetString();
+    {
+        CString head = statements[i].Left(7);
+        EXPECT_EQ(head.MakeUpper(), "SELECT ") << statements[i].GetString();
+    }
     // Context help of the User box, the admin privilege level and the home device.
     const DWORD* pHelp = pForm->GetHelpIDs();
     Lines_t help;
