@@ -252,6 +252,10 @@ public:
     afx_msg void OnRepairTableExtended();
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
+    // 32854: the explain-plan window on an Oracle connection. From an SQL editor its selection is
+    // handed over (SetExplainText) and the editor's node opens the window; else the active node.
+    // Nothing for a node without an Oracle connection.
+    afx_msg void OnExplainPlan();
     afx_msg void OnObjectFinder();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
     afx_msg void OnDatabaseSize();

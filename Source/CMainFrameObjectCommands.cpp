@@ -16,6 +16,8 @@
 #include "ATreeElement.h"
 #include "ATreeFile.h"
 #include "AWorkTree.h"
+#include "CSampleView.h"
+#include "Connection/AConnection.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
@@ -23,6 +25,7 @@
 #include "Kernel/AOracleConnection.h"
 
 #include "core/CCmdUI.h"
+#include "ui/CMDIChildWnd.h"
 
 namespace
 {
@@ -209,6 +212,35 @@ void CMainFrame::OnLockedObjects()
         return;
     pApp->SetFormElement(pWorkBar ? pWorkBar->GetActiveElement() : nullptr, FALSE);
     pApp->OpenOracleLockTemplate();
+}
+
+void CMainFrame::OnExplainPlan()
+{
+    CTarvikApp* pApp = TarvikGetApp();
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pApp == nullptr)
+        return;
+    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    CString statement;
+    CMDIChildWnd* pChild = MDIGetActive();
+    if (auto* pEditor = dynamic_cast<CSampleView*>(pChild ? pChild->GetActiveView() : nullptr))
+    {
+        if (pEditor->GetTreeElement())
+            pNode = pEditor->GetTreeElement();
+        if (pEditor->IsSelection())
+        {
+            CPoint ptStart, ptEnd;
+            pEditor->GetSelection(ptStart, ptEnd);
+            pEditor->GetTextRange(ptStart, ptEnd, statement);
+        }
+    }
+    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    if (pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
+        return;
+    SetExplainText(DBKIND_ORACLE, statement);
+    pApp->SetFormElement(pNode, FALSE);
+    pApp->OpenOracleExplainPlanTemplate();
+    pApp->SetFormElement(nullptr, FALSE);
 }
 
 void CMainFrame::OnObjectFinder()

@@ -270,6 +270,12 @@ public:
     int InsertColor(int iIndex, COLORREF crColor);
     BOOL SetColor(int iIndex, COLORREF crColor);
     int GetColorCount() const { return static_cast<int>(m_arrayColors.size()); }
+    // The palette entry; black for an index outside the palette.
+    COLORREF GetColor(int iIndex) const
+    {
+        return iIndex >= 0 && iIndex < GetColorCount() ? m_arrayColors[static_cast<size_t>(iIndex)]
+                                                       : RGB(0, 0, 0);
+    }
     // A background bitmap tiled behind the rows (null removes it).
     BOOL SetBkImage(HBITMAP hBitmap);
 

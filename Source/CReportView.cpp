@@ -164,7 +164,7 @@ void CReportView::OnFitColumns(UINT nCommand)
 }
 
 void CReportView::SetUpReport(CImageList& images, UINT nBitmap, const std::vector<CString>& captions,
-                              const std::vector<int>& widths)
+                              const std::vector<int>& widths, int nImageColumns)
 {
     CReportCtrl& report = m_wndReport;
     report.ModifyStyle(0, RCS_SHOWSELALWAYS | RCS_HGRIDLINES | RCS_VGRIDLINES | RCS_GRIDTOBOTTOM);
@@ -182,7 +182,7 @@ void CReportView::SetUpReport(CImageList& images, UINT nBitmap, const std::vecto
     for (int i = 0; i < nColumns; ++i)
     {
         REPORTCOLUMN column;
-        column.nFormat = i == 0 ? 0x5090800 : 0x4000;
+        column.nFormat = i < std::max(nImageColumns, 1) ? 0x5090800 : 0x4000;
         column.iWidth = width(i);
         column.lpszText = captions[static_cast<size_t>(i)];
         report.DefineColumn(i, &column);

@@ -36,10 +36,11 @@ public:
     // OnInitialUpdate: selection shown without focus, both grid lines over the whole area
     // (0x0432), the images of bitmap nBitmap (16 pixels each, magenta the mask) into images and
     // the control, the four palette colours, one column per caption (column 0 the image column
-    // 0x5090800, the others text) and the stored layout of "Settings"/"ReportCtrl", or else every
-    // column at its own place with its width; the header's no-drop cursor 106 and no header tips.
+    // and the nImageColumns after it 0x5090800, the others text) and the stored layout of
+    // "Settings"/"ReportCtrl", or else every column at its own place with its width; the header's no-drop
+    // cursor 106 and no header tips.
     void SetUpReport(CImageList& images, UINT nBitmap, const std::vector<CString>& captions,
-                     const std::vector<int>& widths);
+                     const std::vector<int>& widths, int nImageColumns = 1);
     // A cell's text (at most 4095 bytes) and image (-1 when the cell has none).
     CString GetCellText(int iItem, int iColumn);
     int GetCellImage(int iItem, int iColumn);

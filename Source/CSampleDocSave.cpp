@@ -74,7 +74,10 @@ BOOL CSampleDoc::SaveModified()
 
 void CSampleDoc::OnCloseDocument()
 {
-    if (IsModified() && (!SaveModified() || IsModified()))
+    // Without a view the window is gone already (destroyed without a close, which would have
+    // asked): nothing can stay open, and a save has no window to work through.
+    const BOOL bWindowShown = GetFirstViewPosition() != nullptr;
+    if (bWindowShown && IsModified() && (!SaveModified() || IsModified()))
         return; // cancelled, or the save did not happen: the window stays
     CDocument::OnCloseDocument();
 }

@@ -1271,6 +1271,7 @@ TOOLBARS = [
         COMPARE_FILES, FTP,
     ]),
     (361, 274, [FULL_SCREEN]),
+    (460, 356, [EXECUTE, CANCEL]),
 ]
 
 

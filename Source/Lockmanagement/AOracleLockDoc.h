@@ -1,13 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AOracleLockDoc, the document of document template 8. An empty CDocument until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Lock monitor: AOracleLockDoc, the document of the Oracle lock monitor (document template 8). It
+// holds no data; its title names the database and login of the monitored node as the session
+// monitor's does. User-interface thread only.
 #pragma once
 
-#include "ui/CDocument.h"
+#include "ADocument.h"
 
-class AOracleLockDoc : public CDocument
+class AOracleLockDoc : public ADocument
 {
     DECLARE_DYNCREATE(AOracleLockDoc)
+public:
+    // String 498 "Oracle Database : %s - %s" of the monitored node; without one the text given.
+    void SetTitle(LPCTSTR lpszTitle) override;
 
 protected:
     AOracleLockDoc() = default;

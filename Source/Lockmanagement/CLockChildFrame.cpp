@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CLockChildFrame, empty until its subsystem fills it in.
+// Lock monitor: CLockChildFrame (see CLockChildFrame.h).
 #include "Lockmanagement/CLockChildFrame.h"
 
-IMPLEMENT_DYNCREATE(CLockChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CLockChildFrame, AChildFrm)

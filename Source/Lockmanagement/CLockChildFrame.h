@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CLockChildFrame, the child frame of document template 8. An empty CMDIChildWnd until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Lock monitor: CLockChildFrame, the frame of the Oracle lock monitor (document template 8): a plain
+// child frame around the lock view, placed as every child frame (AChildFrm), without a toolbar of
+// its own. User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
 
-class CLockChildFrame : public CMDIChildWnd
+class CLockChildFrame : public AChildFrm
 {
     DECLARE_DYNCREATE(CLockChildFrame)
 

@@ -93,7 +93,7 @@ void ASessionMonitorView::OnInitialUpdate()
         return;
     m_bSetUp = TRUE;
     setUp();
-    FillSessions();
+    FillList();
 }
 
 void ASessionMonitorView::setUp()
@@ -107,18 +107,28 @@ void ASessionMonitorView::setUp()
         server = pNode->GetConnectionInfo3();
     }
     BOOL bDefaultWhenEmpty = FALSE;
-    const UINT nTitle = GetTabTitleId(bDefaultWhenEmpty);
+    const CString title = GetTabTitle(bDefaultWhenEmpty);
     if (bDefaultWhenEmpty && server.IsEmpty())
         server = AfxLoadText(kDefaultServer);
     if (ViewContainer* pContainer = GetViewTag().GetContainer())
-        pContainer->SetTitle(AfxLoadText(nTitle) + " " + server);
+        pContainer->SetTitle(title + " " + server);
 
-    const std::vector<CString> captions = GetCaptions();
-    std::vector<int> widths(captions.size(), 100);
-    if (!widths.empty())
-        widths[0] = 30;
-    SetUpReport(m_images, kBitmap, captions, widths);
+    SetUpReport(m_images, GetBitmapId(), GetCaptions(), GetColumnWidths(), GetImageColumnCount());
     GetReportCtrl().ModifyStyle(0, RCS_COLUMNDRAG | RCS_CLIPTIPS);
+    AfterSetUp();
+}
+
+CString ASessionMonitorView::GetTabTitle(BOOL& bDefaultWhenEmpty) const
+{
+    return AfxLoadText(GetTabTitleId(bDefaultWhenEmpty));
+}
+
+std::vector<int> ASessionMonitorView::GetColumnWidths() const
+{
+    std::vector<int> widths(GetCaptions().size(), 100);
+    for (int i = 0; i < GetImageColumnCount() && i < static_cast<int>(widths.size()); ++i)
+        widths[static_cast<size_t>(i)] = 30;
+    return widths;
 }
 
 // ---- The list ----------------------------------------------------------------------------------
@@ -182,7 +192,7 @@ std::vector<int> ASessionMonitorView::SelectedSessionIds(BOOL bAll)
     for (int iItem = report.GetFirstSelectedItem(); iItem >= 0; iItem = report.GetNextSelectedItem(iItem))
     {
         int nId = 0;
-        if (ParseSessionId(GetCellText(iItem, 1), nId))
+        if (ParseSessionId(GetCellText(iItem, GetSessionColumn()), nId))
             ids.push_back(nId);
         if (!bAll)
             break;
@@ -190,10 +200,17 @@ std::vector<int> ASessionMonitorView::SelectedSessionIds(BOOL bAll)
     return ids;
 }
 
+BOOL ASessionMonitorView::FirstSelectedSessionId(int& nId)
+{
+    nId = 0;
+    const int iItem = GetReportCtrl().GetFirstSelectedItem();
+    return iItem < 0 || ParseSessionId(GetCellText(iItem, GetSessionColumn()), nId);
+}
+
 void ASessionMonitorView::reload()
 {
     GetReportCtrl().DeleteAllItems();
-    FillSessions();
+    FillList();
     Invalidate();
 }
 

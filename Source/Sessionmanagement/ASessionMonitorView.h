@@ -64,6 +64,9 @@ public:
     // The ids of the selected rows' column 1, in list order (bAll), or of the first only; texts
     // that are not session ids are left out.
     std::vector<int> SelectedSessionIds(BOOL bAll);
+    // The session id of the first selected row: 0 without a selected row; FALSE (nothing to open)
+    // when that row's text is no session id.
+    BOOL FirstSelectedSessionId(int& nId);
 
     // ---- Commands ----
     afx_msg void OnRefresh();
@@ -81,8 +84,22 @@ protected:
     // The tab title's string (then a blank and the node's third connection text); with
     // bDefaultWhenEmpty "(default)" stands for an empty text.
     virtual UINT GetTabTitleId(BOOL& bDefaultWhenEmpty) const = 0;
+    // The tab title's text: string GetTabTitleId.
+    virtual CString GetTabTitle(BOOL& bDefaultWhenEmpty) const;
     // The column captions, column 0 the state column.
     virtual std::vector<CString> GetCaptions() const = 0;
+    // The default widths of the columns: 30 for the image columns, else 100.
+    virtual std::vector<int> GetColumnWidths() const;
+    // The bitmap of the row images: kBitmap.
+    virtual UINT GetBitmapId() const { return kBitmap; }
+    // The columns that show only an image (column 0).
+    virtual int GetImageColumnCount() const { return 1; }
+    // The column that holds a row's session id.
+    virtual int GetSessionColumn() const { return 1; }
+    // Fills the emptied list: FillSessions.
+    virtual void FillList() { FillSessions(); }
+    // After the report set-up: nothing here.
+    virtual void AfterSetUp() {}
     // The caption of Refresh in the context menu.
     virtual UINT GetRefreshCaptionId() const = 0;
     // The listing statement and its columns on the runner: each row holds the texts of columns 1

@@ -68,6 +68,11 @@ int ASessionView::GetStateImage(const AStatementRunner::Row& row) const
 
 BOOL ASessionView::KillSession(AConnection* pConnection, int nId)
 {
+    return KillOracleSession(pConnection, nId);
+}
+
+BOOL ASessionView::KillOracleSession(AConnection* pConnection, int nId)
+{
     CString sid;
     sid.Format("%i", nId);
     AOracleCursor cursor;
@@ -82,8 +87,7 @@ void ASessionView::AddOwnCommands(AMenu* pMenu)
 void ASessionView::OnShowInformation()
 {
     int nSid = 0;
-    const int iItem = GetReportCtrl().GetFirstSelectedItem();
-    if (iItem >= 0 && !ParseSessionId(GetCellText(iItem, 1), nSid))
+    if (!FirstSelectedSessionId(nSid))
         return;
     AOracleSessionInfo::ShowSessionSheet(nSid, GetConnection());
 }

@@ -20,6 +20,9 @@ public:
         "type FROM   sys.v_$session";
     // The state image of a session's status.
     static int StateImageOf(const CString& status);
+    // AOracleCursor::KillSession of the session (its serial# read with the SID bound, then ALTER
+    // SYSTEM KILL SESSION), for every Oracle monitor; on the calling thread. TRUE when it was taken.
+    static BOOL KillOracleSession(AConnection* pConnection, int nId);
 
     // 32896: the session information sheet for the first selected row (SID 0 without one).
     afx_msg void OnShowInformation();

@@ -182,6 +182,8 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
         answer.row = std::atoi(rest.c_str());
     else if (word == "run")
         answer.bRun = true;
+    else if (word == "sql" && !rest.empty())
+        answer.sqls.push_back(rest);
     else if (word == "status" && IsInteger(rest))
     {
         answer.bStatus = true;

@@ -38,6 +38,10 @@
 //   errors OWNER|NAME|TYPE|LINE|POSITION|TEXT
 //                           a row the execution adds to all_errors
 //   run                     the statement also runs on the SQLite database
+//   sql SQLITE              the execution also runs this SQLite text (the rest of the line), in
+//                           the order given, after "run": what a statement SQLite cannot run
+//                           leaves behind (the rows EXPLAIN PLAN inserts, a table a CREATE TABLE
+//                           of Oracle's types makes); its error fails the execution
 //   columns NAME|NAME ...   a query's answer gives these result columns (text) and the rows of
 //                           the "values" lines that follow, instead of running on SQLite: for
 //                           queries SQLite cannot run (Oracle's (+) outer joins); the pattern
@@ -74,6 +78,7 @@ struct OciAnswer
     std::vector<Out> outs;
     std::vector<std::vector<std::string>> errorRows; // owner, name, type, line, position, text
     bool bRun = false;
+    std::vector<std::string> sqls;              // SQLite texts the execution runs as well ("sql")
     int row = 0;                                // the row a query's error comes at; 0: at the execution
     std::vector<std::string> columns;           // a canned answer's result columns ("columns")
     std::vector<std::vector<std::string>> rows; // ... and its rows ("values"); "\N" is NULL

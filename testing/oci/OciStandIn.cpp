@@ -525,6 +525,19 @@ sword ExecuteScripted(StmtHandle* stmt, const OciAnswer* answer, ErrorHandle* er
         }
         sqlite3_finalize(run);
     }
+    for (const std::string& sql : answer->sqls)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(S().db.Handle(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            int code = 0;
+            std::string text;
+            OciDatabase::OracleError(message ? message : "", code, text);
+            sqlite3_free(message);
+            SetError(error, code, text);
+            return OCI_ERROR;
+        }
+    }
     for (const auto& row : answer->errorRows)
     {
         sqlite3_stmt* insert = nullptr;

@@ -277,6 +277,24 @@ TEST_F(CSampleDocTest, ClosingWithNoDropsTheChanges)
     EXPECT_EQ(ReadFile(path), "select 1 from dual\n");
 }
 
+TEST_F(CSampleDocTest, AWindowDestroyedWithoutACloseAsksNothingAndWritesNoFile)
+{
+    // The main window's close asks for every document first; a window destroyed without a close
+    // (the program going down) once asked again from its last view's destructor and saved through
+    // the active frame's view, which was gone already.
+    CSampleView* pView = OpenEditor();
+    ASSERT_NE(pView, nullptr);
+    pView->InsertText("select 2 from dual\n");
+    ASSERT_TRUE(pView->GetDocument()->IsModified());
+    const CString title = pView->GetDocument()->GetTitle();
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
+    pView->GetParentFrame()->DestroyWindow();
+    AfxPumpTestEvents(1);
+    EXPECT_TRUE(BoxTexts().empty());
+    struct stat info{};
+    EXPECT_NE(stat(title.GetString(), &info), 0) << "no file named after the window";
+}
+
 TEST_F(CSampleDocTest, ACloseLockRefusesWithItsMessage)
 {
     CSampleView* pView = OpenEditor();

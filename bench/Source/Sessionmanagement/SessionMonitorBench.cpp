@@ -16,6 +16,7 @@
 
 #include "support/ClientRatio.h"
 #include "support/MariaDBProgramBench.h"
+#include "support/ResidentMemory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,17 +34,6 @@ constexpr int kEarlyRefreshes = 100;
 constexpr int kClientRuns = 21;
 constexpr long kGrowthGoalKb = 1024;
 constexpr double kTimeGoal = 1.0;
-
-// VmRSS of this process in kB (0 when it cannot be read).
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
 
 int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
 {
@@ -95,9 +85,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
             return 1;
         }
         if (i + 1 == kEarlyRefreshes)
-            nEarlyKb = ResidentKb();
+            nEarlyKb = tarvik::bench::ResidentKb();
     }
-    const long nLateKb = ResidentKb();
+    const long nLateKb = tarvik::bench::ResidentKb();
 
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
     const std::string client = tarvik::bench::MySqlClient() + " -h " + server.Host() + " -P " +
