@@ -9,6 +9,7 @@
 #include "AClassRegistrar.h"
 #include "Connection/AConnectionServices.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "DDLGenerator/AAnalyticDDL.h"
 
 #include <iterator>
 
@@ -79,16 +80,6 @@ const ATreeNodeRow kRows[] = {DependentsRow(kViewDependents, kViewDependentCount
                               DependentsRow(kTableDependents, kTableDependentCount),
                               DependentsRow(kDomainDependents, kDomainDependentCount),
                               DependentsRow(nullptr, nullptr)};
-
-BOOL IsNumber(const CString& text)
-{
-    if (text.IsEmpty())
-        return FALSE;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return FALSE;
-    return TRUE;
-}
 } // namespace
 
 ATreeAnalyticDependentObjRoot::ATreeAnalyticDependentObjRoot()
@@ -146,7 +137,7 @@ void ATreeAnalyticDependentObjRoot::ResolveObject(AConnection* pConnection, cons
     name.Empty();
     CString number = id;
     number.Trim();
-    if (pConnection == nullptr || !IsNumber(number))
+    if (pConnection == nullptr || !AAnalyticDDL::IsNumber(number))
         return;
     CString statement;
     statement.Format(kObjectLookUp, number.GetString(), number.GetString(), number.GetString());

@@ -291,7 +291,9 @@ TEST_F(CSampleDocTest, AWindowDestroyedWithoutACloseAsksNothingAndWritesNoFile)
     pView->GetParentFrame()->DestroyWindow();
     AfxPumpTestEvents(1);
     EXPECT_TRUE(BoxTexts().empty());
-    struct stat info{};
+    struct stat info
+    {
+    };
     EXPECT_NE(stat(title.GetString(), &info), 0) << "no file named after the window";
 }
 
