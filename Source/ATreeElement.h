@@ -405,6 +405,12 @@ public:
     // (without an application the generator is deleted at once). Any code that queues generators
     // uses it; a null generator is ignored.
     static void AddToExtractList(ADDLGenerator* pGenerator);
+    // The label of one grant on an object of the owner, as the grants folders write it: the
+    // grantor's words "<grantor> made Grant " for a grantor other than the owner (else nothing),
+    // a blank, the privilege, " to <grantee>" for a grant made (not for one received), and
+    // " - Grantable: <grantable>". Without the grantor's words the label starts with the blank.
+    static CString GrantLabel(const CString& owner, const CString& grantor, const CString& grantee,
+                              const CString& privilege, const CString& grantable, BOOL bMade);
     // Overlay 2: a clone whose source is missing or has no connection.
     void MarkCloneUnconnected();
 

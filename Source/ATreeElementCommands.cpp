@@ -284,3 +284,18 @@ BOOL ATreeElement::RefuseDrop()
     ShowOutputText(text);
     return FALSE;
 }
+
+CString ATreeElement::GrantLabel(const CString& owner, const CString& grantor, const CString& grantee,
+                                 const CString& privilege, const CString& grantable, BOOL bMade)
+{
+    CString prefix, label;
+    if (grantor != owner)
+        prefix.Format("%s made Grant ", grantor.GetString());
+    if (bMade)
+        label.Format("%s %s to %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
+                     grantee.GetString(), grantable.GetString());
+    else
+        label.Format("%s %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
+                     grantable.GetString());
+    return label;
+}

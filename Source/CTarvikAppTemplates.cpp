@@ -514,6 +514,8 @@ BOOL CTarvikApp::OpenForm(int nTemplate)
         {52, &CTarvikApp::OpenMySqlIndexTemplate},
         {54, &CTarvikApp::OpenMSSQLProcedureTemplate},
         {59, &CTarvikApp::OpenMSSQLDatabaseTemplate},
+        {64, &CTarvikApp::OpenAnalyticDomainTemplate},
+        {65, &CTarvikApp::OpenAnalyticUserTemplate},
         {66, &CTarvikApp::OpenNORQViewTemplate},
         {67, &CTarvikApp::OpenNORQSynonymTemplate},
     };

@@ -2,6 +2,8 @@
 // SAND server support: ATreeAnalyticDomain — its row of the node kit.
 #include "AAnalytic/ATreeAnalyticDomain.h"
 
+#include "AAnalytic/ATreeAnalyticDependentObjRoot.h"
+#include "AAnalytic/ATreeAnalyticGrantRoot.h"
 #include "AClassRegistrar.h"
 #include "DDLGenerator/AAnalyticDomainDDL.h"
 
@@ -25,7 +27,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticDomain", .nElementType 
 } // namespace
 
 ATreeAnalyticDomain::ATreeAnalyticDomain(const CString* pSchema, const CString* pDomain)
-    : ATreeAnalyticElement(Leaf::Bare)
+    : ATreeAnalyticElement(Leaf::Folders)
 {
     InitializeNode(kRow, {pSchema, pDomain});
+}
+
+void ATreeAnalyticDomain::MakeFolders(std::vector<ATreeElement*>& folders)
+{
+    const CString schema = GetSchema(), domain = GetObjectName(), column, kind("DOMAIN");
+    folders.push_back(new ATreeAnalyticGrantRoot(&schema, &domain, &column, &kind));
+    folders.push_back(new ATreeAnalyticDependentObjRoot(&schema, &domain, &kind));
 }

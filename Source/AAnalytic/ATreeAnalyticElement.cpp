@@ -51,12 +51,13 @@ void ATreeAnalyticElement::OnSetFocus()
 
 int ATreeAnalyticElement::checkChild()
 {
+    const BOOL bReported = IsChildCheckOn() && !IsFilterActive();
     switch (m_eLeaf)
     {
-    case Leaf::Bare:
-        return 0;
     case Leaf::Placeholder:
-        return IsChildCheckOn() && !IsFilterActive() ? 0 : -1;
+        return bReported ? 0 : -1;
+    case Leaf::Folders:
+        return bReported ? 1 : -1;
     case Leaf::None:
         break;
     }
@@ -70,7 +71,16 @@ void ATreeAnalyticElement::OnExpanding()
         ATreeElement::OnExpanding();
         return;
     }
-    ExpandOnce([](AWorkBarDlg*, ATreeElement*) { return TRUE; });
+    ExpandOnce(
+        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        {
+            std::vector<ATreeElement*> folders;
+            if (m_eLeaf == Leaf::Folders)
+                MakeFolders(folders);
+            for (ATreeElement* pFolder : folders)
+                InsertChild(pFolder, pWorkBar, pActive);
+            return TRUE;
+        });
 }
 
 void ATreeAnalyticElement::CommitConnection(AConnection* pConnection)
@@ -170,24 +180,34 @@ int ATreeAnalyticElement::ReadWithDomainNames(AConnection* pConnection, const CS
                                               int nColumns, const CatalogueCancelCheck& cancelRequested,
                                               const CatalogueRowSink& sink, CString& error)
 {
+    return ReadWithRowStep(pConnection, statement, nColumns, cancelRequested, sink, error,
+                           [](AConnection* pOn, std::vector<CString>& row)
+                           {
+                               CString domain;
+                               if (row.size() >= 5)
+                               {
+                                   CString id = row[4];
+                                   id.Trim();
+                                   AAnalyticUtil().GetDomainName(domain, pOn, std::atoi(id));
+                                   domain.Trim();
+                               }
+                               row.push_back(domain);
+                           });
+}
+
+int ATreeAnalyticElement::ReadWithRowStep(
+    AConnection* pConnection, const CString& statement, int nColumns,
+    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error,
+    std::function<void(AConnection* pConnection, std::vector<CString>& row)> fnEachRow)
+{
     if (pConnection == nullptr)
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns);
     runner.SetCancelCheck(cancelRequested);
     AStatementRunner::WorkerSteps steps;
-    // The look-up runs on the worker, on the same connection, while the listing stays open.
-    steps.fnEachRow = [pConnection](AStatementRunner::Row& row)
-    {
-        CString domain;
-        if (row.size() >= 5)
-        {
-            CString id = row[4];
-            id.Trim();
-            AAnalyticUtil().GetDomainName(domain, pConnection, std::atoi(id));
-            domain.Trim();
-        }
-        row.push_back(domain);
-    };
+    // The step runs on the worker, on the same connection, while the listing stays open.
+    steps.fnEachRow = [pConnection, fnEachRow = std::move(fnEachRow)](AStatementRunner::Row& row)
+    { fnEachRow(pConnection, row); };
     runner.SetWorkerSteps(std::move(steps));
     return ReadWithRunner(runner, sink, error);
 }

@@ -13,6 +13,7 @@
 
 #include "ATreeElement.h"
 
+#include <functional>
 #include <vector>
 
 class ATreeAnalyticElement : public ATreeElement
@@ -21,9 +22,9 @@ public:
     // How a node without children of its own shows it.
     enum class Leaf
     {
-        None,        // not a leaf: the root, a folder, a schema, a table, a view or a key
+        None,        // not a leaf: the root, a folder or a key
         Placeholder, // user, grant: a placeholder while children are not counted
-        Bare,        // column, domain: never a placeholder (their folders come later)
+        Folders,     // schema, table, view, column, domain: fixed folders (MakeFolders), counted 1
     };
 
     // bDomainTexts: the class's listing reads a domain number as its fifth column and hands each
@@ -35,12 +36,13 @@ public:
     void OnRClick() override;
     // The base's flags, Refresh (32848) enabled; then the row's.
     void OnSetFocus() override;
-    // A Bare leaf has no children (0); a Placeholder leaf none while nodes report their children
-    // (CheckChild "1", no project being read, no tree filter in force), else -1; others as the
-    // kit's.
+    // While nodes report their children (CheckChild "1", no project being read, no tree filter in
+    // force) a Placeholder leaf has none (0) and a node of Folders has them (1); otherwise both
+    // -1. Others as the kit's.
     int checkChild() override;
-    // A leaf (with a connection that is not busy) loses its placeholder and is selected; others as
-    // the kit's.
+    // A leaf (with a connection that is not busy) loses its placeholder and is selected; a node
+    // of Folders makes its folders (MakeFolders) once, unless a project is read, inserted under
+    // the active node and registered in order; others as the kit's.
     void OnExpanding() override;
     // Commits the connection (when the node has one), then the base's refresh (children read
     // anew); a node other than the root expands once more, which with its children loaded only
@@ -85,9 +87,17 @@ public:
                                    CString& error);
 
 protected:
+    // The folders a node of Folders makes when it expands, in order; none in the base.
+    virtual void MakeFolders(std::vector<ATreeElement*>& folders) { (void)folders; }
     // What the project reader's constructor of a folder does after InitializeNode: the node is not
     // a folder node, so the tree filter's names and its valid rule apply to it.
     void MarkReadFromProject() { SetRootElement(FALSE); }
+    // Reads a listing on the worker, with fnEachRow run there on each row (on the same
+    // connection, while the statement is still open) before the row is handed over.
+    static int
+    ReadWithRowStep(AConnection* pConnection, const CString& statement, int nColumns,
+                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error,
+                    std::function<void(AConnection* pConnection, std::vector<CString>& row)> fnEachRow);
     // One DDL generator per row of the statement (kind, schema, name): "DOMAIN", "TABLE" and
     // "VIEW" (the kind trimmed on both sides) queue the domain, table and view generators; other
     // kinds nothing. FALSE when the statement failed (what was queued before stays).

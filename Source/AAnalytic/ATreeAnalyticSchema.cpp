@@ -2,6 +2,10 @@
 // SAND server support: ATreeAnalyticSchema — its row of the node kit and what it adds.
 #include "AAnalytic/ATreeAnalyticSchema.h"
 
+#include "AAnalytic/ATreeAnalyticDomainRoot.h"
+#include "AAnalytic/ATreeAnalyticGrantRoot.h"
+#include "AAnalytic/ATreeAnalyticTableRoot.h"
+#include "AAnalytic/ATreeAnalyticViewRoot.h"
 #include "AClassRegistrar.h"
 #include "DBUtilities/AAnalyticUtil.h"
 
@@ -14,8 +18,6 @@ using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticSchema", .nElementType = 1010, .nMultiSelectCommands = 1024,
     .nSchemaParameter = 0, .nIconId = 5370, .nImage = 235, .nParameters = 1, .nRequiredParameters = 1,
-    .folders = {.apszClasses = {"ATreeAnalyticTableRoot", "ATreeAnalyticViewRoot", "ATreeAnalyticDomainRoot"},
-                .parameters = {Row::Own(0)}},
     .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32845, 1956}}, .focus = {32846, 32845}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP SCHEMA ", .nDropMessage = 5225, .bNameOnly = TRUE},
     .bExpandOnDoubleClick = TRUE};
@@ -33,7 +35,7 @@ constexpr const char* kObjects = "SELECT 'DOMAIN', \t    s.name, \t    d.name FR
                                  "   v.type IN ('R', 'U') AND    s.name = '%s'";
 } // namespace
 
-ATreeAnalyticSchema::ATreeAnalyticSchema(const CString* pSchema) : ATreeAnalyticElement(Leaf::None)
+ATreeAnalyticSchema::ATreeAnalyticSchema(const CString* pSchema) : ATreeAnalyticElement(Leaf::Folders)
 {
     InitializeNode(kRow, {pSchema});
 }
@@ -52,4 +54,13 @@ BOOL ATreeAnalyticSchema::OnExtractObject()
     CString statement;
     statement.Format(kObjects, schema.GetString(), schema.GetString(), schema.GetString());
     return ExtractByKind(statement);
+}
+
+void ATreeAnalyticSchema::MakeFolders(std::vector<ATreeElement*>& folders)
+{
+    const CString schema = GetSchema(), object = GetObjectName(), column, kind("SCHEMA");
+    folders.push_back(new ATreeAnalyticTableRoot(&schema));
+    folders.push_back(new ATreeAnalyticViewRoot(&schema));
+    folders.push_back(new ATreeAnalyticDomainRoot(&schema));
+    folders.push_back(new ATreeAnalyticGrantRoot(&schema, &object, &column, &kind));
 }

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SAND server support: ATreeAnalyticSchema, the node of one schema (element type 1010; stored
-// parameter 0 the schema; images 5370/235). It expands, without a statement, into Tables, Views
-// and Domains. Drop sends "DROP SCHEMA  <schema>" (the name through AAnalyticUtil::QuoteName),
+// parameter 0 the schema; images 5370/235). It expands, without a statement, into Tables, Views,
+// Domains and its grants. Drop sends "DROP SCHEMA  <schema>" (the name through AAnalyticUtil::QuoteName),
 // writes its line to the output bar and commits; Extract queues a generator for every domain,
 // table and view of the schema. User-interface thread only.
 #pragma once
@@ -22,4 +22,8 @@ public:
     // A domain, table or view generator per object of the schema, in the server's order; FALSE
     // (nothing queued) when the statement failed.
     BOOL OnExtractObject() override;
+
+protected:
+    // Tables, Views, Domains and the schema's grants (with its object name, which is empty).
+    void MakeFolders(std::vector<ATreeElement*>& folders) override;
 };

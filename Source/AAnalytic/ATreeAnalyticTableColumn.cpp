@@ -2,6 +2,7 @@
 // SAND server support: ATreeAnalyticTableColumn — its row of the node kit and what it adds.
 #include "AAnalytic/ATreeAnalyticTableColumn.h"
 
+#include "AAnalytic/ATreeAnalyticGrantRoot.h"
 #include "AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeAnalyticTableColumn, ATreeElement)
@@ -25,7 +26,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticTableColumn", .nElement
 
 ATreeAnalyticTableColumn::ATreeAnalyticTableColumn(const CString* pSchema, const CString* pTable,
                                                    const CString* pColumn, const CString* pDomain)
-    : ATreeAnalyticElement(Leaf::Bare)
+    : ATreeAnalyticElement(Leaf::Folders)
 {
     InitializeNode(kRow, {pSchema, pTable, pColumn, pDomain});
 }
@@ -33,4 +34,10 @@ ATreeAnalyticTableColumn::ATreeAnalyticTableColumn(const CString* pSchema, const
 CString ATreeAnalyticTableColumn::BuildLabel()
 {
     return ColumnLabel(*this, GetDomainName());
+}
+
+void ATreeAnalyticTableColumn::MakeFolders(std::vector<ATreeElement*>& folders)
+{
+    const CString schema = GetSchema(), object = GetObjectName(), column = GetColumnName(), kind("COLUMN");
+    folders.push_back(new ATreeAnalyticGrantRoot(&schema, &object, &column, &kind));
 }

@@ -2,6 +2,9 @@
 // SAND server support: ATreeAnalyticView — its row of the node kit.
 #include "AAnalytic/ATreeAnalyticView.h"
 
+#include "AAnalytic/ATreeAnalyticDependentObjRoot.h"
+#include "AAnalytic/ATreeAnalyticDependentOnRoot.h"
+#include "AAnalytic/ATreeAnalyticViewColumnRoot.h"
 #include "AClassRegistrar.h"
 #include "DDLGenerator/AAnalyticViewDDL.h"
 
@@ -15,8 +18,6 @@ using Row = ATreeNodeRow;
 const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticView", .nElementType = 1004, .nMultiSelectCommands = 1024,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = 5364, .nImage = 228, .nParameters = 2,
     .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeAnalyticViewColumnRoot"},
-                .parameters = {Row::Own(0), Row::Own(1)}},
     .commands = {.menu = {{32837}, {32846, 0, Row::kNeedsConnection}, {32845, 707}},
                  .focus = {32837, 32846, 32845}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP VIEW ", .nDropMessage = 5083,
@@ -26,7 +27,15 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticView", .nElementType = 
 } // namespace
 
 ATreeAnalyticView::ATreeAnalyticView(const CString* pSchema, const CString* pView)
-    : ATreeAnalyticElement(Leaf::None)
+    : ATreeAnalyticElement(Leaf::Folders)
 {
     InitializeNode(kRow, {pSchema, pView});
+}
+
+void ATreeAnalyticView::MakeFolders(std::vector<ATreeElement*>& folders)
+{
+    const CString schema = GetSchema(), view = GetObjectName(), kind("VIEW");
+    folders.push_back(new ATreeAnalyticViewColumnRoot(&schema, &view));
+    folders.push_back(new ATreeAnalyticDependentOnRoot(&schema, &view));
+    folders.push_back(new ATreeAnalyticDependentObjRoot(&schema, &view, &kind));
 }

@@ -2,6 +2,7 @@
 // SAND server support: ATreeAnalyticViewColumn — its row of the node kit and what it adds.
 #include "AAnalytic/ATreeAnalyticViewColumn.h"
 
+#include "AAnalytic/ATreeAnalyticGrantRoot.h"
 #include "AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeAnalyticViewColumn, ATreeElement)
@@ -25,7 +26,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticViewColumn", .nElementT
 
 ATreeAnalyticViewColumn::ATreeAnalyticViewColumn(const CString* pSchema, const CString* pView,
                                                  const CString* pColumn, const CString* pDomain)
-    : ATreeAnalyticElement(Leaf::Bare)
+    : ATreeAnalyticElement(Leaf::Folders)
 {
     InitializeNode(kRow, {pSchema, pView, pColumn, pDomain});
 }
@@ -33,4 +34,10 @@ ATreeAnalyticViewColumn::ATreeAnalyticViewColumn(const CString* pSchema, const C
 CString ATreeAnalyticViewColumn::BuildLabel()
 {
     return ColumnLabel(*this, GetDomainName());
+}
+
+void ATreeAnalyticViewColumn::MakeFolders(std::vector<ATreeElement*>& folders)
+{
+    const CString schema = GetSchema(), object = GetObjectName(), column = GetColumnName(), kind("COLUMN");
+    folders.push_back(new ATreeAnalyticGrantRoot(&schema, &object, &column, &kind));
 }

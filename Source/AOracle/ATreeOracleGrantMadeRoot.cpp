@@ -67,22 +67,6 @@ CString ATreeOracleGrantMadeRoot::ConnectedUser(AConnection* pConnection, const 
     return info1;
 }
 
-CString ATreeOracleGrantMadeRoot::GrantLabel(const CString& owner, const CString& grantor,
-                                             const CString& grantee, const CString& privilege,
-                                             const CString& grantable, BOOL bMade)
-{
-    CString prefix, label;
-    if (grantor != owner)
-        prefix.Format("%s made Grant ", grantor.GetString());
-    if (bMade)
-        label.Format("%s %s to %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
-                     grantee.GetString(), grantable.GetString());
-    else
-        label.Format("%s %s - Grantable: %s", prefix.GetString(), privilege.GetString(),
-                     grantable.GetString());
-    return label;
-}
-
 BOOL ATreeOracleGrantMadeRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
 {
     // The parent's connection is the one Create hands over; a clone holds its own already.

@@ -36,7 +36,4 @@ public:
     // The connected user: the Oracle connection's user as the server spells it; without one,
     // the login text info1 as it was typed.
     static CString ConnectedUser(AConnection* pConnection, const CString& info1);
-    // The label of one grant of the owner's object.
-    static CString GrantLabel(const CString& owner, const CString& grantor, const CString& grantee,
-                              const CString& privilege, const CString& grantable, BOOL bMade);
 };

@@ -55,6 +55,18 @@ bool hasIdentifiedBy(const CString& upperLine)
 }
 
 // A word, "/", a run without blanks and "@": scott/tiger@orcl.
+// "AUTHORIZATION <name> / <password>" of a SAND CREATE AUTHORIZATION.
+bool hasAuthorizationPassword(const CString& upperLine)
+{
+    for (int nAt = upperLine.Find("AUTHORIZATION"); nAt >= 0; nAt = upperLine.Find("AUTHORIZATION", nAt + 1))
+    {
+        const int nSlash = upperLine.Find('/', nAt + 13);
+        if (nSlash > nAt + 13)
+            return true;
+    }
+    return false;
+}
+
 bool hasConnectText(const CString& line)
 {
     const int nLength = line.GetLength();
@@ -99,7 +111,8 @@ BOOL LineMayHoldSecret(const CString& line)
 {
     CString upper(line);
     upper.MakeUpper();
-    return hasIdentifiedBy(upper) || containsNoCase(upper, "PASSWORD") || hasConnectText(line);
+    return hasIdentifiedBy(upper) || containsNoCase(upper, "PASSWORD") || hasConnectText(line) ||
+           hasAuthorizationPassword(upper);
 }
 
 int CountWords(void*, const CString& text)

@@ -22,12 +22,14 @@ int GetLineBreakCount();
 
 // Enters every word of the text through the statement, a cursor on "wc" whose statement takes
 // the word as its one placeholder (see InsertHarvestedWord). Lines that may hold a password (an
-// IDENTIFIED BY, a PASSWORD, a user/password@ connect text) are left out. First forgets the
-// statement of an earlier call; an empty text inserts nothing. Returns 0; -1 when the scanner
-// failed (traced; the words read until then are in). One harvest per thread at a time.
+// IDENTIFIED BY, a PASSWORD, a user/password@ connect text, an AUTHORIZATION <name> / <password>)
+// are left out. First forgets the statement of an earlier call; an empty text inserts nothing.
+// Returns 0; -1 when the scanner failed (traced; the words read until then are in). One harvest
+// per thread at a time.
 int HarvestWords(const CString& text, ASQLEngineCursor* pStatement);
 // Runs the kept statement with the word; nothing without a statement. Its result is not used: a
 // word the table holds already is simply skipped by the statement.
 void InsertHarvestedWord(const CString& word);
-// TRUE when the line holds IDENTIFIED BY, PASSWORD (any letter case) or a user/password@ text.
+// TRUE when the line holds IDENTIFIED BY, PASSWORD (any letter case), a user/password@ text or
+// AUTHORIZATION followed, later on the line, by a slash.
 BOOL LineMayHoldSecret(const CString& line);

@@ -5,6 +5,7 @@
 
 #include "core/WinTime.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,6 +101,42 @@ size_t maskIdentifiedBy(std::string& text, size_t pos)
     return maskRange(text, start, secretEnd(text, start, ";,)"));
 }
 
+// After "AUTHORIZATION": blanks, the name, blanks, '/', blanks and the secret (a SAND
+// authorization's password); nothing without the '/'.
+size_t maskAuthorization(std::string& text, size_t pos)
+{
+    const size_t name = skipBlanks(text, pos);
+    if (name == pos)
+        return pos;
+    const size_t slash = skipBlanks(text, secretEnd(text, name, "/;,)"));
+    if (slash >= text.size() || text[slash] != '/')
+        return pos;
+    const size_t start = skipBlanks(text, slash + 1);
+    return maskRange(text, start, secretEnd(text, start, ";,)"));
+}
+
+// After "SET PASSWORD": blanks and the secret, unless an '=' follows (the assignment form).
+size_t maskSetPassword(std::string& text, size_t pos)
+{
+    const size_t start = skipBlanks(text, pos);
+    if (start == pos || start >= text.size() || text[start] == '=')
+        return pos;
+    // MySQL's SET PASSWORD FOR <account> = ... names the account first.
+    if (matchesAt(text, start, "FOR") && (start + 3 >= text.size() || isBlank(text[start + 3])))
+        return pos;
+    return maskRange(text, start, secretEnd(text, start, ";,)"));
+}
+
+// Whether "SET" and blanks stand right before pos.
+bool followsSet(const std::string& text, size_t pos)
+{
+    size_t at = pos;
+    while (at > 0 && isBlank(text[at - 1]))
+        --at;
+    return at < pos && at >= 3 && matchesAt(text, at - 3, "SET") &&
+           (at == 3 || !std::isalnum(static_cast<unsigned char>(text[at - 4])));
+}
+
 // After "PASSWORD" or "PWD": blanks, '=', blanks and the secret; nothing without the '='.
 size_t maskAssignment(std::string& text, size_t pos)
 {
@@ -156,7 +193,13 @@ CString ATraceFile::MaskSecrets(const CString& text)
         }
         if (matchesAt(out, pos, "PASSWORD"))
         {
-            pos = maskAssignment(out, pos + 8);
+            const size_t after = maskAssignment(out, pos + 8);
+            pos = after == pos + 8 && followsSet(out, pos) ? maskSetPassword(out, pos + 8) : after;
+            continue;
+        }
+        if (matchesAt(out, pos, "AUTHORIZATION"))
+        {
+            pos = maskAuthorization(out, pos + 13);
             continue;
         }
         if (matchesAt(out, pos, "PWD"))

@@ -44,7 +44,8 @@ public:
     // folder gives "/tarvik.log".
     static CString PathInFolder(const CString& folder);
     // text with every password that follows IDENTIFIED BY, PASSWORD= or PWD= (any case, blanks
-    // around '=' allowed) replaced by "****"; quoted and braced secrets are replaced whole.
+    // around '=' allowed), SET PASSWORD (not SET PASSWORD FOR) or a SAND authorization's
+    // AUTHORIZATION <name> / replaced by "****"; quoted and braced secrets are replaced whole.
     static CString MaskSecrets(const CString& text);
 
     const CString& GetPath() const { return m_path; }

@@ -162,6 +162,104 @@ const char* const NucleusSimCatalogue::kSystemAuthorizationCount =
     "SELECT COUNT(1) FROM   system.authorizations";
 const char* const NucleusSimCatalogue::kSystemAuthorizationList =
     "SELECT name FROM   system.authorizations ORDER BY name";
+const char* const NucleusSimCatalogue::kTableGrants =
+    "SELECT DISTINCT u.name, \t\t\t\t u1.name, \t\t\t \t p.privilege, \t\t\t\t p.grantable FR"
+    "OM public.tabprivs p, \t  public.authorizations u, \t  public.authorizations u1, \t  pub"
+    "lic.tables t, \t  public.schemas s WHERE  t.schemaid = s.schemaid AND    p.grantor = u.a"
+    "uthid AND    p.grantee = u1.authid AND    p.tableid = t.tableid AND    s.name = '%s' AND"
+    "    t.name = '%s'";
+const char* const NucleusSimCatalogue::kColumnGrants =
+    "SELECT DISTINCT u.name,                 u1.name,                 p.privilege,           "
+    "      p.grantable FROM  public.colprivs p,  \t   public.authorizations u,  \t   public.a"
+    "uthorizations u1,  \t   public.tables t,  \t   public.schemas s,  \t   public.columns c "
+    "WHERE  t.schemaid = s.schemaid AND    p.grantor = u.authid AND    p.grantee = u1.authid "
+    "AND    p.tableid = t.tableid AND    t.tableid = c.tableid AND    p. colno = c.colno AND "
+    "   s.name = '%s' AND    t.name = '%s' AND    c.name = '%s'";
+const char* const NucleusSimCatalogue::kDomainGrants =
+    "SELECT DISTINCT u.name, \t\t\t     u1.name, \t\t\t     p.privilege,                 p.gr"
+    "antable FROM  public.domainprivs p, \t   public.authorizations u, \t   public.authorizat"
+    "ions u1, \t   public.domains d,       public.schemas s WHERE  d.schemaid = s.schemaid AN"
+    "D    p.grantor = u.authid AND    p.grantee = u1.authid AND    p.domainid = d.domainid AN"
+    "D    s.name = '%s' AND    d.name = '%s'";
+const char* const NucleusSimCatalogue::kSchemaGrantsMade =
+    "SELECT DISTINCT u.name, \t\t\t\tu1.name, \t\t\t\tp.privilege, \t\t\t\tp.grantable FROM  "
+    " public.schemaprivs p, \t   public.authorizations u, \t   public.authorizations u1, \t  "
+    " public.schemas s WHERE  p.grantor = u.authid AND    p.grantee = u1.authid AND    p.sche"
+    "maid = s.schemaid AND    u.name  = '%s'";
+const char* const NucleusSimCatalogue::kSchemaGrantsReceived =
+    "SELECT DISTINCT u.name, \t\t\t\tu1.name, \t\t\t\tp.privilege, \t\t\t\tp.grantable FROM  "
+    " public.schemaprivs p, \t   public.authorizations u, \t   public.authorizations u1, \t  "
+    " public.schemas s WHERE  p.grantor = u.authid AND    p.grantee = u1.authid AND    p.sche"
+    "maid = s.schemaid AND    s.name  = '%s'";
+const char* const NucleusSimCatalogue::kTableGrantCount =
+    "SELECT COUNT(DISTINCT u.name || u1.name || p.privilege || p.grantable) FROM public.tabpr"
+    "ivs p, \t  public.authorizations u, \t  public.authorizations u1, \t  public.tables t, "
+    "\t  public.schemas s WHERE  t.schemaid = s.schemaid AND    p.grantor = u.authid AND    p"
+    ".grantee = u1.authid AND    p.tableid = t.tableid AND    s.name = '%s' AND    t.name = '"
+    "%s'";
+const char* const NucleusSimCatalogue::kColumnGrantCount =
+    "SELECT COUNT(DISTINCT u.name || u1.name || p.privilege || p.grantable) FROM  public.colp"
+    "rivs p,  \t   public.authorizations u,  \t   public.authorizations u1,  \t   public.tabl"
+    "es t,  \t   public.schemas s,  \t   public.columns c WHERE  t.schemaid = s.schemaid AND "
+    "   p.grantor = u.authid AND    p.grantee = u1.authid AND    p.tableid = t.tableid AND   "
+    " t.tableid = c.tableid AND    p. colno = c.colno AND    s.name = '%s' AND    t.name = '%"
+    "s' AND    c.name = '%s'";
+const char* const NucleusSimCatalogue::kDomainGrantCount =
+    "SELECT COUNT(DISTINCT u.name || u1.name || p.privilege || p.grantable) FROM  public.doma"
+    "inprivs p, \t   public.authorizations u, \t   public.authorizations u1, \t   public.doma"
+    "ins d,       public.schemas s WHERE  d.schemaid = s.schemaid AND    p.grantor = u.authid"
+    " AND    p.grantee = u1.authid AND    p.domainid = d.domainid AND    s.name = '%s' AND   "
+    " d.name = '%s'";
+const char* const NucleusSimCatalogue::kSchemaGrantMadeCount =
+    "SELECT COUNT(DISTINCT u.name || u1.name || p.privilege || p.grantable) FROM   public.sch"
+    "emaprivs p, \t    public.authorizations u, \t    public.authorizations u1, \t    public."
+    "schemas s WHERE  p.grantor = u.authid AND    p.grantee = u1.authid AND    p.schemaid = s"
+    ".schemaid AND    u.name  = '%s'";
+const char* const NucleusSimCatalogue::kSchemaGrantReceivedCount =
+    "SELECT COUNT(DISTINCT u.name || u1.name || p.privilege || p.grantable) FROM   public.sch"
+    "emaprivs p, \t    public.authorizations u, \t    public.authorizations u1, \t    public."
+    "schemas s WHERE  p.grantor = u.authid AND    p.grantee = u1.authid AND    p.schemaid = s"
+    ".schemaid AND    s.name  = '%s'";
+const char* const NucleusSimCatalogue::kViewDependents =
+    "SELECT DISTINCT d.viewid FROM   public.schemas s, \t    system.viewdeps d, \t    public."
+    "tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('R', 'U') AND    s."
+    "schemaid = t.schemaid AND    t.tableid = d.objectid";
+const char* const NucleusSimCatalogue::kTableDependents =
+    "SELECT DISTINCT d.viewid FROM   public.schemas s, \t    system.viewdeps d, \t    public."
+    "tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('B', 'S') AND    s."
+    "schemaid = t.schemaid AND    t.tableid = d.objectid";
+const char* const NucleusSimCatalogue::kDomainDependents =
+    "SELECT DISTINCT d.viewid FROM   public.schemas s, \t    system.viewdeps d, \t    public."
+    "domains dom WHERE  s.name = '%s' AND    dom.name = '%s' AND    s.schemaid = dom.schemaid"
+    " AND    dom.domainid = d.objectid";
+const char* const NucleusSimCatalogue::kViewDependentCount =
+    "SELECT COUNT(DISTINCT d.viewid) FROM   public.schemas s, \t    system.viewdeps d, \t    "
+    "public.tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('R', 'U') AN"
+    "D    s.schemaid = t.schemaid AND    t.tableid = d.objectid";
+const char* const NucleusSimCatalogue::kTableDependentCount =
+    "SELECT COUNT(DISTINCT d.viewid) FROM   public.schemas s, \t    system.viewdeps d, \t    "
+    "public.tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('B', 'S') AN"
+    "D    s.schemaid = t.schemaid AND    t.tableid = d.objectid";
+const char* const NucleusSimCatalogue::kDomainDependentCount =
+    "SELECT COUNT(DISTINCT d.viewid) FROM   public.schemas s, \t    system.viewdeps d, \t    "
+    "public.domains dom WHERE  s.name = '%s' AND    dom.name = '%s' AND    s.schemaid = dom.s"
+    "chemaid AND    dom.domainid = d.objectid";
+const char* const NucleusSimCatalogue::kDependsOn =
+    "SELECT DISTINCT d.objectid FROM   public.schemas s, \t    system.viewdeps d, \t    publi"
+    "c.tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('R', 'U') AND    "
+    "s.schemaid = t.schemaid AND    t.tableid = d.viewid";
+const char* const NucleusSimCatalogue::kDependsOnCount =
+    "SELECT COUNT(DISTINCT d.objectid) FROM   public.schemas s, \t    system.viewdeps d, \t  "
+    "  public.tables t WHERE  s.name = '%s' AND    t.name = '%s' AND    t.type IN ('R', 'U') "
+    "AND    s.schemaid = t.schemaid AND    t.tableid = d.viewid";
+const char* const NucleusSimCatalogue::kObjectLookUp =
+    "SELECT 'DOMAIN',         s.name,         d.name FROM    public.domains d,         public"
+    ".schemas s WHERE   s.schemaid = d.schemaid AND     d.domainid = %d UNION ALL SELECT 'TAB"
+    "LE',         s.name,         t.name FROM    public.tables t,         public.schemas s WH"
+    "ERE   s.schemaid = t.schemaid AND     t.tableid = %d AND     t.type IN ('B', 'S') UNION "
+    "ALL SELECT 'VIEW',         s.name,         t.name FROM    public.tables t,         publi"
+    "c.schemas s WHERE   s.schemaid = t.schemaid AND     t.tableid = %d AND     t.type IN ('R"
+    "', 'U')";
 
 std::string NucleusSimCatalogue::Fill(const char* pszFormat, std::initializer_list<std::string> values)
 {
@@ -215,10 +313,11 @@ int NucleusSimCatalogue::AddDomain(const std::string& schema, const std::string&
     return id;
 }
 
-void NucleusSimCatalogue::AddTable(const std::string& schema, const std::string& name,
-                                   const std::string& type)
+int NucleusSimCatalogue::AddTable(const std::string& schema, const std::string& name, const std::string& type)
 {
-    m_tables.push_back({schema, name, type, {}});
+    const int id = static_cast<int>(m_tables.size()) + 1001;
+    m_tables.push_back({schema, name, type, id, {}});
+    return id;
 }
 
 void NucleusSimCatalogue::AddColumn(const std::string& schema, const std::string& table, const Column& column)
@@ -407,6 +506,8 @@ void NucleusSimCatalogue::Install(NucleusSimServer& server) const
     }
     answer(Fill(kDomainName, {"0"}), {"NAME"}, {}); // a column without domain
     InstallArchive(server);
+    InstallGrants(server);
+    InstallDependencies(server);
 }
 
 void NucleusSimCatalogue::InstallArchive(NucleusSimServer& server) const
@@ -475,4 +576,111 @@ void NucleusSimCatalogue::InstallArchive(NucleusSimServer& server) const
     for (const std::string& name : Sorted(m_authorizations))
         rows.push_back({name});
     answer(kSystemAuthorizationList, {"NAME"}, rows);
+}
+
+void NucleusSimCatalogue::InstallGrants(NucleusSimServer& server) const
+{
+    // The DISTINCT rows (grantor, grantee, privilege, grantable) of the grants that match, in the
+    // order added; the count is their number.
+    auto grants = [&server, this](const char* pszList, const char* pszCount,
+                                  std::initializer_list<std::string> values, auto matches)
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (const Grant& grant : m_grants)
+        {
+            std::vector<std::string> row{grant.grantor, grant.grantee, grant.privilege, grant.grantable};
+            if (matches(grant) && std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
+        std::vector<std::vector<const char*>> pointers;
+        for (const auto& row : rows)
+            pointers.push_back({row[0].c_str(), row[1].c_str(), row[2].c_str(), row[3].c_str()});
+        server.answerStatement(Fill(pszList, values),
+                               Table({"GRANTOR", "GRANTEE", "PRIVILEGE", "GRANTABLE"}, pointers));
+        const std::string n = std::to_string(rows.size());
+        server.answerStatement(Fill(pszCount, values), Table({"#COUNT"}, {{n.c_str()}}));
+    };
+    for (const std::string& schema : m_schemas)
+    {
+        grants(kSchemaGrantsMade, kSchemaGrantMadeCount, {schema},
+               [&](const Grant& grant) { return grant.kind == "SCHEMA" && grant.grantor == schema; });
+        grants(kSchemaGrantsReceived, kSchemaGrantReceivedCount, {schema},
+               [&](const Grant& grant) { return grant.kind == "SCHEMA" && grant.schema == schema; });
+    }
+    for (const TableRow& table : m_tables)
+    {
+        grants(kTableGrants, kTableGrantCount, {table.schema, table.name},
+               [&](const Grant& grant) {
+                   return grant.kind == "TABLE" && grant.schema == table.schema && grant.object == table.name;
+               });
+        for (const Column& column : table.columns)
+            grants(kColumnGrants, kColumnGrantCount, {table.schema, table.name, column.name},
+                   [&](const Grant& grant)
+                   {
+                       return grant.kind == "COLUMN" && grant.schema == table.schema &&
+                              grant.object == table.name && grant.column == column.name;
+                   });
+    }
+    for (const Domain& domain : m_domains)
+        grants(kDomainGrants, kDomainGrantCount, {domain.schema, domain.name},
+               [&](const Grant& grant) {
+                   return grant.kind == "DOMAIN" && grant.schema == domain.schema &&
+                          grant.object == domain.name;
+               });
+}
+
+void NucleusSimCatalogue::InstallDependencies(NucleusSimServer& server) const
+{
+    // The DISTINCT numbers of one side of system.viewdeps whose other side is id, ascending.
+    auto ids = [this](int id, bool bViewsOfObject)
+    {
+        std::vector<int> found;
+        for (auto [view, object] : m_viewDeps)
+        {
+            const int nOther = bViewsOfObject ? object : view, nFound = bViewsOfObject ? view : object;
+            if (nOther == id && std::find(found.begin(), found.end(), nFound) == found.end())
+                found.push_back(nFound);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    auto answerIds = [&server](const char* pszList, const char* pszCount, const std::string& schema,
+                               const std::string& name, const std::vector<int>& found)
+    {
+        std::vector<std::string> texts;
+        for (int id : found)
+            texts.push_back(std::to_string(id));
+        std::vector<std::vector<const char*>> rows;
+        for (const std::string& text : texts)
+            rows.push_back({text.c_str()});
+        server.answerStatement(Fill(pszList, {schema, name}), Table({"#ID"}, rows));
+        const std::string n = std::to_string(found.size());
+        server.answerStatement(Fill(pszCount, {schema, name}), Table({"#COUNT"}, {{n.c_str()}}));
+    };
+    // The look-up's kinds come blank-padded to a common width, as the UNION's literals do.
+    auto lookUp = [&server](int id, const char* pszKind, const std::string& schema, const std::string& name)
+    {
+        const std::string text = std::to_string(id);
+        server.answerStatement(Fill(kObjectLookUp, {text, text, text}),
+                               Table({"KIND", "SCHEMA", "NAME"}, {{pszKind, schema.c_str(), name.c_str()}}));
+    };
+    for (const TableRow& table : m_tables)
+    {
+        if (IsView(table.type))
+        {
+            answerIds(kViewDependents, kViewDependentCount, table.schema, table.name, ids(table.id, true));
+            answerIds(kDependsOn, kDependsOnCount, table.schema, table.name, ids(table.id, false));
+            lookUp(table.id, "VIEW  ", table.schema, table.name);
+        }
+        else if (IsTable(table.type))
+        {
+            answerIds(kTableDependents, kTableDependentCount, table.schema, table.name, ids(table.id, true));
+            lookUp(table.id, "TABLE ", table.schema, table.name);
+        }
+    }
+    for (const Domain& domain : m_domains)
+    {
+        answerIds(kDomainDependents, kDomainDependentCount, domain.schema, domain.name, ids(domain.id, true));
+        lookUp(domain.id, "DOMAIN", domain.schema, domain.name);
+    }
 }

@@ -1,18 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Simulated Nucleus server (tests only): NucleusSimCatalogue, a small SAND Analytic Server
 // catalogue (the public.* tables the object tree reads: schemas, authorizations, domains, tables
-// with their types, columns over data types and domains, key constraints with their columns) that
-// answers, on a NucleusSimServer, every catalogue statement the Analytic tree sends, computed from
-// its rows: counts, listings in the catalogue's order, the domain look-ups and the extracts. As a
-// SAND Searchable Archiver it also holds an archive repository (sds_repository.sds_table, sds_file
-// and sds_file_col) over the same tables, which stand for the system.* catalogue as well, and
-// answers the Archiver tree's statements.
+// with their types, columns over data types and domains, key constraints with their columns, the
+// grants of public.tabprivs, colprivs, domainprivs and schemaprivs, the view dependencies of
+// system.viewdeps) that answers, on a NucleusSimServer, every catalogue statement the Analytic
+// tree sends, computed from its rows: counts, listings in the catalogue's order, the domain and
+// object look-ups and the extracts. As a SAND Searchable Archiver it also holds an archive
+// repository (sds_repository.sds_table, sds_file and sds_file_col) over the same tables, which
+// stand for the system.* catalogue as well, and answers the Archiver tree's statements.
 #pragma once
 
 #include "NucleusSimScript.h"
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NucleusSimServer;
@@ -33,8 +35,9 @@ public:
     void AddAuthorization(const std::string& name) { m_authorizations.push_back(name); }
     // The domain's number (public.domains.domainid), counted from 1.
     int AddDomain(const std::string& schema, const std::string& name);
-    // type: "B" or "S" a table, "R" or "U" a view (anything else neither).
-    void AddTable(const std::string& schema, const std::string& name, const std::string& type = "B");
+    // type: "B" or "S" a table, "R" or "U" a view (anything else neither). The table's number
+    // (public.tables.tableid), counted from 1001.
+    int AddTable(const std::string& schema, const std::string& name, const std::string& type = "B");
     void AddColumn(const std::string& schema, const std::string& table, const Column& column);
     // type "PK", "UK" or any other; the key's columns by name.
     void AddConstraint(const std::string& schema, const std::string& table, const std::string& name,
@@ -46,6 +49,16 @@ public:
     void AddArchiveTable(const std::string& schema, const std::string& table);
     void AddArchiveFile(const std::string& schema, const std::string& table,
                         std::vector<std::string> columns);
+    // A grant on an object of kind "TABLE" (a table or view), "COLUMN", "DOMAIN" or "SCHEMA"
+    // (object and column empty where the kind has none); grantor and grantee are authorizations.
+    struct Grant
+    {
+        std::string kind, schema, object, column, grantor, grantee, privilege, grantable;
+    };
+    void AddGrant(const Grant& grant) { m_grants.push_back(grant); }
+    // A row of system.viewdeps: the view (a table number) depends on the object (a table or a
+    // domain number).
+    void AddViewDependency(int viewId, int objectId) { m_viewDeps.push_back({viewId, objectId}); }
 
     // Answers every statement of the tree for every object of the catalogue (names as they are
     // stored, single quotes doubled inside the literals).
@@ -91,6 +104,27 @@ public:
     static const char* const kArchiveColumnList;  // schema, table
     static const char* const kSystemAuthorizationCount;
     static const char* const kSystemAuthorizationList;
+    // The grants folders (schema, object, column as the kind takes them) and their counts.
+    static const char* const kTableGrants;
+    static const char* const kColumnGrants;
+    static const char* const kDomainGrants;
+    static const char* const kSchemaGrantsMade;
+    static const char* const kSchemaGrantsReceived;
+    static const char* const kTableGrantCount;
+    static const char* const kColumnGrantCount;
+    static const char* const kDomainGrantCount;
+    static const char* const kSchemaGrantMadeCount;
+    static const char* const kSchemaGrantReceivedCount;
+    // The dependency folders (schema, object) and the object look-up (its number three times).
+    static const char* const kViewDependents;
+    static const char* const kTableDependents;
+    static const char* const kDomainDependents;
+    static const char* const kViewDependentCount;
+    static const char* const kTableDependentCount;
+    static const char* const kDomainDependentCount;
+    static const char* const kDependsOn;
+    static const char* const kDependsOnCount;
+    static const char* const kObjectLookUp;
 
 private:
     struct Domain
@@ -101,6 +135,7 @@ private:
     struct TableRow
     {
         std::string schema, name, type;
+        int id = 0;
         std::vector<Column> columns;
     };
     struct Constraint
@@ -119,6 +154,8 @@ private:
                            std::vector<const char*> columns,
                            const std::vector<std::vector<std::string>>& rows);
     static void AnswerCount(NucleusSimServer& server, const std::string& statement, size_t n);
+    void InstallGrants(NucleusSimServer& server) const;
+    void InstallDependencies(NucleusSimServer& server) const;
     const TableRow* FindTable(const std::string& schema, const std::string& name) const;
     const Domain* FindDomain(int id) const;
     static bool IsTable(const std::string& type) { return type == "B" || type == "S"; }
@@ -130,4 +167,6 @@ private:
     std::vector<TableRow> m_tables;
     std::vector<Constraint> m_constraints;
     std::vector<ArchiveTable> m_archive;
+    std::vector<Grant> m_grants;
+    std::vector<std::pair<int, int>> m_viewDeps; // view, object
 };

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AAnalyticDomainChildFrame, the child frame of document template 64. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// SAND Analytic Server forms: AAnalyticDomainChildFrame, the tabbed frame of the SAND Analytic Server
+// domain window: the page "Domaindata" with AAnalyticDomainDlg, then "Show DDL" (group "Domain").
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AAnalyticDomainChildFrame : public CMDIChildWnd
+class AAnalyticDomainChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AAnalyticDomainChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AAnalyticDomainChildFrame() = default;
+    AAnalyticDomainChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

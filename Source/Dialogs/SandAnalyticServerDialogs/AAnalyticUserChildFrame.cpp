@@ -1,5 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AAnalyticUserChildFrame, empty until its subsystem fills it in.
+// SAND Analytic Server forms: AAnalyticUserChildFrame (see AAnalyticUserChildFrame.h).
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserChildFrame.h"
 
-IMPLEMENT_DYNCREATE(AAnalyticUserChildFrame, CMDIChildWnd)
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"
+
+IMPLEMENT_DYNCREATE(AAnalyticUserChildFrame, ATabChildFrm)
+
+AAnalyticUserChildFrame::AAnalyticUserChildFrame()
+{
+    CString label, title;
+    label.LoadString(1951); // "Authorizationdata"
+    title.LoadString(909);  // "User"
+    AddTab(label, RUNTIME_CLASS(AAnalyticUserDlg));
+    AddShowDDLTab();
+    InitializeTabs(title, 1, 0);
+}

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AAnalyticUserChildFrame, the child frame of document template 65. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// SAND Analytic Server forms: AAnalyticUserChildFrame, the tabbed frame of the SAND Analytic Server
+// user window: the page "Authorizationdata" with AAnalyticUserDlg, then "Show DDL" (group "User").
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AAnalyticUserChildFrame : public CMDIChildWnd
+class AAnalyticUserChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AAnalyticUserChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return PreCreateFormFrame(cs); }
 
 protected:
-    AAnalyticUserChildFrame() = default;
+    AAnalyticUserChildFrame();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        return CreateFormClient(lpcs, pContext);
+    }
 };

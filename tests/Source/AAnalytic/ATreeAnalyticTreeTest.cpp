@@ -5,9 +5,11 @@
 // schema with a quote), column labels by type with their domains (the server's own left out),
 // the keys and their own columns, the drops with their commit and messages (a refused one, a
 // clone's, names that need quotes), Refresh's commit, the extracts in the server's order, menus,
-// focus and the forms, a project read without a statement, the walk with the keyboard, and the
-// user and grant leaves.
+// focus and the forms, a project read without a statement, the walk with the keyboard, the
+// user and grant leaves, the grants folders made or received by the login user, and the
+// dependency folders with their object look-up.
 #include "AAnalytic/AAnalyticLoginDlg.h"
+#include "AAnalytic/ATreeAnalyticDependentObjRoot.h"
 #include "AAnalytic/ATreeAnalyticGrant.h"
 #include "AAnalytic/ATreeAnalyticSchema.h"
 #include "AAnalytic/ATreeAnalyticTable.h"
@@ -61,10 +63,46 @@ protected:
         catalogue.AddTable("O'NEIL", "T'1", "B");
         catalogue.AddColumn("O'NEIL", "T'1", {"A", "INTEGER", 4, 0, 0});
         catalogue.AddConstraint("O'NEIL", "T'1", "P'K", "PK", {"A"});
+        // Grants: on schemas (one of HR made by the grantor SALES), on a table with every
+        // privilege code and another grantor, on a column, a domain and the quoted names.
+        const Catalogue::Grant grants[] = {
+            {"SCHEMA", "SALES", "", "", "SALES", "CLERK", "G", "N"},
+            {"SCHEMA", "HR", "", "", "SALES", "DBA", "S", "Y"},
+            {"TABLE", "SALES", "ORDERS", "", "SALES", "CLERK", "S", "N"},
+            {"TABLE", "SALES", "ORDERS", "", "DBA", "CLERK", "I", "Y"},
+            {"TABLE", "SALES", "ORDERS", "", "SALES", "HR", "D", "N"},
+            {"TABLE", "SALES", "ORDERS", "", "SALES", "CLERK", "U", "N"},
+            {"TABLE", "SALES", "ORDERS", "", "SALES", "CLERK", "X", "N"},
+            {"COLUMN", "SALES", "ORDERS", "PRICE", "SALES", "CLERK", "U", "Y"},
+            {"DOMAIN", "SALES", "MONEY", "", "SALES", "CLERK", "G", "N"},
+            {"SCHEMA", "O'NEIL", "", "", "O'NEIL", "CLERK", "G", "N"},
+            {"TABLE", "O'NEIL", "T'1", "", "O'NEIL", "CLERK", "S", "N"},
+            {"COLUMN", "O'NEIL", "T'1", "A", "DBA", "CLERK", "S", "N"},
+        };
+        for (const Catalogue::Grant& grant : grants)
+            catalogue.AddGrant(grant);
+        // V_ORDERS on two tables; V_BIG on V_ORDERS, the domain MONEY, an id whose look-up fails
+        // and one the look-up does not find.
+        catalogue.AddViewDependency(kOrdersView, kOrders);
+        catalogue.AddViewDependency(kOrdersView, kItems);
+        catalogue.AddViewDependency(kBigView, kOrdersView);
+        catalogue.AddViewDependency(kBigView, nMoney);
+        catalogue.AddViewDependency(kBigView, kFailingId);
+        catalogue.AddViewDependency(kBigView, kMissingId);
         catalogue.Install(sim.server);
+        const std::string failing = std::to_string(kFailingId), missing = std::to_string(kMissingId);
+        sim.server.failStatement(Catalogue::Fill(Catalogue::kObjectLookUp, {failing, failing, failing}),
+                                 Refused());
+        sim.server.answerStatement(Catalogue::Fill(Catalogue::kObjectLookUp, {missing, missing, missing}),
+                                   Catalogue::Table({"KIND", "SCHEMA", "NAME"}, {}));
     }
-    // Command 33015 with user dba and no database; the root expanded unless bExpand is false.
-    ATreeElement* ConnectRoot(bool bExpand = true)
+    // The tables' numbers as the catalogue counts them (from 1001, in the order added), and two
+    // numbers of no object.
+    static constexpr int kOrders = 1001, kItems = 1002, kOrdersView = 1003, kBigView = 1004;
+    static constexpr int kFailingId = 999, kMissingId = 998;
+
+    // Command 33015 with the user (dba) and no database; the root expanded unless bExpand is false.
+    ATreeElement* ConnectRoot(bool bExpand = true, const char* pszUser = "dba")
     {
         ATreeElement* pRoot =
             RunConnectCommand(33015,
@@ -73,7 +111,7 @@ protected:
                                   auto* pLogin = dynamic_cast<AAnalyticLoginDlg*>(pWnd);
                                   if (pLogin == nullptr)
                                       return;
-                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, "dba");
+                                  pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdUser, pszUser);
                                   pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdPassword, "pw");
                                   pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdDatabase, "");
                                   pLogin->SetDlgItemText(AAnalyticLoginDlg::kIdConnection, "SIM");
@@ -116,15 +154,17 @@ TEST_F(ATreeAnalyticTreeTest, TheRootShowsSchemasThenAuthorizationsAndTheFolders
     EXPECT_EQ(Labels(pSchemas), (Lines_t{"EMPTY", "HR", "O'NEIL", "SALES"}));
     EXPECT_EQ(Labels(Open(pRoot, "Authorizations")), (Lines_t{"CLERK", "DBA"}));
     ATreeElement* pSales = Open(pSchemas, "SALES");
-    EXPECT_EQ(Folders(pSales), (std::vector<std::pair<std::string, int>>{
-                                   {"Tables [2]", 227}, {"Views [2]", 228}, {"Domains [2]", 233}}));
+    EXPECT_EQ(
+        Folders(pSales),
+        (std::vector<std::pair<std::string, int>>{
+            {"Tables [2]", 227}, {"Views [2]", 228}, {"Domains [2]", 233}, {"Grants Received [1]", 242}}));
     EXPECT_EQ(Labels(Open(pSales, "Tables")), (Lines_t{"ITEMS", "ORDERS"}));
     EXPECT_EQ(Labels(Open(pSales, "Views")), (Lines_t{"V_BIG", "V_ORDERS"}));
     // The server's own domains are listed like any other.
     EXPECT_EQ(Labels(Open(pSales, "Domains")), (Lines_t{"MONEY", "_FLAG"}));
     // A schema without objects: its folders show no count and no expand button.
     ATreeElement* pEmpty = Open(pSchemas, "EMPTY");
-    EXPECT_EQ(Labels(pEmpty), (Lines_t{"Tables", "Views", "Domains"}));
+    EXPECT_EQ(Labels(pEmpty), (Lines_t{"Tables", "Views", "Domains", "Grants Received"}));
     for (ATreeElement* pFolder : Children(pEmpty))
         EXPECT_FALSE(pFolder->HasDummyElement()) << Label(pFolder);
     // The quote of a schema's name reaches the server doubled.
@@ -140,7 +180,8 @@ TEST_F(ATreeAnalyticTreeTest, ColumnsCarryTheirTypesAndDomainsAndKeysListTheirOw
     ASSERT_NE(pRoot, nullptr) << FirstBox();
     ATreeElement* pSales = Sales(pRoot);
     ATreeElement* pOrders = Open(Open(pSales, "Tables"), "ORDERS");
-    EXPECT_EQ(Labels(pOrders), (Lines_t{"Columns [5]", "Constraints [3]"}));
+    EXPECT_EQ(Labels(pOrders),
+              (Lines_t{"Columns [5]", "Constraints [3]", "Grants Received [5]", "Dependent Objects [1]"}));
     ATreeElement* pColumns = Open(pOrders, "Columns");
     // A table column names its domain bare and shows the domain's image; "_" domains stay out.
     EXPECT_EQ(Labels(pColumns), (Lines_t{"ID INTEGER", "NAME VARCHAR(30)", "PRICE DECIMAL(10,2) (MONEY)",
@@ -150,7 +191,8 @@ TEST_F(ATreeAnalyticTreeTest, ColumnsCarryTheirTypesAndDomainsAndKeysListTheirOw
     EXPECT_EQ(pPrice->GetStoredStringParameter(3), "MONEY");
     EXPECT_EQ(pPrice->GetObjectName(), "ORDERS");
     EXPECT_EQ(pPrice->GetElementType(), 1013);
-    EXPECT_FALSE(pPrice->HasDummyElement());
+    // A column announces its grants folder.
+    EXPECT_TRUE(pPrice->HasDummyElement());
     // A view column's domain is qualified by its schema.
     ATreeElement* pViewColumns = Open(Open(Open(pSales, "Views"), "V_ORDERS"), "Columns");
     EXPECT_EQ(Labels(pViewColumns),
@@ -358,8 +400,13 @@ TEST_F(ATreeAnalyticTreeTest, AProjectReopensWithoutAStatement)
 {
     ATreeElement* pRoot = ConnectRoot();
     ASSERT_NE(pRoot, nullptr) << FirstBox();
-    const Lines_t columns = Labels(Open(Open(Open(Sales(pRoot), "Tables"), "ORDERS"), "Columns"));
+    ATreeElement* pOrders = Open(Open(Sales(pRoot), "Tables"), "ORDERS");
+    const Lines_t columns = Labels(Open(pOrders, "Columns"));
     ASSERT_EQ(columns.size(), 5u);
+    // The grants and dependency folders, open, read back without a statement as well.
+    const Lines_t grants = Labels(Open(pOrders, "Grants Received"));
+    ASSERT_EQ(grants.size(), 5u);
+    ASSERT_EQ(Labels(Open(pOrders, "Dependent Objects")), (Lines_t{"SALES.V_ORDERS"}));
     const std::string project = SaveAndRestart("sand-tree-project");
     ASSERT_FALSE(project.empty());
     EXPECT_EQ(OpenProjectCountingCursors(project), 0) << FirstBox();
@@ -373,10 +420,14 @@ TEST_F(ATreeAnalyticTreeTest, AProjectReopensWithoutAStatement)
     ASSERT_NE(pSales, nullptr);
     ATreeElement* pTables = Find(pSales, "Tables");
     ASSERT_NE(pTables, nullptr);
-    ATreeElement* pOrders = Find(pTables, "ORDERS");
-    ASSERT_NE(pOrders, nullptr);
-    ASSERT_FALSE(Children(pOrders).empty());
-    EXPECT_EQ(Labels(Children(pOrders)[0]), columns);
+    ATreeElement* pReread = Find(pTables, "ORDERS");
+    ASSERT_NE(pReread, nullptr);
+    ASSERT_EQ(Children(pReread).size(), 4u);
+    EXPECT_EQ(Labels(Children(pReread)[0]), columns);
+    EXPECT_EQ(Labels(Children(pReread)[2]).size(), grants.size());
+    EXPECT_EQ(Children(pReread)[2]->GetElementType(), 1021);
+    EXPECT_EQ(Image(Children(pReread)[2]), 242);
+    EXPECT_EQ(Labels(Children(pReread)[3]), (Lines_t{"SALES.V_ORDERS"}));
 }
 
 TEST_F(ATreeAnalyticTreeTest, TheTreeOpensWithTheKeyboard)
@@ -419,4 +470,156 @@ TEST_F(ATreeAnalyticTreeTest, UsersAndGrantsAreExpandableOnlyWhileTheirChildrenA
     EXPECT_TRUE(pMade->IsMade());
     EXPECT_EQ(pMade->GetElementType(), 1022);
     EXPECT_TRUE(pMade->HasDummyElement());
+}
+
+TEST_F(ATreeAnalyticTreeTest, GrantsAreMadeForTheSchemasUserOrSystemAndReceivedOtherwise)
+{
+    // The made or received folder of each kind, by the login user: its label with the count and
+    // image, and its grants, as many as the count says, with their images.
+    const struct
+    {
+        const char* pszUser;
+        bool bMade;
+        Lines_t schema, table, column, domain;
+    } cases[] = {
+        {"SALES",
+         true,
+         {" Usage to CLERK - Grantable: N", " Select to DBA - Grantable: Y"},
+         {" Select to CLERK - Grantable: N", "DBA made Grant  Insert to CLERK - Grantable: Y",
+          " Delete to HR - Grantable: N", " Update to CLERK - Grantable: N", " X to CLERK - Grantable: N"},
+         {" Update to CLERK - Grantable: Y"},
+         {" Usage to CLERK - Grantable: N"}},
+        {"SYSTEM",
+         true,
+         {" Usage to CLERK - Grantable: N", " Select to DBA - Grantable: Y"},
+         {" Select to CLERK - Grantable: N", "DBA made Grant  Insert to CLERK - Grantable: Y",
+          " Delete to HR - Grantable: N", " Update to CLERK - Grantable: N", " X to CLERK - Grantable: N"},
+         {" Update to CLERK - Grantable: Y"},
+         {" Usage to CLERK - Grantable: N"}},
+        {"dba",
+         false,
+         {" Usage - Grantable: N"},
+         {" Select - Grantable: N", "DBA made Grant  Insert - Grantable: Y", " Delete - Grantable: N",
+          " Update - Grantable: N", " X - Grantable: N"},
+         {" Update - Grantable: Y"},
+         {" Usage - Grantable: N"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszUser);
+        ATreeElement* pRoot = ConnectRoot(true, c.pszUser);
+        ASSERT_NE(pRoot, nullptr) << FirstBox();
+        const std::string folder = c.bMade ? "Grants Made" : "Grants Received";
+        const int nImage = c.bMade ? 241 : 242;
+        ATreeElement* pSales = Sales(pRoot);
+        ATreeElement* pOrders = Open(Open(pSales, "Tables"), "ORDERS");
+        ATreeElement* pPrice = Open(Open(pOrders, "Columns"), "PRICE DECIMAL(10,2) (MONEY)");
+        ATreeElement* pMoney = Open(Open(pSales, "Domains"), "MONEY");
+        ASSERT_TRUE(pOrders && pPrice && pMoney);
+        for (auto [pNode, pGrants] :
+             {std::pair{pSales, &c.schema}, {pOrders, &c.table}, {pPrice, &c.column}, {pMoney, &c.domain}})
+        {
+            ATreeElement* pFolder = Find(pNode, folder);
+            ASSERT_NE(pFolder, nullptr) << Label(pNode);
+            EXPECT_EQ(Label(pFolder), folder + " [" + std::to_string(pGrants->size()) + "]");
+            EXPECT_EQ(Image(pFolder), nImage);
+            EXPECT_EQ(pFolder->GetElementType(), 1021);
+            Expand(pFolder);
+            EXPECT_EQ(Labels(pFolder), *pGrants) << Label(pNode);
+            EXPECT_EQ(Images(pFolder), std::vector<int>(pGrants->size(), nImage));
+        }
+        EXPECT_EQ(Children(pPrice).size(), 1u);
+        EXPECT_EQ(Children(pMoney).size(), 2u);
+    }
+    // SYSTEM sees every schema's grants as made; an ordinary user those of its namesake only.
+    ATreeElement* pSystem = ConnectRoot(true, "SYSTEM");
+    ASSERT_NE(pSystem, nullptr);
+    EXPECT_EQ(Label(Find(Open(Open(pSystem, "Schemas"), "HR"), "Grants Made")), "Grants Made");
+    ATreeElement* pSalesUser = ConnectRoot(true, "SALES");
+    ASSERT_NE(pSalesUser, nullptr);
+    ATreeElement* pHr = Open(Open(pSalesUser, "Schemas"), "HR");
+    ATreeElement* pReceived = Open(pHr, "Grants Received");
+    ASSERT_NE(pReceived, nullptr);
+    EXPECT_EQ(Labels(pReceived), (Lines_t{"SALES made Grant  Select - Grantable: Y"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeAnalyticTreeTest, GrantFoldersDoubleTheQuotesOfTheirNames)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSchema = Open(Open(pRoot, "Schemas"), "O'NEIL");
+    ATreeElement* pTable = Open(Open(pSchema, "Tables"), "T'1");
+    ATreeElement* pColumn = Open(Open(pTable, "Columns"), "A INTEGER");
+    ASSERT_TRUE(pTable && pColumn);
+    EXPECT_EQ(Labels(Open(pSchema, "Grants Received")), (Lines_t{" Usage - Grantable: N"}));
+    EXPECT_EQ(Labels(Open(pTable, "Grants Received")), (Lines_t{" Select - Grantable: N"}));
+    EXPECT_EQ(Labels(Open(pColumn, "Grants Received")), (Lines_t{"DBA made Grant  Select - Grantable: N"}));
+    EXPECT_EQ(Label(Find(pTable, "Dependent Objects")), "Dependent Objects");
+    // The folder's listing went out with the names' quotes doubled.
+    const Lines_t statements = sim.server.statements();
+    EXPECT_NE(std::find(statements.begin(), statements.end(),
+                        Normal(Catalogue::Fill(Catalogue::kColumnGrants, {"O'NEIL", "T'1", "A"}))),
+              statements.end());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeAnalyticTreeTest, DependencyFoldersWalkFromObjectsToTheirViewsAndBack)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSales = Sales(pRoot);
+    ATreeElement* pOrdersView = Open(Open(pSales, "Views"), "V_ORDERS");
+    ASSERT_NE(pOrdersView, nullptr);
+    EXPECT_EQ(Labels(pOrdersView), (Lines_t{"Columns [5]", "Dependent On [2]", "Dependent Objects [1]"}));
+    // A view on two tables: two table nodes, named schema.table, that expand into their folders.
+    ATreeElement* pOn = Open(pOrdersView, "Dependent On");
+    EXPECT_EQ(Folders(pOn),
+              (std::vector<std::pair<std::string, int>>{{"SALES.ORDERS", 227}, {"SALES.ITEMS", 227}}));
+    EXPECT_EQ(pOn->GetElementType(), 1024);
+    EXPECT_EQ(Image(pOn), 243);
+    ATreeElement* pOrders = Open(pOn, "SALES.ORDERS");
+    ASSERT_NE(pOrders, nullptr);
+    EXPECT_EQ(pOrders->GetObjectName(), "ORDERS");
+    EXPECT_EQ(Labels(pOrders),
+              (Lines_t{"Columns [5]", "Constraints [3]", "Grants Received [5]", "Dependent Objects [1]"}));
+    // ... and back: the table's dependent views, a view's, a domain's.
+    ATreeElement* pDependents = Open(pOrders, "Dependent Objects");
+    EXPECT_EQ(Folders(pDependents), (std::vector<std::pair<std::string, int>>{{"SALES.V_ORDERS", 228}}));
+    EXPECT_EQ(pDependents->GetElementType(), 1023);
+    EXPECT_EQ(Image(pDependents), 244);
+    EXPECT_EQ(Labels(Open(Open(pDependents, "SALES.V_ORDERS"), "Dependent Objects")),
+              (Lines_t{"SALES.V_BIG"}));
+    ATreeElement* pMoney = Open(Open(pSales, "Domains"), "MONEY");
+    EXPECT_EQ(Labels(pMoney), (Lines_t{"Grants Received [1]", "Dependent Objects [1]"}));
+    EXPECT_EQ(Labels(Open(pMoney, "Dependent Objects")), (Lines_t{"SALES.V_BIG"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+
+    // V_BIG on a view, a domain, an id whose look-up fails (its box, once; no node) and one not
+    // found (no node): the listing goes on past both.
+    ATreeElement* pBig = Open(Open(pSales, "Views"), "V_BIG");
+    ATreeElement* pBigOn = Open(pBig, "Dependent On");
+    ASSERT_NE(pBigOn, nullptr);
+    EXPECT_EQ(Label(pBigOn), "Dependent On [4]");
+    EXPECT_EQ(Folders(pBigOn),
+              (std::vector<std::pair<std::string, int>>{{"SALES.MONEY", 233}, {"SALES.V_ORDERS", 228}}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("object is in use"), std::string::npos) << boxes[0];
+    // The domain node found there opens its folders too.
+    EXPECT_EQ(Labels(Open(pBigOn, "SALES.MONEY")), (Lines_t{"Grants Received [1]", "Dependent Objects [1]"}));
+}
+
+TEST_F(ATreeAnalyticTreeTest, AnIdThatIsNoNumberMakesNoLookUp)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    Mark();
+    CString kind("x"), schema("x"), name("x");
+    ATreeAnalyticDependentObjRoot::ResolveObject(pRoot->GetConnection(), "1 OR 1=1", kind, schema, name);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(kind.IsEmpty() && schema.IsEmpty() && name.IsEmpty());
+    // A number, blanks around it, goes in as it is; the kind comes back trimmed.
+    ATreeAnalyticDependentObjRoot::ResolveObject(pRoot->GetConnection(), " 1004 ", kind, schema, name);
+    EXPECT_EQ(Sent(), (Lines_t{Normal(Catalogue::Fill(Catalogue::kObjectLookUp, {"1004", "1004", "1004"}))}));
+    EXPECT_EQ(std::string(kind + "|" + schema + "|" + name), "VIEW|SALES|V_BIG");
 }

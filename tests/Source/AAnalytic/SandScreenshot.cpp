@@ -4,12 +4,18 @@
 // Connect to Sand Analytic Server, renders the login with a saved profile into
 // docs/screenshots/sand-login.png, presses OK and renders the main window with the new root into
 // sand-root.png, then opens Schemas, a schema, Tables, a table and its Columns and Constraints
-// over a small catalogue and renders the tree into sand-tree.png; then, in a second run, Connect to
-// Sand Searchable Archive with the same server and its archive repository, and renders Schemas, a
-// schema's Tables and an archived table's Columns into sand-archiver-tree.png. Run from the source root:
+// over a small catalogue and renders the tree into sand-tree.png; then Add object on a schema's
+// Domains opens the domain form (sand-domain-form.png) and Alter object on an authorization the
+// user form (sand-user-form.png); then, in a second run, Connect to Sand Searchable Archive with
+// the same server and its archive repository, and renders Schemas, a schema's Tables and an
+// archived table's Columns into sand-archiver-tree.png. Run from the source root:
 // build/bin/sand_screenshot [folder].
 #include "AAnalytic/AAnalyticLoginDlg.h"
 #include "AArchiver/AArchiverLoginDlg.h"
+#include "ATabChildFrm.h"
+#include "CMainFrame.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"
 #include "CTarvikApp.h"
 #include "NucleusSimCatalogue.h"
 #include "NucleusSimServer.h"
@@ -54,7 +60,22 @@ int main(int argc, char** argv)
     catalogue.AddArchiveTable("SALES", "CUSTOMERS");
     catalogue.AddArchiveFile("SALES", "ORDERS", {"ORDER_NO", "CUSTOMER", "AMOUNT"});
     catalogue.AddArchiveFile("SALES", "ORDERS", {"ORDER_NO", "ORDERED"});
+    catalogue.AddGrant({"TABLE", "SALES", "ORDERS", "", "SALES", "ANN", "S", "N"});
     catalogue.Install(server);
+    // What the domain and user forms read.
+    server.answerStatement("SELECT name FROM   schemas ORDER BY name",
+                           NucleusSimCatalogue::Table({"NAME"}, {{"HR"}, {"SALES"}}));
+    server.answerStatement("SELECT name FROM schemas ORDER BY name",
+                           NucleusSimCatalogue::Table({"NAME"}, {{"HR"}, {"SALES"}}));
+    server.answerStatement("SELECT name FROM authorizations ORDER BY name",
+                           NucleusSimCatalogue::Table({"NAME"}, {{"ANN"}, {"DBA"}}));
+    server.answerStatement(
+        "SELECT d.name FROM system.domains d, system.schemas s WHERE  d.schemaid = s.schemaid AND "
+        "s.name = 'SALES' ORDER BY d.name",
+        NucleusSimCatalogue::Table({"NAME"}, {{"CODE"}, {"MONEY"}}));
+    server.answerStatement(AAnalyticUserDlg::BuildSelectSQL("DBA").GetString(),
+                           NucleusSimCatalogue::Table({"NAME", "CREATED", "DEFSCHEMA", "CREATOR"},
+                                                      {{"DBA", "2026-01-05 10:00:00", "SALES", "SYSTEM"}}));
 
     int failures = 0;
     {
@@ -79,6 +100,31 @@ int main(int argc, char** argv)
         if (!run.OpenTreePath({"", "Schemas", "SALES", "Tables", "ORDERS", "Columns"}) ||
             !run.OpenTreePath({"", "Schemas", "SALES", "Tables", "ORDERS", "Constraints", "UK_ORDERS"}) ||
             !run.SaveMainWindow(folder + "/sand-tree.png"))
+            ++failures;
+        // Add object on the schema's Domains: the domain form, a DECIMAL domain typed in.
+        if (!run.OpenTreePath({"", "Schemas", "SALES", "Domains"}, false))
+            ++failures;
+        run.Frame()->SetAddObjectEnabled(TRUE);
+        run.Frame()->SendMessage(WM_COMMAND, 32843);
+        if (auto* pFrame = dynamic_cast<ATabChildFrm*>(run.Frame()->MDIGetActive()))
+            if (CView* pForm = pFrame->GetTabView(0))
+            {
+                pForm->GetDlgItem(AAnalyticDomainDlg::IDC_DOMAIN)->SetWindowText("AMOUNT");
+                auto* pType = static_cast<CComboBox*>(pForm->GetDlgItem(AAnalyticDomainDlg::IDC_TYPE));
+                pType->SetCurSel(pType->FindStringExact(-1, "DECIMAL"));
+                pForm->SendMessage(WM_COMMAND, MAKEWPARAM(AAnalyticDomainDlg::IDC_TYPE, CBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(pType->GetSafeHwnd()));
+                pForm->GetDlgItem(AAnalyticDomainDlg::IDC_LENGTH)->SetWindowText("12");
+                pForm->GetDlgItem(AAnalyticDomainDlg::IDC_SCALE)->SetWindowText("2");
+            }
+        if (run.Frame()->MDIGetActive() == nullptr || !run.SaveMainWindow(folder + "/sand-domain-form.png"))
+            ++failures;
+        // Alter object on the authorization DBA: the user form with DBA loaded.
+        if (!run.OpenTreePath({"", "Authorizations", "DBA"}, false))
+            ++failures;
+        run.Frame()->SetAlterObjectEnabled(TRUE);
+        run.Frame()->SendMessage(WM_COMMAND, 32844);
+        if (run.Frame()->MDIGetActive() == nullptr || !run.SaveMainWindow(folder + "/sand-user-form.png"))
             ++failures;
     }
     {

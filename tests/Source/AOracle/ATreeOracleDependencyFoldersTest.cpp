@@ -525,9 +525,9 @@ TEST_F(OracleDependencyFoldersTest, GrantsFolderOfALowerCaseLoginShowsItsOwnGran
             EXPECT_FALSE(pGrant->HasDummyElement()) << "a leaf";
         }
     }
-    EXPECT_EQ(ATreeOracleGrantMadeRoot::GrantLabel("APP", "APP", "BOB", "SELECT", "NO", TRUE),
+    EXPECT_EQ(ATreeElement::GrantLabel("APP", "APP", "BOB", "SELECT", "NO", TRUE),
               " SELECT to BOB - Grantable: NO");
-    EXPECT_EQ(ATreeOracleGrantMadeRoot::GrantLabel("APP", "X", "BOB", "SELECT", "NO", FALSE),
+    EXPECT_EQ(ATreeElement::GrantLabel("APP", "X", "BOB", "SELECT", "NO", FALSE),
               "X made Grant  SELECT - Grantable: NO");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -5,14 +5,18 @@
 // columns and indexes (two databases with a table CUSTOMER each, a table named with a quote),
 // column, function and user labels, "guest" left out of the users and their count, the user
 // drop (its statement, output lines, a refused drop keeping the node, a clone sending nothing),
-// the count rules, the statements sent, menus, focus and forms, a project read without a
-// statement, and the tree opened with the keyboard from the connect command on.
+// the count rules, the statements sent, menus, focus and forms, the user form itself (loaded from
+// a user node, empty from the folder, its save sending nothing, its context help), a project
+// read without a statement, and the tree opened with the keyboard from the connect command on.
 #include "VelocisLoginTest.h"
 
 #include "AVelocis/ATreeVelocisDatabase.h"
 #include "AVelocis/ATreeVelocisTable.h"
 #include "AVelocis/ATreeVelocisUser.h"
+#include "CMainFrame.h"
 #include "CTarvikAppTestHooks.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
 #include "Source/WorkTreeReaders.h"
 
 #include <algorithm>
@@ -33,6 +37,23 @@ protected:
         if (pRoot && bExpand)
             Expand(pRoot);
         return pRoot;
+    }
+    // The form of the active window, or null.
+    AVelocisUserDlg* ActiveUserForm()
+    {
+        auto* pFrame = dynamic_cast<AVelocisUserChildFrame*>(m_pApp->GetMainFrame()->MDIGetActive());
+        return pFrame ? dynamic_cast<AVelocisUserDlg*>(pFrame->GetActiveView()) : nullptr;
+    }
+    static Lines_t Items(OracleIconListBox* pBox)
+    {
+        Lines_t items;
+        for (int i = 0; pBox && i < pBox->GetCount(); ++i)
+            items.emplace_back(pBox->ReadItemText(i).GetString());
+        return items;
+    }
+    std::string Output() const
+    {
+        return static_cast<LPCTSTR>(m_pApp->GetMainFrame()->GetOutputBar()->GetMessageText());
     }
     bool Sent(const std::string& statement) const
     {
@@ -321,5 +342,63 @@ TEST_F(ATreeVelocisTreeTest, TheTreeOpensWithTheKeyboardFromTheConnectCommand)
     ASSERT_TRUE(AfxTestKeyPress(pTree, "Right"));
     EXPECT_EQ(Sorted(Labels(WorkBar()->GetElement(pTree->GetSelectedItem()))),
               (Lines_t{"BALANCE DECIMAL(10,2)", "CREATED DATE", "CUST_ID INTEGER", "NAME VARCHAR(40)"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeVelocisTreeTest, TheUserFormShowsAndReloadsAUserAndSendsNothingOnSave)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pUsers = Open(pRoot, "Users");
+    ATreeElement* pAnn = Children(pUsers)[0];
+    // From a user node (a double click while ExpandOnDoubleClick is "0"): the user loaded, every
+    // user listed, the User box disabled; the title names the user.
+    Settings().m_sExpandOnDoubleClick = "0";
+    DoubleClick(pAnn);
+    AVelocisUserDlg* pForm = ActiveUserForm();
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_TRUE(pForm->IsExistingObject());
+    auto* pUser = static_cast<OracleIconListBox*>(pForm->GetDlgItem(AVelocisUserDlg::IDC_USER));
+    ASSERT_NE(pUser, nullptr);
+    EXPECT_EQ(Sorted(Items(pUser)), (Lines_t{"ann", "bob", "guest"}));
+    EXPECT_EQ(std::string(pUser->GetSelectedText(TRUE).GetString()), "ann");
+    EXPECT_FALSE(pUser->IsWindowEnabled());
+    EXPECT_EQ(std::string(pForm->GetDocument()->GetTitle().GetString())
+                  .rfind("User : [ann] / Birdstep RDM Server Database ", 0),
+              0u)
+        << pForm->GetDocument()->GetTitle().GetString();
+    EXPECT_TRUE(Sent("SELECT name FROM   sysuser WHERE  name = 'ann'"));
+    // Save: nothing but the reload's reads goes out, and the line says "altered".
+    const size_t nBefore = standIn.Statements().size();
+    pForm->SaveObject();
+    EXPECT_NE(Output().find("User ann has been altered."), std::string::npos) << Output();
+    const auto statements = standIn.Statements();
+    for (size_t i = nBefore; i < statements.size(); ++i)
+    {
+        CString head = statements[i].Left(7);
+        EXPECT_EQ(head.MakeUpper(), "SELECT ") << statements[i].GetString();
+    }
+    // Context help of the User box, the admin privilege level and the home device.
+    const DWORD* pHelp = pForm->GetHelpIDs();
+    Lines_t help;
+    for (; pHelp && pHelp[0] != 0; pHelp += 2)
+        help.push_back(std::to_string(pHelp[0]) + " " + std::to_string(pHelp[1]));
+    EXPECT_EQ(help, (Lines_t{"1357 301", "1008 302", "1358 303"}));
+    pForm->GetParentFrame()->DestroyWindow();
+
+    // From the Users folder: the User box enabled, nothing selected.
+    pUsers->OnNewObject();
+    pForm = ActiveUserForm();
+    ASSERT_NE(pForm, nullptr);
+    EXPECT_FALSE(pForm->IsExistingObject());
+    EXPECT_EQ(pForm->GetTreeElement(), pUsers);
+    pUser = static_cast<OracleIconListBox*>(pForm->GetDlgItem(AVelocisUserDlg::IDC_USER));
+    EXPECT_EQ(Items(pUser).size(), 3u);
+    EXPECT_TRUE(pUser->IsWindowEnabled());
+    EXPECT_EQ(pUser->GetCurSel(), -1);
+    pForm->GetParentFrame()->DestroyWindow();
+    // A name with a quote goes into the load query doubled.
+    EXPECT_EQ(AVelocisUserDlg::BuildSelectSQL("o'hara"),
+              "SELECT name FROM   sysuser WHERE  name = 'o''hara'");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

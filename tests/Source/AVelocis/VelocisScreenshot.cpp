@@ -4,8 +4,9 @@
 // SQLite file with the tree tests' catalogue (testing/velocis/velocis-catalogue.sql) as the data
 // source VELOCISDB; sends Connect to Birdstep RDM(Velocis), fills the login and renders it into
 // docs/screenshots/velocis-login.png, presses OK, opens the root, Databases, SALES, Tables,
-// CUSTOMER and its Columns and renders the main window into velocis-tree.png. Run from the source
-// root: build/bin/velocis_screenshot [folder].
+// CUSTOMER and its Columns and renders the main window into velocis-tree.png; then Alter object on
+// the user ann opens the user form, rendered into velocis-user-form.png. Run from the source root:
+// build/bin/velocis_screenshot [folder].
 #include "Dialogs/VelocisDialogs/AVelocisLoginDlg.h"
 #include "OdbcTestSources.h"
 #include "ProgramScreenshotRun.h"
@@ -66,6 +67,13 @@ int main(int argc, char** argv)
                 });
     if (!run.OpenTreePath({"", "Databases", "SALES", "Tables", "CUSTOMER", "Columns"}) ||
         !run.SaveMainWindow(folder + "/velocis-tree.png"))
+        ++failures;
+    // Alter object on the user ann: the user form with ann loaded.
+    if (!run.OpenTreePath({"", "Users", "ann"}, false))
+        ++failures;
+    run.Frame()->SetAlterObjectEnabled(TRUE);
+    run.Frame()->SendMessage(WM_COMMAND, 32844);
+    if (run.Frame()->MDIGetActive() == nullptr || !run.SaveMainWindow(folder + "/velocis-user-form.png"))
         ++failures;
     std::filesystem::remove_all(work);
     return failures == 0 ? 0 : 1;
