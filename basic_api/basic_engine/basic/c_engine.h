@@ -21,8 +21,8 @@
 class c_engine
 {
 public:
-    // Registers the built-in constants TRUE, FALSE and pi and the names and argument counts of the
-    // built-in functions (their procedures come with the interpreter and are null until then).
+    // Registers the built-in constants TRUE, FALSE and pi and the 33 built-in functions with their
+    // argument counts and procedures (math_extensions, string_extensions, cast_extensions).
     c_engine();
     c_engine(const c_engine&) = delete;
     c_engine& operator=(const c_engine&) = delete;
