@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Script engine: c_obj_function_atom (kind 17), a host object function called as a statement (its result is dropped): the
-// statement selects the member path, then calls the member on the path's last object.
+// Script engine: c_obj_function_atom (kind 17), a host object function called as a statement (its result is
+// dropped): the statement selects the member path, then calls the member on the path's last object.
 #pragma once
 
 #include "basic/atoms/c_atom.h"

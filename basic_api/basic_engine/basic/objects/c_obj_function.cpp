@@ -11,8 +11,8 @@ BasicVariant& c_obj_function::Call(BasicVariant& result) const
     std::vector<BasicVariant> values = m_arguments.Evaluate();
     BasicVariant value(0);
     if (m_pObject)
-        m_pObject->CallFunction(m_name, static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(),
-                                &value);
+        m_pObject->CallFunction(m_name, static_cast<int32_t>(values.size()),
+                                values.empty() ? nullptr : values.data(), &value);
     result.Assign(value);
     return result;
 }

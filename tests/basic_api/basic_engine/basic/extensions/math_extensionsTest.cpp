@@ -48,7 +48,8 @@ TEST(math_extensionsTest, FunctionsGiveTheLibraryResults)
 {
     EXPECT_EQ(FloatingOf(Call(math_extensions::Sqr, {BasicVariant(9)})), 3.0);
     EXPECT_EQ(FloatingOf(Call(math_extensions::Hypot, {BasicVariant(3), BasicVariant(4)})), 5.0);
-    EXPECT_EQ(FloatingOf(Call(math_extensions::Atan2, {BasicVariant(1), BasicVariant(0)})), 3.141592653589793 / 2);
+    EXPECT_EQ(FloatingOf(Call(math_extensions::Atan2, {BasicVariant(1), BasicVariant(0)})),
+              3.141592653589793 / 2);
     EXPECT_EQ(FloatingOf(Call(math_extensions::Exp, {BasicVariant(0)})), 1.0);
     EXPECT_EQ(FloatingOf(Call(math_extensions::Log10, {BasicVariant(1000)})), 3.0);
     EXPECT_EQ(FloatingOf(Call(math_extensions::Cos, {BasicVariant(0)})), 1.0);

@@ -50,7 +50,9 @@ TEST(string_extensionsTest, LenCountsTheTextOfEveryType)
 TEST(string_extensionsTest, InstrCountsFromZero)
 {
     const BasicVariant t = Text("abcabc");
-    EXPECT_EQ(Call(string_extensions::Instr, {t, Call(string_extensions::Chr, {BasicVariant(99)})}).GetInteger(), 2);
+    EXPECT_EQ(
+        Call(string_extensions::Instr, {t, Call(string_extensions::Chr, {BasicVariant(99)})}).GetInteger(),
+        2);
     EXPECT_EQ(Call(string_extensions::Instr, {t, Text("x")}).GetInteger(), -1);
     EXPECT_EQ(Call(string_extensions::Instr, {t, Text("")}).GetInteger(), 0);
     EXPECT_EQ(Call(string_extensions::Instr, {t, Text("C")}).GetInteger(), -1); // with case
@@ -111,7 +113,9 @@ TEST(string_extensionsTest, ChrTakesTheLowByteOfEachArgumentAndAscReadsItSigned)
     EXPECT_EQ(TextOf(Call(string_extensions::Chr, {BasicVariant(321)})), "A");
     EXPECT_EQ(TextOf(Call(string_extensions::Chr, {})), "");
 
-    EXPECT_EQ(Call(string_extensions::Asc, {Call(string_extensions::Chr, {BasicVariant(65)})}).GetInteger(), 65);
-    EXPECT_EQ(Call(string_extensions::Asc, {Call(string_extensions::Chr, {BasicVariant(233)})}).GetInteger(), -23);
+    EXPECT_EQ(Call(string_extensions::Asc, {Call(string_extensions::Chr, {BasicVariant(65)})}).GetInteger(),
+              65);
+    EXPECT_EQ(Call(string_extensions::Asc, {Call(string_extensions::Chr, {BasicVariant(233)})}).GetInteger(),
+              -23);
     EXPECT_EQ(Call(string_extensions::Asc, {Text("")}).GetInteger(), 0);
 }
