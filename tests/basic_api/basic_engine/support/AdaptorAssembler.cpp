@@ -443,6 +443,11 @@ bool AdaptorAssembler::HasGlobal(const char* pszName)
     return m_callStack.GetGlobalTable().Find(pszName) != 0;
 }
 
+void AdaptorAssembler::Beep(int32_t nFrequency, int32_t nMilliseconds)
+{
+    m_beeps.push_back(std::to_string(nFrequency) + "/" + std::to_string(nMilliseconds));
+}
+
 void AdaptorAssembler::ReportError(const char* pszText, int32_t nLine)
 {
     m_errors.push_back({nLine, pszText});

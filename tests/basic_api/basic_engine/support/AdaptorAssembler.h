@@ -19,6 +19,7 @@
 #include "basic/c_engine_notifier.h"
 #include "basic/extensions/c_ext_func_entry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -143,7 +144,12 @@ public:
     // ---- The host ----
     void PostToHost(UINT, WPARAM, LPARAM) override {}
     void ReportError(const char* pszText, int32_t nLine) override;
-    bool IsStopRequested() const override { return false; }
+    bool IsStopRequested() const override { return m_bStop.load(); }
+    // The host's stop flag (the engine sets the I/O event as well; tests do that themselves).
+    void RequestStop() { m_bStop.store(true); }
+    // Beeps are recorded, "frequency/milliseconds" each.
+    void Beep(int32_t nFrequency, int32_t nMilliseconds) override;
+    const std::vector<std::string>& Beeps() const { return m_beeps; }
 
 private:
     c_expression* Node(int32_t nKind);
@@ -164,4 +170,6 @@ private:
     c_atom* m_pMain = nullptr; // the first main statement
     c_end_sub_atom* m_pLastEnd = nullptr;
     std::vector<Error> m_errors;
+    std::vector<std::string> m_beeps;
+    std::atomic<bool> m_bStop{false};
 };

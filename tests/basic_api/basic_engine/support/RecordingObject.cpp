@@ -43,7 +43,8 @@ int32_t RecordingObject::Logged(int32_t nArgs, BasicVariant* pArgs, BasicVariant
 
 void RecordingObject::Select(int32_t nIndexes, BasicVariant* pFirstIndex)
 {
-    Log().push_back("select " + m_name + " " + std::to_string(nIndexes) + ":" + Values(nIndexes, pFirstIndex));
+    Log().push_back("select " + m_name + " " + std::to_string(nIndexes) + ":" +
+                    Values(nIndexes, pFirstIndex));
 }
 
 int32_t RecordingObject::IsProperty(const char* pszName)

@@ -52,15 +52,15 @@ protected:
 
 TEST_F(c_obj_getTest, ReadSelectsEveryLevelThenEvaluatesArgumentsThenCalls)
 {
-    c_expression* pRead =
-        a.Method({{pA, {Logged(a.Int(1)), Logged(a.Str("x"))}}, {pB, {}}}, "sum", {Logged(a.Int(2)), a.Float(0.5)});
+    c_expression* pRead = a.Method({{pA, {Logged(a.Int(1)), Logged(a.Str("x"))}}, {pB, {}}}, "sum",
+                                   {Logged(a.Int(2)), a.Float(0.5)});
     std::unique_ptr<c_expression> read(pRead);
     BasicVariant value;
     pRead->Evaluate(value);
     EXPECT_EQ(value.GetType(), BasicVariant::kFloating);
     EXPECT_EQ(value.GetFloating(), 2.5);
-    EXPECT_EQ(RecordingObject::Log(), (Log{"arg 1", "arg x", "select A 2: 1:1 x:0", "select B 0:", "arg 2",
-                                           "call B.Sum 2:1 0.5:2"}));
+    EXPECT_EQ(RecordingObject::Log(),
+              (Log{"arg 1", "arg x", "select A 2: 1:1 x:0", "select B 0:", "arg 2", "call B.Sum 2:1 0.5:2"}));
 
     RecordingObject::Log().clear();
     pRead->Evaluate(value);
@@ -81,9 +81,9 @@ TEST_F(c_obj_getTest, PropertiesAndMissingMembers)
     c_expression* pNone = new c_expression(a.Stack(), a.Table());
     pNone->SetKind(c_expression::kObjectRead);
     pNone->SetObjectRead(new c_obj_get);
-    for (const Row& row : {Row{"unknown property", a.Property({{pA, {}}}, "Missing")},
-                           Row{"unknown function", a.Method({{pA, {}}}, "Missing", {a.Int(3)})},
-                           Row{"no member", pNone}})
+    for (const Row& row :
+         {Row{"unknown property", a.Property({{pA, {}}}, "Missing")},
+          Row{"unknown function", a.Method({{pA, {}}}, "Missing", {a.Int(3)})}, Row{"no member", pNone}})
     {
         BasicVariant value = Evaluated(row.pTree);
         EXPECT_EQ(value.GetType(), BasicVariant::kInteger) << row.pszId;
@@ -106,8 +106,9 @@ TEST_F(c_obj_getTest, AssignmentEvaluatesTheValueBeforeThePath)
     a.AssignProperty({{pA, {}}}, "Missing", a.Int(9));
     a.Assign("after", a.Property({{pA, {}}, {pB, {}}}, "Value"));
     a.Run();
-    EXPECT_EQ(RecordingObject::Log(), (Log{"arg v", "arg 1", "select A 1: 1:1", "select B 0:", "set B.Value v:0",
-                                           "select A 0:", "select A 0:", "select B 0:", "get B.Value"}));
+    EXPECT_EQ(RecordingObject::Log(),
+              (Log{"arg v", "arg 1", "select A 1: 1:1", "select B 0:", "set B.Value v:0",
+                   "select A 0:", "select A 0:", "select B 0:", "get B.Value"}));
     EXPECT_EQ(a.Text("after"), "v");
     EXPECT_TRUE(a.Errors().empty());
 }
@@ -119,6 +120,6 @@ TEST_F(c_obj_getTest, StatementsCallMembersAndDropResults)
     a.SubStatement({{pA, {a.Int(2)}}, {pB, {}}}, "note", {Logged(a.Float(1.5))});
     a.SubStatement({{pA, {}}}, "Missing", {a.Int(1)});
     a.Run();
-    EXPECT_EQ(RecordingObject::Log(), (Log{"select A 0:", "call A.Sum 4:1 1:0", "select A 1: 2:1", "select B 0:",
-                                           "arg 1.5", "sub B.Note 1.5:2", "select A 0:"}));
+    EXPECT_EQ(RecordingObject::Log(), (Log{"select A 0:", "call A.Sum 4:1 1:0", "select A 1: 2:1",
+                                           "select B 0:", "arg 1.5", "sub B.Note 1.5:2", "select A 0:"}));
 }
