@@ -8,6 +8,7 @@
 #include "basic/extensions/string_extensions.h"
 #include "basic/token.h"
 
+#include "core/KernelObjects.h"
 #include "core/StringFormat.h"
 
 #include <cstring>
@@ -61,6 +62,8 @@ const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
 } // namespace
 
 c_engine::c_engine()
+    : m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)), m_terminal(m_hIoEvent),
+      m_inputDialog(m_hIoEvent)
 {
     AddIntegerConstant("TRUE", 1);
     AddIntegerConstant("FALSE", 0);
@@ -69,7 +72,11 @@ c_engine::c_engine()
         AddExtensionFunction(function.pszName, function.nArgCount, function.pProc);
 }
 
-c_engine::~c_engine() = default;
+c_engine::~c_engine()
+{
+    if (m_hIoEvent)
+        CloseHandle(m_hIoEvent);
+}
 
 int c_engine::IsNameTaken(const char* pszName)
 {

@@ -11,7 +11,7 @@ class c_beep_atom : public c_atom
 {
 public:
     static constexpr int32_t kKind = 7;
-    static constexpr int32_t kFrequency = 1000;  // Hz
+    static constexpr int32_t kFrequency = 1000; // Hz
     static constexpr int32_t kMilliseconds = 100;
 
     c_beep_atom(c_atom_table& table, int32_t nLine);

@@ -8,8 +8,8 @@
 
 #include "core/KernelObjects.h"
 
-c_dialog_atom::c_dialog_atom(c_atom_table& table, c_call_stack& callStack, c_input_dialog& dialog, HANDLE hIoEvent,
-                             int32_t nLine)
+c_dialog_atom::c_dialog_atom(c_atom_table& table, c_call_stack& callStack, c_input_dialog& dialog,
+                             HANDLE hIoEvent, int32_t nLine)
     : c_atom(table, kKind, nLine), m_callStack(callStack), m_dialog(dialog), m_hIoEvent(hIoEvent)
 {
 }
@@ -44,7 +44,8 @@ void c_dialog_atom::Execute()
     const int bAnswered = m_table.WaitForAnswer(m_hIoEvent);
     m_dialog.Hide();
     for (int32_t nRow = 0; nRow < m_ncount; ++nRow)
-        m_callStack.Resolve(m_rows[static_cast<size_t>(nRow)].variable).SetFromText(m_dialog.GetRowText(nRow));
+        m_callStack.Resolve(m_rows[static_cast<size_t>(nRow)].variable)
+            .SetFromText(m_dialog.GetRowText(nRow));
     m_table.SetCurrent(bAnswered && m_dialog.GetResult() == 1 ? m_pnext : nullptr);
     m_dialog.ClearRows();
 }

@@ -8,8 +8,8 @@
 
 #include "core/KernelObjects.h"
 
-c_input_atom::c_input_atom(c_atom_table& table, c_call_stack& callStack, c_terminal& terminal, HANDLE hIoEvent,
-                           int32_t nLine)
+c_input_atom::c_input_atom(c_atom_table& table, c_call_stack& callStack, c_terminal& terminal,
+                           HANDLE hIoEvent, int32_t nLine)
     : c_atom(table, kKind, nLine), m_callStack(callStack), m_terminal(terminal), m_hIoEvent(hIoEvent)
 {
 }

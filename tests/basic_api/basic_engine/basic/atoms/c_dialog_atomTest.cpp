@@ -40,7 +40,8 @@ protected:
             [this, nResult](c_input_dialog& d)
             {
                 shownTitle = d.GetTitle();
-                shown = std::string(d.GetLabel(0)) + "=" + d.GetRowText(0) + " " + d.GetLabel(1) + "=" + d.GetRowText(1);
+                shown = std::string(d.GetLabel(0)) + "=" + d.GetRowText(0) + " " + d.GetLabel(1) + "=" +
+                        d.GetRowText(1);
                 d.SetRowText(0, "3.5");
                 d.SetRowText(1, "abc");
                 d.Answer(nResult);

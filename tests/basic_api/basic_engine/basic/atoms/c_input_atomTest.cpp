@@ -24,7 +24,10 @@ protected:
     ~c_input_atomTest() override { CloseHandle(hEvent); }
 
     // input "prompt"; names..., then after = 1 to show whether the run went on.
-    void Input(const char* pszPrompt, std::vector<const char*> names) { Input(a, pszPrompt, std::move(names)); }
+    void Input(const char* pszPrompt, std::vector<const char*> names)
+    {
+        Input(a, pszPrompt, std::move(names));
+    }
     void Input(AdaptorAssembler& a, const char* pszPrompt, std::vector<const char*> names)
     {
         auto* pAtom = a.Statement(new c_input_atom(a.Table(), a.Stack(), terminal, hEvent, a.NextLine()));
@@ -64,10 +67,8 @@ TEST_F(c_input_atomTest, FieldsGoToTheVariablesInOrder)
         std::vector<std::string> expected; // a, b, c; each started as the string "old"
     };
     const Row rows[] = {
-        {"1,2", {"1:1", "2:1", "old:0"}},
-        {"1,2;3,4", {"1:1", "2:1", "3:1"}},
-        {"", {":0", "old:0", "old:0"}},
-        {"12abc;1.5;-3", {"12abc:0", "1.5:2", "-3:1"}},
+        {"1,2", {"1:1", "2:1", "old:0"}},   {"1,2;3,4", {"1:1", "2:1", "3:1"}},
+        {"", {":0", "old:0", "old:0"}},     {"12abc;1.5;-3", {"12abc:0", "1.5:2", "-3:1"}},
         {" x ,,7", {" x :0", ":0", "7:1"}}, // not trimmed
     };
     for (const Row& row : rows)
