@@ -2,31 +2,20 @@
 // Tests of the built-in type tests and casts, called directly as the engine calls a host procedure.
 #include "basic/extensions/cast_extensions.h"
 
+#include "basic_api/basic_engine/support/BuiltinCall.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace
 {
+using BuiltinCall::Floating;
+using BuiltinCall::Text;
+
 BasicVariant Call(BasicExtensionProc pProc, BasicVariant arg)
 {
-    BasicVariant result(0);
-    pProc(1, &arg, &result);
-    return result;
-}
-
-BasicVariant Text(const char* pszText)
-{
-    BasicVariant value;
-    value.SetString(pszText);
-    return value;
-}
-
-BasicVariant Floating(double dValue)
-{
-    BasicVariant value;
-    value.SetFloating(dValue);
-    return value;
+    return BuiltinCall::Call(pProc, {arg});
 }
 } // namespace
 

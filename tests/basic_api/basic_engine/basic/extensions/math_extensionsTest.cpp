@@ -2,6 +2,8 @@
 // Tests of the built-in number functions, called directly as the engine calls a host procedure.
 #include "basic/extensions/math_extensions.h"
 
+#include "basic_api/basic_engine/support/BuiltinCall.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,19 +12,9 @@
 
 namespace
 {
-BasicVariant Floating(double dValue)
-{
-    BasicVariant value;
-    value.SetFloating(dValue);
-    return value;
-}
-
-BasicVariant Call(BasicExtensionProc pProc, std::vector<BasicVariant> args)
-{
-    BasicVariant result(0);
-    pProc(static_cast<int32_t>(args.size()), args.data(), &result);
-    return result;
-}
+using BuiltinCall::Call;
+using BuiltinCall::Floating;
+using BuiltinCall::Text;
 
 double FloatingOf(BasicVariant value)
 {

@@ -2,6 +2,8 @@
 // Tests of the built-in text functions, called directly as the engine calls a host procedure.
 #include "basic/extensions/string_extensions.h"
 
+#include "basic_api/basic_engine/support/BuiltinCall.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,27 +11,9 @@
 
 namespace
 {
-BasicVariant Text(const char* pszText)
-{
-    BasicVariant value;
-    value.SetString(pszText);
-    return value;
-}
-
-BasicVariant Floating(double dValue)
-{
-    BasicVariant value;
-    value.SetFloating(dValue);
-    return value;
-}
-
-// Calls the procedure with the arguments and a fresh result (integer 0), as a call node does.
-BasicVariant Call(BasicExtensionProc pProc, std::vector<BasicVariant> args)
-{
-    BasicVariant result(0);
-    pProc(static_cast<int32_t>(args.size()), args.empty() ? nullptr : args.data(), &result);
-    return result;
-}
+using BuiltinCall::Call;
+using BuiltinCall::Floating;
+using BuiltinCall::Text;
 
 std::string TextOf(BasicVariant value)
 {
