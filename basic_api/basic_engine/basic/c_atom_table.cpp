@@ -145,6 +145,24 @@ void c_atom_table::EndWithError(const char* pszText)
     m_pCurrent.store(nullptr);
 }
 
+int c_atom_table::WaitForAnswer(HANDLE hIoEvent)
+{
+    if (m_pNotifier && m_pNotifier->IsStopRequested())
+        return 0;
+    if (hIoEvent)
+    {
+        WaitForSingleObject(hIoEvent, INFINITE);
+        ResetEvent(hIoEvent);
+    }
+    return m_pNotifier && m_pNotifier->IsStopRequested() ? 0 : 1;
+}
+
+void c_atom_table::Beep(int32_t nFrequency, int32_t nMilliseconds)
+{
+    if (m_pNotifier)
+        m_pNotifier->Beep(nFrequency, nMilliseconds);
+}
+
 bool c_atom_table::Halt(c_atom* pAtom)
 {
     if (m_pNotifier)

@@ -131,6 +131,13 @@ public:
     // Reset; a run reports one such error only.
     void EndWithError(const char* pszText);
     bool IsEnded() const { return m_bEnded; }
+    // The wait of input and dialog for the user's answer: the statement has reset the engine's
+    // manual-reset I/O event before it asked (so an answer cannot come before the reset); this
+    // waits for it without time limit and resets it again. The engine's stop sets the event as
+    // well: 0 when a stop was asked (then without waiting), else 1.
+    int WaitForAnswer(HANDLE hIoEvent);
+    // The beep statement: asks the host for the tone and returns when it has sounded.
+    void Beep(int32_t nFrequency, int32_t nMilliseconds);
     // The statement executing (the innermost one while a script function runs); null between
     // statements.
     const c_atom* GetExecuting() const { return m_pExecuting; }

@@ -3,8 +3,12 @@
 // of declared names and the error report.
 #include "basic/c_engine.h"
 
+#include "basic/extensions/cast_extensions.h"
+#include "basic/extensions/math_extensions.h"
+#include "basic/extensions/string_extensions.h"
 #include "basic/token.h"
 
+#include "core/KernelObjects.h"
 #include "core/StringFormat.h"
 
 #include <cstring>
@@ -16,30 +20,63 @@ struct BuiltinFunction
 {
     const char* pszName;
     int32_t nArgCount;
+    BasicExtensionProc pProc;
 };
 
 // In the order the engine registers them.
 const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
-    {"sqr", 1},       {"hypot", 2},      {"abs", 1},       {"sin", 1},        {"cos", 1},
-    {"tan", 1},       {"atan", 1},       {"asin", 1},      {"acos", 1},       {"atan2", 2},
-    {"degtorad", 1},  {"radtodeg", 1},   {"exp", 1},       {"log", 1},        {"log10", 1},
-    {"len", 1},       {"instr", 2},      {"mid", 3},       {"left", 2},       {"right", 2},
-    {"rtrim", 1},     {"ltrim", 1},      {"trim", 1},      {"ucase", 1},      {"lcase", 1},
-    {"chr", -1},      {"asc", 1},        {"IsInteger", 1}, {"IsFloating", 1}, {"IsString", 1},
-    {"AsInteger", 1}, {"AsFloating", 1}, {"AsString", 1},
+    {"sqr", 1, math_extensions::Sqr},
+    {"hypot", 2, math_extensions::Hypot},
+    {"abs", 1, math_extensions::Abs},
+    {"sin", 1, math_extensions::Sin},
+    {"cos", 1, math_extensions::Cos},
+    {"tan", 1, math_extensions::Tan},
+    {"atan", 1, math_extensions::Atan},
+    {"asin", 1, math_extensions::Asin},
+    {"acos", 1, math_extensions::Acos},
+    {"atan2", 2, math_extensions::Atan2},
+    {"degtorad", 1, math_extensions::DegToRad},
+    {"radtodeg", 1, math_extensions::RadToDeg},
+    {"exp", 1, math_extensions::Exp},
+    {"log", 1, math_extensions::Log},
+    {"log10", 1, math_extensions::Log10},
+    {"len", 1, string_extensions::Len},
+    {"instr", 2, string_extensions::Instr},
+    {"mid", 3, string_extensions::Mid},
+    {"left", 2, string_extensions::Left},
+    {"right", 2, string_extensions::Right},
+    {"rtrim", 1, string_extensions::RTrim},
+    {"ltrim", 1, string_extensions::LTrim},
+    {"trim", 1, string_extensions::Trim},
+    {"ucase", 1, string_extensions::UCase},
+    {"lcase", 1, string_extensions::LCase},
+    {"chr", -1, string_extensions::Chr},
+    {"asc", 1, string_extensions::Asc},
+    {"IsInteger", 1, cast_extensions::IsInteger},
+    {"IsFloating", 1, cast_extensions::IsFloating},
+    {"IsString", 1, cast_extensions::IsString},
+    {"AsInteger", 1, cast_extensions::AsInteger},
+    {"AsFloating", 1, cast_extensions::AsFloating},
+    {"AsString", 1, cast_extensions::AsString},
 };
 } // namespace
 
 c_engine::c_engine()
+    : m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)), m_terminal(m_hIoEvent),
+      m_inputDialog(m_hIoEvent)
 {
     AddIntegerConstant("TRUE", 1);
     AddIntegerConstant("FALSE", 0);
     AddFloatingConstant("pi", 3.141592653589793);
     for (const BuiltinFunction& function : kBuiltinFunctions)
-        AddExtensionFunction(function.pszName, function.nArgCount, nullptr);
+        AddExtensionFunction(function.pszName, function.nArgCount, function.pProc);
 }
 
-c_engine::~c_engine() = default;
+c_engine::~c_engine()
+{
+    if (m_hIoEvent)
+        CloseHandle(m_hIoEvent);
+}
 
 int c_engine::IsNameTaken(const char* pszName)
 {

@@ -2,7 +2,8 @@
 // Script engine: c_engine, the one engine object behind the flat function interface
 // (BasicApi.h). It owns the source reader with the loaded script, the token record, the
 // registries of named constants and extension functions, the host object table and the host
-// window that will receive the engine's notifications.
+// window that will receive the engine's notifications, the terminal and the form of the dialog
+// statement with the manual-reset I/O event through which they hand the user's answers over.
 //
 // So far the engine reads a loaded script token by token and checks declared names; there is no
 // parser, program or interpreter thread yet, so nothing is ever run or posted to the host window.
@@ -13,6 +14,8 @@
 #include "basic/extensions/c_const_table.h"
 #include "basic/extensions/c_ext_func_table.h"
 #include "basic/objects/cobject.h"
+#include "basic/windows/c_input_dialog.h"
+#include "basic/windows/c_terminal.h"
 
 #include "core/WinTypes.h"
 
@@ -21,12 +24,12 @@
 class c_engine
 {
 public:
-    // Registers the built-in constants TRUE, FALSE and pi and the names and argument counts of the
-    // built-in functions (their procedures come with the interpreter and are null until then).
+    // Registers the built-in constants TRUE, FALSE and pi and the 33 built-in functions with their
+    // argument counts and procedures (math_extensions, string_extensions, cast_extensions).
     c_engine();
     c_engine(const c_engine&) = delete;
     c_engine& operator=(const c_engine&) = delete;
-    // Deletes the host objects with the object table.
+    // Deletes the host objects with the object table, the terminal, the form and the I/O event.
     ~c_engine();
 
     // ---- Registration; every name compares without regard to letter case ----
@@ -74,6 +77,12 @@ public:
     c_ext_func_table& GetFunctions() { return m_functions; }
     cobject* GetObjectTable() { return &m_objectTable; }
 
+    // The console of print, input and cls, the form of dialog, and the manual-reset event they
+    // set when the user has answered (created with the engine, not signalled).
+    c_terminal& GetTerminal() { return m_terminal; }
+    c_input_dialog& GetInputDialog() { return m_inputDialog; }
+    HANDLE GetIoEvent() const { return m_hIoEvent; }
+
     // The window that receives the engine's notifications; null for none.
     void SetHostWindow(HWND hWnd) { m_hHostWindow = hWnd; }
     HWND GetHostWindow() const { return m_hHostWindow; }
@@ -88,6 +97,9 @@ public:
 private:
     int IsNameTaken(const char* pszName);
 
+    HANDLE m_hIoEvent; // first: the terminal and the form are given it
+    c_terminal m_terminal;
+    c_input_dialog m_inputDialog;
     c_source_reader m_reader;
     c_const_table m_constants;
     c_ext_func_table m_functions;

@@ -28,4 +28,7 @@ public:
     // True once the host asked the running script to stop; the loop checks it between statements
     // (any thread may ask).
     virtual bool IsStopRequested() const = 0;
+    // Sounds a tone (the beep statement: 1000 Hz for 100 ms) and returns when it has sounded.
+    // Called on the interpreter thread.
+    virtual void Beep(int32_t nFrequency, int32_t nMilliseconds) = 0;
 };

@@ -47,7 +47,7 @@ void c_expression::SetObjectRead(c_obj_get* pRead)
 
 void c_expression::AddArgument(c_expression* pArgument)
 {
-    m_arguments.emplace_back(pArgument);
+    m_arguments.Add(pArgument);
 }
 
 BasicVariant& c_expression::Evaluate(BasicVariant& result) const
@@ -141,10 +141,7 @@ BasicVariant c_expression::ComputeChain() const
 BasicVariant c_expression::CallFunction() const
 {
     // This evaluation's own argument values: the same node may be evaluated again inside the call.
-    std::vector<BasicVariant> values(m_arguments.size());
-    for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
-        if (m_arguments[nIndex])
-            m_arguments[nIndex]->Evaluate(values[nIndex]);
+    std::vector<BasicVariant> values = m_arguments.Evaluate();
     if (!m_pentry)
         return BasicVariant(0);
     m_pentry->SetArguments(values.data(), static_cast<int32_t>(values.size()));

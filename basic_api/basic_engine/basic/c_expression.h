@@ -15,6 +15,7 @@
 #pragma once
 
 #include "basic/BasicVariant.h"
+#include "basic/c_argument_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -83,7 +84,7 @@ public:
     void SetObjectRead(c_obj_get* pRead);
     // Kind 4: appends an argument expression (owned) in call order.
     void AddArgument(c_expression* pArgument);
-    int32_t GetArgumentCount() const { return static_cast<int32_t>(m_arguments.size()); }
+    int32_t GetArgumentCount() const { return m_arguments.GetCount(); }
     // Kind 4: the called function, bound once by the parser (which has checked the argument count).
     void SetRoutineEntry(c_routine_entry_atom* pEntry) { m_pentry = pEntry; }
 
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<c_ext_func> m_pext_func;
     std::unique_ptr<c_obj_get> m_pobj_get;
     char m_name[BasicVariant::kMaxNameLength + 1] = {};
-    std::vector<std::unique_ptr<c_expression>> m_arguments;
+    c_argument_list m_arguments;
     c_routine_entry_atom* m_pentry = nullptr; // not owned
     std::unique_ptr<c_expression> m_pleft;
     std::unique_ptr<c_expression> m_pright;

@@ -5,6 +5,7 @@
 #include "basic/c_atom_table.h"
 #include "basic/c_call_stack.h"
 #include "basic/c_expression.h"
+#include "basic/objects/c_obj_set.h"
 
 c_assign_atom::c_assign_atom(c_atom_table& table, c_call_stack& callStack, int32_t nLine)
     : c_atom(table, kKind, nLine), m_callStack(callStack)
@@ -19,6 +20,12 @@ void c_assign_atom::SetVariableName(const char* pszName)
     m_nTargetKind = kVariable;
 }
 
+void c_assign_atom::SetPropertyTarget(c_obj_set* pTarget)
+{
+    m_pproperty.reset(pTarget);
+    m_nTargetKind = kProperty;
+}
+
 void c_assign_atom::SetExpression(c_expression* pExpression)
 {
     m_pexpression.reset(pExpression);
@@ -26,13 +33,16 @@ void c_assign_atom::SetExpression(c_expression* pExpression)
 
 void c_assign_atom::Execute()
 {
-    if (m_nTargetKind == kVariable)
+    if (m_nTargetKind != kNoTarget)
     {
         BasicVariant value;
         if (m_pexpression)
             m_pexpression->Evaluate(value);
         // Resolved after the evaluation, which may call functions that grow the tables.
-        m_callStack.Resolve(m_varname).Assign(value);
+        if (m_nTargetKind == kVariable)
+            m_callStack.Resolve(m_varname).Assign(value);
+        else if (m_pproperty)
+            m_pproperty->Assign(value);
     }
     m_table.SetCurrent(m_pnext);
 }

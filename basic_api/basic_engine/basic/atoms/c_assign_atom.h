@@ -2,8 +2,8 @@
 // Script engine: c_assign_atom (kind 4), the assignment of an expression's value to a variable.
 // The value is evaluated before the target is resolved, by the scope rule (the running routine's
 // variable, else the global one, else a new one in the running routine); a variable with a fixed
-// type converts the value, any other takes its type and value. So far the target is a variable;
-// an assignment to a host object property comes with the host object access.
+// type converts the value, any other takes its type and value. A host object property target
+// (c_obj_set) receives the value after it selects its path; without a target nothing is assigned.
 #pragma once
 
 #include "basic/BasicVariant.h"
@@ -14,6 +14,7 @@
 
 class c_call_stack;
 class c_expression;
+class c_obj_set;
 
 class c_assign_atom : public c_atom
 {
@@ -36,6 +37,8 @@ public:
     void SetVariableName(const char* pszName);
     const char* GetVariableName() const { return m_varname; }
     int32_t GetTargetKind() const { return m_nTargetKind; }
+    // The property target, owned from then on; the target kind becomes kProperty.
+    void SetPropertyTarget(c_obj_set* pTarget);
     // The value expression, owned from then on.
     void SetExpression(c_expression* pExpression);
 
@@ -46,6 +49,7 @@ public:
 private:
     c_call_stack& m_callStack;
     char m_varname[BasicVariant::kMaxNameLength + 1] = {};
+    std::unique_ptr<c_obj_set> m_pproperty;
     std::unique_ptr<c_expression> m_pexpression;
     int32_t m_nTargetKind = kNoTarget;
 };

@@ -20,17 +20,14 @@ void c_call_sub_atom::SetName(const char* pszName)
 
 void c_call_sub_atom::AddArgument(c_expression* pArgument)
 {
-    m_arguments.emplace_back(pArgument);
+    m_arguments.Add(pArgument);
 }
 
 void c_call_sub_atom::Execute()
 {
     // Values of this execution alone: an argument may call a function whose body runs this
     // statement again before the outer call has its values.
-    std::vector<BasicVariant> values(m_arguments.size());
-    for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
-        if (m_arguments[nIndex])
-            m_arguments[nIndex]->Evaluate(values[nIndex]);
+    std::vector<BasicVariant> values = m_arguments.Evaluate();
     if (!m_psub_entry)
     {
         m_table.SetCurrent(m_pnext);

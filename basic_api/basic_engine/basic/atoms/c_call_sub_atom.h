@@ -7,6 +7,7 @@
 #pragma once
 
 #include "basic/BasicVariant.h"
+#include "basic/c_argument_list.h"
 #include "basic/atoms/c_atom.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     const char* GetName() const { return m_sub_name; }
     // Appends an argument expression (owned) in call order.
     void AddArgument(c_expression* pArgument);
-    int32_t GetArgumentCount() const { return static_cast<int32_t>(m_arguments.size()); }
+    int32_t GetArgumentCount() const { return m_arguments.GetCount(); }
 
     // The routine called, bound by the link step (a sub of the name first, then a function).
     c_routine_entry_atom* m_psub_entry = nullptr;
@@ -42,6 +43,6 @@ public:
 
 private:
     c_call_stack& m_callStack;
-    std::vector<std::unique_ptr<c_expression>> m_arguments;
+    c_argument_list m_arguments;
     char m_sub_name[BasicVariant::kMaxNameLength + 1] = {};
 };

@@ -4,25 +4,28 @@
 
 #include "basic/c_expression.h"
 
+#include <vector>
+
 c_ext_func::c_ext_func() = default;
 
 c_ext_func::~c_ext_func() = default;
 
 void c_ext_func::AddArgument(c_expression* pArgument)
 {
-    m_arguments.emplace_back(pArgument);
+    m_arguments.Add(pArgument);
+}
+
+BasicVariant c_ext_func::Call() const
+{
+    std::vector<BasicVariant> values = m_arguments.Evaluate();
+    BasicVariant value(0);
+    if (m_pProc)
+        m_pProc(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(), &value);
+    return value;
 }
 
 BasicVariant& c_ext_func::Evaluate(BasicVariant& result) const
 {
-    // Values of this call alone: an argument may call a script function that calls this node again.
-    std::vector<BasicVariant> values(m_arguments.size());
-    for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
-        if (m_arguments[nIndex])
-            m_arguments[nIndex]->Evaluate(values[nIndex]);
-    BasicVariant value(0);
-    if (m_pProc)
-        m_pProc(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(), &value);
-    result.Assign(value);
+    result.Assign(Call());
     return result;
 }

@@ -6,11 +6,10 @@
 // which is the call's value whatever the procedure made of it. Interpreter thread.
 #pragma once
 
+#include "basic/c_argument_list.h"
 #include "basic/extensions/c_ext_func_entry.h"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class c_expression;
 
@@ -26,13 +25,15 @@ public:
     void SetProcedure(BasicExtensionProc pProc) { m_pProc = pProc; }
     // Appends an argument expression (owned) in call order.
     void AddArgument(c_expression* pArgument);
-    int32_t GetArgumentCount() const { return static_cast<int32_t>(m_arguments.size()); }
+    int32_t GetArgumentCount() const { return m_arguments.GetCount(); }
 
-    // Calls the procedure and assigns its result to result (BasicVariant::Assign); integer 0 when
-    // no procedure is set. The procedure's returned integer is ignored.
+    // The procedure's result, integer 0 when no procedure is set or it left the result alone. The
+    // procedure's returned integer is ignored.
+    BasicVariant Call() const;
+    // Calls the procedure and assigns its result to result (BasicVariant::Assign).
     BasicVariant& Evaluate(BasicVariant& result) const;
 
 private:
-    std::vector<std::unique_ptr<c_expression>> m_arguments;
+    c_argument_list m_arguments;
     BasicExtensionProc m_pProc = nullptr;
 };

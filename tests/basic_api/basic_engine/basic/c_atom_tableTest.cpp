@@ -70,6 +70,7 @@ public:
     }
     void ReportError(const char*, int32_t) override {}
     bool IsStopRequested() const override { return m_bStop.load(); }
+    void Beep(int32_t, int32_t) override {}
 
     // What the engine's stop does to the loop.
     void RequestStop(c_atom_table& table)

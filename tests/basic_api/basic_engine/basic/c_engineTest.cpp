@@ -124,3 +124,22 @@ TEST_F(c_engineTest, ALoadedScriptIsReadFromItsStartAsAfterALineEnd)
     engine.SetSource("");
     EXPECT_FALSE(engine.HasSource());
 }
+
+TEST_F(c_engineTest, BuiltinFunctionsAreRegisteredWithTheirProcedures)
+{
+    c_ext_func_table& functions = engine.GetFunctions();
+    ASSERT_EQ(functions.GetCount(), c_engine::kBuiltinFunctionCount);
+    for (int n = 0; n < functions.GetCount(); ++n)
+        EXPECT_NE(functions.GetAt(n)->pProc, nullptr) << functions.GetAt(n)->szName;
+
+    c_ext_func_entry entry;
+    ASSERT_EQ(functions.Get("asinteger", entry), 1) << "found without regard to case";
+    EXPECT_EQ(entry.nArgCount, 1);
+    BasicVariant text;
+    text.SetString("12abc");
+    BasicVariant result(0);
+    entry.pProc(1, &text, &result);
+    EXPECT_EQ(result.GetInteger(), 12);
+    ASSERT_EQ(functions.Get("CHR", entry), 1);
+    EXPECT_EQ(entry.nArgCount, -1);
+}

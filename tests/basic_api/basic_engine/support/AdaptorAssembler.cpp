@@ -5,6 +5,9 @@
 #include "basic/atoms/c_assign_atom.h"
 #include "basic/atoms/c_call_sub_atom.h"
 #include "basic/atoms/c_do_atom.h"
+#include "basic/atoms/c_ext_sub_atom.h"
+#include "basic/atoms/c_obj_function_atom.h"
+#include "basic/atoms/c_obj_sub_atom.h"
 #include "basic/atoms/c_end_sub_atom.h"
 #include "basic/atoms/c_for_atom.h"
 #include "basic/atoms/c_goto_atom.h"
@@ -14,6 +17,12 @@
 #include "basic/atoms/c_while_atom.h"
 #include "basic/c_expression.h"
 #include "basic/extensions/c_ext_func.h"
+#include "basic/objects/c_obj_function.h"
+#include "basic/objects/c_obj_get.h"
+#include "basic/objects/c_obj_levels.h"
+#include "basic/objects/c_obj_prop.h"
+#include "basic/objects/c_obj_set.h"
+#include "basic/objects/c_obj_sub.h"
 
 #include "core/Threads.h"
 
@@ -102,7 +111,106 @@ c_expression* AdaptorAssembler::Extension(BasicExtensionProc pProc, std::vector<
     return pNode;
 }
 
+c_obj_levels* AdaptorAssembler::Path(std::vector<Level> levels)
+{
+    auto* pPath = new c_obj_levels;
+    for (const Level& level : levels)
+    {
+        auto* pLevel = new c_obj_level;
+        pLevel->SetObject(level.pObject);
+        for (c_expression* pIndex : level.indexes)
+            pLevel->AddIndex(pIndex);
+        pPath->AddLevel(pLevel);
+    }
+    return pPath;
+}
+
+c_expression* AdaptorAssembler::Property(std::vector<Level> path, const char* pszName)
+{
+    auto* pRead = new c_obj_get;
+    pRead->SetPath(Path(std::move(path)));
+    auto* pProperty = new c_obj_prop;
+    pProperty->SetName(pszName);
+    pRead->SetProperty(pProperty);
+    c_expression* pNode = Node(c_expression::kObjectRead);
+    pNode->SetObjectRead(pRead);
+    return pNode;
+}
+
+c_expression* AdaptorAssembler::Method(std::vector<Level> path, const char* pszName,
+                                       std::vector<c_expression*> arguments)
+{
+    auto* pRead = new c_obj_get;
+    pRead->SetPath(Path(std::move(path)));
+    auto* pFunction = new c_obj_function;
+    pFunction->SetName(pszName);
+    for (c_expression* pArgument : arguments)
+        pFunction->AddArgument(pArgument);
+    pRead->SetFunction(pFunction);
+    c_expression* pNode = Node(c_expression::kObjectRead);
+    pNode->SetObjectRead(pRead);
+    return pNode;
+}
+
 // ---- Statements ----
+
+void AdaptorAssembler::Link(c_atom* pAtom, c_atom** ppNext)
+{
+    Place(pAtom);
+    m_open = {ppNext};
+}
+
+c_assign_atom* AdaptorAssembler::AssignProperty(std::vector<Level> path, const char* pszName,
+                                                c_expression* pValue)
+{
+    auto* pTarget = new c_obj_set;
+    c_obj_levels* pPath = Path(std::move(path));
+    auto* pProperty = new c_obj_prop;
+    pProperty->SetName(pszName);
+    pProperty->SetObject(pPath->GetLastObject());
+    pTarget->SetPath(pPath);
+    pTarget->SetProperty(pProperty);
+    auto* pAtom = Statement(new c_assign_atom(m_table, m_callStack, NextLine()));
+    pAtom->SetPropertyTarget(pTarget);
+    pAtom->SetExpression(pValue);
+    return pAtom;
+}
+
+c_ext_sub_atom* AdaptorAssembler::ExtensionStatement(BasicExtensionProc pProc,
+                                                     std::vector<c_expression*> arguments)
+{
+    auto* pAtom = Statement(new c_ext_sub_atom(m_table, NextLine()));
+    pAtom->SetProcedure(pProc);
+    for (c_expression* pArgument : arguments)
+        pAtom->AddArgument(pArgument);
+    return pAtom;
+}
+
+c_obj_function_atom* AdaptorAssembler::MethodStatement(std::vector<Level> path, const char* pszName,
+                                                       std::vector<c_expression*> arguments)
+{
+    auto* pAtom = Statement(new c_obj_function_atom(m_table, NextLine()));
+    pAtom->SetPath(Path(std::move(path)));
+    auto* pFunction = new c_obj_function;
+    pFunction->SetName(pszName);
+    for (c_expression* pArgument : arguments)
+        pFunction->AddArgument(pArgument);
+    pAtom->SetFunction(pFunction);
+    return pAtom;
+}
+
+c_obj_sub_atom* AdaptorAssembler::SubStatement(std::vector<Level> path, const char* pszName,
+                                               std::vector<c_expression*> arguments)
+{
+    auto* pAtom = Statement(new c_obj_sub_atom(m_table, NextLine()));
+    pAtom->SetPath(Path(std::move(path)));
+    auto* pSub = new c_obj_sub;
+    pSub->SetName(pszName);
+    for (c_expression* pArgument : arguments)
+        pSub->AddArgument(pArgument);
+    pAtom->SetSub(pSub);
+    return pAtom;
+}
 
 template <class Atom> Atom* AdaptorAssembler::Place(Atom* pAtom)
 {
@@ -333,6 +441,11 @@ std::string AdaptorAssembler::Text(const char* pszName)
 bool AdaptorAssembler::HasGlobal(const char* pszName)
 {
     return m_callStack.GetGlobalTable().Find(pszName) != 0;
+}
+
+void AdaptorAssembler::Beep(int32_t nFrequency, int32_t nMilliseconds)
+{
+    m_beeps.push_back(std::to_string(nFrequency) + "/" + std::to_string(nMilliseconds));
 }
 
 void AdaptorAssembler::ReportError(const char* pszText, int32_t nLine)

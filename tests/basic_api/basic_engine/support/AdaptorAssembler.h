@@ -19,12 +19,18 @@
 #include "basic/c_engine_notifier.h"
 #include "basic/extensions/c_ext_func_entry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 class c_assign_atom;
+class c_ext_sub_atom;
+class c_obj_function_atom;
+class c_obj_levels;
+class c_obj_sub_atom;
+class cobject;
 class c_atom;
 class c_call_sub_atom;
 class c_do_atom;
@@ -69,11 +75,37 @@ public:
     c_expression* Unary(int32_t nKind, c_expression* pOperand);
     c_expression* Call(c_routine_entry_atom* pFunction, std::vector<c_expression*> arguments = {});
     c_expression* Extension(BasicExtensionProc pProc, std::vector<c_expression*> arguments = {});
+    // A member path: one level per object with its index expressions, in written order.
+    struct Level
+    {
+        cobject* pObject;
+        std::vector<c_expression*> indexes;
+    };
+    static c_obj_levels* Path(std::vector<Level> levels);
+    // Reads of a property or a function's value at the end of the path.
+    c_expression* Property(std::vector<Level> path, const char* pszName);
+    c_expression* Method(std::vector<Level> path, const char* pszName,
+                         std::vector<c_expression*> arguments = {});
 
     // ---- Statements ----
     c_assign_atom* Assign(const char* pszName, c_expression* pValue);
     // name = name + value: how the tests trace what a run does.
     c_assign_atom* Append(const char* pszName, c_expression* pValue);
+    // path.name = value
+    c_assign_atom* AssignProperty(std::vector<Level> path, const char* pszName, c_expression* pValue);
+    // Host calls as statements: an extension procedure, a host object function or sub.
+    c_ext_sub_atom* ExtensionStatement(BasicExtensionProc pProc, std::vector<c_expression*> arguments = {});
+    c_obj_function_atom* MethodStatement(std::vector<Level> path, const char* pszName,
+                                         std::vector<c_expression*> arguments = {});
+    c_obj_sub_atom* SubStatement(std::vector<Level> path, const char* pszName,
+                                 std::vector<c_expression*> arguments = {});
+    // Appends any atom whose successor is its m_pnext, on the next line.
+    template <class Atom> Atom* Statement(Atom* pAtom)
+    {
+        Link(pAtom, &pAtom->m_pnext);
+        return pAtom;
+    }
+    int32_t NextLine() { return m_nLine++; }
     c_call_sub_atom* CallSub(c_routine_entry_atom* pRoutine, std::vector<c_expression*> arguments = {});
     c_if_atom* If(c_expression* pCondition, const Block& thenPart, const Block& elsePart = {});
     c_while_atom* While(c_expression* pCondition, const Block& body);
@@ -112,10 +144,16 @@ public:
     // ---- The host ----
     void PostToHost(UINT, WPARAM, LPARAM) override {}
     void ReportError(const char* pszText, int32_t nLine) override;
-    bool IsStopRequested() const override { return false; }
+    bool IsStopRequested() const override { return m_bStop.load(); }
+    // The host's stop flag (the engine sets the I/O event as well; tests do that themselves).
+    void RequestStop() { m_bStop.store(true); }
+    // Beeps are recorded, "frequency/milliseconds" each.
+    void Beep(int32_t nFrequency, int32_t nMilliseconds) override;
+    const std::vector<std::string>& Beeps() const { return m_beeps; }
 
 private:
     c_expression* Node(int32_t nKind);
+    void Link(c_atom* pAtom, c_atom** ppNext);
     // Appends the atom, links the open links to it and returns it.
     template <class Atom> Atom* Place(Atom* pAtom);
     // Appends a loop's body: its end leads back to the head; an empty body is the head itself.
@@ -132,4 +170,6 @@ private:
     c_atom* m_pMain = nullptr; // the first main statement
     c_end_sub_atom* m_pLastEnd = nullptr;
     std::vector<Error> m_errors;
+    std::vector<std::string> m_beeps;
+    std::atomic<bool> m_bStop{false};
 };

@@ -10,7 +10,7 @@
 
 namespace
 {
-// A named object with one function, "Twice", that counts its deletions.
+// A named object with one function, "Twice", and one property, "Size", that counts its deletions.
 class NamedObject : public cobject
 {
 public:
@@ -25,6 +25,7 @@ public:
     }
     const char* GetName() override { return m_name.c_str(); }
     int32_t IsFunction(const char* pszName) override { return strcasecmp(pszName, "Twice") == 0; }
+    int32_t IsProperty(const char* pszName) override { return strcasecmp(pszName, "Size") == 0; }
     BasicObjectFunction GetFunction(const char* pszName) override
     {
         return IsFunction(pszName) ? static_cast<BasicObjectFunction>(&NamedObject::Twice) : nullptr;
@@ -75,8 +76,9 @@ TEST(cobjectTest, AddChildRefusesEmptyAndTakenNamesAndLeavesTheObjectToTheCaller
             const char* id;
             const char* name;
         };
-        for (const Case& c : {Case{"empty name", ""}, Case{"taken in another case", "view"},
-                              Case{"a function of the parent", "twice"}})
+        for (const Case& c :
+             {Case{"empty name", ""}, Case{"taken in another case", "view"},
+              Case{"a function of the parent", "twice"}, Case{"a property of the parent", "SIZE"}})
         {
             SCOPED_TRACE(c.id);
             NamedObject refused(c.name, &nDeleted);
