@@ -6,7 +6,8 @@
 #include "basic/objects/c_obj_levels.h"
 #include "basic/objects/c_obj_member.h"
 
-c_obj_member_atom::c_obj_member_atom(c_atom_table& table, int32_t nKind, int32_t nLine) : c_atom(table, nKind, nLine)
+c_obj_member_atom::c_obj_member_atom(c_atom_table& table, int32_t nKind, int32_t nLine)
+    : c_atom(table, nKind, nLine)
 {
 }
 
