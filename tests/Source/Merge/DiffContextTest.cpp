@@ -283,3 +283,19 @@ TEST_F(DiffContextTest, AccessorsAndFolderOfPath)
     EXPECT_EQ("", FolderOfPath(""));
     EXPECT_EQ("/home/u", FolderOfPath("/home/u/a.txt"));
 }
+
+TEST_F(DiffContextTest, EntriesThatAreNotBothRegularFilesDifferByKind)
+{
+    ASSERT_EQ(0, ::mkfifo((m_left + "/pipe").c_str(), 0644));
+    Right("pipe", "");
+    DiffContext context(m_left.c_str(), m_right.c_str(), nullptr);
+    context.SetFilter("");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, Run(context));
+    EXPECT_EQ("File " + m_left + "/pipe is a weird file while file " + m_right +
+                  "/pipe is a regular empty file\n",
+              testing::internal::GetCapturedStdout());
+    const std::vector<Row> rows = Rows(context);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(ResultDifferent, rows[0].result);
+}
