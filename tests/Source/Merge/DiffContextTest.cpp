@@ -299,3 +299,20 @@ TEST_F(DiffContextTest, EntriesThatAreNotBothRegularFilesDifferByKind)
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(ResultDifferent, rows[0].result);
 }
+
+TEST_F(DiffContextTest, ReadErrorMakesAnErrorItemAndTheOtherPairsAreCompared)
+{
+    // Reading this process's memory from offset 0 fails (EIO): the engine reports a read error.
+    ASSERT_EQ(0, ::symlink("/proc/self/mem", (m_left + "/a.mem").c_str()));
+    Right("a.mem", "text\n");
+    Both("b.txt", "same\n", "same\n");
+    DiffContext context(m_left.c_str(), m_right.c_str(), nullptr);
+    context.SetFilter("");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(2, Run(context));
+    testing::internal::GetCapturedStderr();
+    const std::vector<Row> rows = Rows(context);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ(ResultError, rows[0].result);
+    EXPECT_EQ(ResultIdentical, rows[1].result);
+}
