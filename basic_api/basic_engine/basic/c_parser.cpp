@@ -151,6 +151,7 @@ int32_t c_parser::Line() const
 
 void c_parser::Report(const char* pszText)
 {
+    ++m_nReports;
     m_engine.ReportError(pszText, -1);
 }
 
@@ -174,6 +175,7 @@ int c_parser::Compile()
     m_nStatementDepth = 0;
     m_nExpressionDepth = 0;
     m_bTooDeep = false;
+    m_bFailedInIf = false;
     c_source_reader& reader = m_engine.GetReader();
     reader.Reset();
     m_engine.GetToken().Clear();
@@ -195,9 +197,10 @@ int c_parser::Compile()
     c_link_list pending;
     if (ParseStatements(pending, 0) == kError)
         return 0;
+    // After an error inside an if the lists went on; the link step still reports what it finds.
     if (!Link())
         return 0;
-    return bRoutineFailed ? 0 : 1;
+    return bRoutineFailed || m_bFailedInIf ? 0 : 1;
 }
 
 int c_parser::ScanRoutines()
@@ -238,7 +241,8 @@ int c_parser::ParseRoutine(int bSub)
     c_token& token = m_engine.GetToken();
     Next();
     const bool bWord = Token() == TOKEN_IDENTIFIER || Token() >= TOKEN_IF || Token() == TOKEN_AND ||
-                       Token() == TOKEN_OR || Token() == TOKEN_XOR || Token() == TOKEN_NOT || Token() == TOKEN_MOD;
+                       Token() == TOKEN_OR || Token() == TOKEN_XOR || Token() == TOKEN_NOT ||
+                       Token() == TOKEN_MOD;
     if (!bWord || token.szName[0] == '\0')
     {
         Report(bSub ? "sub name expected after 'sub'." : "function name expected after 'function'.");
@@ -280,7 +284,8 @@ int c_parser::ParseRoutine(int bSub)
     }
     if (!IsLineEnd(Token()))
     {
-        Report(bSub ? "end of line expected after sub declaration." : "end of line expected after function declaration.");
+        Report(bSub ? "end of line expected after sub declaration."
+                    : "end of line expected after function declaration.");
         m_pRoutine = nullptr;
         return kError;
     }
@@ -638,14 +643,16 @@ int c_parser::ParseExtCallStatement(c_link_list& pending, int32_t nMask)
         {
             if (pAtom->GetArgumentCount() == 0)
                 break;
-            Report(AfxFormatString("unecpected ')' while parsing arguments for sub '%s'", entry.szName).c_str());
+            Report(
+                AfxFormatString("unecpected ')' while parsing arguments for sub '%s'", entry.szName).c_str());
             return kError;
         }
         c_expression* pArgument = ParseExpression();
         if (!pArgument)
         {
             if (!m_bTooDeep)
-                Report(AfxFormatString("cannot parse expression (one of the arguments of sub '%s')", entry.szName)
+                Report(AfxFormatString("cannot parse expression (one of the arguments of sub '%s')",
+                                       entry.szName)
                            .c_str());
             return kError;
         }
@@ -726,16 +733,21 @@ int c_parser::ParseIf(c_link_list& pending, int32_t nMask)
         if (nMask == kSingleStatement)
             return kSingle;
         if (nThen == kError || nElse == kError)
+        {
+            m_bFailedInIf = true;
             return CheckBlockEnd(nMask);
+        }
         return Close(nMask);
     }
-    ParseStatements(thenList, kSingleStatement);
+    if (ParseStatements(thenList, kSingleStatement) == kError)
+        m_bFailedInIf = true;
     if (m_bTooDeep)
         return kError;
     if (Token() == TOKEN_ELSE)
     {
         Next();
-        ParseStatements(elseList, kSingleStatement);
+        if (ParseStatements(elseList, kSingleStatement) == kError)
+            m_bFailedInIf = true;
         if (m_bTooDeep)
             return kError;
         if (Token() != TOKEN_END_OF_LINE)
@@ -756,7 +768,8 @@ int c_parser::ParseIf(c_link_list& pending, int32_t nMask)
     return Close(nMask);
 }
 
-int c_parser::CloseLoop(c_link_list& pending, c_link_list& body, c_atom* pHead, c_atom** ppExit, int32_t nMask)
+int c_parser::CloseLoop(c_link_list& pending, c_link_list& body, c_atom* pHead, c_atom** ppExit,
+                        int32_t nMask)
 {
     PointAt(body, pHead);
     PointAt(pending, pHead);
@@ -886,8 +899,9 @@ int c_parser::ParseDo(c_link_list& pending, int32_t nMask)
         if (!pCondition)
         {
             if (!m_bTooDeep)
-                Report(pAtom->GetConditionKind() == c_do_atom::kWhile ? "cannot parse expression after 'while'."
-                                                                      : "cannot parse expression after 'until'.");
+                Report(pAtom->GetConditionKind() == c_do_atom::kWhile
+                           ? "cannot parse expression after 'while'."
+                           : "cannot parse expression after 'until'.");
             return false;
         }
         if (bBefore)
@@ -984,9 +998,15 @@ int c_parser::ParsePrint(c_link_list& pending, int32_t nMask)
         Next();
         if (IsLineEnd(Token()) || Token() == ',' || Token() == ';')
             break;
+        const int32_t nReports = m_nReports;
         c_expression* pItem = ParseExpression();
         if (!pItem)
+        {
+            // A token that cannot start an expression has no message of its own.
+            if (nReports == m_nReports)
+                Report("cannot parse expression after 'print'.");
             return kError;
+        }
         pAtom->AddExpression(pItem);
         if (Token() != ',' && Token() != ';')
             break;
@@ -1000,8 +1020,8 @@ int c_parser::ParsePrint(c_link_list& pending, int32_t nMask)
 int c_parser::ParseInput(c_link_list& pending, int32_t nMask)
 {
     c_token& token = m_engine.GetToken();
-    auto pAtom = std::make_unique<c_input_atom>(m_table, m_callStack, m_engine.GetTerminal(), m_engine.GetIoEvent(),
-                                                Line());
+    auto pAtom = std::make_unique<c_input_atom>(m_table, m_callStack, m_engine.GetTerminal(),
+                                                m_engine.GetIoEvent(), Line());
     Next();
     if (!IsLineEnd(Token()))
     {
@@ -1142,8 +1162,9 @@ int c_parser::ParseDialog(c_link_list& pending, int32_t nMask)
         }
         if (!pAtom->AddRow(label.c_str(), token.szName))
         {
-            Report(AfxFormatString("too many parameters for 'dialog' (max %d allowed).", c_dialog_atom::kMaxRows)
-                       .c_str());
+            Report(
+                AfxFormatString("too many parameters for 'dialog' (max %d allowed).", c_dialog_atom::kMaxRows)
+                    .c_str());
             return kError;
         }
         if (!IsLineEnd(Next()))
@@ -1168,7 +1189,8 @@ int c_parser::ParseDialog(c_link_list& pending, int32_t nMask)
     return Close(nMask);
 }
 
-int c_parser::ParseSimple(c_link_list& pending, int32_t nMask, c_atom* pAtom, c_atom** ppNext, const char* pszWord)
+int c_parser::ParseSimple(c_link_list& pending, int32_t nMask, c_atom* pAtom, c_atom** ppNext,
+                          const char* pszWord)
 {
     Place(pending, pAtom);
     pending.Push(ppNext);
@@ -1380,7 +1402,8 @@ c_expression* c_parser::ParseFunctionCall(const char* pszName)
             break;
         if (Token() == ',')
             continue;
-        Report(IsLineEnd(Token()) ? "unexpected end of line while looking for ')' in function call." : "',' expected.");
+        Report(IsLineEnd(Token()) ? "unexpected end of line while looking for ')' in function call."
+                                  : "',' expected.");
         bFailed = true;
         break;
     }
@@ -1389,7 +1412,8 @@ c_expression* c_parser::ParseFunctionCall(const char* pszName)
         c_routine_entry_atom* pEntry = m_table.FindRoutine(pszName, 0);
         if (pEntry->GetParameterCount() != pNode->GetArgumentCount())
         {
-            Report(AfxFormatString("function '%s' does not take %d parameters.", pszName, pNode->GetArgumentCount())
+            Report(AfxFormatString("function '%s' does not take %d parameters.", pszName,
+                                   pNode->GetArgumentCount())
                        .c_str());
             bFailed = true;
         }
@@ -1416,14 +1440,16 @@ c_expression* c_parser::ParseExtFunctionCall()
         {
             if (pCall->GetArgumentCount() == 0)
                 break;
-            Report(AfxFormatString("unecpected ')' while parsing arguments for function '%s'", entry.szName).c_str());
+            Report(AfxFormatString("unecpected ')' while parsing arguments for function '%s'", entry.szName)
+                       .c_str());
             return nullptr;
         }
         c_expression* pArgument = ParseExpression();
         if (!pArgument)
         {
             if (!m_bTooDeep)
-                Report(AfxFormatString("cannot parse expression (one of the arguments of function '%s')", entry.szName)
+                Report(AfxFormatString("cannot parse expression (one of the arguments of function '%s')",
+                                       entry.szName)
                            .c_str());
             return nullptr;
         }
@@ -1484,8 +1510,9 @@ int c_parser::Link()
         for (c_label_atom* pSecond : labels)
             if (pFirst != pSecond && sameLabel(pFirst, pSecond))
             {
-                m_engine.ReportError(AfxFormatString("duplicate label name : '%s'.", pFirst->GetLabelName()).c_str(),
-                                     pFirst->GetLine());
+                m_engine.ReportError(
+                    AfxFormatString("duplicate label name : '%s'.", pFirst->GetLabelName()).c_str(),
+                    pFirst->GetLine());
                 nResult = 0;
             }
     for (int32_t i = 0; i < nCount; ++i)
@@ -1503,7 +1530,8 @@ int c_parser::Link()
             if (!pTarget)
             {
                 m_engine.ReportError(
-                    AfxFormatString("label '%s' not found (or not in this sub).", pGoto->GetLabelName()).c_str(),
+                    AfxFormatString("label '%s' not found (or not in this sub).", pGoto->GetLabelName())
+                        .c_str(),
                     pGoto->GetLine());
                 nResult = 0;
             }
@@ -1516,7 +1544,8 @@ int c_parser::Link()
                 pEntry = m_table.FindRoutine(pCall->GetName(), 0);
             if (!pEntry)
             {
-                m_engine.ReportError(AfxFormatString("sub '%s' not found", pCall->GetName()).c_str(), pCall->GetLine());
+                m_engine.ReportError(AfxFormatString("sub '%s' not found", pCall->GetName()).c_str(),
+                                     pCall->GetLine());
                 nResult = 0;
                 continue;
             }

@@ -116,5 +116,8 @@ private:
     c_routine_entry_atom* m_pRoutine = nullptr; // the routine being parsed; null in the main program
     int32_t m_nStatementDepth = 0;
     int32_t m_nExpressionDepth = 0;
-    bool m_bTooDeep = false; // the nesting message was given: the compile stops
+    int32_t m_nReports = 0; // messages given through Report
+    bool m_bTooDeep = false;
+    bool m_bFailedInIf = false; // an error inside an if, after which parsing went on // the nesting message
+                                // was given: the compile stops
 };

@@ -6,7 +6,10 @@
 
 AdaptorDriver::AdaptorDriver() : m_table(m_callStack, this)
 {
-    m_engine.SetErrorReport([this](int32_t nLine, const char* pszText) { m_errors.push_back({nLine, pszText}); });
+    m_engine.SetErrorReport(
+        [this](int32_t nLine, const char* pszText) {
+            m_errors.push_back({nLine, pszText});
+        });
     m_engine.GetTerminal().SetHeadlessUser(
         [this](c_terminal& terminal)
         {
