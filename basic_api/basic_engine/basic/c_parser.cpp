@@ -25,6 +25,16 @@
 #include "basic/c_expression.h"
 #include "basic/c_link_list.h"
 #include "basic/extensions/c_ext_func.h"
+#include "basic/atoms/c_obj_function_atom.h"
+#include "basic/atoms/c_obj_sub_atom.h"
+#include "basic/objects/c_obj_function.h"
+#include "basic/objects/c_obj_get.h"
+#include "basic/objects/c_obj_level.h"
+#include "basic/objects/c_obj_levels.h"
+#include "basic/objects/c_obj_prop.h"
+#include "basic/objects/c_obj_set.h"
+#include "basic/objects/c_obj_sub.h"
+#include "basic/objects/cobject.h"
 #include "basic/token.h"
 
 #include "core/StringFormat.h"
@@ -437,11 +447,7 @@ int c_parser::ParseStatement(c_link_list& pending, int32_t nMask)
             return ParseCall(pending, nMask);
         }
         if (m_engine.IsHostObject(pszName))
-        {
-            // Member chains of host objects are read by a later step.
-            Report(AfxFormatString("%s unexpected here", m_engine.ShowToken()).c_str());
-            return kError;
-        }
+            return ParseObjectStatement(pending, nMask);
         if (m_engine.IsConstant(pszName))
         {
             Report(AfxFormatString("constant '%s' unexpected here.", pszName).c_str());
@@ -1363,6 +1369,16 @@ c_expression* c_parser::ParsePrimary()
             Next();
             return pNode;
         }
+        if (m_engine.IsHostObject(name.c_str()))
+        {
+            c_obj_get* pRead = ParseObjectExpression();
+            if (!pRead)
+                return nullptr;
+            c_expression* pNode = NewNode(c_expression::kObjectRead);
+            pNode->SetObjectRead(pRead);
+            Next();
+            return pNode;
+        }
         if (m_table.FindRoutine(name.c_str(), 0))
         {
             Next();
@@ -1476,6 +1492,272 @@ c_expression* c_parser::ParseExtFunctionCall()
     c_expression* pNode = NewNode(c_expression::kExtensionCall);
     pNode->SetExtensionCall(pCall.release());
     return pNode;
+}
+
+// ---- Host object member chains ----
+
+int c_parser::ReadObjectPath(c_obj_levels& path, cobject*& pObject, std::string& member, bool bStatement)
+{
+    c_token& token = m_engine.GetToken();
+    c_source_reader& reader = m_engine.GetReader();
+    pObject = m_engine.GetObjectTable();
+    std::string previous;
+    for (bool bFirst = true;; bFirst = false)
+    {
+        if (!bFirst)
+        {
+            // The "." follows the previous member directly.
+            if (reader.PeekChar() != '.')
+            {
+                Report(AfxFormatString("'.' expected after '%s'", previous.c_str()).c_str());
+                return 0;
+            }
+            reader.Advance();
+            Next();
+        }
+        if (Token() != TOKEN_IDENTIFIER)
+        {
+            Report(bStatement ? "member object, sub or property expected"
+                              : "member object, function or property expected");
+            return 0;
+        }
+        member = token.szName;
+        cobject* pChild = pObject->FindChild(member.c_str());
+        if (!pChild)
+            return 1;
+        pObject = pChild;
+        auto* pLevel = new c_obj_level;
+        pLevel->SetObject(pChild);
+        path.AddLevel(pLevel);
+        if (reader.PeekChar() == '(')
+        {
+            Next();
+            for (;;)
+            {
+                Next();
+                c_expression* pIndex = ParseExpression();
+                if (!pIndex)
+                {
+                    if (!m_bTooDeep)
+                        Report("cannot parse expression");
+                    return 0;
+                }
+                if (!pLevel->AddIndex(pIndex))
+                {
+                    Report(AfxFormatString("too many dimensions for '%s'", member.c_str()).c_str());
+                    return 0;
+                }
+                if (Token() == ')')
+                    break;
+                if (Token() != ',')
+                {
+                    Report("',' or ')' expected");
+                    return 0;
+                }
+            }
+        }
+        const int32_t nDimensions = pChild->GetDimensionCount();
+        if (nDimensions > 0 && pLevel->GetIndexCount() > nDimensions)
+        {
+            Report(AfxFormatString("too many dimensions for '%s'", member.c_str()).c_str());
+            return 0;
+        }
+        if (nDimensions > 0 && pLevel->GetIndexCount() < nDimensions)
+        {
+            Report(AfxFormatString("not enough dimensions for '%s'", member.c_str()).c_str());
+            return 0;
+        }
+        previous = member;
+    }
+}
+
+c_obj_get* c_parser::ParseObjectExpression()
+{
+    auto pPath = std::make_unique<c_obj_levels>();
+    cobject* pObject = nullptr;
+    std::string member;
+    if (!ReadObjectPath(*pPath, pObject, member, false))
+        return nullptr;
+    auto pRead = std::make_unique<c_obj_get>();
+    if (pObject->IsProperty(member.c_str()))
+    {
+        auto* pProperty = new c_obj_prop;
+        pProperty->SetName(member.c_str());
+        pProperty->SetObject(pObject);
+        pRead->SetProperty(pProperty);
+    }
+    else if (pObject->IsFunction(member.c_str()))
+    {
+        auto* pFunction = new c_obj_function;
+        pFunction->SetName(member.c_str());
+        pFunction->SetObject(pObject);
+        pRead->SetFunction(pFunction);
+        if (m_engine.GetReader().PeekChar() != '(')
+        {
+            Report(AfxFormatString("'(' expected after function name '%s'", member.c_str()).c_str());
+            return nullptr;
+        }
+        Next();
+        if (Next() != ')')
+        {
+            for (;;)
+            {
+                c_expression* pArgument = ParseExpression();
+                if (!pArgument)
+                {
+                    if (!m_bTooDeep)
+                        Report(AfxFormatString("cannot parse expression (one of the arguments of '%s')",
+                                               member.c_str())
+                                   .c_str());
+                    return nullptr;
+                }
+                pFunction->AddArgument(pArgument);
+                if (Token() == ')')
+                    break;
+                if (Token() != ',')
+                {
+                    Report("',' or ')' expected");
+                    return nullptr;
+                }
+                Next();
+            }
+        }
+        const int32_t nCount = pObject->GetFunctionArgCount(member.c_str());
+        if (nCount > 0 && pFunction->GetArgumentCount() > nCount)
+        {
+            Report(AfxFormatString("too many arguments for '%s'", member.c_str()).c_str());
+            return nullptr;
+        }
+        if (nCount > 0 && pFunction->GetArgumentCount() < nCount)
+        {
+            Report(AfxFormatString("not enough dimensions for '%s'", member.c_str()).c_str());
+            return nullptr;
+        }
+    }
+    else if (pObject->IsSub(member.c_str()))
+    {
+        Report(AfxFormatString("unexpected use of sub '%s' as a part of expression", member.c_str()).c_str());
+        return nullptr;
+    }
+    else
+    {
+        Report(AfxFormatString("'%s' is not a member of '%s'", member.c_str(), pObject->GetName()).c_str());
+        return nullptr;
+    }
+    pRead->SetPath(pPath.release());
+    return pRead.release();
+}
+
+int c_parser::ParseObjectStatement(c_link_list& pending, int32_t nMask)
+{
+    auto pPath = std::make_unique<c_obj_levels>();
+    cobject* pObject = nullptr;
+    std::string member;
+    if (!ReadObjectPath(*pPath, pObject, member, true))
+        return kError;
+    const char* pszMember = member.c_str();
+    if (pObject->IsProperty(pszMember))
+    {
+        if (Next() != '=')
+        {
+            Report(AfxFormatString("'=' expected after property '%s'", pszMember).c_str());
+            return kError;
+        }
+        auto pAtom = std::make_unique<c_assign_atom>(m_table, m_callStack, Line());
+        Next();
+        c_expression* pValue = ParseExpression();
+        if (!pValue)
+        {
+            if (!m_bTooDeep)
+                Report(AfxFormatString("cannot parse expression to assign to '%s'", pszMember).c_str());
+            return kError;
+        }
+        pAtom->SetExpression(pValue);
+        auto* pTarget = new c_obj_set;
+        auto* pProperty = new c_obj_prop;
+        pProperty->SetName(pszMember);
+        pProperty->SetObject(pObject);
+        pTarget->SetProperty(pProperty);
+        pTarget->SetPath(pPath.release());
+        pAtom->SetPropertyTarget(pTarget);
+        c_assign_atom* pPlaced = pAtom.release();
+        Place(pending, pPlaced);
+        pending.Push(&pPlaced->m_pnext);
+        return Close(nMask);
+    }
+    const bool bSub = pObject->IsSub(pszMember) != 0;
+    if (!bSub && !pObject->IsFunction(pszMember))
+    {
+        Report(AfxFormatString("'%s' is not a member of '%s'", pszMember, pObject->GetName()).c_str());
+        return kError;
+    }
+    if (Next() != '(')
+    {
+        Report(AfxFormatString(bSub ? "'(' expected after sub '%s'" : "'(' expected after function '%s'",
+                               pszMember)
+                   .c_str());
+        return kError;
+    }
+    std::unique_ptr<c_obj_member_atom> pAtom;
+    c_obj_member* pCall = nullptr;
+    if (bSub)
+    {
+        auto* pSubAtom = new c_obj_sub_atom(m_table, Line());
+        auto* pSub = new c_obj_sub;
+        pSubAtom->SetSub(pSub);
+        pCall = pSub;
+        pAtom.reset(pSubAtom);
+    }
+    else
+    {
+        auto* pFunctionAtom = new c_obj_function_atom(m_table, Line());
+        auto* pFunction = new c_obj_function;
+        pFunctionAtom->SetFunction(pFunction);
+        pCall = pFunction;
+        pAtom.reset(pFunctionAtom);
+    }
+    pCall->SetName(pszMember);
+    pCall->SetObject(pObject);
+    if (Next() != ')')
+    {
+        for (;;)
+        {
+            c_expression* pArgument = ParseExpression();
+            if (!pArgument)
+            {
+                if (!m_bTooDeep)
+                    Report(AfxFormatString(bSub ? "cannot parse expression (argument %d of sub '%s')"
+                                                : "cannot parse expression (argument %d of function '%s')",
+                                           pCall->GetArgumentCount(), pszMember)
+                               .c_str());
+                return kError;
+            }
+            pCall->AddArgument(pArgument);
+            if (Token() == ')')
+                break;
+            Next(); // any other token separates the arguments
+        }
+    }
+    const int32_t nCount =
+        bSub ? pObject->GetSubArgCount(pszMember) : pObject->GetFunctionArgCount(pszMember);
+    if (nCount != -1 && pCall->GetArgumentCount() < nCount)
+    {
+        Report(AfxFormatString(bSub ? "not enough arguments for sub '%s' (%d expected)"
+                                    : "not enough arguments for func '%s' (%d expected)",
+                               pszMember, nCount)
+                   .c_str());
+        return kError;
+    }
+    if (nCount != -1 && pCall->GetArgumentCount() > nCount)
+    {
+        Report(AfxFormatString("too many arguments for sub '%s' (%d expected)", pszMember, nCount).c_str());
+        return kError;
+    }
+    pAtom->SetPath(pPath.release());
+    c_obj_member_atom* pPlaced = pAtom.release();
+    Place(pending, pPlaced);
+    pending.Push(&pPlaced->m_pnext);
+    return Close(nMask);
 }
 
 // ---- Link step ----

@@ -13,6 +13,7 @@
 #include "basic/c_sub_table.h"
 
 #include <cstdint>
+#include <string>
 
 class c_atom;
 class c_atom_table;
@@ -20,6 +21,9 @@ class c_call_stack;
 class c_engine;
 class c_expression;
 class c_link_list;
+class c_obj_get;
+class c_obj_levels;
+class cobject;
 class c_routine_entry_atom;
 
 class c_parser
@@ -99,6 +103,12 @@ private:
     c_expression* ParseFunctionCall(const char* pszName);
     c_expression* ParseExtFunctionCall();
     c_expression* NewNode(int32_t nKind);
+
+    // Host object member chains: the objects named (each a level with its indexes) up to the
+    // first member that is no child object, whose name is left in member with its object.
+    int ReadObjectPath(c_obj_levels& path, cobject*& pObject, std::string& member, bool bStatement);
+    c_obj_get* ParseObjectExpression();
+    int ParseObjectStatement(c_link_list& pending, int32_t nMask);
 
     int32_t Token() const;
     int32_t Next();

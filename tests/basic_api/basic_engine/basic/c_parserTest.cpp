@@ -3,6 +3,7 @@
 // CR LF as the hosts send them, and what it must print or the compile errors (line and text) it
 // must give. Also the compiler's nesting limits, on a thread with a small stack.
 #include "basic_api/basic_engine/support/AdaptorDriver.h"
+#include "basic_api/basic_engine/support/RecordingObject.h"
 
 #include <gtest/gtest.h>
 
@@ -319,5 +320,52 @@ TEST(c_parserTest, DeepNestingIsRefusedOnASmallStack)
         EXPECT_FALSE(work.bCompiled);
         ASSERT_FALSE(work.errors.empty());
         EXPECT_EQ(work.errors.front().text, item.pszMessage);
+    }
+}
+
+TEST(c_parserConformanceTest, HostObjectMemberChains)
+{
+    struct Case
+    {
+        const char* pszRule;
+        std::vector<std::string> source;
+        std::vector<std::string> printed;
+        std::vector<AdaptorDriver::Error> errors;
+    };
+    const Case cases[] = {
+        {"property read and write",
+         {"View.Inner.Value = 5", "print View.Inner.Value; View.Size"},
+         {"57"},
+         {}},
+        {"function read and call", {"print View.Sum(1, 2)", "View.Sum(3; 4)", "View.Note()"}, {"3"}, {}},
+        {"a blank before the dot", {"print View .Size"}, {}, {{0, "'.' expected after 'View'"}}},
+        {"a blank before the function's (",
+         {"print View.Sum (1)"},
+         {},
+         {{0, "'(' expected after function name 'Sum'"}}},
+        {"a sub in an expression",
+         {"x = View.Note()"},
+         {},
+         {{0, "unexpected use of sub 'Note' as a part of expression"},
+          {0, "cannot parse expression after variable 'x'."}}},
+        {"semicolons in an expression",
+         {"x = View.Sum(1; 2)"},
+         {},
+         {{0, "',' or ')' expected"}, {0, "cannot parse expression after variable 'x'."}}},
+        {"not a member", {"View.Nothing = 1"}, {}, {{0, "'Nothing' is not a member of 'View'"}}},
+        {"a property without =", {"View.Value 1"}, {}, {{0, "'=' expected after property 'Value'"}}},
+        {"a function assigned", {"View.Sum = 1"}, {}, {{0, "'(' expected after function 'Sum'"}}},
+        {"a chain ending with an object", {"print View"}, {}, {{0, "'.' expected after 'View'"}}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.pszRule);
+        AdaptorDriver driver;
+        auto* pView = new RecordingObject("View");
+        driver.Engine().GetObjectTable()->AddChild(pView);
+        pView->AddChild(new RecordingObject("Inner"));
+        driver.Run(Script(item.source).c_str());
+        EXPECT_EQ(driver.Errors(), item.errors);
+        EXPECT_EQ(driver.Printed(), item.printed);
     }
 }
