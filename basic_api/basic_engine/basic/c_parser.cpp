@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -643,44 +644,8 @@ int c_parser::ParseExtCallStatement(c_link_list& pending, int32_t nMask)
         return kError;
     }
     auto pAtom = std::make_unique<c_ext_sub_atom>(m_table, Line());
-    for (;;)
-    {
-        if (Next() == ')')
-        {
-            if (pAtom->GetArgumentCount() == 0)
-                break;
-            Report(
-                AfxFormatString("unecpected ')' while parsing arguments for sub '%s'", entry.szName).c_str());
-            return kError;
-        }
-        c_expression* pArgument = ParseExpression();
-        if (!pArgument)
-        {
-            if (!m_bTooDeep)
-                Report(AfxFormatString("cannot parse expression (one of the arguments of sub '%s')",
-                                       entry.szName)
-                           .c_str());
-            return kError;
-        }
-        pAtom->AddArgument(pArgument);
-        if (Token() == ')')
-            break;
-        if (Token() != ',')
-        {
-            Report(AfxFormatString("cannot parse arguments of '%s'", entry.szName).c_str());
-            return kError;
-        }
-    }
-    if (entry.nArgCount >= 0 && pAtom->GetArgumentCount() > entry.nArgCount)
-    {
-        Report(AfxFormatString("too many arguments for sub/function '%s'", entry.szName).c_str());
+    if (!ReadExtArguments(entry, true, [&pAtom](c_expression* pArgument) { pAtom->AddArgument(pArgument); }))
         return kError;
-    }
-    if (entry.nArgCount >= 0 && pAtom->GetArgumentCount() < entry.nArgCount)
-    {
-        Report(AfxFormatString("not enough arguments for sub/function '%s'", entry.szName).c_str());
-        return kError;
-    }
     pAtom->SetProcedure(entry.pProc);
     c_ext_sub_atom* pPlaced = pAtom.release();
     Place(pending, pPlaced);
@@ -1440,6 +1405,56 @@ c_expression* c_parser::ParseFunctionCall(const char* pszName)
     return bFailed ? nullptr : pNode.release();
 }
 
+int c_parser::ReadExtArguments(const c_ext_func_entry& entry, bool bSub,
+                               const std::function<void(c_expression*)>& add)
+{
+    const char* pszWhat = bSub ? "sub" : "function";
+    int32_t nCount = 0;
+    for (;;)
+    {
+        if (Next() == ')')
+        {
+            if (nCount == 0)
+                break;
+            Report(
+                AfxFormatString("unecpected ')' while parsing arguments for %s '%s'", pszWhat, entry.szName)
+                    .c_str());
+            return 0;
+        }
+        c_expression* pArgument = ParseExpression();
+        if (!pArgument)
+        {
+            if (!m_bTooDeep)
+                Report(AfxFormatString("cannot parse expression (one of the arguments of %s '%s')", pszWhat,
+                                       entry.szName)
+                           .c_str());
+            return 0;
+        }
+        add(pArgument);
+        ++nCount;
+        if (Token() == ')')
+            break;
+        if (Token() != ',')
+        {
+            Report(AfxFormatString("cannot parse arguments of '%s'", entry.szName).c_str());
+            return 0;
+        }
+    }
+    // The statement form names both kinds in its count messages.
+    const char* pszCounted = bSub ? "sub/function" : "function";
+    if (entry.nArgCount >= 0 && nCount > entry.nArgCount)
+    {
+        Report(AfxFormatString("too many arguments for %s '%s'", pszCounted, entry.szName).c_str());
+        return 0;
+    }
+    if (entry.nArgCount >= 0 && nCount < entry.nArgCount)
+    {
+        Report(AfxFormatString("not enough arguments for %s '%s'", pszCounted, entry.szName).c_str());
+        return 0;
+    }
+    return 1;
+}
+
 c_expression* c_parser::ParseExtFunctionCall()
 {
     c_ext_func_entry entry;
@@ -1450,44 +1465,8 @@ c_expression* c_parser::ParseExtFunctionCall()
         return nullptr;
     }
     auto pCall = std::make_unique<c_ext_func>();
-    for (;;)
-    {
-        if (Next() == ')')
-        {
-            if (pCall->GetArgumentCount() == 0)
-                break;
-            Report(AfxFormatString("unecpected ')' while parsing arguments for function '%s'", entry.szName)
-                       .c_str());
-            return nullptr;
-        }
-        c_expression* pArgument = ParseExpression();
-        if (!pArgument)
-        {
-            if (!m_bTooDeep)
-                Report(AfxFormatString("cannot parse expression (one of the arguments of function '%s')",
-                                       entry.szName)
-                           .c_str());
-            return nullptr;
-        }
-        pCall->AddArgument(pArgument);
-        if (Token() == ')')
-            break;
-        if (Token() != ',')
-        {
-            Report(AfxFormatString("cannot parse arguments of '%s'", entry.szName).c_str());
-            return nullptr;
-        }
-    }
-    if (entry.nArgCount >= 0 && pCall->GetArgumentCount() > entry.nArgCount)
-    {
-        Report(AfxFormatString("too many arguments for function '%s'", entry.szName).c_str());
+    if (!ReadExtArguments(entry, false, [&pCall](c_expression* pArgument) { pCall->AddArgument(pArgument); }))
         return nullptr;
-    }
-    if (entry.nArgCount >= 0 && pCall->GetArgumentCount() < entry.nArgCount)
-    {
-        Report(AfxFormatString("not enough arguments for function '%s'", entry.szName).c_str());
-        return nullptr;
-    }
     pCall->SetProcedure(entry.pProc);
     c_expression* pNode = NewNode(c_expression::kExtensionCall);
     pNode->SetExtensionCall(pCall.release());

@@ -13,6 +13,7 @@
 #include "basic/c_sub_table.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class c_atom;
@@ -21,6 +22,7 @@ class c_call_stack;
 class c_engine;
 class c_expression;
 class c_link_list;
+struct c_ext_func_entry;
 class c_obj_get;
 class c_obj_levels;
 class cobject;
@@ -102,6 +104,10 @@ private:
     c_expression* ParseLevel(int32_t (*pKindOf)(int32_t), c_expression* (c_parser::*pOperand)());
     c_expression* ParseFunctionCall(const char* pszName);
     c_expression* ParseExtFunctionCall();
+    // The arguments of an extension call, after its "(" up to its ")", with the count check; 0
+    // after a message.
+    int ReadExtArguments(const c_ext_func_entry& entry, bool bSub,
+                         const std::function<void(c_expression*)>& add);
     c_expression* NewNode(int32_t nKind);
 
     // Host object member chains: the objects named (each a level with its indexes) up to the
