@@ -508,6 +508,14 @@ int c_parser::Close(int32_t nMask, bool bRead)
     return CheckBlockEnd(nMask);
 }
 
+int c_parser::CloseAfterParenthesis(int32_t nMask)
+{
+    if (nMask != kSingleStatement)
+        return Close(nMask);
+    Next();
+    return kSingle;
+}
+
 void c_parser::PointAt(c_link_list& pending, c_atom* pAtom)
 {
     while (c_atom** ppLink = pending.Pop())
@@ -631,7 +639,7 @@ int c_parser::ParseCall(c_link_list& pending, int32_t nMask)
     c_call_sub_atom* pPlaced = pAtom.release();
     Place(pending, pPlaced);
     pending.Push(&pPlaced->m_pnext);
-    return Close(nMask);
+    return Token() == ')' ? CloseAfterParenthesis(nMask) : Close(nMask);
 }
 
 int c_parser::ParseExtCallStatement(c_link_list& pending, int32_t nMask)
@@ -650,7 +658,7 @@ int c_parser::ParseExtCallStatement(c_link_list& pending, int32_t nMask)
     c_ext_sub_atom* pPlaced = pAtom.release();
     Place(pending, pPlaced);
     pending.Push(&pPlaced->m_pnext);
-    return Close(nMask);
+    return CloseAfterParenthesis(nMask);
 }
 
 int c_parser::ParseIf(c_link_list& pending, int32_t nMask)
@@ -1736,7 +1744,7 @@ int c_parser::ParseObjectStatement(c_link_list& pending, int32_t nMask)
     c_obj_member_atom* pPlaced = pAtom.release();
     Place(pending, pPlaced);
     pending.Push(&pPlaced->m_pnext);
-    return Close(nMask);
+    return CloseAfterParenthesis(nMask);
 }
 
 // ---- Link step ----

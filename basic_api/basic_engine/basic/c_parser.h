@@ -89,6 +89,9 @@ private:
     // Closing step: in single-statement mode 2, else (after a read, unless bRead is false) the
     // block-end check.
     int Close(int32_t nMask, bool bRead = true);
+    // The closing step of a form that ends on ")": in single-statement mode the token after it
+    // is made current.
+    int CloseAfterParenthesis(int32_t nMask);
     // Points every pending link at the atom and appends it to the table.
     void Place(c_link_list& pending, c_atom* pAtom);
     static void PointAt(c_link_list& pending, c_atom* pAtom);
