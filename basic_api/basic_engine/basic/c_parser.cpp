@@ -38,6 +38,7 @@
 #include "basic/token.h"
 
 #include "core/StringFormat.h"
+#include "core/Threads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -166,9 +167,13 @@ void c_parser::Report(const char* pszText)
     m_engine.ReportError(pszText, -1);
 }
 
-bool c_parser::Enter(int32_t nDepth, const char* pszMessage)
+bool c_parser::Enter(int32_t nDepth, const char* pszMessage, ULONG_PTR nExtraReserve)
 {
-    if (nDepth <= kMaxNesting)
+    // The level limit, and on a thread whose stack is smaller than the limit needs (or whose
+    // frames are larger, as under a sanitizer) the stack left.
+    const bool bStackLeft = m_nStackFloor == 0 || reinterpret_cast<ULONG_PTR>(__builtin_frame_address(0)) >
+                                                      m_nStackFloor + nExtraReserve;
+    if (nDepth <= kMaxNesting && bStackLeft)
         return true;
     if (!m_bTooDeep)
         Report(pszMessage);
@@ -187,6 +192,10 @@ int c_parser::Compile()
     m_nExpressionDepth = 0;
     m_bTooDeep = false;
     m_bFailedInIf = false;
+    ULONG_PTR nLow = 0;
+    ULONG_PTR nHigh = 0;
+    GetCurrentThreadStackLimits(&nLow, &nHigh);
+    m_nStackFloor = nLow && nHigh - nLow > kStackReserve ? nLow + kStackReserve : 0;
     c_source_reader& reader = m_engine.GetReader();
     reader.Reset();
     m_engine.GetToken().Clear();
@@ -366,7 +375,7 @@ int c_parser::ParseParameters(c_routine_entry_atom* pEntry)
 int c_parser::ParseStatements(c_link_list& pending, int32_t nMask)
 {
     c_nesting nesting(m_nStatementDepth);
-    if (!Enter(m_nStatementDepth, "statements nested too deeply."))
+    if (!Enter(m_nStatementDepth, "statements nested too deeply.", kStackReserve / 2))
         return kError;
     for (;;)
     {

@@ -12,6 +12,8 @@
 
 #include "basic/c_sub_table.h"
 
+#include "core/WinTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +49,8 @@ public:
     // The mask of the one statement after then or else.
     static constexpr int32_t kSingleStatement = 0xFFFF;
     static constexpr int32_t kMaxNesting = 256;
+    // The stack a compile leaves unused on its thread: nesting stops before it.
+    static constexpr ULONG_PTR kStackReserve = 64 * 1024;
 
     // The text is the engine's loaded source; the atoms go to the table.
     c_parser(c_engine& engine, c_atom_table& table, c_call_stack& callStack);
@@ -124,8 +128,10 @@ private:
     int32_t Line() const;
     void Report(const char* pszText);
     // The nesting guard of expressions and statement lists: false (after its message) when the
-    // level is one too deep.
-    bool Enter(int32_t nDepth, const char* pszMessage);
+    // level is one too deep or the thread's stack runs short. A statement list keeps more stack back
+    // (nExtraReserve) than an expression, so deep blocks are reported as such and not by the expression of
+    // their innermost statement.
+    bool Enter(int32_t nDepth, const char* pszMessage, ULONG_PTR nExtraReserve = 0);
 
     c_engine& m_engine;
     c_atom_table& m_table;
@@ -135,7 +141,8 @@ private:
     c_routine_entry_atom* m_pRoutine = nullptr; // the routine being parsed; null in the main program
     int32_t m_nStatementDepth = 0;
     int32_t m_nExpressionDepth = 0;
-    int32_t m_nReports = 0; // messages given through Report
+    ULONG_PTR m_nStackFloor = 0; // the lowest frame address nesting may reach; 0 for no check
+    int32_t m_nReports = 0;      // messages given through Report
     bool m_bTooDeep = false;
     bool m_bFailedInIf = false; // an error inside an if, after which parsing went on // the nesting message
                                 // was given: the compile stops
