@@ -8,9 +8,11 @@
 #include "basic/c_engine.h"
 #include "basic/c_engine_notifier.h"
 #include "basic/c_parser.h"
+#include "basic/objects/cobject.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -31,6 +33,26 @@ private:
     mutable int m_nRounds = 0;
 };
 
+// A host object "View" taking one index, with the child "Inner" and the members Value (a
+// property), Sum (a function) and Note (a sub), none of which does anything: the chains that
+// name them are compiled and run.
+class FuzzObject : public cobject
+{
+public:
+    FuzzObject(const char* pszName, int32_t nDimensions) : m_pszName(pszName), m_nDimensions(nDimensions) {}
+    const char* GetName() override { return m_pszName; }
+    int32_t GetDimensionCount() override { return m_nDimensions; }
+    int32_t IsProperty(const char* pszName) override { return std::strcmp(pszName, "Value") == 0; }
+    int32_t IsFunction(const char* pszName) override { return std::strcmp(pszName, "Sum") == 0; }
+    int32_t GetFunctionArgCount(const char*) override { return 2; }
+    int32_t IsSub(const char* pszName) override { return std::strcmp(pszName, "Note") == 0; }
+    int32_t GetSubArgCount(const char*) override { return -1; }
+
+private:
+    const char* m_pszName;
+    int32_t m_nDimensions;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -42,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine.SetErrorReport([&nErrors](int32_t, const char*) { ++nErrors; });
     engine.GetTerminal().SetHeadlessUser([](c_terminal& terminal) { terminal.PressReturn(); });
     engine.GetInputDialog().SetHeadlessUser([](c_input_dialog& dialog) { dialog.Answer(1); });
+    auto* pView = new FuzzObject("View", 1);
+    engine.GetObjectTable()->AddChild(pView);
+    pView->AddChild(new FuzzObject("Inner", 0));
     BoundedHost host;
     c_call_stack callStack;
     c_atom_table table(callStack, &host);
