@@ -595,13 +595,10 @@ int c_parser::ParseAssignment(c_link_list& pending, int32_t nMask)
         return kError;
     }
     Next();
-    c_expression* pValue = ParseExpression();
+    c_expression* pValue =
+        ParseRequired(AfxFormatString("cannot parse expression after variable '%s'.", name.c_str()).c_str());
     if (!pValue)
-    {
-        if (!m_bTooDeep)
-            Report(AfxFormatString("cannot parse expression after variable '%s'.", name.c_str()).c_str());
         return kError;
-    }
     pAtom->SetExpression(pValue);
     c_assign_atom* pPlaced = pAtom.release();
     Place(pending, pPlaced);
@@ -621,13 +618,9 @@ int c_parser::ParseCall(c_link_list& pending, int32_t nMask)
         {
             for (;;)
             {
-                c_expression* pArgument = ParseExpression();
+                c_expression* pArgument = ParseRequired("cannot parse expression.");
                 if (!pArgument)
-                {
-                    if (!m_bTooDeep)
-                        Report("cannot parse expression.");
                     return kError;
-                }
                 pAtom->AddArgument(pArgument);
                 if (Token() == ')')
                     break;
@@ -674,13 +667,9 @@ int c_parser::ParseIf(c_link_list& pending, int32_t nMask)
 {
     auto pAtom = std::make_unique<c_if_atom>(m_table, Line());
     Next();
-    c_expression* pCondition = ParseExpression();
+    c_expression* pCondition = ParseRequired("cannot parse expression after 'if'.");
     if (!pCondition)
-    {
-        if (!m_bTooDeep)
-            Report("cannot parse expression after 'if'.");
         return kError;
-    }
     pAtom->SetExpression(pCondition);
     if (Token() != TOKEN_THEN)
     {
@@ -772,13 +761,9 @@ int c_parser::ParseWhile(c_link_list& pending, int32_t nMask)
     const int32_t nLine = Line();
     auto pAtom = std::make_unique<c_while_atom>(m_table, nLine);
     Next();
-    c_expression* pCondition = ParseExpression();
+    c_expression* pCondition = ParseRequired("cannot parse expression after 'while'.");
     if (!pCondition)
-    {
-        if (!m_bTooDeep)
-            Report("cannot parse expression after 'while'.");
         return kError;
-    }
     pAtom->SetExpression(pCondition);
     if (Token() != TOKEN_END_OF_LINE)
     {
@@ -791,15 +776,7 @@ int c_parser::ParseWhile(c_link_list& pending, int32_t nMask)
     body.Push(&pPlaced->m_ploop);
     const int nResult = ParseStatements(body, kWend);
     if (nResult == kWend)
-    {
-        PointAt(body, pPlaced);
-        PointAt(pending, pPlaced);
-        pending.Push(&pPlaced->m_pexit);
-        if (nMask == kSingleStatement)
-            return kSingle;
-        // CheckBlockEnd has read the end of line after wend.
-        return Close(nMask);
-    }
+        return CloseLoop(pending, body, pPlaced, &pPlaced->m_pexit, nMask);
     if (nResult != kError)
         m_engine.ReportError("'while' without 'wend'.", nLine);
     return kError;
@@ -822,13 +799,9 @@ int c_parser::ParseFor(c_link_list& pending, int32_t nMask)
         return kError;
     }
     Next();
-    c_expression* pStart = ParseExpression();
+    c_expression* pStart = ParseRequired("cannot parse expression after 'for'");
     if (!pStart)
-    {
-        if (!m_bTooDeep)
-            Report("cannot parse expression after 'for'");
         return kError;
-    }
     pAtom->SetStart(pStart);
     if (Token() != TOKEN_TO)
     {
@@ -836,24 +809,16 @@ int c_parser::ParseFor(c_link_list& pending, int32_t nMask)
         return kError;
     }
     Next();
-    c_expression* pLimit = ParseExpression();
+    c_expression* pLimit = ParseRequired("cannot parse expression after 'to'");
     if (!pLimit)
-    {
-        if (!m_bTooDeep)
-            Report("cannot parse expression after 'to'");
         return kError;
-    }
     pAtom->SetLimit(pLimit);
     if (Token() == TOKEN_STEP)
     {
         Next();
-        c_expression* pStep = ParseExpression();
+        c_expression* pStep = ParseRequired("cannot parse expression after 'step'");
         if (!pStep)
-        {
-            if (!m_bTooDeep)
-                Report("cannot parse expression after 'step'");
             return kError;
-        }
         pAtom->SetStep(pStep);
     }
     if (Token() != TOKEN_END_OF_LINE)
@@ -1209,6 +1174,14 @@ c_expression* c_parser::NewNode(int32_t nKind)
     auto* pNode = new c_expression(m_callStack, m_table);
     pNode->SetKind(nKind);
     return pNode;
+}
+
+c_expression* c_parser::ParseRequired(const char* pszFailure)
+{
+    c_expression* pExpression = ParseExpression();
+    if (!pExpression && !m_bTooDeep)
+        Report(pszFailure);
+    return pExpression;
 }
 
 c_expression* c_parser::ParseExpression()
@@ -1661,13 +1634,10 @@ int c_parser::ParseObjectStatement(c_link_list& pending, int32_t nMask)
         }
         auto pAtom = std::make_unique<c_assign_atom>(m_table, m_callStack, Line());
         Next();
-        c_expression* pValue = ParseExpression();
+        c_expression* pValue =
+            ParseRequired(AfxFormatString("cannot parse expression to assign to '%s'", pszMember).c_str());
         if (!pValue)
-        {
-            if (!m_bTooDeep)
-                Report(AfxFormatString("cannot parse expression to assign to '%s'", pszMember).c_str());
             return kError;
-        }
         pAtom->SetExpression(pValue);
         auto* pTarget = new c_obj_set;
         auto* pProperty = new c_obj_prop;
@@ -1718,16 +1688,13 @@ int c_parser::ParseObjectStatement(c_link_list& pending, int32_t nMask)
     {
         for (;;)
         {
-            c_expression* pArgument = ParseExpression();
+            c_expression* pArgument =
+                ParseRequired(AfxFormatString(bSub ? "cannot parse expression (argument %d of sub '%s')"
+                                                   : "cannot parse expression (argument %d of function '%s')",
+                                              pCall->GetArgumentCount(), pszMember)
+                                  .c_str());
             if (!pArgument)
-            {
-                if (!m_bTooDeep)
-                    Report(AfxFormatString(bSub ? "cannot parse expression (argument %d of sub '%s')"
-                                                : "cannot parse expression (argument %d of function '%s')",
-                                           pCall->GetArgumentCount(), pszMember)
-                               .c_str());
                 return kError;
-            }
             pCall->AddArgument(pArgument);
             if (Token() == ')')
                 break;

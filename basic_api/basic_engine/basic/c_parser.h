@@ -102,6 +102,9 @@ private:
 
     // The expression levels, lowest precedence first.
     c_expression* ParseExpression();
+    // An expression that must be there: nothing after the message (unless nesting stopped the
+    // compile, which has said so).
+    c_expression* ParseRequired(const char* pszFailure);
     c_expression* ParseLogical();
     c_expression* ParseComparison();
     c_expression* ParseSum();
