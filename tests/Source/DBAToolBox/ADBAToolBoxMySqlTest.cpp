@@ -119,9 +119,14 @@ TEST_F(ADBAToolBoxMySqlTest, ProcessOverviewShowsItsListWithTheChartOfProcessSta
     for (const auto& point : Points(pChart))
         fPlotted += point.second;
     EXPECT_EQ(fPlotted, nTotal);
+    // The kit's server is shared with the tests running beside this one, so its number of
+    // connections may change between two fills: the second fill is checked against what it plots
+    // (that two fills of the same rows count once is shown on fixed rows below).
     pChart->Refresh();
-    EXPECT_EQ(pData->GetTotal(), nTotal) << "a second fill counts anew";
-    EXPECT_EQ(Points(pChart).size(), Points(pChart).size());
+    double fReplotted = 0;
+    for (const auto& point : Points(pChart))
+        fReplotted += point.second;
+    EXPECT_EQ(fReplotted, pData->GetTotal()) << "a second fill counts anew";
 }
 
 TEST_F(ADBAToolBoxMySqlTest, WhenEveryConnectionSleepsTheChartShowsOnePointSleepingWithTheirNumber)
