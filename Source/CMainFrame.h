@@ -332,12 +332,12 @@ public:
     BOOL IsConnectionInExtract(const AConnection* pConnection) const;
 
     // ---- Compare tool (CMainFrameServices.cpp) ----
-    // The backup switch: when on, MakeBackupCopy moves a file aside before it is overwritten.
+    // The backup switch: when on, MakeBackupCopy copies a file aside before it is overwritten.
     void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
     BOOL IsBackupOn() const { return m_bBackup; }
-    // Moves the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
+    // Copies the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
     // without an extension), replacing an older backup. TRUE when the switch is off, the file does
-    // not exist or the move worked; otherwise asks whether to go on without a backup (TRUE on Yes).
+    // not exist or the copy worked; otherwise asks whether to go on without a backup (TRUE on Yes).
     BOOL MakeBackupCopy(const char* pszPath);
     static CString MakeBackupName(const CString& strPath);
 

@@ -41,8 +41,9 @@ BOOL CMainFrame::MakeBackupCopy(const char* pszPath)
 {
     if (!m_bBackup || pszPath == nullptr || ::GetFileAttributes(pszPath) == INVALID_FILE_ATTRIBUTES)
         return TRUE;
-    // Moving over the older backup replaces it in one step, so a failed move leaves it as it was.
-    if (::MoveFileEx(pszPath, MakeBackupName(pszPath), MOVEFILE_REPLACE_EXISTING))
+    // The backup is a copy that replaces the older backup in one step; the file itself stays
+    // under its name until its new text replaces it, so a failed save never loses it.
+    if (::CopyFile(pszPath, MakeBackupName(pszPath), FALSE))
         return TRUE;
     CString strQuestion;
     strQuestion.Format("No backup copy of %s could be made.\nWould you like to go on without a backup ?",
