@@ -340,6 +340,18 @@ public:
     // not exist or the copy worked; otherwise asks whether to go on without a backup (TRUE on Yes).
     BOOL MakeBackupCopy(const char* pszPath);
     static CString MakeBackupName(const CString& strPath);
+    // Before the compare tool writes a file: a read-only target asks "<path> is read-only. Would
+    // you like to save it under another name?" and the file dialog then gives the new target,
+    // again until a writable one is chosen. FALSE when the user declines or cancels.
+    BOOL CheckWritableTarget(CString& strPath);
+    // The folder or file the compare tool saves into instead of a side's own path; empty: none.
+    const CString& GetSaveAsPath() const { return m_strSaveAsPath; }
+    void SetSaveAsPath(const CString& strPath) { m_strSaveAsPath = strPath; }
+    // The two panes of the open compare window (the frame sets them, closing clears them), and
+    // its document (cleared when it goes).
+    CView* m_pLeftMergePane = nullptr;
+    CView* m_pRightMergePane = nullptr;
+    CDocument* m_pMergeDoc = nullptr;
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed
@@ -583,9 +595,10 @@ private:
     int m_nTransferType = 2;
     int m_nShowTransferManager = 0;
 
-    BOOL m_bBackup = FALSE; // the compare tool's backup switch
-    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor;     // the editor context menu
+    BOOL m_bBackup = FALSE;  // the compare tool's backup switch
+    CString m_strSaveAsPath; // the compare tool's save-as target
+    BCMenu m_menuMain;       // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;      // the editor context menu
 
     // Macro recorder: the recording flag and the one macro manager dialog (it deletes itself).
     int m_bMacroRecording = 0;

@@ -50,3 +50,22 @@ BOOL CMainFrame::MakeBackupCopy(const char* pszPath)
                        pszPath);
     return MessageBox(strQuestion, "TarvikSQL Question", MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
+
+BOOL CMainFrame::CheckWritableTarget(CString& strPath)
+{
+    for (;;)
+    {
+        const DWORD dwAttributes = ::GetFileAttributes(strPath);
+        if (dwAttributes == INVALID_FILE_ATTRIBUTES || !(dwAttributes & FILE_ATTRIBUTE_READONLY))
+            return TRUE;
+        CString strQuestion;
+        strQuestion.Format("%s is read-only.\nWould you like to save it under another name?",
+                           static_cast<LPCTSTR>(strPath));
+        if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return FALSE;
+        CString strChosen;
+        if (!AUtil().ChooseFile(strChosen, strPath, "Save As", 1416, FALSE))
+            return FALSE;
+        strPath = strChosen;
+    }
+}

@@ -3,6 +3,7 @@
 // window settings.
 #include "Merge/CMergeChildFrm.h"
 
+#include "CMainFrame.h"
 #include "Merge/CMergeEditView.h"
 #include "ui/CWinApp.h"
 
@@ -57,6 +58,11 @@ BOOL CMergeChildFrm::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
     {
         pRight->isLeftPane = FALSE;
         pRight->AttachToBuffer();
+    }
+    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    {
+        pMain->m_pLeftMergePane = GetMergePane(0);
+        pMain->m_pRightMergePane = GetMergePane(1);
     }
     SplitInHalves();
     CreateMergeToolBar();

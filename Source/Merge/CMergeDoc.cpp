@@ -3,13 +3,17 @@
 // copying differences and saving the sides.
 #include "Merge/CMergeDoc.h"
 
+#include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
+#include "Merge/CMergeChildFrm.h"
 #include "Merge/CMergeEditView.h"
 #include "Merge/LineCompare.h"
 #include "Merge/coretools.h"
+#include "Merge/paths.h"
 #include "core/WinFile.h"
 #include "core/CCmdUI.h"
 #include "ui/CView.h"
+#include "ui/CWinApp.h"
 #include "ui/MessageBox.h"
 
 #include <cerrno>
@@ -101,6 +105,8 @@ CMergeDoc::CMergeDoc()
 
 CMergeDoc::~CMergeDoc()
 {
+    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()); pMain && pMain->m_pMergeDoc == this)
+        pMain->m_pMergeDoc = nullptr;
     DeleteWorkCopies();
 }
 
@@ -410,11 +416,36 @@ BOOL CMergeDoc::SaveSide(const CString& path, BOOL& bSaved, BOOL bLeft)
 {
     bSaved = FALSE;
     CString target = path;
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (pMain && !pMain->GetSaveAsPath().IsEmpty())
+    {
+        // A save-as folder takes the file under its own name; any other save-as path is the target.
+        const CString& saveAs = pMain->GetSaveAsPath();
+        if (ClassifyPath(saveAs) == PATH_FOLDER)
+        {
+            CString name;
+            CString extension;
+            SplitPathName(path, nullptr, &name, &extension);
+            target = saveAs;
+            if (!HasTrailingSeparator(target))
+                target += "/";
+            target += name;
+            if (!extension.IsEmpty())
+                target += "." + extension;
+        }
+        else
+            target = saveAs;
+    }
+    if (pMain && (!pMain->CheckWritableTarget(target) || !pMain->MakeBackupCopy(target)))
+        return FALSE;
     CMergeTextBuffer& buffer = bLeft ? leftBuffer : rightBuffer;
     if (WriteSide(buffer, target, TRUE))
     {
         bSaved = TRUE;
         (bLeft ? leftPath : rightPath) = target;
+        if (CView* pPane = GetPane(0))
+            if (auto* pFrame = dynamic_cast<CMergeChildFrm*>(pPane->GetParentFrame()))
+                pFrame->SetPaneHeader(bLeft ? 0 : 1, target);
         return TRUE;
     }
     while (!OfferSaveAs(target, bSaved, bLeft))
@@ -556,7 +587,14 @@ void CMergeDoc::DeleteContents()
 BOOL CMergeDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
     (void)pFrame;
-    return AskSaveModified();
+    if (!AskSaveModified())
+        return FALSE;
+    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    {
+        pMain->m_pLeftMergePane = nullptr;
+        pMain->m_pRightMergePane = nullptr;
+    }
+    return TRUE;
 }
 
 void CMergeDoc::Serialize(CArchive& ar)

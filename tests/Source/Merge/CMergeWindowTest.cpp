@@ -12,11 +12,13 @@
 #include "support/TestSupport.h"
 
 #include "core/CCmdUI.h"
+#include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -212,4 +214,27 @@ TEST_F(CMergeWindowTest, TheFrameKeepsHalvesAndItsHeader)
     EXPECT_EQ(cxCur, client.Width() / 2);
     m_pFrame->SetPaneHeader(0, pDoc->leftPath);
     EXPECT_EQ(m_pFrame->GetPaneHeader(0), pDoc->leftPath);
+}
+
+TEST_F(CMergeWindowTest, AReadOnlyTargetIsRedirectedToAChosenFile)
+{
+    CMergeDoc* pDoc = Open("a\nb\n", "a\nc\n");
+    ASSERT_NE(pDoc, nullptr);
+    const std::string readOnly = std::string(pDoc->leftPath.GetString());
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const std::string chosen = MakeTempFolder("chosen") + "/chosen.txt";
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT nType) { return (nType & 0xF) == MB_YESNO ? IDYES : 0; });
+    AfxQueueCommonDialogOk(AFX_DLG_SAVE, {chosen.c_str()});
+    AfxClearMessageBoxRecords();
+    BOOL bSaved = FALSE;
+    EXPECT_TRUE(pDoc->SaveSide(pDoc->leftPath, bSaved, TRUE));
+    EXPECT_TRUE(bSaved);
+    EXPECT_EQ(tarvik::test::ReadFile(chosen), "a\nb\n");
+    EXPECT_EQ(tarvik::test::ReadFile(readOnly), "a\nb\n");
+    EXPECT_EQ(std::string(pDoc->leftPath.GetString()), chosen);
+    EXPECT_EQ(std::string(m_pFrame->GetPaneHeader(0).GetString()), chosen);
+    const auto records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(std::string(records[0].strText.GetString()),
+              readOnly + " is read-only.\nWould you like to save it under another name?");
 }
