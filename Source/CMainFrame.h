@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AMainFrameServices.h"
+#include "Merge/AMergeShellServices.h"
 #include "DockableWindow/ADockingBar.h"
 #include "AMenu/AMenu.h"
 #include "DockableWindow/AOutputBar.h"
@@ -39,7 +40,7 @@ class CView;
 class CTransferManagerDlg;
 class CTarvikApp;
 
-class CMainFrame : public AMainFrameServices
+class CMainFrame : public AMainFrameServices, public AMergeShellServices
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -338,20 +339,12 @@ public:
     // Copies the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
     // without an extension), replacing an older backup. TRUE when the switch is off, the file does
     // not exist or the copy worked; otherwise asks whether to go on without a backup (TRUE on Yes).
-    BOOL MakeBackupCopy(const char* pszPath);
+    BOOL MakeBackupCopy(const char* pszPath) override;
     static CString MakeBackupName(const CString& strPath);
-    // Before the compare tool writes a file: a read-only target asks "<path> is read-only. Would
-    // you like to save it under another name?" and the file dialog then gives the new target,
-    // again until a writable one is chosen. FALSE when the user declines or cancels.
-    BOOL CheckWritableTarget(CString& strPath);
-    // The folder or file the compare tool saves into instead of a side's own path; empty: none.
-    const CString& GetSaveAsPath() const { return m_strSaveAsPath; }
-    void SetSaveAsPath(const CString& strPath) { m_strSaveAsPath = strPath; }
-    // The two panes of the open compare window (the frame sets them, closing clears them), and
-    // its document (cleared when it goes).
-    CView* m_pLeftMergePane = nullptr;
-    CView* m_pRightMergePane = nullptr;
-    CDocument* m_pMergeDoc = nullptr;
+    // Before the compare tool writes a file (AMergeShellServices): a read-only target asks "<path> is
+    // read-only. Would you like to save it under another name?" and the file dialog then gives the new
+    // target, again until a writable one is chosen. FALSE when the user declines or cancels.
+    BOOL CheckWritableTarget(CString& strPath) override;
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed

@@ -3,7 +3,7 @@
 // window settings.
 #include "Merge/CMergeChildFrm.h"
 
-#include "CMainFrame.h"
+#include "Merge/AMergeShellServices.h"
 #include "Merge/CMergeEditView.h"
 #include "ui/CWinApp.h"
 
@@ -59,7 +59,7 @@ BOOL CMergeChildFrm::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
         pRight->isLeftPane = FALSE;
         pRight->AttachToBuffer();
     }
-    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pMain = AMergeShellServices::Get())
     {
         pMain->m_pLeftMergePane = GetMergePane(0);
         pMain->m_pRightMergePane = GetMergePane(1);

@@ -3,8 +3,8 @@
 // copying differences and saving the sides.
 #include "Merge/CMergeDoc.h"
 
-#include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
+#include "Merge/AMergeShellServices.h"
 #include "Merge/CMergeChildFrm.h"
 #include "Merge/CMergeEditView.h"
 #include "Merge/LineCompare.h"
@@ -105,7 +105,7 @@ CMergeDoc::CMergeDoc()
 
 CMergeDoc::~CMergeDoc()
 {
-    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()); pMain && pMain->m_pMergeDoc == this)
+    if (auto* pMain = AMergeShellServices::Get(); pMain && pMain->m_pMergeDoc == this)
         pMain->m_pMergeDoc = nullptr;
     DeleteWorkCopies();
 }
@@ -416,7 +416,7 @@ BOOL CMergeDoc::SaveSide(const CString& path, BOOL& bSaved, BOOL bLeft)
 {
     bSaved = FALSE;
     CString target = path;
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    AMergeShellServices* pMain = AMergeShellServices::Get();
     if (pMain && !pMain->GetSaveAsPath().IsEmpty())
     {
         // A save-as folder takes the file under its own name; any other save-as path is the target.
@@ -589,7 +589,7 @@ BOOL CMergeDoc::CanCloseFrame(CFrameWnd* pFrame)
     (void)pFrame;
     if (!AskSaveModified())
         return FALSE;
-    if (auto* pMain = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+    if (auto* pMain = AMergeShellServices::Get())
     {
         pMain->m_pLeftMergePane = nullptr;
         pMain->m_pRightMergePane = nullptr;
