@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <sys/stat.h>
 
@@ -237,4 +238,46 @@ TEST_F(CMergeWindowTest, AReadOnlyTargetIsRedirectedToAChosenFile)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(std::string(records[0].strText.GetString()),
               readOnly + " is read-only.\nWould you like to save it under another name?");
+}
+
+TEST_F(CMergeWindowTest, TypingComparesAfterThePauseAndAPasteAtOnce)
+{
+    CMergeDoc* pDoc = Open("abc\nx\n", "abc\ny\n");
+    ASSERT_NE(pDoc, nullptr);
+    CMergeEditView* pLeft = m_pFrame->GetMergePane(0);
+    pLeft->SetCursorPos(CPoint(0, 0));
+    const auto before = std::chrono::steady_clock::now() - std::chrono::seconds(10);
+    pDoc->lastCompareTime = before;
+    for (char c : std::string("hello"))
+        pLeft->SendMessage(WM_CHAR, static_cast<WPARAM>(c), 1);
+    EXPECT_EQ(std::string(pDoc->leftBuffer.GetLineText(0), 8), "helloabc");
+    EXPECT_EQ(pDoc->lastCompareTime, before) << "no comparison while typing";
+    pLeft->SendMessage(WM_TIMER, CMergeEditView::kTypingTimer, 0);
+    EXPECT_NE(pDoc->lastCompareTime, before) << "the pause ends in one comparison";
+    EXPECT_EQ(pDoc->diffCount, 1);
+
+    pDoc->lastCompareTime = before;
+    ASSERT_TRUE(pLeft->PutToClipboard("q"));
+    pLeft->SendMessage(WM_COMMAND, 57637, 0);
+    EXPECT_NE(pDoc->lastCompareTime, before) << "a paste compares at once";
+    pDoc->leftBuffer.SetModified(FALSE);
+}
+
+TEST_F(CMergeWindowTest, TheOtherPaneFollowsAVerticalScrollToTheSamePlace)
+{
+    std::string left, right;
+    for (int i = 0; i < 200; ++i)
+    {
+        left += std::string(300, 'a') + "\n";
+        right += (i == 100 ? std::string("changed") : std::string(300, 'a')) + "\n";
+    }
+    CMergeDoc* pDoc = Open(left, right);
+    ASSERT_NE(pDoc, nullptr);
+    CMergeEditView* pLeft = m_pFrame->GetMergePane(0);
+    CMergeEditView* pRight = m_pFrame->GetMergePane(1);
+    pLeft->ScrollToColumn(120);
+    pLeft->ScrollToLine(40);
+    pLeft->SyncSiblingScroll(TRUE);
+    EXPECT_EQ(pRight->GetTopLine(), 40);
+    EXPECT_EQ(pRight->GetOffsetChar(), pLeft->GetOffsetChar());
 }
