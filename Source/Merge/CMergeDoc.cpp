@@ -256,29 +256,31 @@ void CMergeDoc::AlignBuffers()
         switch (b.kind)
         {
         case DiffKind::LeftOnly:
-            b.leftShownBegin = b.leftBegin + leftAdded;
-            b.leftShownEnd = b.leftEnd + leftAdded;
-            b.leftFillerBegin = -1;
-            for (int i = b.leftShownBegin; i <= b.leftShownEnd; ++i)
-                flag(leftBuffer, i, LINE_LEFT_ONLY);
-            b.rightShownBegin = b.rightBegin + rightAdded;
-            b.rightShownEnd = b.rightShownBegin + (b.leftEnd - b.leftBegin);
-            b.rightFillerBegin = b.rightShownBegin;
-            for (int i = b.rightShownBegin; i <= b.rightShownEnd; ++i, ++rightAdded)
-                filler(rightBuffer, i, LINE_LEFT_ONLY);
-            break;
         case DiffKind::RightOnly:
-            b.rightShownBegin = b.rightBegin + rightAdded;
-            b.rightShownEnd = b.rightEnd + rightAdded;
-            b.rightFillerBegin = -1;
-            for (int i = b.rightShownBegin; i <= b.rightShownEnd; ++i)
-                flag(rightBuffer, i, LINE_RIGHT_ONLY);
-            b.leftShownBegin = b.leftBegin + leftAdded;
-            b.leftShownEnd = b.leftShownBegin + (b.rightEnd - b.rightBegin);
-            b.leftFillerBegin = b.leftShownBegin;
-            for (int i = b.leftShownBegin; i <= b.leftShownEnd; ++i, ++leftAdded)
-                filler(leftBuffer, i, LINE_RIGHT_ONLY);
+        {
+            // The side that has the lines flags them; the other side gets as many fillers.
+            const BOOL bLeftHas = b.kind == DiffKind::LeftOnly;
+            const DWORD dwFlag = bLeftHas ? LINE_LEFT_ONLY : LINE_RIGHT_ONLY;
+            CMergeTextBuffer& own = bLeftHas ? leftBuffer : rightBuffer;
+            CMergeTextBuffer& other = bLeftHas ? rightBuffer : leftBuffer;
+            int& ownAdded = bLeftHas ? leftAdded : rightAdded;
+            int& otherAdded = bLeftHas ? rightAdded : leftAdded;
+            int& ownShownBegin = bLeftHas ? b.leftShownBegin : b.rightShownBegin;
+            int& ownShownEnd = bLeftHas ? b.leftShownEnd : b.rightShownEnd;
+            int& otherShownBegin = bLeftHas ? b.rightShownBegin : b.leftShownBegin;
+            int& otherShownEnd = bLeftHas ? b.rightShownEnd : b.leftShownEnd;
+            ownShownBegin = (bLeftHas ? b.leftBegin : b.rightBegin) + ownAdded;
+            ownShownEnd = (bLeftHas ? b.leftEnd : b.rightEnd) + ownAdded;
+            (bLeftHas ? b.leftFillerBegin : b.rightFillerBegin) = -1;
+            for (int i = ownShownBegin; i <= ownShownEnd; ++i)
+                flag(own, i, dwFlag);
+            otherShownBegin = (bLeftHas ? b.rightBegin : b.leftBegin) + otherAdded;
+            otherShownEnd = otherShownBegin + (ownShownEnd - ownShownBegin);
+            (bLeftHas ? b.rightFillerBegin : b.leftFillerBegin) = otherShownBegin;
+            for (int i = otherShownBegin; i <= otherShownEnd; ++i, ++otherAdded)
+                filler(other, i, dwFlag);
             break;
+        }
         case DiffKind::Changed:
         {
             const int n = (b.rightEnd - b.rightBegin) - (b.leftEnd - b.leftBegin);
