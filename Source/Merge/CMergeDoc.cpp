@@ -12,10 +12,12 @@
 #include "Merge/paths.h"
 #include "core/WinFile.h"
 #include "core/CCmdUI.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CView.h"
 #include "ui/CWinApp.h"
 #include "ui/MessageBox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -363,6 +365,17 @@ void CMergeDoc::CopyDifference(BOOL bFromLeft)
             dest.OpenUndoGroup();
             if (nFiller >= 0)
             {
+                // The caret of the active pane leaves the lines about to go.
+                CView* pFirst = GetPane(0);
+                CFrameWnd* pFrame = pFirst ? pFirst->GetParentFrame() : nullptr;
+                if (auto* pActive = dynamic_cast<CMergeEditView*>(pFrame ? pFrame->GetActiveView() : nullptr))
+                {
+                    const CPoint pt = pActive->GetCursorPos();
+                    if (pt.y >= nFiller && pt.y <= nEnd)
+                        pActive->SetCursorPos(nFiller == 0
+                                                  ? CPoint(std::min(pt.x, pActive->GetLineLength(0)), 0)
+                                                  : CPoint(0, nFiller - 1));
+                }
                 if (nFiller == 0)
                 {
                     const int nNext = nEnd + 1;
