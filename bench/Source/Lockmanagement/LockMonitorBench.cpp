@@ -7,7 +7,11 @@
 // after 100 and after 2,000 refreshes (goal: growth under 1 MB) and the median time of a refresh
 // against a plain client that runs the same statements through the stand-in's OCI entry points
 // (prepare, defines, execute, fetch to the end) in the same run.
-//   build/bin/bench_lock_monitor
+//   build/bin/bench_lock_monitor [refreshes]
+// A refresh count below 2,000 (at least 101) shortens the run on a slow machine; the growth is then
+// measured from the 100th refresh to the last one. Each reading is taken once the allocator has
+// handed its free pages back (malloc_trim), so the figures follow the memory the program still
+// holds rather than where the heap's top happened to lie; the untrimmed readings are printed too.
 #include "AOracle/ATreeOracleRoot.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
@@ -29,14 +33,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 constexpr int kLocks = 2000;
 constexpr int kWaiters = 200;
-constexpr int kRefreshes = 2000;
+constexpr int kDefaultRefreshes = 2000;
 constexpr int kEarlyRefreshes = 100;
 constexpr int kPlainRuns = 21;
 constexpr long kGrowthGoalKb = 1024;
@@ -44,6 +50,14 @@ constexpr long kGrowthGoalKb = 1024;
 double Seconds(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The resident memory as read, then after the allocator's free pages went back to the system.
+std::pair<long, long> ResidentReadings()
+{
+    const long nRawKb = tarvik::bench::ResidentKb();
+    malloc_trim(0);
+    return {nRawKb, tarvik::bench::ResidentKb()};
 }
 
 double Median(std::vector<double> values)
@@ -119,7 +133,7 @@ bool PlainRefresh(PlainOciSession& session, const std::vector<LockMonitorFixture
     return true;
 }
 
-int Run(CTarvikApp& app, OciStandInLink& standIn)
+int Run(CTarvikApp& app, OciStandInLink& standIn, int nRefreshes)
 {
     if (!Prepare(standIn, app))
         return 1;
@@ -133,9 +147,9 @@ int Run(CTarvikApp& app, OciStandInLink& standIn)
         return 1;
     }
     std::vector<double> refreshes;
-    refreshes.reserve(kRefreshes);
-    long nEarlyKb = 0;
-    for (int i = 0; i < kRefreshes; ++i)
+    refreshes.reserve(nRefreshes);
+    std::pair<long, long> early;
+    for (int i = 0; i < nRefreshes; ++i)
     {
         const auto start = std::chrono::steady_clock::now();
         pView->OnRefresh();
@@ -147,9 +161,10 @@ int Run(CTarvikApp& app, OciStandInLink& standIn)
             return 1;
         }
         if (i + 1 == kEarlyRefreshes)
-            nEarlyKb = tarvik::bench::ResidentKb();
+            early = ResidentReadings();
     }
-    const long nLateKb = tarvik::bench::ResidentKb();
+    const std::pair<long, long> late = ResidentReadings();
+    const long nEarlyKb = early.second, nLateKb = late.second;
 
     PlainOciSession session(OciStandInLink::LibraryPath(), "bench");
     const std::vector<LockMonitorFixture::Lock> locks = Locks();
@@ -167,8 +182,10 @@ int Run(CTarvikApp& app, OciStandInLink& standIn)
     const long nGrowthKb = nLateKb - nEarlyKb;
     std::printf("%d refreshes of %d locks (%d waiting): resident memory %ld kB after %d, %ld kB after %d, "
                 "growth %ld kB (goal: under %ld kB) %s\n",
-                kRefreshes, kLocks, kWaiters, nEarlyKb, kEarlyRefreshes, nLateKb, kRefreshes, nGrowthKb,
+                nRefreshes, kLocks, kWaiters, nEarlyKb, kEarlyRefreshes, nLateKb, nRefreshes, nGrowthKb,
                 kGrowthGoalKb, nGrowthKb < kGrowthGoalKb ? "met" : "MISSED");
+    std::printf("untrimmed readings: %ld kB after %d, %ld kB after %d\n", early.first, kEarlyRefreshes,
+                late.first, nRefreshes);
     const double refresh = Median(refreshes), client = Median(plain);
     std::printf("one refresh: %.1f ms; the same statements through a plain OCI client: %.1f ms; ratio %.2f\n",
                 refresh * 1000, client * 1000, client > 0 ? refresh / client : 0);
@@ -177,8 +194,14 @@ int Run(CTarvikApp& app, OciStandInLink& standIn)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int nRefreshes = argc > 1 ? std::atoi(argv[1]) : kDefaultRefreshes;
+    if (nRefreshes <= kEarlyRefreshes)
+    {
+        std::fprintf(stderr, "bench_lock_monitor: the refresh count must exceed %d\n", kEarlyRefreshes);
+        return 1;
+    }
     ProgramBenchHome home("tarvik-lock-monitor-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
         return 1;
@@ -188,7 +211,7 @@ int main()
     int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
-        nResult = Run(app, standIn);
+        nResult = Run(app, standIn, nRefreshes);
         app.GetMainFrame()->DestroyWindow();
     }
     return nResult;
