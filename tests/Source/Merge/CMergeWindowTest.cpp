@@ -169,7 +169,7 @@ TEST_F(CMergeWindowTest, NavigationFollowsTheCaretAndTheSelection)
     EXPECT_EQ(pDoc->GetSelectedDiff(), 1);
 }
 
-TEST_F(CMergeWindowTest, CopyAllEndsWithIdenticalSidesOrWhenADifferenceSurvives)
+TEST_F(CMergeWindowTest, CopyAllInEachDirectionEndsWithIdenticalSides)
 {
     for (UINT nCommand : {CMergeEditView::kAllLeft, CMergeEditView::kAllRight})
     {
