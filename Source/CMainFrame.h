@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AMainFrameServices.h"
+#include "Merge/AMergeShellServices.h"
 #include "DockableWindow/ADockingBar.h"
 #include "AMenu/AMenu.h"
 #include "DockableWindow/AOutputBar.h"
@@ -39,7 +40,7 @@ class CView;
 class CTransferManagerDlg;
 class CTarvikApp;
 
-class CMainFrame : public AMainFrameServices
+class CMainFrame : public AMainFrameServices, public AMergeShellServices
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -332,14 +333,18 @@ public:
     BOOL IsConnectionInExtract(const AConnection* pConnection) const;
 
     // ---- Compare tool (CMainFrameServices.cpp) ----
-    // The backup switch: when on, MakeBackupCopy moves a file aside before it is overwritten.
+    // The backup switch: when on, MakeBackupCopy copies a file aside before it is overwritten.
     void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
     BOOL IsBackupOn() const { return m_bBackup; }
-    // Moves the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
+    // Copies the file at pszPath to its backup name ("<folder>/<name>.<ext>.bak", "<folder>/<name>.bak"
     // without an extension), replacing an older backup. TRUE when the switch is off, the file does
-    // not exist or the move worked; otherwise asks whether to go on without a backup (TRUE on Yes).
-    BOOL MakeBackupCopy(const char* pszPath);
+    // not exist or the copy worked; otherwise asks whether to go on without a backup (TRUE on Yes).
+    BOOL MakeBackupCopy(const char* pszPath) override;
     static CString MakeBackupName(const CString& strPath);
+    // Before the compare tool writes a file (AMergeShellServices): a read-only target asks "<path> is
+    // read-only. Would you like to save it under another name?" and the file dialog then gives the new
+    // target, again until a writable one is chosen. FALSE when the user declines or cancels.
+    BOOL CheckWritableTarget(CString& strPath) override;
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed
@@ -583,9 +588,10 @@ private:
     int m_nTransferType = 2;
     int m_nShowTransferManager = 0;
 
-    BOOL m_bBackup = FALSE; // the compare tool's backup switch
-    BCMenu m_menuMain;      // the main menu; also the editor template's shared menu
-    AMenu m_menuEditor;     // the editor context menu
+    BOOL m_bBackup = FALSE;  // the compare tool's backup switch
+    CString m_strSaveAsPath; // the compare tool's save-as target
+    BCMenu m_menuMain;       // the main menu; also the editor template's shared menu
+    AMenu m_menuEditor;      // the editor context menu
 
     // Macro recorder: the recording flag and the one macro manager dialog (it deletes itself).
     int m_bMacroRecording = 0;

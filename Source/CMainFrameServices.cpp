@@ -41,11 +41,31 @@ BOOL CMainFrame::MakeBackupCopy(const char* pszPath)
 {
     if (!m_bBackup || pszPath == nullptr || ::GetFileAttributes(pszPath) == INVALID_FILE_ATTRIBUTES)
         return TRUE;
-    // Moving over the older backup replaces it in one step, so a failed move leaves it as it was.
-    if (::MoveFileEx(pszPath, MakeBackupName(pszPath), MOVEFILE_REPLACE_EXISTING))
+    // The backup is a copy that replaces the older backup in one step; the file itself stays
+    // under its name until its new text replaces it, so a failed save never loses it.
+    if (::CopyFile(pszPath, MakeBackupName(pszPath), FALSE))
         return TRUE;
     CString strQuestion;
     strQuestion.Format("No backup copy of %s could be made.\nWould you like to go on without a backup ?",
                        pszPath);
     return MessageBox(strQuestion, "TarvikSQL Question", MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+BOOL CMainFrame::CheckWritableTarget(CString& strPath)
+{
+    for (;;)
+    {
+        const DWORD dwAttributes = ::GetFileAttributes(strPath);
+        if (dwAttributes == INVALID_FILE_ATTRIBUTES || !(dwAttributes & FILE_ATTRIBUTE_READONLY))
+            return TRUE;
+        CString strQuestion;
+        strQuestion.Format("%s is read-only.\nWould you like to save it under another name?",
+                           static_cast<LPCTSTR>(strPath));
+        if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return FALSE;
+        CString strChosen;
+        if (!AUtil().ChooseFile(strChosen, strPath, "Save As", 1416, FALSE))
+            return FALSE;
+        strPath = strChosen;
+    }
 }

@@ -193,6 +193,21 @@ void CCrystalTextBuffer::AddLine(LPCTSTR pszText, int nLength, int nIndex)
         TRACE("%d lines loaded!\n", GetLineCount());
 }
 
+void CCrystalTextBuffer::RemoveLine(int nIndex)
+{
+    ASSERT(nIndex >= 0 && nIndex < GetLineCount());
+    if (nIndex < 0 || nIndex >= GetLineCount())
+        return;
+    FreeLine(m_aLines[static_cast<size_t>(nIndex)]);
+    m_aLines.erase(m_aLines.begin() + nIndex);
+}
+
+void CCrystalTextBuffer::MarkSaved()
+{
+    SetModified(FALSE);
+    m_nSyncPosition = m_nUndoPosition;
+}
+
 BOOL CCrystalTextBuffer::IsValidPosition(int nLine, int nChar) const
 {
     return nLine >= 0 && nLine < GetLineCount() && nChar >= 0 && nChar <= GetLineLength(nLine);

@@ -92,6 +92,9 @@ public:
     // Inserts a line of nLength characters (-1: up to the NUL; a null text gives an empty line)
     // at nIndex, or appends it with -1.
     void AddLine(LPCTSTR pszText, int nLength = -1, int nIndex = -1);
+    // Removes the line without an undo record and without telling the views (the compare window
+    // drops its filler lines so).
+    void RemoveLine(int nIndex);
 
     // ---- Line flags ----
     // Sets (bSet) or clears dwFlag on the line; set with flag 0 clears every flag of the line.
@@ -117,6 +120,8 @@ public:
     BOOL IsModified() const { return m_bModified; }
     // Only stores the flag; the editor document's buffer forwards it to the document.
     virtual void SetModified(BOOL bModified = TRUE);
+    // The text counts as saved: not modified, the undo position is the saved one.
+    void MarkSaved();
 
     // Line-end mode: -1 unset, 0 DOS (CR LF), 1 Unix (LF), 2 Mac (CR).
     int GetLineEndMode() const { return m_nCRLFMode; }

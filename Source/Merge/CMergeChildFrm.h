@@ -1,14 +1,56 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: CMergeChildFrm, the child frame of document template 62. An empty CMDIChildWnd until the
-// subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// File compare and merge: CMergeChildFrm, the child frame of the file compare window (template
+// 62): a static splitter with the two editor panes side by side, kept equally wide, a header bar
+// above them whose two panes show the paths of the left and the right file, and the compare
+// toolbar. Remembers whether the window was maximised ("Settings", "LeftMax") and the left
+// pane's width ("WLeft"). User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "AChildFrm.h"
+#include "ui/CSplitterWnd.h"
+#include "ui/CStatusBar.h"
 
-class CMergeChildFrm : public CMDIChildWnd
+class CMergeEditView;
+
+class CMergeChildFrm : public AChildFrm
 {
     DECLARE_DYNCREATE(CMergeChildFrm)
 
+public:
+    // The timer that lets the header follow a dragged splitter bar.
+    static constexpr UINT_PTR kHeaderTimer = 0;
+    static constexpr UINT kHeaderPeriod = 250;
+
+    ~CMergeChildFrm() override;
+
+    // Header pane 0 (left file) or 1 (right file) shows the text.
+    void SetPaneHeader(int nIndex, LPCTSTR lpszText);
+    CString GetPaneHeader(int nIndex) const;
+    // The pane in column 0 (left) or 1 (right); null before the client is made.
+    CMergeEditView* GetMergePane(int nColumn) const;
+    // The header panes over the editor panes: pane 0 as wide as column 0 less a pixel.
+    void FitHeaderPanes();
+    // Column 0 takes half the client width (at least 10) and the splitter lays out again.
+    void SplitInHalves();
+
+    CStatusBar headerBar;
+    CSplitterWnd splitter;
+    int lastLeftWidth = 0;
+    BOOL activatedOnce = FALSE;
+
+    void ActivateFrame(int nCmdShow = -1) override;
+
 protected:
     CMergeChildFrm() = default;
+
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // Writes "WLeft" and "LeftMax".
+    void SaveWindowSettings();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT nIDEvent);
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -395,7 +395,7 @@ TEST_F(CMainFrameMenusTest, ShownTextOutlastsTheIdleMessage)
     EXPECT_EQ(m_pFrame->SendMessage(WM_SETMESSAGESTRING, 0, 0), LRESULT(AFX_IDS_IDLEMESSAGE));
 }
 
-TEST_F(CMainFrameMenusTest, BackupCopyMovesTheFileAsideAndAsksWhenItCannot)
+TEST_F(CMainFrameMenusTest, BackupCopyCopiesTheFileAsideAndAsksWhenItCannot)
 {
     const std::string folder = tarvik::test::MakeTempFolder("backup");
     struct Case
@@ -416,11 +416,11 @@ TEST_F(CMainFrameMenusTest, BackupCopyMovesTheFileAsideAndAsksWhenItCannot)
         EXPECT_EQ(std::string(CMainFrame::MakeBackupName(path.c_str())), backup) << c.id;
         EXPECT_TRUE(m_pFrame->MakeBackupCopy(path.c_str())) << c.id;
         EXPECT_EQ(tarvik::test::ReadFile(backup), "current") << c.id << ": the older backup is replaced";
-        EXPECT_EQ(::GetFileAttributes(path.c_str()), INVALID_FILE_ATTRIBUTES) << c.id;
+        EXPECT_EQ(tarvik::test::ReadFile(path), "current") << c.id << ": the file stays until it is saved";
     }
     EXPECT_TRUE(m_pFrame->MakeBackupCopy((folder + "/missing.sql").c_str())) << "nothing to back up";
 
-    // A backup name taken by a folder: the move fails and the user decides.
+    // A backup name taken by a folder: the copy fails and the user decides.
     const std::string path = folder + "/b.sql";
     ASSERT_TRUE(tarvik::test::WriteFile(path, "text"));
     ASSERT_EQ(::CreateDirectory((folder + "/b.sql.bak").c_str(), nullptr), TRUE);
