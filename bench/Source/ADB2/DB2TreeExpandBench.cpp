@@ -26,6 +26,7 @@
 #include "ui/UiTestHooks.h"
 
 #include "OdbcTestSources.h"
+#include "support/PostgreSQLBenchDatabase.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
 #include "PostgreSQLTestDatabase.h"
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,22 +164,12 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
 
 int main(int, char** argv)
 {
-    const tarvik::test::TestServerEnv env("postgresql");
-    if (!env.IsValid())
-    {
-        std::fprintf(stderr,
-                     "bench_db2_tree_expand: no PostgreSQL test server; run it as\n"
-                     "  testing/servers/with-test-servers postgresql %s\n",
-                     argv[0]);
-        return 2;
-    }
+    std::optional<tarvik::test::PostgreSQLTestDatabase> database;
+    if (const int nFailed =
+            tarvik::bench::OpenPostgreSQLBenchDatabase("bench_db2_tree_expand", argv[0], database))
+        return nFailed;
+    tarvik::test::PostgreSQLTestDatabase& db = *database;
     ProgramBenchHome home("tarvik-db2-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
-    tarvik::test::PostgreSQLTestDatabase db;
-    if (!db.IsValid())
-    {
-        std::fprintf(stderr, "bench_db2_tree_expand: %s\n", db.Error().c_str());
-        return 1;
-    }
     tarvik::test::OdbcTestSources sources(home.Folder() + "/odbc");
     sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
     int nResult = 1;

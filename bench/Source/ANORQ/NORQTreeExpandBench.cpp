@@ -22,6 +22,7 @@
 #include "OdbcTestSources.h"
 #include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
+#include "support/PostgreSQLBenchDatabase.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
 
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,22 +115,12 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
 
 int main(int, char** argv)
 {
-    const tarvik::test::TestServerEnv env("postgresql");
-    if (!env.IsValid())
-    {
-        std::fprintf(stderr,
-                     "bench_norq_expand: no PostgreSQL test server; run it as\n"
-                     "  testing/servers/with-test-servers postgresql %s\n",
-                     argv[0]);
-        return 2;
-    }
+    std::optional<tarvik::test::PostgreSQLTestDatabase> database;
+    if (const int nFailed =
+            tarvik::bench::OpenPostgreSQLBenchDatabase("bench_norq_expand", argv[0], database))
+        return nFailed;
+    tarvik::test::PostgreSQLTestDatabase& db = *database;
     ProgramBenchHome home("tarvik-norq-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
-    tarvik::test::PostgreSQLTestDatabase db;
-    if (!db.IsValid())
-    {
-        std::fprintf(stderr, "bench_norq_expand: %s\n", db.Error().c_str());
-        return 1;
-    }
     tarvik::test::OdbcTestSources sources(home.Folder() + "/odbc");
     sources.AddPostgreSQL("dsn://" + db.Host() + ":" + db.Port(), db.Host(), db.Port(), db.Name());
     int nResult = 1;
