@@ -232,7 +232,8 @@ void AFtpCurl::prepare(const Request& request)
     if (host.Find(':') >= 0 && host.Left(1) != "[")
         host = "[" + host + "]";
     m_pHandles->url = "ftp://" + std::string(host.GetString()) + ":" + std::to_string(m_options.port);
-    m_pHandles->url += request.kind == kCommands ? std::string("/") : UrlPath(request.path, request.kind == kListing);
+    m_pHandles->url +=
+        request.kind == kCommands ? std::string("/") : UrlPath(request.path, request.kind == kListing);
 
     curl->easy_setopt(e, CURLOPT_URL, m_pHandles->url.c_str());
     curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -441,8 +442,9 @@ size_t AFtpCurl::onHeader(char* p, size_t size, size_t n, void* pv)
     std::string line(p, bytes);
     self->m_replyLines += line;
     // The last line of a reply: three digits and a blank.
-    if (line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) && isdigit(static_cast<unsigned char>(line[1])) &&
-        isdigit(static_cast<unsigned char>(line[2])) && line[3] == ' ')
+    if (line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+        isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+        line[3] == ' ')
     {
         const int code = std::atoi(line.substr(0, 3).c_str());
         self->m_nLastCode = code;
@@ -510,6 +512,8 @@ int AFtpCurl::onDebug(void*, int type, char* data, size_t size, void* pv)
     switch (type)
     {
     case CURLINFO_TEXT:
+        while (size > 0 && *data == ' ')
+            ++data, --size;
         if (size > 7 && std::strncmp(data, "Trying ", 7) == 0)
         {
             const CString& host = self->m_options.host;

@@ -29,8 +29,8 @@ public:
         INTERNET_PORT port = INTERNET_DEFAULT_FTP_PORT;
         CString user;
         CString password;
-        bool passive = true;       // EPSV, then PASV; else EPRT, then PORT
-        bool tls = false;          // explicit TLS (AUTH TLS) on control and data connections
+        bool passive = true;        // EPSV, then PASV; else EPRT, then PORT
+        bool tls = false;           // explicit TLS (AUTH TLS) on control and data connections
         CString trustedAuthorities; // a PEM file trusted besides the system's store; may be empty
         DWORD connectMs = 30000;
         DWORD receiveMs = 30000;
@@ -106,10 +106,10 @@ private:
     Options m_options;
     Handles* m_pHandles;
     Kind m_kind = kCommands;
-    bool m_bActive = false;   // a request is in the multi handle
-    bool m_bDone = false;     // the request in it has ended
-    bool m_bStarted = false;  // the server said 125 or 150 for the transfer
-    bool m_bPaused = false;   // an upload waits for data
+    bool m_bActive = false;  // a request is in the multi handle
+    bool m_bDone = false;    // the request in it has ended
+    bool m_bStarted = false; // the server said 125 or 150 for the transfer
+    bool m_bPaused = false;  // an upload waits for data
     bool m_bUploadEnd = false;
     DWORD m_dwResult = 0;
     std::string m_received; // downloads and listings: bytes not yet read

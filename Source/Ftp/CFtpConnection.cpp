@@ -9,6 +9,9 @@
 
 #include "core/WinError.h"
 
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CFtpConnection, CObject)
 
 namespace
@@ -57,7 +60,8 @@ void CFtpConnection::Close()
         return;
     if (m_pSession && m_pSession->IsStatusCallbackEnabled())
     {
-        m_pSession->OnStatusCallback(m_pSession->GetContext(), INTERNET_STATUS_CLOSING_CONNECTION, nullptr, 0);
+        m_pSession->OnStatusCallback(m_pSession->GetContext(), INTERNET_STATUS_CLOSING_CONNECTION, nullptr,
+                                     0);
         m_pSession->OnStatusCallback(m_pSession->GetContext(), INTERNET_STATUS_CONNECTION_CLOSED, nullptr, 0);
     }
     m_pCurl.reset();
@@ -128,10 +132,9 @@ BOOL CFtpConnection::SetCurrentDirectory(LPCTSTR pstrDirName)
     // The server's own name of the folder (".." and links resolved).
     CString folder;
     const std::vector<CString>& replies = m_pCurl->GetReplies();
-    if (!replies.empty() && ParsePwdReply(replies.back(), folder))
-        m_strCurrent = folder;
-    else
-        m_strCurrent = ResolvePath(pstrDirName);
+    auto pwd = std::find_if(replies.rbegin(), replies.rend(),
+                            [&](const CString& reply) { return ParsePwdReply(reply, folder); });
+    m_strCurrent = pwd != replies.rend() ? folder : ResolvePath(pstrDirName);
     return TRUE;
 }
 
@@ -191,7 +194,8 @@ DWORD CFtpConnection::ListFolder(const CString& strFolder, std::string& data, BO
     return m_pCurl->Run(request, &data);
 }
 
-CInternetFile* CFtpConnection::OpenFile(LPCTSTR pstrFileName, DWORD dwAccess, DWORD dwFlags, DWORD_PTR dwContext)
+CInternetFile* CFtpConnection::OpenFile(LPCTSTR pstrFileName, DWORD dwAccess, DWORD dwFlags,
+                                        DWORD_PTR dwContext)
 {
     DWORD dwError = 0;
     if (!m_pCurl)

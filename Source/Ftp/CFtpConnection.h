@@ -34,7 +34,8 @@ public:
     BOOL Rename(LPCTSTR pstrExisting, LPCTSTR pstrNew);
 
     // Opens a remote file: dwAccess GENERIC_READ or GENERIC_WRITE, dwFlags
-    // FTP_TRANSFER_TYPE_BINARY or FTP_TRANSFER_TYPE_ASCII. Returns once the server has accepted
+    // FTP_TRANSFER_TYPE_BINARY (the bytes as they stand) or FTP_TRANSFER_TYPE_ASCII (type A: the
+    // text in this system's form, lines ending in a line feed). Returns once the server has accepted
     // the transfer; the caller deletes the file. Throws CInternetException* when the server
     // refuses (12003) or the connection fails.
     CInternetFile* OpenFile(LPCTSTR pstrFileName, DWORD dwAccess = GENERIC_READ,
@@ -57,7 +58,8 @@ public:
 private:
     friend class CInternetSession;
     friend class CInternetFile;
-    CFtpConnection(CInternetSession* pSession, LPCTSTR pstrServer, INTERNET_PORT nPort, std::unique_ptr<AFtpCurl> pCurl);
+    CFtpConnection(CInternetSession* pSession, LPCTSTR pstrServer, INTERNET_PORT nPort,
+                   std::unique_ptr<AFtpCurl> pCurl);
     // Connects and logs in; 0 or the code of the failure.
     DWORD Connect();
     BOOL RunCommands(std::initializer_list<CString> commands);

@@ -143,8 +143,8 @@ BOOL ParseDos(const std::string& line, CFtpFileFind::Entry& entry)
     const std::string& time = words[1].text;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0;
     char ampm[3] = {};
-    if (std::sscanf(date.c_str(), "%d-%d-%d", &month, &day, &year) != 3 || month < 1 || month > 12 || day < 1 ||
-        day > 31)
+    if (std::sscanf(date.c_str(), "%d-%d-%d", &month, &day, &year) != 3 || month < 1 || month > 12 ||
+        day < 1 || day > 31)
         return FALSE;
     if (std::sscanf(time.c_str(), "%d:%d%2s", &hour, &minute, ampm) < 2)
         return FALSE;
@@ -231,7 +231,8 @@ BOOL CFtpFileFind::ParseListLine(const CString& line, Entry& entry, LONGLONG now
     return ParseUnix(text, entry, nowMs);
 }
 
-std::vector<CFtpFileFind::Entry> CFtpFileFind::ParseListing(const char* data, size_t size, BOOL bMlsd, LONGLONG nowMs)
+std::vector<CFtpFileFind::Entry> CFtpFileFind::ParseListing(const char* data, size_t size, BOOL bMlsd,
+                                                            LONGLONG nowMs)
 {
     std::vector<Entry> entries;
     size_t start = 0;
@@ -276,11 +277,14 @@ BOOL CFtpFileFind::FindFile(LPCTSTR pstrName, DWORD)
         return FALSE;
     }
     const bool wildcard = mask.FindOneOf("*?") >= 0;
-    for (Entry& entry : ParseListing(data.data(), data.size(), bMlsd, AfxFileTimeToUnixMs([] {
-                                         FILETIME now;
-                                         GetSystemTimeAsFileTime(&now);
-                                         return now;
-                                     }())))
+    for (Entry& entry : ParseListing(data.data(), data.size(), bMlsd,
+                                     AfxFileTimeToUnixMs(
+                                         []
+                                         {
+                                             FILETIME now;
+                                             GetSystemTimeAsFileTime(&now);
+                                             return now;
+                                         }())))
     {
         if (wildcard ? CFileFind::MatchWildcard(mask, entry.name) : entry.name == mask)
             m_entries.push_back(std::move(entry));

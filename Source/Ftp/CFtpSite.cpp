@@ -67,8 +67,8 @@ void CFtpSite::Serialize(CArchive& ar)
     {
         CString stored;
         int bPassive = 0;
-        ar >> m_strAddress >> m_nRetries >> m_strDescription >> m_strLocalPath >> m_strLogin >> m_strName >> stored >>
-            m_nPort >> m_strRemotePath >> m_nRetryDelay >> m_nReserved >> bPassive;
+        ar >> m_strAddress >> m_nRetries >> m_strDescription >> m_strLocalPath >> m_strLogin >> m_strName >>
+            stored >> m_nPort >> m_strRemotePath >> m_nRetryDelay >> m_nReserved >> bPassive;
         m_strPassword = UnprotectPassword(stored);
         m_bUsePASVMode = bPassive != 0;
     }

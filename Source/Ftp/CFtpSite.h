@@ -38,8 +38,8 @@ public:
     CString m_strName;        // profile name: the label in lists and the key a site is found by
     CString m_strPassword;    // plain; for an anonymous login the user's e-mail address
     int m_nPort = 21;
-    CString m_strRemotePath;  // the remote folder opened after connecting
-    int m_nRetryDelay = 15;   // seconds between attempts
-    int m_nReserved = 0;      // always 0; kept in the file
+    CString m_strRemotePath; // the remote folder opened after connecting
+    int m_nRetryDelay = 15;  // seconds between attempts
+    int m_nReserved = 0;     // always 0; kept in the file
     BOOL m_bUsePASVMode = FALSE;
 };

@@ -11,7 +11,10 @@ class CInternetException : public CException
 {
     DECLARE_DYNAMIC(CInternetException)
 public:
-    explicit CInternetException(DWORD dwError, DWORD_PTR dwContext = 1) : m_dwError(dwError), m_dwContext(dwContext) {}
+    explicit CInternetException(DWORD dwError, DWORD_PTR dwContext = 1)
+        : m_dwError(dwError), m_dwContext(dwContext)
+    {
+    }
 
     // One line saying what went wrong ("The operation timed out" ...); FALSE for a code of
     // no known meaning.

@@ -69,8 +69,8 @@ BOOL CInternetSession::EnableStatusCallback(BOOL bEnable)
 
 void CInternetSession::OnStatusCallback(DWORD_PTR, DWORD, LPVOID, DWORD) {}
 
-CFtpConnection* CInternetSession::GetFtpConnection(LPCTSTR pstrServer, LPCTSTR pstrUserName, LPCTSTR pstrPassword,
-                                                   INTERNET_PORT nPort, BOOL bPassive)
+CFtpConnection* CInternetSession::GetFtpConnection(LPCTSTR pstrServer, LPCTSTR pstrUserName,
+                                                   LPCTSTR pstrPassword, INTERNET_PORT nPort, BOOL bPassive)
 {
     CString server = pstrServer ? pstrServer : "";
     AFtpCurl::Options options;

@@ -25,8 +25,9 @@ class CInternetSession : public CObject
     DECLARE_DYNAMIC(CInternetSession)
 public:
     explicit CInternetSession(LPCTSTR pstrAgent = nullptr, DWORD_PTR dwContext = 1,
-                              DWORD dwAccessType = PRE_CONFIG_INTERNET_ACCESS, LPCTSTR pstrProxyName = nullptr,
-                              LPCTSTR pstrProxyBypass = nullptr, DWORD dwFlags = 0);
+                              DWORD dwAccessType = PRE_CONFIG_INTERNET_ACCESS,
+                              LPCTSTR pstrProxyName = nullptr, LPCTSTR pstrProxyBypass = nullptr,
+                              DWORD dwFlags = 0);
     ~CInternetSession() override;
 
     // Logs in on an FTP server: pstrServer is a host name or address, optionally after
@@ -34,7 +35,8 @@ public:
     // anonymous login (user "anonymous", the password given or an empty one). The caller
     // deletes the connection. Throws CInternetException* (12014 for a refused login, 12029 when
     // nothing answers on the port, 12002 when the server stays silent, 12017 on Cancel).
-    CFtpConnection* GetFtpConnection(LPCTSTR pstrServer, LPCTSTR pstrUserName = nullptr, LPCTSTR pstrPassword = nullptr,
+    CFtpConnection* GetFtpConnection(LPCTSTR pstrServer, LPCTSTR pstrUserName = nullptr,
+                                     LPCTSTR pstrPassword = nullptr,
                                      INTERNET_PORT nPort = INTERNET_DEFAULT_FTP_PORT, BOOL bPassive = FALSE);
 
     // INTERNET_OPTION_CONNECT_TIMEOUT, _RECEIVE_TIMEOUT and _SEND_TIMEOUT in milliseconds (0

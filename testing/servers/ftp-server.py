@@ -152,7 +152,7 @@ def make_tree(folder):
     with open(os.path.join(home, "readme.txt"), "w") as f:
         f.write("Hello from the test server.\n")
     with open(os.path.join(home, "lines.txt"), "wb") as f:
-        f.write(b"first\nsecond\nthird\n")
+        f.write(b"first\r\nsecond\r\nthird\r\n")
     with open(os.path.join(home, "binary.bin"), "wb") as f:
         f.write(bytes(range(256)) * 16)
     with open(os.path.join(home, "docs", "guide.txt"), "w") as f:

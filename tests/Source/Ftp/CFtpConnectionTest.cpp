@@ -46,7 +46,8 @@ protected:
     {
         try
         {
-            return std::unique_ptr<CFtpConnection>(m_session.GetFtpConnection(m_host, user, password, m_nPort, bPassive));
+            return std::unique_ptr<CFtpConnection>(
+                m_session.GetFtpConnection(m_host, user, password, m_nPort, bPassive));
         }
         catch (CInternetException* e)
         {
@@ -102,7 +103,8 @@ protected:
     }
 
     // Name -> (size, folder) of every entry that FindFile finds.
-    static std::map<std::string, std::pair<ULONGLONG, bool>> List(CFtpConnection& connection, LPCTSTR pattern = nullptr)
+    static std::map<std::string, std::pair<ULONGLONG, bool>> List(CFtpConnection& connection,
+                                                                  LPCTSTR pattern = nullptr)
     {
         std::map<std::string, std::pair<ULONGLONG, bool>> entries;
         CFtpFileFind find(&connection);
@@ -175,7 +177,8 @@ TEST_F(CFtpConnectionTest, RefusedLoginClosedPortAndSilentServerHaveTheirCodes)
     EXPECT_EQ(LastResponse(), "530 Login refused for this test account.\r\n");
     EXPECT_EQ(CInternetException::MessageFor(refused), "The login was refused by the server");
 
-    EXPECT_EQ(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", ClosedPort(), TRUE); }),
+    EXPECT_EQ(ThrownCode(
+                  [&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", ClosedPort(), TRUE); }),
               DWORD(ERROR_INTERNET_CANNOT_CONNECT));
 
     // A server that accepts and never answers: the session's time-out ends the call.
@@ -183,8 +186,9 @@ TEST_F(CFtpConnectionTest, RefusedLoginClosedPortAndSilentServerHaveTheirCodes)
     m_session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, 1500);
     const INTERNET_PORT silent = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_FTP_SILENT_PORT")));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", silent, TRUE); }),
-              DWORD(ERROR_INTERNET_TIMEOUT));
+    EXPECT_EQ(
+        ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", silent, TRUE); }),
+        DWORD(ERROR_INTERNET_TIMEOUT));
     // Far below the default of 30 seconds: the time-out given applied.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     // 0 keeps the default instead of no time-out at all.
@@ -225,7 +229,8 @@ TEST_F(CFtpConnectionTest, FoldersAndFilesAreChangedCreatedRenamedAndRemoved)
     EXPECT_FALSE(connection->SetCurrentDirectory("missing"));
     connection->GetCurrentDirectory(current);
     EXPECT_EQ(current, CString(("/" + folder).c_str()));
-    EXPECT_EQ(ThrownCode([&] { delete connection->OpenFile("missing.txt"); }), DWORD(ERROR_INTERNET_EXTENDED_ERROR));
+    EXPECT_EQ(ThrownCode([&] { delete connection->OpenFile("missing.txt"); }),
+              DWORD(ERROR_INTERNET_EXTENDED_ERROR));
     // A name with a line break would send a second command: refused before anything is sent.
     EXPECT_FALSE(connection->CreateDirectory("x\r\nDELE /readme.txt"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
@@ -243,14 +248,16 @@ TEST_F(CFtpConnectionTest, FilesMoveInBinaryAndAsciiType)
 {
     std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik");
     ASSERT_TRUE(connection);
-    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_BINARY), "first\nsecond\nthird\n");
-    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_ASCII), "first\r\nsecond\r\nthird\r\n");
+    // Binary keeps the bytes; ASCII gives text in the local form (line feeds) whatever the
+    // server keeps.
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_BINARY), "first\r\nsecond\r\nthird\r\n");
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_ASCII), "first\nsecond\nthird\n");
     const std::string binary = ReadAll(*connection, "binary.bin", FTP_TRANSFER_TYPE_BINARY);
     EXPECT_EQ(binary, ReadFile(m_home + "/binary.bin"));
 
     const std::string folder = OwnFolder();
     ASSERT_TRUE(connection->CreateDirectory(folder.c_str()));
-    WriteAll(*connection, (folder + "/ascii.txt").c_str(), "a\r\nb\r\n", FTP_TRANSFER_TYPE_ASCII);
+    WriteAll(*connection, (folder + "/ascii.txt").c_str(), "a\nb\n", FTP_TRANSFER_TYPE_ASCII);
     WriteAll(*connection, (folder + "/binary.txt").c_str(), "a\r\nb\r\n", FTP_TRANSFER_TYPE_BINARY);
     WriteAll(*connection, (folder + "/empty.txt").c_str(), "", FTP_TRANSFER_TYPE_BINARY);
     EXPECT_EQ(ReadFile(m_home + "/" + folder + "/ascii.txt"), "a\nb\n"); // the server's own line ends
@@ -261,7 +268,7 @@ TEST_F(CFtpConnectionTest, FilesMoveInBinaryAndAsciiType)
     EXPECT_FALSE(connection->CreateDirectory("busy"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FTP_TRANSFER_IN_PROGRESS));
     open->Close(); // before its end: broken off, and the connection works on
-    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_BINARY), "first\nsecond\nthird\n");
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_ASCII), "first\nsecond\nthird\n");
 }
 
 TEST_F(CFtpConnectionTest, ListingsAreReadFromMlsdAndBothListFormats)
@@ -310,7 +317,8 @@ TEST_F(CFtpConnectionTest, PassiveAndActiveModesBothTransfer)
         std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik", passive);
         ASSERT_TRUE(connection);
         EXPECT_TRUE(List(*connection, "/docs/*").count("guide.txt")) << passive;
-        EXPECT_EQ(ReadAll(*connection, "readme.txt", FTP_TRANSFER_TYPE_BINARY), "Hello from the test server.\n")
+        EXPECT_EQ(ReadAll(*connection, "readme.txt", FTP_TRANSFER_TYPE_BINARY),
+                  "Hello from the test server.\n")
             << passive;
     }
 }
@@ -323,7 +331,8 @@ TEST_F(CFtpConnectionTest, TlsNeedsATrustedCertificate)
     EXPECT_EQ(ThrownCode([&] { delete m_session.GetFtpConnection(address, "tarvik", "tarvik", tls, TRUE); }),
               DWORD(ERROR_INTERNET_INVALID_CA));
     m_session.SetTrustedAuthorities(m_env.Get("TARVIK_FTP_CA_FILE").c_str());
-    std::unique_ptr<CFtpConnection> connection(m_session.GetFtpConnection(address, "tarvik", "tarvik", tls, TRUE));
+    std::unique_ptr<CFtpConnection> connection(
+        m_session.GetFtpConnection(address, "tarvik", "tarvik", tls, TRUE));
     EXPECT_TRUE(connection->IsSecure());
     EXPECT_EQ(ReadAll(*connection, "readme.txt", FTP_TRANSFER_TYPE_BINARY), "Hello from the test server.\n");
     const std::string folder = OwnFolder();
@@ -331,7 +340,8 @@ TEST_F(CFtpConnectionTest, TlsNeedsATrustedCertificate)
     WriteAll(*connection, (folder + "/secret.txt").c_str(), "over TLS", FTP_TRANSFER_TYPE_BINARY);
     EXPECT_EQ(ReadFile(m_home + "/" + folder + "/secret.txt"), "over TLS");
     // The instance refuses a login without TLS.
-    EXPECT_NE(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", tls, TRUE); }), 0u);
+    EXPECT_NE(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", tls, TRUE); }),
+              0u);
 }
 
 TEST_F(CFtpConnectionTest, SlowAndBrokenTransfers)
@@ -399,8 +409,9 @@ TEST_F(CFtpConnectionTest, CancelEndsASlowReadAndAConnect)
     EXPECT_EQ(code, DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
     EXPECT_LT(connectEnded - cancelled, std::chrono::seconds(5));
     // Every later call is cancelled as well, until the flag is reset.
-    EXPECT_EQ(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE); }),
-              DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
+    EXPECT_EQ(
+        ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE); }),
+        DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
     m_session.ResetCancel();
     EXPECT_TRUE(Connect("tarvik", "tarvik"));
 }
@@ -413,7 +424,8 @@ public:
     void OnStatusCallback(DWORD_PTR, DWORD dwStatus, LPVOID pInfo, DWORD dwLength) override
     {
         m_statuses.push_back(dwStatus);
-        if (pInfo && (dwStatus == INTERNET_STATUS_CONNECTING_TO_SERVER || dwStatus == INTERNET_STATUS_RESOLVING_NAME))
+        if (pInfo &&
+            (dwStatus == INTERNET_STATUS_CONNECTING_TO_SERVER || dwStatus == INTERNET_STATUS_RESOLVING_NAME))
             m_texts.push_back(std::string(static_cast<const char*>(pInfo), dwLength ? dwLength - 1 : 0));
     }
     std::vector<DWORD> m_statuses;
@@ -426,11 +438,15 @@ TEST_F(CFtpConnectionTest, StatusCallbackReportsTheStepsWithoutThePassword)
     RecordingSession session;
     session.EnableStatusCallback(TRUE);
     {
-        std::unique_ptr<CFtpConnection> connection(session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE));
+        std::unique_ptr<CFtpConnection> connection(
+            session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE));
         EXPECT_TRUE(connection->SetCurrentDirectory("docs"));
     }
     auto seen = [&](DWORD status)
-    { return std::find(session.m_statuses.begin(), session.m_statuses.end(), status) != session.m_statuses.end(); };
+    {
+        return std::find(session.m_statuses.begin(), session.m_statuses.end(), status) !=
+               session.m_statuses.end();
+    };
     for (DWORD status : {INTERNET_STATUS_RESOLVING_NAME, INTERNET_STATUS_CONNECTING_TO_SERVER,
                          INTERNET_STATUS_CONNECTED_TO_SERVER, INTERNET_STATUS_REQUEST_SENT,
                          INTERNET_STATUS_RESPONSE_RECEIVED, INTERNET_STATUS_CONNECTION_CLOSED})

@@ -97,9 +97,10 @@ TEST(CFtpSiteTest, RecordHoldsTheTwelveFieldsInOrder)
     dlg.AddSite(Site("Mirror"));
     ASSERT_TRUE(dlg.SerializeSites(TRUE));
     // 7 length bytes, the characters and 20 bytes of integers; an empty password stays empty.
-    const std::string expected = Header() + Bytes({15}) + "ftp.example.org" + Int32(3) + Bytes({0}) + Bytes({12}) +
-                                 "/home/ann/dl" + Bytes({3}) + "ann" + Bytes({6}) + "Mirror" + Bytes({0}) + Int32(2121) +
-                                 Bytes({4}) + "/pub" + Int32(10) + Int32(0) + Int32(1);
+    const std::string expected = Header() + Bytes({15}) + "ftp.example.org" + Int32(3) + Bytes({0}) +
+                                 Bytes({12}) + "/home/ann/dl" + Bytes({3}) + "ann" + Bytes({6}) + "Mirror" +
+                                 Bytes({0}) + Int32(2121) + Bytes({4}) + "/pub" + Int32(10) + Int32(0) +
+                                 Int32(1);
     EXPECT_EQ(ReadFile(SiteFile()), expected);
 }
 

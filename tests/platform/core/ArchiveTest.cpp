@@ -197,7 +197,8 @@ TEST(ArchiveTest, LosslessStringsTakeTheUtf16FormOnlyForTextsTheCodePageLacks)
     EXPECT_EQ(stored([](CArchive& ar) { ar.WriteStringLossless(CString("Grüße €")); }),
               stored([](CArchive& ar) { ar << CString("Grüße €"); }));
     // Text it lacks (and a character outside the basic plane): the UTF-16 form, read back whole.
-    const std::string data = stored([](CArchive& ar) { ar.WriteStringLossless(CString("a日\xF0\x9F\x98\x80")); });
+    const std::string data =
+        stored([](CArchive& ar) { ar.WriteStringLossless(CString("a日\xF0\x9F\x98\x80")); });
     EXPECT_EQ(data, bytes({0xFF, 0xFE, 0xFF, 0x04, 'a', 0, 0xE5, 0x65, 0x3D, 0xD8, 0x00, 0xDE}));
     CString text;
     loaded(data, [&](CArchive& ar) { ar >> text; });
