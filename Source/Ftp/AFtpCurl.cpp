@@ -4,68 +4,17 @@
 
 #include "Ftp/CInternetSession.h"
 
-#include "core/Modules.h"
-
-#include <curl/curl.h>
+#include "DBUtilities/ACurlLibrary.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace
 {
-// libcurl, loaded by its library name with the first connection; null when it cannot be.
-struct Curl
+// libcurl, loaded with the first connection; null when it cannot be.
+const ACurlLibrary* LoadCurl()
 {
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_reset) easy_reset = nullptr;
-    decltype(&curl_easy_pause) easy_pause = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_poll) multi_poll = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
-};
-
-CString g_strLoadError;
-
-const Curl* LoadCurl()
-{
-    static const Curl* curl = []() -> const Curl*
-    {
-        // Kept loaded for the rest of the run, as a linked library would be.
-        HMODULE hModule = ::LoadLibrary(TARVIK_FTP_CURL_LIBRARY);
-        static Curl c;
-        const bool ok = hModule != nullptr && AfxGetProcAddress(hModule, "curl_easy_init", c.easy_init) &&
-                        AfxGetProcAddress(hModule, "curl_easy_cleanup", c.easy_cleanup) &&
-                        AfxGetProcAddress(hModule, "curl_easy_setopt", c.easy_setopt) &&
-                        AfxGetProcAddress(hModule, "curl_easy_getinfo", c.easy_getinfo) &&
-                        AfxGetProcAddress(hModule, "curl_easy_reset", c.easy_reset) &&
-                        AfxGetProcAddress(hModule, "curl_easy_pause", c.easy_pause) &&
-                        AfxGetProcAddress(hModule, "curl_multi_init", c.multi_init) &&
-                        AfxGetProcAddress(hModule, "curl_multi_cleanup", c.multi_cleanup) &&
-                        AfxGetProcAddress(hModule, "curl_multi_add_handle", c.multi_add_handle) &&
-                        AfxGetProcAddress(hModule, "curl_multi_remove_handle", c.multi_remove_handle) &&
-                        AfxGetProcAddress(hModule, "curl_multi_perform", c.multi_perform) &&
-                        AfxGetProcAddress(hModule, "curl_multi_poll", c.multi_poll) &&
-                        AfxGetProcAddress(hModule, "curl_multi_info_read", c.multi_info_read) &&
-                        AfxGetProcAddress(hModule, "curl_slist_append", c.slist_append) &&
-                        AfxGetProcAddress(hModule, "curl_slist_free_all", c.slist_free_all);
-        if (!ok)
-        {
-            g_strLoadError.Format("%s cannot be used: %s", TARVIK_FTP_CURL_LIBRARY,
-                                  AfxGetLastModuleError().GetString());
-            return nullptr;
-        }
-        return &c;
-    }();
-    return curl;
+    return ACurlLibrary::Load();
 }
 
 // What a libcurl result means for the caller, as a WinInet code.
@@ -158,7 +107,7 @@ struct AFtpCurl::Handles
 AFtpCurl::AFtpCurl(CInternetSession* pSession, const Options& options)
     : m_pSession(pSession), m_options(options), m_pHandles(new Handles)
 {
-    if (const Curl* curl = LoadCurl())
+    if (const ACurlLibrary* curl = LoadCurl())
     {
         m_pHandles->easy = curl->easy_init();
         m_pHandles->multi = curl->multi_init();
@@ -167,7 +116,7 @@ AFtpCurl::AFtpCurl(CInternetSession* pSession, const Options& options)
 
 AFtpCurl::~AFtpCurl()
 {
-    if (const Curl* curl = LoadCurl())
+    if (const ACurlLibrary* curl = LoadCurl())
     {
         if (m_bActive)
             curl->multi_remove_handle(m_pHandles->multi, m_pHandles->easy);
@@ -185,13 +134,13 @@ BOOL AFtpCurl::IsAvailable(CString& error)
 {
     if (LoadCurl())
         return TRUE;
-    error = g_strLoadError;
+    error = ACurlLibrary::LoadError();
     return FALSE;
 }
 
 CString AFtpCurl::GetEntryPath() const
 {
-    const Curl* curl = LoadCurl();
+    const ACurlLibrary* curl = LoadCurl();
     char* path = nullptr;
     if (curl && m_pHandles->easy)
         curl->easy_getinfo(m_pHandles->easy, CURLINFO_FTP_ENTRY_PATH, &path);
@@ -211,7 +160,7 @@ void AFtpCurl::status(DWORD dwStatus, const void* pInfo, DWORD dwLength)
 
 void AFtpCurl::prepare(const Request& request)
 {
-    const Curl* curl = LoadCurl();
+    const ACurlLibrary* curl = LoadCurl();
     CURL* e = m_pHandles->easy;
     curl->easy_reset(e); // keeps the connection cache of the multi handle
     if (m_pHandles->quote)
@@ -310,7 +259,7 @@ void AFtpCurl::prepare(const Request& request)
 
 DWORD AFtpCurl::Start(const Request& request)
 {
-    const Curl* curl = LoadCurl();
+    const ACurlLibrary* curl = LoadCurl();
     if (!curl || !m_pHandles->easy || !m_pHandles->multi)
         return ERROR_INTERNET_INTERNAL_ERROR;
     if (m_bActive)
@@ -401,7 +350,7 @@ DWORD AFtpCurl::finishActive(int result)
 
 DWORD AFtpCurl::drive(int until)
 {
-    const Curl* curl = LoadCurl();
+    const ACurlLibrary* curl = LoadCurl();
     for (;;)
     {
         int running = 0;
