@@ -34,7 +34,8 @@ const ACurlLibrary* ACurlLibrary::Load()
                         AfxGetProcAddress(hModule, "curl_slist_free_all", c.slist_free_all);
         if (!ok)
         {
-            g_strLoadError.Format("%s cannot be used: %s", TARVIK_CURL_LIBRARY, AfxGetLastModuleError().GetString());
+            g_strLoadError.Format("%s cannot be used: %s", TARVIK_CURL_LIBRARY,
+                                  AfxGetLastModuleError().GetString());
             TRACE("ACurlLibrary: %s\n", g_strLoadError.GetString());
             return nullptr;
         }
