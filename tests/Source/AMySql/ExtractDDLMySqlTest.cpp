@@ -313,3 +313,33 @@ TEST_F(ExtractDDLMySqlTest, ExtractingADatabaseThroughTheMenuWritesItsTablesThen
                                     "\tplaced)\n/\n");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
+
+TEST_F(ExtractDDLMySqlTest, WithIncludeDropSqlOffTheScriptsHoldNoDrop)
+{
+    CString text("CREATE TABLE kept (id int NOT NULL, PRIMARY KEY (id))");
+    admin->UseDatabase(database);
+    AMySqlCursor cursor(admin.get(), &text, FALSE);
+    ASSERT_EQ(cursor.execute(0), 0) << admin->GetError();
+    cursor.close();
+    pNode->m_fnOnExtract = [this] {
+        AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()),
+                                             database);
+    };
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            if (dynamic_cast<AExtractDDLDlg*>(pWnd))
+            {
+                pWnd->CheckDlgButton(
+                    static_cast<int>(AExtractDDLDlg::ControlOf(AExtractDDLDlg::kIncludeDrop)), BST_UNCHECKED);
+                pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+            }
+        });
+    ExtractThroughTheMenu();
+    const std::vector<CSampleView*> windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u) << FirstBox();
+    const std::string script = Text(windows[0]);
+    EXPECT_NE(script.find("CREATE TABLE " + std::string(database.GetString()) + ".kept"), std::string::npos)
+        << script;
+    EXPECT_EQ(script.find("DROP"), std::string::npos) << script;
+}
