@@ -70,17 +70,17 @@ MonthCalControl::MonthCalControl(WindowWidget* window, const CREATESTRUCT& cs) :
         bar->addStretch(1);
         if (cs.style & MCS_TODAYBUTTON)
         {
-            m_today = new QPushButton(QStringLiteral("Today"), m_row);
-            m_today->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(m_today, &QPushButton::clicked, this, [this] { pickToday(); });
-            bar->addWidget(m_today);
+            m_todayButton = new QPushButton(QStringLiteral("Today"), m_row);
+            m_todayButton->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(m_todayButton, &QPushButton::clicked, this, [this] { pickToday(); });
+            bar->addWidget(m_todayButton);
         }
         if (cs.style & MCS_NONEBUTTON)
         {
-            m_none = new QPushButton(QStringLiteral("None"), m_row);
-            m_none->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(m_none, &QPushButton::clicked, this, [this] { pickNone(); });
-            bar->addWidget(m_none);
+            m_noneButton = new QPushButton(QStringLiteral("None"), m_row);
+            m_noneButton->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(m_noneButton, &QPushButton::clicked, this, [this] { pickNone(); });
+            bar->addWidget(m_noneButton);
         }
         bar->addStretch(1);
         outer->addLayout(bar);
@@ -302,7 +302,9 @@ bool MonthCalControl::SetLayout(int nRows, int nColumns)
 
 bool MonthCalControl::ButtonRect(DWORD nButton, RECT* rect) const
 {
-    QPushButton* button = nButton == MCS_TODAYBUTTON ? m_today : nButton == MCS_NONEBUTTON ? m_none : nullptr;
+    QPushButton* button = nButton == MCS_TODAYBUTTON  ? m_todayButton
+                          : nButton == MCS_NONEBUTTON ? m_noneButton
+                                                      : nullptr;
     if (button == nullptr || rect == nullptr)
         return false;
     const QPoint topLeft = button->mapTo(Window(), QPoint(0, 0)) - Window()->ClientOrigin();
@@ -435,7 +437,7 @@ void MonthCalControl::GetMinReqRect(RECT* rect) const
         return;
     const QSize size = m_months.front()->minimumSizeHint();
     int nBar = 0;
-    for (QPushButton* button : {m_today, m_none})
+    for (QPushButton* button : {m_todayButton, m_noneButton})
         if (button)
             nBar = std::max(nBar, button->sizeHint().height() + 4);
     *rect = RECT{0, 0, size.width(), size.height() + nBar};

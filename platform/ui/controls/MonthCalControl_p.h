@@ -78,9 +78,9 @@ private:
     QWidget* m_row = nullptr;  // the months and, below them, the button line
     QWidget* m_grid = nullptr; // the months
     QGridLayout* m_layout = nullptr;
-    QPushButton* m_today = nullptr; // null without MCS_TODAYBUTTON
-    QPushButton* m_none = nullptr;  // null without MCS_NONEBUTTON
-    int m_rows = 0;                 // fixed layout; 0, 0: one row as wide as the window takes
+    QPushButton* m_todayButton = nullptr; // null without MCS_TODAYBUTTON
+    QPushButton* m_noneButton = nullptr;  // null without MCS_NONEBUTTON
+    int m_rows = 0;                       // fixed layout; 0, 0: one row as wide as the window takes
     int m_columns = 0;
     std::vector<QCalendarWidget*> m_months;
     QDate m_first;    // the first day of the first shown month

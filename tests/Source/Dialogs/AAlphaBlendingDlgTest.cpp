@@ -15,6 +15,7 @@
 #include "core/Registry.h"
 #include "ui/CSliderCtrl.h"
 #include "ui/CommCtrl.h"
+#include "ui/SystemMetrics.h"
 #include "ui/UiTestHooks.h"
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "Source/ProgramResourcesTest.h"
 
 #include "core/COleDateTime.h"
+#include "core/TestHooks.h"
 #include "ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,8 @@ TEST_F(ACalendarDlgTest, DaysUpToSevenDaysFromTodayEitherWayAreSpecial)
         [&](CMonthCalCtrl& calendar)
         {
             COleDateTime first, last;
-            range = std::to_string(calendar.GetMonthRange(first, last, GMR_VISIBLE)) + " " +
-                    first.Format("%Y-%m-%d").GetString();
+            const int nMonths = calendar.GetMonthRange(first, last, GMR_VISIBLE);
+            range = std::to_string(nMonths) + " " + first.Format("%Y-%m-%d").GetString();
             AfxTestMonthCalendarDay(&calendar, Day(2024, 3, 7), nullptr, &bMarked7);
             AfxTestMonthCalendarDay(&calendar, Day(2024, 3, 22), nullptr, &bMarked22);
             RECT rect = {};
