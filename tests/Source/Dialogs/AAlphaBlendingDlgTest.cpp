@@ -29,11 +29,6 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        // The classic desktop colour: on the platform's black desktop the logo has no tint to show.
-        const INT element = COLOR_BACKGROUND;
-        m_crOldDesktop = ::GetSysColor(COLOR_BACKGROUND);
-        const COLORREF crDesktop = RGB(58, 110, 165);
-        ::SetSysColors(1, &element, &crDesktop);
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         m_pManager = m_pFrame->GetWindowManager();
@@ -44,8 +39,6 @@ protected:
         AfxSetModalLoopHook({});
         if (m_pFrame && m_pFrame->GetSafeHwnd())
             m_pFrame->DestroyWindow();
-        const INT element = COLOR_BACKGROUND;
-        ::SetSysColors(1, &element, &m_crOldDesktop);
         StartedProgramTest::TearDown();
     }
     // Opens the dialog through the main frame's command; act sees the slider, then nButton ends it.
@@ -92,10 +85,10 @@ protected:
         return image.Count(crLogo, image.cx - 260, image.cy - 150, image.cx, image.cy);
     }
 
+    ClassicDesktopColour m_desktop; // before the program, whose window manager reads it
     CTarvikApp m_app;
     CMainFrame* m_pFrame = nullptr;
     CWindowManager* m_pManager = nullptr;
-    COLORREF m_crOldDesktop = 0;
 };
 } // namespace
 

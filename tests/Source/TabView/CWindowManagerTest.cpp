@@ -36,11 +36,6 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        // The classic desktop colour: on the platform's black desktop the logo has no tint to show.
-        const INT element = COLOR_BACKGROUND;
-        m_crOldDesktop = ::GetSysColor(COLOR_BACKGROUND);
-        const COLORREF crDesktop = RGB(58, 110, 165);
-        ::SetSysColors(1, &element, &crDesktop);
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         m_pManager = m_pFrame->GetWindowManager();
@@ -59,8 +54,6 @@ protected:
             AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
             m_pFrame->DestroyWindow();
         }
-        const INT element = COLOR_BACKGROUND;
-        ::SetSysColors(1, &element, &m_crOldDesktop);
         StartedProgramTest::TearDown();
     }
 
@@ -89,12 +82,12 @@ protected:
         return n;
     }
 
+    ClassicDesktopColour m_desktop; // before the program, whose window manager reads it
     CTarvikApp m_app;
     CMainFrame* m_pFrame = nullptr;
     CWindowManager* m_pManager = nullptr;
     std::vector<CString> m_messages;
     int m_answer = IDOK;
-    COLORREF m_crOldDesktop = 0;
 };
 
 } // namespace
