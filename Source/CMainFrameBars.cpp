@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 
 #include "CTarvikApp.h"
+#include "Ftp/CFtpSettings.h"
 #include "Ftp/CTransferManagerDlg.h"
 #include "Registry/APreferenceStore.h"
 
@@ -32,18 +33,18 @@ void CMainFrame::SetupStatusPanes()
 
 void CMainFrame::CreateTransferManager()
 {
-    CWinApp* pApp = AfxGetApp();
-    m_nTransferType = pApp ? int(pApp->GetProfileInt("Settings", "TransferType", 2)) : 2;
-    m_nShowTransferManager = pApp ? int(pApp->GetProfileInt("Settings", "ShowTransferManager", 0)) : 0;
+    m_nTransferType = CFtpSettings::GetTransferType();
+    m_nShowTransferManager = CFtpSettings::GetShowTransferManager();
     m_pTransferManager = new CTransferManagerDlg(this);
     // A window that cannot be made leaves the object without one; the FTP commands check it.
     m_bTransferManagerWindow = m_pTransferManager->Create(m_nShowTransferManager != 0);
     if (m_pPreferenceStore)
     {
         const APreferenceSettings& settings = m_pPreferenceStore->GetSettings();
-        m_pTransferManager->SetTransferMax(std::atoi(settings.m_sFTP_SimConnections));
-        m_pTransferManager->SetTimeout(std::atoi(settings.m_sFTP_ConnectionTimeout));
-        m_pTransferManager->SetRemoveFailed(settings.m_sFTP_RemoveFromQueue == "1");
+        m_pTransferManager->SetTransferMax(CFtpSettings::GetSimConnections(settings));
+        // "0" or no number: the default time-out, so that no transfer waits without end.
+        m_pTransferManager->SetTimeout(CFtpSettings::GetConnectionTimeout(settings));
+        m_pTransferManager->SetRemoveFailed(CFtpSettings::IsOn(settings.m_sFTP_RemoveFromQueue));
     }
     TRACE("Max transfers: %d\n", m_pTransferManager->GetTransferMax());
 }
@@ -55,8 +56,7 @@ void CMainFrame::OnToggleTransferManager()
     const BOOL bShow = !m_pTransferManager->IsWindowVisible();
     m_pTransferManager->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     m_nShowTransferManager = bShow ? 1 : 0;
-    if (CWinApp* pApp = AfxGetApp())
-        pApp->WriteProfileInt("Settings", "ShowTransferManager", m_nShowTransferManager);
+    CFtpSettings::SetShowTransferManager(m_nShowTransferManager);
 }
 
 void CMainFrame::OnUpdateToggleTransferManager(CCmdUI* pCmdUI)

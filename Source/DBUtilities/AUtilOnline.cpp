@@ -3,6 +3,7 @@
 // with the remembered forum credentials, and the tutorial (viewlet) downloads over HTTP or HTTPS
 // through libcurl, with certificates verified. User-interface thread.
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/ACurlLibrary.h"
 #include "core/FileNames.h"
 
 #include "DBUtilities/AUtilTestHooks.h"
@@ -23,7 +24,6 @@
 #include "core/WinTime.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
@@ -110,39 +110,6 @@ CString encodePath(const CString& name)
     return result;
 }
 
-// libcurl, loaded by its library name with the first transfer (a start downloads nothing, and the
-// library brings its TLS and protocol libraries along); null when it cannot be loaded.
-struct Curl
-{
-    decltype(&curl_easy_init) init = nullptr;
-    decltype(&curl_easy_setopt) setopt = nullptr;
-    decltype(&curl_easy_perform) perform = nullptr;
-    decltype(&curl_easy_getinfo) getinfo = nullptr;
-    decltype(&curl_easy_cleanup) cleanup = nullptr;
-};
-
-const Curl* LoadCurl()
-{
-    static const Curl* curl = []() -> const Curl*
-    {
-        // Kept loaded for the rest of the run, as a linked library would be.
-        HMODULE hModule = ::LoadLibrary(TARVIK_CURL_LIBRARY);
-        static Curl entries;
-        const bool ok = hModule != nullptr && AfxGetProcAddress(hModule, "curl_easy_init", entries.init) &&
-                        AfxGetProcAddress(hModule, "curl_easy_setopt", entries.setopt) &&
-                        AfxGetProcAddress(hModule, "curl_easy_perform", entries.perform) &&
-                        AfxGetProcAddress(hModule, "curl_easy_getinfo", entries.getinfo) &&
-                        AfxGetProcAddress(hModule, "curl_easy_cleanup", entries.cleanup);
-        if (!ok)
-        {
-            TRACE("AUtil: %s cannot be used: %s\n", TARVIK_CURL_LIBRARY, AfxGetLastModuleError().GetString());
-            return nullptr;
-        }
-        return &entries;
-    }();
-    return curl;
-}
-
 // One transfer: pieces of the body go to onData, which returns false to stop it. TRUE only for
 // a complete transfer with status 200 that onData never stopped.
 class Transfer
@@ -152,27 +119,27 @@ public:
 
     BOOL Run(const CString& url)
     {
-        m_pLibrary = LoadCurl();
-        CURL* curl = m_pLibrary ? m_pLibrary->init() : nullptr;
+        m_pLibrary = ACurlLibrary::Load();
+        CURL* curl = m_pLibrary ? m_pLibrary->easy_init() : nullptr;
         if (!curl)
             return FALSE;
-        m_pLibrary->setopt(curl, CURLOPT_URL, url.GetString());
-        m_pLibrary->setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        m_pLibrary->setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        m_pLibrary->setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        m_pLibrary->setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        m_pLibrary->setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        m_pLibrary->setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        m_pLibrary->setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        m_pLibrary->setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-        m_pLibrary->setopt(curl, CURLOPT_FRESH_CONNECT, 1L); // always the server's current file
-        m_pLibrary->setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-        m_pLibrary->setopt(curl, CURLOPT_WRITEDATA, this);
+        m_pLibrary->easy_setopt(curl, CURLOPT_URL, url.GetString());
+        m_pLibrary->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        m_pLibrary->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        m_pLibrary->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+        m_pLibrary->easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L); // always the server's current file
+        m_pLibrary->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+        m_pLibrary->easy_setopt(curl, CURLOPT_WRITEDATA, this);
         m_curl = curl;
-        const CURLcode code = m_pLibrary->perform(curl);
+        const CURLcode code = m_pLibrary->easy_perform(curl);
         long status = 0;
-        m_pLibrary->getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        m_pLibrary->cleanup(curl);
+        m_pLibrary->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        m_pLibrary->easy_cleanup(curl);
         m_curl = nullptr;
         return code == CURLE_OK && status == 200 && !m_stopped ? TRUE : FALSE;
     }
@@ -186,7 +153,7 @@ private:
         {
             // An error page (404, 500 ...) is never taken for the file.
             long status = 0;
-            self->m_pLibrary->getinfo(self->m_curl, CURLINFO_RESPONSE_CODE, &status);
+            self->m_pLibrary->easy_getinfo(self->m_curl, CURLINFO_RESPONSE_CODE, &status);
             self->m_checked = true;
             if (status != 200)
             {
@@ -203,7 +170,7 @@ private:
     }
 
     std::function<bool(const char*, size_t)> m_onData;
-    const Curl* m_pLibrary = nullptr;
+    const ACurlLibrary* m_pLibrary = nullptr;
     CURL* m_curl = nullptr;
     bool m_checked = false;
     bool m_stopped = false;

@@ -203,6 +203,45 @@ CArchive& CArchive::operator<<(const CString& s)
     return *this;
 }
 
+void CArchive::WriteStringLossless(const CString& s)
+{
+    const std::string ansi = AfxUtf8ToAnsi(s.GetString(), s.GetLength()).str();
+    if (AfxAnsiToUtf8(ansi.data(), static_cast<int>(ansi.size())).str() == s.GetString())
+    {
+        *this << s;
+        return;
+    }
+    std::vector<unsigned char> units;
+    for (int i = 0; i < s.GetLength();)
+    {
+        int n = 1;
+        DWORD c = AfxUtf8Decode(s.GetString(), s.GetLength(), i, &n);
+        i += n > 0 ? n : 1;
+        auto unit = [&](DWORD u)
+        {
+            units.push_back(static_cast<unsigned char>(u & 0xFF));
+            units.push_back(static_cast<unsigned char>(u >> 8));
+        };
+        if (c >= 0x10000)
+        {
+            c -= 0x10000;
+            unit(0xD800 + (c >> 10));
+            unit(0xDC00 + (c & 0x3FF));
+        }
+        else
+            unit(c);
+    }
+    const size_t n = units.size() / 2;
+    *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFE);
+    if (n < 0xFF)
+        *this << static_cast<BYTE>(n);
+    else if (n < 0xFFFE)
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(n);
+    else
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(n);
+    Write(units.data(), static_cast<UINT>(units.size()));
+}
+
 ULONGLONG CArchive::readStringLength(bool& wide)
 {
     BYTE b;

@@ -14,7 +14,8 @@
 //                           (Windows-1252), no terminator. Prefix: length 0-254: one byte;
 //                           255-65533: 0xFF, then a WORD; longer: 0xFF, 0xFFFF, then a DWORD
 //                           (0xFFFFFFFF there: a ULONGLONG follows). 0xFF 0xFFFE before the
-//                           length marks UTF-16LE characters (read only; never written).
+//                           length marks UTF-16LE characters (operator<< never writes it;
+//                           WriteStringLossless does for a text the ANSI code page lacks).
 //   count (WriteCount)      WORD below 0xFFFF; else 0xFFFF, then a DWORD
 //   object (WriteObject)    tag WORD: 0x0000 null; 0xFFFF new class, followed by the class
 //                           (schema WORD, name length WORD, name in ASCII) and the object's
@@ -113,6 +114,10 @@ public:
     CArchive& operator<<(float f) { return writeValue(f); }
     CArchive& operator<<(double d) { return writeValue(d); }
     CArchive& operator<<(const CString& s);
+    // As operator<< when Windows-1252 holds every character of s; else the UTF-16 form
+    // (0xFF 0xFFFE, the length prefix counted in UTF-16 units, then UTF-16LE), which MFC's
+    // Unicode archives and operator>> read, so that no character becomes '?'.
+    void WriteStringLossless(const CString& s);
     CArchive& operator<<(LPCTSTR psz) { return *this << CString(psz); }
 
     CArchive& operator>>(BYTE& by) { return readValue(by); }

@@ -191,6 +191,26 @@ TEST(ArchiveTest, StringsUseTheAnsiCodePage)
     EXPECT_EQ(text, "aé€");
 }
 
+TEST(ArchiveTest, LosslessStringsTakeTheUtf16FormOnlyForTextsTheCodePageLacks)
+{
+    // Text that Windows-1252 holds: the ANSI form, as operator<< writes it.
+    EXPECT_EQ(stored([](CArchive& ar) { ar.WriteStringLossless(CString("Grüße €")); }),
+              stored([](CArchive& ar) { ar << CString("Grüße €"); }));
+    // Text it lacks (and a character outside the basic plane): the UTF-16 form, read back whole.
+    const std::string data =
+        stored([](CArchive& ar) { ar.WriteStringLossless(CString("a日\xF0\x9F\x98\x80")); });
+    EXPECT_EQ(data, bytes({0xFF, 0xFE, 0xFF, 0x04, 'a', 0, 0xE5, 0x65, 0x3D, 0xD8, 0x00, 0xDE}));
+    CString text;
+    loaded(data, [&](CArchive& ar) { ar >> text; });
+    EXPECT_EQ(text, "a日\xF0\x9F\x98\x80");
+    // A long one takes the long length prefix after the mark.
+    const CString longText = CString(std::string(300, 'x').c_str()) + "日";
+    const std::string longData = stored([&](CArchive& ar) { ar.WriteStringLossless(longText); });
+    EXPECT_EQ(longData.substr(0, 6), bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2D, 0x01}));
+    loaded(longData, [&](CArchive& ar) { ar >> text; });
+    EXPECT_EQ(text, longText);
+}
+
 TEST(ArchiveTest, TruncatedFileThrowsEndOfFileAfterTheCompleteRecords)
 {
     // A site list: header, then records of (name, port, description) back to back.

@@ -1,0 +1,456 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Tests of the FTP client against the run's loopback FTP server: logins with a password and
+// anonymously, a refused login, a closed port, a silent server, folder and file commands,
+// reading and writing in binary and ASCII type, MLSD and both LIST formats, passive and active
+// mode, TLS with a trusted and an untrusted certificate, a dropped data connection, the status
+// callback, and Cancel during a slow read and during a connect.
+#include "Ftp/CFtpConnection.h"
+#include "Ftp/CFtpFileFind.h"
+#include "Ftp/CInternetException.h"
+#include "Ftp/CInternetFile.h"
+#include "Ftp/CInternetSession.h"
+
+#include "TestServerEnv.h"
+#include "core/WinError.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using tarvik::test::ReadFile;
+
+namespace
+{
+class CFtpConnectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
+        m_host = m_env.Get("TARVIK_FTP_HOST").c_str();
+        m_nPort = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_FTP_PORT")));
+        m_home = m_env.Get("TARVIK_FTP_HOME");
+    }
+
+    // A connection of m_session; fails the test when the login fails.
+    std::unique_ptr<CFtpConnection> Connect(const char* user, const char* password, BOOL bPassive = TRUE)
+    {
+        try
+        {
+            return std::unique_ptr<CFtpConnection>(
+                m_session.GetFtpConnection(m_host, user, password, m_nPort, bPassive));
+        }
+        catch (CInternetException* e)
+        {
+            ADD_FAILURE() << "login of " << (user ? user : "anonymous") << " failed with " << e->m_dwError;
+            e->Delete();
+            return nullptr;
+        }
+    }
+
+    // The code of the exception that the call throws; 0 when it throws none.
+    template <class Call> static DWORD ThrownCode(Call call)
+    {
+        try
+        {
+            call();
+        }
+        catch (CInternetException* e)
+        {
+            const DWORD code = e->m_dwError;
+            e->Delete();
+            return code;
+        }
+        return 0;
+    }
+
+    static std::string LastResponse()
+    {
+        DWORD code = 0;
+        char buffer[1024];
+        DWORD length = sizeof buffer;
+        if (!InternetGetLastResponseInfo(&code, buffer, &length))
+            return std::string();
+        return buffer;
+    }
+
+    static std::string ReadAll(CFtpConnection& connection, const char* name, DWORD type)
+    {
+        std::unique_ptr<CInternetFile> file(connection.OpenFile(name, GENERIC_READ, type));
+        std::string data;
+        char buffer[1000];
+        while (UINT n = file->Read(buffer, sizeof buffer))
+            data.append(buffer, n);
+        file->Close();
+        return data;
+    }
+
+    static void WriteAll(CFtpConnection& connection, const char* name, const std::string& data, DWORD type)
+    {
+        std::unique_ptr<CInternetFile> file(connection.OpenFile(name, GENERIC_WRITE, type));
+        for (size_t at = 0; at < data.size(); at += 700)
+            file->Write(data.data() + at, UINT(std::min<size_t>(700, data.size() - at)));
+        file->Close();
+    }
+
+    // Name -> (size, folder) of every entry that FindFile finds.
+    static std::map<std::string, std::pair<ULONGLONG, bool>> List(CFtpConnection& connection,
+                                                                  LPCTSTR pattern = nullptr)
+    {
+        std::map<std::string, std::pair<ULONGLONG, bool>> entries;
+        CFtpFileFind find(&connection);
+        BOOL more = find.FindFile(pattern);
+        while (more)
+        {
+            more = find.FindNextFile();
+            entries[find.GetFileName().GetString()] = {find.GetLength(), find.IsDirectory() != FALSE};
+        }
+        return entries;
+    }
+
+    // A folder of this test case in the writable home, made on the server's disk.
+    std::string OwnFolder()
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(info->name()) + "-" + std::to_string(getpid());
+    }
+
+    tarvik::test::TestServerEnv m_env{"ftp"};
+    CInternetSession m_session{"TarvikSQL test"};
+    CString m_host;
+    INTERNET_PORT m_nPort = 0;
+    std::string m_home;
+};
+
+// A loopback port that nothing listens on: bound once by the system's choice, then closed.
+INTERNET_PORT ClosedPort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return INTERNET_PORT(ntohs(address.sin_port));
+}
+} // namespace
+
+TEST_F(CFtpConnectionTest, LogsInWithAPasswordAndAnonymously)
+{
+    std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik");
+    ASSERT_TRUE(connection);
+    CString current;
+    ASSERT_TRUE(connection->GetCurrentDirectory(current));
+    EXPECT_EQ(current, "/");
+    const auto entries = List(*connection);
+    ASSERT_TRUE(entries.count("readme.txt"));
+    EXPECT_EQ(entries.at("readme.txt"), std::make_pair(ULONGLONG(28), false));
+    ASSERT_TRUE(entries.count("docs"));
+    EXPECT_TRUE(entries.at("docs").second);
+    EXPECT_EQ(entries.count("."), 0u);
+
+    std::unique_ptr<CFtpConnection> anonymous = Connect(nullptr, "ann@example.org");
+    ASSERT_TRUE(anonymous);
+    EXPECT_EQ(ReadAll(*anonymous, "pub/hello.txt", FTP_TRANSFER_TYPE_BINARY), "hello anonymous\n");
+    // The anonymous root is read-only.
+    EXPECT_FALSE(anonymous->CreateDirectory("new"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INTERNET_EXTENDED_ERROR));
+    EXPECT_EQ(LastResponse().substr(0, 3), "550");
+}
+
+TEST_F(CFtpConnectionTest, RefusedLoginClosedPortAndSilentServerHaveTheirCodes)
+{
+    const DWORD refused =
+        ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "refused", "refused", m_nPort, TRUE); });
+    EXPECT_EQ(refused, DWORD(ERROR_INTERNET_INCORRECT_PASSWORD));
+    EXPECT_EQ(LastResponse(), "530 Login refused for this test account.\r\n");
+    EXPECT_EQ(CInternetException::MessageFor(refused), "The login was refused by the server");
+
+    EXPECT_EQ(ThrownCode(
+                  [&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", ClosedPort(), TRUE); }),
+              DWORD(ERROR_INTERNET_CANNOT_CONNECT));
+
+    // A server that accepts and never answers: the session's time-out ends the call.
+    m_session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, 1500);
+    m_session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, 1500);
+    const INTERNET_PORT silent = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_FTP_SILENT_PORT")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(
+        ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", silent, TRUE); }),
+        DWORD(ERROR_INTERNET_TIMEOUT));
+    // Far below the default of 30 seconds: the time-out given applied.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // 0 keeps the default instead of no time-out at all.
+    m_session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, 0);
+    DWORD value = 0;
+    ASSERT_TRUE(m_session.QueryOption(INTERNET_OPTION_CONNECT_TIMEOUT, value));
+    EXPECT_EQ(value, CInternetSession::kDefaultTimeoutMs);
+}
+
+TEST_F(CFtpConnectionTest, FoldersAndFilesAreChangedCreatedRenamedAndRemoved)
+{
+    std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik");
+    ASSERT_TRUE(connection);
+    const std::string folder = OwnFolder();
+    ASSERT_TRUE(connection->CreateDirectory(folder.c_str()));
+    ASSERT_TRUE(connection->SetCurrentDirectory(folder.c_str()));
+    CString current;
+    connection->GetCurrentDirectory(current);
+    EXPECT_EQ(current, CString(("/" + folder).c_str()));
+
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += char(i * 31 % 256);
+    WriteAll(*connection, "a b.bin", bytes, FTP_TRANSFER_TYPE_BINARY);
+    EXPECT_EQ(ReadFile(m_home + "/" + folder + "/a b.bin"), bytes);
+    ASSERT_TRUE(connection->Rename("a b.bin", "c.bin"));
+    EXPECT_EQ(ReadAll(*connection, "c.bin", FTP_TRANSFER_TYPE_BINARY), bytes);
+    ASSERT_TRUE(connection->CreateDirectory("sub"));
+    EXPECT_TRUE(List(*connection).at("sub").second);
+    ASSERT_TRUE(connection->RemoveDirectory("sub"));
+    ASSERT_TRUE(connection->Remove("c.bin"));
+    EXPECT_TRUE(List(*connection).empty());
+
+    // Refusals keep the server's reply.
+    EXPECT_FALSE(connection->Remove("missing.txt"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INTERNET_EXTENDED_ERROR));
+    EXPECT_EQ(LastResponse().substr(0, 4), "550 ");
+    EXPECT_FALSE(connection->SetCurrentDirectory("missing"));
+    connection->GetCurrentDirectory(current);
+    EXPECT_EQ(current, CString(("/" + folder).c_str()));
+    EXPECT_EQ(ThrownCode([&] { delete connection->OpenFile("missing.txt"); }),
+              DWORD(ERROR_INTERNET_EXTENDED_ERROR));
+    // A name with a line break would send a second command: refused before anything is sent.
+    EXPECT_FALSE(connection->CreateDirectory("x\r\nDELE /readme.txt"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_NAME));
+
+    ASSERT_TRUE(connection->SetCurrentDirectory(".."));
+    connection->GetCurrentDirectory(current);
+    EXPECT_EQ(current, "/");
+    ASSERT_TRUE(connection->RemoveDirectory(folder.c_str()));
+    ASSERT_TRUE(connection->SetCurrentDirectory("/docs/sub"));
+    EXPECT_EQ(ReadAll(*connection, "deep.txt", FTP_TRANSFER_TYPE_BINARY), "deep\n");
+    EXPECT_EQ(ReadAll(*connection, "/readme.txt", FTP_TRANSFER_TYPE_BINARY), "Hello from the test server.\n");
+}
+
+TEST_F(CFtpConnectionTest, FilesMoveInBinaryAndAsciiType)
+{
+    std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik");
+    ASSERT_TRUE(connection);
+    // Binary keeps the bytes; ASCII gives text in the local form (line feeds) whatever the
+    // server keeps.
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_BINARY), "first\r\nsecond\r\nthird\r\n");
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_ASCII), "first\nsecond\nthird\n");
+    const std::string binary = ReadAll(*connection, "binary.bin", FTP_TRANSFER_TYPE_BINARY);
+    EXPECT_EQ(binary, ReadFile(m_home + "/binary.bin"));
+
+    const std::string folder = OwnFolder();
+    ASSERT_TRUE(connection->CreateDirectory(folder.c_str()));
+    WriteAll(*connection, (folder + "/ascii.txt").c_str(), "a\nb\n", FTP_TRANSFER_TYPE_ASCII);
+    WriteAll(*connection, (folder + "/binary.txt").c_str(), "a\r\nb\r\n", FTP_TRANSFER_TYPE_BINARY);
+    WriteAll(*connection, (folder + "/empty.txt").c_str(), "", FTP_TRANSFER_TYPE_BINARY);
+    EXPECT_EQ(ReadFile(m_home + "/" + folder + "/ascii.txt"), "a\nb\n"); // the server's own line ends
+    EXPECT_EQ(ReadFile(m_home + "/" + folder + "/binary.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(ReadAll(*connection, (folder + "/empty.txt").c_str(), FTP_TRANSFER_TYPE_BINARY), "");
+    // One call at a time: while a file is open the connection refuses other calls.
+    std::unique_ptr<CInternetFile> open(connection->OpenFile("binary.bin"));
+    EXPECT_FALSE(connection->CreateDirectory("busy"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FTP_TRANSFER_IN_PROGRESS));
+    open->Close(); // before its end: broken off, and the connection works on
+    EXPECT_EQ(ReadAll(*connection, "lines.txt", FTP_TRANSFER_TYPE_ASCII), "first\nsecond\nthird\n");
+}
+
+TEST_F(CFtpConnectionTest, ListingsAreReadFromMlsdAndBothListFormats)
+{
+    for (const char* user : {"unixlist", "doslist"})
+    {
+        std::unique_ptr<CFtpConnection> connection = Connect(user, user);
+        ASSERT_TRUE(connection);
+        const auto entries = List(*connection);
+        ASSERT_TRUE(entries.count("huge image.iso")) << user;
+        EXPECT_EQ(entries.at("huge image.iso").first, 5368709120ull) << user;
+        EXPECT_TRUE(entries.at("archive").second) << user;
+        EXPECT_EQ(entries.at("notes.txt"), std::make_pair(ULONGLONG(12), false)) << user;
+        // A pattern: the matching entries only.
+        const auto texts = List(*connection, "*.TXT");
+        EXPECT_EQ(texts.size(), 1u) << user;
+        EXPECT_TRUE(texts.count("notes.txt")) << user;
+    }
+    // Names are handed on as the server listed them; the windows decide what to show.
+    std::unique_ptr<CFtpConnection> evil = Connect("evil", "evil");
+    ASSERT_TRUE(evil);
+    const auto names = List(*evil);
+    EXPECT_TRUE(names.count("../evil"));
+    EXPECT_TRUE(names.count("a/b"));
+    EXPECT_TRUE(names.count("bad\x01name"));
+    EXPECT_TRUE(names.count("fine.txt"));
+
+    std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik");
+    ASSERT_TRUE(connection);
+    CFtpFileFind find(connection.get());
+    ASSERT_TRUE(find.FindFile("/docs/guide.txt"));
+    find.FindNextFile();
+    EXPECT_EQ(find.GetFilePath(), "/docs/guide.txt");
+    EXPECT_EQ(find.GetLength(), 6u);
+    CTime written;
+    ASSERT_TRUE(find.GetLastWriteTime(written));
+    EXPECT_GT(written.GetYear(), 2000);
+    EXPECT_FALSE(find.FindFile("/docs/none*.txt"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(CFtpConnectionTest, PassiveAndActiveModesBothTransfer)
+{
+    for (BOOL passive : {TRUE, FALSE})
+    {
+        std::unique_ptr<CFtpConnection> connection = Connect("tarvik", "tarvik", passive);
+        ASSERT_TRUE(connection);
+        EXPECT_TRUE(List(*connection, "/docs/*").count("guide.txt")) << passive;
+        EXPECT_EQ(ReadAll(*connection, "readme.txt", FTP_TRANSFER_TYPE_BINARY),
+                  "Hello from the test server.\n")
+            << passive;
+    }
+}
+
+TEST_F(CFtpConnectionTest, TlsNeedsATrustedCertificate)
+{
+    const INTERNET_PORT tls = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_FTP_TLS_PORT")));
+    const CString address = "ftps://" + m_host;
+    // The system's trust store alone does not know the test authority.
+    EXPECT_EQ(ThrownCode([&] { delete m_session.GetFtpConnection(address, "tarvik", "tarvik", tls, TRUE); }),
+              DWORD(ERROR_INTERNET_INVALID_CA));
+    m_session.SetTrustedAuthorities(m_env.Get("TARVIK_FTP_CA_FILE").c_str());
+    std::unique_ptr<CFtpConnection> connection(
+        m_session.GetFtpConnection(address, "tarvik", "tarvik", tls, TRUE));
+    EXPECT_TRUE(connection->IsSecure());
+    EXPECT_EQ(ReadAll(*connection, "readme.txt", FTP_TRANSFER_TYPE_BINARY), "Hello from the test server.\n");
+    const std::string folder = OwnFolder();
+    ASSERT_TRUE(connection->CreateDirectory(folder.c_str()));
+    WriteAll(*connection, (folder + "/secret.txt").c_str(), "over TLS", FTP_TRANSFER_TYPE_BINARY);
+    EXPECT_EQ(ReadFile(m_home + "/" + folder + "/secret.txt"), "over TLS");
+    // The instance refuses a login without TLS.
+    EXPECT_NE(ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", tls, TRUE); }),
+              0u);
+}
+
+TEST_F(CFtpConnectionTest, SlowAndBrokenTransfers)
+{
+    // Small writes with pauses arrive whole.
+    std::unique_ptr<CFtpConnection> trickle = Connect("trickle", "trickle");
+    ASSERT_TRUE(trickle);
+    const std::string faults = m_env.Get("TARVIK_FTP_FAULTS_ROOT");
+    EXPECT_EQ(ReadAll(*trickle, "small.bin", FTP_TRANSFER_TYPE_BINARY), ReadFile(faults + "/small.bin"));
+    // A data connection dropped half-way fails the read.
+    std::unique_ptr<CFtpConnection> drop = Connect("drop", "drop");
+    ASSERT_TRUE(drop);
+    const DWORD code = ThrownCode([&] { ReadAll(*drop, "small.bin", FTP_TRANSFER_TYPE_BINARY); });
+    EXPECT_TRUE(code == ERROR_INTERNET_CONNECTION_RESET || code == ERROR_INTERNET_EXTENDED_ERROR) << code;
+}
+
+TEST_F(CFtpConnectionTest, CancelEndsASlowReadAndAConnect)
+{
+    std::unique_ptr<CFtpConnection> trickle = Connect("trickle", "trickle");
+    ASSERT_TRUE(trickle);
+    std::unique_ptr<CInternetFile> file(trickle->OpenFile("large.bin"));
+    char buffer[4096];
+    ASSERT_EQ(file->Read(buffer, sizeof buffer), sizeof buffer);
+    const int reader = tarvik::test::CurrentThreadId();
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread canceller(
+        [&]
+        {
+            tarvik::test::WaitUntilThreadBlocks(reader);
+            cancelled = std::chrono::steady_clock::now();
+            m_session.Cancel();
+        });
+    DWORD code = 0;
+    try
+    {
+        for (;;)
+            if (file->Read(buffer, sizeof buffer) == 0)
+                break;
+    }
+    catch (CInternetException* e)
+    {
+        code = e->m_dwError;
+        e->Delete();
+    }
+    const auto ended = std::chrono::steady_clock::now();
+    canceller.join();
+    EXPECT_EQ(code, DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
+    EXPECT_LT(ended - cancelled, std::chrono::seconds(5)); // the 4 MiB would take over a minute
+    file.reset();
+
+    // A connect to a silent server with the default time-out of 30 seconds.
+    m_session.ResetCancel();
+    const INTERNET_PORT silent = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_FTP_SILENT_PORT")));
+    const int connector = tarvik::test::CurrentThreadId();
+    std::thread second(
+        [&]
+        {
+            tarvik::test::WaitUntilThreadBlocks(connector);
+            cancelled = std::chrono::steady_clock::now();
+            m_session.Cancel();
+        });
+    code = ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", silent, TRUE); });
+    const auto connectEnded = std::chrono::steady_clock::now();
+    second.join();
+    EXPECT_EQ(code, DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
+    EXPECT_LT(connectEnded - cancelled, std::chrono::seconds(5));
+    // Every later call is cancelled as well, until the flag is reset.
+    EXPECT_EQ(
+        ThrownCode([&] { delete m_session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE); }),
+        DWORD(ERROR_INTERNET_OPERATION_CANCELLED));
+    m_session.ResetCancel();
+    EXPECT_TRUE(Connect("tarvik", "tarvik"));
+}
+
+namespace
+{
+class RecordingSession : public CInternetSession
+{
+public:
+    void OnStatusCallback(DWORD_PTR, DWORD dwStatus, LPVOID pInfo, DWORD dwLength) override
+    {
+        m_statuses.push_back(dwStatus);
+        if (pInfo &&
+            (dwStatus == INTERNET_STATUS_CONNECTING_TO_SERVER || dwStatus == INTERNET_STATUS_RESOLVING_NAME))
+            m_texts.push_back(std::string(static_cast<const char*>(pInfo), dwLength ? dwLength - 1 : 0));
+    }
+    std::vector<DWORD> m_statuses;
+    std::vector<std::string> m_texts;
+};
+} // namespace
+
+TEST_F(CFtpConnectionTest, StatusCallbackReportsTheStepsWithoutThePassword)
+{
+    RecordingSession session;
+    session.EnableStatusCallback(TRUE);
+    {
+        std::unique_ptr<CFtpConnection> connection(
+            session.GetFtpConnection(m_host, "tarvik", "tarvik", m_nPort, TRUE));
+        EXPECT_TRUE(connection->SetCurrentDirectory("docs"));
+    }
+    auto seen = [&](DWORD status)
+    {
+        return std::find(session.m_statuses.begin(), session.m_statuses.end(), status) !=
+               session.m_statuses.end();
+    };
+    for (DWORD status : {INTERNET_STATUS_RESOLVING_NAME, INTERNET_STATUS_CONNECTING_TO_SERVER,
+                         INTERNET_STATUS_CONNECTED_TO_SERVER, INTERNET_STATUS_REQUEST_SENT,
+                         INTERNET_STATUS_RESPONSE_RECEIVED, INTERNET_STATUS_CONNECTION_CLOSED})
+        EXPECT_TRUE(seen(status)) << status;
+    for (const std::string& text : session.m_texts)
+        EXPECT_EQ(text, m_host.GetString());
+}
