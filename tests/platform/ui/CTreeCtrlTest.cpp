@@ -729,3 +729,76 @@ TEST_F(CTreeCtrlTest, ChildrenSortByTextOrByTheCallersOrder)
     tree.SelectDropTarget(nullptr);
     EXPECT_EQ(tree.GetItemState(tree.GetChildItem(p), TVIS_DROPHILITED), 0u);
 }
+
+TEST_F(CTreeCtrlTest, ADeferredChildIsMadeWhenReachedAndDroppedUnmadeWithoutANotification)
+{
+    MakeSample();
+    const auto button = [this](HTREEITEM h)
+    {
+        UINT flags = 0;
+        const CRect rc = LabelRect(h);
+        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
+                     &flags);
+        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
+    };
+    // Unmade: the button and the count, but no item yet.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    EXPECT_FALSE(tree.InsertDeferredChild(c, "second", 4, 5)) << "one deferred child per item";
+    EXPECT_FALSE(tree.InsertDeferredChild(a, "x", 0, 0)) << "an item with children takes none";
+    EXPECT_EQ(tree.GetCount(), 7u);
+    EXPECT_TRUE(button(c));
+    EXPECT_TRUE(tree.ItemHasChildren(c));
+    // Dropped unmade: nothing is deleted, nothing told.
+    parent.notes.clear();
+    EXPECT_EQ(tree.TakeDeferredChild(c), nullptr);
+    EXPECT_TRUE(parent.notes.empty());
+    EXPECT_EQ(tree.GetCount(), 6u);
+    EXPECT_FALSE(button(c));
+
+    // A walk makes it, with its text and images, and the same handle is asked for afterwards.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    const HTREEITEM made = tree.GetChildItem(c);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(tree.GetItemText(made), "placeholder");
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(tree.GetItemImage(made, nImage, nSelected));
+    EXPECT_EQ(nImage, 4);
+    EXPECT_EQ(nSelected, 5);
+    EXPECT_EQ(tree.MakeDeferredChild(c), made);
+    EXPECT_EQ(tree.GetCount(), 7u);
+    // Taken back made, it is the caller's to delete; deleted, it is no longer the item's.
+    EXPECT_EQ(tree.TakeDeferredChild(c), made);
+    EXPECT_EQ(tree.MakeDeferredChild(c), nullptr);
+    ASSERT_TRUE(tree.DeleteItem(made));
+
+    // Another child, an expansion and a sort make it first, so it keeps its place.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    const HTREEITEM c1 = tree.InsertItem("C1", c);
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(c)), "placeholder");
+    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetChildItem(c)), c1);
+    ASSERT_TRUE(tree.InsertDeferredChild(a1, "placeholder", 4, 5));
+    ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
+    ASSERT_TRUE(tree.Expand(a1, TVE_EXPAND));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A1", "placeholder", "A2", "B", "C"}));
+    ASSERT_TRUE(tree.InsertDeferredChild(b1, "zz", 0, 0));
+    ASSERT_TRUE(tree.SortChildren(b1));
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(b1)), "zz");
+
+    // An item that goes takes its unmade child along, and a reset drops it.
+    ASSERT_TRUE(tree.InsertDeferredChild(a2, "placeholder", 4, 5));
+    parent.notes.clear();
+    ASSERT_TRUE(tree.DeleteItem(a2));
+    std::vector<HTREEITEM> gone;
+    for (const auto& n : parent.notes)
+        if (n.code == TVN_DELETEITEM)
+            gone.push_back(n.As<NMTREEVIEW>().itemOld.hItem);
+    EXPECT_EQ(gone, (std::vector<HTREEITEM>{a2})) << "only the item itself is told";
+    const HTREEITEM d = tree.InsertItem("D");
+    ASSERT_TRUE(tree.InsertDeferredChild(d, "placeholder", 4, 5));
+    tree.Expand(d, TVE_COLLAPSE | TVE_COLLAPSERESET);
+    EXPECT_EQ(tree.GetChildItem(d), nullptr);
+    EXPECT_EQ(tree.GetCount(), 10u); // A A1 placeholder B B1 zz C placeholder C1 D
+    ASSERT_TRUE(tree.InsertDeferredChild(c1, "placeholder", 4, 5));
+    ASSERT_TRUE(tree.DeleteAllItems());
+    EXPECT_EQ(tree.GetCount(), 0u);
+}
