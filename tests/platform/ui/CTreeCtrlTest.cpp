@@ -68,6 +68,15 @@ protected:
         EXPECT_TRUE(tree.GetItemRect(h, &rc, TRUE));
         return rc;
     }
+    // Whether the point left of the item's label is its button.
+    bool HasButton(HTREEITEM h)
+    {
+        UINT flags = 0;
+        const CRect rc = LabelRect(h);
+        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
+                     &flags);
+        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
+    }
 
     CNotifyParent parent;
     CTreeCtrl tree;
@@ -465,32 +474,24 @@ TEST_F(CTreeCtrlTest, ChangesUnderACollapsedItemKeepTheRowsAndTheButtonFollowsTh
 {
     // A lazy tree fills and empties branches that are not shown: the rows stay as they are.
     MakeSample();
-    const auto button = [this](HTREEITEM h)
-    {
-        UINT flags = 0;
-        const CRect rc = LabelRect(h);
-        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
-                     &flags);
-        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
-    };
     const CRect cBefore = LabelRect(c);
     HTREEITEM a3 = tree.InsertItem("A3", a);
     ASSERT_TRUE(tree.DeleteItem(a1));
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(LabelRect(c), cBefore);
     // A first child gives its parent a button; the last one going takes it away.
-    EXPECT_FALSE(button(c));
+    EXPECT_FALSE(HasButton(c));
     tree.InsertItem("C1", c);
-    EXPECT_TRUE(button(c));
+    EXPECT_TRUE(HasButton(c));
     ASSERT_TRUE(tree.DeleteItem(b1));
-    EXPECT_FALSE(button(b));
+    EXPECT_FALSE(HasButton(b));
     // A hidden item's first child: nothing shown changes, and the item has its button once shown.
     tree.InsertItem("A3a", a3);
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
     ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A2", "A3", "B", "C"}));
-    EXPECT_TRUE(button(a3));
-    EXPECT_FALSE(button(a2));
+    EXPECT_TRUE(HasButton(a3));
+    EXPECT_FALSE(HasButton(a2));
     // Under an open item an insertion and a deletion show at once.
     tree.InsertItem("A4", a);
     ASSERT_TRUE(tree.DeleteItem(a3));
@@ -733,27 +734,19 @@ TEST_F(CTreeCtrlTest, ChildrenSortByTextOrByTheCallersOrder)
 TEST_F(CTreeCtrlTest, ADeferredChildIsMadeWhenReachedAndDroppedUnmadeWithoutANotification)
 {
     MakeSample();
-    const auto button = [this](HTREEITEM h)
-    {
-        UINT flags = 0;
-        const CRect rc = LabelRect(h);
-        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
-                     &flags);
-        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
-    };
     // Unmade: the button and the count, but no item yet.
     ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
     EXPECT_FALSE(tree.InsertDeferredChild(c, "second", 4, 5)) << "one deferred child per item";
     EXPECT_FALSE(tree.InsertDeferredChild(a, "x", 0, 0)) << "an item with children takes none";
     EXPECT_EQ(tree.GetCount(), 7u);
-    EXPECT_TRUE(button(c));
+    EXPECT_TRUE(HasButton(c));
     EXPECT_TRUE(tree.ItemHasChildren(c));
     // Dropped unmade: nothing is deleted, nothing told.
     parent.notes.clear();
     EXPECT_EQ(tree.TakeDeferredChild(c), nullptr);
     EXPECT_TRUE(parent.notes.empty());
     EXPECT_EQ(tree.GetCount(), 6u);
-    EXPECT_FALSE(button(c));
+    EXPECT_FALSE(HasButton(c));
 
     // A walk makes it, with its text and images, and the same handle is asked for afterwards.
     ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
