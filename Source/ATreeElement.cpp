@@ -468,6 +468,7 @@ BOOL ATreeElement::WithdrawIfFilteredByState()
         m_pTreeCtrl->DeleteItem(m_hTreeItem); // its placeholder with it
         m_hTreeItem = nullptr;
         m_hDummyItem = nullptr;
+        m_bDummyDeferred = FALSE;
         return TRUE;
     }
     return FALSE;
@@ -508,14 +509,15 @@ BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int n
     if (pParent)
     {
         m_hParentItem = pParent->GetTreeItem();
-        if (pParent->GetConnection())
+        // As SetConnection with the parent's five texts, each taken over as the parent gives it.
+        if (pParent->GetConnection() && m_nElementType != 1 && m_nElementType != 2)
         {
-            const CString info1 = pParent->GetConnectionInfo1();
-            const CString info2 = pParent->GetConnectionInfo2();
-            const CString info3 = pParent->GetConnectionInfo3();
-            const CString info4 = pParent->GetConnectionInfo4();
-            const CString info5 = pParent->GetConnectionInfo5();
-            SetConnection(pParent->GetConnection(), &info1, &info2, &info3, &info4, &info5);
+            m_pConnection = pParent->GetConnection();
+            m_strConnectionInfo1 = pParent->GetConnectionInfo1();
+            m_strConnectionInfo2 = pParent->GetConnectionInfo2();
+            m_strConnectionInfo3 = pParent->GetConnectionInfo3();
+            m_strConnectionInfo4 = pParent->GetConnectionInfo4();
+            m_strConnectionInfo5 = pParent->GetConnectionInfo5();
         }
         if (pParent->IsClone())
         {
@@ -631,12 +633,36 @@ void ATreeElement::InsertDummyElement(const CString* pText)
     strText += ' ';
     if (pText)
         strText += *pText;
+    m_bDummyDeferred = FALSE;
+    if (pText == nullptr &&
+        m_pTreeCtrl->InsertDeferredChild(m_hTreeItem, strText, kPlaceholderImage, kPlaceholderImage))
+    {
+        m_hDummyItem = nullptr;
+        m_bDummyDeferred = TRUE;
+        return;
+    }
     m_hDummyItem =
         m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }
 
+HTREEITEM ATreeElement::GetDummyItem() const
+{
+    if (m_hDummyItem || !m_bDummyDeferred || m_pTreeCtrl == nullptr || m_hTreeItem == nullptr)
+        return m_hDummyItem;
+    return m_pTreeCtrl->MakeDeferredChild(m_hTreeItem);
+}
+
 void ATreeElement::DeleteDummyElement()
 {
+    if (m_bDummyDeferred)
+    {
+        m_bDummyDeferred = FALSE;
+        // Made meanwhile (a walk reached it), it goes as a placeholder item does.
+        const HTREEITEM hMade =
+            m_pTreeCtrl && m_hTreeItem ? m_pTreeCtrl->TakeDeferredChild(m_hTreeItem) : nullptr;
+        if (hMade)
+            m_pTreeCtrl->DeleteItem(hMade);
+    }
     if (m_hDummyItem == nullptr)
         return;
     if (m_pTreeCtrl)
@@ -715,7 +741,10 @@ void ATreeElement::RefreshNode()
     pWorkBar->RemoveElement(this, FALSE, FALSE);
     // The removal took every child item, a placeholder left by a cancelled read included.
     if (bHadChildren)
+    {
         m_hDummyItem = nullptr;
+        m_bDummyDeferred = FALSE;
+    }
     m_bChildrenLoaded = FALSE;
     OnExpanding();
     m_pTreeCtrl->SelectItem(m_hTreeItem);

@@ -297,10 +297,14 @@ public:
 
     // ---- Placeholder child ----
     // Inserts the child "Error loading tree element <text>" with image 44 as the last child.
+    // Without a text (the placeholder of a node not yet opened) the child is deferred
+    // (CTreeCtrl::InsertDeferredChild): the tree makes it only once it is reached, so a list of
+    // thousands of nodes makes none until one is looked into.
     void InsertDummyElement(const CString* pText);
     void DeleteDummyElement();
-    BOOL HasDummyElement() const { return m_hDummyItem != nullptr; }
-    HTREEITEM GetDummyItem() const { return m_hDummyItem; }
+    BOOL HasDummyElement() const { return m_hDummyItem != nullptr || m_bDummyDeferred; }
+    // The placeholder's item (a deferred one made now); null without one.
+    HTREEITEM GetDummyItem() const;
 
     // ---- Expansion ----
     BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
@@ -550,6 +554,7 @@ private:
     BOOL m_bChildrenLoaded = FALSE;
     CString m_strName; // the label without a count
     HTREEITEM m_hDummyItem = nullptr;
+    BOOL m_bDummyDeferred = FALSE; // the placeholder is the item's deferred child
     CString m_strConnectionInfo4;
     CString m_strConnectionInfo5;
     CString m_strConnectionInfo1;

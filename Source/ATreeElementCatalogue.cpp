@@ -177,12 +177,15 @@ ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATree
     for (int i = 0; i < parameters.GetCount(); ++i)
     {
         const int nSource = parameters[i];
-        CString value;
+        CString& value = pNode->m_storedParameters[i]; // each value copied once
         if (ATreeNodeRow::IsOwn(nSource))
-            value = StoredValue(ATreeNodeRow::OwnParameter(nSource));
+        {
+            const int nOwn = ATreeNodeRow::OwnParameter(nSource);
+            if (nOwn >= 0 && nOwn < m_storedParameters.GetSize())
+                value = m_storedParameters[nOwn];
+        }
         else if (pRow && nSource >= 0 && static_cast<size_t>(nSource) < pRow->size())
             value = (*pRow)[static_cast<size_t>(nSource)];
-        pNode->SetStoredStringParameter(value, i);
     }
     pNode->InitializeClass(nullptr);
     return pNode;
@@ -342,6 +345,7 @@ void ATreeElement::FailExpansion(const CString& error)
     }
     m_bChildrenLoaded = FALSE;
     m_hDummyItem = nullptr;
+    m_bDummyDeferred = FALSE;
     InsertDummyElement(&error);
 }
 

@@ -41,9 +41,8 @@ CString ATreeMSSQLTrigger::FiringWords(const std::vector<CString>& row, size_t n
     CString words;
     for (size_t i = 0; i < 4 && nFirst + i < row.size(); ++i)
     {
-        CString value = row[nFirst + i];
-        value.Trim();
-        if (std::atoi(value) == 0)
+        // atoi passes over leading blanks and stops at trailing ones itself.
+        if (std::atoi(row[nFirst + i]) == 0)
             continue;
         if (!words.IsEmpty())
             words += ", ";

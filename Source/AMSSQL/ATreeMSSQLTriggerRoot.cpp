@@ -15,7 +15,14 @@ using Row = ATreeNodeRow;
 void NameTrigger(ATreeElement& child, const std::vector<CString>& row)
 {
     if (row.size() >= 6)
-        child.SetName(row[0] + " (" + ATreeMSSQLTrigger::FiringWords(row, 1) + ") on Table " + row[5]);
+    {
+        CString label = row[0]; // one text grown in place, not a temporary per part
+        label += " (";
+        label += ATreeMSSQLTrigger::FiringWords(row, 1);
+        label += ") on Table ";
+        label += row[5];
+        child.SetName(label);
+    }
 }
 
 // clang-format off

@@ -99,4 +99,19 @@ public:
     CImageList* CreateDragImage(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);
     BOOL SortChildrenCB(LPTVSORTCB pSort);
+
+    // ---- Deferred children ----
+    // Gives hItem, which has no child items, a child that the tree makes only once it is needed:
+    // when a walk (GetChildItem, the keyboard) reaches it, hItem opens, sorts or gets another
+    // child, or MakeDeferredChild asks for it. Until then hItem shows its button and GetCount
+    // counts the child; an unmade child has no handle and goes without TVN_DELETEITEM. For the
+    // placeholder children of trees that are filled as they open, most of which are never seen.
+    // Text and images as InsertItem's. FALSE when hItem is no item or has children (an open item
+    // gets its child at once).
+    BOOL InsertDeferredChild(HTREEITEM hItem, LPCTSTR lpszItem, int nImage, int nSelectedImage);
+    // hItem's deferred child, made now if it was not yet; NULL when it has none or it was deleted.
+    HTREEITEM MakeDeferredChild(HTREEITEM hItem);
+    // Takes hItem's deferred child back: an unmade one is dropped (NULL); a made one is forgotten
+    // and returned, for the caller to delete.
+    HTREEITEM TakeDeferredChild(HTREEITEM hItem);
 };

@@ -117,6 +117,11 @@ typedef struct tagTVINSERTSTRUCT
 #define TVM_GETITEMSTATE (TV_FIRST + 39)
 #define TVM_SETLINECOLOR (TV_FIRST + 40)
 #define TVM_GETLINECOLOR (TV_FIRST + 41)
+// The platform's own messages (CTreeCtrl's deferred children): wParam the item; for the insert
+// lParam a TVITEM with the child's text and images.
+#define TVM_INSERTDEFERREDCHILD (TV_FIRST + 0x70)
+#define TVM_MAKEDEFERREDCHILD (TV_FIRST + 0x71)
+#define TVM_TAKEDEFERREDCHILD (TV_FIRST + 0x72)
 
 // TVM_EXPAND actions.
 #define TVE_COLLAPSE 0x0001

@@ -170,6 +170,12 @@ TEST_F(ATreeElementKitTest, FolderCountsAndListsOneChildOfItsClassPerRowOnce)
     AKitTestFolder* pFolder = InsertFolder();
     EXPECT_EQ(Text(pFolder->GetTreeItem()), "Tables [2]");
     EXPECT_TRUE(pFolder->HasDummyElement());
+    // The placeholder is made once it is reached, as the folder's only child with the kit's text.
+    const HTREEITEM hPlaceholder = m_pTree->GetChildItem(pFolder->GetTreeItem());
+    ASSERT_NE(hPlaceholder, nullptr);
+    EXPECT_EQ(pFolder->GetDummyItem(), hPlaceholder);
+    EXPECT_EQ(Text(hPlaceholder), "Error loading tree element ");
+    EXPECT_EQ(m_pTree->GetNextSiblingItem(hPlaceholder), nullptr);
     // Names enter the statements as literals, quotes doubled.
     EXPECT_EQ(m_connection.ExecutedTexts(),
               (std::vector<CString>{"SELECT COUNT(1) FROM   sys.all_tables WHERE  owner = 'O''NEIL'"}));

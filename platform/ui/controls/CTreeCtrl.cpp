@@ -315,6 +315,27 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage
                       hParent, hInsertAfter);
 }
 
+BOOL CTreeCtrl::InsertDeferredChild(HTREEITEM hItem, LPCTSTR lpszItem, int nImage, int nSelectedImage)
+{
+    TVITEM child = {};
+    child.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    child.pszText = const_cast<LPSTR>(lpszItem);
+    child.iImage = nImage;
+    child.iSelectedImage = nSelectedImage;
+    return static_cast<BOOL>(send(this, TVM_INSERTDEFERREDCHILD, reinterpret_cast<WPARAM>(hItem),
+                                  reinterpret_cast<LPARAM>(&child)));
+}
+
+HTREEITEM CTreeCtrl::MakeDeferredChild(HTREEITEM hItem)
+{
+    return reinterpret_cast<HTREEITEM>(send(this, TVM_MAKEDEFERREDCHILD, reinterpret_cast<WPARAM>(hItem)));
+}
+
+HTREEITEM CTreeCtrl::TakeDeferredChild(HTREEITEM hItem)
+{
+    return reinterpret_cast<HTREEITEM>(send(this, TVM_TAKEDEFERREDCHILD, reinterpret_cast<WPARAM>(hItem)));
+}
+
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
 {
     return static_cast<BOOL>(send(this, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem)));

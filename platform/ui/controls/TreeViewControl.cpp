@@ -121,6 +121,8 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
             return nullptr;
         parent = tvis.hParent;
     }
+    // A deferred child comes first, as if it had been inserted when it was deferred.
+    makeDeferred(parent);
     auto* item = new _TREEITEM;
     const TVITEM& it = tvis.item;
     if (it.mask & TVIF_TEXT)
@@ -149,14 +151,101 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
     return item;
 }
 
+// ---- Deferred children -------------------------------------------------------------------------------
+
+bool TreeViewControl::InsertDeferred(HTREEITEM hItem, const TVITEM& child)
+{
+    if (!Valid(hItem) || hItem->first || hItem->deferred)
+        return false;
+    // Compared in place: the one kind of a tree's placeholders is found without a copy of its text.
+    const char* pszText = child.pszText && child.pszText != LPSTR_TEXTCALLBACK ? child.pszText : "";
+    const TreeDeferredChild* kind = nullptr;
+    for (const auto& known : m_deferredKinds)
+        if (known->image == child.iImage && known->selectedImage == child.iSelectedImage &&
+            std::strcmp(known->text, pszText) == 0)
+            kind = known.get();
+    if (kind == nullptr)
+    {
+        m_deferredKinds.push_back(std::make_unique<TreeDeferredChild>(
+            TreeDeferredChild{CString(pszText), child.iImage, child.iSelectedImage}));
+        kind = m_deferredKinds.back().get();
+    }
+    hItem->deferred = kind;
+    ++m_nDeferred;
+    // An open item shows its children: it gets this one at once.
+    if (hItem->state & TVIS_EXPANDED)
+        makeDeferred(hItem);
+    else if (IsShown(hItem))
+        Changed(); // its button
+    return true;
+}
+
+void TreeViewControl::makeDeferred(_TREEITEM* item)
+{
+    const TreeDeferredChild* kind = item->deferred;
+    if (kind == nullptr)
+        return;
+    item->deferred = nullptr;
+    --m_nDeferred;
+    TVINSERTSTRUCT tvis = {};
+    tvis.hParent = item == &m_root ? TVI_ROOT : item;
+    tvis.hInsertAfter = TVI_LAST;
+    tvis.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    tvis.item.pszText = const_cast<LPSTR>(kind->text.GetString());
+    tvis.item.iImage = kind->image;
+    tvis.item.iSelectedImage = kind->selectedImage;
+    item->madeDeferred = Insert(tvis);
+}
+
+void TreeViewControl::dropDeferred(_TREEITEM* item)
+{
+    if (item->deferred == nullptr)
+        return;
+    item->deferred = nullptr;
+    --m_nDeferred;
+}
+
+HTREEITEM TreeViewControl::MakeDeferred(HTREEITEM hItem)
+{
+    if (!Valid(hItem))
+        return nullptr;
+    makeDeferred(hItem);
+    return hItem->madeDeferred;
+}
+
+HTREEITEM TreeViewControl::TakeDeferred(HTREEITEM hItem)
+{
+    if (!Valid(hItem))
+        return nullptr;
+    if (hItem->deferred)
+    {
+        dropDeferred(hItem);
+        if (IsShown(hItem))
+            Changed(); // its button goes
+        return nullptr;
+    }
+    _TREEITEM* made = hItem->madeDeferred;
+    hItem->madeDeferred = nullptr;
+    return made;
+}
+
+_TREEITEM* TreeViewControl::FirstChild(_TREEITEM* item)
+{
+    makeDeferred(item);
+    return item->first;
+}
+
 void TreeViewControl::deleteTree(_TREEITEM* item, bool notify)
 {
+    dropDeferred(item);
     while (_TREEITEM* child = item->first)
     {
         deleteTree(child, notify);
     }
     if (item == &m_root)
         return;
+    if (item->parent->madeDeferred == item)
+        item->parent->madeDeferred = nullptr;
     unlink(item);
     if (notify && ::IsWindow(Handle()))
     {
@@ -215,7 +304,7 @@ bool TreeViewControl::Delete(HTREEITEM hItem)
 bool TreeViewControl::HasChildren(_TREEITEM* item)
 {
     if (item->children == kAutoChildren)
-        return item->first != nullptr;
+        return item->first != nullptr || item->deferred != nullptr;
     if (item->children == I_CHILDRENCALLBACK)
     {
         NMTVDISPINFO di = {};
@@ -286,7 +375,7 @@ void TreeViewControl::fillItem(TVITEM& item, _TREEITEM* p, UINT mask)
     item.lParam = p ? p->lParam : 0;
     item.iImage = p ? p->image : 0;
     item.iSelectedImage = p ? p->selectedImage : 0;
-    item.cChildren = p ? (p->children == kAutoChildren ? (p->first ? 1 : 0) : p->children) : 0;
+    item.cChildren = p ? (p->children == kAutoChildren ? (p->first || p->deferred ? 1 : 0) : p->children) : 0;
 }
 
 bool TreeViewControl::GetItem(TVITEM& item)
@@ -308,7 +397,7 @@ bool TreeViewControl::GetItem(TVITEM& item)
     if (item.mask & TVIF_STATE)
         item.state = p->state & (item.stateMask ? item.stateMask : 0xFFFF);
     if (item.mask & TVIF_CHILDREN)
-        item.cChildren = p->children == kAutoChildren ? (p->first ? 1 : 0) : p->children;
+        item.cChildren = p->children == kAutoChildren ? (p->first || p->deferred ? 1 : 0) : p->children;
     return true;
 }
 
@@ -341,6 +430,8 @@ bool TreeViewControl::SetItem(const TVITEM& item)
             dropHilite = nullptr;
         if (mask & TVIS_EXPANDED)
             m_rowsDirty = true;
+        if (p->state & TVIS_EXPANDED)
+            makeDeferred(p);
     }
     Changed();
     return true;
@@ -388,7 +479,7 @@ HTREEITEM TreeViewControl::NextItem(HTREEITEM hItem, UINT code) const
     case TVGN_PARENT:
         return hItem->parent == &m_root ? nullptr : hItem->parent;
     case TVGN_CHILD:
-        return hItem->first;
+        return self->FirstChild(hItem);
     case TVGN_NEXTVISIBLE:
         return self->stepVisible(hItem, 1);
     case TVGN_PREVIOUSVISIBLE:
@@ -415,7 +506,7 @@ bool TreeViewControl::SortChildren(HTREEITEM hParent, bool recurse, PFNTVCOMPARE
     if (parent != &m_root && !Valid(parent))
         return false;
     std::vector<_TREEITEM*> kids;
-    for (_TREEITEM* c = parent->first; c; c = c->next)
+    for (_TREEITEM* c = FirstChild(parent); c; c = c->next)
         kids.push_back(c);
     if (compare)
         std::stable_sort(kids.begin(), kids.end(),
@@ -485,6 +576,7 @@ bool TreeViewControl::Expand(HTREEITEM hItem, UINT code, UINT action)
             return false;
         if (!HasChildren(item) && !item->first)
             return false;
+        makeDeferred(item);
         item->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
         m_rowsDirty = true;
         if ((Style() & TVS_SINGLEEXPAND) && action == TVC_BYMOUSE)
@@ -511,6 +603,7 @@ bool TreeViewControl::Expand(HTREEITEM hItem, UINT code, UINT action)
         }
         if (reset)
         {
+            dropDeferred(item);
             while (item->first)
                 Delete(item->first);
             item->state &= ~TVIS_EXPANDEDONCE;
@@ -643,6 +736,14 @@ LRESULT treeMessage(TreeViewControl* t, UINT message, WPARAM wParam, LPARAM lPar
                       : 0;
     case TVM_DELETEITEM:
         return t->Delete(reinterpret_cast<HTREEITEM>(lParam));
+    case TVM_INSERTDEFERREDCHILD:
+        return lParam ? t->InsertDeferred(reinterpret_cast<HTREEITEM>(wParam),
+                                          *reinterpret_cast<const TVITEM*>(lParam))
+                      : FALSE;
+    case TVM_MAKEDEFERREDCHILD:
+        return reinterpret_cast<LRESULT>(t->MakeDeferred(reinterpret_cast<HTREEITEM>(wParam)));
+    case TVM_TAKEDEFERREDCHILD:
+        return reinterpret_cast<LRESULT>(t->TakeDeferred(reinterpret_cast<HTREEITEM>(wParam)));
     case TVM_EXPAND:
         return t->Expand(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam));
     case TVM_GETITEMRECT:

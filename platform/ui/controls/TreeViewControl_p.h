@@ -21,6 +21,14 @@
 
 class CDC;
 
+// The text and images of deferred children; the tree keeps one of each kind.
+struct TreeDeferredChild
+{
+    CString text;
+    int image = 0;
+    int selectedImage = 0;
+};
+
 // An item of a tree (the type behind HTREEITEM).
 struct _TREEITEM
 {
@@ -37,6 +45,10 @@ struct _TREEITEM
     int children = -2; // cChildren; -2: whether the item has child items
     LPARAM lParam = 0;
     int level = 0; // 0 for top-level items
+    // A child still to be made (CTreeCtrl::InsertDeferredChild; only while the item has no
+    // children and is closed), and the child made of it while that lives.
+    const TreeDeferredChild* deferred = nullptr;
+    _TREEITEM* madeDeferred = nullptr;
 };
 
 namespace tarvik::ui
@@ -61,7 +73,13 @@ public:
     bool HasChildren(_TREEITEM* item);
     // The item's text as shown (asked of the parent for callback texts).
     CString TextOf(_TREEITEM* item);
-    int Count() const { return static_cast<int>(m_items.Size()); }
+    int Count() const { return static_cast<int>(m_items.Size()) + m_nDeferred; }
+    // Deferred children (CTreeCtrl::InsertDeferredChild and its partners).
+    bool InsertDeferred(HTREEITEM hItem, const TVITEM& child);
+    HTREEITEM MakeDeferred(HTREEITEM hItem);
+    HTREEITEM TakeDeferred(HTREEITEM hItem);
+    // The item's first child, its deferred child made first.
+    _TREEITEM* FirstChild(_TREEITEM* item);
     bool SortChildren(HTREEITEM hParent, bool recurse, PFNTVCOMPARE compare, LPARAM lParamSort);
 
     // ---- Expansion and selection ----
@@ -120,6 +138,9 @@ private:
     void unlink(_TREEITEM* item);
     void deleteTree(_TREEITEM* item, bool notify);
     void setLevels(_TREEITEM* item, int level);
+    // Makes the item's deferred child, if it has one still to be made.
+    void makeDeferred(_TREEITEM* item);
+    void dropDeferred(_TREEITEM* item);
     bool selectCaret(_TREEITEM* item, UINT action);
     bool expandingAllowed(_TREEITEM* item, UINT code, UINT action);
     void collapseHidingCaret(_TREEITEM* item, UINT action);
@@ -142,6 +163,8 @@ private:
 
     _TREEITEM m_root;
     CPointerSet<_TREEITEM> m_items; // every item but the root, for the handle checks
+    std::vector<std::unique_ptr<TreeDeferredChild>> m_deferredKinds;
+    int m_nDeferred = 0; // deferred children not made yet
     HTREEITEM m_caret = nullptr;
     std::vector<_TREEITEM*> m_rows;
     bool m_rowsDirty = true;

@@ -111,7 +111,7 @@ bool TreeViewControl::moveCaret(WPARAM vk)
         if (!(caret->state & TVIS_EXPANDED) && HasChildren(caret))
             Expand(caret, TVE_EXPAND, TVC_BYKEYBOARD);
         else
-            target = caret->first;
+            target = FirstChild(caret);
         break;
     case VK_BACK:
         if (caret->parent != &m_root)

@@ -68,6 +68,15 @@ protected:
         EXPECT_TRUE(tree.GetItemRect(h, &rc, TRUE));
         return rc;
     }
+    // Whether the point left of the item's label is its button.
+    bool HasButton(HTREEITEM h)
+    {
+        UINT flags = 0;
+        const CRect rc = LabelRect(h);
+        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
+                     &flags);
+        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
+    }
 
     CNotifyParent parent;
     CTreeCtrl tree;
@@ -465,32 +474,24 @@ TEST_F(CTreeCtrlTest, ChangesUnderACollapsedItemKeepTheRowsAndTheButtonFollowsTh
 {
     // A lazy tree fills and empties branches that are not shown: the rows stay as they are.
     MakeSample();
-    const auto button = [this](HTREEITEM h)
-    {
-        UINT flags = 0;
-        const CRect rc = LabelRect(h);
-        tree.HitTest(CPoint(rc.left - static_cast<int>(tree.GetIndent()) / 2 - 3, rc.CenterPoint().y),
-                     &flags);
-        return flags == static_cast<UINT>(TVHT_ONITEMBUTTON);
-    };
     const CRect cBefore = LabelRect(c);
     HTREEITEM a3 = tree.InsertItem("A3", a);
     ASSERT_TRUE(tree.DeleteItem(a1));
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(LabelRect(c), cBefore);
     // A first child gives its parent a button; the last one going takes it away.
-    EXPECT_FALSE(button(c));
+    EXPECT_FALSE(HasButton(c));
     tree.InsertItem("C1", c);
-    EXPECT_TRUE(button(c));
+    EXPECT_TRUE(HasButton(c));
     ASSERT_TRUE(tree.DeleteItem(b1));
-    EXPECT_FALSE(button(b));
+    EXPECT_FALSE(HasButton(b));
     // A hidden item's first child: nothing shown changes, and the item has its button once shown.
     tree.InsertItem("A3a", a3);
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "B", "C"}));
     ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
     EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A2", "A3", "B", "C"}));
-    EXPECT_TRUE(button(a3));
-    EXPECT_FALSE(button(a2));
+    EXPECT_TRUE(HasButton(a3));
+    EXPECT_FALSE(HasButton(a2));
     // Under an open item an insertion and a deletion show at once.
     tree.InsertItem("A4", a);
     ASSERT_TRUE(tree.DeleteItem(a3));
@@ -728,4 +729,69 @@ TEST_F(CTreeCtrlTest, ChildrenSortByTextOrByTheCallersOrder)
     EXPECT_NE(tree.GetItemState(tree.GetChildItem(p), TVIS_DROPHILITED), 0u);
     tree.SelectDropTarget(nullptr);
     EXPECT_EQ(tree.GetItemState(tree.GetChildItem(p), TVIS_DROPHILITED), 0u);
+}
+
+TEST_F(CTreeCtrlTest, ADeferredChildIsMadeWhenReachedAndDroppedUnmadeWithoutANotification)
+{
+    MakeSample();
+    // Unmade: the button and the count, but no item yet.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    EXPECT_FALSE(tree.InsertDeferredChild(c, "second", 4, 5)) << "one deferred child per item";
+    EXPECT_FALSE(tree.InsertDeferredChild(a, "x", 0, 0)) << "an item with children takes none";
+    EXPECT_EQ(tree.GetCount(), 7u);
+    EXPECT_TRUE(HasButton(c));
+    EXPECT_TRUE(tree.ItemHasChildren(c));
+    // Dropped unmade: nothing is deleted, nothing told.
+    parent.notes.clear();
+    EXPECT_EQ(tree.TakeDeferredChild(c), nullptr);
+    EXPECT_TRUE(parent.notes.empty());
+    EXPECT_EQ(tree.GetCount(), 6u);
+    EXPECT_FALSE(HasButton(c));
+
+    // A walk makes it, with its text and images, and the same handle is asked for afterwards.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    const HTREEITEM made = tree.GetChildItem(c);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(tree.GetItemText(made), "placeholder");
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(tree.GetItemImage(made, nImage, nSelected));
+    EXPECT_EQ(nImage, 4);
+    EXPECT_EQ(nSelected, 5);
+    EXPECT_EQ(tree.MakeDeferredChild(c), made);
+    EXPECT_EQ(tree.GetCount(), 7u);
+    // Taken back made, it is the caller's to delete; deleted, it is no longer the item's.
+    EXPECT_EQ(tree.TakeDeferredChild(c), made);
+    EXPECT_EQ(tree.MakeDeferredChild(c), nullptr);
+    ASSERT_TRUE(tree.DeleteItem(made));
+
+    // Another child, an expansion and a sort make it first, so it keeps its place.
+    ASSERT_TRUE(tree.InsertDeferredChild(c, "placeholder", 4, 5));
+    const HTREEITEM c1 = tree.InsertItem("C1", c);
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(c)), "placeholder");
+    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetChildItem(c)), c1);
+    ASSERT_TRUE(tree.InsertDeferredChild(a1, "placeholder", 4, 5));
+    ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
+    ASSERT_TRUE(tree.Expand(a1, TVE_EXPAND));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"A", "A1", "placeholder", "A2", "B", "C"}));
+    ASSERT_TRUE(tree.InsertDeferredChild(b1, "zz", 0, 0));
+    ASSERT_TRUE(tree.SortChildren(b1));
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(b1)), "zz");
+
+    // An item that goes takes its unmade child along, and a reset drops it.
+    ASSERT_TRUE(tree.InsertDeferredChild(a2, "placeholder", 4, 5));
+    parent.notes.clear();
+    ASSERT_TRUE(tree.DeleteItem(a2));
+    std::vector<HTREEITEM> gone;
+    for (const auto& n : parent.notes)
+        if (n.code == TVN_DELETEITEM)
+            gone.push_back(n.As<NMTREEVIEW>().itemOld.hItem);
+    EXPECT_EQ(gone, (std::vector<HTREEITEM>{a2})) << "only the item itself is told";
+    const HTREEITEM d = tree.InsertItem("D");
+    ASSERT_TRUE(tree.InsertDeferredChild(d, "placeholder", 4, 5));
+    tree.Expand(d, TVE_COLLAPSE | TVE_COLLAPSERESET);
+    EXPECT_EQ(tree.GetChildItem(d), nullptr);
+    EXPECT_EQ(tree.GetCount(), 10u); // A A1 placeholder B B1 zz C placeholder C1 D
+    ASSERT_TRUE(tree.InsertDeferredChild(c1, "placeholder", 4, 5));
+    ASSERT_TRUE(tree.DeleteAllItems());
+    EXPECT_EQ(tree.GetCount(), 0u);
 }
