@@ -405,4 +405,31 @@ TEST_F(BatchCompileTest, EndToEndTwoProceduresCompiledWithTheirDependentsFromThe
                                         "ALTER PROCEDURE APP.P1 COMPILE"}));
     EXPECT_NE(Output().Find("5 objects compiled, 0 objects contains errors ... compilation ended"), -1)
         << Output();
+
+    // One node alone: its own menu's Compile procedure and dependencies, dependents mode preset.
+    Tree()->SelectItem(pSecond->GetTreeItem());
+    Tree()->SelectItem(pFirst->GetTreeItem());
+    Main()->ClearOutput();
+    standIn.ClearRecord();
+    BOOL bDependentsPreset = FALSE;
+    AfxSetModalLoopHook(
+        [&](CWnd* pWnd)
+        {
+            bDependentsPreset = pWnd->IsDlgButtonChecked(1091);
+            pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    RightClick(pFirst,
+               [&](HMENU hMenu) -> UINT
+               {
+                   menu = WorkBarTest::MenuLines(hMenu);
+                   return 1182;
+               });
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(Entry(menu, 1182), "1182 Compile procedure and &dependencies");
+    EXPECT_TRUE(bDependentsPreset);
+    EXPECT_EQ(Compiles(),
+              (std::vector<std::string>{"ALTER VIEW APP.V COMPILE", "ALTER PROCEDURE APP.P2 COMPILE",
+                                        "ALTER PROCEDURE APP.P1 COMPILE"}));
+    EXPECT_NE(Output().Find("3 objects compiled, 0 objects contains errors ... compilation ended"), -1)
+        << Output();
 }
