@@ -344,7 +344,8 @@ public:
     };
     // 32856 (dependents mode off) and 1182 (on): the selected nodes in AOracleCompileConfirmDlg
     // (line prefix 557), then CompileSelectedObjects on OK. Nothing unless the active node's
-    // connection is an Oracle one, and nothing while a batch compile runs (both disabled then).
+    // connection is an Oracle one, and nothing while a batch compile runs (both disabled then;
+    // 1182, which has no flag, is also disabled without an Oracle connection).
     afx_msg void OnCompile();
     afx_msg void OnCompileWithDependents();
     afx_msg void OnUpdateCompile(CCmdUI* pCmdUI);

@@ -223,7 +223,8 @@ void CMainFrame::OnUpdateCompile(CCmdUI* pCmdUI)
 
 void CMainFrame::OnUpdateCompileWithDependents(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bCompileRunning);
+    // No node sets a flag for it: it is offered where it can act.
+    pCmdUI->Enable(!m_bCompileRunning && ActiveOracleConnection() != nullptr);
 }
 
 AOracleConnection* CMainFrame::ActiveOracleConnection()

@@ -49,7 +49,7 @@ const Command kCommands[] = {
     {1154, kAlways, nullptr},
     {1159, kAlways, nullptr},
     {1174, kAlways, nullptr},
-    {1182, kAlways, nullptr},
+    {1182, kOwnUpdate, nullptr},
     {1199, kAlways, nullptr},
     {1201, kAlways, nullptr},
     {1812, kAlways, "Sorts the icons by date."},

@@ -353,6 +353,9 @@ TEST_F(BatchCompileTest, NamesHoldingAQuoteReachTheServerIntact)
 TEST_F(BatchCompileTest, TheCommandsActOnlyOnAnOracleConnection)
 {
     SelectNodes({WorkBar()->GetProjectElement()});
+    CStateCmdUI dependents(1182);
+    dependents.DoUpdate(Main(), TRUE);
+    EXPECT_EQ(dependents.m_bEnabled, FALSE) << "offered only where it can act";
     Compile(32856);
     Compile(1182);
     EXPECT_EQ(m_nDialogs, 0);
