@@ -32,6 +32,8 @@
 
 class ADDLGenerator;
 class AConnection;
+class AOracleCompileConfirmDlg;
+class AOracleConnection;
 class APreferenceStore;
 class ASQLHistorie;
 class ATreeElement;
@@ -253,9 +255,11 @@ public:
     afx_msg void OnRepairTableExtended();
     // 32834: the lock window for the active node; 32847: the object finder without a node.
     afx_msg void OnLockedObjects();
-    // 32854: the explain-plan window on an Oracle connection. From an SQL editor its selection is
-    // handed over (SetExplainText) and the editor's node opens the window; else the active node.
-    // Nothing for a node without an Oracle connection.
+    // 32854: the explain-plan window for the active node (the form's node), whose server kind
+    // decides, unless an SQL editor is active: it hands over its selection and its server kind
+    // (SetExplainText), which take the place of the node's, and its own node opens the window.
+    // Oracle with a connection opens the window; MySQL, Velocis and InterBase answer 553, 555 and
+    // 554; anything else 556.
     afx_msg void OnExplainPlan();
     afx_msg void OnObjectFinder();
     // 32839: the tablespace size dialog; 32773: the PL/SQL source check with its options.
@@ -335,6 +339,52 @@ public:
     BOOL IsExtractRunning() const { return m_pExtractRun != nullptr; }
     BOOL IsConnectionInExtract(const AConnection* pConnection) const;
 
+    // ---- Batch compile of Oracle objects (CMainFrameCompile.cpp) ----
+    enum : UINT
+    {
+        kIdCompile = 32856,
+        kIdCompileWithDependents = 1182,
+    };
+    // 32856 (dependents mode off) and 1182 (on): the selected nodes in AOracleCompileConfirmDlg
+    // (line prefix 557), then CompileSelectedObjects on OK. Nothing unless the active node's
+    // connection is an Oracle one, and nothing while a batch compile runs (both disabled then;
+    // 1182, which has no flag, is also disabled without an Oracle connection).
+    afx_msg void OnCompile();
+    afx_msg void OnCompileWithDependents();
+    afx_msg void OnUpdateCompile(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCompileWithDependents(CCmdUI* pCmdUI);
+    // The batch compile on the active node's Oracle connection, in the user-interface thread
+    // between cancel checks (Escape, or the progress window's Cancel answered Yes): line 1476,
+    // every confirmed node's objects read (the progress window 1479 meanwhile), in dependents
+    // mode the objects depending on them added (each once), the list compiled from its last line
+    // to its first with the status-bar progress, summary 1503 and the active node refreshed. A
+    // cancel before the compiling compiles nothing; one during it keeps what was compiled; no
+    // summary after either. A failing list query shows its error, a failing dependents query
+    // error 1478; neither compiles anything.
+    void CompileSelectedObjects(AOracleCompileConfirmDlg* pDialog);
+    BOOL IsCompileRunning() const { return m_bCompileRunning; }
+    // One object of the work list.
+    struct CompileEntry
+    {
+        CString owner;
+        CString name;
+        int nKind = 0; // the compile kind (AOracleUtil::kProcedure ...), 0 for a type that does not compile
+        CString status;
+        CString type; // the dictionary's object type
+        // "owner - name - kind - status", which tells two entries apart.
+        CString Line() const;
+    };
+    // The query that lists the objects a node of the element type stands for (owner, name,
+    // status, object type), with the schema as a literal ('' doubled); *pKind gets the kind of
+    // every row, 0 where each row's object type gives it. Empty for a node of another type.
+    static CString CompileListQuery(int nElementType, const CString& schema, int* pKind = nullptr);
+    // The query of the objects depending on one (owner, name, type, status), the values as literals.
+    static CString CompileDependentsQuery(const CString& owner, const CString& name,
+                                          const CString& objectType);
+    // The compile kind of a dictionary object type, 0 for any other; and back (empty for 0).
+    static int CompileKindOfType(const CString& objectType);
+    static CString CompileTypeOfKind(int nKind);
+
     // ---- Compare tool (CMainFrameServices.cpp) ----
     // The backup switch: when on, MakeBackupCopy copies a file aside before it is overwritten.
     void SetBackup(BOOL bBackup) { m_bBackup = bBackup; }
@@ -373,7 +423,15 @@ public:
     AMenu* GetEditorContextMenu() override { return &m_menuEditor; }
 
     // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
+    // 32909: the profiler toggle, with its toolbar button's check state.
     afx_msg void OnProfiler();
+    // 32910: switches the PL/SQL debug mode of the active node's Oracle connection (nothing for
+    // another kind): refused with 352 while a debug session runs with the mode on; switched on, it
+    // runs the debug package's self check and, when that fails, shows 793 and switches the mode
+    // off again (the session's setting stays as switched). The toolbar button shows the mode.
+    afx_msg void OnDebuggerOnOff();
+    // 32881-32889, the debugger's step commands: enabled while a debug session runs.
+    afx_msg void OnUpdateDebuggerStep(CCmdUI* pCmdUI);
     // 32909: enabled by its flag, checked while the profiler is on.
     afx_msg void OnUpdateProfiler(CCmdUI* pCmdUI);
     // 32910: enabled by its flag while no debug session runs, checked while the debug mode is on.
@@ -609,6 +667,22 @@ private:
     ExtractRun* m_pExtractRun = nullptr;
     // Refuses (with a message) a root whose connection the extract run uses; TRUE when refused.
     BOOL RefuseWhileExtracting(ATreeElement* pNode);
+
+    // The batch compile (CMainFrameCompile.cpp): the active node's Oracle connection (null for
+    // another kind), the commands' common start, and the run's steps.
+    AOracleConnection* ActiveOracleConnection();
+    // The check state of a button of the tools toolbar (32909, 32910).
+    void CheckToolsButton(UINT nID, BOOL bChecked);
+    void RunCompileCommand(BOOL bDependents);
+    void CompileRun(CTarvikApp* pApp, AOracleConnection* pConnection, const AOracleCompileConfirmDlg& dialog);
+    // FALSE when cancelled or a query failed (its error shown).
+    BOOL ReadCompileList(CTarvikApp* pApp, AOracleConnection* pConnection,
+                         const AOracleCompileConfirmDlg& dialog, std::vector<CompileEntry>& list);
+    // FALSE when cancelled, or with bFailed when a query failed.
+    BOOL AddCompileDependents(CTarvikApp* pApp, AOracleConnection* pConnection,
+                              const AOracleCompileConfirmDlg& dialog, std::vector<CompileEntry>& list,
+                              BOOL& bFailed);
+    BOOL m_bCompileRunning = FALSE;
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     int m_bWorkBarWasVisible = FALSE;

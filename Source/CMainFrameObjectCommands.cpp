@@ -221,26 +221,57 @@ void CMainFrame::OnExplainPlan()
     if (pApp == nullptr)
         return;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    CString statement;
+    // An SQL editor hands over its selection with its server kind; its own node is the window's.
     CMDIChildWnd* pChild = MDIGetActive();
     if (auto* pEditor = dynamic_cast<CSampleView*>(pChild ? pChild->GetActiveView() : nullptr))
     {
         if (pEditor->GetTreeElement())
             pNode = pEditor->GetTreeElement();
+        // Without a selection the statement handed over last stays.
+        CString statement = GetExplainText();
         if (pEditor->IsSelection())
         {
             CPoint ptStart, ptEnd;
             pEditor->GetSelection(ptStart, ptEnd);
             pEditor->GetTextRange(ptStart, ptEnd, statement);
         }
+        if (pEditor->GetServerKind() > 0)
+            SetExplainText(pEditor->GetServerKind(), statement);
     }
-    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
-    if (pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
-        return;
-    SetExplainText(DBKIND_ORACLE, statement);
     pApp->SetFormElement(pNode, FALSE);
-    pApp->OpenOracleExplainPlanTemplate();
+    int nKind = pNode ? CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()) : -1;
+    if (GetExplainKind() != -1)
+        nKind = GetExplainKind();
+    // The window explains on its node's connection; without one no server can be asked.
+    if (nKind == DBKIND_ORACLE && (pNode == nullptr || pNode->GetConnection() == nullptr ||
+                                   pNode->GetConnection()->GetKind() != DBKIND_ORACLE))
+        nKind = -1;
+    UINT nMessage = 0;
+    switch (nKind)
+    {
+    case DBKIND_ORACLE:
+        pApp->OpenOracleExplainPlanTemplate();
+        break;
+    case 2:
+        nMessage = 553; // "Explainplan for MySQL not implemented yet."
+        break;
+    case 3:
+        nMessage = 555; // "Explainplan for Birdstep RDM(Velocis) not implemented yet."
+        break;
+    case 4:
+        nMessage = 554; // "Explainplan for Interbase not implemented yet."
+        break;
+    default:
+        nMessage = 556; // "Select a tree element in the navigation tree that has a valid connection ..."
+        break;
+    }
     pApp->SetFormElement(nullptr, FALSE);
+    if (nMessage != 0)
+    {
+        // The request was for this window only.
+        SetExplainText(-1, CString());
+        pApp->ShowMessage(AfxLoadText(nMessage));
+    }
 }
 
 void CMainFrame::OnObjectFinder()

@@ -2,18 +2,23 @@
 // Application shell: the main frame's Preferences command (the modal "Preferences" sheet with its
 // five APropertyPage tabs), the states of the syntax selection commands, each enabled only while
 // its source type is switched on in the Editor preferences, and the check marks of the profiler,
-// debugger and language switches.
+// debugger and language switches, the debugger switch 32910 and the debugger's step commands.
 #include "CMainFrame.h"
 
 #include "Dialogs/APropertyPage.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AOracleUtil.h"
+#include "Kernel/AOracleConnection.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/CCmdUI.h"
 
 namespace
 {
+constexpr UINT kDebuggerRunning = 352; // "You can not deactivate the debugger while its is running. ..."
+constexpr UINT kSelfCheckFailed = 793; // "Self check of debugger returns an invalid communication test. ..."
+
 struct SyntaxCommand
 {
     UINT nID;
@@ -77,9 +82,44 @@ void CMainFrame::OnUpdateSyntaxCommand(CCmdUI* pCmdUI)
     pCmdUI->Enable(bEnable);
 }
 
+void CMainFrame::CheckToolsButton(UINT nID, BOOL bChecked)
+{
+    if (m_wndToolsBar.GetSafeHwnd())
+        m_wndToolsBar.GetToolBarCtrl().CheckButton(static_cast<int>(nID), bChecked);
+}
+
 void CMainFrame::OnProfiler()
 {
     m_bProfilerOn = !m_bProfilerOn;
+    CheckToolsButton(kIdProfiler, m_bProfilerOn);
+}
+
+void CMainFrame::OnDebuggerOnOff()
+{
+    if (m_bDebuggerRunning && m_bDebugMode)
+    {
+        if (CTarvikApp* pApp = TarvikGetApp())
+            pApp->ShowMessage(AfxLoadText(kDebuggerRunning));
+        return;
+    }
+    AOracleConnection* pConnection = ActiveOracleConnection();
+    if (pConnection == nullptr)
+        return;
+    pConnection->SetPlsqlDebug(!pConnection->GetPlsqlDebug());
+    m_bDebugMode = !m_bDebugMode;
+    CheckToolsButton(kIdDebugger, m_bDebugMode);
+    if (m_bDebugMode && !AOracleUtil().SelfCheck(pConnection))
+    {
+        if (CTarvikApp* pApp = TarvikGetApp())
+            pApp->ShowMessage(AfxLoadText(kSelfCheckFailed));
+        m_bDebugMode = FALSE;
+        CheckToolsButton(kIdDebugger, FALSE);
+    }
+}
+
+void CMainFrame::OnUpdateDebuggerStep(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bDebuggerRunning);
 }
 
 void CMainFrame::OnUpdateProfiler(CCmdUI* pCmdUI)

@@ -315,6 +315,74 @@ void OrderNullsAsOracle(Tokens& tokens)
     }
 }
 
+// A name in the ORDER BY of the outermost query names the select list's column first, as in
+// Oracle: "ORDER BY owner" after "SELECT d.owner ... FROM d, a" sorts by d.owner, where SQLite
+// would find the name in both tables. Select-list columns written "alias.column" without an
+// alias of their own stand in for such a bare name.
+void OrderBySelectNames(Tokens& tokens)
+{
+    const size_t select = NextSolid(tokens, kNone);
+    if (!IsWord(tokens, select, "SELECT"))
+        return;
+    std::vector<std::pair<std::string, size_t>> qualified; // upper-case column, its qualifier's index
+    size_t itemStart = NextSolid(tokens, select);
+    size_t order = kNone;
+    int depth = 0;
+    bool bInList = true;
+    for (size_t i = itemStart; i != kNone && i < tokens.size(); i = NextSolid(tokens, i))
+    {
+        const Token& token = tokens[i];
+        if (token.kind == Token::Open)
+            ++depth;
+        else if (token.kind == Token::Close)
+            --depth;
+        if (depth != 0)
+            continue;
+        const bool bItemEnds = token.kind == Token::Comma || IsWord(tokens, i, "FROM");
+        if (bInList && bItemEnds)
+        {
+            // An item of three solid tokens: qualifier, dot, column.
+            const size_t dot = NextSolid(tokens, itemStart);
+            const size_t column = dot == kNone ? kNone : NextSolid(tokens, dot);
+            if (IsKind(tokens, itemStart, Token::Word) && IsKind(tokens, dot, Token::Dot) &&
+                IsKind(tokens, column, Token::Word) && NextSolid(tokens, column) == i)
+                qualified.emplace_back(Upper(tokens[column].text), itemStart);
+            itemStart = NextSolid(tokens, i);
+            if (IsWord(tokens, i, "FROM"))
+                bInList = false;
+        }
+        else if (!bInList && IsWord(tokens, i, "ORDER") && IsWord(tokens, NextSolid(tokens, i), "BY"))
+            order = NextSolid(tokens, i);
+    }
+    if (order == kNone || qualified.empty())
+        return;
+    depth = 0;
+    for (size_t i = NextSolid(tokens, order); i != kNone && i < tokens.size(); i = NextSolid(tokens, i))
+    {
+        if (tokens[i].kind == Token::Open)
+            ++depth;
+        else if (tokens[i].kind == Token::Close)
+            --depth;
+        if (depth != 0 || tokens[i].kind != Token::Word || IsQualified(tokens, i))
+            continue;
+        const size_t before = PrevSolid(tokens, i);
+        const size_t after = NextSolid(tokens, i);
+        const bool bWholeTerm = (before == order || IsKind(tokens, before, Token::Comma)) &&
+                                (after == kNone || IsKind(tokens, after, Token::Comma) ||
+                                 IsWord(tokens, after, "ASC") || IsWord(tokens, after, "DESC"));
+        if (!bWholeTerm)
+            continue;
+        for (const auto& [name, qualifier] : qualified)
+            if (Upper(tokens[i].text) == name)
+            {
+                tokens.insert(tokens.begin() + static_cast<long>(i),
+                              {tokens[qualifier], Token{Token::Dot, "."}});
+                i += 2;
+                break;
+            }
+    }
+}
+
 // ROWNUM conditions: each holds, and the SELECT it stands in gives at most the rows Oracle lets
 // through (ROWNUM < 1 none, ROWNUM = n one row for n = 1, none for any other n).
 void LimitRownum(Tokens& tokens)
@@ -679,6 +747,7 @@ std::string OciTranslator::Translate(const std::string& statement, int& placehol
     Tokens tokens = Tokenize(statement);
     JoinOuterAsOracle(tokens);
     TranslateWords(tokens, placeholders);
+    OrderBySelectNames(tokens);
     OrderNullsAsOracle(tokens);
     LimitRownum(tokens);
     DivideAsOracle(tokens);

@@ -6,6 +6,8 @@
 //   - USER and SYSDATE become the functions ora_user() and datetime('now');
 //   - "ROWNUM < n", "ROWNUM <= n" and "ROWNUM = n" hold, and the SELECT they stand in (the whole
 //     query, or the parenthesised subquery) is limited to the rows Oracle lets through;
+//   - a bare name in the outermost ORDER BY names the select list's "alias.column" of that name
+//     first, as Oracle resolves it (SQLite would find it ambiguous between the tables);
 //   - every ORDER BY term sorts NULL as Oracle does: last going up, first going down;
 //   - "a / b" becomes ora_div(a, b), Oracle's division of numbers (no integer division);
 //   - Oracle's outer joins, "x.k = y.k (+)", become LEFT JOINs on the marked conditions.

@@ -31,6 +31,7 @@ enum Rule
     kSourceType,     // enabled by its source type (the editor view checks the language)
     kOwnUpdate,      // an update handler of its own (FTP state, macro, script ...)
     kViewFirst,      // the editor views take it first; the frame disables it
+    kDebugSession,   // enabled while a debug session runs; a view carries the command out
 };
 
 struct Command
@@ -48,7 +49,7 @@ const Command kCommands[] = {
     {1154, kAlways, nullptr},
     {1159, kAlways, nullptr},
     {1174, kAlways, nullptr},
-    {1182, kAlways, nullptr},
+    {1182, kOwnUpdate, nullptr},
     {1199, kAlways, nullptr},
     {1201, kAlways, nullptr},
     {1812, kAlways, "Sorts the icons by date."},
@@ -177,15 +178,15 @@ const Command kCommands[] = {
     {32874, kFlag, "Analyze the active table."},
     {32875, kFlag, "Repair the active table in quick mode."},
     {32876, kFlag, "Repair the active table in extended mode."},
-    {32881, kFlagUpdateOnly, "Run Debugger (F9)"},
-    {32882, kFlagUpdateOnly, "Run to the cursor (Alt+F8)"},
-    {32883, kFlagUpdateOnly, "Step over (F10)"},
-    {32884, kFlagUpdateOnly, "Step into (F11)"},
-    {32885, kFlagUpdateOnly, "Stop debugger (Shift+F9)"},
-    {32886, kFlagUpdateOnly, "Automatic step over (Alt+F10)"},
-    {32887, kFlagUpdateOnly, "Automatic step into (Alt+F11)"},
-    {32888, kFlagUpdateOnly, "Evaluate variable (Alt+F5)"},
-    {32889, kFlagUpdateOnly, "Toggle breakpoint (F8)"},
+    {32881, kDebugSession, "Run Debugger (F9)"},
+    {32882, kDebugSession, "Run to the cursor (Alt+F8)"},
+    {32883, kDebugSession, "Step over (F10)"},
+    {32884, kDebugSession, "Step into (F11)"},
+    {32885, kDebugSession, "Stop debugger (Shift+F9)"},
+    {32886, kDebugSession, "Automatic step over (Alt+F10)"},
+    {32887, kDebugSession, "Automatic step into (Alt+F11)"},
+    {32888, kDebugSession, "Evaluate variable (Alt+F5)"},
+    {32889, kDebugSession, "Toggle breakpoint (F8)"},
     {32891, kAlways, "Edit HotKeys"},
     {32892, kFlag, "Connect to Birdstep RDM(Velocis)"},
     {32898, kFlag, "Connect to Interbase"},
@@ -250,8 +251,8 @@ const Command kCommands[] = {
 const std::set<UINT>& Waiting()
 {
     static const std::set<UINT> ids = {
-        1182, 1812, 1813, 1814, 1863,  1864,  1865,  1866,  1867,  1868,  1869,  1870,  1871,  1872,  1876,
-        8774, 8798, 8810, 8864, 32851, 32856, 32899, 32910, 32982, 59408, 59409, 59410, 59411, 59413,
+        1812, 1813, 1814, 1863, 1864, 1865,  1866,  1867,  1868,  1869,  1870,  1871,  1872,
+        1876, 8774, 8798, 8810, 8864, 32851, 32899, 32982, 59408, 59409, 59410, 59411, 59413,
     };
     return ids;
 }
@@ -319,6 +320,7 @@ TEST_F(CMainFrameCommandTableTest, EveryCommandHasItsPromptRuleAndHandler)
         case kFlagUpdateOnly:
         case kViewFirst:
         case kSourceType:
+        case kDebugSession:
             break; // carried out by a view
         default:
             EXPECT_TRUE(bHandler || bWaiting) << "no handler and not waiting for a later step";
@@ -356,6 +358,17 @@ TEST_F(CMainFrameCommandTableTest, EveryCommandHasItsPromptRuleAndHandler)
         case kSourceType:
             EXPECT_NE(Update(command.nID).m_bEnabled, -1) << "its source type decides";
             break;
+        case kDebugSession:
+        {
+            // The flags say nothing: only the running session does.
+            m_pFrame->SetCommandEnabled(command.nID, TRUE);
+            EXPECT_EQ(Update(command.nID).m_bEnabled, FALSE);
+            m_pFrame->SetDebuggerRunning(TRUE);
+            EXPECT_EQ(Update(command.nID).m_bEnabled, TRUE);
+            m_pFrame->SetDebuggerRunning(FALSE);
+            m_pFrame->SetCommandEnabled(command.nID, FALSE);
+            break;
+        }
         case kOwnUpdate:
         case kViewFirst:
             break;

@@ -97,7 +97,7 @@ const FolderBlock kBlocks[] = {
      "v.view_name = a.object_name AND    v.owner = 'O''NEIL' AND    a.object_type = 'VIEW' ORDER BY "
      "v.view_name",
      "ATreeOracleView",
-     {"32846 E&xtract objects", "32856 &Compile view", "1182 Compile view and &dependencies (grayed)",
+     {"32846 E&xtract objects", "32856 &Compile view", "1182 Compile view and &dependencies",
       "32843 &Insert a new view\tAlt+i"},
      {32843, 32848, 32910, 32909, 32846, 32856},
      "SELECT view_name FROM   sys.all_views WHERE  owner = 'O''NEIL' ORDER BY view_name",
@@ -166,7 +166,7 @@ const FolderBlock kBlocks[] = {
      "ao.object_type = "
      "'TRIGGER' AND    at.owner = 'O''NEIL' ORDER BY at.trigger_name",
      "ATreeOracleTrigger",
-     {"32846 E&xtract objects", "32856 &Compile trigger", "1182 Compile trigger and &dependencies (grayed)",
+     {"32846 E&xtract objects", "32856 &Compile trigger", "1182 Compile trigger and &dependencies",
       "32843 &Insert a new trigger\tAlt+i"},
      {32910, 32909, 32843, 32846, 32856},
      "SELECT trigger_name FROM   sys.all_triggers WHERE  owner = 'O''NEIL' ORDER BY trigger_name",
@@ -237,8 +237,8 @@ const FolderBlock kBlocks[] = {
      "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
      " = 'PROCEDURE' ORDER BY object_name",
      "ATreeOracleProcedure",
-     {"32846 E&xtract objects", "32856 &Compile procedure",
-      "1182 Compile procedure and &dependencies (grayed)", "32843 &Insert a new procedure\tAlt+i"},
+     {"32846 E&xtract objects", "32856 &Compile procedure", "1182 Compile procedure and &dependencies",
+      "32843 &Insert a new procedure\tAlt+i"},
      {32773, 32910, 32909, 32843, 32846, 32856},
      "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PROCEDURE' "
      "ORDER BY object_name",
@@ -260,7 +260,7 @@ const FolderBlock kBlocks[] = {
      "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
      " = 'FUNCTION' ORDER BY object_name",
      "ATreeOracleFunction",
-     {"32846 E&xtract objects", "32856 &Compile function", "1182 Compile function and &dependencies (grayed)",
+     {"32846 E&xtract objects", "32856 &Compile function", "1182 Compile function and &dependencies",
       "32843 &Insert a new function\tAlt+i"},
      {32773, 32910, 32909, 32843, 32846, 32856},
      "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'FUNCTION' O"
@@ -282,7 +282,7 @@ const FolderBlock kBlocks[] = {
      "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
      " = 'PACKAGE' ORDER BY object_name",
      "ATreeOraclePackage",
-     {"32846 E&xtract objects", "32856 &Compile package", "1182 Compile package and &dependencies (grayed)",
+     {"32846 E&xtract objects", "32856 &Compile package", "1182 Compile package and &dependencies",
       "32843 &Insert a new package\tAlt+i"},
      {32773, 32910, 32909, 32843, 32846, 32856},
      "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PACKAGE' OR"
@@ -304,8 +304,8 @@ const FolderBlock kBlocks[] = {
      "SELECT object_name,        status FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type"
      " = 'PACKAGE BODY' ORDER BY object_name",
      "ATreeOraclePackageBody",
-     {"32846 E&xtract objects", "32856 &Compile package body",
-      "1182 Compile package body and &dependencies (grayed)", "32843 &Insert a new package body\tAlt+i"},
+     {"32846 E&xtract objects", "32856 &Compile package body", "1182 Compile package body and &dependencies",
+      "32843 &Insert a new package body\tAlt+i"},
      {32773, 32910, 32909, 32843, 32846, 32856},
      "SELECT object_name FROM   sys.all_objects WHERE  owner = 'O''NEIL' AND    object_type = 'PACKAGE BOD"
      "Y' ORDER BY object_name",
@@ -330,7 +330,7 @@ const FolderBlock kBlocks[] = {
      "    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_na"
      "me ) ORDER BY object_name",
      "ATreeOracleType",
-     {"32846 E&xtract objects", "32856 &Compile type", "1182 Compile type and &dependencies (grayed)",
+     {"32846 E&xtract objects", "32856 &Compile type", "1182 Compile type and &dependencies",
       "32843 &Insert a new type\tAlt+i"},
      {32910, 32909, 32843, 32846, 32856},
      "SELECT object_name FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_type = 'TYPE' AND"
@@ -361,8 +361,8 @@ const FolderBlock kBlocks[] = {
      "pe = 'TYPE BODY' AND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND typ"
      "e_name = o.object_name ) ORDER BY object_name",
      "ATreeOracleTypeBody",
-     {"32846 E&xtract objects", "32856 &Compile type body",
-      "1182 Compile type body and &dependencies (grayed)", "32843 &Insert a new type body\tAlt+i"},
+     {"32846 E&xtract objects", "32856 &Compile type body", "1182 Compile type body and &dependencies",
+      "32843 &Insert a new type body\tAlt+i"},
      {32910, 32909, 32843, 32846, 32856},
      "SELECT object_name,        status FROM   sys.all_objects o WHERE  owner = 'O''NEIL' AND    object_ty"
      "pe = 'TYPE BODY' AND    NOT EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND typ"

@@ -252,7 +252,8 @@ TEST_F(ATreeOracleRootTest, MenusAndFocusFlagsOfRootAndFolderWithAndWithoutAConn
             all.insert(all.end(), part.begin(), part.end());
         return all;
     };
-    // Compile database and dependencies (1182) is the main frame's, which has no handler for it yet.
+    // Compile database and dependencies (1182) is the main frame's: offered where the node has an
+    // Oracle connection.
     const std::initializer_list<UINT> kCommands = {32848, 8718,  32834, 32934, 32854, 8719,  8773, 32839,
                                                    32852, 32910, 32909, 32846, 32856, 32925, 32843};
 
@@ -262,7 +263,7 @@ TEST_F(ATreeOracleRootTest, MenusAndFocusFlagsOfRootAndFolderWithAndWithoutAConn
               join({oracle,
                     server(false),
                     {"-", "32846 E&xtract objects", "32856 &Compile database",
-                     "1182 Compile database and &dependencies (grayed)", "32852 &Disconnect database"}}));
+                     "1182 Compile database and &dependencies", "32852 &Disconnect database"}}));
     Focus(pRoot);
     EXPECT_EQ(Flags(kCommands),
               (std::vector<std::string>{"32848 on", "8718 on", "32834 on", "32934 on", "32854 on", "8719 on",

@@ -192,7 +192,7 @@ TEST_F(ATreeOracleSchemaTest, FolderMenuFocusAndExtractOfEveryListedSchema)
     ASSERT_GE(menu.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(menu.end() - 3, menu.end()),
               (std::vector<std::string>{"32846 E&xtract objects", "32856 &Compile schema",
-                                        "1182 Compile schema and &dependencies (grayed)"}));
+                                        "1182 Compile schema and &dependencies"}));
     Focus(pFolder);
     EXPECT_EQ(Flags({32773, 32910, 32909, 32846, 32856, 32843, 32845}),
               (std::vector<std::string>{"32773 on", "32910 on", "32909 on", "32846 on", "32856 on",

@@ -179,8 +179,8 @@ const ServerBlock kServerBlocks[] = {
      "ATreeOracleTrigger",
      // Disabled and invalid; enabled and valid.
      {{"APP.DDL_GUARD (before event - create or alter)", 100}, {"SYS.LOGON_AUDIT (after event - logon)", 10}},
-     {"32846 E&xtract objects", "32856 &Compile procedure",
-      "1182 Compile procedure and &dependencies (grayed)", "32843 &Insert a new trigger\tAlt+i"},
+     {"32846 E&xtract objects", "32856 &Compile procedure", "1182 Compile procedure and &dependencies",
+      "32843 &Insert a new trigger\tAlt+i"},
      {32910, 32909, 32843, 32846, 32856},
      23,
      -1,

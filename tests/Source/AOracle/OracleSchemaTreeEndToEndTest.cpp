@@ -74,7 +74,7 @@ TEST_F(OracleSchemaTreeEndToEndTest, FromAConnectionToASchemasTables)
                                         "8719 Databasemonitor", "8718 Instancemanager", "32834 &Lockmanager",
                                         "32934 &Sessionmanager", "32839 Database Size", "32854 &Explainplan",
                                         "-", "32846 E&xtract objects", "32856 &Compile schema",
-                                        "1182 Compile schema and &dependencies (grayed)"}));
+                                        "1182 Compile schema and &dependencies"}));
 
     Expand(pApp);
     const std::vector<std::string> folders = ChildTexts(pApp);

@@ -32,14 +32,14 @@ TEST_F(OracleTreeEndToEndTest, ConnectExpandAndReconnectAProjectRootFromItsMenu)
     EXPECT_EQ(Folders(pRoot), ServerFolders());
 
     // The root's menu.
-    EXPECT_EQ(MenuHead(RightClickMenu(pRoot)),
-              (std::vector<std::string>{"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
-                                        "32848 Refresh current node\tF5", "8773 DBA ToolBox",
-                                        "8719 Databasemonitor", "8718 Instancemanager", "32834 &Lockmanager",
-                                        "32934 &Sessionmanager", "32839 Database Size", "32854 &Explainplan",
-                                        "-", "32846 E&xtract objects", "32856 &Compile database",
-                                        "1182 Compile database and &dependencies (grayed)",
-                                        "32852 &Disconnect database"}));
+    EXPECT_EQ(
+        MenuHead(RightClickMenu(pRoot)),
+        (std::vector<std::string>{"32828 Copy text of TreeElement", "32833 Connectionfolder", "-",
+                                  "32848 Refresh current node\tF5", "8773 DBA ToolBox",
+                                  "8719 Databasemonitor", "8718 Instancemanager", "32834 &Lockmanager",
+                                  "32934 &Sessionmanager", "32839 Database Size", "32854 &Explainplan", "-",
+                                  "32846 E&xtract objects", "32856 &Compile database",
+                                  "1182 Compile database and &dependencies", "32852 &Disconnect database"}));
 
     // Saved, and read again by a program whose server refuses the login.
     const std::string project = tarvik::test::MakeTempFolder("oracle-e2e") + "/oracle.all";

@@ -98,6 +98,14 @@ TEST_F(OciStandInTest, QueriesAreTranslatedToTheDatabase)
          "u.username(+)",
          {},
          {"3"}},
+        // A bare name in ORDER BY names the select list's column, though both tables have it.
+        {"SELECT s.username, u.user_id FROM v_$session s, all_users u WHERE s.username = u.username ORDER BY "
+         "username DESC",
+         {},
+         {"A"}},
+        {"SELECT s.sid FROM v_$session s, v_$session o WHERE s.sid = o.sid ORDER BY sid DESC",
+         {},
+         {"3", "2", "1"}},
         // An Oracle column name that SQLite takes for a keyword.
         {"SELECT COUNT(limit) FROM sys.dba_profiles", {}, {"0"}},
     };
