@@ -55,7 +55,7 @@ public:
     // expression runs a nested loop on it, so the deepest recursion the call stack allows
     // (c_call_stack::kMaxDepth calls) fits with ordinary expressions in each call; expressions
     // nested deeply in each of many calls meet the stack check (HasStackLeft) instead.
-    static constexpr SIZE_T kThreadStackSize = 32 * 1024 * 1024;
+    static constexpr SIZE_T kThreadStackSize = 8 * 1024 * 1024;
     // What a run keeps free at the bottom of its thread's stack: a host procedure, the frames of
     // a nested call and those of an expression between two checks fit in it.
     static constexpr SIZE_T kStackReserve = 256 * 1024;
