@@ -144,8 +144,8 @@ int main(int argc, char** argv)
     const double dAdaptor = RunAdaptor(AdaptorProgram(nPasses), adaptorOutput);
     if (dAdaptor < 0 || dPython < 0)
     {
-        std::fprintf(stderr, "bench_script_interpreter: a run failed (Adaptor %.3f s, python3 %.3f s)\n", dAdaptor,
-                     dPython);
+        std::fprintf(stderr, "bench_script_interpreter: a run failed (Adaptor %.3f s, python3 %.3f s)\n",
+                     dAdaptor, dPython);
         return 1;
     }
     if (adaptorOutput != pythonOutput)

@@ -40,7 +40,8 @@ void BasicDestroyEngine()
     if (!pEngine->WaitForThread(kExitWait))
     {
         // Deleting it would pull the program out from under the thread.
-        TRACE("script engine: the interpreter thread is still inside a host function; the engine is left to it\n");
+        TRACE("script engine: the interpreter thread is still inside a host function; the engine is left to "
+              "it\n");
         return;
     }
     delete pEngine;

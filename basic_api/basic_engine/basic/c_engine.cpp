@@ -70,8 +70,8 @@ const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
 std::atomic<BasicPostProc> c_engine::s_pPost{nullptr};
 
 c_engine::c_engine()
-    : m_table(m_callStack, this), m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)), m_terminal(m_hIoEvent),
-      m_inputDialog(m_hIoEvent)
+    : m_table(m_callStack, this), m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)),
+      m_terminal(m_hIoEvent), m_inputDialog(m_hIoEvent)
 {
     ClearProgram();
     AddIntegerConstant("TRUE", 1);

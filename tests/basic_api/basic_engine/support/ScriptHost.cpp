@@ -56,8 +56,8 @@ struct ScriptHost::Private
 ScriptHost::ScriptHost() : d(std::make_unique<Private>())
 {
     AfxInitUiForTests();
-    d->window.CreateEx(0, AfxRegisterWndClass(0), "Script host", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
-                       nullptr);
+    d->window.CreateEx(0, AfxRegisterWndClass(0), "Script host", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
+                       nullptr, nullptr);
     BasicSetPostProc([](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) -> BOOL
                      { return ::PostMessage(hWnd, message, wParam, lParam); });
     BasicCreateEngine(nullptr);
