@@ -4,14 +4,16 @@
 // (BasicLoadSource, BasicRun(1, -1) on the interpreter thread until message 1027, printing on the
 // headless terminal), against the same program in Python, which a user would run instead
 // ("python3 <file>", started from a temporary file). Both print the sum and the count, which must
-// agree, so that both did the same work. Prints both times and their ratio (goal: at most 1.5x
-// python3's time; the line says FAIL above it).
+// agree, so that both did the same work. Each runs three times, in turns, and its fastest run
+// counts (the machine may be busy with other work). Prints both times and their ratio (goal: at
+// most 1.5x python3's time; the line says FAIL above it).
 //   build/bin/bench_script_interpreter [passes]
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
 
 #include "core/KernelObjects.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 namespace
 {
 constexpr double kGoal = 1.5;
+constexpr int kRounds = 3;
 
 // Written for the Adaptor rules: no +=, next without a variable, mod and * on one level, no
 // prefix minus inside a sum, a one-line if for the emptying.
@@ -140,8 +143,22 @@ int main(int argc, char** argv)
     const long nPasses = argc > 1 ? std::atol(argv[1]) : 1000000;
     std::string adaptorOutput;
     std::string pythonOutput;
-    const double dPython = RunPython(PythonProgram(nPasses), pythonOutput);
-    const double dAdaptor = RunAdaptor(AdaptorProgram(nPasses), adaptorOutput);
+    double dPython = -1;
+    double dAdaptor = -1;
+    for (int nRound = 0; nRound < kRounds; ++nRound)
+    {
+        pythonOutput.clear();
+        adaptorOutput.clear();
+        const double dPythonRound = RunPython(PythonProgram(nPasses), pythonOutput);
+        const double dAdaptorRound = RunAdaptor(AdaptorProgram(nPasses), adaptorOutput);
+        if (dPythonRound < 0 || dAdaptorRound < 0)
+        {
+            dPython = dAdaptor = -1;
+            break;
+        }
+        dPython = dPython < 0 ? dPythonRound : std::min(dPython, dPythonRound);
+        dAdaptor = dAdaptor < 0 ? dAdaptorRound : std::min(dAdaptor, dAdaptorRound);
+    }
     if (dAdaptor < 0 || dPython < 0)
     {
         std::fprintf(stderr, "bench_script_interpreter: a run failed (Adaptor %.3f s, python3 %.3f s)\n",
@@ -155,7 +172,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const double dRatio = dAdaptor / dPython;
-    std::printf("script interpreter, %ld passes (sum and count: %s)\n", nPasses, adaptorOutput.c_str());
+    std::string figures = adaptorOutput;
+    std::replace(figures.begin(), figures.end(), '\n', ' ');
+    std::printf("script interpreter, %ld passes (sum and count printed: %s), fastest of %d runs\n", nPasses,
+                figures.c_str(), kRounds);
     std::printf("  Adaptor (BasicLoadSource + BasicRun to 1027): %.3f s\n", dAdaptor);
     std::printf("  python3 <file>:                               %.3f s\n", dPython);
     std::printf("  ratio: %.2fx (goal: at most %.1fx) %s\n", dRatio, kGoal, dRatio <= kGoal ? "ok" : "FAIL");

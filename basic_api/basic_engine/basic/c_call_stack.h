@@ -22,6 +22,23 @@
 
 class c_atom;
 
+// Where a name of a statement or an expression node resolved last, kept with the call stack's
+// layout generation at that moment: while the generation is unchanged (no call level pushed or
+// popped, no variable added, declared or cleared, no table grown), resolving the name again
+// would give the same variable, so the cached one is used without a search.
+struct c_resolve_cache
+{
+    uint64_t nGeneration = 0; // 0: nothing cached
+    BasicVariant* pVariable = nullptr;
+};
+
+// The same for a statement's pass state.
+struct c_pass_state_cache
+{
+    uint64_t nGeneration = 0;
+    c_pass_state* pState = nullptr;
+};
+
 class c_call_stack
 {
 public:
@@ -49,6 +66,16 @@ public:
     // global one, else a new variable (integer 0, no fixed type) in the current level. The
     // reference is valid until the next call that may grow that level's table.
     BasicVariant& Resolve(const char* pszName);
+    // Resolve through the caller's cache (see c_resolve_cache).
+    BasicVariant& Resolve(const char* pszName, c_resolve_cache& cache)
+    {
+        if (cache.nGeneration == m_nGeneration)
+            return *cache.pVariable;
+        BasicVariant& variable = Resolve(pszName);
+        cache.nGeneration = m_nGeneration;
+        cache.pVariable = &variable;
+        return variable;
+    }
     // The name table operations on the current level.
     void SetValue(const char* pszName, const BasicVariant& value);
     void Declare(const char* pszName, int32_t nType);
@@ -64,6 +91,17 @@ public:
     // The pass state of the statement in the current level, a fresh one (first pass) at its first
     // use there. The reference stays valid until the level is popped or the stack cleared.
     c_pass_state& GetPassState(const c_atom* pStatement);
+    c_pass_state& GetPassState(const c_atom* pStatement, c_pass_state_cache& cache)
+    {
+        if (cache.nGeneration == m_nGeneration)
+            return *cache.pState;
+        c_pass_state& state = GetPassState(pStatement);
+        cache.nGeneration = m_nGeneration;
+        cache.pState = &state;
+        return state;
+    }
+    // Raised by every change of the levels' layout; never 0.
+    uint64_t GetGeneration() const { return m_nGeneration; }
 
     // Clears every allocated level and makes the global level current; the levels stay allocated.
     void Clear();
@@ -82,6 +120,10 @@ private:
     };
     static int GetVariable(c_name_table& table, int32_t nIndex, BasicVariant& value);
 
+    // Adds a level whose table counts its changes in the generation.
+    void AddLevel();
+
     std::vector<std::unique_ptr<Level>> m_levels; // index 0: the globals
     int32_t m_nTop = 0;
+    uint64_t m_nGeneration = 1;
 };
