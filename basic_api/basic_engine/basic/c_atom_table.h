@@ -100,7 +100,7 @@ public:
     int32_t GetRunMode() const { return m_nRunMode.load(); }
     void SetTargetLine(int32_t nLine) { m_nTargetLine.store(nLine); }
     int32_t GetTargetLine() const { return m_nTargetLine.load(); }
-    // Releases a halt (or lets the next one pass at once).
+    // Releases a halt (or lets the next one pass at once); from now on the program is not halted.
     void Continue();
     // Ends the run: no current statement, and a halt is released. The engine sets its stop flag
     // first, so a statement executing at this moment cannot carry the run on.

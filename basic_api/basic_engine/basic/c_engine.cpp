@@ -300,10 +300,12 @@ bool c_engine::WaitForThread(DWORD nMilliseconds)
 
 void c_engine::Stop()
 {
-    // 1 and 2: whatever the thread waits for lets it go, and its statements see the stop.
+    const bool bRunUnderWay = IsRunning() != 0;
+    // First of all the flag, so a statement the steps below wake does not carry the run on.
+    m_bStopRequested.store(true);
+    // 1 and 2: whatever the thread waits for lets it go.
     m_inputDialog.Answer(c_input_dialog::kTerminate);
     m_terminal.Close();
-    m_bStopRequested.store(true);
     if (m_hIoEvent)
         SetEvent(m_hIoEvent);
     m_table.Continue();
@@ -312,24 +314,21 @@ void c_engine::Stop()
         m_table.SetRunMode(3);
     m_table.Stop();
     // 5: the wait serves the calls the thread carries to this one, so it can finish them.
-    ReapThread();
-    if (!m_hThread)
+    if (!bRunUnderWay)
     {
+        ReapThread();
         ClearProgram();
         PostToHost(kFinishedMessage, 0, 0);
     }
-    else if (!m_bAbandoned.load())
+    else if (!m_bAbandoned.load() && !WaitForThread(kStopWait))
     {
-        if (!WaitForThread(kStopWait))
-        {
-            // Stuck in a host function: the host hears of the end now, the thread clears the
-            // program itself when it comes back.
-            TRACE("script engine: the interpreter thread did not end within %u ms and is left to return\n",
-                  static_cast<unsigned>(kStopWait));
-            m_bAbandoned.store(true);
-            if (!m_bFinishPosted.exchange(true))
-                PostToHost(kFinishedMessage, 0, 0);
-        }
+        // Stuck in a host function: the host hears of the end now, the thread clears the program
+        // itself when it comes back.
+        TRACE("script engine: the interpreter thread did not end within %u ms and is left to return\n",
+              static_cast<unsigned>(kStopWait));
+        m_bAbandoned.store(true);
+        if (!m_bFinishPosted.exchange(true))
+            PostToHost(kFinishedMessage, 0, 0);
     }
     // 6.
     m_inputDialog.ClearRows();
