@@ -243,13 +243,20 @@ TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
         "Adaptorscript /x/running.bas is already running.\nPlease wait until script has been ended.");
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
 
-    // Not running: the script starts, shows the notice and, with no interpreter yet, ends at once.
+    // Not running: the script starts, shows the notice, runs on the engine's thread and its end
+    // (1027 to the main frame) clears the flag and the notice.
     m_pFrame->SetAdaptorScriptRunning(FALSE);
     ASSERT_TRUE(m_pTree->RunTemplate(path, TRUE));
     EXPECT_TRUE(m_pFrame->IsAdaptorScriptRunning());
     EXPECT_STREQ(m_pFrame->GetRunningScriptName(), path);
     EXPECT_NE(m_pTree->GetRunningNotice(), nullptr);
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pFrame->IsAdaptorScriptRunning(); }, INFINITE));
+    EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
+
+    // A script of comments only has nothing to run: it is over at once.
+    ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/oracle-private/a.bas", "rem nothing\n"));
+    ASSERT_TRUE(m_pTree->RunTemplate(path, TRUE));
+    EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
 
     EXPECT_FALSE(m_pTree->RunTemplate(Path("/missing.bas"), FALSE));
