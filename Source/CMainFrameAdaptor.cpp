@@ -70,6 +70,20 @@ void CMainFrame::OnUpdateAdaptorKeys(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_bAdaptorMode);
 }
 
+void CMainFrame::OnStopAdaptor()
+{
+    if (MessageBox(LoadText(1421, "Are you sure you want to stop the running adaptor script ?"),
+                   LoadText(5004, "TarvikSQL Question"), MB_ICONQUESTION | MB_YESNO) == IDNO)
+        return;
+    // The engine's 1027 clears the running flag.
+    BasicStop();
+}
+
+void CMainFrame::OnUpdateStopAdaptor(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsAdaptorScriptRunning());
+}
+
 LRESULT CMainFrame::OnExcelOperation(WPARAM wParam, LPARAM lParam)
 {
     auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
