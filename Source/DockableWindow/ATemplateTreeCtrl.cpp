@@ -432,8 +432,7 @@ BOOL ATemplateTreeCtrl::RunTemplate(const CString& path, BOOL bShowNotice)
         m_pRunningNotice->SetLifeTime(0);
         m_pRunningNotice->Show();
     }
-    // A script without a statement (empty, or comments only) has nothing to run and never
-    // reports its end: it is over at once.
+    // A run the engine could not start never reports its end: it is over at once.
     if (!BasicRun(1, -1))
     {
         if (AMainFrameServices* pFrame = MainFrame())

@@ -22,22 +22,18 @@
 
 class c_atom;
 
-// Where a name of a statement or an expression node resolved last, kept with the call stack's
-// layout generation at that moment: while the generation is unchanged (no call level pushed or
-// popped, no variable added, declared or cleared, no table grown), resolving the name again
-// would give the same variable, so the cached one is used without a search.
-struct c_resolve_cache
+// What a statement or an expression node found last in the call stack (the variable a name
+// resolved to, a statement's pass state), kept with the call stack's layout generation at that
+// moment: while the generation is unchanged (no call level pushed or popped, no variable added,
+// declared or cleared, no table grown), looking it up again would give the same object, so the
+// cached one is used without a search.
+template <typename T> struct c_generation_cache
 {
     uint64_t nGeneration = 0; // 0: nothing cached
-    BasicVariant* pVariable = nullptr;
+    T* pItem = nullptr;
 };
-
-// The same for a statement's pass state.
-struct c_pass_state_cache
-{
-    uint64_t nGeneration = 0;
-    c_pass_state* pState = nullptr;
-};
+using c_resolve_cache = c_generation_cache<BasicVariant>;
+using c_pass_state_cache = c_generation_cache<c_pass_state>;
 
 class c_call_stack
 {
@@ -69,12 +65,7 @@ public:
     // Resolve through the caller's cache (see c_resolve_cache).
     BasicVariant& Resolve(const char* pszName, c_resolve_cache& cache)
     {
-        if (cache.nGeneration == m_nGeneration)
-            return *cache.pVariable;
-        BasicVariant& variable = Resolve(pszName);
-        cache.nGeneration = m_nGeneration;
-        cache.pVariable = &variable;
-        return variable;
+        return Through(cache, [&]() -> BasicVariant& { return Resolve(pszName); });
     }
     // The name table operations on the current level.
     void SetValue(const char* pszName, const BasicVariant& value);
@@ -93,12 +84,7 @@ public:
     c_pass_state& GetPassState(const c_atom* pStatement);
     c_pass_state& GetPassState(const c_atom* pStatement, c_pass_state_cache& cache)
     {
-        if (cache.nGeneration == m_nGeneration)
-            return *cache.pState;
-        c_pass_state& state = GetPassState(pStatement);
-        cache.nGeneration = m_nGeneration;
-        cache.pState = &state;
-        return state;
+        return Through(cache, [&]() -> c_pass_state& { return GetPassState(pStatement); });
     }
     // Raised by every change of the levels' layout; never 0.
     uint64_t GetGeneration() const { return m_nGeneration; }
@@ -122,6 +108,17 @@ private:
 
     // Adds a level whose table counts its changes in the generation.
     void AddLevel();
+    // The cached object while the generation holds, else the lookup's (which may change the
+    // generation), then cached.
+    template <typename T, typename Lookup> T& Through(c_generation_cache<T>& cache, Lookup lookup)
+    {
+        if (cache.nGeneration == m_nGeneration)
+            return *cache.pItem;
+        T& item = lookup();
+        cache.nGeneration = m_nGeneration;
+        cache.pItem = &item;
+        return item;
+    }
 
     std::vector<std::unique_ptr<Level>> m_levels; // index 0: the globals
     int32_t m_nTop = 0;

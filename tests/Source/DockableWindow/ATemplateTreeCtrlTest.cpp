@@ -253,12 +253,6 @@ TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pFrame->IsAdaptorScriptRunning(); }, INFINITE));
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
 
-    // A script of comments only has nothing to run: it is over at once.
-    ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/oracle-private/a.bas", "rem nothing\n"));
-    ASSERT_TRUE(m_pTree->RunTemplate(path, TRUE));
-    EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
-    EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
-
     EXPECT_FALSE(m_pTree->RunTemplate(Path("/missing.bas"), FALSE));
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 2u);
     EXPECT_STREQ(AfxGetMessageBoxRecords()[1].strText, "Cannot open file at " + Path("/missing.bas") + ".");

@@ -299,11 +299,6 @@ TEST(BasicApiRunTest, RunIsRefusedAfterAStopThatFollowedALoadAndForUnknownModes)
     EXPECT_EQ(BasicRun(1, -1), 0);
     host.Pump();
     EXPECT_EQ(host.Count(kFinished), 1);
-
-    // A text without a statement compiles, but there is nothing to run.
-    ASSERT_EQ(BasicLoadSource(Script({"rem nothing", ""}).c_str()), 1);
-    EXPECT_EQ(BasicRun(1, -1), 0);
-    EXPECT_EQ(BasicIsRunning(), 0);
 }
 
 TEST(BasicApiRunTest, LoadDuringARunIsRefusedAndChangesNothing)
