@@ -53,6 +53,8 @@ ON_COMMAND_RANGE(CMainFrame::kIdFirstRecentProject, CMainFrame::kIdFirstRecentPr
 ON_COMMAND(8795, OnAdaptorKeys)
 ON_COMMAND(CMainFrame::kIdFindInFiles, OnFindInFiles)
 ON_UPDATE_COMMAND_UI(8795, OnUpdateAdaptorKeys)
+ON_COMMAND(8798, OnStopAdaptor)
+ON_UPDATE_COMMAND_UI(8798, OnUpdateStopAdaptor)
 ON_COMMAND(8855, OnToggleTransferManager)
 ON_UPDATE_COMMAND_UI(8855, OnUpdateToggleTransferManager)
 ON_COMMAND(CMainFrame::kIdEditHotKeys, OnEditHotKeys)

@@ -178,6 +178,10 @@ public:
     // Find in files (8796, Ctrl+Alt+F): runs the modal FindFilesDlg.
     afx_msg void OnFindInFiles();
     afx_msg void OnUpdateAdaptorKeys(CCmdUI* pCmdUI);
+    // 8798: after the question 1421 (any answer but No) stops the running script (BasicStop);
+    // enabled while a script runs.
+    afx_msg void OnStopAdaptor();
+    afx_msg void OnUpdateStopAdaptor(CCmdUI* pCmdUI);
 
     // ---- Macro recorder (CMainFrameMacro.cpp) ----
     // Stores the recording flag and switches the status bar's record indicator on or off; while

@@ -8,6 +8,10 @@
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
+#include "basic/BasicApi.h"
+
+#include <cstdlib>
+
 namespace
 {
 ATemplateTreeCtrl* TemplateTree(CMainFrame* pFrame)
@@ -27,15 +31,18 @@ void CMainFrame::RunAdaptorForKey(int nKey)
         pTree->RunTemplate(path, TRUE);
 }
 
-LRESULT CMainFrame::OnScriptError(WPARAM, LPARAM)
+LRESULT CMainFrame::OnScriptError(WPARAM wParam, LPARAM lParam)
 {
-    // The engine's error record comes with the interpreter; until then there is no text to show.
+    // The record is this window's from now on.
+    auto* pRecord = reinterpret_cast<BasicErrorRecord*>(wParam);
     ShowOutputBar(TRUE);
     m_wndOutputBar.ShowAdaptorPane();
-    SetAdaptorScriptRunning(FALSE);
-    if (ATemplateTreeCtrl* pTree = TemplateTree(this))
-        pTree->CloseRunningNotice();
-    return 0;
+    if (pRecord)
+    {
+        WriteAdaptorOutput(CString(pRecord->szText));
+        std::free(pRecord);
+    }
+    return OnScriptFinished(wParam, lParam);
 }
 
 LRESULT CMainFrame::OnScriptFinished(WPARAM, LPARAM)
@@ -61,6 +68,20 @@ void CMainFrame::OnUpdateAdaptorKeys(CCmdUI* pCmdUI)
     // Checked while the capture waits for its key; it cannot be armed twice.
     pCmdUI->SetCheck(m_bAdaptorMode ? 1 : 0);
     pCmdUI->Enable(!m_bAdaptorMode);
+}
+
+void CMainFrame::OnStopAdaptor()
+{
+    if (MessageBox(LoadText(1421, "Are you sure you want to stop the running adaptor script ?"),
+                   LoadText(5004, "TarvikSQL Question"), MB_ICONQUESTION | MB_YESNO) == IDNO)
+        return;
+    // The engine's 1027 clears the running flag.
+    BasicStop();
+}
+
+void CMainFrame::OnUpdateStopAdaptor(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsAdaptorScriptRunning());
 }
 
 LRESULT CMainFrame::OnExcelOperation(WPARAM wParam, LPARAM lParam)

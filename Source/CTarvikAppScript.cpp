@@ -12,6 +12,7 @@
 
 #include "core/Diagnostics.h"
 #include "ui/WinGdi.h"
+#include "ui/WindowFunctions.h"
 
 namespace
 {
@@ -80,6 +81,9 @@ void CTarvikApp::CreateScriptEditWnd()
 void CTarvikApp::RegisterScriptExtensions()
 {
     ASSERT(BasicEngineExists());
+    // The engine's messages leave its thread through the window layer's queue.
+    BasicSetPostProc([](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) -> BOOL
+                     { return ::PostMessage(hWnd, message, wParam, lParam); });
     BasicSetHostWindow(m_pScriptEditWnd ? m_pScriptEditWnd->GetSafeHwnd() : nullptr);
     // The font lives as long as the application object, beyond the engine.
     if (!m_terminalFont.GetSafeHandle())

@@ -37,7 +37,5 @@ BOOL AUtil::LoadAdaptorScript(const CString& path)
     ConvertLineEndsToCrLf(text);
     text += "\r\n";
     BasicSetHostWindow(pFrame ? pFrame->GetSafeHwnd() : nullptr);
-    BasicSetPostProc([](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) -> BOOL
-                     { return ::PostMessage(hWnd, message, wParam, lParam); });
     return BasicLoadSource(text) != 0;
 }

@@ -432,7 +432,13 @@ BOOL ATemplateTreeCtrl::RunTemplate(const CString& path, BOOL bShowNotice)
         m_pRunningNotice->SetLifeTime(0);
         m_pRunningNotice->Show();
     }
-    BasicRun(1, -1);
+    // A run the engine could not start never reports its end: it is over at once.
+    if (!BasicRun(1, -1))
+    {
+        if (AMainFrameServices* pFrame = MainFrame())
+            pFrame->SetAdaptorScriptRunning(FALSE);
+        CloseRunningNotice();
+    }
     return TRUE;
 }
 

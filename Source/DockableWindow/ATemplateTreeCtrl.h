@@ -88,7 +88,7 @@ public:
 
     // Hands the file to the script engine (AUtil::LoadAdaptorScript); when it is loaded, sets the
     // main frame's running flag and script name, shows the "running" notice when asked and starts
-    // the engine. FALSE when the loader refused.
+    // the engine (a run it cannot start is over at once). FALSE when the loader refused.
     BOOL RunTemplate(const CString& path, BOOL bShowNotice);
     // Deletes the notice window of the last run, when it showed one.
     void CloseRunningNotice();

@@ -21,8 +21,11 @@
 #include "ui/CMenu.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include "Source/CStateCmdUI.h"
+
+#include "basic/BasicApi.h"
 
 #include <gtest/gtest.h>
 
@@ -421,5 +424,43 @@ TEST_F(CMainFrameTest, ScriptKeyCommandArmsTheCaptureAndTheFrameFeedsIt)
     EXPECT_TRUE(pFrame->PreTranslateMessage(&msg));
     EXPECT_FALSE(pFrame->IsAdaptorMode()) << "one key ends the capture";
     EXPECT_EQ(Update(pFrame, 8795).m_nCheck, 0);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CMainFrameTest, ScriptErrorsGoToTheAdaptorPaneAndTheStopCommandAsksFirst)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    BasicSetHostWindow(pFrame->GetSafeHwnd());
+
+    // A compile error: its record's text reaches the Adaptor Output pane and the run is over.
+    pFrame->SetAdaptorScriptRunning(TRUE);
+    EXPECT_EQ(BasicLoadSource("len \"abc\"\r\n"), 0);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !pFrame->IsAdaptorScriptRunning(); }, 60000));
+    CString strShown;
+    pFrame->GetOutputBar()->GetAdaptorPane().GetWindowText(strShown);
+    EXPECT_NE(strShown.Find("line :    0 error : '(' expected after sub name 'len'"), -1) << strShown;
+
+    // A script that waits for input: 8798 asks first; No keeps it running, Yes stops it.
+    EXPECT_EQ(Update(pFrame, 8798).m_bEnabled, FALSE);
+    ASSERT_EQ(BasicLoadSource("input a\r\n"), 1);
+    pFrame->SetAdaptorScriptRunning(TRUE);
+    ASSERT_EQ(BasicRun(1, -1), 1);
+    EXPECT_EQ(Update(pFrame, 8798).m_bEnabled, TRUE);
+    int nAnswer = IDNO;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            EXPECT_STREQ(lpszText, "Are you sure you want to stop the running adaptor script ?");
+            return nAnswer;
+        });
+    pFrame->SendMessage(WM_COMMAND, 8798);
+    EXPECT_EQ(BasicIsRunning(), 1);
+    nAnswer = IDYES;
+    pFrame->SendMessage(WM_COMMAND, 8798);
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(BasicIsRunning(), 0);
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !pFrame->IsAdaptorScriptRunning(); }, 60000));
     pFrame->DestroyWindow();
 }

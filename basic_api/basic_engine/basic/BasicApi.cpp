@@ -3,14 +3,16 @@
 #include "basic/BasicApi.h"
 
 #include "basic/c_engine.h"
-#include "basic/c_engine_notifier.h"
+
+#include "core/Diagnostics.h"
 
 namespace
 {
 c_engine* g_pEngine = nullptr;
 HINSTANCE g_hInstance = nullptr; // for the engine's windows, once it has them
 HFONT g_hTerminalFont = nullptr;
-BasicPostProc g_pPost = nullptr;
+// How long the exit waits for a stopped thread that is still inside a host function.
+constexpr DWORD kExitWait = 5000;
 } // namespace
 
 int BasicCreateEngine(HINSTANCE hInstance)
@@ -31,9 +33,18 @@ void BasicDestroyEngine()
 {
     if (!g_pEngine)
         return;
-    g_pEngine->Stop();
-    delete g_pEngine;
+    c_engine* pEngine = g_pEngine;
     g_pEngine = nullptr;
+    if (pEngine->IsRunning())
+        pEngine->Stop();
+    if (!pEngine->WaitForThread(kExitWait))
+    {
+        // Deleting it would pull the program out from under the thread.
+        TRACE("script engine: the interpreter thread is still inside a host function; the engine is left to "
+              "it\n");
+        return;
+    }
+    delete pEngine;
 }
 
 void BasicStop()
@@ -44,25 +55,63 @@ void BasicStop()
 
 int BasicLoadSource(const char* pszSource)
 {
-    if (!g_pEngine || pszSource == nullptr)
-        return 0;
-    g_pEngine->SetSource(pszSource);
-    return 1;
+    return g_pEngine ? g_pEngine->Load(pszSource) : 0;
 }
 
-int BasicRun(int, int)
+int BasicRun(int nMode, int nArgument)
 {
-    if (!g_pEngine || !g_pEngine->HasSource())
-        return 0;
-    // No interpreter yet: the script is over as soon as it starts.
-    if (HWND hHost = g_pEngine->GetHostWindow(); hHost && g_pPost)
-        g_pPost(hHost, c_engine_notifier::kFinishedMessage, 0, 0);
-    return 1;
+    return g_pEngine ? g_pEngine->StartRun(nMode, nArgument) : 0;
+}
+
+int BasicIsRunning()
+{
+    return g_pEngine ? g_pEngine->IsRunning() : 0;
+}
+
+int BasicIsStopped()
+{
+    return g_pEngine ? g_pEngine->IsHalted() : 0;
+}
+
+HWND BasicGetTerminalWindow()
+{
+    // The terminal keeps its state without a window of its own so far.
+    return nullptr;
+}
+
+int BasicGetLocalCount()
+{
+    return g_pEngine ? g_pEngine->GetLocalCount() : 0;
+}
+
+int BasicGetLocal(int nIndex, BasicVariant* pValue)
+{
+    return g_pEngine && pValue ? g_pEngine->GetLocal(nIndex, *pValue) : 0;
+}
+
+int BasicGetGlobalCount()
+{
+    return g_pEngine ? g_pEngine->GetGlobalCount() : 0;
+}
+
+int BasicGetGlobal(int nIndex, BasicVariant* pValue)
+{
+    return g_pEngine && pValue ? g_pEngine->GetGlobal(nIndex, *pValue) : 0;
+}
+
+int BasicSetBreakpoint(int nLine)
+{
+    return g_pEngine ? g_pEngine->SetBreakpoint(nLine) : -1;
+}
+
+int BasicToggleBreakpoint(int nLine, int* pnState)
+{
+    return g_pEngine ? g_pEngine->ToggleBreakpoint(nLine, pnState) : -1;
 }
 
 void BasicSetPostProc(BasicPostProc pProc)
 {
-    g_pPost = pProc;
+    c_engine::SetPostProc(pProc);
 }
 
 void BasicSetHostWindow(HWND hWnd)

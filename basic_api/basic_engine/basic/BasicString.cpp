@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <locale.h>
 #include <new>
 
@@ -38,6 +39,13 @@ BasicString::BasicString(const BasicString& other)
 BasicString::~BasicString()
 {
     std::free(m_pData);
+}
+
+void BasicString::Swap(BasicString& other) noexcept
+{
+    std::swap(m_pData, other.m_pData);
+    std::swap(m_nCapacity, other.m_nCapacity);
+    std::swap(m_nLength, other.m_nLength);
 }
 
 void BasicString::Reserve(int32_t nCapacity)

@@ -48,6 +48,8 @@ public:
 
     // Length 0; the buffer stays allocated.
     void Empty();
+    // Exchanges text and buffer with the other string.
+    void Swap(BasicString& other) noexcept;
     int32_t GetLength() const { return m_nLength; }
     int32_t GetCapacity() const { return m_nCapacity; }
     // The text; the empty text when the length is 0, whether or not a buffer exists.

@@ -99,6 +99,27 @@ void BasicVariant::Assign(const BasicVariant& source)
     }
 }
 
+void BasicVariant::AssignMove(BasicVariant& source)
+{
+    if (!m_bFixedType && source.m_nType == kString)
+    {
+        m_nType = kString;
+        m_strText.Swap(source.m_strText);
+        return;
+    }
+    Assign(source);
+}
+
+void BasicVariant::Renew()
+{
+    m_strText.Empty();
+    m_nInteger = 0;
+    m_dFloating = 0;
+    m_bFixedType = 0;
+    m_nType = kInteger;
+    m_szName[0] = '\0';
+}
+
 void BasicVariant::SetInteger(int32_t nValue)
 {
     Assign(BasicVariant(nValue));
@@ -111,9 +132,21 @@ void BasicVariant::SetFloating(double dValue)
 
 void BasicVariant::SetString(const char* pszText)
 {
+    SetString(pszText, pszText ? static_cast<int32_t>(std::strlen(pszText)) : 0);
+}
+
+void BasicVariant::SetString(const char* pszText, int32_t nLength)
+{
+    // A string (or a value taking any type) keeps the text as it is; other fixed types convert.
+    if (!m_bFixedType || m_nType == kString)
+    {
+        m_nType = kString;
+        m_strText.Assign(pszText, nLength);
+        return;
+    }
     BasicVariant value;
     value.m_nType = kString;
-    value.m_strText = pszText;
+    value.m_strText.Assign(pszText, nLength);
     Assign(value);
 }
 

@@ -27,16 +27,23 @@ public:
     static constexpr int kMaxNameLength = 64;
 
     // The integer 0 (or the given integer), no fixed type, empty name and text.
-    BasicVariant() = default;
-    explicit BasicVariant(int32_t nValue) : m_nInteger(nValue) {}
+    BasicVariant() { m_szName[0] = '\0'; }
+    explicit BasicVariant(int32_t nValue) : m_nInteger(nValue) { m_szName[0] = '\0'; }
 
     // Takes the source's value: a target without fixed type takes the source's type as well, one
     // with a fixed type keeps it and converts. The name and the fixed-type flag never change.
     void Assign(const BasicVariant& source);
+    // Assign from a value that is thrown away afterwards: its text may move here instead of being
+    // copied (the source is left with some valid value).
+    void AssignMove(BasicVariant& source);
+    // Integer 0 again, no fixed type, no name, as a new value; the text buffer is kept for reuse.
+    void Renew();
     // Store a value of that kind by the rules of Assign. A null text counts as the empty text.
     void SetInteger(int32_t nValue);
     void SetFloating(double dValue);
     void SetString(const char* pszText);
+    // The first nLength bytes of the text (fewer when a zero byte comes first).
+    void SetString(const char* pszText, int32_t nLength);
     // Stores text the user typed (input, dialog fields), recognising numbers: the empty text is
     // the empty string; a text with an ASCII letter is that string; one with a "." (before any
     // letter) is its atof reading, any other its atoi reading (12-3 gives 12, "$#" 0).
@@ -120,5 +127,5 @@ private:
     double m_dFloating = 0; // the value when the type is floating, else a cache
     int32_t m_bFixedType = 0;
     Type m_nType = kInteger;
-    char m_szName[kMaxNameLength + 1] = {};
+    char m_szName[kMaxNameLength + 1]; // terminated; bytes after the terminator are undefined
 };

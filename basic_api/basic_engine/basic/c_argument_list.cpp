@@ -13,6 +13,17 @@ void c_argument_list::Add(c_expression* pArgument)
     m_arguments.emplace_back(pArgument);
 }
 
+void c_argument_list::EvaluateInto(std::vector<BasicVariant>& values) const
+{
+    values.resize(m_arguments.size());
+    for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
+    {
+        values[nIndex].Renew();
+        if (m_arguments[nIndex])
+            m_arguments[nIndex]->Evaluate(values[nIndex]);
+    }
+}
+
 std::vector<BasicVariant> c_argument_list::Evaluate() const
 {
     std::vector<BasicVariant> values(m_arguments.size());

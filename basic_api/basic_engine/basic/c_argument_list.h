@@ -29,6 +29,9 @@ public:
 
     // The values of the expressions, evaluated first to last.
     std::vector<BasicVariant> Evaluate() const;
+    // The same into values, which become new values (BasicVariant::Renew) with the buffers they
+    // have, so a caller that owns the vector between its calls allocates nothing for the values.
+    void EvaluateInto(std::vector<BasicVariant>& values) const;
 
 private:
     std::vector<std::unique_ptr<c_expression>> m_arguments;

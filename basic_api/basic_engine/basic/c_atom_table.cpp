@@ -99,6 +99,8 @@ int32_t c_atom_table::ToggleBreakpoint(int32_t nLine, int32_t* pnState)
 
 void c_atom_table::Continue()
 {
+    // No longer halted from the host's view at once: the thread may take a moment to wake.
+    m_bHalted.store(0);
     if (m_hContinue)
         SetEvent(m_hContinue);
 }
@@ -165,9 +167,10 @@ void c_atom_table::Beep(int32_t nFrequency, int32_t nMilliseconds)
 
 bool c_atom_table::Halt(c_atom* pAtom)
 {
+    // Halted before the host hears of it, so the host finds the program halted when it looks.
+    m_bHalted.store(1);
     if (m_pNotifier)
         m_pNotifier->PostToHost(c_engine_notifier::kHaltedMessage, static_cast<WPARAM>(pAtom->GetLine()), 0);
-    m_bHalted.store(1);
     const bool bContinued = m_hContinue && WaitForSingleObject(m_hContinue, INFINITE) == WAIT_OBJECT_0;
     if (bContinued)
         ResetEvent(m_hContinue);

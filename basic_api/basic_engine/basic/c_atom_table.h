@@ -55,7 +55,7 @@ public:
     // expression runs a nested loop on it, so the deepest recursion the call stack allows
     // (c_call_stack::kMaxDepth calls) fits with ordinary expressions in each call; expressions
     // nested deeply in each of many calls meet the stack check (HasStackLeft) instead.
-    static constexpr SIZE_T kThreadStackSize = 32 * 1024 * 1024;
+    static constexpr SIZE_T kThreadStackSize = 8 * 1024 * 1024;
     // What a run keeps free at the bottom of its thread's stack: a host procedure, the frames of
     // a nested call and those of an expression between two checks fit in it.
     static constexpr SIZE_T kStackReserve = 256 * 1024;
@@ -100,7 +100,7 @@ public:
     int32_t GetRunMode() const { return m_nRunMode.load(); }
     void SetTargetLine(int32_t nLine) { m_nTargetLine.store(nLine); }
     int32_t GetTargetLine() const { return m_nTargetLine.load(); }
-    // Releases a halt (or lets the next one pass at once).
+    // Releases a halt (or lets the next one pass at once); from now on the program is not halted.
     void Continue();
     // Ends the run: no current statement, and a halt is released. The engine sets its stop flag
     // first, so a statement executing at this moment cannot carry the run on.

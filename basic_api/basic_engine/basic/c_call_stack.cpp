@@ -4,7 +4,13 @@
 
 c_call_stack::c_call_stack()
 {
+    AddLevel();
+}
+
+void c_call_stack::AddLevel()
+{
     m_levels.push_back(std::make_unique<Level>());
+    m_levels.back()->table.SetGeneration(&m_nGeneration);
 }
 
 c_call_stack::~c_call_stack() = default;
@@ -14,12 +20,13 @@ int c_call_stack::Push(c_atom* pReturnPoint)
     if (m_nTop >= kMaxDepth)
         return 0;
     if (m_nTop + 1 == GetCapacity())
-        m_levels.push_back(std::make_unique<Level>());
+        AddLevel();
     m_levels[static_cast<size_t>(m_nTop)]->table.SetReturnPoint(pReturnPoint);
     ++m_nTop;
     Level& level = *m_levels[static_cast<size_t>(m_nTop)];
     level.table.Clear();
     level.passStates.clear();
+    ++m_nGeneration;
     return 1;
 }
 
@@ -29,6 +36,7 @@ c_atom* c_call_stack::Pop()
         return nullptr;
     m_levels[static_cast<size_t>(m_nTop)]->passStates.clear();
     --m_nTop;
+    ++m_nGeneration;
     return m_levels[static_cast<size_t>(m_nTop)]->table.GetReturnPoint();
 }
 
@@ -104,4 +112,5 @@ void c_call_stack::Clear()
         level->passStates.clear();
     }
     m_nTop = 0;
+    ++m_nGeneration;
 }

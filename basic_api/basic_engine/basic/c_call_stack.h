@@ -22,6 +22,19 @@
 
 class c_atom;
 
+// What a statement or an expression node found last in the call stack (the variable a name
+// resolved to, a statement's pass state), kept with the call stack's layout generation at that
+// moment: while the generation is unchanged (no call level pushed or popped, no variable added,
+// declared or cleared, no table grown), looking it up again would give the same object, so the
+// cached one is used without a search.
+template <typename T> struct c_generation_cache
+{
+    uint64_t nGeneration = 0; // 0: nothing cached
+    T* pItem = nullptr;
+};
+using c_resolve_cache = c_generation_cache<BasicVariant>;
+using c_pass_state_cache = c_generation_cache<c_pass_state>;
+
 class c_call_stack
 {
 public:
@@ -49,6 +62,11 @@ public:
     // global one, else a new variable (integer 0, no fixed type) in the current level. The
     // reference is valid until the next call that may grow that level's table.
     BasicVariant& Resolve(const char* pszName);
+    // Resolve through the caller's cache (see c_resolve_cache).
+    BasicVariant& Resolve(const char* pszName, c_resolve_cache& cache)
+    {
+        return Through(cache, [&]() -> BasicVariant& { return Resolve(pszName); });
+    }
     // The name table operations on the current level.
     void SetValue(const char* pszName, const BasicVariant& value);
     void Declare(const char* pszName, int32_t nType);
@@ -64,6 +82,12 @@ public:
     // The pass state of the statement in the current level, a fresh one (first pass) at its first
     // use there. The reference stays valid until the level is popped or the stack cleared.
     c_pass_state& GetPassState(const c_atom* pStatement);
+    c_pass_state& GetPassState(const c_atom* pStatement, c_pass_state_cache& cache)
+    {
+        return Through(cache, [&]() -> c_pass_state& { return GetPassState(pStatement); });
+    }
+    // Raised by every change of the levels' layout; never 0.
+    uint64_t GetGeneration() const { return m_nGeneration; }
 
     // Clears every allocated level and makes the global level current; the levels stay allocated.
     void Clear();
@@ -82,6 +106,21 @@ private:
     };
     static int GetVariable(c_name_table& table, int32_t nIndex, BasicVariant& value);
 
+    // Adds a level whose table counts its changes in the generation.
+    void AddLevel();
+    // The cached object while the generation holds, else the lookup's (which may change the
+    // generation), then cached.
+    template <typename T, typename Lookup> T& Through(c_generation_cache<T>& cache, Lookup lookup)
+    {
+        if (cache.nGeneration == m_nGeneration)
+            return *cache.pItem;
+        T& item = lookup();
+        cache.nGeneration = m_nGeneration;
+        cache.pItem = &item;
+        return item;
+    }
+
     std::vector<std::unique_ptr<Level>> m_levels; // index 0: the globals
     int32_t m_nTop = 0;
+    uint64_t m_nGeneration = 1;
 };

@@ -1,16 +1,22 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Script engine: the engine object's built-in registrations, the registration rules, the check
-// of declared names and the error report.
+// of declared names, the error report, loading, the interpreter thread and the stop.
 #include "basic/c_engine.h"
 
+#include "basic/atoms/c_atom.h"
+#include "basic/c_parser.h"
 #include "basic/extensions/cast_extensions.h"
 #include "basic/extensions/math_extensions.h"
 #include "basic/extensions/string_extensions.h"
 #include "basic/token.h"
 
+#include "core/Diagnostics.h"
 #include "core/KernelObjects.h"
 #include "core/StringFormat.h"
+#include "core/Threads.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -61,10 +67,13 @@ const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
 };
 } // namespace
 
+std::atomic<BasicPostProc> c_engine::s_pPost{nullptr};
+
 c_engine::c_engine()
-    : m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)), m_terminal(m_hIoEvent),
-      m_inputDialog(m_hIoEvent)
+    : m_table(m_callStack, this), m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)),
+      m_terminal(m_hIoEvent), m_inputDialog(m_hIoEvent)
 {
+    ClearProgram();
     AddIntegerConstant("TRUE", 1);
     AddIntegerConstant("FALSE", 0);
     AddFloatingConstant("pi", 3.141592653589793);
@@ -74,6 +83,12 @@ c_engine::c_engine()
 
 c_engine::~c_engine()
 {
+    if (IsRunning())
+        Stop();
+    if (m_hThread && !m_bAbandoned.load())
+        WaitForThread(INFINITE);
+    if (!m_hThread)
+        ClearProgram();
     if (m_hIoEvent)
         CloseHandle(m_hIoEvent);
 }
@@ -150,12 +165,226 @@ void c_engine::ReportError(const char* pszText, int32_t nLine)
         nLine = -1;
     else if (nLine == -1)
         nLine = m_reader.GetLine();
+    if (!pszText)
+        pszText = "";
     if (m_errorReport)
-        m_errorReport(nLine, pszText ? pszText : "");
+    {
+        m_errorReport(nLine, pszText);
+        return;
+    }
+    const HWND hHost = GetHostWindow();
+    const BasicPostProc pPost = s_pPost.load();
+    if (!hHost || !pPost)
+        return;
+    auto* pRecord = static_cast<BasicErrorRecord*>(std::malloc(sizeof(BasicErrorRecord)));
+    if (!pRecord)
+        return;
+    pRecord->nLine = nLine;
+    // snprintf cuts the text at the record's 255 characters.
+    if (nLine == -1)
+        std::snprintf(pRecord->szText, sizeof pRecord->szText, "error : %s", pszText);
+    else
+        std::snprintf(pRecord->szText, sizeof pRecord->szText, "line : %4d error : %s", nLine, pszText);
+    if (!pPost(hHost, kErrorMessage, reinterpret_cast<WPARAM>(pRecord), 0))
+        std::free(pRecord); // no window took it
 }
 
 void c_engine::SetSource(const char* pszSource)
 {
     m_reader.SetText(pszSource);
     m_token.Clear();
+}
+
+// ---- The program ----
+
+void c_engine::ClearProgram()
+{
+    m_token.Clear();
+    m_reader.Reset();
+    m_table.Reset();
+    m_callStack.Clear();
+}
+
+int c_engine::Load(const char* pszSource)
+{
+    ReapThread();
+    if (!pszSource || m_hThread || IsRunning())
+        return 0;
+    ClearProgram();
+    SetSource(pszSource);
+    c_parser parser(*this, m_table, m_callStack);
+    if (parser.Compile())
+        return 1;
+    ClearProgram();
+    return 0;
+}
+
+int c_engine::StartRun(int32_t nMode, int32_t nArgument)
+{
+    if (nMode < 1 || nMode > 5)
+        return 0;
+    ReapThread();
+    if (m_hThread)
+    {
+        // A run under way takes the new mode at its halt; an abandoned one takes nothing.
+        if (m_bAbandoned.load())
+            return 0;
+        m_table.SetRunMode(nMode);
+        m_table.SetTargetLine(nArgument);
+        m_table.Continue();
+        return 1;
+    }
+    if (m_table.GetCount() == 0)
+        return 0;
+    m_table.SetRunMode(nMode);
+    m_table.SetTargetLine(nArgument);
+    m_bStopRequested.store(false);
+    m_bFinishPosted.store(false);
+    m_bAbandoned.store(false);
+    m_bRunning.store(true);
+    m_hThread = CreateThread(nullptr, kThreadStackSize, &c_engine::ThreadProc, this, 0, &m_nThreadId);
+    if (!m_hThread)
+    {
+        TRACE("script engine: the interpreter thread could not be started\n");
+        m_bRunning.store(false);
+        m_nThreadId = 0;
+        return 0;
+    }
+    return 1;
+}
+
+DWORD WINAPI c_engine::ThreadProc(LPVOID pParameter)
+{
+    auto* pEngine = static_cast<c_engine*>(pParameter);
+    pEngine->m_table.Run();
+    pEngine->FinishRun();
+    return 0;
+}
+
+void c_engine::FinishRun()
+{
+    const bool bPost = !m_bFinishPosted.exchange(true);
+    ClearProgram();
+    m_bRunning.store(false);
+    if (bPost)
+        PostToHost(kFinishedMessage, 0, 0);
+}
+
+bool c_engine::ReapThread()
+{
+    if (!m_hThread)
+        return true;
+    if (m_bRunning.load())
+        return false;
+    // The run is over; the thread has at most its return left.
+    WaitForSingleObject(m_hThread, INFINITE);
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    m_nThreadId = 0;
+    m_bAbandoned.store(false);
+    return true;
+}
+
+bool c_engine::HasLiveThread()
+{
+    ReapThread();
+    return m_hThread != nullptr;
+}
+
+bool c_engine::WaitForThread(DWORD nMilliseconds)
+{
+    if (m_hThread && WaitForSingleObject(m_hThread, nMilliseconds) == WAIT_OBJECT_0)
+        ReapThread();
+    return m_hThread == nullptr;
+}
+
+void c_engine::Stop()
+{
+    const bool bRunUnderWay = IsRunning() != 0;
+    // First of all the flag, so a statement the steps below wake does not carry the run on.
+    m_bStopRequested.store(true);
+    // 1 and 2: whatever the thread waits for lets it go.
+    m_inputDialog.Answer(c_input_dialog::kTerminate);
+    m_terminal.Close();
+    if (m_hIoEvent)
+        SetEvent(m_hIoEvent);
+    m_table.Continue();
+    // 3 and 4.
+    if (m_table.GetRunMode() == 1)
+        m_table.SetRunMode(3);
+    m_table.Stop();
+    // 5: the wait serves the calls the thread carries to this one, so it can finish them.
+    if (!bRunUnderWay)
+    {
+        ReapThread();
+        ClearProgram();
+        PostToHost(kFinishedMessage, 0, 0);
+    }
+    else if (!m_bAbandoned.load() && !WaitForThread(kStopWait))
+    {
+        // Stuck in a host function: the host hears of the end now, the thread clears the program
+        // itself when it comes back.
+        TRACE("script engine: the interpreter thread did not end within %u ms and is left to return\n",
+              static_cast<unsigned>(kStopWait));
+        m_bAbandoned.store(true);
+        if (!m_bFinishPosted.exchange(true))
+            PostToHost(kFinishedMessage, 0, 0);
+    }
+    // 6.
+    m_inputDialog.ClearRows();
+    m_terminal.Hide();
+    m_inputDialog.Hide();
+}
+
+int c_engine::IsHalted() const
+{
+    return m_bRunning.load() && !m_bAbandoned.load() && m_table.IsHalted() ? 1 : 0;
+}
+
+// ---- Inspection and breakpoints ----
+
+int32_t c_engine::GetLocalCount()
+{
+    return MayInspect() ? m_callStack.GetLocalCount() : 0;
+}
+
+int c_engine::GetLocal(int32_t nIndex, BasicVariant& value)
+{
+    return MayInspect() ? m_callStack.GetLocal(nIndex, value) : 0;
+}
+
+int32_t c_engine::GetGlobalCount()
+{
+    return MayInspect() ? m_callStack.GetGlobalCount() : 0;
+}
+
+int c_engine::GetGlobal(int32_t nIndex, BasicVariant& value)
+{
+    return MayInspect() ? m_callStack.GetGlobal(nIndex, value) : 0;
+}
+
+int32_t c_engine::SetBreakpoint(int32_t nLine)
+{
+    return MayInspect() ? m_table.SetBreakpoint(nLine) : -1;
+}
+
+int32_t c_engine::ToggleBreakpoint(int32_t nLine, int32_t* pnState)
+{
+    return MayInspect() ? m_table.ToggleBreakpoint(nLine, pnState) : -1;
+}
+
+// ---- Notifications ----
+
+void c_engine::PostToHost(UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hHost = GetHostWindow();
+    const BasicPostProc pPost = s_pPost.load();
+    if (hHost && pPost)
+        pPost(hHost, nMessage, wParam, lParam);
+}
+
+void c_engine::Beep(int32_t, int32_t nMilliseconds)
+{
+    if (nMilliseconds > 0)
+        Sleep(static_cast<DWORD>(nMilliseconds));
 }

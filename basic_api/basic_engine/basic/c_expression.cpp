@@ -50,30 +50,109 @@ void c_expression::AddArgument(c_expression* pArgument)
     m_arguments.Add(pArgument);
 }
 
+namespace
+{
+// Chains of binary operators down the left operands up to this length are evaluated recursively;
+// longer ones in a loop (ComputeChain), which costs no stack.
+constexpr int32_t kShortChain = 32;
+} // namespace
+
 BasicVariant& c_expression::Evaluate(BasicVariant& result) const
 {
-    // Every node but a variable or a constant may go deeper.
-    if (m_nKind > kConstant && !m_atomTable.HasStackLeft())
+    if (m_nKind == kVariable)
+    {
+        // An unknown name becomes a variable (integer 0) of the current routine.
+        result.Assign(m_callStack.Resolve(m_name, m_cache));
+        return result;
+    }
+    if (m_nKind == kConstant)
+    {
+        result.Assign(m_constant);
+        return result;
+    }
+    // Every other node may go deeper.
+    if (!m_atomTable.HasStackLeft())
     {
         m_atomTable.EndWithError("expression nested too deeply.");
         result.Assign(BasicVariant(0));
+        return result;
     }
-    else if (!IsBinaryKind(m_nKind))
-        result.Assign(Compute());
-    else if (m_pleft && IsBinaryKind(m_pleft->m_nKind))
-        result.Assign(ComputeChain());
-    else
-    {
-        // Right first, then left, both always.
-        BasicVariant right;
-        if (m_pright)
-            m_pright->Evaluate(right);
-        BasicVariant left;
-        if (m_pleft)
-            m_pleft->Evaluate(left);
-        result.Assign(Apply(m_nKind, left, right));
-    }
+    BasicVariant value;
+    ComputeInto(value);
+    result.AssignMove(value);
     return result;
+}
+
+void c_expression::ComputeInto(BasicVariant& result) const
+{
+    if (!IsBinaryKind(m_nKind))
+    {
+        if (m_nKind == kExtensionCall)
+        {
+            if (m_pext_func)
+                m_pext_func->Evaluate(result);
+            return;
+        }
+        BasicVariant value = Compute();
+        result.AssignMove(value);
+        return;
+    }
+    int32_t nChain = 0;
+    for (const c_expression* pNode = this; pNode && IsBinaryKind(pNode->m_nKind) && nChain <= kShortChain;
+         pNode = pNode->m_pleft.get())
+        ++nChain;
+    BasicVariant value = nChain > kShortChain ? ComputeChain() : ComputeBinary();
+    result.AssignMove(value);
+}
+
+bool c_expression::IsFree() const
+{
+    // Down the left operands in a loop (a chain may be long), into the right ones recursively.
+    for (const c_expression* pNode = this; pNode; pNode = pNode->m_pleft.get())
+    {
+        switch (pNode->m_nKind)
+        {
+        case kVariable:
+        case kConstant:
+            return true;
+        case kFunctionCall:
+        case kExtensionCall: // its arguments may call script functions
+        case kObjectRead:
+            return false;
+        default:
+            if (pNode->m_pright && !pNode->m_pright->IsFree())
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+BasicVariant& c_expression::Operand(BasicVariant& scratch, bool bInPlace) const
+{
+    if (m_nKind == kConstant)
+        return m_constant;
+    if (bInPlace && m_nKind == kVariable)
+        return m_callStack.Resolve(m_name, m_cache);
+    return Evaluate(scratch);
+}
+
+BasicVariant c_expression::ComputeBinary() const
+{
+    // Right first, then left, both always. The right operand is read in place only when the left
+    // one runs no script function, which could change it; a new variable the left one makes may
+    // move it, and it is looked up again then (its value is the same).
+    if (m_nLeftFree < 0)
+        m_nLeftFree = !m_pleft || m_pleft->IsFree() ? 1 : 0;
+    BasicVariant rightScratch;
+    BasicVariant leftScratch;
+    const uint64_t nGeneration = m_callStack.GetGeneration();
+    BasicVariant* pRight = m_pright ? &m_pright->Operand(rightScratch, m_nLeftFree == 1) : &rightScratch;
+    BasicVariant& left = m_pleft ? m_pleft->Operand(leftScratch, true) : leftScratch;
+    if (m_pright && m_pright->m_nKind == kVariable && pRight != &rightScratch &&
+        m_callStack.GetGeneration() != nGeneration)
+        pRight = &m_pright->Operand(rightScratch, true);
+    return Apply(m_nKind, left, *pRight);
 }
 
 BasicVariant c_expression::Compute() const
@@ -82,8 +161,7 @@ BasicVariant c_expression::Compute() const
     switch (m_nKind)
     {
     case kVariable:
-        // An unknown name becomes a variable (integer 0) of the current routine.
-        value.Assign(m_callStack.Resolve(m_name));
+        value.Assign(m_callStack.Resolve(m_name, m_cache));
         break;
     case kConstant:
         value.Assign(m_constant);

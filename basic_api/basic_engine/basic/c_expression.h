@@ -5,24 +5,26 @@
 // call object; deleting the root deletes the tree. The routine entry of a script-function call
 // belongs to the atom table.
 //
-// Evaluation changes nothing in the tree and keeps nothing in it: every evaluation reads the
-// variables again and builds its intermediate values (and a script-function call its argument
-// values) afresh, so a function whose body evaluates the same node again (recursion) is
-// evaluated correctly. Both operands of a binary operator are always evaluated, the right one
-// first; there is no short-circuit. Nothing is ever reported, except a script-function call that
-// would nest more than c_call_stack::kMaxDepth calls, and an evaluation nested so deeply (in
-// many calls) that the stack would run out: either ends the run with its message.
+// Evaluation keeps no value in the tree: every evaluation reads the variables again and builds its
+// intermediate values (and a script-function call its argument values) afresh, so a function
+// whose body evaluates the same node again (recursion) is evaluated correctly. What a node keeps
+// is where its variable resolved (c_resolve_cache), checked against the call stack's layout before
+// each use. An operand that is a variable or a constant is read in place rather than copied, where
+// nothing evaluated after it can change it. Both operands of a binary operator are always
+// evaluated, the right one first; there is no short-circuit. Nothing is ever reported, except a
+// script-function call that would nest more than c_call_stack::kMaxDepth calls, and an evaluation nested so
+// deeply (in many calls) that the stack would run out: either ends the run with its message.
 #pragma once
 
 #include "basic/BasicVariant.h"
 #include "basic/c_argument_list.h"
+#include "basic/c_call_stack.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class c_atom_table;
-class c_call_stack;
 class c_ext_func;
 class c_obj_get;
 class c_routine_entry_atom;
@@ -91,6 +93,15 @@ public:
     static bool IsBinaryKind(int32_t nKind) { return nKind >= kAdd && nKind <= kXor; }
 
 private:
+    // The node's value into result (which has no fixed type): a move where the value is made.
+    void ComputeInto(BasicVariant& result) const;
+    // A binary operator's value, its operands evaluated recursively.
+    BasicVariant ComputeBinary() const;
+    // The operand's value: the variable or the constant itself when the node is one (bInPlace),
+    // else its value in scratch.
+    BasicVariant& Operand(BasicVariant& scratch, bool bInPlace) const;
+    // True when evaluating the subtree runs no script function (which could change variables).
+    bool IsFree() const;
     // The value of a node that is no binary operator.
     BasicVariant Compute() const;
     // A binary operator: a + b + c is the chain ((a + b) + c) down the left operands, as long as
@@ -108,6 +119,9 @@ private:
     c_routine_entry_atom* m_pentry = nullptr; // not owned
     std::unique_ptr<c_expression> m_pleft;
     std::unique_ptr<c_expression> m_pright;
-    BasicVariant m_constant;
+    mutable BasicVariant m_constant; // read in place: its conversion caches may be filled
     int32_t m_nKind = kVariable;
+    mutable c_resolve_cache m_cache; // kind 0: where the name resolved
+    // Binary operators: 1 when the left subtree runs no script function, 0 when it does, -1 not yet known.
+    mutable int32_t m_nLeftFree = -1;
 };

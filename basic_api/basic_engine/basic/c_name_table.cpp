@@ -27,7 +27,10 @@ int c_name_table::GetValue(const char* pszName, BasicVariant& value)
 void c_name_table::MakeRoom()
 {
     if (m_nUsed == GetCapacity())
+    {
         m_entries.resize(m_entries.size() + kGrowthStep);
+        Changed();
+    }
 }
 
 int32_t c_name_table::Take(const char* pszName)
@@ -40,6 +43,7 @@ int32_t c_name_table::Take(const char* pszName)
         // A spare entry may hold what an earlier variable left in it.
         nIndex = m_nUsed++;
         m_entries[static_cast<size_t>(nIndex)] = BasicVariant();
+        Changed();
     }
     m_entries[static_cast<size_t>(nIndex)].SetName(pszName);
     return nIndex;
@@ -65,6 +69,7 @@ void c_name_table::Declare(const char* pszName, int32_t nType)
     BasicVariant& variable = m_entries[static_cast<size_t>(Take(pszName))];
     empty.SetName(variable.GetName());
     variable = empty;
+    Changed();
 }
 
 int32_t c_name_table::FindOrCreatePosition(const char* pszName)
@@ -97,4 +102,5 @@ void c_name_table::Clear()
     for (BasicVariant& entry : m_entries)
         entry = BasicVariant();
     m_nUsed = 0;
+    Changed();
 }

@@ -55,6 +55,10 @@ public:
     // the room stays. The return point is not touched.
     void Clear();
 
+    // A counter the table raises whenever a variable is added, declared or cleared or the entries
+    // move (the call stack's layout generation, which name caches check); null for none.
+    void SetGeneration(uint64_t* pGeneration) { m_pGeneration = pGeneration; }
+
     // Where execution resumes when the call made from this scope returns; null for a call made
     // from an expression, and at first.
     void SetReturnPoint(c_atom* pAtom) { m_pReturnPoint = pAtom; }
@@ -71,4 +75,10 @@ private:
     int32_t m_nUsed = 0;
     std::vector<BasicVariant> m_entries; // the room; the first m_nUsed are the variables
     c_atom* m_pReturnPoint = nullptr;
+    uint64_t* m_pGeneration = nullptr;
+    void Changed()
+    {
+        if (m_pGeneration)
+            ++*m_pGeneration;
+    }
 };

@@ -243,7 +243,8 @@ TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
         "Adaptorscript /x/running.bas is already running.\nPlease wait until script has been ended.");
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
 
-    // Not running: the script starts, shows the notice and, with no interpreter yet, ends at once.
+    // Not running: the script starts, shows the notice, runs on the engine's thread and its end
+    // (1027 to the main frame) clears the flag and the notice.
     m_pFrame->SetAdaptorScriptRunning(FALSE);
     ASSERT_TRUE(m_pTree->RunTemplate(path, TRUE));
     EXPECT_TRUE(m_pFrame->IsAdaptorScriptRunning());

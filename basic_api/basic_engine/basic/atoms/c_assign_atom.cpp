@@ -40,7 +40,7 @@ void c_assign_atom::Execute()
             m_pexpression->Evaluate(value);
         // Resolved after the evaluation, which may call functions that grow the tables.
         if (m_nTargetKind == kVariable)
-            m_callStack.Resolve(m_varname).Assign(value);
+            m_callStack.Resolve(m_varname, m_cache).AssignMove(value);
         else if (m_pproperty)
             m_pproperty->Assign(value);
     }

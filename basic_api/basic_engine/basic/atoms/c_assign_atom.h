@@ -8,6 +8,7 @@
 
 #include "basic/BasicVariant.h"
 #include "basic/atoms/c_atom.h"
+#include "basic/c_call_stack.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<c_obj_set> m_pproperty;
     std::unique_ptr<c_expression> m_pexpression;
     int32_t m_nTargetKind = kNoTarget;
+    c_resolve_cache m_cache; // where the target variable resolved
 };

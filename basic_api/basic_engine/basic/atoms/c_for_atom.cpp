@@ -41,7 +41,7 @@ void c_for_atom::Execute()
         return;
     }
     // This level's state; calls in the expressions run in levels of their own above it.
-    c_pass_state& state = m_callStack.GetPassState(this);
+    c_pass_state& state = m_callStack.GetPassState(this, m_stateCache);
     if (state.bFirstPass)
         Start(state);
     else
@@ -54,7 +54,7 @@ void c_for_atom::Start(c_pass_state& state)
     BasicVariant work;
     if (m_pstart)
         m_pstart->Evaluate(work);
-    m_callStack.Resolve(m_varname).Assign(work);
+    m_callStack.Resolve(m_varname, m_cache).Assign(work);
     state.limit = BasicVariant();
     if (m_plimit)
         m_plimit->Evaluate(state.limit);
@@ -87,9 +87,11 @@ void c_for_atom::Start(c_pass_state& state)
 void c_for_atom::Step(c_pass_state& state)
 {
     BasicVariant work;
-    work.Assign(m_callStack.Resolve(m_varname));
-    work = BasicVariant::Add(work, state.step);
-    m_callStack.Resolve(m_varname).Assign(work);
+    BasicVariant& counter = m_callStack.Resolve(m_varname, m_cache);
+    work.Assign(counter);
+    BasicVariant sum = BasicVariant::Add(work, state.step);
+    work.AssignMove(sum);
+    counter.Assign(work);
     BasicVariant beyond =
         state.bDescending ? BasicVariant::Less(work, state.limit) : BasicVariant::Greater(work, state.limit);
     if (beyond.GetInteger())

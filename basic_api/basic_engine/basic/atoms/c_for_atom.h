@@ -20,13 +20,12 @@
 
 #include "basic/BasicVariant.h"
 #include "basic/atoms/c_atom.h"
+#include "basic/c_call_stack.h"
 
 #include <cstdint>
 #include <memory>
 
-class c_call_stack;
 class c_expression;
-struct c_pass_state;
 
 class c_for_atom : public c_atom
 {
@@ -65,4 +64,6 @@ private:
     std::unique_ptr<c_expression> m_pstart;
     std::unique_ptr<c_expression> m_plimit;
     std::unique_ptr<c_expression> m_pstep;
+    c_resolve_cache m_cache;         // where the counter resolved
+    c_pass_state_cache m_stateCache; // this level's pass state
 };

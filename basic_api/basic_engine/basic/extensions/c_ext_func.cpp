@@ -15,17 +15,30 @@ void c_ext_func::AddArgument(c_expression* pArgument)
     m_arguments.Add(pArgument);
 }
 
+void c_ext_func::CallInto(BasicVariant& result) const
+{
+    std::vector<BasicVariant> own;
+    const bool bOwn = m_bBusy;
+    std::vector<BasicVariant>& values = bOwn ? own : m_values;
+    m_bBusy = true;
+    m_arguments.EvaluateInto(values);
+    if (m_pProc)
+        m_pProc(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(), &result);
+    if (!bOwn)
+        m_bBusy = false;
+}
+
 BasicVariant c_ext_func::Call() const
 {
-    std::vector<BasicVariant> values = m_arguments.Evaluate();
     BasicVariant value(0);
-    if (m_pProc)
-        m_pProc(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(), &value);
+    CallInto(value);
     return value;
 }
 
 BasicVariant& c_ext_func::Evaluate(BasicVariant& result) const
 {
-    result.Assign(Call());
+    BasicVariant value(0);
+    CallInto(value);
+    result.AssignMove(value);
     return result;
 }

@@ -10,6 +10,7 @@
 #include "basic/extensions/c_ext_func_entry.h"
 
 #include <cstdint>
+#include <vector>
 
 class c_expression;
 
@@ -34,6 +35,14 @@ public:
     BasicVariant& Evaluate(BasicVariant& result) const;
 
 private:
+    // The call into result, a fresh integer 0.
+    void CallInto(BasicVariant& result) const;
+
     c_argument_list m_arguments;
     BasicExtensionProc m_pProc = nullptr;
+    // The argument values of the call under way, kept for the next call; a call made while one is
+    // under way (an argument calls a script function that evaluates this call again) uses values
+    // of its own.
+    mutable std::vector<BasicVariant> m_values;
+    mutable bool m_bBusy = false;
 };

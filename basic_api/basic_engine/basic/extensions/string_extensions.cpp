@@ -28,7 +28,7 @@ size_t Clamp(int32_t n, size_t nLength)
 int32_t SetText(BasicVariant* pResult, std::string_view text)
 {
     if (pResult)
-        pResult->SetString(std::string(text).c_str());
+        pResult->SetString(text.data(), static_cast<int32_t>(text.size()));
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "core/WinTypes.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,7 +67,8 @@ private:
     std::array<std::string, kMaxRows> m_labels;
     std::array<std::string, kMaxRows> m_texts;
     int32_t m_nRowCount = 0;
-    int32_t m_nResult = kOk;
-    bool m_bVisible = false; // created hidden
+    // What a stop changes from the user-interface thread while the statement waits.
+    std::atomic<int32_t> m_nResult{kOk};
+    std::atomic<bool> m_bVisible{false}; // created hidden
     HeadlessUser m_headlessUser;
 };

@@ -14,6 +14,7 @@
 #include "core/WinTypes.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,8 +73,9 @@ private:
     int32_t m_nLineCount = 1;
     BasicString m_input;
     int32_t m_nCaretColumn = 0;
-    int m_bInputMode = 0;
-    int m_bOpen = 1;
-    bool m_bVisible = false; // created hidden
+    // The flags a stop changes from the user-interface thread while the statements run.
+    std::atomic<int> m_bInputMode{0};
+    std::atomic<int> m_bOpen{1};
+    std::atomic<bool> m_bVisible{false}; // created hidden
     HeadlessUser m_headlessUser;
 };

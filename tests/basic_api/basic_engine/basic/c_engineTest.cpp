@@ -1,8 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the engine object's name check, its error report and its reading of a loaded script.
+// Tests of the engine object's name check, its error report and the records it posts, and its
+// reading of a loaded script.
 #include "basic/c_engine.h"
 
 #include "basic/token.h"
+#include "basic_api/basic_engine/support/ScriptHost.h"
+
+#include "ui/CWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,48 @@ TEST_F(c_engineTest, ReportErrorTakesTheReadersLineForMinusOneAndNoLineForMinusT
 
     c_engine silent;
     silent.ReportError("nobody listens", -1); // no report set: nothing happens
+}
+
+TEST(c_engineErrorRecordTest, RecordsCarryTheLineAndTheFormattedTextCutAt255Characters)
+{
+    ScriptHost host;
+    c_engine& engine = host.Engine();
+    std::string text;
+    for (int nLine = 0; nLine < 14; ++nLine)
+        text += "a\r\n";
+    engine.SetSource(text.c_str());
+    while (engine.GetReader().GetLine() < 12)
+        engine.NextToken();
+    engine.ReportError("at the reader", -1);
+    engine.ReportError("nowhere", -2);
+    const std::string longText(300, 'x');
+    engine.ReportError(longText.c_str(), 3);
+    host.Pump();
+    const std::vector<ScriptHost::Message> expected = {
+        {1025, 12, "line :   12 error : at the reader"},
+        {1025, -1, "error : nowhere"},
+        {1025, 3, ("line :    3 error : " + longText).substr(0, 255)},
+    };
+    EXPECT_EQ(host.Errors(), expected);
+}
+
+TEST(c_engineErrorRecordTest, NoRecordIsMadeWithoutAWindowAndOneNobodyTakesIsFreed)
+{
+    ScriptHost host;
+    BasicSetHostWindow(nullptr);
+    host.Engine().ReportError("nobody to tell", -2);
+    // A window that is gone refuses the post; the engine frees the record (the sanitizer build's
+    // leak check would see it otherwise).
+    CWnd gone;
+    ASSERT_TRUE(gone.CreateEx(0, AfxRegisterWndClass(0), "gone", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr,
+                              nullptr));
+    const HWND hGone = gone.GetSafeHwnd();
+    gone.DestroyWindow();
+    BasicSetHostWindow(hGone);
+    host.Engine().ReportError("to a window that is gone", -2);
+    BasicSetHostWindow(host.Window());
+    host.Pump();
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(c_engineTest, ALoadedScriptIsReadFromItsStartAsAfterALineEnd)

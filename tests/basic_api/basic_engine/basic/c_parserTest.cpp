@@ -1,12 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // The Adaptor language conformance table: each row a few lines of script, every line ended by
 // CR LF as the hosts send them, and what it must print or the compile errors (line and text) it
-// must give. Also the compiler's nesting limits, on a thread with a small stack.
+// must give. Each row runs twice: synchronously through the test driver, and through the engine's
+// interface on the interpreter thread, its errors arriving at a host window as records. Also the
+// compiler's nesting limits, on a thread with a small stack.
 #include "basic_api/basic_engine/support/AdaptorDriver.h"
 #include "basic_api/basic_engine/support/RecordingObject.h"
+#include "basic_api/basic_engine/support/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
+#include "core/StringFormat.h"
 #include "core/Threads.h"
 
 #include <string>
@@ -41,6 +45,20 @@ void Check(const Row& row)
     driver.Run(Script(row.source).c_str());
     EXPECT_EQ(driver.Errors(), row.errors);
     EXPECT_EQ(driver.Printed(), row.printed);
+
+    SCOPED_TRACE("through the interface");
+    ScriptHost host;
+    host.SetAnswers(row.answers);
+    host.RunToEnd(Script(row.source).c_str());
+    host.Pump();
+    std::vector<ScriptHost::Message> errors;
+    for (const AdaptorDriver::Error& error : row.errors)
+        errors.push_back({1025, error.nLine,
+                          error.nLine < 0
+                              ? "error : " + error.text
+                              : AfxFormatString("line : %4d error : %s", error.nLine, error.text.c_str())});
+    EXPECT_EQ(host.Errors(), errors);
+    EXPECT_EQ(host.Printed(), row.printed);
 }
 
 } // namespace
