@@ -397,7 +397,7 @@ TEST_F(AInstallSyntaxDlgTest, TheReadersTakeTitleFilterCommentsCaseAndKeywords)
         {"UltraEdit fixture", AInstallSyntaxDlg::ReadUltraEdit, ReadFile(kData + "/demo.txt"), TRUE, "Demo C",
          "*.C *.CPP *.H", "//|/*|*/", FALSE, "int,char,return"},
         {"UltraEdit one group", AInstallSyntaxDlg::ReadUltraEdit,
-         "/L1\"One\" Line Comment = #\n/C1\nint char\n", TRUE, "One", "", "#\n/C1\nint|", TRUE, ""},
+         "/L1\"One\" Line Comment = #\n/C1\nint char\n", TRUE, "One", "", "#\n/C1\nint||", TRUE, ""},
         {"UltraEdit blank before the quote", AInstallSyntaxDlg::ReadUltraEdit, "/L1 \"No\"", TRUE, "", "",
          "||", TRUE, ""},
     };

@@ -2,7 +2,7 @@
 // Test helper tool (not a test): starts the program offscreen in a fresh settings folder with a
 // syntax folder of three entries, and renders the installation dialog with the second entry
 // selected to docs/screenshots/syntax-install-dialog.png and that entry's definition dialog with
-// a keyword selected to docs/screenshots/syntax-definition-dialog.png.
+// a keyword with its script selected to docs/screenshots/syntax-definition-dialog.png.
 // Run from the source root: build/bin/syntax_dialogs_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     const char* const kLua[] = {"and", "break",    "do",     "else", "elseif", "end",   "false",
                                 "for", "function", "if",     "in",   "local",  "nil",   "not",
                                 "or",  "repeat",   "return", "then", "true",   "until", "while"};
-    writeText(syntax + "/LUA.XML", keywordFile(kLua, static_cast<int>(std::size(kLua)), "function"));
+    writeText(syntax + "/LUA.XML", keywordFile(kLua, static_cast<int>(std::size(kLua)), "do"));
 
     int nFailures = 0;
     {
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
             {
                 if (auto* pDef = dynamic_cast<AInstallSyntaxDefDlg*>(pWnd))
                 {
-                    pDef->GetList().SetItemState(8, LVIS_SELECTED | LVIS_FOCUSED,
+                    pDef->GetList().SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED,
                                                  LVIS_SELECTED | LVIS_FOCUSED);
                     AfxPumpTestEvents(200);
                     if (!SaveScreenshot(pDef, folder + "/syntax-definition-dialog.png"))
