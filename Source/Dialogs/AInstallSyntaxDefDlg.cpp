@@ -7,7 +7,6 @@
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtilBase.h"
 #include "Dialogs/AInstallSyntaxDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 
 #include "ui/CButton.h"
@@ -79,8 +78,12 @@ const DWORD* AInstallSyntaxDefDlg::GetHelpIDs()
 
 ASyntaxClass* AInstallSyntaxDefDlg::Syntax()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetSyntaxClass() : nullptr;
+    return AInstallSyntaxDlg::GetAppSyntax();
+}
+
+void AInstallSyntaxDefDlg::EnableControl(int nId, BOOL bEnable)
+{
+    AInstallSyntaxDlg::EnableControl(*this, nId, bEnable);
 }
 
 void AInstallSyntaxDefDlg::DoDataExchange(CDataExchange* pDX)
@@ -95,26 +98,20 @@ BOOL AInstallSyntaxDefDlg::OnInitDialog()
     ADialog::OnInitDialog();
     SetGripVisible(TRUE);
     ForgetPlacement();
-    auto anchor = [this](int nId, CSize topLeft, CSize bottomRight)
-    {
-        if (CWnd* pWnd = GetDlgItem(nId))
-            AddAnchor(pWnd->GetSafeHwnd(), topLeft, bottomRight);
-    };
-    for (int nId : std::initializer_list<int>{kSyntaxFileId, kExtensionsId, kDescriptionId, 2001})
-        anchor(nId, AnchorTopLeft, AnchorTopRight);
-    anchor(kListId, AnchorTopLeft, AnchorBottomRight);
-    for (int nId :
-         std::initializer_list<int>{kNewId, kEnableId, kDisableId, kDeleteId, kDeleteAllId, kLoadFromId})
-        anchor(nId, AnchorTopRight, AnchorNone);
-    for (int nId : std::initializer_list<int>{kKeywordId, kScriptId, kLineCommentId, kBlockCommentOffId,
-                                              kExtendedSyntaxId, 1997})
-        anchor(nId, AnchorBottomLeft, AnchorBottomRight);
-    for (int nId : std::initializer_list<int>{kCaseSensitiveId, kBrowseScriptId, kScriptDisableId})
-        anchor(nId, AnchorBottomRight, AnchorNone);
-    for (int nId : std::initializer_list<int>{kBlockCommentOnId, 1995, 1996, 1998, 1999, 2002, 2000})
-        anchor(nId, AnchorBottomLeft, AnchorNone);
-    for (int nId : std::initializer_list<int>{kApplyId, IDCANCEL})
-        anchor(nId, AnchorBottomCenter, AnchorNone);
+    using Dlg = AInstallSyntaxDlg;
+    Dlg::AnchorControls(*this, {kSyntaxFileId, kExtensionsId, kDescriptionId, 2001}, AnchorTopLeft,
+                        AnchorTopRight);
+    Dlg::AnchorControls(*this, {kListId}, AnchorTopLeft, AnchorBottomRight);
+    Dlg::AnchorControls(*this, {kNewId, kEnableId, kDisableId, kDeleteId, kDeleteAllId, kLoadFromId},
+                        AnchorTopRight, AnchorNone);
+    Dlg::AnchorControls(*this,
+                        {kKeywordId, kScriptId, kLineCommentId, kBlockCommentOffId, kExtendedSyntaxId, 1997},
+                        AnchorBottomLeft, AnchorBottomRight);
+    Dlg::AnchorControls(*this, {kCaseSensitiveId, kBrowseScriptId, kScriptDisableId}, AnchorBottomRight,
+                        AnchorNone);
+    Dlg::AnchorControls(*this, {kBlockCommentOnId, 1995, 1996, 1998, 1999, 2002, 2000}, AnchorBottomLeft,
+                        AnchorNone);
+    Dlg::AnchorControls(*this, {kApplyId, IDCANCEL}, AnchorBottomCenter, AnchorNone);
     m_bFilling = FALSE;
     if (auto* pEdit = static_cast<CEdit*>(GetDlgItem(kExtendedSyntaxId)))
         pEdit->SetLimitText(1);
@@ -132,15 +129,8 @@ BOOL AInstallSyntaxDefDlg::OnInitDialog()
 
 void AInstallSyntaxDefDlg::InitKeywordList()
 {
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.EnableToolTips(TRUE);
-    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
-        m_list.SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, 35);
-    m_list.InsertColumn(1, loadText(kColumnKeyword), LVCFMT_LEFT, 100);
-    m_list.InsertColumn(2, "", LVCFMT_LEFT, 35);
-    m_list.InsertColumn(3, loadText(kColumnScript), LVCFMT_LEFT, 130);
-    m_list.StretchColumn(3);
+    AInstallSyntaxDlg::SetUpList(m_list, {"", loadText(kColumnKeyword), "", loadText(kColumnScript)},
+                                 {35, 100, 35, 130});
 }
 
 BOOL AInstallSyntaxDefDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -154,19 +144,6 @@ BOOL AInstallSyntaxDefDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
         return TRUE;
     }
     return ADialog::OnNotify(wParam, lParam, pResult);
-}
-
-void AInstallSyntaxDefDlg::EnableControl(int nId, BOOL bEnable)
-{
-    if (CWnd* pWnd = GetDlgItem(nId))
-        pWnd->EnableWindow(bEnable);
-}
-
-CString AInstallSyntaxDefDlg::FieldText(int nId)
-{
-    CString text;
-    GetDlgItemText(nId, text);
-    return text;
 }
 
 // ---- The list ----
@@ -289,10 +266,7 @@ void AInstallSyntaxDefDlg::ShowSelectedKeyword()
 
 void AInstallSyntaxDefDlg::SelectRow(int nRow)
 {
-    if (nRow < 0 || nRow >= m_list.GetItemCount())
-        return;
-    m_list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.EnsureVisible(nRow, FALSE);
+    AInstallSyntaxDlg::SelectListRow(m_list, nRow);
 }
 
 // ---- Buttons ----
@@ -436,9 +410,7 @@ void AInstallSyntaxDefDlg::OnBrowseScript()
     CFileDialog dlg(TRUE, "bas", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, loadText(kScriptFilter),
                     this);
     dlg.m_ofn.lpstrTitle = title;
-    CString folder;
-    if (ATarvikAppServices* pApp = TarvikApp())
-        folder = pApp->GetFileDialogFolder();
+    const CString folder = AInstallSyntaxDlg::FileDialogFolder();
     if (!folder.IsEmpty())
         dlg.m_ofn.lpstrInitialDir = folder;
     if (dlg.DoModal() == IDOK)

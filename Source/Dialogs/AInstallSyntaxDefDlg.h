@@ -91,7 +91,12 @@ private:
     void ShowRowImages(int nRow, BOOL bFilled);
     void SetKeywordFlag(const char* pszFlag);
     void EnableControl(int nId, BOOL bEnable);
-    CString FieldText(int nId);
+    CString FieldText(int nId)
+    {
+        CString text;
+        GetItemText(nId, text);
+        return text;
+    }
 
     AListCtrl m_list;
     AInstallSyntaxDlg* m_pOwner = nullptr;

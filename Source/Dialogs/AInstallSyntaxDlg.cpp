@@ -87,10 +87,51 @@ const DWORD* AInstallSyntaxDlg::GetHelpIDs()
     return kHelpIds;
 }
 
-ASyntaxClass* AInstallSyntaxDlg::Syntax()
+// ---- Shared with the definition dialog ----
+
+ASyntaxClass* AInstallSyntaxDlg::GetAppSyntax()
 {
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetSyntaxClass() : nullptr;
+}
+
+void AInstallSyntaxDlg::AnchorControls(ResizableDialog& dlg, std::initializer_list<int> ids, CSize topLeft,
+                                       CSize bottomRight)
+{
+    for (const int nId : ids)
+        if (CWnd* pWnd = dlg.GetDlgItem(nId))
+            dlg.AddAnchor(pWnd->GetSafeHwnd(), topLeft, bottomRight);
+}
+
+void AInstallSyntaxDlg::EnableControl(CWnd& dlg, int nId, BOOL bEnable)
+{
+    if (CWnd* pWnd = dlg.GetDlgItem(nId))
+        pWnd->EnableWindow(bEnable);
+}
+
+void AInstallSyntaxDlg::SetUpList(AListCtrl& list, const CString (&titles)[4], const int (&widths)[4])
+{
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    list.EnableToolTips(TRUE);
+    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
+        list.SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
+    for (int i = 0; i < 4; ++i)
+        list.InsertColumn(i, titles[i], LVCFMT_LEFT, widths[i]);
+    list.StretchColumn(3);
+}
+
+void AInstallSyntaxDlg::SelectListRow(AListCtrl& list, int nRow)
+{
+    if (nRow < 0 || nRow >= list.GetItemCount())
+        return;
+    list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.EnsureVisible(nRow, FALSE);
+}
+
+CString AInstallSyntaxDlg::FileDialogFolder()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return pApp ? pApp->GetFileDialogFolder() : CString();
 }
 
 void AInstallSyntaxDlg::DoDataExchange(CDataExchange* pDX)
@@ -106,32 +147,19 @@ BOOL AInstallSyntaxDlg::OnInitDialog()
     SetGripVisible(TRUE);
     ForgetPlacement();
 
-    auto anchor = [this](int nId, CSize topLeft, CSize bottomRight)
-    {
-        if (CWnd* pWnd = GetDlgItem(nId))
-            AddAnchor(pWnd->GetSafeHwnd(), topLeft, bottomRight);
-    };
-    anchor(kListId, AnchorTopLeft, AnchorBottomRight);
-    for (int nId : std::initializer_list<int>{kNewId, kEnableId, kDisableId, kEditId, kDeleteId, kLoadFromId})
-        anchor(nId, AnchorTopRight, AnchorNone);
-    for (int nId : std::initializer_list<int>{kSyntaxFileId, kExtensionsId, kDescriptionId})
-        anchor(nId, AnchorBottomLeft, AnchorBottomRight);
-    for (int nId : std::initializer_list<int>{1988, 1989, 1990})
-        anchor(nId, AnchorBottomLeft, AnchorNone);
-    for (int nId : std::initializer_list<int>{kApplyId, IDCANCEL})
-        anchor(nId, AnchorBottomCenter, AnchorNone);
+    AnchorControls(*this, {kListId}, AnchorTopLeft, AnchorBottomRight);
+    AnchorControls(*this, {kNewId, kEnableId, kDisableId, kEditId, kDeleteId, kLoadFromId}, AnchorTopRight,
+                   AnchorNone);
+    AnchorControls(*this, {kSyntaxFileId, kExtensionsId, kDescriptionId}, AnchorBottomLeft,
+                   AnchorBottomRight);
+    AnchorControls(*this, {1988, 1989, 1990}, AnchorBottomLeft, AnchorNone);
+    AnchorControls(*this, {kApplyId, IDCANCEL}, AnchorBottomCenter, AnchorNone);
 
     AUtilBase().SetCursor(IDC_WAIT);
     m_bFilling = FALSE;
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.EnableToolTips(TRUE);
-    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
-        m_list.SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, 35);
-    m_list.InsertColumn(1, loadText(kColumnSyntaxFile), LVCFMT_LEFT, 100);
-    m_list.InsertColumn(2, loadText(kColumnExtensions), LVCFMT_LEFT, 130);
-    m_list.InsertColumn(3, loadText(kColumnDescription), LVCFMT_LEFT, 200);
-    m_list.StretchColumn(3);
+    SetUpList(m_list,
+              {"", loadText(kColumnSyntaxFile), loadText(kColumnExtensions), loadText(kColumnDescription)},
+              {35, 100, 130, 200});
     for (int nId : std::initializer_list<int>{kApplyId, kEnableId, kDisableId, kEditId, kDeleteId})
         EnableButton(nId, FALSE);
     FillSyntaxList();
@@ -154,19 +182,6 @@ BOOL AInstallSyntaxDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return TRUE;
     }
     return ADialog::OnNotify(wParam, lParam, pResult);
-}
-
-void AInstallSyntaxDlg::EnableButton(int nId, BOOL bEnable)
-{
-    if (CWnd* pWnd = GetDlgItem(nId))
-        pWnd->EnableWindow(bEnable);
-}
-
-CString AInstallSyntaxDlg::FieldText(int nId)
-{
-    CString text;
-    GetDlgItemText(nId, text);
-    return text;
 }
 
 // ---- The list ----
@@ -220,10 +235,7 @@ void AInstallSyntaxDlg::ShowSelectedSyntax()
 
 void AInstallSyntaxDlg::SelectRow(int nRow)
 {
-    if (nRow < 0 || nRow >= m_list.GetItemCount())
-        return;
-    m_list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.EnsureVisible(nRow, FALSE);
+    SelectListRow(m_list, nRow);
 }
 
 void AInstallSyntaxDlg::SaveAndSelect(int nRow)

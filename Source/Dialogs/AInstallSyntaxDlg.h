@@ -25,6 +25,8 @@
 
 #include "core/CStringArray.h"
 
+#include <initializer_list>
+
 class ASyntaxClass;
 
 class AInstallSyntaxDlg : public ADialog
@@ -121,6 +123,20 @@ public:
     AListCtrl& GetList() { return m_list; }
     const DWORD* GetHelpIDs() override;
 
+    // ---- Shared with the definition dialog ----
+    // The application's syntax store; null without one.
+    static ASyntaxClass* GetAppSyntax();
+    // Anchors each control of the dialog that exists.
+    static void AnchorControls(ResizableDialog& dlg, std::initializer_list<int> ids, CSize topLeft,
+                               CSize bottomRight);
+    static void EnableControl(CWnd& dlg, int nId, BOOL bEnable);
+    // Full-row selection, tool tips, the work bar's images and four columns, the last stretched.
+    static void SetUpList(AListCtrl& list, const CString (&titles)[4], const int (&widths)[4]);
+    // Selects the row (when it exists) and scrolls it into view.
+    static void SelectListRow(AListCtrl& list, int nRow);
+    // The application's file-dialog folder; empty without one.
+    static CString FileDialogFolder();
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -128,12 +144,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static ASyntaxClass* Syntax();
+    static ASyntaxClass* Syntax() { return GetAppSyntax(); }
     // Sets the entry's enable flag, saves and shows the row again.
     void SetEntryFlag(const char* pszFlag);
     void SaveAndSelect(int nRow);
-    void EnableButton(int nId, BOOL bEnable);
-    CString FieldText(int nId);
+    // Installs the import record; when it was installed, shows the reminder (0: none).
+    BOOL InstallWithReminder(const CString& strPath, UINT nReminder);
+    void EnableButton(int nId, BOOL bEnable) { EnableControl(*this, nId, bEnable); }
+    CString FieldText(int nId)
+    {
+        CString text;
+        GetItemText(nId, text);
+        return text;
+    }
 
     AListCtrl m_list;
     BOOL m_bFilling = FALSE; // selection notifications are ignored while set

@@ -4,7 +4,6 @@
 // first occurrence; a missing key gives an empty value) and end as each format's scan says.
 #include "Dialogs/AInstallSyntaxDlg.h"
 
-#include "ATarvikAppServices.h"
 #include "DBUtilities/AUtilBase.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 
@@ -124,9 +123,7 @@ int AInstallSyntaxDlg::ChooseForeignSyntaxFile(CWnd* pParent, CString& strPath)
     CFileDialog dlg(TRUE, "stx", nullptr, OFN_HIDEREADONLY, filter, pParent);
     dlg.m_ofn.lpstrTitle = title;
     dlg.m_ofn.nFilterIndex = 1;
-    CString folder;
-    if (ATarvikAppServices* pApp = TarvikApp())
-        folder = pApp->GetFileDialogFolder();
+    const CString folder = FileDialogFolder();
     if (!folder.IsEmpty())
         dlg.m_ofn.lpstrInitialDir = folder;
     if (dlg.DoModal() != IDOK)
@@ -211,13 +208,7 @@ BOOL AInstallSyntaxDlg::ReadEditPlus(const CString& text, ImportedSyntax& out)
 
 BOOL AInstallSyntaxDlg::ImportEditPlus(const CString& strPath, const CString& text)
 {
-    if (!ReadEditPlus(text, m_imported))
-        return FALSE;
-    CString baseName;
-    const BOOL bInstalled = InstallImportedDefinition(strPath, baseName);
-    if (bInstalled)
-        AUtilBase().ShowInformationById(kEditPlusExtension);
-    return bInstalled;
+    return ReadEditPlus(text, m_imported) && InstallWithReminder(strPath, kEditPlusExtension);
 }
 
 BOOL AInstallSyntaxDlg::ReadTextPad(const CString& text, ImportedSyntax& out)
@@ -254,13 +245,7 @@ BOOL AInstallSyntaxDlg::ReadTextPad(const CString& text, ImportedSyntax& out)
 
 BOOL AInstallSyntaxDlg::ImportTextPad(const CString& strPath, const CString& text)
 {
-    if (!ReadTextPad(text, m_imported))
-        return FALSE;
-    CString baseName;
-    const BOOL bInstalled = InstallImportedDefinition(strPath, baseName);
-    if (bInstalled)
-        AUtilBase().ShowInformationById(kTextPadExtension);
-    return bInstalled;
+    return ReadTextPad(text, m_imported) && InstallWithReminder(strPath, kTextPadExtension);
 }
 
 BOOL AInstallSyntaxDlg::ReadUltraEdit(const CString& text, ImportedSyntax& out)
@@ -318,11 +303,19 @@ BOOL AInstallSyntaxDlg::ReadUltraEdit(const CString& text, ImportedSyntax& out)
 BOOL AInstallSyntaxDlg::ImportUltraEdit(const CString& strPath, const CString& text)
 {
     ReadUltraEdit(text, m_imported);
-    CString baseName;
-    return InstallImportedDefinition(strPath, baseName);
+    return InstallWithReminder(strPath, 0);
 }
 
 // ---- Installing ----
+
+BOOL AInstallSyntaxDlg::InstallWithReminder(const CString& strPath, UINT nReminder)
+{
+    CString baseName;
+    const BOOL bInstalled = InstallImportedDefinition(strPath, baseName);
+    if (bInstalled && nReminder != 0)
+        AUtilBase().ShowInformationById(nReminder);
+    return bInstalled;
+}
 
 BOOL AInstallSyntaxDlg::InstallImportedDefinition(const CString& strPath, CString& baseName)
 {
