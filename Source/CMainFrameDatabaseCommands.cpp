@@ -7,11 +7,11 @@
 #include "ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AInstallSyntaxDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/ARegistry.h"
-#include "Registry/TraceLog.h"
 
 #include "core/CCmdUI.h"
 
@@ -69,11 +69,8 @@ void CMainFrame::OnFileClose()
 
 void CMainFrame::OnSyntaxFileManagement()
 {
-    // The syntax-file installation dialog comes with the tool dialogs; until then only a trace.
-    CTarvikApp* pApp = TarvikGetApp();
-    if (pApp && pApp->IsTraceActive())
-        TraceLog(
-            "CMainFrame::OnSyntaxFileManagement -> the syntax-file installation dialog is not available");
+    AInstallSyntaxDlg dlg(this);
+    dlg.DoModal();
 }
 
 void CMainFrame::OnUpdateSyntaxFileManagement(CCmdUI* pCmdUI)

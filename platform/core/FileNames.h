@@ -12,3 +12,9 @@
 int AfxFileNameStart(const CString& path);
 // The file name: the path from AfxFileNameStart on.
 CString AfxFileNameOf(const CString& path);
+// The path of the file named name in folder (joined with '/'), found as Windows finds it: the
+// name as given when such a file exists, else the first entry of the folder, in name order,
+// whose name equals it without regard to ASCII letter case; the path as given when neither
+// exists or the folder cannot be read. Files shared with Windows installations name one another
+// in any case ("SYNTAX.XML" naming "sql.xml" for "SQL.XML").
+CString AfxFindFileNoCase(const CString& folder, const CString& name);

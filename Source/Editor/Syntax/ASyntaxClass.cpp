@@ -16,6 +16,7 @@
 #include "Registry/XmlText.h"
 
 #include "core/CAtomicFile.h"
+#include "core/FileNames.h"
 #include "core/WinStyles.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBox.h"
@@ -125,9 +126,7 @@ CString ASyntaxClass::SyntaxFolder()
 
 CString ASyntaxClass::PathInFolder(const CString& strFileName)
 {
-    CString path;
-    path.Format("%s/%s", SyntaxFolder().GetString(), strFileName.GetString());
-    return path;
+    return AfxFindFileNoCase(SyntaxFolder(), strFileName);
 }
 
 // ---- Parsing and the walk ----

@@ -77,6 +77,11 @@ public:
     // The keyword file of the file name, for callers that follow the application's older name.
     CString GetSyntaxFileFor(const CString& strPath) { return FindSyntaxForFile(strPath); }
 
+    // The syntax folder (the setting Syntax; without it the installation's definitions) and the
+    // path of a file in it; a name that exists there only in another letter case is that file.
+    static CString SyntaxFolder();
+    static CString PathInFolder(const CString& strFileName);
+
     bool IsLoaded() const { return m_bLoaded != 0; }
     const CString& GetKeywordFileName() const { return m_strKeywordFileName; }
     CStringArray& GetFilters() { return m_aFilters; }
@@ -106,9 +111,6 @@ public:
     void SetCurrentDescription(const CString& text) { m_strCurrentDescription = text; }
 
 private:
-    // The syntax folder and a file in it.
-    static CString SyntaxFolder();
-    static CString PathInFolder(const CString& strFileName);
     // Parses the file and sets the walk to its document node; reports a failure.
     bool Parse(const CString& strPath);
     void ReleaseParser();

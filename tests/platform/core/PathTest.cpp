@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the shell-style path helpers and _splitpath/_makepath on '/' paths.
+#include "core/FileNames.h"
 #include "core/WinFile.h"
 #include "core/WinPath.h"
 #include "support/TestSupport.h"
@@ -155,4 +156,21 @@ TEST(PathTest, SplitAndMakePath)
     _makepath(joined, "C:", "/opt/tarvik", "sites", "dat"); // adds the '/' and the '.'; no drives
     EXPECT_STREQ(joined, "/opt/tarvik/sites.dat");
     _splitpath("/opt/x.y", nullptr, nullptr, nullptr, nullptr); // every part optional
+}
+
+TEST(PathTest, AFileIsFoundInAnyLetterCaseWhenTheExactNameIsMissing)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("nocase");
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/DEMO.XML", ""));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/sql.xml", ""));
+    ASSERT_TRUE(tarvik::test::WriteFile(folder + "/SQL.xml", ""));
+    const CString dir = folder.c_str();
+    EXPECT_EQ(AfxFindFileNoCase(dir, "demo.xml"), (folder + "/DEMO.XML").c_str());
+    EXPECT_EQ(AfxFindFileNoCase(dir + "/", "Demo.Xml"), (folder + "/DEMO.XML").c_str());
+    // The exact name wins; among other spellings the first in name order.
+    EXPECT_EQ(AfxFindFileNoCase(dir, "sql.xml"), (folder + "/sql.xml").c_str());
+    EXPECT_EQ(AfxFindFileNoCase(dir, "Sql.XML"), (folder + "/SQL.xml").c_str());
+    // Nothing of that name, or no such folder: the path as given.
+    EXPECT_EQ(AfxFindFileNoCase(dir, "other.xml"), (folder + "/other.xml").c_str());
+    EXPECT_EQ(AfxFindFileNoCase(dir + "/missing", "demo.xml"), (folder + "/missing/demo.xml").c_str());
 }

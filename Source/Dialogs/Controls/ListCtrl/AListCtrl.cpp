@@ -327,7 +327,7 @@ BOOL AListCtrl::getCellRect(int nItem, int nSubItem, CRect& rect) const
 
 void AListCtrl::updateSubItem(int nItem, int nSubItem)
 {
-    if (!isValid(nItem, nSubItem) || !GetSafeHwnd())
+    if (m_bCellRedrawSuspended || !isValid(nItem, nSubItem) || !GetSafeHwnd())
         return;
     CRect rect;
     if (!getCellRect(nItem, nSubItem, rect))

@@ -66,6 +66,9 @@ public:
     // Gives the column the width left of the window: window width minus the earlier columns,
     // minus the column's index, minus 1; 100 when the earlier columns are wider than the window.
     BOOL StretchColumn(int nColumn);
+    // While set, a changed cell is not repainted at once (a long fill repaints once at its end).
+    void SetCellRedrawSuspended(BOOL bSuspended) { m_bCellRedrawSuspended = bSuspended; }
+    BOOL IsCellRedrawSuspended() const { return m_bCellRedrawSuspended; }
     // The window that gets the right mouse button (a dialog, or a form) and the id it is told;
     // null swallows the button.
     void SetContextTarget(CWnd* pOwner, int nContextId);
@@ -183,4 +186,5 @@ private:
 
     CToolTipCtrl m_toolTip;
     INT_PTR m_nToolId = -1;
+    BOOL m_bCellRedrawSuspended = FALSE;
 };
