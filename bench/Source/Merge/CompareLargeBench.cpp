@@ -40,6 +40,7 @@ namespace
 {
 constexpr double kGoal = 1.5;
 constexpr double kWindowGoal = 3.0;
+double g_openSeconds = 0; // of the last OpenInWindow: up to the comparison's end, before the paint
 
 std::string ProgramLine(std::mt19937& random)
 {
@@ -175,6 +176,7 @@ double OpenInWindow(CTarvikApp& app, const std::string& left, const std::string&
     CMainFrame* pMain = app.GetMainFrame();
     if (!pMain->ShowMergeDoc(left.c_str(), right.c_str()))
         return -1;
+    g_openSeconds = Seconds(start);
     auto* pDoc = dynamic_cast<CMergeDoc*>(pMain->m_pMergeDoc);
     auto* pFrame = pMain->MDIGetActive() ? dynamic_cast<CMergeChildFrm*>(pMain->MDIGetActive()) : nullptr;
     if (!pDoc || !pFrame || pDoc->diffCount == 0)
@@ -209,6 +211,8 @@ bool MeasureWindow(const std::string& left, const std::string& right, int runs)
             if (seconds < 0)
                 break;
             times.push_back(seconds);
+            std::printf("  run %d: opened and compared %.3f s, painted %.3f s\n", i + 1, g_openSeconds,
+                        seconds - g_openSeconds);
         }
         app.GetMainFrame()->DestroyWindow();
     }
