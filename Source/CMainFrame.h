@@ -402,6 +402,10 @@ public:
     // read-only. Would you like to save it under another name?" and the file dialog then gives the new
     // target, again until a writable one is chosen. FALSE when the user declines or cancels.
     BOOL CheckWritableTarget(CString& strPath) override;
+    // Opens the pair in the file compare window (a new one when none is open), loads both files
+    // and compares them; an empty comparison closes the window again. FALSE when a file could
+    // not be read or the window not be made.
+    BOOL ShowMergeDoc(const char* pszLeftPath, const char* pszRightPath) override;
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed

@@ -63,6 +63,7 @@ void CCrystalTextBuffer::FreeAll()
     m_nSyncPosition = 0;
     m_bUndoGroup = FALSE;
     m_bUndoBeginGroup = FALSE;
+    m_bGroupStartedStep = FALSE;
     m_bInit = FALSE;
 }
 
@@ -82,6 +83,7 @@ void CCrystalTextBuffer::ResetHistory()
     m_nSyncPosition = 0;
     m_bUndoGroup = FALSE;
     m_bUndoBeginGroup = FALSE;
+    m_bGroupStartedStep = FALSE;
     m_nUndoBufSize = kUndoLimit;
 }
 

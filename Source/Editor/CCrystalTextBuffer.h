@@ -192,6 +192,9 @@ public:
     void BeginUndoGroup(BOOL bMergeWithPrevious = FALSE) { OpenUndoGroup(bMergeWithPrevious); }
     void FlushUndoGroup(ATextBufferView* pSource) { CloseUndoGroup(pSource); }
     void EndUndoGroup(ATextBufferView* pSource = nullptr) { CloseUndoGroup(pSource); }
+    // TRUE when the steps of the group open (or closed last) began a new undo group; FALSE when
+    // they joined the previous one (typing a word) or recorded nothing.
+    BOOL StartsUndoGroup() const { return m_bGroupStartedStep; }
 
     BOOL CanUndo() const;
     BOOL CanRedo() const;
@@ -322,7 +325,8 @@ private:
     int m_nUndoPosition = 0; // first step not applied
     int m_nSyncPosition = 0; // undo position at the last save
     BOOL m_bUndoGroup = FALSE;
-    BOOL m_bUndoBeginGroup = FALSE; // the next step starts a new group
+    BOOL m_bUndoBeginGroup = FALSE;   // the next step starts a new group
+    BOOL m_bGroupStartedStep = FALSE; // a step of the current group began a new group
     std::vector<ATextBufferView*> m_lpViews;
     Encoding m_nEncoding = encodingUtf8;
     BOOL m_bByteOrderMark = FALSE;

@@ -96,6 +96,7 @@ void CCrystalTextBuffer::OpenUndoGroup(BOOL bMergeWithPrevious)
     ASSERT(!m_bUndoGroup);
     m_bUndoGroup = TRUE;
     m_bUndoBeginGroup = m_nUndoPosition == 0 || !bMergeWithPrevious;
+    m_bGroupStartedStep = FALSE;
 }
 
 void CCrystalTextBuffer::CloseUndoGroup(ATextBufferView* pSource)
@@ -137,6 +138,8 @@ void CCrystalTextBuffer::RecordUndoStep(BOOL bInsert, const CPoint& ptStart, con
     {
         step.m_dwFlags |= UNDO_BEGINGROUP;
         m_bUndoBeginGroup = FALSE;
+        if (m_bUndoGroup)
+            m_bGroupStartedStep = TRUE;
     }
     step.m_ptStartPos = ptStart;
     step.m_ptEndPos = ptEnd;

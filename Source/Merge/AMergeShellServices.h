@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // File compare and merge: AMergeShellServices, what the compare window needs of the main window
-// — the checks before a side is written (read-only target, backup copy), the save-as target, and
-// the references to the open compare window's panes and document that the main window keeps.
-// The shell's main frame implements it; the compare window reaches it through the main window.
+// — the checks before a side is written (read-only target, backup copy), the save-as target,
+// opening a pair of files, and the references to the open compare window's panes and document that the main
+// window keeps. The shell's main frame implements it; the compare window reaches it through the main window.
 // User-interface thread only.
 #pragma once
 
@@ -22,6 +22,9 @@ public:
     virtual BOOL CheckWritableTarget(CString& strPath) = 0;
     // Copies the file aside before it is overwritten (when backups are on); FALSE stops the save.
     virtual BOOL MakeBackupCopy(const char* pszPath) = 0;
+    // Opens the two files in the file compare window (the folder window's double click on a
+    // different pair); FALSE when the window could not show them.
+    virtual BOOL ShowMergeDoc(const char* pszLeftPath, const char* pszRightPath) = 0;
 
     // The folder or file the compare tool saves into instead of a side's own path; empty: none.
     const CString& GetSaveAsPath() const { return m_strSaveAsPath; }

@@ -4,6 +4,7 @@
 #include "Merge/CDirDoc.h"
 
 #include "Merge/CDirFrame.h"
+#include "Merge/CDirView.h"
 #include "Merge/DiffContext.h"
 #include "Merge/coretools.h"
 
@@ -20,6 +21,17 @@ namespace
 {
 constexpr const char* kTitle = "Directory Comparison Results"; // string 1755
 constexpr const char* kResultsFor = "Results for %1 and %2";   // string 1756
+constexpr UINT kOnlyIn = 1760;                                 // "Only in %1"
+constexpr UINT kCannotCompare = 1762;                          // "Unable to compare files"
+// The result texts by code (the one-side codes and errors have their own).
+constexpr UINT kResultTexts[] = {1760, 1760, 1757, 1761, 1762, 1759, 1758, 1760, 1760};
+
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 AMainFrameServices* MainFrame()
 {
@@ -69,7 +81,149 @@ int CDirDoc::RunCompare()
     if (CView* view = pos ? GetNextView(pos) : nullptr)
         if (CDirFrame* frame = dynamic_cast<CDirFrame*>(view->GetParentFrame()))
             frame->SetStatusText(text);
+    FillList();
     return outcome;
+}
+
+void CDirDoc::FillList()
+{
+    if (!m_context || !m_view)
+        return;
+    const FolderDisplayFlags& flags = FolderCompareState();
+    const int leftLength = m_context->leftRoot.GetLength();
+    const int rightLength = m_context->rightRoot.GetLength();
+    CListCtrl& list = m_view->GetListCtrl();
+    list.SetRedraw(FALSE);
+    m_view->DeleteAllRows();
+    int row = 0;
+    for (POSITION pos = m_context->GetFirstItemPosition(); pos;)
+    {
+        const POSITION key = pos;
+        const CompareItem item = m_context->GetNextItem(pos);
+        const char* subfolder = GetVisibleSubfolder(item, leftLength, rightLength, flags);
+        if (!subfolder)
+            continue;
+        m_view->SetCell(row, CDirView::kColumnName, item.name);
+        m_view->SetCell(row, CDirView::kColumnExtension, item.extension);
+        m_view->SetCell(row, CDirView::kColumnFolder, CString(".") + subfolder);
+        m_view->SetRowKey(row, key);
+        ShowItemResult(row, item);
+        ++row;
+    }
+    list.SetRedraw(TRUE);
+    list.Invalidate();
+}
+
+void CDirDoc::ShowItemResult(int row, const CompareItem& item)
+{
+    if (!m_view)
+        return;
+    const int code = item.result > ResultRightFolderOnly ? static_cast<int>(ResultError) : item.result;
+    CString text;
+    bool leftTime = true;
+    bool rightTime = true;
+    switch (code)
+    {
+    case ResultLeftOnly:
+    case ResultLeftFolderOnly:
+        text = LoadText(kOnlyIn);
+        text.Replace("%1", item.leftFolder);
+        rightTime = false;
+        break;
+    case ResultRightOnly:
+    case ResultRightFolderOnly:
+        text = LoadText(kOnlyIn);
+        text.Replace("%1", item.rightFolder);
+        leftTime = false;
+        break;
+    case ResultError:
+        text = LoadText(kCannotCompare);
+        leftTime = item.leftTime > 0;
+        rightTime = item.rightTime > 0;
+        break;
+    default:
+        text = LoadText(kResultTexts[code]);
+        break;
+    }
+    m_view->SetCell(row, CDirView::kColumnResult, text);
+    m_view->SetRowImage(row, code);
+    m_view->SetCell(row, CDirView::kColumnLeftDate, FormatItemTime(leftTime ? &item.leftTime : nullptr));
+    m_view->SetCell(row, CDirView::kColumnRightDate, FormatItemTime(rightTime ? &item.rightTime : nullptr));
+}
+
+void CDirDoc::RefreshRow(int row)
+{
+    if (!m_context || !m_view)
+        return;
+    const POSITION key = m_view->GetItemKey(row);
+    if (!key)
+        return;
+    CompareItem item = m_context->GetItemAt(key);
+    ReadItemTimes(item);
+    ShowItemResult(row, item);
+}
+
+POSITION CDirDoc::FindItemByPaths(const char* leftPath, const char* rightPath) const
+{
+    if (!m_context || !leftPath || !rightPath)
+        return nullptr;
+    CString leftFolder;
+    CString leftName;
+    CString rightFolder;
+    CString rightName;
+    SplitPathName(leftPath, &leftFolder, &leftName, nullptr);
+    SplitPathName(rightPath, &rightFolder, &rightName, nullptr);
+    if (leftName != rightName)
+        return nullptr;
+    POSITION pos = m_context->GetFirstItemPosition();
+    for (int n = 0; pos && n < m_context->GetItemCount(); ++n)
+    {
+        const POSITION key = pos;
+        const CompareItem item = m_context->GetNextItem(pos);
+        if (item.leftFolder == leftFolder && item.rightFolder == rightFolder && item.name == leftName)
+            return key;
+    }
+    return nullptr;
+}
+
+BOOL CDirDoc::SetResultByPaths(const char* leftPath, const char* rightPath, int result)
+{
+    const POSITION key = FindItemByPaths(leftPath, rightPath);
+    if (!key)
+        return FALSE;
+    m_context->SetItemResult(key, static_cast<unsigned char>(result));
+    const int row = m_view ? m_view->FindRowOfKey(key) : -1;
+    if (row != -1)
+        ShowItemResult(row, m_context->GetItemAt(key));
+    return TRUE;
+}
+
+BOOL CDirDoc::RefreshTimesByPaths(const char* leftPath, const char* rightPath)
+{
+    const POSITION key = FindItemByPaths(leftPath, rightPath);
+    if (!key)
+        return FALSE;
+    CompareItem item = m_context->GetItemAt(key);
+    ReadItemTimes(item);
+    m_context->SetItemTimes(key, item.leftTime, item.rightTime);
+    const int row = m_view ? m_view->FindRowOfKey(key) : -1;
+    if (row != -1)
+        ShowItemResult(row, item);
+    return TRUE;
+}
+
+CView* CDirDoc::GetListView() const
+{
+    CView* first = nullptr;
+    for (POSITION pos = GetFirstViewPosition(); pos;)
+    {
+        CView* view = GetNextView(pos);
+        if (!first)
+            first = view;
+        if (dynamic_cast<CDirView*>(view))
+            return view;
+    }
+    return first;
 }
 
 CDirView* CDirDoc::SetView(CDirView* view)
@@ -122,9 +276,11 @@ const char* GetVisibleSubfolder(const CompareItem& item, int leftRootLength, int
     }
     if (!shown)
         return nullptr;
-    if (item.result == ResultRightOnly || item.result == ResultRightFolderOnly)
-        return AdvanceChars(item.rightFolder, rightRootLength);
-    return AdvanceChars(item.leftFolder, leftRootLength);
+    const bool right = item.result == ResultRightOnly || item.result == ResultRightFolderOnly;
+    const CString& folder = right ? item.rightFolder : item.leftFolder;
+    // An item about a root itself has no folder: nothing is left after the root's length.
+    const int rootLength = right ? rightRootLength : leftRootLength;
+    return AdvanceChars(folder, rootLength < folder.GetLength() ? rootLength : folder.GetLength());
 }
 
 CString FormatItemTime(const int64_t* time)

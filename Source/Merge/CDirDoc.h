@@ -8,6 +8,7 @@
 #include "Merge/CompareItem.h"
 #include "Merge/FolderDisplayFlags.h"
 
+#include "core/Position.h"
 #include "ui/CDocument.h"
 
 #include <cstdint>
@@ -28,9 +29,25 @@ public:
     // Deletes the current context and takes ownership of this one.
     void SetContext(DiffContext* context);
     DiffContext* GetContext() const { return m_context; }
-    // Empties the list, compares the roots and writes "Results for %1 and %2" to the frame's status
-    // bar; the context must be set. Returns what ComparePair returned.
+    // Empties the list, compares the roots, writes "Results for %1 and %2" to the frame's status
+    // bar and refills the rows (FillList); the context must be set. Returns what ComparePair
+    // returned.
     int RunCompare();
+    // Rebuilds every row from the context in the order of its list, for the items the main
+    // window's display flags let through; nothing without a context or a view.
+    void FillList();
+    // Re-reads the times of the row's item from the files and shows them; the context keeps the
+    // times it had.
+    void RefreshRow(int row);
+    // Writes the result text, picture and both date columns of the row from the item.
+    void ShowItemResult(int row, const CompareItem& item);
+    // The item of the file pair (same folders and name, case counting) gets the result, or its
+    // times re-read from the files; its row, when it has one, is rewritten. FALSE when the two
+    // names differ or no item matches.
+    BOOL SetResultByPaths(const char* leftPath, const char* rightPath, int result);
+    BOOL RefreshTimesByPaths(const char* leftPath, const char* rightPath);
+    // The first view that is a CDirView, else the first view.
+    CView* GetListView() const;
     // The previous view.
     CDirView* SetView(CDirView* view);
     CDirView* GetView() const { return m_view; }
@@ -39,6 +56,9 @@ protected:
     CDirDoc() = default;
 
 private:
+    // The position of the pair's item (same folders and name), or null.
+    POSITION FindItemByPaths(const char* leftPath, const char* rightPath) const;
+
     DiffContext* m_context = nullptr; // owned
     CDirView* m_view = nullptr;       // not owned
 };

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(CDirFrame, AChildFrm)
 
 BEGIN_MESSAGE_MAP(CDirFrame, AChildFrm)
 ON_WM_CREATE()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
 namespace
@@ -38,4 +39,11 @@ void CDirFrame::SetStatusText(const char* text)
 {
     if (m_statusBar.GetSafeHwnd())
         m_statusBar.SetPaneText(0, text ? text : "");
+}
+
+LRESULT CDirFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    // The frame's own bar keeps its text; prompts and the idle message go to the main window's.
+    CFrameWnd* pTop = GetTopLevelFrame();
+    return pTop && pTop != this ? pTop->SendMessage(WM_SETMESSAGESTRING, wParam, lParam) : 0;
 }

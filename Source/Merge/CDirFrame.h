@@ -25,6 +25,9 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // Creates the status bar before the frame's own creation; -1 when it cannot be made.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Passes the message to the main window: the frame's own bar (pane 0 shows this window's text)
+    // is not the message bar, which the standard bar id would make it.
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

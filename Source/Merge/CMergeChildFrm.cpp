@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CMergeChildFrm, AChildFrm)
 
 BEGIN_MESSAGE_MAP(CMergeChildFrm, AChildFrm)
 ON_WM_CREATE()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_TIMER()
@@ -36,6 +37,9 @@ int CMergeChildFrm::OnCreate(LPCREATESTRUCT lpCreateStruct)
     headerBar.SetBarStyle((headerBar.GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_TOP);
     headerBar.SetPaneInfo(0, ID_SEPARATOR, 0, 0);
     headerBar.SetPaneInfo(1, ID_SEPARATOR, 0, 0);
+    // The panes share a horizontal bar per column and a vertical one for the row.
+    splitter.SetScrollStyle(WS_HSCROLL | WS_VSCROLL);
+    splitter.RecalcLayout();
     RecalcLayout();
     SetTimer(kHeaderTimer, kHeaderPeriod, nullptr);
     return 0;
@@ -171,4 +175,11 @@ void CMergeChildFrm::OnClose()
 {
     SaveWindowSettings();
     AChildFrm::OnClose();
+}
+
+LRESULT CMergeChildFrm::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    // The frame's own bar keeps its text; prompts and the idle message go to the main window's.
+    CFrameWnd* pTop = GetTopLevelFrame();
+    return pTop && pTop != this ? pTop->SendMessage(WM_SETMESSAGESTRING, wParam, lParam) : 0;
 }

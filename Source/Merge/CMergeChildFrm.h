@@ -1,13 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // File compare and merge: CMergeChildFrm, the child frame of the file compare window (template
-// 62): a static splitter with the two editor panes side by side, kept equally wide, a header bar
+// 62): a static splitter with the two editor panes side by side, kept equally wide and scrolled
+// together through the splitter's shared scroll bars, a header bar
 // above them whose two panes show the paths of the left and the right file, and the compare
 // toolbar. Remembers whether the window was maximised ("Settings", "LeftMax") and the left
 // pane's width ("WLeft"). User-interface thread only.
 #pragma once
 
 #include "AChildFrm.h"
-#include "ui/CSplitterWnd.h"
+#include "Merge/CMergeSplitterWndEx.h"
 #include "ui/CStatusBar.h"
 
 class CMergeEditView;
@@ -34,7 +35,7 @@ public:
     void SplitInHalves();
 
     CStatusBar headerBar;
-    CSplitterWnd splitter;
+    CMergeSplitterWndEx splitter;
     int lastLeftWidth = 0;
     BOOL activatedOnce = FALSE;
 
@@ -48,6 +49,9 @@ protected:
     void SaveWindowSettings();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Passes the message to the main window: the frame's own bar (pane 0 shows this window's text)
+    // is not the message bar, which the standard bar id would make it.
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT nIDEvent);

@@ -5,6 +5,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Merge/AMergeShellServices.h"
+#include "Merge/CDirDoc.h"
 #include "Merge/CMergeChildFrm.h"
 #include "Merge/CMergeEditView.h"
 #include "Merge/LineCompare.h"
@@ -484,9 +485,20 @@ BOOL CMergeDoc::OfferSaveAs(const CString& path, BOOL& bSaved, BOOL bLeft)
     return bSaved;
 }
 
+void CMergeDoc::UpdateFolderItem() const
+{
+    CDirDoc* pFolderDoc = FolderCompareState().m_pFolderDoc;
+    if (!pFolderDoc)
+        return;
+    pFolderDoc->RefreshTimesByPaths(leftPath, rightPath);
+    if (diffCount == 0)
+        pFolderDoc->SetResultByPaths(leftPath, rightPath, ResultIdentical);
+}
+
 BOOL CMergeDoc::AskSaveModified()
 {
     BOOL bResult = TRUE;
+    BOOL bAnySaved = FALSE;
     for (int nSide = 0; nSide < 2; ++nSide)
     {
         const BOOL bLeft = nSide == 0;
@@ -501,20 +513,29 @@ BOOL CMergeDoc::AskSaveModified()
         {
             if (!SaveSide(path, bSaved, bLeft))
                 bResult = FALSE;
+            bAnySaved |= bSaved;
         }
         else if (nAnswer == IDCANCEL)
             bResult = FALSE;
     }
+    if (bAnySaved)
+        UpdateFolderItem();
     return bResult;
 }
 
 void CMergeDoc::OnFileSave()
 {
-    BOOL bSaved = FALSE;
-    if (leftBuffer.IsModified())
-        SaveSide(leftPath, bSaved, TRUE);
-    if (rightBuffer.IsModified())
-        SaveSide(rightPath, bSaved, FALSE);
+    BOOL bAnySaved = FALSE;
+    for (int nSide = 0; nSide < 2; ++nSide)
+    {
+        const BOOL bLeft = nSide == 0;
+        BOOL bSaved = FALSE;
+        if ((bLeft ? leftBuffer : rightBuffer).IsModified())
+            SaveSide(bLeft ? leftPath : rightPath, bSaved, bLeft);
+        bAnySaved |= bSaved;
+    }
+    if (bAnySaved)
+        UpdateFolderItem();
 }
 
 void CMergeDoc::OnUpdateDiffStatus(CCmdUI* pCmdUI)

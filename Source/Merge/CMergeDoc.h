@@ -77,6 +77,9 @@ public:
     BOOL OfferSaveAs(const CString& path, BOOL& bSaved, BOOL bLeft);
     // Asks for each changed side whether to save it; FALSE after a Cancel or a failed save.
     BOOL AskSaveModified();
+    // After a side was saved: the open folder compare window re-reads the pair's times and,
+    // with no difference left, marks the pair identical.
+    void UpdateFolderItem() const;
 
     // ---- Work copies ----
     BOOL CreateWorkCopies(const CString& leftFile, const CString& rightFile);

@@ -64,6 +64,18 @@ void MergeColors(COLORREF& crSelected, COLORREF& crOther)
     }
 }
 
+// The Alt keys of the compare window and their commands.
+struct AltKey
+{
+    UINT nKey;
+    UINT nCommand;
+};
+constexpr AltKey kAltKeys[] = {
+    {VK_HOME, CMergeEditView::kFirstDiff},     {VK_END, CMergeEditView::kLastDiff},
+    {VK_DOWN, CMergeEditView::kNextDiff},      {VK_UP, CMergeEditView::kPrevDiff},
+    {VK_RETURN, CMergeEditView::kCurrentDiff}, {VK_LEFT, CMergeEditView::kCopyLeft},
+    {VK_RIGHT, CMergeEditView::kCopyRight},
+};
 } // namespace
 
 CMergeEditView::CMergeEditView() = default;
@@ -193,9 +205,11 @@ void CMergeEditView::OnSiblingScrolled(CCrystalTextView* pSource, BOOL bSameRow)
 void CMergeEditView::OnEditApplied(int nAction, const CString& text)
 {
     CMergeDoc* pDoc = GetDocument();
-    if (pDoc)
+    CCrystalTextBuffer* pEdited = GetTextBuffer();
+    if (pDoc && pEdited && pEdited->StartsUndoGroup())
     {
-        // Every undo group of this pane enters the document's edit order.
+        // Each new undo step of this pane enters the document's edit order once; steps that
+        // joined the previous one (the letters of a typed word) undo with it.
         pDoc->editOrder.erase(pDoc->editPos, pDoc->editOrder.end());
         pDoc->editOrder.push_back(this);
         pDoc->editPos = pDoc->editOrder.end();
@@ -453,4 +467,21 @@ void CMergeEditView::OnLButtonUp(UINT nFlags, CPoint point)
             Invalidate();
         pDoc->UpdateAllViews(this);
     }
+}
+
+BOOL CMergeEditView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->hwnd == m_hWnd && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_SHIFT) >= 0)
+    {
+        for (const AltKey& key : kAltKeys)
+        {
+            if (key.nKey != pMsg->wParam)
+                continue;
+            // As an accelerator: the command's update handler decides whether it runs.
+            SendMessage(WM_COMMAND, MAKEWPARAM(key.nCommand, 1), 0);
+            return TRUE;
+        }
+    }
+    return CCrystalEditViewEx::PreTranslateMessage(pMsg);
 }

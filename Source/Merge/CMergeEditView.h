@@ -50,6 +50,11 @@ public:
     // or a pass leaves the number of differences unchanged.
     void CopyAll(BOOL bFromLeft);
 
+    // Alt+Home, Alt+End, Alt+Down, Alt+Up, Alt+Enter, Alt+Left and Alt+Right give the commands
+    // their tool tips name (18, 19, 20, 21, 22, 7, 9) when they are enabled; other keys as in
+    // every editor.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     CCrystalTextBuffer* LocateTextBuffer() override;
     void GetLineColors(int nLineIndex, COLORREF& crBkgnd, COLORREF& crText, BOOL& bDrawWhitespace) override;
     void OnSiblingScrolled(CCrystalTextView* pSource, BOOL bSameRow) override;

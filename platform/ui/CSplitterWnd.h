@@ -8,15 +8,23 @@
 // Layout: panes have the ids AFX_IDW_PANE_FIRST + 16 * row + column; between two columns (or
 // rows) lies a bar of m_cxSplitterGap (m_cySplitterGap) pixels; the last column (row) takes
 // what is left.
+//
+// Shared scroll bars: a splitter made with WS_HSCROLL (WS_VSCROLL), or given that scroll style,
+// has one horizontal scroll bar under each column along its bottom (ids AFX_IDW_HSCROLL_FIRST +
+// column) and one vertical bar beside each row along its right (AFX_IDW_VSCROLL_FIRST + row).
+// A view in a pane without bars of its own uses them (CView::GetScrollBarCtrl), and the bar's
+// WM_HSCROLL (WM_VSCROLL) goes to every pane of its column (row).
 #pragma once
 
 #include "core/CSize.h"
 #include "core/AfxRes.h"
 #include "ui/CWnd.h"
 
+#include <memory>
 #include <vector>
 
 struct CCreateContext;
+class CScrollBar;
 class CView;
 
 // The dynamic splitter's style bit (with the window style).
@@ -59,6 +67,12 @@ public:
     virtual CWnd* GetActivePane(int* pRow = nullptr, int* pCol = nullptr);
     virtual void SetActivePane(int row, int col, CWnd* pWnd = nullptr);
 
+    // ---- Shared scroll bars ----
+    // WS_HSCROLL and/or WS_VSCROLL: shows (making them when needed) or hides the shared bars;
+    // call RecalcLayout after it.
+    void SetScrollStyle(DWORD dwStyle);
+    DWORD GetScrollStyle() const;
+
     // ---- Sizes ----
     // The current and smallest height of a row / width of a column.
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
@@ -67,8 +81,9 @@ public:
     void SetColumnInfo(int col, int cxIdeal, int cxMin);
     // Places the panes and bars for the current sizes (call after Set...Info).
     virtual void RecalcLayout();
-    // The area the panes and bars share, in client coordinates: the client area here; a derived
-    // splitter may keep a margin free (the layout, hit test and dragging all start from it).
+    // The area the panes and split bars share, in client coordinates: the client area less the
+    // strips of the shared scroll bars; a derived splitter may keep a margin free (the layout,
+    // hit test and dragging all start from it).
     virtual void GetInsideRect(CRect& rect) const;
 
     // ---- Dynamic splitting ----
@@ -95,6 +110,13 @@ protected:
     };
 
     BOOL CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, UINT nID);
+    // A shared scroll bar (SBS_HORZ or SBS_VERT) with the id; FALSE when it cannot be made.
+    virtual BOOL CreateScrollBarCtrl(DWORD dwStyle, UINT nID);
+    // Makes the bars the scroll style asks for the current rows and columns and shows or hides
+    // every one of them.
+    void ShowSharedScrollBars();
+    // Places the shared bars along the bottom and the right of the inside rectangle.
+    void LayoutScrollBars(const CRect& inside);
     // Where a split bar lies: 1 + column index of a vertical bar, or -(1 + row index) of a
     // horizontal one; 0 for none.
     int HitTestBar(CPoint pt) const;
@@ -106,6 +128,10 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // A shared bar's scroll goes to every pane of its column (row).
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void ForwardSharedScroll(UINT message, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -125,6 +151,7 @@ protected:
     CRuntimeClass* m_pDynamicViewClass = nullptr;
     std::vector<CRowColInfo> m_rowInfo;
     std::vector<CRowColInfo> m_colInfo;
+    std::vector<std::unique_ptr<CScrollBar>> m_scrollBars; // the shared bars made so far
     int m_nTracking = 0;    // the bar being dragged (see HitTestBar), 0 when none
     int m_nTrackOffset = 0; // where in the bar the drag started
 };

@@ -35,6 +35,9 @@ public:
     // Own map first, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
+    // A view without a bar of its own in that direction, in a splitter pane: the splitter's
+    // shared bar of its column (SB_HORZ) or row (SB_VERT), when the splitter has one; else null.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     // Draws the view; pDC is prepared by OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;

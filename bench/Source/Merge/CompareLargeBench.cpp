@@ -5,8 +5,21 @@
 // or deleted; fixed seed). CompareSides with its reading (in a child process, so that its resident
 // memory is its own) is timed against "diff left right > /dev/null" on the same files in the same
 // run. Prints both times, their ratio (goal: at most 1.5x diff's) and both peak resident sizes.
+// Then the window figure: the 100,000-line pair opened in the file compare window of the started
+// program (offscreen; loading both files, the comparison, the alignment and the first paint of both
+// panes) against the same diff (goal: at most 3x).
 // Runs on its own: bin/bench_compare_large [runs of the small pair, default 3].
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "Merge/CMergeChildFrm.h"
+#include "Merge/CMergeDoc.h"
+#include "Merge/CMergeEditView.h"
 #include "Merge/LineCompare.h"
+#include "support/ProgramBenchHome.h"
+
+#include "ui/CMDIChildWnd.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +39,8 @@ extern char** environ;
 namespace
 {
 constexpr double kGoal = 1.5;
+constexpr double kWindowGoal = 3.0;
+double g_openSeconds = 0; // of the last OpenInWindow: up to the comparison's end, before the paint
 
 std::string ProgramLine(std::mt19937& random)
 {
@@ -153,6 +168,69 @@ Measure Time(long (*run)(const std::string&, const std::string&), const std::str
     return m;
 }
 
+// Opens the pair in the file compare window: loading, comparison, alignment and the first paint
+// of both panes; the seconds, -1 when it failed.
+double OpenInWindow(CTarvikApp& app, const std::string& left, const std::string& right)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CMainFrame* pMain = app.GetMainFrame();
+    if (!pMain->ShowMergeDoc(left.c_str(), right.c_str()))
+        return -1;
+    g_openSeconds = Seconds(start);
+    auto* pDoc = dynamic_cast<CMergeDoc*>(pMain->m_pMergeDoc);
+    auto* pFrame = pMain->MDIGetActive() ? dynamic_cast<CMergeChildFrm*>(pMain->MDIGetActive()) : nullptr;
+    if (!pDoc || !pFrame || pDoc->diffCount == 0)
+        return -1;
+    for (int nPane = 0; nPane < 2; ++nPane)
+    {
+        AFX_RENDERED_WINDOW image;
+        if (!pFrame->GetMergePane(nPane) || !AfxRenderWindow(pFrame->GetMergePane(nPane), image))
+            return -1;
+    }
+    const double seconds = Seconds(start);
+    pFrame->SendMessage(WM_CLOSE);
+    return pMain->m_pMergeDoc ? -1 : seconds;
+}
+
+bool MeasureWindow(const std::string& left, const std::string& right, int runs)
+{
+    const Measure theirs = Time(RunDiff, left, right, runs);
+    ProgramBenchHome home("tarvik-compare-large-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady() || theirs.seconds < 0)
+        return false;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    std::vector<double> times;
+    {
+        CTarvikApp app;
+        if (!app.InitInstance() || !app.GetMainFrame())
+            return false;
+        app.GetMainFrame()->MoveWindow(0, 0, 1280, 800);
+        for (int i = 0; i < runs; ++i)
+        {
+            const double seconds = OpenInWindow(app, left, right);
+            if (seconds < 0)
+                break;
+            times.push_back(seconds);
+            std::printf("  run %d: opened and compared %.3f s, painted %.3f s\n", i + 1, g_openSeconds,
+                        seconds - g_openSeconds);
+        }
+        app.GetMainFrame()->DestroyWindow();
+    }
+    if (static_cast<int>(times.size()) != runs)
+    {
+        std::printf("100,000 lines: the file compare window could not show the pair\n");
+        return false;
+    }
+    std::sort(times.begin(), times.end());
+    const double ours = times[times.size() / 2];
+    const double ratio = ours / theirs.seconds;
+    std::printf(
+        "100,000 lines in the file compare window (load, compare, align, first paint) %.3f s, diff %.3f s, "
+        "medians of %d; ratio %.2fx  (goal <= %.1fx: %s)\n",
+        ours, theirs.seconds, runs, ratio, kWindowGoal, ratio <= kWindowGoal ? "met" : "NOT MET");
+    return ratio <= kWindowGoal;
+}
+
 bool ComparePair(const char* label, const std::string& left, const std::string& right, int runs)
 {
     // diff first: what a user would run instead.
@@ -188,6 +266,7 @@ int main(int argc, char** argv)
     {
         ok = ComparePair("100,000 lines", files[0], files[1], runs);
         ok = ComparePair("about 100 MB", files[2], files[3], 1) && ok;
+        ok = MeasureWindow(files[0], files[1], runs) && ok;
     }
     else
     {

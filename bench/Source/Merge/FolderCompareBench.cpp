@@ -3,9 +3,21 @@
 // files each (text, about one in a hundred different, some on one side only, some binary; fixed
 // seed). The comparison of the folder compare document (DiffContext through ComparePair, as
 // CDirDoc::RunCompare runs it) is timed against "diff -rq left right > /dev/null" in the same run.
-// Prints both times and their ratio (goal: at most 1.5x diff's).
+// Prints both times and their ratio (goal: at most 1.5x diff's). Then the same comparison run into
+// the folder compare window of the started program (offscreen): CDirDoc::RunCompare with the list
+// filled (goal: at most 2x diff's).
 // Runs on its own: bin/bench_folder_compare [runs, default 3].
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "Merge/CDirDoc.h"
+#include "Merge/CDirView.h"
 #include "Merge/DiffContext.h"
+#include "support/ProgramBenchHome.h"
+
+#include "ui/CListCtrl.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/MessageBoxTestHooks.h"
+#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +38,8 @@ extern char** environ;
 namespace
 {
 constexpr double kGoal = 1.5;
+constexpr double kWindowGoal = 2.0;
+CDirDoc* g_pWindow = nullptr; // the folder compare window's document while it is measured
 constexpr int kFiles = 10000;
 
 bool Write(const std::string& path, const std::string& bytes)
@@ -100,6 +114,26 @@ bool RunCompare(const std::string& left, const std::string& right)
     return outcome == 1 && context.GetItemCount() == kFiles;
 }
 
+// RunCompare into the folder compare window: the comparison and the list filled.
+bool RunWindow(const std::string& left, const std::string& right)
+{
+    auto* pContext = new DiffContext(left.c_str(), right.c_str(), nullptr);
+    pContext->SetFilter("");
+    g_pWindow->SetContext(pContext);
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    const int outcome = g_pWindow->RunCompare();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    ::close(null);
+    CDirView* pView = g_pWindow->GetView();
+    // The start-up flags hide the one-sided files.
+    return outcome == 1 && pView && pView->GetListCtrl().GetItemCount() > kFiles * 9 / 10;
+}
+
 double Median(bool (*run)(const std::string&, const std::string&), const std::string& left,
               const std::string& right, int runs)
 {
@@ -113,6 +147,41 @@ double Median(bool (*run)(const std::string&, const std::string&), const std::st
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+// Opens the folder compare window in the started program and times RunCompare into it.
+bool MeasureWindow(const std::string& left, const std::string& right, double theirs, int runs)
+{
+    ProgramBenchHome home("tarvik-folder-compare-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
+    if (!home.IsReady())
+        return false;
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
+    bool ok = false;
+    {
+        CTarvikApp app;
+        CMainFrame* pMain = app.InitInstance() ? app.GetMainFrame() : nullptr;
+        if (pMain && app.OpenDirCompareTemplate() && pMain->MDIGetActive())
+        {
+            g_pWindow = dynamic_cast<CDirDoc*>(pMain->MDIGetActive()->GetActiveDocument());
+            const double window = g_pWindow ? Median(RunWindow, left, right, runs) : -1;
+            if (window > 0)
+            {
+                const double ratio = window / theirs;
+                std::printf("%d files a side: into the window with the list filled %.3f s, diff -rq %.3f s; "
+                            "ratio %.2fx  (goal <= %.1fx: %s)\n",
+                            kFiles, window, theirs, ratio, kWindowGoal,
+                            ratio <= kWindowGoal ? "met" : "NOT MET");
+                ok = ratio <= kWindowGoal;
+            }
+            else
+                std::printf("the comparison into the window failed\n");
+            g_pWindow = nullptr;
+        }
+        else
+            std::printf("the folder compare window could not be opened\n");
+        if (pMain)
+            pMain->DestroyWindow();
+    }
+    return ok;
 }
 } // namespace
 
@@ -139,6 +208,7 @@ int main(int argc, char** argv)
                         "(goal <= %.1fx: %s)\n",
                         kFiles, ours, theirs, runs, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
             ok = ratio <= kGoal;
+            ok = MeasureWindow(left, right, theirs, runs) && ok;
         }
         else
             std::printf("a comparison failed (diff %s, folder comparison %s)\n",

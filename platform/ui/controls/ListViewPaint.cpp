@@ -110,7 +110,10 @@ void ListViewControl::paintRow(CDC* dc, int i, LRESULT prepaint, const RECT& cli
     const Row& row = rows[static_cast<size_t>(i)];
     RECT bounds = {};
     ItemRect(i, LVIR_BOUNDS, bounds);
-    bounds.right = std::max(bounds.right, client.right);
+    // An owner-drawn row gets its own bounds (the columns' width), as the system's list gives it;
+    // the rows drawn here fill to the window's edge.
+    if (!(Style() & LVS_OWNERDRAWFIXED))
+        bounds.right = std::max(bounds.right, client.right);
     const bool focused = ::GetFocus() == Handle();
     const bool selected = ((row.state & LVIS_SELECTED) && (focused || (Style() & LVS_SHOWSELALWAYS))) ||
                           (row.state & LVIS_DROPHILITED);

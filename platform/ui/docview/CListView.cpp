@@ -19,3 +19,15 @@ CListCtrl& CListView::GetListCtrl() const
     // The list functions only send messages to the window, which this view is.
     return ControlAlias(m_listCtrl);
 }
+
+void CListView::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CListView::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM)
+        return CCtrlView::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (pResult)
+        *pResult = TRUE;
+    return TRUE;
+}

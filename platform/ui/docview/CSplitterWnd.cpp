@@ -9,6 +9,7 @@
 #include "ui/CFrameWnd.h"
 #include "ui/CPaintDC.h"
 #include "ui/CResourceManager.h"
+#include "ui/CScrollBar.h"
 #include "ui/CView.h"
 #include "ui/SystemMetrics.h"
 
@@ -18,6 +19,8 @@ IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
 ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_LBUTTONDOWN()
@@ -76,7 +79,7 @@ BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, U
         row.nMinSize = sizeMin.cy;
     for (CRowColInfo& col : m_colInfo)
         col.nMinSize = sizeMin.cx;
-    // The scroll-bar styles are the panes' business here: each view has its own bars.
+    // The scroll-bar styles ask for the shared bars, not for bars of the splitter's own window.
     m_bHasHScroll = (dwStyle & WS_HSCROLL) != 0;
     m_bHasVScroll = (dwStyle & WS_VSCROLL) != 0;
     const DWORD style =
@@ -84,7 +87,91 @@ BOOL CSplitterWnd::CreateCommon(CWnd* pParentWnd, SIZE sizeMin, DWORD dwStyle, U
     CRect rect;
     if (pParentWnd)
         pParentWnd->GetClientRect(&rect);
-    return CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, style, rect, pParentWnd, nID);
+    if (!CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, style, rect, pParentWnd, nID))
+        return FALSE;
+    ShowSharedScrollBars();
+    return TRUE;
+}
+
+// ---- Shared scroll bars ------------------------------------------------------------------------------
+
+BOOL CSplitterWnd::CreateScrollBarCtrl(DWORD dwStyle, UINT nID)
+{
+    auto* pBar = new CScrollBar;
+    if (!pBar->Create(dwStyle | WS_CHILD, CRect(0, 0, 1, 1), this, nID))
+    {
+        delete pBar;
+        return FALSE;
+    }
+    m_scrollBars.emplace_back(pBar);
+    return TRUE;
+}
+
+void CSplitterWnd::ShowSharedScrollBars()
+{
+    if (!m_hWnd)
+        return;
+    auto show = [&](BOOL bWanted, DWORD dwStyle, UINT nFirst, int nUsed)
+    {
+        for (int n = 0; n < kMaxPanes; ++n)
+        {
+            const UINT nID = nFirst + static_cast<UINT>(n);
+            HWND hBar = ::GetDlgItem(m_hWnd, static_cast<int>(nID));
+            const bool bShown = bWanted && n < nUsed;
+            if (!hBar && bShown && CreateScrollBarCtrl(dwStyle, nID))
+                hBar = ::GetDlgItem(m_hWnd, static_cast<int>(nID));
+            if (hBar)
+                ::ShowWindow(hBar, bShown ? SW_SHOWNA : SW_HIDE);
+        }
+    };
+    show(m_bHasHScroll, SBS_HORZ, AFX_IDW_HSCROLL_FIRST, m_nCols);
+    show(m_bHasVScroll, SBS_VERT, AFX_IDW_VSCROLL_FIRST, m_nRows);
+}
+
+void CSplitterWnd::SetScrollStyle(DWORD dwStyle)
+{
+    m_bHasHScroll = (dwStyle & WS_HSCROLL) != 0;
+    m_bHasVScroll = (dwStyle & WS_VSCROLL) != 0;
+    ShowSharedScrollBars();
+}
+
+DWORD CSplitterWnd::GetScrollStyle() const
+{
+    return (m_bHasHScroll ? WS_HSCROLL : 0) | (m_bHasVScroll ? WS_VSCROLL : 0);
+}
+
+void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    ForwardSharedScroll(WM_HSCROLL, nSBCode, nPos, pScrollBar);
+}
+
+void CSplitterWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    ForwardSharedScroll(WM_VSCROLL, nSBCode, nPos, pScrollBar);
+}
+
+void CSplitterWnd::ForwardSharedScroll(UINT message, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (!pScrollBar || !pScrollBar->GetSafeHwnd())
+        return;
+    const bool bHorizontal = message == WM_HSCROLL;
+    // A horizontal bar serves the panes of its column, a vertical one those of its row.
+    const int nLine =
+        pScrollBar->GetDlgCtrlID() - (bHorizontal ? AFX_IDW_HSCROLL_FIRST : AFX_IDW_VSCROLL_FIRST);
+    if (nLine < 0 || nLine >= (bHorizontal ? m_nCols : m_nRows))
+        return;
+    // Each pane sets the bar from its own scrolling; the panes after the first start from the
+    // same position.
+    const int nOldPos = pScrollBar->GetScrollPos();
+    const int nPanes = bHorizontal ? m_nRows : m_nCols;
+    for (int n = 0; n < nPanes; ++n)
+    {
+        if (CWnd* pPane = bHorizontal ? GetPane(n, nLine) : GetPane(nLine, n))
+            pPane->SendMessage(message, MAKEWPARAM(nSBCode, nPos),
+                               reinterpret_cast<LPARAM>(pScrollBar->GetSafeHwnd()));
+        if (n < nPanes - 1 && ::IsWindow(pScrollBar->GetSafeHwnd()))
+            pScrollBar->SetScrollPos(nOldPos, FALSE);
+    }
 }
 
 BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
@@ -253,6 +340,10 @@ void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
 void CSplitterWnd::GetInsideRect(CRect& rect) const
 {
     GetClientRect(&rect);
+    if (m_bHasVScroll)
+        rect.right = std::max(rect.left, rect.right - ::GetSystemMetrics(SM_CXVSCROLL));
+    if (m_bHasHScroll)
+        rect.bottom = std::max(rect.top, rect.bottom - ::GetSystemMetrics(SM_CYHSCROLL));
 }
 
 void CSplitterWnd::RecalcLayout()
@@ -287,7 +378,47 @@ void CSplitterWnd::RecalcLayout()
         }
         y += cy + m_cySplitterGap;
     }
+    LayoutScrollBars(inside);
     Invalidate(TRUE);
+}
+
+void CSplitterWnd::LayoutScrollBars(const CRect& inside)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (m_bHasHScroll)
+    {
+        int x = inside.left;
+        for (int col = 0; col < m_nCols; ++col)
+        {
+            const int cx = m_colInfo[static_cast<size_t>(col)].nCurSize;
+            // The last bar reaches to the corner the vertical bars leave.
+            const int right = col == m_nCols - 1 ? inside.right : x + cx;
+            if (HWND hBar = ::GetDlgItem(m_hWnd, AFX_IDW_HSCROLL_FIRST + col))
+            {
+                ::MoveWindow(hBar, x, inside.bottom, std::max(0, right - x), client.bottom - inside.bottom,
+                             TRUE);
+                ::ShowWindow(hBar, cx > 0 ? SW_SHOWNA : SW_HIDE);
+            }
+            x += cx + m_cxSplitterGap;
+        }
+    }
+    if (m_bHasVScroll)
+    {
+        int y = inside.top;
+        for (int row = 0; row < m_nRows; ++row)
+        {
+            const int cy = m_rowInfo[static_cast<size_t>(row)].nCurSize;
+            const int bottom = row == m_nRows - 1 ? inside.bottom : y + cy;
+            if (HWND hBar = ::GetDlgItem(m_hWnd, AFX_IDW_VSCROLL_FIRST + row))
+            {
+                ::MoveWindow(hBar, inside.right, y, client.right - inside.right, std::max(0, bottom - y),
+                             TRUE);
+                ::ShowWindow(hBar, cy > 0 ? SW_SHOWNA : SW_HIDE);
+            }
+            y += cy + m_cySplitterGap;
+        }
+    }
 }
 
 int CSplitterWnd::HitTestBar(CPoint pt) const
@@ -355,6 +486,7 @@ BOOL CSplitterWnd::SplitColumn(int cxBefore)
         GetPane(row, col)->SendMessage(WM_INITIALUPDATE);
     }
     m_colInfo[static_cast<size_t>(col - 1)].nIdealSize = cxBefore;
+    ShowSharedScrollBars();
     RecalcLayout();
     return TRUE;
 }
@@ -376,6 +508,7 @@ BOOL CSplitterWnd::SplitRow(int cyBefore)
         GetPane(row, col)->SendMessage(WM_INITIALUPDATE);
     }
     m_rowInfo[static_cast<size_t>(row - 1)].nIdealSize = cyBefore;
+    ShowSharedScrollBars();
     RecalcLayout();
     return TRUE;
 }
@@ -444,6 +577,7 @@ void CSplitterWnd::DeleteColumn(int colDelete)
     }
     m_colInfo.erase(m_colInfo.begin() + colDelete);
     --m_nCols;
+    ShowSharedScrollBars();
     RecalcLayout();
 }
 
@@ -462,6 +596,7 @@ void CSplitterWnd::DeleteRow(int rowDelete)
     }
     m_rowInfo.erase(m_rowInfo.begin() + rowDelete);
     --m_nRows;
+    ShowSharedScrollBars();
     RecalcLayout();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/CDocument.h"
 #include "ui/CFrameWnd.h"
 #include "ui/CPaintDC.h"
+#include "ui/CScrollBar.h"
 #include "ui/CSplitterWnd.h"
 #include "core/AfxRes.h"
 
@@ -169,4 +170,22 @@ void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
 {
     CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
     pCmdUI->Enable(pSplitter && pSplitter->GetRowCount() * pSplitter->GetColumnCount() > 1);
+}
+
+CScrollBar* CView::GetScrollBarCtrl(int nBar) const
+{
+    const DWORD dwStyle = GetStyle();
+    if ((nBar == SB_VERT && (dwStyle & WS_VSCROLL)) || (nBar == SB_HORZ && (dwStyle & WS_HSCROLL)))
+        return nullptr; // bars of its own
+    const HWND hParent = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
+    if (!hParent || !dynamic_cast<CSplitterWnd*>(CWnd::FromHandlePermanent(hParent)))
+        return nullptr;
+    const int nID = GetDlgCtrlID();
+    if (nID < AFX_IDW_PANE_FIRST || nID > AFX_IDW_PANE_LAST)
+        return nullptr;
+    const int nPane = nID - AFX_IDW_PANE_FIRST;
+    const int nBarId =
+        nBar == SB_HORZ ? AFX_IDW_HSCROLL_FIRST + nPane % 16 : AFX_IDW_VSCROLL_FIRST + nPane / 16;
+    const HWND hBar = ::GetDlgItem(hParent, nBarId);
+    return hBar ? dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(hBar)) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "ui/CDC.h"
 #include "ui/CFont.h"
 #include "ui/CRgn.h"
+#include "ui/CScrollBar.h"
 #include "ui/window/UiThread_p.h"
 
 #include <cstdlib>
@@ -600,24 +601,47 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 
 // ---- Scroll bars -------------------------------------------------------------------------------------
 
+// A window's SB_HORZ or SB_VERT bar, or the scroll-bar control that stands for it (the shared bar
+// of a splitter pane, GetScrollBarCtrl): the window and bar code the system's functions take.
+namespace
+{
+struct ScrollTarget
+{
+    HWND hWnd;
+    int nBar;
+};
+
+ScrollTarget scrollTarget(const CWnd* pWnd, int nBar)
+{
+    if (nBar == SB_HORZ || nBar == SB_VERT)
+        if (CScrollBar* pBar = pWnd->GetScrollBarCtrl(nBar); pBar && pBar->GetSafeHwnd())
+            return {pBar->GetSafeHwnd(), SB_CTL};
+    return {pWnd->m_hWnd, nBar};
+}
+} // namespace
+
 int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
 {
-    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    return ::SetScrollPos(target.hWnd, target.nBar, nPos, bRedraw);
 }
 
 int CWnd::GetScrollPos(int nBar) const
 {
-    return ::GetScrollPos(m_hWnd, nBar);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    return ::GetScrollPos(target.hWnd, target.nBar);
 }
 
 void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 {
-    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    ::SetScrollRange(target.hWnd, target.nBar, nMinPos, nMaxPos, bRedraw);
 }
 
 void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
 {
-    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    ::GetScrollRange(target.hWnd, target.nBar, lpMinPos, lpMaxPos);
 }
 
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
@@ -627,6 +651,12 @@ void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
 
 void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable)
 {
+    if (CScrollBar* pBar = nBar == SB_HORZ || nBar == SB_VERT ? GetScrollBarCtrl(nBar) : nullptr;
+        pBar && pBar->GetSafeHwnd())
+    {
+        pBar->EnableWindow(bEnable);
+        return;
+    }
     // MFC shows a disabled bar, never hides it, when there is nothing to scroll.
     ::EnableScrollBar(m_hWnd, static_cast<UINT>(nBar), bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
     if (bEnable)
@@ -642,7 +672,9 @@ BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
     if (!lpScrollInfo)
         return FALSE;
-    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    ::SetScrollInfo(target.hWnd, target.nBar, lpScrollInfo, bRedraw);
     return TRUE;
 }
 
@@ -652,7 +684,8 @@ BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
         return FALSE;
     lpScrollInfo->cbSize = sizeof(SCROLLINFO);
     lpScrollInfo->fMask = nMask;
-    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+    const ScrollTarget target = scrollTarget(this, nBar);
+    return ::GetScrollInfo(target.hWnd, target.nBar, lpScrollInfo);
 }
 
 int CWnd::GetScrollLimit(int nBar)

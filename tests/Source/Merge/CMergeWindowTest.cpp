@@ -8,11 +8,16 @@
 #include "Merge/CMergeChildFrm.h"
 #include "Merge/CMergeDoc.h"
 #include "Merge/CMergeEditView.h"
+#include "Merge/CMergeSplitterWndEx.h"
+#include "ProbeCmdUI.h"
 #include "Source/MainFrameTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "core/CCmdUI.h"
+#include "core/AfxRes.h"
+#include "ui/CScrollBar.h"
 #include "ui/CommonDialogTestHooks.h"
+#include "ui/UiTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +30,6 @@ namespace
 {
 using tarvik::test::MakeTempFolder;
 using tarvik::test::WriteFile;
-
-// Reads the enabled state a command's update handler gives.
-class ProbeCmdUI : public CCmdUI
-{
-public:
-    explicit ProbeCmdUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn = TRUE) override { m_bEnabled = bOn; }
-    void SetText(LPCTSTR lpszText) override { m_strText = lpszText; }
-    BOOL m_bEnabled = FALSE;
-    CString m_strText;
-};
 
 class CMergeWindowTest : public StartedProgramTest
 {
@@ -214,6 +208,7 @@ TEST_F(CMergeWindowTest, TheFrameKeepsHalvesAndItsHeader)
     m_pFrame->splitter.GetColumnInfo(0, cxCur, cxMin);
     EXPECT_EQ(cxCur, client.Width() / 2);
     m_pFrame->SetPaneHeader(0, pDoc->leftPath);
+    AfxPumpTestEvents(0); // the idle message the new frame posted does not reach the header
     EXPECT_EQ(m_pFrame->GetPaneHeader(0), pDoc->leftPath);
 }
 
@@ -280,4 +275,149 @@ TEST_F(CMergeWindowTest, TheOtherPaneFollowsAVerticalScrollToTheSamePlace)
     pLeft->SyncSiblingScroll(TRUE);
     EXPECT_EQ(pRight->GetTopLine(), 40);
     EXPECT_EQ(pRight->GetOffsetChar(), pLeft->GetOffsetChar());
+}
+
+TEST_F(CMergeWindowTest, TheAltKeysOfTheToolTipsStepAndCopy)
+{
+    CMergeDoc* pDoc = Open("1\n2\n3\nx\n5\n6\n7\ny\n9\n", "1\n2\n3\nX\n5\n6\n7\nY\n9\n");
+    ASSERT_NE(pDoc, nullptr);
+    CMergeEditView* pLeft = m_pFrame->GetMergePane(0);
+    pLeft->SetFocus();
+    pLeft->SetCursorPos(CPoint(0, 0));
+    const struct
+    {
+        const char* key;
+        int selected;
+        int diffs;
+    } steps[] = {
+        {"Alt+Down", 0, 2},   {"Alt+Down", 1, 2}, {"Alt+Up", 0, 2},
+        {"Alt+End", 1, 2},    {"Alt+Home", 0, 2}, {"Alt+Return", 0, 2},
+        {"Alt+Right", -1, 1}, {"Alt+Down", 0, 1}, {"Alt+Left", -1, 0},
+    };
+    for (const auto& step : steps)
+    {
+        ASSERT_TRUE(AfxTestKeyPress(pLeft, step.key)) << step.key;
+        EXPECT_EQ(pDoc->diffCount, step.diffs) << step.key;
+        if (step.selected >= 0)
+            EXPECT_EQ(pDoc->GetSelectedDiff(), step.selected) << step.key;
+    }
+    EXPECT_EQ(std::string(pDoc->rightBuffer.GetLineText(3), 1), "x") << "Alt+Right copied left to right";
+    EXPECT_EQ(std::string(pDoc->leftBuffer.GetLineText(7), 1), "Y") << "Alt+Left copied right to left";
+    pDoc->leftBuffer.SetModified(FALSE);
+    pDoc->rightBuffer.SetModified(FALSE);
+}
+
+TEST_F(CMergeWindowTest, ATypedWordIsOneStepOfTheEditOrder)
+{
+    CMergeDoc* pDoc = Open("abc\nx\n", "abc\ny\n");
+    ASSERT_NE(pDoc, nullptr);
+    CMergeEditView* pLeft = m_pFrame->GetMergePane(0);
+    CMergeEditView* pRight = m_pFrame->GetMergePane(1);
+    pLeft->SetCursorPos(CPoint(0, 0));
+    for (char c : std::string("hello"))
+        pLeft->SendMessage(WM_CHAR, static_cast<WPARAM>(c), 1);
+    EXPECT_EQ(pDoc->editOrder.size(), 1u) << "the letters undo together, so they count once";
+    pRight->SetCursorPos(CPoint(0, 0));
+    pRight->InsertText("z");
+    ASSERT_EQ(pDoc->editOrder.size(), 2u);
+    pLeft->SendMessage(WM_COMMAND, 57643, 0);
+    EXPECT_EQ(std::string(pDoc->rightBuffer.GetLineText(0), 3), "abc");
+    pRight->SendMessage(WM_COMMAND, 57643, 0);
+    EXPECT_EQ(std::string(pDoc->leftBuffer.GetLineText(0), 3), "abc");
+    EXPECT_EQ(pDoc->editPos, pDoc->editOrder.begin());
+    EXPECT_FALSE(Enabled(pLeft, 57643)) << "nothing is left to undo";
+    pLeft->SendMessage(WM_COMMAND, 57644, 0);
+    EXPECT_EQ(std::string(pDoc->leftBuffer.GetLineText(0), 8), "helloabc");
+    pDoc->leftBuffer.SetModified(FALSE);
+    pDoc->rightBuffer.SetModified(FALSE);
+}
+
+TEST_F(CMergeWindowTest, CopyAllEndsWhenAFinalLineEndDifferenceSurvives)
+{
+    CMergeDoc* pDoc = Open("a\nb\nc", "A\nb\nc\n");
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_GT(pDoc->diffCount, 0);
+    m_pFrame->GetMergePane(0)->SendMessage(WM_COMMAND, CMergeEditView::kAllRight, 0);
+    EXPECT_EQ(std::string(pDoc->rightBuffer.GetLineText(0), 1), "a");
+    EXPECT_LE(pDoc->diffCount, 1) << "the command returned: a pass that changes nothing ends it";
+    pDoc->leftBuffer.SetModified(FALSE);
+    pDoc->rightBuffer.SetModified(FALSE);
+}
+
+TEST_F(CMergeWindowTest, ThePanesShareTheSplittersScrollBarsAndScrollToTheSameRelativePlace)
+{
+    std::string left, right;
+    for (int i = 0; i < 100; ++i)
+    {
+        left += std::string(100, 'a') + "\n";
+        right += (i == 50 ? std::string("changed") : std::string(400, 'b')) + "\n";
+    }
+    CMergeDoc* pDoc = Open(left, right);
+    ASSERT_NE(pDoc, nullptr);
+    m_pFrame->ShowWindow(SW_SHOWNORMAL);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 800, 500, SWP_NOZORDER | SWP_NOMOVE);
+    CMergeEditView* pLeft = m_pFrame->GetMergePane(0);
+    CMergeEditView* pRight = m_pFrame->GetMergePane(1);
+    EXPECT_EQ(m_pFrame->splitter.GetScrollStyle(), DWORD(WS_HSCROLL | WS_VSCROLL));
+    CScrollBar* pLeftBar = pLeft->GetScrollBarCtrl(SB_HORZ);
+    CScrollBar* pRightBar = pRight->GetScrollBarCtrl(SB_HORZ);
+    ASSERT_NE(pLeftBar, nullptr);
+    ASSERT_NE(pRightBar, nullptr);
+    EXPECT_EQ(pLeftBar->GetDlgCtrlID(), AFX_IDW_HSCROLL_FIRST);
+    EXPECT_EQ(pRightBar->GetDlgCtrlID(), AFX_IDW_HSCROLL_FIRST + 1);
+    EXPECT_EQ(pLeft->GetScrollBarCtrl(SB_VERT), pRight->GetScrollBarCtrl(SB_VERT)) << "one bar for the row";
+    CRect rcBar, rcPane;
+    pRightBar->GetWindowRect(&rcBar);
+    pRight->GetWindowRect(&rcPane);
+    EXPECT_EQ(rcBar.top, rcPane.bottom) << "under its column";
+    EXPECT_EQ(rcBar.left, rcPane.left);
+
+    const int nRightLimit = pRightBar->GetScrollLimit();
+    const int nLeftLimit = pLeftBar->GetScrollLimit();
+    ASSERT_GT(nRightLimit, nLeftLimit);
+    ASSERT_GT(nLeftLimit, 0);
+    // The user drags the right pane's bar to its end.
+    pRightBar->SetScrollPos(nRightLimit);
+    m_pFrame->splitter.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nRightLimit),
+                                   reinterpret_cast<LPARAM>(pRightBar->GetSafeHwnd()));
+    EXPECT_EQ(pRight->GetOffsetChar(), nRightLimit);
+    EXPECT_EQ(pLeftBar->GetScrollPos(), nLeftLimit) << "the left pane at its end too";
+    EXPECT_EQ(pLeft->GetOffsetChar(), nLeftLimit);
+    pRightBar->SetScrollPos(nRightLimit / 2);
+    m_pFrame->splitter.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nRightLimit / 2),
+                                   reinterpret_cast<LPARAM>(pRightBar->GetSafeHwnd()));
+    EXPECT_EQ(pLeft->GetOffsetChar(),
+              CMergeSplitterWndEx::FollowingPosition(nRightLimit / 2, nRightLimit, nLeftLimit));
+    EXPECT_EQ(CMergeSplitterWndEx::FollowingPosition(5, 10, 3), 2) << "rounded to the nearest";
+}
+
+TEST_F(CMergeWindowTest, TheHeaderFollowsADraggedBarAndTheWindowSettingsRoundTrip)
+{
+    m_app.WriteProfileInt("Settings", "LeftMax", 0);
+    CMergeDoc* pDoc = Open("a\n", "b\n");
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_FALSE(m_pFrame->IsZoomed()) << "\"LeftMax\" 0 opens the window normal";
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 800, 500, SWP_NOZORDER | SWP_NOMOVE);
+    m_pFrame->splitter.SetColumnInfo(0, 250, 10);
+    m_pFrame->splitter.RecalcLayout();
+    // The header timer fires every quarter of a second.
+    EXPECT_LE(CMergeChildFrm::kHeaderPeriod, 250u);
+    m_pFrame->SendMessage(WM_TIMER, CMergeChildFrm::kHeaderTimer, 0);
+    UINT nID = 0, nStyle = 0;
+    int cxWidth = 0;
+    m_pFrame->headerBar.GetPaneInfo(0, nID, nStyle, cxWidth);
+    EXPECT_EQ(cxWidth, 249) << "the header takes the dragged width";
+
+    m_pFrame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(780, 480));
+    int cxCur = 0, cxMin = 0;
+    m_pFrame->splitter.GetColumnInfo(0, cxCur, cxMin);
+    CRect client;
+    m_pFrame->GetClientRect(&client);
+    EXPECT_EQ(cxCur, client.Width() / 2) << "a resize makes both halves again";
+
+    CRect rcLeft;
+    m_pFrame->GetMergePane(0)->GetWindowRect(&rcLeft);
+    m_pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.GetProfileInt("Settings", "WLeft", 0), static_cast<UINT>(rcLeft.Width()));
+    EXPECT_EQ(m_app.GetProfileInt("Settings", "LeftMax", 7), 0u);
 }

@@ -7,7 +7,11 @@
 #include "ui/CFrameWnd.h"
 #include "ui/CListCtrl.h"
 #include "ui/CListView.h"
+#include "ui/UiTestHooks.h"
 #include "ui/WinListView.h"
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -36,6 +40,24 @@ IMPLEMENT_DYNCREATE(CReportListView, CListView)
 BEGIN_MESSAGE_MAP(CReportListView, CListView)
 ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
 END_MESSAGE_MAP()
+// An owner-drawn report view that notes the rows it is asked to draw.
+class COwnerDrawListView : public CListView
+{
+    DECLARE_DYNCREATE(COwnerDrawListView)
+public:
+    std::vector<std::pair<UINT, CRect>> m_drawn; // row and rectangle
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.style |= LVS_REPORT | LVS_OWNERDRAWFIXED;
+        return CListView::PreCreateWindow(cs);
+    }
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override
+    {
+        m_drawn.emplace_back(lpDrawItemStruct->itemID, CRect(lpDrawItemStruct->rcItem));
+    }
+};
+IMPLEMENT_DYNCREATE(COwnerDrawListView, CListView)
 } // namespace
 
 TEST_F(UiTest, AListViewIsItsListControlInTheStylesItAsksFor)
@@ -65,5 +87,31 @@ TEST_F(UiTest, AListViewIsItsListControlInTheStylesItAsksFor)
     const int nBefore = pView->m_nItemChanges;
     EXPECT_TRUE(list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED));
     EXPECT_GT(pView->m_nItemChanges, nBefore);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(UiTest, AnOwnerDrawnListViewDrawsItsRowsInTheColumnsBounds)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(COwnerDrawListView);
+    auto* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "List", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, nullptr,
+                               0, &context));
+    pFrame->InitialUpdateFrame(nullptr, TRUE);
+    auto* pView = dynamic_cast<COwnerDrawListView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    CListCtrl& list = pView->GetListCtrl();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Size", LVCFMT_LEFT, 50);
+    list.InsertItem(0, "one");
+    list.InsertItem(1, "two");
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(pView, image));
+    ASSERT_EQ(pView->m_drawn.size(), 2u) << "the frame hands each row back to the view";
+    EXPECT_EQ(pView->m_drawn[1].first, 1u);
+    CRect row;
+    list.GetItemRect(1, &row, LVIR_BOUNDS);
+    EXPECT_EQ(pView->m_drawn[1].second, row);
+    EXPECT_EQ(row.Width(), 150) << "the columns' width, not the window's";
     pFrame->DestroyWindow();
 }

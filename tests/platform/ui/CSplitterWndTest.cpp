@@ -6,7 +6,9 @@
 
 #include "ui/CCreateContext.h"
 #include "ui/CFrameWnd.h"
+#include "ui/CScrollBar.h"
 #include "ui/CSplitterWnd.h"
+#include "ui/SystemMetrics.h"
 
 namespace
 {
@@ -24,6 +26,42 @@ public:
             return FALSE;
         return m_split.CreateView(0, 0, RUNTIME_CLASS(CNoteView), CSize(100, 0), pContext) &&
                m_split.CreateView(0, 1, RUNTIME_CLASS(CNoteView), CSize(0, 0), pContext);
+    }
+};
+
+// A view that notes the horizontal scrolls it is told of.
+class CScrollNoteView : public CNoteView
+{
+    DECLARE_DYNCREATE(CScrollNoteView)
+public:
+    std::vector<UINT> m_scrolls; // the codes
+    HWND m_hLastBar = nullptr;
+    afx_msg void OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
+    {
+        m_scrolls.push_back(nSBCode);
+        m_hLastBar = pScrollBar ? pScrollBar->GetSafeHwnd() : nullptr;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CScrollNoteView, CNoteView)
+BEGIN_MESSAGE_MAP(CScrollNoteView, CNoteView)
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+// A frame with a 2 x 2 static splitter that has shared scroll bars.
+class CScrollSplitFrame : public CFrameWnd
+{
+public:
+    CSplitterWnd m_split;
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) override
+    {
+        if (!m_split.CreateStatic(this, 2, 2, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL))
+            return FALSE;
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col)
+                if (!m_split.CreateView(row, col, RUNTIME_CLASS(CScrollNoteView), CSize(150, 100), pContext))
+                    return FALSE;
+        return TRUE;
     }
 };
 
@@ -203,4 +241,59 @@ TEST_F(SplitterTest, WindowSplitAndThePaneKeysWorkFromTheView)
     AfxPumpTestEvents(10);
     EXPECT_EQ(split.GetColumnCount(), 1);
     EXPECT_EQ(split.GetPane(0, 0), pFirst);
+}
+
+TEST_F(SplitterTest, SharedScrollBarsLieUnderTheColumnsAndBesideTheRowsAndServeTheirPanes)
+{
+    m_pDoc = new CNoteDoc;
+    CCreateContext context;
+    context.m_pCurrentDoc = m_pDoc;
+    auto* pFrame = new CScrollSplitFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, "Split", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr,
+                               0, &context));
+    pFrame->InitialUpdateFrame(m_pDoc, TRUE);
+    CSplitterWnd& split = pFrame->m_split;
+    split.RecalcLayout();
+    EXPECT_EQ(split.GetScrollStyle(), DWORD(WS_HSCROLL | WS_VSCROLL));
+    auto* pBottomRight = dynamic_cast<CScrollNoteView*>(split.GetPane(1, 1));
+    auto* pTopRight = dynamic_cast<CScrollNoteView*>(split.GetPane(0, 1));
+    auto* pTopLeft = dynamic_cast<CScrollNoteView*>(split.GetPane(0, 0));
+    ASSERT_TRUE(pBottomRight && pTopRight && pTopLeft);
+    CScrollBar* pColumnBar = pBottomRight->GetScrollBarCtrl(SB_HORZ);
+    ASSERT_NE(pColumnBar, nullptr);
+    EXPECT_EQ(pColumnBar->GetDlgCtrlID(), AFX_IDW_HSCROLL_FIRST + 1);
+    EXPECT_EQ(pTopRight->GetScrollBarCtrl(SB_HORZ), pColumnBar) << "one bar per column";
+    EXPECT_EQ(pTopLeft->GetScrollBarCtrl(SB_VERT)->GetDlgCtrlID(), AFX_IDW_VSCROLL_FIRST);
+    EXPECT_EQ(pBottomRight->GetScrollBarCtrl(SB_VERT)->GetDlgCtrlID(), AFX_IDW_VSCROLL_FIRST + 1);
+
+    CRect client, bar, pane;
+    split.GetClientRect(&client);
+    bar = RectIn(pColumnBar, &split);
+    pane = RectIn(pBottomRight, &split);
+    EXPECT_EQ(bar.bottom, client.bottom);
+    EXPECT_EQ(bar.Height(), GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(bar.top, pane.bottom);
+    EXPECT_EQ(bar.left, pane.left);
+    const CRect side = RectIn(pBottomRight->GetScrollBarCtrl(SB_VERT), &split);
+    EXPECT_EQ(side.right, client.right);
+    EXPECT_EQ(side.left, pane.right);
+
+    // A pane's scroll state lives in its shared bar; the bar's scroll reaches its column's panes.
+    SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 40, 0};
+    ASSERT_TRUE(pTopRight->SetScrollInfo(SB_HORZ, &si));
+    EXPECT_EQ(pColumnBar->GetScrollPos(), 40);
+    EXPECT_EQ(pBottomRight->GetScrollPos(SB_HORZ), 40);
+    EXPECT_EQ(pTopRight->GetScrollLimit(SB_HORZ), 90);
+    split.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                      reinterpret_cast<LPARAM>(pColumnBar->GetSafeHwnd()));
+    EXPECT_EQ(pTopRight->m_scrolls, std::vector<UINT>{SB_LINEDOWN});
+    EXPECT_EQ(pBottomRight->m_scrolls, std::vector<UINT>{SB_LINEDOWN});
+    EXPECT_EQ(pBottomRight->m_hLastBar, pColumnBar->GetSafeHwnd());
+    EXPECT_TRUE(pTopLeft->m_scrolls.empty());
+
+    split.SetScrollStyle(0);
+    split.RecalcLayout();
+    EXPECT_FALSE(pColumnBar->IsWindowVisible());
+    EXPECT_EQ(RectIn(pBottomRight, &split).bottom, client.bottom) << "without bars the panes take the room";
+    pFrame->DestroyWindow();
 }
