@@ -3,7 +3,8 @@
 // Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the DBA
 // toolbox of the node's server (8773), the compile errors (1153), a trigger's source (1154) and
 // the publishing of a MySQL or SQL Server table to Oracle (1147); the
-// forum (32979) with its notice once per run and the FTP access (8823); and the frame's
+// forum (32979) with its notice once per run, the FTP access (8823) and the tutorial window
+// (32982); and the frame's
 // status-pane service.
 #include "CMainFrame.h"
 
@@ -12,6 +13,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/ATutorial.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -187,4 +189,10 @@ void CMainFrame::SetStatusPaneText(int nPane, const CString& text)
     m_wndStatusBar.SetPaneText(nPane, text);
     m_wndStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     m_wndStatusBar.UpdateWindow();
+}
+
+void CMainFrame::OnTutorial()
+{
+    ATutorial dialog;
+    dialog.DoModal();
 }
