@@ -10,6 +10,7 @@
 #include "Registry/ARegistry.h"
 
 #include "core/StringTable.h"
+#include "core/UrlPaths.h"
 #include "core/WinTime.h"
 
 #include <cstdio>
@@ -112,26 +113,6 @@ CString rightTrimmed(CString text)
 CString lineName(const CString& line)
 {
     return rightTrimmed(line.Mid(11, 18));
-}
-
-// A path as a file URL: characters other than letters, digits and "-._~/" percent-encoded.
-CString fileUrl(const CString& path)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    CString url = "file://";
-    for (int i = 0; i < path.GetLength(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(path[i]);
-        if (isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
-            url += static_cast<char>(c);
-        else
-        {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
 }
 
 // Closes the file when it goes.
@@ -305,6 +286,7 @@ void ATutorial::LoadIndex()
         util.SetCursor(IDC_ARROW);
         if (util.AskQuestionById(kCreateQuestion) != IDYES)
         {
+            m_list.FlushCacheItem(-2); // every row asks again
             m_list.RedrawItems(0, kListRows - 1);
             showReady();
             return;
@@ -362,6 +344,7 @@ void ATutorial::LoadIndex()
         ++m_nRows;
     }
     ShowWindow(SW_SHOW);
+    m_list.FlushCacheItem(-2); // every row asks again
     m_list.RedrawItems(0, kListRows - 1);
     showReady();
     util.SetCursor(IDC_ARROW);
@@ -786,7 +769,7 @@ void ATutorial::OnStart()
     setStatusById(kStarting);
     CString page;
     page.Format("%s/%s_viewlet.html", m_strFolder.GetString(), name.GetString());
-    CHyperLink::OpenURL(fileUrl(page), SW_SHOWNORMAL);
+    CHyperLink::OpenURL("file://" + AfxEncodeUrlPath(page), SW_SHOWNORMAL);
     showReady();
 }
 

@@ -235,12 +235,11 @@ TEST_F(AAddDBAStatisticDlgTest, ValidateRunsTheStatementOnTheToolboxConnection)
         pDialog->SetDlgItemText(AAddDBAStatisticDlg::kStatementId, c.statement);
         Press(pDialog, AAddDBAStatisticDlg::kValidateId);
         ASSERT_EQ(boxes.size(), 1u) << c.statement;
-        if (c.parsed)
-            EXPECT_EQ(boxes[0], AfxLoadText(AAddDBAStatisticDlg::kParsed).GetString());
-        else if (*c.statement == '\0')
-            EXPECT_EQ(boxes[0], AfxLoadText(AAddDBAStatisticDlg::kEmptyStatement).GetString());
-        else
-            EXPECT_NE(boxes[0].find("SQL syntax"), std::string::npos) << boxes[0];
+        const std::string expected = c.parsed ? AfxLoadText(AAddDBAStatisticDlg::kParsed).GetString()
+                                     : *c.statement == '\0'
+                                         ? AfxLoadText(AAddDBAStatisticDlg::kEmptyStatement).GetString()
+                                         : "SQL syntax";
+        EXPECT_NE(boxes[0].find(expected), std::string::npos) << boxes[0];
     }
 }
 

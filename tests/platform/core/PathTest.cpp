@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the shell-style path helpers and _splitpath/_makepath on '/' paths.
+// Tests of the shell-style path helpers and _splitpath/_makepath on '/' paths, and of paths in URLs.
+#include "core/UrlPaths.h"
 #include "core/WinFile.h"
 #include "core/WinPath.h"
 #include "support/TestSupport.h"
@@ -155,4 +156,12 @@ TEST(PathTest, SplitAndMakePath)
     _makepath(joined, "C:", "/opt/tarvik", "sites", "dat"); // adds the '/' and the '.'; no drives
     EXPECT_STREQ(joined, "/opt/tarvik/sites.dat");
     _splitpath("/opt/x.y", nullptr, nullptr, nullptr, nullptr); // every part optional
+}
+
+TEST(PathTest, AUrlPathKeepsOnlyTheCharactersAPathMayShow)
+{
+    EXPECT_STREQ(AfxEncodeUrlPath("/home/u/My tours/a-b_c.~1/intro_viewlet.html"),
+                 "/home/u/My%20tours/a-b_c.~1/intro_viewlet.html");
+    EXPECT_STREQ(AfxEncodeUrlPath("100%?#&x\\y\xC3\xA4"), "100%25%3F%23%26x%5Cy%C3%A4");
+    EXPECT_STREQ(AfxEncodeUrlPath(""), "");
 }
