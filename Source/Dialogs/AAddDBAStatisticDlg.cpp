@@ -102,11 +102,14 @@ BOOL AAddDBAStatisticDlg::ValidateStatement()
         AUtil().ShowInformationById(kInvalidKind);
         return FALSE;
     }
-    // The cursor shows the server's error itself.
+    // The server's error of a failing statement is shown once, as the cursor words it.
     AStatementRunner runner(m_pConnection, statement, 0);
-    runner.SetShowErrors(TRUE);
     if (runner.Execute() != AStatementRunner::kDone)
+    {
+        if (!runner.GetError().IsEmpty())
+            AUtil().ShowError(runner.GetError());
         return FALSE;
+    }
     AUtil().ShowInformationById(kParsed);
     return TRUE;
 }
@@ -167,7 +170,12 @@ BOOL AAddDBAStatisticDlg::storeRow(const CString& kind, const CString& title, co
     if (bStored)
         bStored = cursor.ExecDML("COMMIT") == 0;
     if (!bStored)
+    {
+        // Nothing of the save stays, and the user learns why even with the output bar hidden.
+        const CString error = cursor.GetLastError();
         cursor.ExecDML("ROLLBACK");
+        AUtil().ShowError(error);
+    }
     connection.disconnect();
     return bStored;
 }

@@ -14,6 +14,7 @@
 #include "core/WinTime.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 IMPLEMENT_DYNAMIC(ATutorial, ADialog)
@@ -83,9 +84,10 @@ const DWORD kHelpIds[] = {ATutorial::IDD,
                           0,
                           0};
 
-// The next line of the file with its line feed, at most ATutorial::kMaxLine bytes of it (the
-// rest of a longer line is passed over); FALSE at the end of the file.
-BOOL readLine(FILE* pFile, CString& line)
+// The next line of the file with its line feed; FALSE at the end of the file. Lines are shown
+// with ATutorial::kMaxLine bytes at most (bWhole FALSE: the rest of a longer line is passed over);
+// an index that is copied keeps them whole.
+BOOL readLine(FILE* pFile, CString& line, BOOL bWhole = FALSE)
 {
     std::string text;
     int c = 0;
@@ -97,7 +99,7 @@ BOOL readLine(FILE* pFile, CString& line)
     }
     if (text.empty())
         return FALSE;
-    if (text.size() > static_cast<size_t>(ATutorial::kMaxLine))
+    if (!bWhole && text.size() > static_cast<size_t>(ATutorial::kMaxLine))
         text.resize(ATutorial::kMaxLine);
     line = CString(text.data(), static_cast<int>(text.size()));
     return TRUE;
@@ -476,9 +478,30 @@ void ATutorial::TutorialFiles(const CString& name, CString files[3])
     files[2].Format("%s_viewlet.html", name.GetString());
 }
 
+BOOL ATutorial::copyIndex(const std::function<BOOL(int nLine, CString& line)>& edit)
+{
+    FILE* pIndex = m_strIndexPath.IsEmpty() ? nullptr : fopen(m_strIndexPath, "rb");
+    FileCloser indexCloser{pIndex};
+    FILE* pNew = pIndex ? fopen(m_strNewIndexPath, "wb") : nullptr;
+    if (!pNew)
+        return FALSE;
+    BOOL bWritten = TRUE;
+    {
+        FileCloser newCloser{pNew};
+        CString line;
+        for (int n = 0; readLine(pIndex, line, TRUE); ++n)
+            if (edit(n, line) && fputs(line, pNew) < 0)
+                bWritten = FALSE;
+        if (fflush(pNew) != 0)
+            bWritten = FALSE;
+    }
+    if (!bWritten)
+        remove(m_strNewIndexPath);
+    return bWritten;
+}
+
 BOOL ATutorial::InstallTutorial(const CString& name, const CString files[3], int nRow)
 {
-    AUtil util;
     CString failed;
     failed.Format(AfxLoadText(kDownloadFailed), files[0].GetString());
     DeleteTutorialFiles(name);
@@ -488,37 +511,22 @@ BOOL ATutorial::InstallTutorial(const CString& name, const CString files[3], int
         from.Format("%s/%sBAK", m_strFolder.GetString(), files[i].GetString());
         if (rename(from, folderFile(files[i])) != 0)
         {
-            util.ShowError(failed);
+            AUtil().ShowError(failed);
             return FALSE;
         }
     }
-    FILE* pIndex = fopen(m_strIndexPath, "rb");
-    FILE* pNew = pIndex ? fopen(m_strNewIndexPath, "wb") : nullptr;
-    FileCloser indexCloser{pIndex};
-    if (!pNew)
-    {
-        util.ShowError(failed);
-        return FALSE;
-    }
     SYSTEMTIME now = {};
     GetSystemTime(&now);
-    BOOL bWritten = TRUE;
-    {
-        FileCloser newCloser{pNew};
-        CString line;
-        for (int n = 0; readLine(pIndex, line); ++n)
+    const BOOL bCopied = copyIndex(
+        [&](int nLine, CString& line)
         {
-            const CString text = n == nRow ? StampInstalled(line, now.wYear, now.wMonth, now.wDay) : line;
-            if (fputs(text, pNew) < 0)
-                bWritten = FALSE;
-        }
-        if (fflush(pNew) != 0)
-            bWritten = FALSE;
-    }
-    if (!bWritten)
+            if (nLine == nRow)
+                line = StampInstalled(line, now.wYear, now.wMonth, now.wDay);
+            return TRUE;
+        });
+    if (!bCopied)
     {
-        remove(m_strNewIndexPath);
-        util.ShowError(failed);
+        AUtil().ShowError(failed);
         return FALSE;
     }
     return ReplaceIndex();
@@ -526,27 +534,8 @@ BOOL ATutorial::InstallTutorial(const CString& name, const CString files[3], int
 
 BOOL ATutorial::RemoveFromIndex(const CString& name)
 {
-    FILE* pIndex = m_strIndexPath.IsEmpty() ? nullptr : fopen(m_strIndexPath, "rb");
-    FILE* pNew = pIndex ? fopen(m_strNewIndexPath, "wb") : nullptr;
-    FileCloser indexCloser{pIndex};
-    if (!pNew)
+    if (!copyIndex([&](int, CString& line) { return lineName(line) != name; }))
     {
-        AUtil().ShowErrorById(kIndexNotFound);
-        return FALSE;
-    }
-    BOOL bWritten = TRUE;
-    {
-        FileCloser newCloser{pNew};
-        CString line;
-        while (readLine(pIndex, line))
-            if (lineName(line) != name && fputs(line, pNew) < 0)
-                bWritten = FALSE;
-        if (fflush(pNew) != 0)
-            bWritten = FALSE;
-    }
-    if (!bWritten)
-    {
-        remove(m_strNewIndexPath);
         AUtil().ShowErrorById(kIndexNotFound);
         return FALSE;
     }

@@ -27,6 +27,7 @@
 #include "ui/CImageList.h"
 
 #include <cstdio>
+#include <functional>
 
 class ATutorial : public ADialog
 {
@@ -150,6 +151,10 @@ private:
     CString folderFile(const CString& name) const;
     // Enables "Look for new" and "Download" when a server is set and the machine is online.
     void enableServerButtons();
+    // Writes the index's lines, each as edit leaves it (whole, with its line feed) when it returns
+    // TRUE, to "installedviewlet.new"; FALSE (and no new file) when a file cannot be opened or
+    // written.
+    BOOL copyIndex(const std::function<BOOL(int nLine, CString& line)>& edit);
     // The downloads of the marked new and updated tutorials.
     void downloadMarked();
     // One tutorial's three files; FALSE (its BAK files removed) when one did not arrive.

@@ -7,6 +7,7 @@
 #include "DBAToolBox/MySqlToolBoxTest.h"
 
 #include "DBAReports/ADBAReport.h"
+#include "DBUtilities/AUtilBase.h"
 #include "Dialogs/AAddDBAPageDlg.h"
 #include "Dialogs/AAddDBAStatisticDlg.h"
 #include "Dialogs/ADBAManageSQL.h"
@@ -17,6 +18,7 @@
 #include "AFakeConnection.h"
 
 #include "core/StringTable.h"
+#include "core/WinFile.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/WinMenu.h"
 
@@ -56,6 +58,7 @@ protected:
     static void MakeDatabase(const char* pszExtra = "")
     {
         const CString path = DatabasePath();
+        ::CreateDirectory(path.Left(path.ReverseFind('/')), nullptr);
         remove(path);
         ASQLEngineConnection connection;
         CString name = AAddDBAStatisticDlg::kDatabaseName;
@@ -112,6 +115,7 @@ protected:
             });
         pPage->OnControlContextMenu(AAddDBAPageDlg::kListId, 10, 10);
         AfxSetTrackPopupMenuHook({});
+        AUtilBase().PumpMessages(); // the chosen command is posted to the page
         return entries;
     }
     static std::vector<std::string> Statements(AAddDBAPageDlg* pPage)
@@ -212,7 +216,8 @@ TEST_F(AAddDBAStatisticDlgTest, AFailingInsertKeepsThePreviousRowAndTheDialog)
     Press(pDialog, IDOK);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2|Mine|SELECT 1"}));
     EXPECT_TRUE(pDialog->IsWindowVisible()) << "not closed as if saved";
-    EXPECT_NE(OutputText().find("CHECK constraint failed"), std::string::npos) << OutputText();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("CHECK constraint failed"), std::string::npos) << boxes[0];
     // The database is not left locked by the failed transaction.
     Fill(pDialog, "Mine", "SELECT 3");
     Press(pDialog, IDOK);

@@ -11,7 +11,7 @@
 #include "CTarvikApp.h"
 #include "Dialogs/AConfirmDlg.h"
 #include "MainFrameTestSupport.h"
-#include "Registry/ARegistryKey.h"
+#include "Registry/ARegistry.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -62,7 +62,7 @@ protected:
     }
     static void SetSetting(const char* pszName, const std::string& value)
     {
-        ARegistryKey key;
+        ARegistry key; // Viewlet is a versioned name
         ASSERT_TRUE(key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE));
         ASSERT_TRUE(key.WriteString(pszName, value.c_str()));
     }
@@ -290,8 +290,10 @@ TEST_F(ATutorialTest, MarksFollowDoubleClicksAndTheMenuCommands)
 
 TEST_F(ATutorialTest, DownloadInstallsTutorialsWhoseThreeFilesCameAndOnlyThem)
 {
-    WriteIndex(Line('N', "2026-03-01", "intro", "Intro") + Line('I', "2026-01-01", "kept", "Kept") +
-               Line('U', "2026-06-01", "grids", "Grids") + "N2026-05-10editor" + "\n");
+    // A line longer than the 79 bytes that are shown is copied whole.
+    const std::string kept = Line('I', "2026-01-01", "kept", std::string(70, 'k').c_str());
+    WriteIndex(Line('N', "2026-03-01", "intro", "Intro") + kept + Line('U', "2026-06-01", "grids", "Grids") +
+               "N2026-05-10editor" + "\n");
     server.Serve("/download/viewlet/grids.viewlet", "missing", 404);
     ATutorial* p = Open();
     p->SendMessage(WM_COMMAND, ATutorial::kSelectAllCommand);
@@ -299,7 +301,7 @@ TEST_F(ATutorialTest, DownloadInstallsTutorialsWhoseThreeFilesCameAndOnlyThem)
     Press(p, ATutorial::kDownloadId);
     ASSERT_GE(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Are you sure, you want to download the selected tutorials from the server ?");
-    EXPECT_EQ(Index(), Line('I', "2026-07-04", "intro", "Intro") + Line('I', "2026-01-01", "kept", "Kept") +
+    EXPECT_EQ(Index(), Line('I', "2026-07-04", "intro", "Intro") + kept +
                            Line('U', "2026-06-01", "grids", "Grids") + "I2026-07-04editor            \n")
         << "each install rewrites its own line only; a short line is padded";
     EXPECT_EQ(Files(), (std::set<std::string>{"intro.html", "intro.viewlet", "intro_viewlet.html",
@@ -334,7 +336,7 @@ TEST_F(ATutorialTest, StampInstalledWritesTheDateAndKeepsTheLineValid)
         const char* line;
         const char* stamped;
     } const cases[] = {
-        {"N2026-01-02intro             Intro\n", "I2026-01-02intro             Intro\n"},
+        {"N2026-01-02intro             Intro\n", "I2026-07-04intro             Intro\n"},
         {"U2025.12.31x                 y\n", "I2026.07.04x                 y\n"},
         {"N2026-01-0", "I2026-07-04                  \n"},
         {"", "I2026 07 04                  \n"},
@@ -456,6 +458,8 @@ TEST_F(ATutorialTest, TheTutorialCommandLooksForNewDownloadsAndStartsATutorial)
     WriteIndex("");
     auto app = std::make_unique<CTarvikApp>();
     ASSERT_TRUE(app->InitInstance());
+    // The started program reads the versioned name of its own version.
+    SetSetting("Viewlet", folder);
     Answer({});
     std::vector<std::string> rows;
     AfxSetModalLoopHook(

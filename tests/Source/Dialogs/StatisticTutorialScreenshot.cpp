@@ -8,7 +8,7 @@
 #include "Dialogs/AAddDBAPageDlg.h"
 #include "Dialogs/AAddDBAStatisticDlg.h"
 #include "Dialogs/ATutorial.h"
-#include "Registry/ARegistryKey.h"
+#include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 
 #include "AFakeConnection.h"
@@ -62,7 +62,7 @@ bool renderTutorials(const std::string& home, const std::string& path)
 {
     const std::string folder = home + "/tutorials";
     ::CreateDirectory(folder.c_str(), nullptr);
-    ARegistryKey key;
+    ARegistry key; // Viewlet is a versioned name
     if (!key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE))
         return false;
     key.WriteString("Viewlet", folder.c_str());
