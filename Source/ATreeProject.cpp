@@ -77,8 +77,8 @@ void ATreeProject::OnProperties()
 {
     if (m_pPropertiesDlg == nullptr)
     {
-        m_pPropertiesDlg = new AProjectPropertiesDlg(this);
-        if (!m_pPropertiesDlg->Create(ProjectItems::MainFrame()))
+        m_pPropertiesDlg = new AProjectPropertiesDlg(ProjectItems::MainFrame(), this);
+        if (!m_pPropertiesDlg->Create())
         {
             delete m_pPropertiesDlg;
             m_pPropertiesDlg = nullptr;

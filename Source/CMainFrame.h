@@ -302,6 +302,9 @@ public:
     // FTP list view.
     afx_msg void OnFtpAccess();
     afx_msg void OnUpdateFtpAccess(CCmdUI* pCmdUI);
+    // 32973: the logo's blend percentage (AAlphaBlendingDlg), applied and stored as the user lets
+    // go of the slider.
+    afx_msg void OnAlphaBlending();
     // The work bar's active node, null without one.
     ATreeElement* ActiveWorkNode();
     // Opens a window through the opener with the active node as the form element (cleared after).

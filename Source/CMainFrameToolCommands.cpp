@@ -3,9 +3,8 @@
 // Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the DBA
 // toolbox of the node's server (8773), the compile errors (1153), a trigger's source (1154) and
 // the publishing of a MySQL or SQL Server table to Oracle (1147); the
-// forum (32979) with its notice once per run, the FTP access (8823) and the tutorial window
-// (32982); and the frame's
-// status-pane service.
+// forum (32979) with its notice once per run, the FTP access (8823), the logo's blending (32973)
+// and the tutorial window (32982); and the frame's status-pane service.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -13,6 +12,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "Dialogs/AAlphaBlendingDlg.h"
 #include "Dialogs/ATutorial.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
@@ -172,6 +172,12 @@ void CMainFrame::OnFtpAccess()
 void CMainFrame::OnUpdateFtpAccess(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_pFtpListView == nullptr);
+}
+
+void CMainFrame::OnAlphaBlending()
+{
+    AAlphaBlendingDlg dialog;
+    dialog.DoModal();
 }
 
 BOOL CMainFrame::ConnectFtp(const char* /*pszServer*/, const char* /*pszUser*/, const char* /*pszPassword*/)

@@ -48,15 +48,15 @@ BOOL ABrowseFilterNewDlg::OnInitDialog()
 CString ABrowseFilterNewDlg::BuildFilterText(const CString& strName, const CString& strDescription)
 {
     CString strText;
-    strText += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    strText += "<!-- edited with TarvikSQL 1.19 -->\n";
-    strText += "<!-- a filter of the work tree: which kinds of node are shown, and how -->\n";
-    strText += "<!DOCTYPE FilterDefinition SYSTEM \"filter.dtd\">\n";
-    strText += "<FilterDefinition>\n";
-    strText += "\t<Name>" + XmlText(strName) + "</Name>\n";
-    strText += "\t<Description>" + XmlText(strDescription) + "</Description>\n";
-    strText += "\t<Elements/>\n";
-    strText += "</FilterDefinition>\n";
+    strText += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    strText += "<!-- edited with TarvikSQL 1.19 -->\r\n";
+    strText += "<!-- a filter of the work tree: which kinds of node are shown, and how -->\r\n";
+    strText += "<!DOCTYPE FilterDefinition SYSTEM \"filter.dtd\">\r\n";
+    strText += "<FilterDefinition>\r\n";
+    strText += "\t<Name>" + XmlText(strName) + "</Name>\r\n";
+    strText += "\t<Description>" + XmlText(strDescription) + "</Description>\r\n";
+    strText += "\t<Elements/>\r\n";
+    strText += "</FilterDefinition>\r\n";
     return strText;
 }
 

@@ -28,7 +28,8 @@ public:
     const CString& GetDescription() const { return m_strDescription; }
 
     // The skeleton of a filter file: declaration, comments, document type, FilterDefinition with
-    // the tab-indented Name and Description (as XML character data) and no entries.
+    // the tab-indented Name and Description (as XML character data) and no entries; every line
+    // ends with CR LF, as the file has always been written.
     static CString BuildFilterText(const CString& strName, const CString& strDescription);
     // Writes the skeleton to the file (replacing it); FALSE when it cannot be written.
     static BOOL WriteFilterFile(const CString& strPath, const CString& strName,

@@ -2,6 +2,7 @@
 // Tool dialogs: ACalendarDlg, the job form's date picker (see ACalendarDlg.h).
 #include "Dialogs/ACalendarDlg.h"
 
+#include "ui/CommCtrl.h"
 #include "ui/WinDateTime.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(ACalendarDlg, ADialog)
-ON_NOTIFY(MCN_SELECT, ACalendarDlg::kCalendarId, OnDayPicked)
+ON_NOTIFY(NM_CLICK, ACalendarDlg::kCalendarId, OnDayClicked)
 ON_NOTIFY(MCN_GETDAYSTATE, ACalendarDlg::kCalendarId, OnGetDayState)
 END_MESSAGE_MAP()
 
@@ -59,8 +60,12 @@ BOOL ACalendarDlg::OnInitDialog()
         pPlace->GetWindowRect(&place);
         ScreenToClient(&place);
     }
-    const COleDateTime start = m_bPreset ? m_preset : COleDateTime::GetCurrentTime();
-    m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | MCS_DAYSTATE, place, this, kCalendarId);
+    const COleDateTime start = COleDateTime::GetCurrentTime();
+    m_calendar.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | MCS_DAYSTATE | MCS_TODAYBUTTON | MCS_NONEBUTTON,
+                      place, this, kCalendarId);
+    m_calendar.SetLayout(1, kMonths);
+    // The Today button picks the program's today, not the toolkit's.
+    m_calendar.SetToday(start);
     // The row takes three times the smallest month; the dialog grows to hold it.
     CRect one;
     if (m_calendar.GetMinReqRect(&one))
@@ -87,13 +92,26 @@ BOOL ACalendarDlg::OnInitDialog()
     return FALSE; // the focus is on the calendar
 }
 
-void ACalendarDlg::OnDayPicked(NMHDR* pNotifyStruct, LRESULT* pResult)
+void ACalendarDlg::EndWithSelection()
 {
-    const auto* pChange = reinterpret_cast<const NMSELCHANGE*>(pNotifyStruct);
-    m_date = COleDateTime(pChange->stSelStart.wYear, pChange->stSelStart.wMonth, pChange->stSelStart.wDay, 0,
-                          0, 0);
-    *pResult = 0;
+    SYSTEMTIME start = {};
+    m_date = COleDateTime();
+    if (m_calendar.GetCurSel(&start))
+        m_date = COleDateTime(start.wYear, start.wMonth, start.wDay, 0, 0, 0);
+    else
+        m_date.SetStatus(COleDateTime::invalid);
     EndDialog(m_date.GetStatus() == COleDateTime::valid ? IDOK : IDCANCEL);
+}
+
+void ACalendarDlg::OnDayClicked(NMHDR* /*pNotifyStruct*/, LRESULT* pResult)
+{
+    *pResult = 0;
+    EndWithSelection();
+}
+
+void ACalendarDlg::OnOK()
+{
+    EndWithSelection();
 }
 
 void ACalendarDlg::OnGetDayState(NMHDR* pNotifyStruct, LRESULT* pResult)

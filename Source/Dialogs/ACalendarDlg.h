@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tool dialogs: ACalendarDlg (template 30012, no caption), the modal date picker of the job form:
 // a month calendar in the place of the hidden group box 1612, one row of three months (the
-// dialog grows to hold them), starting at the preset date or, without one, at today, with the
-// days up to seven days before or after today marked. A click on a day stores it and ends the
-// dialog with OK; a day that is no valid date ends it with Cancel. User-interface thread only.
+// dialog grows to hold them) with the Today and None buttons below, starting at today, with the
+// days up to seven days before or after today drawn emphasised. A click on a day or on Today
+// stores the day and ends the dialog with OK; None (no valid date) ends it with Cancel.
+// User-interface thread only.
 #pragma once
 
 #include "Dialogs/ADialog.h"
@@ -27,12 +28,6 @@ public:
     // Destroys the calendar control, then the dialog.
     ~ACalendarDlg() override;
 
-    // The day the calendar starts at (before DoModal); without one it starts at today.
-    void SetPresetDate(const COleDateTime& date)
-    {
-        m_preset = date;
-        m_bPreset = TRUE;
-    }
     // The day clicked; valid after DoModal ended with OK.
     COleDateTime GetDate() const { return m_date; }
     CMonthCalCtrl& GetCalendar() { return m_calendar; }
@@ -41,7 +36,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    afx_msg void OnDayPicked(NMHDR* pNotifyStruct, LRESULT* pResult);
+    // Return: the selected day, as a click on it.
+    void OnOK() override;
+    afx_msg void OnDayClicked(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnGetDayState(NMHDR* pNotifyStruct, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
@@ -49,8 +46,9 @@ private:
     // The marks of nMonths months, the first of them the month of first.
     static void FillDayStates(const SYSTEMTIME& first, int nMonths, MONTHDAYSTATE* pStates);
 
+    // The start of the calendar's selection becomes the date; OK when it is valid, else Cancel.
+    void EndWithSelection();
+
     CMonthCalCtrl m_calendar;
-    COleDateTime m_preset;
-    BOOL m_bPreset = FALSE;
     COleDateTime m_date;
 };

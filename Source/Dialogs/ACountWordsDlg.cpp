@@ -8,7 +8,17 @@
 
 IMPLEMENT_DYNAMIC(ACountWordsDlg, ADialog)
 
-ACountWordsDlg::ACountWordsDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
+ACountWordsDlg::ACountWordsDlg(CWnd* pParent) : ADialog(IDD, pParent)
+{
+    SetHelpContextId(kHelpId);
+}
+
+const DWORD* ACountWordsDlg::GetHelpIDs()
+{
+    static constexpr DWORD kHelpIds[] = {1848,  27001, 1849,  27002, 1850,  27003, 1851,  27004, 1852,
+                                         27005, 1853,  27006, 1854,  27007, 1855,  27008, 0,     0};
+    return kHelpIds;
+}
 
 ACountWordsDlg::~ACountWordsDlg() = default;
 

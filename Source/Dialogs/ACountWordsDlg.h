@@ -16,6 +16,7 @@ public:
     enum : UINT
     {
         IDD = 5305,
+        kHelpId = 27000, // The figures 1848 to 1855 have the help ids 27001 to 27008.
         // Whole text: words, lines, characters without blanks, characters with blanks; the
         // selection's four follow from kSelectionWordsId.
         kWordsId = 1848,
@@ -30,6 +31,8 @@ public:
 
     // The view to count (not owned).
     void SetView(CCrystalTextView* pView) { m_pView = pView; }
+
+    const DWORD* GetHelpIDs() override;
 
 protected:
     BOOL OnInitDialog() override;

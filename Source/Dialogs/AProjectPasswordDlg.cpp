@@ -4,14 +4,30 @@
 
 #include "ui/DialogDataExchange.h"
 
-IMPLEMENT_DYNAMIC(AProjectPasswordDlg, CDialog)
+namespace
+{
+constexpr DWORD kHelpIds[] = {AProjectPasswordDlg::kPasswordId, 39101, 0, 0};
+} // namespace
 
-AProjectPasswordDlg::AProjectPasswordDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+IMPLEMENT_DYNAMIC(AProjectPasswordDlg, ADialog)
+
+AProjectPasswordDlg::AProjectPasswordDlg(CWnd* pParent) : ADialog(IDD, pParent)
+{
+    SetHelpContextId(kHelpId);
+}
 
 AProjectPasswordDlg::~AProjectPasswordDlg() = default;
 
+const DWORD* AProjectPasswordDlg::GetHelpIDs()
+{
+    return kHelpIds;
+}
+
 void AProjectPasswordDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    ADialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kPasswordId, m_password);
+    DDX_Control(pDX, IDOK, m_ok);
+    DDX_Control(pDX, IDCANCEL, m_cancel);
     DDX_Text(pDX, kPasswordId, m_strPassword);
 }

@@ -28,7 +28,20 @@ CString numberText(long n)
 }
 } // namespace
 
-APropertiesEditorDlg::APropertiesEditorDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
+APropertiesEditorDlg::APropertiesEditorDlg(CWnd* pParent) : ADialog(IDD, pParent)
+{
+    SetHelpContextId(kHelpId);
+}
+
+const DWORD* APropertiesEditorDlg::GetHelpIDs()
+{
+    static constexpr DWORD kHelpIds[] = {1714, 22001, 1715, 22002, 1716, 22003, 1717, 22004, 1718, 22005,
+                                         1719, 22006, 1720, 22007, 1721, 22008, 2007, 22022, 1722, 22009,
+                                         1723, 22010, 1724, 22011, 1725, 22012, 1726, 22013, 1727, 22014,
+                                         1728, 22015, 1729, 22016, 1730, 22017, 1731, 22018, 2003, 22019,
+                                         2004, 22020, 2005, 22021, 0,    0};
+    return kHelpIds;
+}
 
 APropertiesEditorDlg::~APropertiesEditorDlg() = default;
 

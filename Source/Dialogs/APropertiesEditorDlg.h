@@ -16,6 +16,7 @@ public:
     enum : UINT
     {
         IDD = 5303,
+        kHelpId = 22000, // The controls have the help ids 22001 to 22022.
         kInsertTabsId = 1714,
         kInsertSpacesId = 1715,
         kTabSizeId = 1716,
@@ -76,6 +77,8 @@ public:
 
     // The decimal number at the start of the text (blanks skipped); 0 when there is none.
     static long LeadingNumber(const CString& text);
+
+    const DWORD* GetHelpIDs() override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -29,7 +29,19 @@ CString keyName(int nKey, bool bEnd)
 }
 } // namespace
 
-ASortOptionsDlg::ASortOptionsDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
+ASortOptionsDlg::ASortOptionsDlg(CWnd* pParent) : ADialog(IDD, pParent)
+{
+    SetHelpContextId(kHelpId);
+}
+
+const DWORD* ASortOptionsDlg::GetHelpIDs()
+{
+    static constexpr DWORD kHelpIds[] = {1493, 28009, 1498, 28009, 1492, 28009, 1497, 28009,
+                                         1491, 28009, 1496, 28009, 1490, 28009, 1495, 28009,
+                                         1489, 28009, 1494, 28009, 1394, 28011, 279,  28012,
+                                         1090, 28013, 1091, 28014, 281,  28015, 0,    0};
+    return kHelpIds;
+}
 
 ASortOptionsDlg::~ASortOptionsDlg() = default;
 

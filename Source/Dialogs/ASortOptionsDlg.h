@@ -16,6 +16,7 @@ public:
     enum : UINT
     {
         IDD = 30036,
+        kHelpId = 28000, // The ten key fields share help id 28009; the boxes and radios have 28011 to 28015.
         kAscendingId = 1090,
         kDescendingId = 1091,
         kDeleteDuplicateId = 1394,
@@ -29,6 +30,8 @@ public:
 
     explicit ASortOptionsDlg(CWnd* pParent = nullptr);
     ~ASortOptionsDlg() override;
+
+    const DWORD* GetHelpIDs() override;
 
 protected:
     BOOL OnInitDialog() override;

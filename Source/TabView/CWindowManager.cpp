@@ -83,8 +83,10 @@ int CWindowManager::ParseAlphaBlending(const CString& strValue)
 
 COLORREF CWindowManager::TintColour(COLORREF crDesktop, int nPercent)
 {
-    return RGB(GetRValue(crDesktop) * nPercent / 100, GetGValue(crDesktop) * nPercent / 100,
-               GetBValue(crDesktop) * nPercent / 100);
+    // The dark logo laid over the desktop with the percentage as its opacity.
+    const int nKeep = 100 - nPercent;
+    return RGB(GetRValue(crDesktop) * nKeep / 100, GetGValue(crDesktop) * nKeep / 100,
+               GetBValue(crDesktop) * nKeep / 100);
 }
 
 BOOL CWindowManager::Attach(CMDIFrameWnd* pFrame, CViewManager* pBar, UINT nBarID)

@@ -43,7 +43,7 @@ public:
     // Shows the tab bar when it is hidden and hides it when it is shown.
     void ToggleTabBar();
 
-    // The logo's tint percentage; SetAlphaBlending ignores a value outside 0..100.
+    // The logo's strength in percent; SetAlphaBlending ignores a value outside 0..100.
     void SetAlphaBlending(int nPercent);
     int GetAlphaBlending() const { return m_nAlphaBlending; }
     // Draws the logo with its bottom right corner at (anchor.left, anchor.bottom). With pDC the
@@ -52,8 +52,8 @@ public:
     // The remembered child state: TRUE when the last child window was maximized as it closed.
     BOOL IsChildMaximized() const { return m_bChildMaximized; }
 
-    // The logo's colour for a desktop colour and a percentage: each channel times the percentage,
-    // divided by 100.
+    // The logo's colour for a desktop colour and a percentage, the logo's strength (100: black,
+    // 0: not to be seen): each channel times 100 less the percentage, divided by 100.
     static COLORREF TintColour(COLORREF crDesktop, int nPercent);
     // The percentage a stored "AlphaBlending" text gives: 60 when empty, else its decimal value
     // clamped to 0..100.

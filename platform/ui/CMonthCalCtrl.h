@@ -2,7 +2,9 @@
 // Platform ui: CMonthCalCtrl, the month calendar as MFC offers it: every member sends the
 // calendar message (MCM_ ...) to the window. Dates are local; the time of day is not kept. The
 // calendar shows as many months side by side as its width takes (GetMinReqRect gives the size of
-// one), each the month after the one before. Used by dialogs that let the user pick a day.
+// one), or the rows and columns of months SetLayout fixes, each the month after the one before;
+// with MCS_TODAYBUTTON and MCS_NONEBUTTON a line of buttons below. Used by dialogs that let the
+// user pick a day.
 #pragma once
 
 #include "core/COleDateTime.h"
@@ -19,6 +21,7 @@ public:
     // Makes a "SysMonthCal32" child window (MCS_ and WS_ styles) of pParentWnd.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
+    // FALSE when there is no selection (after the None button).
     BOOL GetCurSel(LPSYSTEMTIME pDateTime) const;
     BOOL GetCurSel(CTime& refDateTime) const;
     BOOL GetCurSel(COleDateTime& refDateTime) const;
@@ -41,6 +44,10 @@ public:
     // in the order of GetMonthRange (GMR_DAYSTATE); the marks of earlier calls go. With
     // MCS_DAYSTATE the calendar also asks its parent (MCN_GETDAYSTATE) whenever its months move.
     BOOL SetDayState(int nMonths, LPMONTHDAYSTATE pStates);
-    // The size of one month in pixels (left and top 0).
+    // The size of one month in pixels (left and top 0), with the button line when the calendar has
+    // the Today or None button.
     BOOL GetMinReqRect(RECT* pRect) const;
+    // A fixed layout of nRows by nColumns months (MCM_SETLAYOUT); 0, 0 goes back to a row of as
+    // many months as the width takes.
+    BOOL SetLayout(int nRows, int nColumns);
 };

@@ -195,6 +195,15 @@ typedef struct
 #define TBM_GETTHUMBLENGTH (WM_USER + 28)
 #define TBM_SETBUDDY (WM_USER + 32)
 #define TBM_GETBUDDY (WM_USER + 33)
+// Our own trackbar messages (no Windows counterpart), for sliders drawn in colours of their own:
+// wParam one of the TBPC_ parts, lParam the COLORREF (CLR_DEFAULT: the style's own drawing
+// again); TBM_SETPARTCOLOR returns the part's previous colour, TBM_GETPARTCOLOR its colour. While
+// any part has a colour the trackbar draws a flat channel, its tick marks and a flat thumb itself.
+#define TBM_SETPARTCOLOR (WM_USER + 90)
+#define TBM_GETPARTCOLOR (WM_USER + 91)
+#define TBPC_CHANNEL 0
+#define TBPC_THUMB 1
+#define TBPC_TICS 2
 
 // Trackbar scroll codes (LOWORD of the WM_HSCROLL/WM_VSCROLL wParam).
 #define TB_LINEUP 0

@@ -95,5 +95,8 @@ BOOL AfxTestClick(CWnd* pWnd, int x, int y, UINT nFlags = 0);
 // coordinates, and whether it is drawn marked (its day state). FALSE when no shown month holds the
 // day or pWnd is no month calendar.
 BOOL AfxTestMonthCalendarDay(CWnd* pWnd, const SYSTEMTIME& day, RECT* pCell, BOOL* pMarked);
+// Where a month calendar draws its Today (MCS_TODAYBUTTON) or None (MCS_NONEBUTTON) button, in
+// the calendar's client coordinates; FALSE when it has no such button.
+BOOL AfxTestMonthCalendarButton(CWnd* pWnd, DWORD nButton, RECT* pRect);
 // A wheel turn of zDelta (120 a notch, positive away from the user) at a client point.
 BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags = 0);

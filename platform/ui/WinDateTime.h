@@ -62,6 +62,11 @@ typedef struct tagNMDATETIMECHANGE
 #define MCS_WEEKNUMBERS 0x0004
 #define MCS_NOTODAYCIRCLE 0x0008
 #define MCS_NOTODAY 0x0010
+// Our own calendar styles (no Windows counterpart): a "Today" button that picks today's date and a
+// "None" button that picks no date, side by side below the months. A press of either reports
+// MCN_SELECT and NM_CLICK as a click on a day does; after "None" the calendar has no selection.
+#define MCS_TODAYBUTTON 0x0100
+#define MCS_NONEBUTTON 0x0200
 
 #define MCM_FIRST 0x1000
 #define MCM_GETCURSEL (MCM_FIRST + 1)
@@ -82,10 +87,15 @@ typedef struct tagNMDATETIMECHANGE
 #define MCM_GETFIRSTDAYOFWEEK (MCM_FIRST + 16)
 #define MCM_GETRANGE (MCM_FIRST + 17)
 #define MCM_SETRANGE (MCM_FIRST + 18)
+// Our own: a fixed layout of wParam rows by lParam columns of months (0, 0: as many months in one
+// row as the width takes, the default). FALSE for a negative count or only one of them 0.
+#define MCM_SETLAYOUT (MCM_FIRST + 40)
 
 #define MCN_SELCHANGE (0U - 749U)   // NMSELCHANGE: the shown selection changed
 #define MCN_GETDAYSTATE (0U - 747U) // NMDAYSTATE: the parent fills in the marked days
 #define MCN_SELECT (0U - 746U)      // NMSELCHANGE: the user picked a date
+// A click of the user's on a day or on the Today or None button also goes to the parent as
+// NM_CLICK (an NMHDR), after its MCN_SELECT.
 
 typedef struct tagNMSELCHANGE
 {

@@ -14,9 +14,15 @@
 #include "TreeNodeTestSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
 #include "ui/WinControls.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 TEST_F(TreeNodeTest, ProjectMenuAndFlags)
 {
@@ -34,6 +40,40 @@ TEST_F(TreeNodeTest, ProjectMenuAndFlags)
     EXPECT_EQ(pProject->Clone(pProject, nullptr), nullptr);
 }
 
+namespace
+{
+using Props = AProjectPropertiesDlg;
+
+// Picks the combo's item as the user does (the selection change reaches the dialog).
+void ChooseType(CWnd* pDialog, int nIndex)
+{
+    auto* pCombo = static_cast<CComboBox*>(pDialog->GetDlgItem(Props::kTypeId));
+    pCombo->SetCurSel(nIndex);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(Props::kTypeId, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+}
+void ClickBox(CWnd* pDialog)
+{
+    static_cast<CButton*>(pDialog->GetDlgItem(Props::kUsePasswordId))->SendMessage(BM_CLICK, 0, 0);
+}
+// The dialog's state: type item, box, field texts and which of box and fields are enabled.
+std::string State(CWnd* pDialog)
+{
+    auto* pCombo = static_cast<CComboBox*>(pDialog->GetDlgItem(Props::kTypeId));
+    CString type, password, confirmation;
+    if (pCombo->GetCurSel() >= 0)
+        pCombo->GetLBText(pCombo->GetCurSel(), type);
+    pDialog->GetDlgItemText(Props::kPasswordId, password);
+    pDialog->GetDlgItemText(Props::kConfirmationId, confirmation);
+    auto on = [pDialog](UINT nId)
+    { return pDialog->GetDlgItem(static_cast<int>(nId))->IsWindowEnabled() ? "on" : "off"; };
+    return std::string(type) + "|box " +
+           (pDialog->IsDlgButtonChecked(Props::kUsePasswordId) ? "set" : "clear") + " " +
+           on(Props::kUsePasswordId) + "|fields '" + password.GetString() + "' '" + confirmation.GetString() +
+           "' " + on(Props::kPasswordId) + " " + on(Props::kConfirmationId);
+}
+} // namespace
+
 TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
 {
     ATreeProject* pProject = m_pWorkBar->GetProjectElement();
@@ -42,37 +82,60 @@ TEST_F(TreeNodeTest, ProjectPropertiesShowOneDialogThatStoresTypeAndPassword)
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(pDialog->IsWindowVisible());
     EXPECT_EQ(pDialog->GetParent(), static_cast<CWnd*>(m_app->GetMainFrame()));
-    EXPECT_EQ(
-        pDialog->GetCheckedRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId),
-        static_cast<int>(AProjectPropertiesDlg::kPublicId));
+    CString caption;
+    pDialog->GetWindowText(caption);
+    EXPECT_EQ(caption, "Projectproperties");
+    pDialog->GetDlgItemText(IDCANCEL, caption);
+    EXPECT_EQ(caption, "Abbrechen");
+    EXPECT_EQ(State(pDialog), "Public project|box clear off|fields '' '' off off") << "a public project";
 
-    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
-                              AProjectPropertiesDlg::kPrivateId);
-    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_CHECKED);
-    pDialog->SetDlgItemText(AProjectPropertiesDlg::kPasswordId, "s3cret");
-    pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, "s3cret");
+    ChooseType(pDialog, 1);
+    EXPECT_EQ(State(pDialog), "Private project|box clear on|fields '' '' off off");
+    ClickBox(pDialog);
+    EXPECT_EQ(State(pDialog), "Private project|box set on|fields '' '' on on");
+    pDialog->SetDlgItemText(Props::kPasswordId, "s3cret");
+    pDialog->SetDlgItemText(Props::kConfirmationId, "s3cret");
+    ClickBox(pDialog);
+    EXPECT_EQ(State(pDialog), "Private project|box clear on|fields '' '' off off")
+        << "clearing the box empties";
+    ClickBox(pDialog);
+    pDialog->SetDlgItemText(Props::kPasswordId, "s3cret");
+    pDialog->SetDlgItemText(Props::kConfirmationId, "s3cret");
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(pProject->IsPrivate(), 1);
-    EXPECT_STREQ(pProject->GetPassword(), "s3cret");
+    EXPECT_TRUE(pProject->CheckPassword("s3cret"));
     EXPECT_FALSE(pDialog->IsWindowVisible()) << "OK only hides it";
 
-    // Cancel changes nothing; the next Properties shows the same dialog again.
-    pDialog->ShowWindow(SW_SHOW);
-    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
-                              AProjectPropertiesDlg::kPublicId);
+    // Cancel changes nothing; the next Properties shows the same dialog, filled from the node.
+    pProject->OnProperties();
+    ChooseType(pDialog, 0);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_EQ(pProject->IsPrivate(), 1);
     EXPECT_FALSE(pDialog->IsWindowVisible());
     pProject->OnProperties();
     EXPECT_EQ(pProject->GetPropertiesDialog(), pDialog);
     EXPECT_TRUE(pDialog->IsWindowVisible());
+    EXPECT_EQ(State(pDialog), "Private project|box set on|fields '' '' on on")
+        << "the node's values, not the texts last typed";
+
+    // OK with "Public project" makes the project public and takes its password away.
+    ChooseType(pDialog, 0);
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(pProject->IsPrivate(), 0);
+    EXPECT_FALSE(pProject->HasPassword());
+
+    EXPECT_EQ(pDialog->GetHelpContextId(), 39000);
+    const DWORD* pIds = pDialog->GetHelpIDs();
+    const DWORD expected[] = {1093, 39001, 1394, 39002, 1489, 39003, 1490, 39004, 0, 0};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(pIds[i], expected[i]) << i;
 
     // It goes with its window (with the main window at the end).
     pDialog->DestroyWindow();
     EXPECT_EQ(pProject->GetPropertiesDialog(), nullptr);
 }
 
-TEST_F(TreeNodeTest, ProjectPasswordThatItsConfirmationDoesNotRepeatIsRefused)
+TEST_F(TreeNodeTest, ProjectPasswordsThatDifferOrAreEmptyAreRefused)
 {
     // A typing error in the password was stored as it was typed, locking the owner out of the
     // private project.
@@ -80,25 +143,32 @@ TEST_F(TreeNodeTest, ProjectPasswordThatItsConfirmationDoesNotRepeatIsRefused)
     pProject->OnProperties();
     AProjectPropertiesDlg* pDialog = pProject->GetPropertiesDialog();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->CheckRadioButton(AProjectPropertiesDlg::kPublicId, AProjectPropertiesDlg::kPrivateId,
-                              AProjectPropertiesDlg::kPrivateId);
-    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_CHECKED);
+    ChooseType(pDialog, 1);
+    ClickBox(pDialog);
     AfxClearMessageBoxRecords();
-    for (const char* pszConfirmation : {"s3cert", "", "s3cret "})
+    const struct
     {
-        pDialog->SetDlgItemText(AProjectPropertiesDlg::kPasswordId, "s3cret");
-        pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, pszConfirmation);
+        const char *password, *confirmation, *box;
+    } cases[] = {{"s3cret", "s3cert", "The password is not confirmed correctly."},
+                 {"s3cret", "", "The password is not confirmed correctly."},
+                 {"s3cret", "s3cret ", "The password is not confirmed correctly."},
+                 {"", "", "The password for the project could not be empty."}};
+    for (const auto& c : cases)
+    {
+        pDialog->SetDlgItemText(Props::kPasswordId, c.password);
+        pDialog->SetDlgItemText(Props::kConfirmationId, c.confirmation);
         pDialog->SendMessage(WM_COMMAND, IDOK);
         const std::vector<AFX_MESSAGEBOX_RECORD> boxes = AfxGetMessageBoxRecords();
-        ASSERT_EQ(boxes.size(), 1u) << pszConfirmation;
-        EXPECT_EQ(boxes[0].strText, "The password is not confirmed correctly.");
+        ASSERT_EQ(boxes.size(), 1u) << c.confirmation;
+        EXPECT_EQ(boxes[0].strText, c.box);
         EXPECT_EQ(boxes[0].strTitle, "TarvikSQL Information");
         EXPECT_TRUE(pDialog->IsWindowVisible()) << "the dialog stays open";
         EXPECT_EQ(pProject->IsPrivate(), 0) << "the node keeps its type";
         EXPECT_FALSE(pProject->HasPassword());
         AfxClearMessageBoxRecords();
     }
-    pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, "s3cret");
+    pDialog->SetDlgItemText(Props::kPasswordId, "s3cret");
+    pDialog->SetDlgItemText(Props::kConfirmationId, "s3cret");
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
     EXPECT_EQ(pProject->IsPrivate(), 1);
@@ -127,18 +197,18 @@ TEST_F(TreeNodeTest, ProjectPasswordIsCheckedAgainstItsHashAndKeptThroughTheDial
     EXPECT_FALSE(pProject->CheckPassword("wrong"));
 
     // The properties dialog shows the password as in use; OK with empty fields keeps it.
+    pProject->SetPrivate(1);
     pProject->OnProperties();
     AProjectPropertiesDlg* pDialog = pProject->GetPropertiesDialog();
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_EQ(pDialog->IsDlgButtonChecked(AProjectPropertiesDlg::kUsePasswordId), UINT(BST_CHECKED));
-    CString shown;
-    pDialog->GetDlgItemText(AProjectPropertiesDlg::kPasswordId, shown);
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(State(pDialog), "Private project|box set on|fields '' '' on on") << "never the password itself";
+    AfxClearMessageBoxRecords();
     pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
     EXPECT_EQ(pProject->GetPasswordHash(), hash);
     // Unticked, the project has no password any more.
-    pDialog->ShowWindow(SW_SHOW);
-    pDialog->CheckDlgButton(AProjectPropertiesDlg::kUsePasswordId, BST_UNCHECKED);
+    pProject->OnProperties();
+    ClickBox(pDialog);
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_FALSE(pProject->HasPassword());
     EXPECT_FALSE(pProject->CheckPassword(""));

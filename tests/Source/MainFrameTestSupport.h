@@ -9,6 +9,7 @@
 
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
+#include "ui/SystemMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +47,23 @@ protected:
         }
         ASSERT_TRUE(tarvik::test::WriteFile(tarvik::test::SettingsFolder() + "/preference.xml", xml));
     }
+};
+
+// The classic desktop colour for as long as the object lives (the tests of the logo in the empty
+// client area): on the platform's black desktop the logo has no tint to show.
+class ClassicDesktopColour
+{
+public:
+    ClassicDesktopColour() : m_crOld(::GetSysColor(COLOR_BACKGROUND)) { Set(RGB(58, 110, 165)); }
+    ~ClassicDesktopColour() { Set(m_crOld); }
+    ClassicDesktopColour(const ClassicDesktopColour&) = delete;
+    ClassicDesktopColour& operator=(const ClassicDesktopColour&) = delete;
+
+private:
+    static void Set(COLORREF cr)
+    {
+        const INT element = COLOR_BACKGROUND;
+        ::SetSysColors(1, &element, &cr);
+    }
+    COLORREF m_crOld;
 };

@@ -394,6 +394,17 @@ BOOL AfxTestMonthCalendarDay(CWnd* pWnd, const SYSTEMTIME& day, RECT* pCell, BOO
         });
 }
 
+BOOL AfxTestMonthCalendarButton(CWnd* pWnd, DWORD nButton, RECT* pRect)
+{
+    return CallOnUiThread(
+        [&]() -> BOOL
+        {
+            auto* pCalendar =
+                tarvik::ui::ControlHost::OfType<tarvik::ui::MonthCalControl>(CWnd::GetSafeHwnd(pWnd));
+            return pCalendar && pCalendar->ButtonRect(nButton, pRect);
+        });
+}
+
 BOOL AfxTestWheel(CWnd* pWnd, int x, int y, short zDelta, UINT nFlags)
 {
     return CallOnUiThread(

@@ -131,3 +131,8 @@ BOOL CMonthCalCtrl::GetMinReqRect(RECT* pRect) const
 {
     return static_cast<BOOL>(send(this, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(pRect)));
 }
+
+BOOL CMonthCalCtrl::SetLayout(int nRows, int nColumns)
+{
+    return static_cast<BOOL>(send(this, MCM_SETLAYOUT, static_cast<WPARAM>(nRows), nColumns));
+}

@@ -3,6 +3,7 @@
 // MonthCalControl_p.h).
 #include "ui/controls/MonthCalControl_p.h"
 
+#include "ui/CommCtrl.h"
 #include "ui/controls/DateTimeControl_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/window/WindowWidget_p.h"
@@ -10,8 +11,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -51,9 +55,36 @@ MonthCalControl::MonthCalControl(WindowWidget* window, const CREATESTRUCT& cs) :
     m_selected = QDate::currentDate();
     m_first = firstOfMonth(m_selected);
     m_row = new QWidget;
-    m_layout = new QHBoxLayout(m_row);
+    auto* outer = new QVBoxLayout(m_row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
+    m_grid = new QWidget(m_row);
+    m_layout = new QGridLayout(m_grid);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    outer->addWidget(m_grid, 1);
+    if (cs.style & (MCS_TODAYBUTTON | MCS_NONEBUTTON))
+    {
+        auto* bar = new QHBoxLayout;
+        bar->setContentsMargins(2, 0, 2, 2);
+        bar->addStretch(1);
+        if (cs.style & MCS_TODAYBUTTON)
+        {
+            m_todayButton = new QPushButton(QStringLiteral("Today"), m_row);
+            m_todayButton->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(m_todayButton, &QPushButton::clicked, this, [this] { pickToday(); });
+            bar->addWidget(m_todayButton);
+        }
+        if (cs.style & MCS_NONEBUTTON)
+        {
+            m_noneButton = new QPushButton(QStringLiteral("None"), m_row);
+            m_noneButton->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(m_noneButton, &QPushButton::clicked, this, [this] { pickNone(); });
+            bar->addWidget(m_noneButton);
+        }
+        bar->addStretch(1);
+        outer->addLayout(bar);
+    }
     m_months.push_back(makeMonth());
     SetInner(m_row);
     fitMonths();
@@ -61,7 +92,7 @@ MonthCalControl::MonthCalControl(WindowWidget* window, const CREATESTRUCT& cs) :
 
 QCalendarWidget* MonthCalControl::makeMonth()
 {
-    auto* calendar = new QCalendarWidget(m_row);
+    auto* calendar = new QCalendarWidget(m_grid);
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(m_weekNumbers ? QCalendarWidget::ISOWeekNumbers
                                                     : QCalendarWidget::NoVerticalHeader);
@@ -90,10 +121,13 @@ QCalendarWidget* MonthCalControl::makeMonth()
     QObject::connect(calendar, &QCalendarWidget::clicked, this,
                      [this]
                      {
-                         if (m_programmatic == 0)
-                             notify(MCN_SELECT);
+                         if (m_programmatic != 0)
+                             return;
+                         const HWND hWnd = Handle();
+                         notify(MCN_SELECT);
+                         if (IsWindow(hWnd))
+                             notify(NM_CLICK);
                      });
-    m_layout->addWidget(calendar);
     calendar->show();
     return calendar;
 }
@@ -109,8 +143,12 @@ bool MonthCalControl::eventFilter(QObject* watched, QEvent* event)
 void MonthCalControl::fitMonths()
 {
     const int nOne = std::max(1, m_months.front()->minimumSizeHint().width());
-    const size_t nWanted = static_cast<size_t>(std::max(1, m_row->width() / nOne));
-    if (nWanted == m_months.size())
+    const size_t nWanted = m_rows > 0 ? static_cast<size_t>(m_rows * m_columns)
+                                      : static_cast<size_t>(std::max(1, m_row->width() / nOne));
+    const int nColumns = m_rows > 0 ? m_columns : static_cast<int>(nWanted);
+    const bool bPlaced =
+        m_layout->count() == static_cast<int>(m_months.size()) && m_layout->columnCount() == nColumns;
+    if (nWanted == m_months.size() && bPlaced)
         return;
     while (m_months.size() < nWanted)
         m_months.push_back(makeMonth());
@@ -121,6 +159,10 @@ void MonthCalControl::fitMonths()
         m_layout->removeWidget(last);
         last->deleteLater();
     }
+    for (QCalendarWidget* month : m_months)
+        m_layout->removeWidget(month);
+    for (size_t i = 0; i < m_months.size(); ++i)
+        m_layout->addWidget(m_months[i], static_cast<int>(i) / nColumns, static_cast<int>(i) % nColumns);
     // The months take their places now, not at the layout's next turn.
     m_layout->activate();
     showPages();
@@ -225,8 +267,60 @@ void MonthCalControl::userPaged(int nMonth, int year, int month)
     rowMoved();
 }
 
+void MonthCalControl::pickToday()
+{
+    SYSTEMTIME today = {};
+    GetToday(&today);
+    const HWND hWnd = Handle();
+    if (!SetCurSel(&today))
+        return;
+    notify(MCN_SELCHANGE);
+    if (IsWindow(hWnd))
+        notify(MCN_SELECT);
+    if (IsWindow(hWnd))
+        notify(NM_CLICK);
+}
+
+void MonthCalControl::pickNone()
+{
+    m_selected = QDate();
+    const HWND hWnd = Handle();
+    notify(MCN_SELECT);
+    if (IsWindow(hWnd))
+        notify(NM_CLICK);
+}
+
+bool MonthCalControl::SetLayout(int nRows, int nColumns)
+{
+    if (nRows < 0 || nColumns < 0 || (nRows == 0) != (nColumns == 0))
+        return false;
+    m_rows = nRows;
+    m_columns = nColumns;
+    fitMonths();
+    return true;
+}
+
+bool MonthCalControl::ButtonRect(DWORD nButton, RECT* rect) const
+{
+    QPushButton* button = nButton == MCS_TODAYBUTTON  ? m_todayButton
+                          : nButton == MCS_NONEBUTTON ? m_noneButton
+                                                      : nullptr;
+    if (button == nullptr || rect == nullptr)
+        return false;
+    const QPoint topLeft = button->mapTo(Window(), QPoint(0, 0)) - Window()->ClientOrigin();
+    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + button->width(), topLeft.y() + button->height()};
+    return true;
+}
+
 void MonthCalControl::notify(UINT code)
 {
+    if (code == NM_CLICK)
+    {
+        NMHDR hdr = {};
+        hdr.code = NM_CLICK;
+        NotifyParent(hdr);
+        return;
+    }
     NMSELCHANGE nm = {};
     nm.nmhdr.code = code;
     GetCurSel(&nm.stSelStart);
@@ -238,6 +332,11 @@ bool MonthCalControl::GetCurSel(SYSTEMTIME* st) const
 {
     if (!st)
         return false;
+    if (!m_selected.isValid())
+    {
+        *st = SYSTEMTIME{};
+        return false;
+    }
     *st = systemTimeOf(m_selected);
     return true;
 }
@@ -285,7 +384,8 @@ bool MonthCalControl::SetRange(WPARAM flags, const SYSTEMTIME* range)
             calendar->setMaximumDate(m_maximum);
         }
     }
-    m_selected = std::clamp(m_selected, m_minimum, m_maximum);
+    if (m_selected.isValid())
+        m_selected = std::clamp(m_selected, m_minimum, m_maximum);
     showPages();
     return true;
 }
@@ -336,7 +436,11 @@ void MonthCalControl::GetMinReqRect(RECT* rect) const
     if (!rect)
         return;
     const QSize size = m_months.front()->minimumSizeHint();
-    *rect = RECT{0, 0, size.width(), size.height()};
+    int nBar = 0;
+    for (QPushButton* button : {m_todayButton, m_noneButton})
+        if (button)
+            nBar = std::max(nBar, button->sizeHint().height() + 4);
+    *rect = RECT{0, 0, size.width(), size.height() + nBar};
 }
 
 bool MonthCalControl::IsMarked(QDate day) const
@@ -414,6 +518,8 @@ LRESULT CALLBACK MonthCalProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
     case MCM_GETMAXSELCOUNT:
         return 1;
+    case MCM_SETLAYOUT:
+        return m->SetLayout(static_cast<int>(wParam), static_cast<int>(lParam));
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     default:

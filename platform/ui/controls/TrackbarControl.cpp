@@ -9,6 +9,7 @@
 #include "ui/window/WindowWidget_p.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -52,6 +53,12 @@ public:
         : QSlider(orientation), m_fnReleased(std::move(fnReleased))
     {
     }
+    // The part colours (TBPC_ order, CLR_DEFAULT: none); any one set makes the slider flat.
+    void SetPartColors(const COLORREF (&colors)[3])
+    {
+        std::copy(std::begin(colors), std::end(colors), m_colors);
+        update();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -85,9 +92,77 @@ protected:
         m_fnReleased();
     }
 
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (std::all_of(std::begin(m_colors), std::end(m_colors),
+                        [](COLORREF cr) { return cr == CLR_DEFAULT; }))
+        {
+            QSlider::paintEvent(event);
+            return;
+        }
+        paintFlat();
+    }
+
 private:
+    QColor partColor(int nPart, QPalette::ColorRole fallback) const
+    {
+        return m_colors[nPart] == CLR_DEFAULT ? palette().color(fallback) : ToQColor(m_colors[nPart]);
+    }
+    // A narrow channel along the groove, a tick mark every tick interval on the sides the style
+    // asks for, and the thumb as a rounded block, each in its part colour.
+    void paintFlat()
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const bool bVertical = orientation() == Qt::Vertical;
+        const QRect channel = bVertical ? QRect(groove.center().x() - 2, groove.top(), 4, groove.height())
+                                        : QRect(groove.left(), groove.center().y() - 2, groove.width(), 4);
+        painter.fillRect(channel, partColor(TBPC_CHANNEL, QPalette::Mid));
+        const int nInterval = tickInterval() > 0 ? tickInterval() : 0;
+        if (nInterval > 0 && tickPosition() != QSlider::NoTicks)
+        {
+            painter.setPen(partColor(TBPC_TICS, QPalette::WindowText));
+            const int nSpan = bVertical ? handle.height() : handle.width();
+            const int nLength = (bVertical ? height() : width()) - nSpan;
+            for (int v = minimum(); v <= maximum(); v += nInterval)
+            {
+                const int at =
+                    QStyle::sliderPositionFromValue(minimum(), maximum(), v, nLength, option.upsideDown) +
+                    nSpan / 2;
+                const bool bBefore = tickPosition() & QSlider::TicksAbove;
+                const bool bAfter = tickPosition() & QSlider::TicksBelow;
+                if (bVertical)
+                {
+                    if (bBefore)
+                        painter.drawLine(handle.left() - 5, at, handle.left() - 2, at);
+                    if (bAfter)
+                        painter.drawLine(handle.right() + 2, at, handle.right() + 5, at);
+                }
+                else
+                {
+                    if (bBefore)
+                        painter.drawLine(at, handle.top() - 5, at, handle.top() - 2);
+                    if (bAfter)
+                        painter.drawLine(at, handle.bottom() + 2, at, handle.bottom() + 5);
+                }
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? partColor(TBPC_THUMB, QPalette::Button)
+                                     : palette().color(QPalette::Mid));
+        painter.drawRoundedRect(QRectF(handle).adjusted(1, 1, -1, -1), 3, 3);
+    }
+
     std::function<void()> m_fnReleased;
     bool m_bPressed = false;
+    COLORREF m_colors[3] = {CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT};
 };
 } // namespace
 
@@ -96,6 +171,12 @@ TrackbarControl::TrackbarControl(WindowWidget* window) : ControlHost(window)
     const DWORD style = window->style;
     m_slider = new ReleasingSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal,
                                    [this] { releasedCapture(); });
+    // A vertical trackbar has its minimum at the top and Down moves toward the maximum.
+    if (style & TBS_VERT)
+    {
+        m_slider->setInvertedAppearance(true);
+        m_slider->setInvertedControls(true);
+    }
     if (style & TBS_NOTICKS)
         m_slider->setTickPosition(QSlider::NoTicks);
     else if (style & TBS_BOTH)
@@ -119,6 +200,21 @@ void TrackbarControl::ApplyColors()
     palette.setColor(QPalette::Window, ToQColor(colors.background));
     m_slider->setPalette(palette);
     m_slider->setAutoFillBackground(true);
+}
+
+COLORREF TrackbarControl::SetPartColor(WPARAM nPart, COLORREF cr)
+{
+    if (nPart > TBPC_TICS)
+        return CLR_DEFAULT;
+    const COLORREF previous = m_partColors[nPart];
+    m_partColors[nPart] = cr;
+    static_cast<ReleasingSlider*>(m_slider)->SetPartColors(m_partColors);
+    return previous;
+}
+
+COLORREF TrackbarControl::GetPartColor(WPARAM nPart) const
+{
+    return nPart <= TBPC_TICS ? m_partColors[nPart] : CLR_DEFAULT;
 }
 
 void TrackbarControl::apply()
@@ -311,6 +407,10 @@ LRESULT CALLBACK TrackbarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     case TBM_CLEARSEL:
         t->selStart = t->selEnd = 0;
         return 0;
+    case TBM_SETPARTCOLOR:
+        return static_cast<LRESULT>(t->SetPartColor(wParam, static_cast<COLORREF>(lParam)));
+    case TBM_GETPARTCOLOR:
+        return static_cast<LRESULT>(t->GetPartColor(wParam));
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_ENABLE:

@@ -27,6 +27,7 @@
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
 
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,6 +176,37 @@ protected:
         return pEditor;
     }
 
+    // Makes the tables in the test's database.
+    void CreateTables(std::initializer_list<const char*> statements)
+    {
+        for (const char* pszStatement : statements)
+        {
+            CString text(pszStatement);
+            admin->UseDatabase(database);
+            AMySqlCursor cursor(admin.get(), &text, FALSE);
+            ASSERT_EQ(cursor.execute(0), 0) << admin->GetError();
+            cursor.close();
+        }
+    }
+    // Extracts the test's database as its node does, with one option of the dialog set to nCheck.
+    void ExtractTheDatabase(int nOption, UINT nCheck)
+    {
+        pNode->m_fnOnExtract = [this] {
+            AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()),
+                                                 database);
+        };
+        AfxSetModalLoopHook(
+            [nOption, nCheck](CWnd* pWnd)
+            {
+                if (dynamic_cast<AExtractDDLDlg*>(pWnd))
+                {
+                    pWnd->CheckDlgButton(static_cast<int>(AExtractDDLDlg::ControlOf(nOption)), nCheck);
+                    pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+                }
+            });
+        ExtractThroughTheMenu();
+    }
+
     ATreeElement* pRoot = nullptr;
     AExtractableNode* pNode = nullptr;
     std::vector<std::string> dialogs;
@@ -258,34 +290,11 @@ TEST_F(ExtractDDLMySqlTest, CancelBreaksOffAGeneratorInASlowStatement)
 
 TEST_F(ExtractDDLMySqlTest, ExtractingADatabaseThroughTheMenuWritesItsTablesThenItsIndexesOnce)
 {
-    for (const char* pszStatement :
-         {"CREATE TABLE orders (id int NOT NULL, placed date, PRIMARY KEY (id), INDEX by_date (placed))",
-          "CREATE TABLE parts (id int NOT NULL, name varchar(20) DEFAULT 'x')"})
-    {
-        CString text(pszStatement);
-        admin->UseDatabase(database);
-        AMySqlCursor cursor(admin.get(), &text, FALSE);
-        ASSERT_EQ(cursor.execute(0), 0) << admin->GetError();
-        cursor.close();
-    }
-    // The node extracts its database as the database node does.
-    pNode->m_fnOnExtract = [this] {
-        AMySqlUtil().ExtractTablesAndIndexes(static_cast<AMySqlConnection*>(pNode->GetConnection()),
-                                             database);
-    };
+    ASSERT_NO_FATAL_FAILURE(CreateTables(
+        {"CREATE TABLE orders (id int NOT NULL, placed date, PRIMARY KEY (id), INDEX by_date (placed))",
+         "CREATE TABLE parts (id int NOT NULL, name varchar(20) DEFAULT 'x')"}));
     // The dialog's choices, with the indexes: the table queues its index again, and the run writes it once.
-    AfxSetModalLoopHook(
-        [](CWnd* pWnd)
-        {
-            if (dynamic_cast<AExtractDDLDlg*>(pWnd))
-            {
-                pWnd->CheckDlgButton(
-                    static_cast<int>(AExtractDDLDlg::ControlOf(AExtractDDLDlg::kIncludeIndexes)),
-                    BST_CHECKED);
-                pWnd->SendMessage(WM_COMMAND, IDOK, 0);
-            }
-        });
-    ExtractThroughTheMenu();
+    ExtractTheDatabase(AExtractDDLDlg::kIncludeIndexes, BST_CHECKED);
     const std::vector<CSampleView*> windows = ScriptWindows();
     ASSERT_EQ(windows.size(), 1u) << FirstBox();
     const std::string db = database.GetString();
@@ -312,4 +321,16 @@ TEST_F(ExtractDDLMySqlTest, ExtractingADatabaseThroughTheMenuWritesItsTablesThen
                                     ".orders(\n"
                                     "\tplaced)\n/\n");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ExtractDDLMySqlTest, WithIncludeDropSqlOffTheScriptsHoldNoDrop)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateTables({"CREATE TABLE kept (id int NOT NULL, PRIMARY KEY (id))"}));
+    ExtractTheDatabase(AExtractDDLDlg::kIncludeDrop, BST_UNCHECKED);
+    const std::vector<CSampleView*> windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u) << FirstBox();
+    const std::string script = Text(windows[0]);
+    EXPECT_NE(script.find("CREATE TABLE " + std::string(database.GetString()) + ".kept"), std::string::npos)
+        << script;
+    EXPECT_EQ(script.find("DROP"), std::string::npos) << script;
 }

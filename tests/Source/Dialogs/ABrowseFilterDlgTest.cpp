@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -250,7 +252,14 @@ TEST_F(ABrowseFilterDlgTest, TheNewFilterDialogWritesALoadableFileAndRefusesBadN
             EXPECT_EQ(dlg.GetFilter().GetDescription(), "a & <b>");
         });
     const std::string text = tarvik::test::ReadFile(folder + "/Test.xml");
-    EXPECT_NE(text.find("\t<Name>Test  </Name>\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t<Name>Test  </Name>\r\n"), std::string::npos) << text;
+    // Every one of the nine lines ends with CR LF.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
+    EXPECT_EQ(text.find("\r\n") + 1, text.find('\n'));
+    size_t nCrLf = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++nCrLf;
+    EXPECT_EQ(nCrLf, 9u);
     EXPECT_NE(text.find("<Description>a &amp; &lt;b&gt;</Description>"), std::string::npos);
 
     // No to the overwrite question: the file stays and the dialog stays open.

@@ -13,6 +13,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AProjectPasswordDlg.h"
+#include "Dialogs/AProjectPropertiesDlg.h"
 #include "DockableWindow/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -20,6 +21,7 @@
 #include "WorkBarTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "ui/CComboBox.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
@@ -524,6 +526,40 @@ TEST_F(ProjectFileTest, PrivateProjectOnAnotherMachineAsksForItsPassword)
     Bar()->NewProject();
     EXPECT_EQ(Bar()->OpenProject(path.c_str()), 1);
     EXPECT_EQ(passwordDialogs, 0);
+}
+
+// The user makes the project private through the project node's Properties command; saved and
+// opened as on another machine, it asks for the password.
+TEST_F(ProjectFileTest, ThePropertiesCommandMakesAProjectPrivateThatAsksForItsPasswordElsewhere)
+{
+    Add(new ATreeFolder, "secret stuff");
+    Tree()->SelectItem(Project()->GetTreeItem());
+    Bar()->SetActiveElement(Project()->GetTreeItem());
+    m_pApp->GetMainFrame()->SendMessage(WM_COMMAND, 8822);
+    AProjectPropertiesDlg* pDialog = Project()->GetPropertiesDialog();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(pDialog->IsWindowVisible());
+    auto* pCombo = static_cast<CComboBox*>(pDialog->GetDlgItem(AProjectPropertiesDlg::kTypeId));
+    pCombo->SetCurSel(1);
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(AProjectPropertiesDlg::kTypeId, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+    pDialog->GetDlgItem(AProjectPropertiesDlg::kUsePasswordId)->SendMessage(BM_CLICK, 0, 0);
+    pDialog->SetDlgItemText(AProjectPropertiesDlg::kPasswordId, "Open Sesame");
+    pDialog->SetDlgItemText(AProjectPropertiesDlg::kConfirmationId, "Open Sesame");
+    pDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(pDialog->IsWindowVisible());
+    const std::string path = Path("made-private.all");
+    ASSERT_EQ(SaveTo(path), 1);
+    EXPECT_NE(Output().find("private"), std::string::npos) << Output();
+
+    g_machine = "host-b AuthenticAMD";
+    Bar()->NewProject();
+    AfxClearMessageBoxRecords();
+    AnswerPasswords({"wrong", "Open Sesame"});
+    EXPECT_EQ(Bar()->OpenProject(path.c_str()), 1);
+    EXPECT_EQ(passwordDialogs, 2);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Password not correct. Try again."});
+    EXPECT_EQ(Shape(), std::vector<std::string>{"secret stuff"});
 }
 
 TEST_F(ProjectFileTest, MergeKeepsTheOpenProjectAndLeavesItUnsaved)

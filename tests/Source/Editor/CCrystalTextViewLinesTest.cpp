@@ -12,9 +12,13 @@
 #include "Dialogs/ASelectPartsDlg.h"
 #include "Editor/AGotoLineDlg.h"
 
+#include "ui/MessageBoxTestHooks.h"
+
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -43,17 +47,25 @@ protected:
         state.DoUpdate(&m_view, TRUE);
         return state.m_bEnabled;
     }
-    // Answers the next modal dialog: the texts into its controls, then OK (or Cancel).
+    // Answers the next modal dialog: the texts into its controls, then OK (or Cancel); a dialog
+    // that refused OK is cancelled, and m_bRefused tells.
     void AnswerDialog(std::vector<std::pair<int, const char*>> texts, UINT nButton = IDOK)
     {
+        m_bRefused = false;
         AfxSetModalLoopHook(
-            [texts, nButton](CWnd* pWnd)
+            [this, texts, nButton](CWnd* pWnd)
             {
                 for (const auto& [nID, text] : texts)
                     pWnd->SetDlgItemText(nID, text);
                 pWnd->SendMessage(WM_COMMAND, nButton, 0);
+                if (pWnd->ContinueModal())
+                {
+                    m_bRefused = true;
+                    pWnd->SendMessage(WM_COMMAND, IDCANCEL, 0);
+                }
             });
     }
+    bool m_bRefused = false;
 };
 } // namespace
 
@@ -118,9 +130,53 @@ TEST_F(LinesTest, SelectPartTakesOneBasedNumbersAndReachesTheLastCharacter)
         EXPECT_EQ(ptStart, c.ptStart) << c.id;
         EXPECT_EQ(ptEnd, c.ptEnd) << c.id;
     }
-    AnswerDialog({{ASelectPartsDlg::kStartLineId, "abc"}, {ASelectPartsDlg::kEndLineId, "1"}}, IDOK);
+}
+
+TEST_F(LinesTest, SelectPartRefusesAnEmptyFieldAndZeroAndSelectsFromColumnOneToFive)
+{
+    Show({"first line", "0123456789", "third"});
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR text, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(text);
+            return IDOK;
+        });
+    const struct
+    {
+        const char *startLine, *startColumn, *endLine, *endColumn;
+    } refused[] = {
+        {"", "1", "2", "5"}, {"2", "1", "2", "0"}, {"0", "1", "2", "5"}, {"2", "1", "2", "99999999999"}};
+    m_view.SetSelection(CPoint(1, 0), CPoint(3, 0));
+    for (const auto& r : refused)
+    {
+        boxes.clear();
+        AnswerDialog({{ASelectPartsDlg::kStartLineId, r.startLine},
+                      {ASelectPartsDlg::kStartColumnId, r.startColumn},
+                      {ASelectPartsDlg::kEndLineId, r.endLine},
+                      {ASelectPartsDlg::kEndColumnId, r.endColumn}});
+        m_view.SendMessage(WM_COMMAND, 8827, 0);
+        EXPECT_TRUE(m_bRefused) << r.startLine << "," << r.startColumn << "," << r.endLine << ","
+                                << r.endColumn;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].find("Please enter valid Start and End positions.\n The lowest position"), 0u);
+        EXPECT_EQ(Selected(), "ir") << "the selection is left as it was";
+    }
+    AfxSetMessageBoxHook({});
+    AnswerDialog({{ASelectPartsDlg::kStartLineId, "2"},
+                  {ASelectPartsDlg::kStartColumnId, "1"},
+                  {ASelectPartsDlg::kEndLineId, "2"},
+                  {ASelectPartsDlg::kEndColumnId, "5"}});
     m_view.SendMessage(WM_COMMAND, 8827, 0);
-    EXPECT_EQ(Selected(), "") << "text that is no number counts as 0: the first line and column";
+    EXPECT_FALSE(m_bRefused);
+    EXPECT_EQ(Selected(), "0123") << "the first four characters of line 2";
+
+    ASelectPartsDlg dialog;
+    EXPECT_EQ(dialog.GetHelpContextId(), 26000);
+    const DWORD* pIds = dialog.GetHelpIDs();
+    const DWORD expected[] = {1489, 26001, 1490, 26002, 1491, 26003, 1492, 26004, 0, 0};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(pIds[i], expected[i]) << i;
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------

@@ -36,11 +36,6 @@ protected:
     void SetUp() override
     {
         StartedProgramTest::SetUp();
-        // The classic desktop colour: on the platform's black desktop the logo has no tint to show.
-        const INT element = COLOR_BACKGROUND;
-        m_crOldDesktop = ::GetSysColor(COLOR_BACKGROUND);
-        const COLORREF crDesktop = RGB(58, 110, 165);
-        ::SetSysColors(1, &element, &crDesktop);
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.GetMainFrame();
         m_pManager = m_pFrame->GetWindowManager();
@@ -59,8 +54,6 @@ protected:
             AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
             m_pFrame->DestroyWindow();
         }
-        const INT element = COLOR_BACKGROUND;
-        ::SetSysColors(1, &element, &m_crOldDesktop);
         StartedProgramTest::TearDown();
     }
 
@@ -89,12 +82,12 @@ protected:
         return n;
     }
 
+    ClassicDesktopColour m_desktop; // before the program, whose window manager reads it
     CTarvikApp m_app;
     CMainFrame* m_pFrame = nullptr;
     CWindowManager* m_pManager = nullptr;
     std::vector<CString> m_messages;
     int m_answer = IDOK;
-    COLORREF m_crOldDesktop = 0;
 };
 
 } // namespace
@@ -298,9 +291,9 @@ TEST(CWindowManagerTintTest, TheTintScalesTheDesktopColourAndTheSettingIsClamped
         int nPercent;
         COLORREF crTint;
     } cases[] = {
-        {RGB(58, 110, 165), 100, RGB(58, 110, 165)},
-        {RGB(58, 110, 165), 0, RGB(0, 0, 0)},
-        {RGB(58, 110, 165), 60, RGB(34, 66, 99)},
+        {RGB(58, 110, 165), 0, RGB(58, 110, 165)},
+        {RGB(58, 110, 165), 100, RGB(0, 0, 0)},
+        {RGB(58, 110, 165), 60, RGB(23, 44, 66)},
         {RGB(255, 255, 255), 50, RGB(127, 127, 127)},
     };
     for (const Case& c : cases)
@@ -327,15 +320,15 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
         EXPECT_TRUE(AfxRenderWindow(m_pManager, image));
         return image;
     };
-    AFX_RENDERED_WINDOW none = render(100);
+    AFX_RENDERED_WINDOW none = render(0);
     ASSERT_GT(none.cx, 300);
     ASSERT_GT(none.cy, 200);
-    EXPECT_EQ(none.Count(crDesktop, 0, 0, none.cx, none.cy), none.cx * none.cy) << "no logo at 100 %";
+    EXPECT_EQ(none.Count(crDesktop, 0, 0, none.cx, none.cy), none.cx * none.cy) << "no logo at 0 %";
 
-    AFX_RENDERED_WINDOW black = render(0);
+    AFX_RENDERED_WINDOW black = render(100);
     const int nBlackBottomRight =
         black.Count(RGB(0, 0, 0), black.cx - 260, black.cy - 150, black.cx, black.cy);
-    EXPECT_GT(nBlackBottomRight, 1000) << "the logo in black at 0 %";
+    EXPECT_GT(nBlackBottomRight, 1000) << "the logo at full strength (black) at 100 %";
     EXPECT_EQ(black.Count(RGB(0, 0, 0), 0, 0, black.cx - 260, black.cy), 0)
         << "only in the bottom right corner";
     EXPECT_EQ(black.Count(RGB(255, 255, 255), 0, 0, black.cx, black.cy), 0) << "white is transparent";

@@ -281,3 +281,49 @@ TEST_F(CDateTimeCtrlTest, MonthCalendarMarksTheDaysOfItsDayStatesFromTheMonthBef
     EXPECT_EQ(day.GetMonth(), 5);
     EXPECT_EQ(day.GetDay(), 1);
 }
+
+// A fixed layout of one row of three months keeps three whatever the width; the Today button
+// picks the calendar's today and None leaves no selection, each reported as a click.
+TEST_F(CDateTimeCtrlTest, MonthCalendarLayoutAndItsTodayAndNoneButtons)
+{
+    parent.recordSizes[MCN_SELECT] = sizeof(NMSELCHANGE);
+    CMonthCalCtrl cal;
+    ASSERT_TRUE(cal.Create(WS_CHILD | WS_VISIBLE | MCS_TODAYBUTTON | MCS_NONEBUTTON, CRect(0, 0, 100, 100),
+                           &parent, kPickerId));
+    EXPECT_FALSE(cal.SetLayout(1, 0)) << "both counts or neither";
+    ASSERT_TRUE(cal.SetLayout(1, 3));
+    CRect one;
+    ASSERT_TRUE(cal.GetMinReqRect(&one));
+    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 3, one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    ASSERT_TRUE(cal.SetCurSel(COleDateTime(2024, 3, 14, 0, 0, 0)));
+    COleDateTime low, high;
+    EXPECT_EQ(cal.GetMonthRange(low, high, GMR_VISIBLE), 3);
+    cal.SetWindowPos(nullptr, 0, 0, one.Width(), one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(cal.GetMonthRange(low, high, GMR_VISIBLE), 3) << "the layout, not the width";
+    cal.SetWindowPos(nullptr, 0, 0, one.Width() * 3, one.Height(), SWP_NOZORDER | SWP_NOMOVE);
+
+    cal.SetToday(COleDateTime(2024, 5, 2, 0, 0, 0));
+    RECT today = {}, none = {};
+    ASSERT_TRUE(AfxTestMonthCalendarButton(&cal, MCS_TODAYBUTTON, &today));
+    ASSERT_TRUE(AfxTestMonthCalendarButton(&cal, MCS_NONEBUTTON, &none));
+    EXPECT_GE(today.top, one.Height() / 2) << "below the months";
+    parent.notes.clear();
+    ASSERT_TRUE(AfxTestClick(&cal, (today.left + today.right) / 2, (today.top + today.bottom) / 2));
+    ASSERT_NE(parent.Last(MCN_SELECT), nullptr);
+    EXPECT_TRUE(sameTime(parent.Last(MCN_SELECT)->As<NMSELCHANGE>().stSelStart, makeTime(2024, 5, 2)));
+    EXPECT_EQ(parent.Count(NM_CLICK), 1);
+    COleDateTime day;
+    ASSERT_TRUE(cal.GetCurSel(day));
+    EXPECT_EQ(day.GetMonth(), 5);
+
+    parent.notes.clear();
+    ASSERT_TRUE(AfxTestClick(&cal, (none.left + none.right) / 2, (none.top + none.bottom) / 2));
+    EXPECT_EQ(parent.Count(NM_CLICK), 1);
+    SYSTEMTIME st = makeTime(2000, 1, 1);
+    EXPECT_FALSE(cal.GetCurSel(&st)) << "no selection";
+    EXPECT_EQ(st.wYear, 0);
+
+    CMonthCalCtrl plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, kPickerId + 1));
+    EXPECT_FALSE(AfxTestMonthCalendarButton(&plain, MCS_TODAYBUTTON, &today));
+}

@@ -79,3 +79,39 @@ TEST_F(CSliderCtrlTest, AClickEndsWithReleasedCapture)
     ASSERT_TRUE(AfxTestKeyPress(&slider, "Left"));
     EXPECT_EQ(std::count(parent.events.begin(), parent.events.end(), "released 7"), 0);
 }
+
+// A slider of the MacButtons kit is drawn in colours of its own: the channel, the thumb and the
+// tick marks show in them, and CLR_DEFAULT gives the style's drawing back. A vertical slider has
+// its minimum at the top.
+TEST_F(CSliderCtrlTest, PartColoursDrawChannelThumbAndTicks)
+{
+    CControlParentWnd parent;
+    ASSERT_TRUE(parent.CreateTop(200, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE | TBS_VERT | TBS_BOTH | TBS_AUTOTICKS,
+                              CRect(10, 10, 60, 260), &parent, 7));
+    slider.SetRange(0, 100);
+    slider.SetTicFreq(5);
+    slider.SetPos(50);
+    const COLORREF crChannel = RGB(128, 128, 128), crThumb = RGB(64, 64, 255), crTics = RGB(164, 164, 164);
+    EXPECT_EQ(slider.SendMessage(TBM_SETPARTCOLOR, TBPC_CHANNEL, crChannel), LRESULT(CLR_DEFAULT));
+    slider.SendMessage(TBM_SETPARTCOLOR, TBPC_THUMB, crThumb);
+    slider.SendMessage(TBM_SETPARTCOLOR, TBPC_TICS, crTics);
+    EXPECT_EQ(COLORREF(slider.SendMessage(TBM_GETPARTCOLOR, TBPC_THUMB)), crThumb);
+    EXPECT_EQ(slider.SendMessage(TBM_SETPARTCOLOR, 7, crThumb), LRESULT(CLR_DEFAULT)) << "no such part";
+
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&slider, image));
+    EXPECT_GT(image.Count(crChannel, 0, 0, image.cx, image.cy), 20);
+    EXPECT_GT(image.Count(crThumb, 0, image.cy / 3, image.cx, 2 * image.cy / 3), 20)
+        << "the thumb is mid-way";
+    EXPECT_GT(image.Count(crTics, 0, 0, image.cx, image.cy), 21 * 2) << "21 ticks on both sides";
+    slider.SetPos(0);
+    ASSERT_TRUE(AfxRenderWindow(&slider, image));
+    EXPECT_GT(image.Count(crThumb, 0, 0, image.cx, image.cy / 4), 20) << "a vertical minimum is at the top";
+
+    for (int nPart : {TBPC_CHANNEL, TBPC_THUMB, TBPC_TICS})
+        slider.SendMessage(TBM_SETPARTCOLOR, nPart, CLR_DEFAULT);
+    ASSERT_TRUE(AfxRenderWindow(&slider, image));
+    EXPECT_EQ(image.Count(crThumb, 0, 0, image.cx, image.cy), 0);
+}
