@@ -303,6 +303,8 @@ public:
     // 32979: the forum notice (string 1118, as a hint) the first time in a run, then the forum's
     // thread list.
     afx_msg void OnForum();
+    // 32982: the tutorial window (ATutorial), modal.
+    afx_msg void OnTutorial();
     // 8823: the output bar, the work bar's FTP Server page and the FTP browser; with the preference
     // FTP_ShowConnect "1" the connection through the site manager. Enabled while the frame has no
     // FTP list view.

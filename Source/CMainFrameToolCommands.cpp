@@ -3,8 +3,8 @@
 // Play (32947) and Stop (32948) of the project's sound files, the node's help (33010), the DBA
 // toolbox of the node's server (8773), the compile errors (1153), a trigger's source (1154) and
 // the publishing of a MySQL or SQL Server table to Oracle (1147); the
-// forum (32979) with its notice once per run, the FTP access (8823) and the logo's blending
-// (32973); and the frame's status-pane service.
+// forum (32979) with its notice once per run, the FTP access (8823), the logo's blending (32973)
+// and the tutorial window (32982); and the frame's status-pane service.
 #include "CMainFrame.h"
 
 #include "ATreeElement.h"
@@ -13,6 +13,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAlphaBlendingDlg.h"
+#include "Dialogs/ATutorial.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -194,4 +195,10 @@ void CMainFrame::SetStatusPaneText(int nPane, const CString& text)
     m_wndStatusBar.SetPaneText(nPane, text);
     m_wndStatusBar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     m_wndStatusBar.UpdateWindow();
+}
+
+void CMainFrame::OnTutorial()
+{
+    ATutorial dialog;
+    dialog.DoModal();
 }

@@ -108,6 +108,11 @@ ADBAReport* ADBAToolBoxChildFrame::GetReport(int nIndex) const
     return nIndex >= 0 && nIndex < m_nReportCount ? m_reports[nIndex] : nullptr;
 }
 
+APaneData* ADBAToolBoxChildFrame::GetPane(int nIndex) const
+{
+    return GetReport(nIndex);
+}
+
 int ADBAToolBoxChildFrame::FolderOfReport(int nReport) const
 {
     return nReport >= 0 && nReport < m_nReportCount ? m_reportFolders[nReport] : -1;

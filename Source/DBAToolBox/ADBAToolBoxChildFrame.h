@@ -18,6 +18,7 @@
 class AAddDBAStatisticDlg;
 class AConnection;
 class ADBAReport;
+class APaneData;
 class ADBAToolBoxDoc;
 
 class ADBAToolBoxChildFrame : public AChildFrm
@@ -36,6 +37,9 @@ public:
     // The report at nIndex; null when nIndex is negative or not below the count.
     ADBAReport* GetReport(int nIndex) const;
     int GetReportCount() const { return m_nReportCount; }
+    // The data record of the nIndex-th statistic pane (its report); null at or beyond the count.
+    // Its description is the pane's name, the caption of its outlook-bar item.
+    APaneData* GetPane(int nIndex) const;
     // Shows the report of item nItem of the selected folder (the first report whose caption is the
     // item's text).
     void ActivateItem(int nItem);

@@ -21,6 +21,7 @@
 #include "core/CObList.h"
 #include "core/CStringArray.h"
 #include "core/Modules.h"
+#include "core/UrlPaths.h"
 #include "core/WinTime.h"
 
 #include <arpa/inet.h>
@@ -90,24 +91,6 @@ CString downloadFolder()
     return folder;
 }
 
-// The characters of a name as they go into a URL path ('/' kept).
-CString encodePath(const CString& name)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    CString result;
-    for (int i = 0; i < name.GetLength(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
-            result += static_cast<char>(c);
-        else
-        {
-            result += '%';
-            result += kHex[c >> 4];
-            result += kHex[c & 15];
-        }
-    }
-    return result;
 }
 
 // One transfer: pieces of the body go to onData, which returns false to stop it. TRUE only for
@@ -444,7 +427,7 @@ BOOL AUtil::DownloadViewlet(LPCTSTR lpszFolder, LPCTSTR lpszFileName)
             return true;
         });
     CString url;
-    url.Format("%s/%s", folder.GetString(), encodePath(name).GetString());
+    url.Format("%s/%s", folder.GetString(), AfxEncodeUrlPath(name).GetString());
     BOOL ok = transfer.Run(url);
     if (ok && filled > 0)
         ok = takeBlock(block, filled) ? TRUE : FALSE;

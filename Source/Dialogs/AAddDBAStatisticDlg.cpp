@@ -2,39 +2,88 @@
 // Tool dialogs: the DBA statistic dialog (see AAddDBAStatisticDlg.h).
 #include "Dialogs/AAddDBAStatisticDlg.h"
 
+#include "APaneData.h"
+#include "DBAToolBox/ADBAToolBoxChildFrame.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
+#include "Connection/AConnection.h"
+#include "Dialogs/AAddDBAPageDlg.h"
+#include "Kernel/ASQLEngineConnection.h"
+#include "Kernel/ASQLEngineCursor.h"
 
 #include "core/StringTable.h"
-#include "ui/MessageBox.h"
+#include "ui/DialogDataExchange.h"
 
-IMPLEMENT_DYNAMIC(AAddDBAStatisticDlg, CDialog)
+#include <sys/stat.h>
 
-BEGIN_MESSAGE_MAP(AAddDBAStatisticDlg, CDialog)
+IMPLEMENT_DYNAMIC(AAddDBAStatisticDlg, ADialog)
+
+BEGIN_MESSAGE_MAP(AAddDBAStatisticDlg, ADialog)
 ON_BN_CLICKED(AAddDBAStatisticDlg::kValidateId, OnValidate)
+ON_BN_CLICKED(AAddDBAStatisticDlg::kAddTabId, OnAddTab)
+ON_BN_CLICKED(AAddDBAStatisticDlg::kDeleteTabId, OnDeleteTab)
 END_MESSAGE_MAP()
 
-namespace
-{
-constexpr UINT kParsed = 1607;         // "The parser reports no error for this SQL statement."
-constexpr UINT kEmptyStatement = 1608; // "The SQL statement is empty.\nPlease enter ..."
-} // namespace
+AAddDBAStatisticDlg::AAddDBAStatisticDlg(CWnd* pParent) : ADialog(IDD, pParent), m_pParentWnd(pParent) {}
 
-AAddDBAStatisticDlg::AAddDBAStatisticDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+AAddDBAStatisticDlg::~AAddDBAStatisticDlg() = default;
 
 BOOL AAddDBAStatisticDlg::Create(CWnd* pParent)
 {
-    return CDialog::Create(IDD, pParent);
+    return ADialog::Create(IDD, pParent);
+}
+
+void AAddDBAStatisticDlg::DoDataExchange(CDataExchange* pDX)
+{
+    ADialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kTabsId, m_tabs);
 }
 
 BOOL AAddDBAStatisticDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    ADialog::OnInitDialog();
     if (CWnd* pValidate = GetDlgItem(kValidateId))
         pValidate->EnableWindow(m_pConnection != nullptr);
-    for (UINT nId : {static_cast<UINT>(kAddTabId), static_cast<UINT>(kDeleteTabId)})
-        if (CWnd* pButton = GetDlgItem(static_cast<int>(nId)))
-            pButton->EnableWindow(FALSE);
+    if (CWnd* pDelete = GetDlgItem(kDeleteTabId))
+        pDelete->EnableWindow(FALSE);
     return TRUE;
+}
+
+AAddDBAPageDlg* AAddDBAStatisticDlg::GetPage(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetPageCount() ? m_pages[static_cast<size_t>(nIndex)].get() : nullptr;
+}
+
+void AAddDBAStatisticDlg::OnAddTab()
+{
+    auto pPage = std::make_unique<AAddDBAPageDlg>();
+    if (!pPage->Create(this))
+        return;
+    pPage->SetTabCtrl(&m_tabs);
+    const int nIndex = m_tabs.AddPage(AfxLoadText(kNewTabCaption), GetPageCount(), pPage.get());
+    if (nIndex < 0)
+    {
+        pPage->DestroyWindow();
+        return;
+    }
+    m_pLastPage = pPage.get();
+    m_pages.push_back(std::move(pPage));
+    m_tabs.ShowPage(nIndex);
+    if (CWnd* pDelete = GetDlgItem(kDeleteTabId))
+        pDelete->EnableWindow(TRUE);
+}
+
+void AAddDBAStatisticDlg::OnDeleteTab()
+{
+    const int nIndex = m_tabs.GetCurSel();
+    if (nIndex >= 0 && nIndex < GetPageCount() && m_tabs.RemovePage(nIndex))
+    {
+        if (m_pLastPage == m_pages[static_cast<size_t>(nIndex)].get())
+            m_pLastPage = nullptr;
+        m_pages.erase(m_pages.begin() + nIndex);
+    }
+    if (CWnd* pDelete = GetDlgItem(kDeleteTabId))
+        pDelete->EnableWindow(m_tabs.GetPageCount() > 0);
 }
 
 BOOL AAddDBAStatisticDlg::ValidateStatement()
@@ -43,16 +92,25 @@ BOOL AAddDBAStatisticDlg::ValidateStatement()
     GetDlgItemText(kStatementId, statement);
     if (statement.IsEmpty())
     {
-        AfxMessageBox(kEmptyStatement);
+        AUtil().ShowInformationById(kEmptyStatement);
         return FALSE;
     }
     if (m_pConnection == nullptr)
         return FALSE;
-    AStatementRunner runner(m_pConnection, statement, 1);
-    runner.SetShowErrors(TRUE);
-    if (runner.Run([](const AStatementRunner::Block&) { return false; }) != AStatementRunner::kDone)
+    if (m_pConnection->GetKind() < DBKIND_ORACLE || m_pConnection->GetKind() > DBKIND_NORQ)
+    {
+        AUtil().ShowInformationById(kInvalidKind);
         return FALSE;
-    AfxMessageBox(kParsed);
+    }
+    // The server's error of a failing statement is shown once, as the cursor words it.
+    AStatementRunner runner(m_pConnection, statement, 0);
+    if (runner.Execute() != AStatementRunner::kDone)
+    {
+        if (!runner.GetError().IsEmpty())
+            AUtil().ShowError(runner.GetError());
+        return FALSE;
+    }
+    AUtil().ShowInformationById(kParsed);
     return TRUE;
 }
 
@@ -61,9 +119,101 @@ void AAddDBAStatisticDlg::OnValidate()
     ValidateStatement();
 }
 
+BOOL AAddDBAStatisticDlg::isTitleFree(const CString& title) const
+{
+    const auto* pToolBox = dynamic_cast<const ADBAToolBoxChildFrame*>(m_pParentWnd);
+    if (pToolBox == nullptr)
+        return FALSE;
+    for (int i = 0; const APaneData* pPane = pToolBox->GetPane(i); ++i)
+        if (pPane->GetDescription() == title)
+            return FALSE;
+    return TRUE;
+}
+
+BOOL AAddDBAStatisticDlg::storeRow(const CString& kind, const CString& title, const CString& statement)
+{
+    ASQLEngineConnection connection;
+    CString name = kDatabaseName;
+    connection.connect(&name);
+    // The database is the user's: a missing file is never made here.
+    struct stat info = {};
+    CString begin = "BEGIN IMMEDIATE";
+    if (stat(connection.GetDatabasePath(), &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        AUtil().ShowInformationById(kNoDatabase);
+        return FALSE;
+    }
+    ASQLEngineCursor cursor(&connection, &begin, TRUE);
+    if (cursor.GetStatus() == 0 || cursor.ExecDML(begin) != 0)
+    {
+        AUtil().ShowInformationById(kNoDatabase);
+        connection.disconnect();
+        return FALSE;
+    }
+    CString titleValue = title;
+    CString kindValue = kind;
+    CString statementValue = statement;
+    CString remove = "DELETE FROM dba WHERE name = ?";
+    cursor.open(&connection, &remove);
+    cursor.bindPlaceHolder(&connection, &titleValue);
+    BOOL bStored = cursor.execute(0) == 0;
+    if (bStored)
+    {
+        CString insert = "INSERT INTO dba (dbtype, name, sql) VALUES (?, ?, ?)";
+        cursor.open(&connection, &insert);
+        cursor.bindPlaceHolder(&connection, &kindValue);
+        cursor.bindPlaceHolder(&connection, &titleValue);
+        cursor.bindPlaceHolder(&connection, &statementValue);
+        bStored = cursor.execute(0) == 0;
+    }
+    cursor.close();
+    if (bStored)
+        bStored = cursor.ExecDML("COMMIT") == 0;
+    if (!bStored)
+    {
+        // Nothing of the save stays, and the user learns why even with the output bar hidden.
+        const CString error = cursor.GetLastError();
+        cursor.ExecDML("ROLLBACK");
+        AUtil().ShowError(error);
+    }
+    connection.disconnect();
+    return bStored;
+}
+
+BOOL AAddDBAStatisticDlg::SaveStatistic()
+{
+    CString title;
+    GetDlgItemText(kTitleId, title);
+    if (title.IsEmpty())
+    {
+        AUtil().ShowInformationById(kEmptyTitle);
+        return FALSE;
+    }
+    if (!isTitleFree(title))
+    {
+        AUtil().ShowInformationById(kTitleTaken);
+        if (CWnd* pTitle = GetDlgItem(kTitleId))
+            pTitle->SetFocus();
+        return FALSE;
+    }
+    CString statement;
+    GetDlgItemText(kStatementId, statement);
+    if (statement.IsEmpty())
+    {
+        AUtil().ShowInformationById(kEmptyStatement);
+        if (CWnd* pStatement = GetDlgItem(kStatementId))
+            pStatement->SetFocus();
+        return FALSE;
+    }
+    CString kind;
+    kind.Format("%i", m_pConnection ? m_pConnection->GetKind() : -1);
+    return storeRow(kind, title, statement);
+}
+
 void AAddDBAStatisticDlg::OnOK()
 {
-    ShowWindow(SW_HIDE);
+    if (SaveStatistic())
+        ShowWindow(SW_HIDE);
 }
 
 void AAddDBAStatisticDlg::OnCancel()
@@ -73,5 +223,6 @@ void AAddDBAStatisticDlg::OnCancel()
 
 void AAddDBAStatisticDlg::PostNcDestroy()
 {
+    ADialog::PostNcDestroy();
     delete this;
 }

@@ -104,6 +104,7 @@ void ASQLEngineCursor::ReportError(int nCode, const CString& message)
 {
     CString text;
     text.Format("%i:%s", nCode, message);
+    m_strLastError = text;
     AConnectionServices::Trace("ASQLEngineCursor -> " + text);
     if (m_bShowErrors)
         AConnectionServices::WriteOutputText(text);

@@ -40,6 +40,8 @@ public:
     void display_error() override;
     int GetStatus() override;
 
+    // "%i:%s" (code, message) of the last SQLite error of this cursor; empty before any.
+    const CString& GetLastError() const { return m_strLastError; }
     // Runs statements without result (CREATE, INSERT, BEGIN TRANSACTION ...); 0, or 1 after an
     // SQLite error.
     int ExecDML(const CString& strStatement);
@@ -58,4 +60,5 @@ private:
     CppSQLiteDB m_db;
     std::unique_ptr<CppSQLiteQuery> m_pQuery; // null when there is none
     CString m_strStatement;
+    CString m_strLastError;
 };

@@ -5,9 +5,7 @@
 // point "Sleeping", closing writes the settings and reopening
 // restores item and icon size, a start view past the last item or not a number opens the first
 // item. Also the classification of MySQL states and SQL Server statuses, and the point colours.
-#include "Source/AMySql/MySqlTreeTest.h"
-#include "Source/Lists/ListWindowTestSupport.h"
-#include "ToolBoxTestSupport.h"
+#include "MySqlToolBoxTest.h"
 
 #include "DBAReports/ADBAReport.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
@@ -26,49 +24,9 @@
 
 namespace
 {
-constexpr int kMySqlToolBox = 63;
-
-class ADBAToolBoxMySqlTest : public MySqlTreeTest
+class ADBAToolBoxMySqlTest : public MySqlToolBoxTest
 {
 protected:
-    void TearDown() override
-    {
-        CloseToolBox();
-        MySqlTreeTest::TearDown();
-    }
-    // "DBA ToolBox" on a MySQL root: the new toolbox window's frame.
-    ADBAToolBoxChildFrame* OpenToolBox()
-    {
-        if (m_pRoot == nullptr)
-        {
-            m_pRoot = NewRoot(server->Name());
-            EXPECT_NE(m_pRoot, nullptr) << FirstBox();
-            if (m_pRoot == nullptr)
-                return nullptr;
-            Expand(m_pRoot);
-        }
-        Focus(m_pRoot);
-        Main()->SendMessage(WM_COMMAND, 8773);
-        ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kMySqlToolBox);
-        if (pFrame)
-            FinishList(pFrame);
-        return pFrame;
-    }
-    // Lets the right column's list end its run.
-    static void FinishList(ADBAToolBoxChildFrame* pFrame)
-    {
-        if (auto* pController = dynamic_cast<APaneController*>(pFrame->GetReportPane()))
-            ListWindows::Finish(pController->GetListView());
-        else if (auto* pList = dynamic_cast<AListGridView*>(pFrame->GetReportPane()))
-            ListWindows::Finish(pList);
-    }
-    void CloseToolBox()
-    {
-        if (!m_pApp)
-            return;
-        while (ADBAToolBoxChildFrame* pFrame = ToolBoxes::OpenFrame(*m_pApp, kMySqlToolBox))
-            pFrame->SendMessage(WM_CLOSE);
-    }
     static AGraficControllerView* ChartOf(ADBAToolBoxChildFrame* pFrame)
     {
         auto* pController = dynamic_cast<APaneController*>(pFrame->GetReportPane());
@@ -86,8 +44,6 @@ protected:
                 points.emplace_back(pPoint->m_strLabel.GetString(), pPoint->m_y);
         return points;
     }
-
-    ATreeMySqlRoot* m_pRoot = nullptr;
 };
 
 TEST_F(ADBAToolBoxMySqlTest, ProcessOverviewShowsItsListWithTheChartOfProcessStatesCountedOnce)

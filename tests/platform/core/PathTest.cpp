@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the shell-style path helpers and _splitpath/_makepath on '/' paths.
+// Tests of the shell-style path helpers and _splitpath/_makepath on '/' paths, and of paths in URLs.
 #include "core/FileNames.h"
+#include "core/UrlPaths.h"
 #include "core/WinFile.h"
 #include "core/WinPath.h"
 #include "support/TestSupport.h"
@@ -173,4 +174,12 @@ TEST(PathTest, AFileIsFoundInAnyLetterCaseWhenTheExactNameIsMissing)
     // Nothing of that name, or no such folder: the path as given.
     EXPECT_EQ(AfxFindFileNoCase(dir, "other.xml"), (folder + "/other.xml").c_str());
     EXPECT_EQ(AfxFindFileNoCase(dir + "/missing", "demo.xml"), (folder + "/missing/demo.xml").c_str());
+}
+
+TEST(PathTest, AUrlPathKeepsOnlyTheCharactersAPathMayShow)
+{
+    EXPECT_STREQ(AfxEncodeUrlPath("/home/u/My tours/a-b_c.~1/intro_viewlet.html"),
+                 "/home/u/My%20tours/a-b_c.~1/intro_viewlet.html");
+    EXPECT_STREQ(AfxEncodeUrlPath("100%?#&x\\y\xC3\xA4"), "100%25%3F%23%26x%5Cy%C3%A4");
+    EXPECT_STREQ(AfxEncodeUrlPath(""), "");
 }
