@@ -91,8 +91,6 @@ CString downloadFolder()
     return folder;
 }
 
-}
-
 // One transfer: pieces of the body go to onData, which returns false to stop it. TRUE only for
 // a complete transfer with status 200 that onData never stopped.
 class Transfer
