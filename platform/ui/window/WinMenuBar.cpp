@@ -8,11 +8,16 @@
 #include "ui/WindowFunctions.h"
 #include "ui/window/WindowWidget_p.h"
 
+#include <QByteArray>
 #include <QMenuBar>
+#include <QVariant>
+
+#include <string>
 
 namespace
 {
 const char* const kMenuBarName = "tarvikMenuBar";
+const char* const kSignatureProperty = "tarvikMenuSignature"; // of the menu tree the bar shows
 
 QMenuBar* MenuBarOf(tarvik::ui::WindowWidget* w)
 {
@@ -41,6 +46,13 @@ void RefreshWindowMenuBar(HWND hWnd)
         }
         return;
     }
+    // A bar that already shows this very menu tree is left as it is: windows that open, close or
+    // change their caption redraw the bar many times over with nothing changed.
+    const std::string signature = MenuTreeSignature(w->menu);
+    if (pBar != nullptr &&
+        pBar->property(kSignatureProperty).toByteArray() ==
+            QByteArray::fromStdString(std::to_string(reinterpret_cast<uintptr_t>(w->menu)) + signature))
+        return;
     if (pBar == nullptr)
     {
         pBar = new QMenuBar(w);
@@ -53,6 +65,9 @@ void RefreshWindowMenuBar(HWND hWnd)
     { ::SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(nIndex, FALSE)); };
     callbacks.command = [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0); };
     FillMenuBar(pBar, w->menu, callbacks);
+    pBar->setProperty(
+        kSignatureProperty,
+        QByteArray::fromStdString(std::to_string(reinterpret_cast<uintptr_t>(w->menu)) + signature));
     w->SetMenuBarWidget(pBar);
 }
 } // namespace tarvik::ui
