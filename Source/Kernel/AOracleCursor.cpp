@@ -300,9 +300,10 @@ int AOracleCursor::DefineColumn(Column& column, int nPosition)
     return 0;
 }
 
-int AOracleCursor::DefinePending()
+int AOracleCursor::DefinePending(bool bQuery)
 {
-    int nFields = -1;
+    // A query that ran without iterations has a select list: its columns are read directly.
+    int nFields = bQuery ? 1 : -1;
     for (size_t i = 0; i < m_columns.size(); ++i)
     {
         Column& column = *m_columns[i];
@@ -451,24 +452,24 @@ int AOracleCursor::RunOnce(int bDescribeOnly)
         return 1;
     sword status = ExecuteOnce(0, bDescribeOnly);
     if (IsSuccess(status))
-        return Described();
+        return Described(!bDescribeOnly);
     int code = get_error_code();
     if (code == ORA_ZERO_ITERATION_COUNT)
     {
         // Not a query: it runs once.
         status = ExecuteOnce(1, bDescribeOnly);
         if (IsSuccess(status))
-            return Described();
+            return Described(false);
         code = get_error_code();
     }
     // A NULL placed into an output placeholder still means the statement ran.
     return code == ORA_NULL_VALUE_RETURNED ? 0 : 1;
 }
 
-int AOracleCursor::Described()
+int AOracleCursor::Described(bool bQuery)
 {
     m_bDescribed = true;
-    return DefinePending();
+    return DefinePending(bQuery);
 }
 
 int AOracleCursor::fetch()

@@ -106,10 +106,11 @@ private:
     int RunOnce(int bDescribeOnly);
     // Defines a column of text (or a BLOB through the cursor's locator) at its position; 0 done.
     int DefineColumn(Column& column, int nPosition);
-    // After an execute that ran: the statement is described, its pending columns defined; 0 done.
-    int Described();
+    // After an execute that ran (bQuery: a query run without iterations): the statement is
+    // described, its pending columns defined; 0 done.
+    int Described(bool bQuery);
     // Defines the columns registered before the statement was described; 0 done.
-    int DefinePending();
+    int DefinePending(bool bQuery);
     int ExecuteOnce(unsigned nIterations, int bDescribeOnly);
     void ErrorRoutine();
     int ReadPieces(int status);
