@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QVariant>
 
 #include <string>
@@ -17,6 +18,7 @@
 namespace
 {
 const char* const kMenuBarName = "tarvikMenuBar";
+const char* const kRedrawPendingProperty = "tarvikMenuBarRedrawPending";
 const char* const kSignatureProperty = "tarvikMenuSignature"; // of the menu tree the bar shows
 
 QMenuBar* MenuBarOf(tarvik::ui::WindowWidget* w)
@@ -95,8 +97,21 @@ HMENU GetMenu(HWND hWnd)
 BOOL DrawMenuBar(HWND hWnd)
 {
     TARVIK_ON_UI_THREAD(DrawMenuBar(hWnd));
-    if (tarvik::ui::WindowWidget::FromHandle(hWnd) == nullptr)
+    tarvik::ui::WindowWidget* w = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    if (w == nullptr)
         return FALSE;
-    tarvik::ui::RefreshWindowMenuBar(hWnd);
+    // The bar is rebuilt once the program is back in its event loop: the redraws of one burst
+    // (a window opening redraws the bar as it is made, activated and captioned) make one.
+    if (w->property(kRedrawPendingProperty).toBool())
+        return TRUE;
+    w->setProperty(kRedrawPendingProperty, true);
+    QMetaObject::invokeMethod(
+        w,
+        [w, hWnd]
+        {
+            w->setProperty(kRedrawPendingProperty, false);
+            tarvik::ui::RefreshWindowMenuBar(hWnd);
+        },
+        Qt::QueuedConnection);
     return TRUE;
 }
