@@ -219,13 +219,8 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     void* pValue = nullptr;
     if (column->bBlob)
     {
-        if (!m_pLobLocator && pClient->DescriptorAlloc(m_pConnection->GetEnvironment(),
-                                                       reinterpret_cast<void**>(&m_pLobLocator),
-                                                       OCI_DTYPE_LOB, 0, nullptr) != OCI_SUCCESS)
-        {
-            display_error();
+        if (!HasLobLocator())
             return 1;
-        }
         type = SQLT_BLOB;
         pValue = &m_pLobLocator;
     }
@@ -265,6 +260,17 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     return 0;
 }
 
+bool AOracleCursor::HasLobLocator()
+{
+    const AOracleClient* pClient = m_pConnection->GetClient();
+    if (m_pLobLocator ||
+        pClient->DescriptorAlloc(m_pConnection->GetEnvironment(), reinterpret_cast<void**>(&m_pLobLocator),
+                                 OCI_DTYPE_LOB, 0, nullptr) == OCI_SUCCESS)
+        return true;
+    display_error();
+    return false;
+}
+
 int AOracleCursor::DefineColumn(Column& column, int nPosition)
 {
     const AOracleClient* pClient = m_pConnection->GetClient();
@@ -273,13 +279,8 @@ int AOracleCursor::DefineColumn(Column& column, int nPosition)
     ub2 type = SQLT_STR;
     if (column.bBlob)
     {
-        if (!m_pLobLocator && pClient->DescriptorAlloc(m_pConnection->GetEnvironment(),
-                                                       reinterpret_cast<void**>(&m_pLobLocator),
-                                                       OCI_DTYPE_LOB, 0, nullptr) != OCI_SUCCESS)
-        {
-            display_error();
+        if (!HasLobLocator())
             return 1;
-        }
         type = SQLT_BLOB;
         pValue = &m_pLobLocator;
         size = static_cast<sb4>(sizeof(m_pLobLocator));

@@ -104,6 +104,9 @@ private:
     // result); 0 when it ran.
     int RunStatement(int bDescribeOnly);
     int RunOnce(int bDescribeOnly);
+    // The cursor's LOB locator for its BLOB columns, made on first use; false (shown) when it
+    // cannot be made.
+    bool HasLobLocator();
     // Defines a column of text (or a BLOB through the cursor's locator) at its position; 0 done.
     int DefineColumn(Column& column, int nPosition);
     // After an execute that ran (bQuery: a query run without iterations): the statement is
