@@ -90,6 +90,7 @@ int AOracleCursor::open(AConnection* pConnection, CString* pStatement)
     m_strStatement = pStatement ? *pStatement : CString();
     m_pDefine = nullptr;
     m_nDescribedFields = -1;
+    m_bDescribed = false;
     if (m_bOpen)
         return -3;
     AOracleConnection* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
@@ -138,6 +139,7 @@ int AOracleCursor::close()
     m_binds.clear();
     m_pDefine = nullptr;
     m_nDescribedFields = -1;
+    m_bDescribed = false;
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (pClient)
     {
@@ -190,68 +192,62 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     auto column = std::make_unique<Column>();
     column->pBuffer = pBuffer;
     column->nSize = pBuffer->GetLength();
-    ub2 type = SQLT_STR;
+    if (!m_bLongColumns && m_nDescribedFields < 0 && !m_bDescribed)
+    {
+        // Not described yet: the column is defined right after the execute, from the describe
+        // that comes with it, rather than after a describe-only round trip of its own.
+        column->bPending = true;
+        m_columns.push_back(std::move(column));
+        ++m_nColumn;
+        return 0;
+    }
     int fieldType = 0, fieldSize = 0;
     if (countFields(m_pConnection) >= 1)
     {
         getFieldInfo(m_nColumn, nullptr, &fieldType, m_bLongColumns ? &fieldSize : nullptr);
         column->bBlob = fieldType == SQLT_BLOB;
     }
+    if (!m_bLongColumns)
+    {
+        if (DefineColumn(*column, m_nColumn) != 0)
+            return 1;
+        m_columns.push_back(std::move(column));
+        ++m_nColumn;
+        return 0;
+    }
+    ub2 type = SQLT_STR;
     void* pValue = nullptr;
     if (column->bBlob)
     {
-        if (!m_pLobLocator && pClient->DescriptorAlloc(m_pConnection->GetEnvironment(),
-                                                       reinterpret_cast<void**>(&m_pLobLocator),
-                                                       OCI_DTYPE_LOB, 0, nullptr) != OCI_SUCCESS)
-        {
-            display_error();
+        if (!HasLobLocator())
             return 1;
-        }
         type = SQLT_BLOB;
         pValue = &m_pLobLocator;
     }
+    // The statement runs now (once per Instantiate); its values then come in pieces. A refused
+    // statement fails here with the server's error, for the caller to show, rather than the
+    // define's error that would follow it.
+    if (RunStatement(0) != 0)
+        return 1;
     sword status = OCI_SUCCESS;
-    if (m_bLongColumns)
+    if (column->bBlob || fieldType == SQLT_LNG || fieldType == SQLT_LBI)
     {
-        // The statement runs now (once per Instantiate); its values then come in pieces. A refused
-        // statement fails here with the server's error, for the caller to show, rather than the
-        // define's error that would follow it.
-        if (RunStatement(0) != 0)
-            return 1;
-        if (column->bBlob || fieldType == SQLT_LNG || fieldType == SQLT_LBI)
-        {
-            column->bPieces = true;
-            status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
-                                          pValue, kLongDefineSize, type, &column->nIndicator,
-                                          &column->nLength, nullptr, OCI_DYNAMIC_FETCH);
-        }
-        else
-        {
-            // A column of bounded width comes whole in one area with room for its widest value
-            // in any character set (up to four bytes a character): no pieces to ask for.
-            column->bWhole = true;
-            column->nAreaSize = std::max(kDefineSize, std::min(fieldSize, kMaxWidth) * kMaxCharBytes + 1);
-            column->area.reset(new char[static_cast<size_t>(column->nAreaSize)]);
-            column->area[0] = 0;
-            status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
-                                          column->area.get(), column->nAreaSize, type, &column->nIndicator,
-                                          &column->nLength, nullptr, OCI_DEFAULT);
-        }
+        column->bPieces = true;
+        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
+                                      pValue, kLongDefineSize, type, &column->nIndicator, &column->nLength,
+                                      nullptr, OCI_DYNAMIC_FETCH);
     }
     else
     {
-        sb4 size = kDefineSize;
-        if (!column->bBlob)
-        {
-            column->area = std::make_unique<char[]>(kDefineSize);
-            column->nAreaSize = kDefineSize;
-            pValue = column->area.get();
-        }
-        else
-            size = static_cast<sb4>(sizeof(m_pLobLocator));
-        status =
-            pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn), pValue,
-                                 size, type, &column->nIndicator, &column->nLength, nullptr, OCI_DEFAULT);
+        // A column of bounded width comes whole in one area with room for its widest value in
+        // any character set (up to four bytes a character): no pieces to ask for.
+        column->bWhole = true;
+        column->nAreaSize = std::max(kDefineSize, std::min(fieldSize, kMaxWidth) * kMaxCharBytes + 1);
+        column->area.reset(new char[static_cast<size_t>(column->nAreaSize)]);
+        column->area[0] = 0;
+        status = pClient->DefineByPos(m_pStmt, &column->pDefine, m_pError, static_cast<ub4>(m_nColumn),
+                                      column->area.get(), column->nAreaSize, type, &column->nIndicator,
+                                      &column->nLength, nullptr, OCI_DEFAULT);
     }
     if (status != OCI_SUCCESS)
     {
@@ -264,6 +260,70 @@ int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
     return 0;
 }
 
+bool AOracleCursor::HasLobLocator()
+{
+    const AOracleClient* pClient = m_pConnection->GetClient();
+    if (m_pLobLocator ||
+        pClient->DescriptorAlloc(m_pConnection->GetEnvironment(), reinterpret_cast<void**>(&m_pLobLocator),
+                                 OCI_DTYPE_LOB, 0, nullptr) == OCI_SUCCESS)
+        return true;
+    display_error();
+    return false;
+}
+
+int AOracleCursor::DefineColumn(Column& column, int nPosition)
+{
+    const AOracleClient* pClient = m_pConnection->GetClient();
+    void* pValue = nullptr;
+    sb4 size = kDefineSize;
+    ub2 type = SQLT_STR;
+    if (column.bBlob)
+    {
+        if (!HasLobLocator())
+            return 1;
+        type = SQLT_BLOB;
+        pValue = &m_pLobLocator;
+        size = static_cast<sb4>(sizeof(m_pLobLocator));
+    }
+    else
+    {
+        column.area = std::make_unique<char[]>(kDefineSize);
+        column.nAreaSize = kDefineSize;
+        pValue = column.area.get();
+    }
+    if (pClient->DefineByPos(m_pStmt, &column.pDefine, m_pError, static_cast<ub4>(nPosition), pValue, size,
+                             type, &column.nIndicator, &column.nLength, nullptr, OCI_DEFAULT) != OCI_SUCCESS)
+    {
+        display_error();
+        return 1;
+    }
+    m_pDefine = column.pDefine;
+    return 0;
+}
+
+int AOracleCursor::DefinePending(bool bQuery)
+{
+    // A query that ran without iterations has a select list: its columns are read directly.
+    int nFields = bQuery ? 1 : -1;
+    for (size_t i = 0; i < m_columns.size(); ++i)
+    {
+        Column& column = *m_columns[i];
+        if (!column.bPending)
+            continue;
+        column.bPending = false;
+        if (nFields < 0)
+            nFields = countFields(m_pConnection);
+        const int nPosition = static_cast<int>(i) + 1;
+        int fieldType = 0;
+        if (nFields >= 1)
+            getFieldInfo(nPosition, nullptr, &fieldType, nullptr);
+        column.bBlob = fieldType == SQLT_BLOB;
+        if (DefineColumn(column, nPosition) != 0)
+            return 1;
+    }
+    return 0;
+}
+
 int AOracleCursor::countFields(AConnection*)
 {
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
@@ -272,8 +332,11 @@ int AOracleCursor::countFields(AConnection*)
     // One describe serves the statement until it is prepared again: each one is a round trip.
     if (m_nDescribedFields >= 0)
         return m_nDescribedFields;
-    const sword status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 1, 0,
-                                              nullptr, nullptr, OCI_DESCRIBE_ONLY);
+    // An execute that ran described the statement too.
+    const sword status = m_bDescribed
+                             ? OCI_SUCCESS
+                             : pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 1,
+                                                    0, nullptr, nullptr, OCI_DESCRIBE_ONLY);
     if (!IsSuccess(status))
     {
         ErrorRoutine();
@@ -295,9 +358,9 @@ void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* p
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return;
-    // The statement's describe, unless countFields made it already.
+    // The statement's describe, unless countFields or an execute made it already.
     sword status = OCI_SUCCESS;
-    if (m_nDescribedFields < 0)
+    if (m_nDescribedFields < 0 && !m_bDescribed)
     {
         status = pClient->StmtExecute(m_pConnection->GetServiceContext(), m_pStmt, m_pError, 0, 0, nullptr,
                                       nullptr, OCI_DESCRIBE_ONLY);
@@ -390,18 +453,24 @@ int AOracleCursor::RunOnce(int bDescribeOnly)
         return 1;
     sword status = ExecuteOnce(0, bDescribeOnly);
     if (IsSuccess(status))
-        return 0;
+        return Described(!bDescribeOnly);
     int code = get_error_code();
     if (code == ORA_ZERO_ITERATION_COUNT)
     {
         // Not a query: it runs once.
         status = ExecuteOnce(1, bDescribeOnly);
         if (IsSuccess(status))
-            return 0;
+            return Described(false);
         code = get_error_code();
     }
     // A NULL placed into an output placeholder still means the statement ran.
     return code == ORA_NULL_VALUE_RETURNED ? 0 : 1;
+}
+
+int AOracleCursor::Described(bool bQuery)
+{
+    m_bDescribed = true;
+    return DefinePending(bQuery);
 }
 
 int AOracleCursor::fetch()
@@ -417,6 +486,13 @@ int AOracleCursor::fetch()
         StoreColumns();
     if (status == 2)
         return 0;
+    // The end of the rows is ORA-01403: no need to ask the error handle.
+    if (status == OCI_NO_DATA)
+    {
+        if (AConnectionServices::IsTraceActive())
+            TraceLine("AOracleCursor::fetchOCI8 -> Fetch routine returns 100 for fetch");
+        return status;
+    }
     if (status != OCI_SUCCESS)
     {
         // The error handle is read only when the fetch did not simply succeed: it is one client

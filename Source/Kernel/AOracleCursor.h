@@ -89,6 +89,7 @@ private:
         bool bPieces = false;    // defined for dynamic fetch (a LONG column read in pieces)
         bool bWhole = false;     // read in pieces' place: the value whatever the buffer's length
         bool bTruncated = false; // a LONG value was cut to the buffer
+        bool bPending = false;   // defined after the execute, from its describe
     };
     // A bound placeholder: the caller's string and the area the client reads and writes.
     struct Bind
@@ -103,6 +104,16 @@ private:
     // result); 0 when it ran.
     int RunStatement(int bDescribeOnly);
     int RunOnce(int bDescribeOnly);
+    // The cursor's LOB locator for its BLOB columns, made on first use; false (shown) when it
+    // cannot be made.
+    bool HasLobLocator();
+    // Defines a column of text (or a BLOB through the cursor's locator) at its position; 0 done.
+    int DefineColumn(Column& column, int nPosition);
+    // After an execute that ran (bQuery: a query run without iterations): the statement is
+    // described, its pending columns defined; 0 done.
+    int Described(bool bQuery);
+    // Defines the columns registered before the statement was described; 0 done.
+    int DefinePending(bool bQuery);
     int ExecuteOnce(unsigned nIterations, int bDescribeOnly);
     void ErrorRoutine();
     int ReadPieces(int status);
@@ -122,6 +133,7 @@ private:
     int m_bExecuted = 0;
     int m_nRunResult = 0;        // RunStatement's result of that run, for the calls after it
     int m_nDescribedFields = -1; // the select list's size once the statement was described; -1 before
+    bool m_bDescribed = false;   // an execute described the statement: its select list can be read
     CString m_strStatement;
     std::vector<std::unique_ptr<Column>> m_columns;
     std::vector<std::unique_ptr<Bind>> m_binds;

@@ -35,6 +35,7 @@ constexpr int kWidths[AOracleTableFieldDlg::kColumnCount] = {15, 25, 150, 100, 5
 constexpr UINT kHeaders[AOracleTableFieldDlg::kColumnCount] = {0,    1824, 1825, 1826, 1834, 1843, 1836,
                                                                1837, 1838, 1839, 1840, 1841, 1842};
 constexpr int kCatalogueColumns = 10;
+constexpr int kFillBlockRows = 64; // rows of a block the grid shows while the worker reads on
 
 constexpr const char* kColumnSelect =
     "SELECT tc.column_name,        tc.data_type,        tc.data_length,        tc.data_precision,        "
@@ -126,7 +127,8 @@ CString AOracleTableFieldDlg::SizeText(const CString& type, const CString& lengt
 }
 
 BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& owner, const CString& table,
-                                       std::vector<CatalogueColumn>& columns, CString& error)
+                                       std::vector<CatalogueColumn>& columns, CString& error,
+                                       const std::function<void(const std::vector<CatalogueColumn>&)>& fnRead)
 {
     error.Empty();
     if (pConnection == nullptr)
@@ -137,6 +139,8 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
     runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
     // The rows only go into the list: the worker reads on while a new window paints meanwhile.
     runner.SetReadAhead(TRUE);
+    if (fnRead)
+        runner.SetBlockRows(kFillBlockRows); // smaller blocks: the rows are shown while more are read
     // The unique test of each column, on the worker while the list is open; the rows of one
     // column (one per check constraint) are next to each other and share one test.
     AStatementRunner::WorkerSteps steps;
@@ -154,7 +158,7 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
     };
     runner.SetWorkerSteps(std::move(steps));
     const AStatementRunner::End end = runner.Run(
-        [&columns](const AStatementRunner::Block& rows)
+        [&columns, &fnRead](const AStatementRunner::Block& rows)
         {
             for (const AStatementRunner::Row& row : rows)
             {
@@ -183,6 +187,8 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
                 column.bUnique = row[10] == "1";
                 columns.push_back(column);
             }
+            if (fnRead)
+                fnRead(columns);
             return true;
         });
     if (end == AStatementRunner::kFailed)
@@ -311,7 +317,11 @@ void AOracleTableFieldDlg::LoadColumns()
     const CString table = pForm ? *pForm->GetObjectName() : CString();
     std::vector<CatalogueColumn> columns;
     CString error;
-    const BOOL bRead = ReadColumns(m_pConnection, owner, table, columns, error);
+    // The rows go into the grid block by block while the worker reads on.
+    int nFilled = 0;
+    const BOOL bRead = ReadColumns(m_pConnection, owner, table, columns, error,
+                                   [this, &nFilled](const std::vector<CatalogueColumn>& read)
+                                   { nFilled = FillLoadedRows(read, nFilled); });
     if (!bRead)
     {
         // The header row only, the cursor's error shown; the lists stay as they were.
@@ -319,41 +329,27 @@ void AOracleTableFieldDlg::LoadColumns()
         m_nNextRow = 1;
         return;
     }
+    FillLoadedRows(columns, nFilled);
+    const int nRows = static_cast<int>(columns.size());
     AOracleTableDefinition* pDefinition = GetDefinition();
     if (pDefinition)
-        pDefinition->ClearColumns();
-    const int nRows = static_cast<int>(columns.size());
-    pGrid->SetRowCount(nRows + 1);
-    const int nHeight = pGrid->GetRowHeight(0);
-    for (int r = 1; r <= nRows; ++r)
     {
-        const CatalogueColumn& column = columns[static_cast<size_t>(r - 1)];
-        if (pGrid->GetRowHeight(r) != nHeight)
-            pGrid->SetRowHeight(r, nHeight);
-        CString number;
-        number.Format("%i", r);
-        const CString size = SizeText(column.type, column.length, column.precision);
-        const BOOL bNullable = column.nullable == "Y";
-        const CString unique = column.bUnique ? "1" : "0";
-        SetCell(r, kMarkColumn, CString(), GVET_EDIT, TRUE, CLR_DEFAULT, kUnmarked);
-        SetCell(r, kNumberColumn, number, GVET_EDIT, TRUE, CLR_DEFAULT);
-        SetCell(r, kNameColumn, column.name, GVET_EDIT, FALSE, kLoadedRowColour);
-        SetCell(r, kTypeColumn, column.type, GVET_LIST, FALSE, kLoadedRowColour);
-        SetCell(r, kSizeColumn, size, GVET_EDIT, FALSE, kLoadedRowColour);
-        SetCell(r, kScaleColumn, column.scale, GVET_EDIT, FALSE, kLoadedRowColour);
-        SetCell(r, kNotNullColumn, bNullable ? "0" : "1", GVET_CHECKBOX, TRUE, kLoadedRowColour);
-        SetCell(r, kPrimaryKeyColumn, column.primary, GVET_CHECKBOX, TRUE, kLoadedRowColour);
-        SetCell(r, kUniqueColumn, unique, GVET_CHECKBOX, TRUE, kLoadedRowColour);
-        SetCell(r, kRefColumn, "0", GVET_CHECKBOX, TRUE, kLoadedRowColour);
-        SetCell(r, kDefaultColumn, column.defaultValue, GVET_EDIT, TRUE, kLoadedRowColour);
-        SetCell(r, kConstraintColumn, column.condition, GVET_EDIT, TRUE, kLoadedRowColour);
-        SetCell(r, kCommentColumn, column.comment, GVET_EDIT, TRUE, kLoadedRowColour);
-        if (pDefinition)
+        pDefinition->ClearColumns();
+        for (int r = 1; r <= nRows; ++r)
         {
+            const CatalogueColumn& column = columns[static_cast<size_t>(r - 1)];
             const CString values[AOracleTableDefinition::kColumnListCount] = {
-                column.name,           column.type,      size,          column.scale,
-                bNullable ? "N" : "Y", column.primary,   unique,        "0",
-                column.defaultValue,   column.condition, column.comment};
+                column.name,
+                column.type,
+                SizeText(column.type, column.length, column.precision),
+                column.scale,
+                column.nullable == "Y" ? "N" : "Y",
+                column.primary,
+                column.bUnique ? "1" : "0",
+                "0",
+                column.defaultValue,
+                column.condition,
+                column.comment};
             for (int nList = 0; nList < AOracleTableDefinition::kColumnListCount; ++nList)
                 pDefinition->GetColumns(nList).Add(values[nList]);
         }
@@ -362,6 +358,43 @@ void AOracleTableFieldDlg::LoadColumns()
     m_nLoadedRows = nRows + 1;
     if (pDefinition)
         pDefinition->KeepBaselineColumns();
+}
+
+int AOracleTableFieldDlg::FillLoadedRows(const std::vector<CatalogueColumn>& columns, int nFilled)
+{
+    CGridCtrl* pGrid = GetGridCtrl();
+    const int nRows = static_cast<int>(columns.size());
+    // The last row filled may have gained a further check condition since.
+    if (nFilled > 0 && nFilled <= nRows)
+        SetCell(nFilled, kConstraintColumn, columns[static_cast<size_t>(nFilled - 1)].condition, GVET_EDIT,
+                TRUE, kLoadedRowColour);
+    if (nRows <= nFilled)
+        return nFilled;
+    pGrid->SetRowCount(nRows + 1);
+    const int nHeight = pGrid->GetRowHeight(0);
+    for (int r = nFilled + 1; r <= nRows; ++r)
+    {
+        const CatalogueColumn& column = columns[static_cast<size_t>(r - 1)];
+        if (pGrid->GetRowHeight(r) != nHeight)
+            pGrid->SetRowHeight(r, nHeight);
+        CString number;
+        number.Format("%i", r);
+        SetCell(r, kMarkColumn, CString(), GVET_EDIT, TRUE, CLR_DEFAULT, kUnmarked);
+        SetCell(r, kNumberColumn, number, GVET_EDIT, TRUE, CLR_DEFAULT);
+        SetCell(r, kNameColumn, column.name, GVET_EDIT, FALSE, kLoadedRowColour);
+        SetCell(r, kTypeColumn, column.type, GVET_LIST, FALSE, kLoadedRowColour);
+        SetCell(r, kSizeColumn, SizeText(column.type, column.length, column.precision), GVET_EDIT, FALSE,
+                kLoadedRowColour);
+        SetCell(r, kScaleColumn, column.scale, GVET_EDIT, FALSE, kLoadedRowColour);
+        SetCell(r, kNotNullColumn, column.nullable == "Y" ? "0" : "1", GVET_CHECKBOX, TRUE, kLoadedRowColour);
+        SetCell(r, kPrimaryKeyColumn, column.primary, GVET_CHECKBOX, TRUE, kLoadedRowColour);
+        SetCell(r, kUniqueColumn, column.bUnique ? "1" : "0", GVET_CHECKBOX, TRUE, kLoadedRowColour);
+        SetCell(r, kRefColumn, "0", GVET_CHECKBOX, TRUE, kLoadedRowColour);
+        SetCell(r, kDefaultColumn, column.defaultValue, GVET_EDIT, TRUE, kLoadedRowColour);
+        SetCell(r, kConstraintColumn, column.condition, GVET_EDIT, TRUE, kLoadedRowColour);
+        SetCell(r, kCommentColumn, column.comment, GVET_EDIT, TRUE, kLoadedRowColour);
+    }
+    return nRows;
 }
 
 void AOracleTableFieldDlg::AddRow()

@@ -15,6 +15,7 @@
 #include "core/CStringArray.h"
 #include "ui/CImageList.h"
 
+#include <functional>
 #include <vector>
 
 class AConnection;
@@ -70,9 +71,12 @@ public:
     // Reads the table's columns in their order through the statement runner: a column with
     // several check constraints is one entry whose condition joins them with " AND ", and each
     // column's unique test runs on the worker while the list is read. FALSE (the server's text in
-    // error) when the read failed; what was read so far stays in columns.
+    // error) when the read failed; what was read so far stays in columns. fnRead, when given,
+    // sees the columns read so far after each block, on the user-interface thread while the
+    // worker reads on (the last entry may still gain conditions from the next block).
     static BOOL ReadColumns(AConnection* pConnection, const CString& owner, const CString& table,
-                            std::vector<CatalogueColumn>& columns, CString& error);
+                            std::vector<CatalogueColumn>& columns, CString& error,
+                            const std::function<void(const std::vector<CatalogueColumn>&)>& fnRead = {});
     // Whether a constraint of the type covers the column; FALSE without a connection, when the
     // test fails (traced only) or finds nothing.
     static BOOL HasConstraint(AConnection* pConnection, const CString& owner, const CString& table,
@@ -150,6 +154,9 @@ private:
     // The text of a cell of a data row; "" beyond the rows.
     CString DataCell(int nRow, int nColumn);
     void LoadColumns();
+    // Fills the grid rows after the first nFilled from the columns read so far (and renews the
+    // last filled row's conditions); the number of rows filled.
+    int FillLoadedRows(const std::vector<CatalogueColumn>& columns, int nFilled);
 
     AConnection* m_pConnection = nullptr; // the page's node's, or the table form's; not owned
     int m_nNextRow = 0;

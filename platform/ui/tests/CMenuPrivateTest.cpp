@@ -241,4 +241,30 @@ TEST_F(WindowMenuBarTest, BarOfAWindowNotifiesItAndPostsTheCommand)
     EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return frame.Count(WM_COMMAND) > 0; }, 1000));
     EXPECT_EQ(frame.Last(WM_COMMAND)->wParam, MAKEWPARAM(1, 0));
 }
+TEST_F(WindowMenuBarTest, RedrawsOfOneBurstRebuildTheBarOnceBackInTheEventLoop)
+{
+    CRecorderWnd frame;
+    ASSERT_TRUE(frame.CreateTop(300, 200));
+    CMenu bar;
+    bar.CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, 1, "&New");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ASSERT_TRUE(frame.SetMenu(&bar));
+    auto* pBar = tarvik::ui::WindowWidget::FromHandle(frame.GetSafeHwnd())->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->actions().size(), 1);
+    QAction* pFirst = pBar->actions().at(0);
+    // Nothing changed: the bar keeps its very actions.
+    frame.DrawMenuBar();
+    EXPECT_TRUE(AfxPumpTestEventsUntil([] { return true; }, 1000));
+    ASSERT_EQ(pBar->actions().size(), 1);
+    EXPECT_EQ(pBar->actions().at(0), pFirst);
+    // Changed and redrawn twice: the bar shows it once the event loop has run.
+    bar.AppendMenu(MF_STRING, 9, "&Help");
+    frame.DrawMenuBar();
+    frame.DrawMenuBar();
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return pBar->actions().size() == 2; }, 1000));
+    EXPECT_EQ(pBar->actions().at(1)->text(), "&Help");
+}
 } // namespace

@@ -142,6 +142,38 @@ void SetUpCommand(QAction* pAction, const ItemSnapshot& item, QActionGroup*& pRa
 }
 } // namespace
 
+namespace
+{
+void AppendSignature(std::string& signature, HMENU hMenu, int nDepth)
+{
+    // Menus nest a few levels deep; the bound only guards against a model gone wrong.
+    if (nDepth > 16)
+        return;
+    const std::vector<ItemSnapshot> items = Snapshot(hMenu);
+    signature += '{';
+    for (const ItemSnapshot& item : items)
+    {
+        signature += std::to_string(item.nFlags) + ',' + std::to_string(item.nID) + ',' +
+                     std::to_string(reinterpret_cast<uintptr_t>(item.hbmpItem)) + ',' +
+                     std::to_string(item.strText.size()) + ':' + item.strText;
+        if (item.hSubMenu != nullptr)
+        {
+            signature += std::to_string(reinterpret_cast<uintptr_t>(item.hSubMenu));
+            AppendSignature(signature, item.hSubMenu, nDepth + 1);
+        }
+        signature += ';';
+    }
+    signature += '}';
+}
+} // namespace
+
+std::string MenuTreeSignature(HMENU hMenu)
+{
+    std::string signature;
+    AppendSignature(signature, hMenu, 0);
+    return signature;
+}
+
 QString MenuItemText(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

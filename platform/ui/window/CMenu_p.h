@@ -30,6 +30,9 @@ struct MenuCallbacks
 // commands as actions of the bar. Call again after the model changed (DrawMenuBar). A null or
 // destroyed hMenu leaves the bar empty.
 void FillMenuBar(QMenuBar* pBar, HMENU hMenu, const MenuCallbacks& callbacks);
+// What a fill of menu hMenu shows, its popups' items included (flags, ids, texts, submenus and
+// bitmaps), as one string: two equal signatures make equal bars.
+std::string MenuTreeSignature(HMENU hMenu);
 // Fills pMenu with the items of popup hMenu, replacing what it held; its submenus fill
 // themselves again each time they open, after callbacks.initPopup.
 void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks);

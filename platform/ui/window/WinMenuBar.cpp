@@ -8,11 +8,18 @@
 #include "ui/WindowFunctions.h"
 #include "ui/window/WindowWidget_p.h"
 
+#include <QByteArray>
 #include <QMenuBar>
+#include <QMetaObject>
+#include <QVariant>
+
+#include <string>
 
 namespace
 {
 const char* const kMenuBarName = "tarvikMenuBar";
+const char* const kRedrawPendingProperty = "tarvikMenuBarRedrawPending";
+const char* const kSignatureProperty = "tarvikMenuSignature"; // of the menu tree the bar shows
 
 QMenuBar* MenuBarOf(tarvik::ui::WindowWidget* w)
 {
@@ -41,6 +48,13 @@ void RefreshWindowMenuBar(HWND hWnd)
         }
         return;
     }
+    // A bar that already shows this very menu tree is left as it is: windows that open, close or
+    // change their caption redraw the bar many times over with nothing changed.
+    const std::string signature = MenuTreeSignature(w->menu);
+    if (pBar != nullptr &&
+        pBar->property(kSignatureProperty).toByteArray() ==
+            QByteArray::fromStdString(std::to_string(reinterpret_cast<uintptr_t>(w->menu)) + signature))
+        return;
     if (pBar == nullptr)
     {
         pBar = new QMenuBar(w);
@@ -53,6 +67,9 @@ void RefreshWindowMenuBar(HWND hWnd)
     { ::SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(nIndex, FALSE)); };
     callbacks.command = [hWnd](UINT nID) { ::PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, 0), 0); };
     FillMenuBar(pBar, w->menu, callbacks);
+    pBar->setProperty(
+        kSignatureProperty,
+        QByteArray::fromStdString(std::to_string(reinterpret_cast<uintptr_t>(w->menu)) + signature));
     w->SetMenuBarWidget(pBar);
 }
 } // namespace tarvik::ui
@@ -80,8 +97,21 @@ HMENU GetMenu(HWND hWnd)
 BOOL DrawMenuBar(HWND hWnd)
 {
     TARVIK_ON_UI_THREAD(DrawMenuBar(hWnd));
-    if (tarvik::ui::WindowWidget::FromHandle(hWnd) == nullptr)
+    tarvik::ui::WindowWidget* w = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    if (w == nullptr)
         return FALSE;
-    tarvik::ui::RefreshWindowMenuBar(hWnd);
+    // The bar is rebuilt once the program is back in its event loop: the redraws of one burst
+    // (a window opening redraws the bar as it is made, activated and captioned) make one.
+    if (w->property(kRedrawPendingProperty).toBool())
+        return TRUE;
+    w->setProperty(kRedrawPendingProperty, true);
+    QMetaObject::invokeMethod(
+        w,
+        [w, hWnd]
+        {
+            w->setProperty(kRedrawPendingProperty, false);
+            tarvik::ui::RefreshWindowMenuBar(hWnd);
+        },
+        Qt::QueuedConnection);
     return TRUE;
 }

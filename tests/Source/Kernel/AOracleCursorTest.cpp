@@ -114,6 +114,55 @@ TEST_F(AOracleCursorTest, AStatementIsDescribedOnceUntilItIsPreparedAgain)
     EXPECT_EQ(describes(), 2u);
 }
 
+TEST_F(AOracleCursorTest, APlainSelectIsDefinedAfterItsExecuteWithoutADescribeRoundTrip)
+{
+    // Each query used to make a describe-only round trip before it ran, only to learn which of
+    // its columns are BLOBs; the execute describes the statement as well.
+    Sql("CREATE TABLE pictures(id NUMBER, name VARCHAR2(30), image BLOB)");
+    Sql("INSERT INTO pictures VALUES(7, 'moon', x'00ff')");
+    CString text("SELECT id, name, image FROM pictures");
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    standIn.ClearRecord();
+    CString id(' ', 4096), name(' ', 4096), image(' ', 4096);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &id), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &name), 0);
+    ASSERT_EQ(cursor.describeSelect(connection.get(), &image), 0);
+    EXPECT_TRUE(standIn.Calls("OCIDefineByPos").empty()) << "defined once the execute has described it";
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(standIn.Calls("OCIStmtExecute"),
+              std::vector<CString>{"OCIStmtExecute iters=0 mode=0 SELECT id, name, image FROM pictures"});
+    EXPECT_EQ(standIn.Calls("OCIDefineByPos"),
+              (std::vector<CString>{"OCIDefineByPos 1 size=3999 type=5 mode=0",
+                                    "OCIDefineByPos 2 size=3999 type=5 mode=0",
+                                    "OCIDefineByPos 3 size=8 type=113 mode=0"}))
+        << "the BLOB column still through the locator, by its described type";
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(id, "7");
+    EXPECT_EQ(name, "moon");
+    EXPECT_EQ(image, "");
+    EXPECT_EQ(cursor.fetch(), OCI_NO_DATA);
+    EXPECT_EQ(cursor.get_error_code(), 1403);
+    // Executed again, the columns stay as they were defined.
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(standIn.Calls("OCIDefineByPos").size(), 3u);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(name, "moon");
+    EXPECT_EQ(cursor.countFields(connection.get()), 3);
+    for (const CString& call : standIn.Calls("OCIStmtExecute"))
+        EXPECT_EQ(call.Find("mode=16 "), -1) << call;
+}
+
+TEST_F(AOracleCursorTest, ARefusedPlainSelectFailsItsExecuteWithTheServersError)
+{
+    Script("query SELECT name FROM gone*\nerror 942 ORA-00942: table or view does not exist");
+    CString text("SELECT name FROM gone"), name(' ', 4096);
+    AOracleCursor cursor(connection.get(), &text, FALSE);
+    EXPECT_EQ(cursor.describeSelect(connection.get(), &name), 0);
+    EXPECT_NE(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.get_error_code(), 942);
+    EXPECT_EQ(*cursor.GetErrorText(), "ORA-00942: table or view does not exist");
+}
+
 TEST_F(AOracleCursorTest, NullReadsAsEmptyTextNotAsThePreviousRowsValue)
 {
     Sql("CREATE TABLE notes(n NUMBER, text VARCHAR2(20))");

@@ -259,6 +259,36 @@ TEST_F(AOracleTableFormTest, AnExistingTableLoadsOneRowPerColumnWithItsKinds)
     EXPECT_FALSE(record.IsColumnNameChanged(1));
 }
 
+TEST_F(AOracleTableFormTest, RowsShownBlockByBlockKeepAColumnsConditionsAcrossTheBlocksEdge)
+{
+    // The grid fills as the rows arrive, 64 at a time: the 64th column's second check condition
+    // comes with the next block and still lands in its one row.
+    AddTable("WIDE", "wide");
+    std::vector<std::string> names;
+    for (int i = 1; i <= 70; ++i)
+        names.push_back("C" + std::to_string(100 + i));
+    std::vector<Column> columns;
+    for (const std::string& name : names)
+        columns.push_back({name.c_str(), "NUMBER", "22", "NULL", "NULL", "Y"});
+    AddColumns("WIDE", columns);
+    AddConstraint("WIDE", "WIDE_C1", "C", "C164 > 0", {"C164"});
+    AddConstraint("WIDE", "WIDE_C2", "C", "C164 < 9", {"C164"});
+    AddConstraint("WIDE", "WIDE_U", "U", "", {"C170"});
+    Dlg* pForm = OpenTable(TRUE, "WIDE");
+    ASSERT_NE(pForm, nullptr);
+    Page* pPage = ColumnPage();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(ColumnTexts(pPage, Page::kNameColumn), names);
+    const CString condition = pPage->GetConstraint(64);
+    EXPECT_TRUE(condition == "C164 > 0 AND C164 < 9" || condition == "C164 < 9 AND C164 > 0") << condition;
+    EXPECT_EQ(pPage->GetConstraint(65), "");
+    EXPECT_EQ(pPage->GetCellText(70, Page::kUniqueColumn), "1");
+    EXPECT_EQ(pPage->GetCellText(69, Page::kUniqueColumn), "0");
+    EXPECT_EQ(pPage->GetLoadedRowCount(), 71);
+    EXPECT_EQ(pForm->GetDefinition().GetBaselineColumns(Def::kConstraints)[63], condition);
+    EXPECT_EQ(pForm->GetDefinition().GetColumns(Def::kNames).GetSize(), 70);
+}
+
 TEST_F(AOracleTableFormTest, AFailingColumnQueryShowsTheServersErrorAndLeavesTheHeaderOnly)
 {
     AddEmp();
