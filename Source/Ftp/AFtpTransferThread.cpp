@@ -13,6 +13,7 @@
 #include "ui/CWnd.h"
 
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(AFtpTransferThread, CWinThread)
 
@@ -241,16 +242,16 @@ void AFtpTransferThread::Connect()
 ULONGLONG AFtpTransferThread::CopyBlocks(LPCTSTR lpszName, const std::function<UINT(char*, UINT)>& read,
                                          const std::function<void(const char*, UINT)>& write)
 {
-    char buffer[kBlockSize];
+    std::vector<char> buffer(kBlockSize);
     ULONGLONG nTotal = 0;
     CString line;
     // To the end of the data: a short read is not the end, only an empty one is.
     while (!IsKilled())
     {
-        const UINT nRead = read(buffer, kBlockSize);
+        const UINT nRead = read(buffer.data(), kBlockSize);
         if (nRead == 0)
             break;
-        write(buffer, nRead);
+        write(buffer.data(), nRead);
         nTotal += nRead;
         line.Format("%s (%d of %d  bytes transferred)", lpszName, nTotal, m_dwFileSize);
         m_dlgProgress.SetStatus(line);

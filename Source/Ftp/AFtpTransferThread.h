@@ -36,12 +36,12 @@ class AFtpTransferThread : public CWinThread
 public:
     enum : UINT
     {
-        WM_DOWNLOAD_ENDED = WM_USER + 59, // 1083
+        WM_DOWNLOAD_ENDED = WM_USER + 59,  // 1083
         WM_TRANSFER_STATUS = WM_USER + 60, // 1084
         WM_UPLOAD_ENDED = WM_USER + 61,    // 1085
     };
     // Bytes moved per block of the copy loop.
-    static constexpr UINT kBlockSize = 4096;
+    static constexpr UINT kBlockSize = 64 * 1024;
 
     ~AFtpTransferThread() override;
 

@@ -88,7 +88,8 @@ void CDownloadThread::Download(CString& strRemoteName, CString& strLocalPath)
         if (part.Left(1) == "/" || m_strRemoteFolder.IsEmpty())
             m_strRemoteFolder = part;
         else
-            m_strRemoteFolder = (m_strRemoteFolder.Right(1) == "/" ? m_strRemoteFolder : m_strRemoteFolder + "/") + part;
+            m_strRemoteFolder =
+                (m_strRemoteFolder.Right(1) == "/" ? m_strRemoteFolder : m_strRemoteFolder + "/") + part;
         strRemoteName = strRemoteName.Mid(slash + 1);
     }
     if (!m_strRemoteFolder.IsEmpty() && !m_pConnection->SetCurrentDirectory(m_strRemoteFolder))
@@ -166,7 +167,8 @@ ULONGLONG CDownloadThread::Receive(const CString& strRemoteName, const CString& 
     }
     error.Format("Opening %s", strRemoteName.GetString());
     m_dlgProgress.SetStatus(error);
-    std::unique_ptr<CInternetFile> pRemote(m_pConnection->OpenFile(strRemoteName, GENERIC_READ, m_dwTransferType, 1));
+    std::unique_ptr<CInternetFile> pRemote(
+        m_pConnection->OpenFile(strRemoteName, GENERIC_READ, m_dwTransferType, 1));
     if (!pRemote)
     {
         error.Format("Unable to open remote file %s", strRemoteName.GetString());

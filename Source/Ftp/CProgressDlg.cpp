@@ -55,11 +55,13 @@ BOOL CProgressDlg::Create(CWnd* pParent, HANDLE hCancelEvent)
 {
     m_hCancelEvent = hCancelEvent;
     BOOL bCreated = FALSE;
-    AfxRunOnUiThread([&] {
-        bCreated = CDialog::Create(IDD, pParent);
-        if (bCreated)
-            m_hWndPost = m_hWnd;
-    });
+    AfxRunOnUiThread(
+        [&]
+        {
+            bCreated = CDialog::Create(IDD, pParent);
+            if (bCreated)
+                m_hWndPost = m_hWnd;
+        });
     return bCreated;
 }
 
@@ -67,10 +69,12 @@ void CProgressDlg::DestroyProgressWindow()
 {
     if (!m_hWndPost.exchange(nullptr))
         return;
-    AfxRunOnUiThread([&] {
-        if (m_hWnd)
-            DestroyWindow();
-    });
+    AfxRunOnUiThread(
+        [&]
+        {
+            if (m_hWnd)
+                DestroyWindow();
+        });
 }
 
 int CProgressDlg::PercentOf(long long nPos, int nLower, int nUpper)

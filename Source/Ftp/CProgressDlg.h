@@ -83,7 +83,7 @@ private:
     CString m_strStatus;
     CString m_strSubStatus;
     int m_nPos = 0;
-    bool m_bPosSet = false; // the caption is shown from the first position on
+    bool m_bPosSet = false;  // the caption is shown from the first position on
     bool m_bPending = false; // a refresh is posted and not yet handled
     bool m_bDirty = false;   // something changed since the last refresh was posted
     std::chrono::steady_clock::time_point m_lastPost;

@@ -124,7 +124,8 @@ void AnimateControl::Paint()
         dc->FillSolidRect(&rc, GetSysColor(COLOR_BTNFACE));
     if (!m_frames.empty())
     {
-        const QImage& frame = m_frames[static_cast<size_t>(std::clamp(m_nFrame, 0, int(m_frames.size()) - 1))];
+        const QImage& frame =
+            m_frames[static_cast<size_t>(std::clamp(m_nFrame, 0, int(m_frames.size()) - 1))];
         const bool center = (Style() & ACS_CENTER) != 0;
         const int x = center ? (rc.Width() - frame.width()) / 2 : 0;
         const int y = center ? (rc.Height() - frame.height()) / 2 : 0;

@@ -46,7 +46,7 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(),     TreeViewControlClass(),
         TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(),     MonthCalControlClass(),
         RichEditControlClass(), ListBoxControlClass(),  ComboListBoxControlClass(), ComboBoxControlClass(),
-        HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(), AnimateControlClass(),
+        HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),   AnimateControlClass(),
     };
 }
 

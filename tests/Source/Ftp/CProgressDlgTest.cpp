@@ -31,7 +31,8 @@ TEST(CProgressDlgPercentTest, PercentagesWrapBeyondOneHundred)
         int nUpper;
         int nPercent;
     } cases[] = {
-        {0, 100, 0}, {42, 100, 42}, {100, 100, 100}, {150, 100, 50}, {200, 100, 0}, {250, 1000, 25}, {7, 0, 0},
+        {0, 100, 0},   {42, 100, 42},   {100, 100, 100}, {150, 100, 50},
+        {200, 100, 0}, {250, 1000, 25}, {7, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CProgressDlg::PercentOf(c.nPos, 0, c.nUpper), c.nPercent) << c.nPos << " of " << c.nUpper;
@@ -43,15 +44,17 @@ TEST_F(CProgressDlgTest, ShowsWhatAnotherThreadSetsAndCancelKeepsItOpen)
     HANDLE hCancel = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
     CProgressDlg dlg;
     dlg.m_nAnimationId = CProgressDlg::kAnimationUpload;
-    std::thread worker([&] {
-        ASSERT_TRUE(dlg.Create(nullptr, hCancel));
-        dlg.SetCaption("Receiving readme.txt");
-        dlg.SetRange(100);
-        dlg.SetStatus("readme.txt (150 of 100  bytes transferred)");
-        dlg.SetSubStatus("to: /tmp/readme.txt");
-        dlg.SetPos(150);
-        dlg.Flush();
-    });
+    std::thread worker(
+        [&]
+        {
+            ASSERT_TRUE(dlg.Create(nullptr, hCancel));
+            dlg.SetCaption("Receiving readme.txt");
+            dlg.SetRange(100);
+            dlg.SetStatus("readme.txt (150 of 100  bytes transferred)");
+            dlg.SetSubStatus("to: /tmp/readme.txt");
+            dlg.SetPos(150);
+            dlg.Flush();
+        });
     // The worker waits for the window, which this thread makes.
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return dlg.m_hWnd && Text(dlg, 1733) != ""; }, 60 * 1000));
     worker.join();

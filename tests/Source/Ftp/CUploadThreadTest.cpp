@@ -84,7 +84,8 @@ TEST_F(CUploadThreadTest, RemoteFoldersAreMadeLevelByLevel)
         pThread->m_strRemoteFolder = ("/" + own + "//").c_str(); // not there yet either
         ASSERT_TRUE(Run(pThread));
         EXPECT_FALSE(pThread->m_bError) << pThread->GetStatusText().str();
-        EXPECT_EQ(pThread->GetStatusText(), CString("\"" + std::string(c.remoteName) + "\" successfully uploaded."));
+        EXPECT_EQ(pThread->GetStatusText(),
+                  CString("\"" + std::string(c.remoteName) + "\" successfully uploaded."));
         ASSERT_EQ(m_notify.Finishes().size(), 1u);
         EXPECT_EQ(m_notify.Finishes()[0].lParam, 1);
         if (*c.localPath)

@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         const char* file;
     } shots[] = {
         {CProgressDlg::kAnimationDownload, "Receiving pub/releases/tarvik-data.tar.gz",
-         "tarvik-data.tar.gz (3686400 of 8601600  bytes transferred)", "to: /home/ann/Downloads/tarvik-data.tar.gz",
-         42, "ftp-download-progress.png"},
+         "tarvik-data.tar.gz (3686400 of 8601600  bytes transferred)",
+         "to: /home/ann/Downloads/tarvik-data.tar.gz", 42, "ftp-download-progress.png"},
         {CProgressDlg::kAnimationUpload, "Sending /home/ann/site/index.html",
          "/home/ann/site/index.html (12288 of 16384  bytes transferred)", "to: site/index.html", 75,
          "ftp-upload-progress.png"},

@@ -70,7 +70,8 @@ protected:
             delete[] pszText;
             return 0;
         }
-        if (message == AFtpTransferThread::WM_DOWNLOAD_ENDED || message == AFtpTransferThread::WM_UPLOAD_ENDED)
+        if (message == AFtpTransferThread::WM_DOWNLOAD_ENDED ||
+            message == AFtpTransferThread::WM_UPLOAD_ENDED)
         {
             posts.push_back({message, wParam, std::string(), lParam});
             return 0;
@@ -85,13 +86,15 @@ class AProgressRecord
 public:
     AProgressRecord()
     {
-        AfxSetProgressDlgHook([this](const CProgressDlg*, AFX_PROGRESS_PART part, const CString& text, int nPos) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (part == AFX_PROGRESS_POS)
-                m_positions.push_back(nPos);
-            else
-                m_lines.push_back((part == AFX_PROGRESS_STATUS ? "1: " : "2: ") + text.str());
-        });
+        AfxSetProgressDlgHook(
+            [this](const CProgressDlg*, AFX_PROGRESS_PART part, const CString& text, int nPos)
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (part == AFX_PROGRESS_POS)
+                    m_positions.push_back(nPos);
+                else
+                    m_lines.push_back((part == AFX_PROGRESS_STATUS ? "1: " : "2: ") + text.str());
+            });
     }
     ~AProgressRecord() { AfxSetProgressDlgHook(AFX_PROGRESS_HOOK()); }
     AProgressRecord(const AProgressRecord&) = delete;

@@ -54,7 +54,8 @@ TEST_F(CAnimateCtrlTest, PlaysLoopedSeeksAndStops)
     CControlParentWnd parent;
     ASSERT_TRUE(parent.CreateTop(300, 200));
     CAnimateCtrl animation;
-    ASSERT_TRUE(animation.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER, CRect(10, 10, 110, 50), &parent, kAnimateId));
+    ASSERT_TRUE(
+        animation.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER, CRect(10, 10, 110, 50), &parent, kAnimateId));
     EXPECT_FALSE(animation.Open(78));
     EXPECT_FALSE(animation.Play(0, 0xFFFF, UINT(-1))) << "nothing is open";
 
@@ -83,8 +84,8 @@ TEST_F(CAnimateCtrlTest, AutoplayStartsAtOpen)
     CControlParentWnd parent;
     ASSERT_TRUE(parent.CreateTop(300, 200));
     CAnimateCtrl animation;
-    ASSERT_TRUE(
-        animation.Create(WS_CHILD | WS_VISIBLE | ACS_AUTOPLAY | ACS_TRANSPARENT, CRect(0, 0, 30, 30), &parent, 5));
+    ASSERT_TRUE(animation.Create(WS_CHILD | WS_VISIBLE | ACS_AUTOPLAY | ACS_TRANSPARENT, CRect(0, 0, 30, 30),
+                                 &parent, 5));
     ASSERT_TRUE(animation.Open(77));
     EXPECT_TRUE(animation.IsPlaying());
     animation.DestroyWindow();
