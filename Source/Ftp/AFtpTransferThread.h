@@ -63,7 +63,8 @@ public:
     int m_nRetryDelay = 10; // seconds between attempts
     int m_nPort = INTERNET_DEFAULT_FTP_PORT;
     BOOL m_bPassive = FALSE;
-    DWORD m_dwTimeout = 0; // milliseconds; 0 leaves the session's default (30 s), never none
+    DWORD m_dwTimeout = 0; // milliseconds (a download starts at 3000); 0 leaves the session's
+                           // default of 30 s: no call ever waits without end
     DWORD m_dwTransferType = FTP_TRANSFER_TYPE_BINARY;
     ULONGLONG m_dwFileSize = 0; // download: the expected size (0: ask the server); upload: the
                                 // local file's size, kFolderCreated after a folder was made

@@ -24,7 +24,10 @@ CString FolderOf(const CString& path)
 }
 } // namespace
 
-CDownloadThread::CDownloadThread() = default;
+CDownloadThread::CDownloadThread()
+{
+    m_dwTimeout = 3000;
+}
 
 CDownloadThread::~CDownloadThread() = default;
 
