@@ -139,6 +139,31 @@ void AFtpTransferThread::OpenProgressWindow(int nAnimationId)
         TRACE("FTP transfer %u: the progress window could not be made\n", unsigned(m_nThreadID));
 }
 
+BOOL AFtpTransferThread::RunInstance(UINT nMessage, LPCTSTR lpszCancelled, int nAnimationId,
+                                     const std::function<void()>& transfer,
+                                     const std::function<CString(LPARAM&)>& success)
+{
+    LPARAM lParam = 0;
+    if (IsKilled())
+    {
+        m_strStatus = Quoted(m_strRemoteName, lpszCancelled);
+        PostFinished(nMessage, lParam);
+        return FALSE;
+    }
+    PostStatus("Initializing");
+    OpenProgressWindow(nAnimationId);
+    RunTransfer(transfer);
+    if (!m_strStatus.IsEmpty())
+        m_bError = TRUE;
+    else if (IsKilled())
+        m_strStatus = Quoted(m_strRemoteName, lpszCancelled);
+    else
+        m_strStatus = success(lParam);
+    m_dlgProgress.Flush();
+    PostFinished(nMessage, lParam);
+    return FALSE;
+}
+
 void AFtpTransferThread::RunTransfer(const std::function<void()>& transfer)
 {
     if (m_dwTimeout != 0)

@@ -92,6 +92,13 @@ protected:
     void PostFinished(UINT message, LPARAM lParam);
     BOOL IsKilled() const;
 
+    // What InitInstance does for both: a thread cancelled before its start only reports
+    // lpszCancelled after the remote name; otherwise "Initializing", the progress window
+    // (nAnimationId), the transfer (RunTransfer), then the result: the error text, the cancelled
+    // text, or success() (which returns the success text and sets the finish message's lParam).
+    // Posts the finish message nMessage once in every case and returns FALSE.
+    BOOL RunInstance(UINT nMessage, LPCTSTR lpszCancelled, int nAnimationId,
+                     const std::function<void()>& transfer, const std::function<CString(LPARAM&)>& success);
     // Sets the time-outs, runs the transfer and turns what it throws into m_strStatus: a thrown
     // text, a CFileException ("File Error %d %s") or a CInternetException ("Internet Exception
     // Error %d", with the server's reply for 12003). A call broken off by the kill event leaves

@@ -33,26 +33,14 @@ CDownloadThread::~CDownloadThread() = default;
 
 BOOL CDownloadThread::InitInstance()
 {
-    if (IsKilled())
-    {
-        m_strStatus = Quoted(m_strRemoteName, " download cancelled.");
-        PostFinished(WM_DOWNLOAD_ENDED, 0);
-        return FALSE;
-    }
-    PostStatus("Initializing");
-    OpenProgressWindow(CProgressDlg::kAnimationDownload);
-    RunTransfer([this] { Download(m_strRemoteName, m_strLocalPath); });
-    if (!m_strStatus.IsEmpty())
-        m_bError = TRUE;
-    else if (IsKilled())
-        m_strStatus = Quoted(m_strRemoteName, " download cancelled.");
-    else if (m_bFolder)
-        m_strStatus = Quoted(m_strLocalPath, " folder successfully created.");
-    else
-        m_strStatus = Quoted(m_strRemoteName, " successfully downloaded.");
-    m_dlgProgress.Flush();
-    PostFinished(WM_DOWNLOAD_ENDED, 0);
-    return FALSE;
+    return RunInstance(
+        WM_DOWNLOAD_ENDED, " download cancelled.", CProgressDlg::kAnimationDownload,
+        [this] { Download(m_strRemoteName, m_strLocalPath); },
+        [this](LPARAM&)
+        {
+            return m_bFolder ? Quoted(m_strLocalPath, " folder successfully created.")
+                             : Quoted(m_strRemoteName, " successfully downloaded.");
+        });
 }
 
 void CDownloadThread::CreateLocalFolders(const CString& strPath)

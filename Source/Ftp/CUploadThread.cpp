@@ -18,28 +18,14 @@ CUploadThread::~CUploadThread() = default;
 
 BOOL CUploadThread::InitInstance()
 {
-    if (IsKilled())
-    {
-        m_strStatus = Quoted(m_strRemoteName, " upload cancelled.");
-        PostFinished(WM_UPLOAD_ENDED, 0);
-        return FALSE;
-    }
-    PostStatus("Initializing");
-    OpenProgressWindow(CProgressDlg::kAnimationUpload);
-    RunTransfer([this] { Upload(m_strLocalPath, m_strRemoteName); });
-    LPARAM lSuccess = 0;
-    if (!m_strStatus.IsEmpty())
-        m_bError = TRUE;
-    else if (IsKilled())
-        m_strStatus = Quoted(m_strRemoteName, " upload cancelled.");
-    else
-    {
-        m_strStatus = Quoted(m_strRemoteName, " successfully uploaded.");
-        lSuccess = 1;
-    }
-    m_dlgProgress.Flush();
-    PostFinished(WM_UPLOAD_ENDED, lSuccess);
-    return FALSE;
+    return RunInstance(
+        WM_UPLOAD_ENDED, " upload cancelled.", CProgressDlg::kAnimationUpload,
+        [this] { Upload(m_strLocalPath, m_strRemoteName); },
+        [this](LPARAM& lParam)
+        {
+            lParam = 1;
+            return Quoted(m_strRemoteName, " successfully uploaded.");
+        });
 }
 
 void CUploadThread::EnterRemoteFolder(const CString& strFolder)
