@@ -365,7 +365,9 @@ TEST_F(CMainFrameCompareTest, TheCommandComparesFoldersOpensAPairAndSavingMarksI
 
     // Copy Right and Save: the folder row becomes "Identical".
     CMergeEditView* pLeft = MergeFrame()->GetMergePane(0);
-    pLeft->SendMessage(WM_COMMAND, CMergeEditView::kFirstDiff, 0);
+    pLeft->SetCursorPos(CPoint(0, 0));
+    pLeft->SendMessage(WM_COMMAND, CMergeEditView::kNextDiff, 0);
+    ASSERT_EQ(MergeDoc()->GetSelectedDiff(), 0);
     pLeft->SendMessage(WM_COMMAND, CMergeEditView::kCopyRight, 0);
     pLeft->SendMessage(WM_COMMAND, CMergeDoc::kSaveCommand, 0);
     EXPECT_EQ(ReadFile(m_right + "/a.txt"), "one\ntwo\n");

@@ -94,11 +94,16 @@ protected:
         for (int n : rows)
             List().SetItemState(n, LVIS_SELECTED, LVIS_SELECTED);
     }
-    ProbeCmdUI Probe(UINT nID)
+    struct Probed
+    {
+        BOOL m_bEnabled;
+        CString m_strText;
+    };
+    Probed Probe(UINT nID)
     {
         ProbeCmdUI ui(nID);
         ui.DoUpdate(m_pView, FALSE);
-        return ui;
+        return {ui.m_bEnabled, ui.m_strText};
     }
     void Command(UINT nID) { m_pView->SendMessage(WM_COMMAND, nID, 0); }
     std::vector<std::string> Column(int nColumn)
@@ -151,7 +156,7 @@ TEST_F(CDirViewActionsTest, MenuTextsAndConfirmationsCarryTheQualifyingAndSelect
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.nID);
-        const ProbeCmdUI ui = Probe(c.nID);
+        const Probed ui = Probe(c.nID);
         EXPECT_EQ(ui.m_bEnabled, c.enabled);
         EXPECT_EQ(ui.m_strText, c.text);
     }
