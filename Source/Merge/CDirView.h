@@ -174,6 +174,8 @@ protected:
 private:
     // Appends an action for each selected row whose result qualifies; counts every selected row.
     void CollectActions(ItemActionList& list, BOOL (*pfnQualifies)(int), BOOL bFromLeft);
+    // A copy or delete command of that kind: collect, confirm, carry out.
+    void RunItemCommand(int nKind, BOOL (*pfnQualifies)(int), BOOL bFromLeft);
     // Enables the command when a selected row qualifies; a text id gives the menu item its counts.
     void UpdateActionCommand(CCmdUI* pCmdUI, BOOL (*pfnQualifies)(int), UINT nTextId);
     void UpdateOpenCommand(CCmdUI* pCmdUI, BOOL (*pfnQualifies)(int));

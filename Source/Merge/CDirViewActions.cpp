@@ -90,39 +90,36 @@ void CDirView::CollectActions(ItemActionList& list, BOOL (*pfnQualifies)(int), B
     }
 }
 
+void CDirView::RunItemCommand(int nKind, BOOL (*pfnQualifies)(int), BOOL bFromLeft)
+{
+    ItemActionList list(nKind);
+    CollectActions(list, pfnQualifies, bFromLeft);
+    ConfirmAndRun(list);
+}
+
 void CDirView::CopyToLeft()
 {
-    ItemActionList list(ItemActionList::ActionCopy);
-    CollectActions(list, CanCopyToLeft, FALSE);
-    ConfirmAndRun(list);
+    RunItemCommand(ItemActionList::ActionCopy, CanCopyToLeft, FALSE);
 }
 
 void CDirView::CopyToRight()
 {
-    ItemActionList list(ItemActionList::ActionCopy);
-    CollectActions(list, CanCopyToRight, TRUE);
-    ConfirmAndRun(list);
+    RunItemCommand(ItemActionList::ActionCopy, CanCopyToRight, TRUE);
 }
 
 void CDirView::DeleteLeft()
 {
-    ItemActionList list(ItemActionList::ActionDeleteLeft);
-    CollectActions(list, CanDeleteLeft, TRUE);
-    ConfirmAndRun(list);
+    RunItemCommand(ItemActionList::ActionDeleteLeft, CanDeleteLeft, TRUE);
 }
 
 void CDirView::DeleteRight()
 {
-    ItemActionList list(ItemActionList::ActionDeleteRight);
-    CollectActions(list, CanDeleteRight, FALSE);
-    ConfirmAndRun(list);
+    RunItemCommand(ItemActionList::ActionDeleteRight, CanDeleteRight, FALSE);
 }
 
 void CDirView::DeleteBoth()
 {
-    ItemActionList list(ItemActionList::ActionDeleteBoth);
-    CollectActions(list, CanDeleteBoth, TRUE);
-    ConfirmAndRun(list);
+    RunItemCommand(ItemActionList::ActionDeleteBoth, CanDeleteBoth, TRUE);
 }
 
 void CDirView::ConfirmAndRun(ItemActionList& list)
