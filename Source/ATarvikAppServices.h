@@ -370,7 +370,10 @@ public:
     const CString& GetForumThreadTitle() const { return m_strForumThreadTitle; }
     void SetForumDatabase(const CString& database) { m_strForumDatabase = database; }
     const CString& GetForumDatabase() const { return m_strForumDatabase; }
-    void SetForumConnection(const std::shared_ptr<AMySqlConnection>& connection) { m_forumConnection = connection; }
+    void SetForumConnection(const std::shared_ptr<AMySqlConnection>& connection)
+    {
+        m_forumConnection = connection;
+    }
     std::shared_ptr<AMySqlConnection> GetForumConnection() const { return m_forumConnection.lock(); }
 
     // ---- Profile lines of the PL/SQL profiler ----

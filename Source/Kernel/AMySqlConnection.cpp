@@ -348,8 +348,9 @@ CString AMySqlConnection::QuoteName(const CString& name)
 
 CString AMySqlConnection::QuoteNameWhereNeeded(const CString& name)
 {
-    static const char* const kReserved[] = {"select", "from", "where", "order", "group", "table", "database",
-                                            "user", "key", "index", "limit", "union", "schema", "and", "or"};
+    static const char* const kReserved[] = {"select", "from",     "where",  "order", "group",
+                                            "table",  "database", "user",   "key",   "index",
+                                            "limit",  "union",    "schema", "and",   "or"};
     bool bPlain = !name.IsEmpty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
     for (int i = 0; bPlain && i < name.GetLength(); ++i)
     {

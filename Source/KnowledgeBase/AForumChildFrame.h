@@ -66,7 +66,7 @@ private:
     CGfxOutBarCtrl m_wndOutBar;
     CImageList m_imaLarge;
     CImageList m_imaSmall;
-    int m_bLayout = 0; // 1 once the splitter exists: the size handler keeps the bar's width
+    int m_bLayout = 0;  // 1 once the splitter exists: the size handler keeps the bar's width
     CObList m_profiles; // owned
     CString m_strCurrentForum;
     AForumThreadList* m_pThreadList = nullptr;

@@ -50,14 +50,14 @@ constexpr UINT kCaptions[] = {952, 953, 954, 955, 956, 958};
 constexpr int kWidths[] = {30, 200, 100, 70, 70, 200};
 constexpr UINT kPeriods[] = {962, 963, 964, 965, 1969};
 constexpr int kPeriodDays[] = {1, 7, 30, 365, 100000};
-constexpr UINT kDefaultPeriod = 964;   // "one months"
-constexpr UINT kNoInternet = 5103;     // "You are not connected to the internet. ..."
-constexpr UINT kNoForumHost = 61970;   // "The knowledge base has no forum database. ..."
-constexpr UINT kWelcome = 957;         // "Welcome to our newest member,"
-constexpr UINT kMembersCaption = 966;  // "Registered members : "
-constexpr UINT kUnknownMember = 967;   // "unknown"
-constexpr UINT kRefreshCaption = 971;  // "Refresh forum entries\tF5"
-constexpr UINT kTitle = 972;           // "Knowledgebase TarvikSQL"
+constexpr UINT kDefaultPeriod = 964;  // "one months"
+constexpr UINT kNoInternet = 5103;    // "You are not connected to the internet. ..."
+constexpr UINT kNoForumHost = 61970;  // "The knowledge base has no forum database. ..."
+constexpr UINT kWelcome = 957;        // "Welcome to our newest member,"
+constexpr UINT kMembersCaption = 966; // "Registered members : "
+constexpr UINT kUnknownMember = 967;  // "unknown"
+constexpr UINT kRefreshCaption = 971; // "Refresh forum entries\tF5"
+constexpr UINT kTitle = 972;          // "Knowledgebase TarvikSQL"
 constexpr int kBuffer = 4096;
 constexpr int kTitleBuffer = 100;
 
@@ -139,7 +139,7 @@ CObList* AForumThreadList::GetProfiles() const
 AMySqlConnection* AForumThreadList::GetConnection(int i) const
 {
     return i >= 0 && i < static_cast<int>(m_connections.size()) ? m_connections[static_cast<size_t>(i)].get()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 CString AForumThreadList::GetRowThreadId(int k) const
@@ -181,8 +181,7 @@ void AForumThreadList::OnInitialUpdate()
         report.SetRowHeight(20);
     else
     {
-        static CString emptyText;
-        emptyText = AfxLoadText(nEmptyText);
+        const CString emptyText = AfxLoadText(nEmptyText); // the control keeps a copy
         report.SetRowHeight(100);
         report.SetProperty(RCP_NOITEMSTEXT, reinterpret_cast<DWORD_PTR>(emptyText.GetString()));
     }
@@ -323,11 +322,14 @@ CString AForumThreadList::ThreadStatement(const CString& database, const CString
     long long id = 0;
     if (!parseId(forumId, id))
         return CString();
+    // A start before 1970 ("from beginning") has no Unix time: the server gives NULL, which no
+    // row would pass, so it counts as the earliest time there is.
     CString statement;
-    statement.Format("SELECT threadid, title, postusername, lastposter, views, replycount, FROM_UNIXTIME(lastpost), "
-                     "iconid FROM %s WHERE forumid = %lld AND visible = 1 AND sticky = 0 AND lastpost > "
-                     "UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+%i' DAY)))",
-                     table(database, "thread").GetString(), id, nDays);
+    statement.Format(
+        "SELECT threadid, title, postusername, lastposter, views, replycount, FROM_UNIXTIME(lastpost), "
+        "iconid FROM %s WHERE forumid = %lld AND visible = 1 AND sticky = 0 AND lastpost > "
+        "IFNULL(UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+%i' DAY))), -1)",
+        table(database, "thread").GetString(), id, nDays);
     return statement;
 }
 
@@ -365,8 +367,8 @@ void AForumThreadList::ShowForum(const CString& forumName)
     }
 }
 
-void AForumThreadList::FillThreads(const std::shared_ptr<AMySqlConnection>& connection, const CString& forumId,
-                                   const CString& database)
+void AForumThreadList::FillThreads(const std::shared_ptr<AMySqlConnection>& connection,
+                                   const CString& forumId, const CString& database)
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);
@@ -472,8 +474,8 @@ void AForumThreadList::IncrementViews(AMySqlConnection* pConnection, const CStri
     if (pConnection == nullptr || !parseId(threadId, id))
         return;
     CString statement;
-    statement.Format("UPDATE %s SET views = views + 1 WHERE threadid = %lld", table(database, "thread").GetString(),
-                     id);
+    statement.Format("UPDATE %s SET views = views + 1 WHERE threadid = %lld",
+                     table(database, "thread").GetString(), id);
     AMySqlCursor cursor(pConnection, &statement, TRUE);
     cursor.execute(0);
     cursor.close();
@@ -490,7 +492,10 @@ void AForumThreadList::FillForumInfo()
         pLabel->SetText(AfxLoadText(kWelcome));
     if (CLabel* pLabel = pFrame->GetForumLabel(2))
     {
-        pLabel->SetText(GetNewestMember()).SetFontBold(TRUE).SetFontUnderline(TRUE).SetTextColor(RGB(0, 0, 255));
+        pLabel->SetText(GetNewestMember())
+            .SetFontBold(TRUE)
+            .SetFontUnderline(TRUE)
+            .SetTextColor(RGB(0, 0, 255));
         pLabel->EnableWindow(FALSE);
     }
     if (CLabel* pLabel = pFrame->GetForumLabel(3))
@@ -515,8 +520,8 @@ CString AForumThreadList::GetNewestMember()
             continue;
         CString maxId;
         BOOL bSent = FALSE;
-        const BOOL bRow = queryValue(pConnection, "SELECT MAX(userid) FROM " + table(pProfile->GetDatabase(), "user"),
-                                     maxId, bSent);
+        const BOOL bRow = queryValue(
+            pConnection, "SELECT MAX(userid) FROM " + table(pProfile->GetDatabase(), "user"), maxId, bSent);
         if (!bSent)
         {
             // A connection that cannot send is forgotten: later loads skip the profile.
@@ -564,7 +569,8 @@ CString AForumThreadList::GetMemberCount()
             continue;
         CString value;
         BOOL bSent = FALSE;
-        if (queryValue(pConnection, "SELECT COUNT(1) FROM " + table(pProfile->GetDatabase(), "user"), value, bSent))
+        if (queryValue(pConnection, "SELECT COUNT(1) FROM " + table(pProfile->GetDatabase(), "user"), value,
+                       bSent))
             nCount += std::atol(value);
     }
     CString text;
@@ -638,7 +644,8 @@ BOOL AForumThreadList::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL AForumThreadList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHeader != nullptr && pHeader->hwndFrom == GetReportCtrl().GetSafeHwnd() && pHeader->code == RCN_ITEMDBLCLICK)
+    if (pHeader != nullptr && pHeader->hwndFrom == GetReportCtrl().GetSafeHwnd() &&
+        pHeader->code == RCN_ITEMDBLCLICK)
         OpenThread();
     return CReportView::OnNotify(wParam, lParam, pResult);
 }

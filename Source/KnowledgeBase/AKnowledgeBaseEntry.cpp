@@ -9,20 +9,23 @@ const char* const kItemTexts[AKnowledgeBaseEntry::kForumCount] = {
     // TarvikSQL
     "News", "Tips and Tricks", "General questions",
     // DB server software
-    "Oracle", "MySQL", "Sybase", "PostgreSQL", "Microsoft SQL Server", "DB2", "Informix", "Birdstep RDM", "Others",
+    "Oracle", "MySQL", "Sybase", "PostgreSQL", "Microsoft SQL Server", "DB2", "Informix", "Birdstep RDM",
+    "Others",
     // Languages
-    "SQL and PL/SQL", "Java", "Perl and the DBI", "Unix Shell Scripts", "PHP", "ASP", "Delphi, Visual Basic, C etc.",
+    "SQL and PL/SQL", "Java", "Perl and the DBI", "Unix Shell Scripts", "PHP", "ASP",
+    "Delphi, Visual Basic, C etc.",
     // PC database
     "Microsoft Access", "Filemaker", "Corel paradox", "Other PC databases",
     // General
-    "Applications and Tools", "Database concept and design", "Chit Chat", "Marketplace", "Suggestions and Feedback"};
+    "Applications and Tools", "Database concept and design", "Chit Chat", "Marketplace",
+    "Suggestions and Feedback"};
 
 const char* const kStandardIds[AKnowledgeBaseEntry::kForumCount] = {
-    "3",  "2",  "36",                                         // TarvikSQL
-    "4",  "5",  "-1", "-1", "32", "-1", "-1", "8", "-1",      // DB server software
-    "18", "-1", "-1", "-1", "-1", "-1", "10",                 // Languages
-    "-1", "-1", "-1", "-1",                                   // PC database
-    "-1", "-1", "13", "-1", "-1"};                            // General
+    "3",  "2",  "36",                                    // TarvikSQL
+    "4",  "5",  "-1", "-1", "32", "-1", "-1", "8", "-1", // DB server software
+    "18", "-1", "-1", "-1", "-1", "-1", "10",            // Languages
+    "-1", "-1", "-1", "-1",                              // PC database
+    "-1", "-1", "13", "-1", "-1"};                       // General
 
 constexpr int kServerFirst = AKnowledgeBaseEntry::kProductForums;
 constexpr int kLanguageFirst = kServerFirst + AKnowledgeBaseEntry::kServerForums;
