@@ -78,6 +78,11 @@ protected:
         AfxPumpTestEvents(10);
         m_pFrame = dynamic_cast<AForumChildFrame*>(m_pMain->MDIGetActive());
         m_pList = m_pFrame ? m_pFrame->GetThreadList() : nullptr;
+        if (m_pList != nullptr)
+        {
+            m_pFrame->MDIMaximize();
+            AfxPumpTestEvents(10);
+        }
         return m_pList ? m_pFrame : nullptr;
     }
     Titles ListedTitles()
@@ -225,16 +230,17 @@ TEST_F(AForumTablesTest, ColumnRulePeriodsAndTheThreadStatement)
     EXPECT_EQ(AForumChildFrame::ThreadListColumnWidth(1000), 870);
     EXPECT_EQ(AForumChildFrame::ThreadListColumnWidth(0), 0);
 
-    const std::pair<const char*, int> kPeriods[] = {{"one day", 1},      {"one week", 7},    {"one months", 30},
-                                                    {"one year", 365},   {"from beginning", 100000},
-                                                    {"one month", 30},   {"", 30}};
+    const std::pair<const char*, int> kPeriods[] = {
+        {"one day", 1},    {"one week", 7}, {"one months", 30}, {"one year", 365}, {"from beginning", 100000},
+        {"one month", 30}, {"", 30}};
     for (const auto& [label, days] : kPeriods)
         EXPECT_EQ(AForumThreadList::GetPeriodDays(label), days) << label;
 
-    EXPECT_STREQ(AForumThreadList::ThreadStatement("adminforum", "13", 7),
-                 "SELECT threadid, title, postusername, lastposter, views, replycount, FROM_UNIXTIME(lastpost), "
-                 "iconid FROM adminforum.thread WHERE forumid = 13 AND visible = 1 AND sticky = 0 AND lastpost > "
-                 "IFNULL(UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+7' DAY))), -1)");
+    EXPECT_STREQ(
+        AForumThreadList::ThreadStatement("adminforum", "13", 7),
+        "SELECT threadid, title, postusername, lastposter, views, replycount, FROM_UNIXTIME(lastpost), "
+        "iconid FROM adminforum.thread WHERE forumid = 13 AND visible = 1 AND sticky = 0 AND lastpost > "
+        "IFNULL(UNIX_TIMESTAMP((SUBDATE(FROM_UNIXTIME(UNIX_TIMESTAMP()), INTERVAL '+7' DAY))), -1)");
     EXPECT_NE(AForumThreadList::ThreadStatement("my forum", "13", 1).Find("FROM `my forum`.thread "), -1);
     EXPECT_NE(AForumThreadList::ThreadStatement("order", "13", 1).Find("FROM `order`.thread "), -1);
     EXPECT_STREQ(AForumThreadList::ThreadStatement("adminforum", "13 OR 1=1", 1), "");
@@ -274,7 +280,8 @@ TEST_F(AForumThreadListTest, KnowledgeBaseListsAForumsThreadsOfEachPeriod)
         {"one week", {"Three days old", "Tom & Jerry <3"}},
         {"one year", {"Two hundred days old", "Twenty days old", "Three days old", "Tom & Jerry <3"}},
         {"from beginning",
-         {"A thousand days old", "Two hundred days old", "Twenty days old", "Three days old", "Tom & Jerry <3"}},
+         {"A thousand days old", "Two hundred days old", "Twenty days old", "Three days old",
+          "Tom & Jerry <3"}},
     };
     for (const auto& c : kCases)
     {
@@ -378,8 +385,8 @@ TEST_F(AForumThreadListTest, LabelsShowTheNewestMemberAndTheMemberCount)
 
     // A second profile whose newest member joined at the same moment wins the tie; the counts add.
     const std::string other = m_forum.Db().Unique("other");
-    ASSERT_TRUE(m_forum.CreateOtherForum(other, "dave", "(SELECT joindate FROM `" + m_forum.Name() +
-                                                            "`.`user` WHERE username = 'carol')"))
+    ASSERT_TRUE(m_forum.CreateOtherForum(
+        other, "dave", "(SELECT joindate FROM `" + m_forum.Name() + "`.`user` WHERE username = 'carol')"))
         << m_forum.Error();
     auto* pSecond = copyOf(*static_cast<AKnowledgeBaseEntry*>(m_pFrame->GetForumProfiles().GetHead()));
     pSecond->SetDatabase(other.c_str());
@@ -478,4 +485,35 @@ TEST_F(AForumThreadListTest, AStopAnsweredYesSkipsTheRemainingProfiles)
             nOpen += m_pList->GetConnection(i) != nullptr && m_pList->GetConnection(i)->isConnected() ? 1 : 0;
         EXPECT_EQ(nOpen, c.nConnected) << c.nAnswer;
     }
+}
+
+TEST_F(AForumThreadListTest, EndToEndChitChatForAYearAndADoubleClickOpensTheThread)
+{
+    m_forum.Configure();
+    ASSERT_NE(OpenForum(), nullptr) << "Knowledge Base shows the forum window";
+    ClickForum("Chit Chat");
+    const size_t nMonth = ListedTitles().size();
+    EXPECT_EQ(nMonth, 3u);
+    ChoosePeriod("one year");
+    EXPECT_GT(ListedTitles().size(), nMonth) << "one year lists more";
+
+    const int iItem = RowOf("Twenty days old");
+    ASSERT_GE(iItem, 0);
+    CReportCtrl& report = m_pList->GetReportCtrl();
+    CRect cell;
+    ASSERT_TRUE(report.GetItemRect(iItem, 1, &cell));
+    const CPoint at = cell.CenterPoint();
+    ASSERT_TRUE(AfxTestMouse(&report, WM_LBUTTONDOWN, at.x, at.y, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&report, WM_LBUTTONUP, at.x, at.y, 0));
+    ASSERT_TRUE(AfxTestMouse(&report, WM_LBUTTONDBLCLK, at.x, at.y, MK_LBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&report, WM_LBUTTONUP, at.x, at.y, 0));
+    AfxPumpTestEvents(10);
+    EXPECT_EQ(report.GetFirstSelectedItem(), iItem);
+    EXPECT_EQ(Views(3), "10") << "one view counted";
+    auto* pThreadFrame = dynamic_cast<CFrameWnd*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pThreadFrame, nullptr);
+    auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetActiveView());
+    ASSERT_NE(pThread, nullptr) << "the thread window opened";
+    EXPECT_STREQ(pThread->GetThreadId(), "3");
+    EXPECT_STREQ(pThread->GetThreadTitle(), "Twenty days old");
 }
