@@ -35,6 +35,9 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
+    run.Frame()->MoveWindow(0, 0, 1240, 640);
+    // The knowledge base's notice is confirmed.
+    AfxSetModalLoopHook([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK, 0); });
     run.Frame()->SendMessage(WM_COMMAND, 32979);
     AfxPumpTestEvents(100);
     auto* pFrame = dynamic_cast<AForumChildFrame*>(run.Frame()->MDIGetActive());
