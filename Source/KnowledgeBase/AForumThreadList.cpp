@@ -7,6 +7,7 @@
 #include "AMainFrameServices.h"
 #include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
+#include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AForumDateSelector.h"
 #include "Dialogs/Controls/CLabel.h"
@@ -67,16 +68,9 @@ std::function<void(AForumThreadList&)>& beforeConnectHook()
     return hook;
 }
 
-// A decimal id as a number; FALSE for anything else.
 BOOL parseId(const CString& text, long long& value)
 {
-    CString t(text);
-    t.Trim();
-    if (t.IsEmpty())
-        return FALSE;
-    char* end = nullptr;
-    value = std::strtoll(t, &end, 10);
-    return end && *end == 0;
+    return AMySqlUtil::ParseId(text, value);
 }
 
 CString table(const CString& database, LPCTSTR lpszTable)
