@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 # Build tool: draws the nineteen 16 x 16 post icons of the forum's icon chooser (ASmilyIconListBox)
-# and writes them as icon resources Source/Resources/icons/<id>.png (930-944, 947-950): a blank
-# for "none", the symbols and the faces. Standard library only; shares the palette and the PNG
+# and writes them as icon resources Source/Resources/icons/<id>.png (930-950): a blank
+# for "none", the symbols, the faces and the filled and grey rank stars. Standard library only; shares the palette and the PNG
 # writer of draw-menu-icons.py. Run: scripts/draw-forum-icons.py
 """The forum's post icons."""
 
@@ -144,6 +144,26 @@ HAND_UP = """
 """
 
 
+STAR = """
+................
+.......KK.......
+.......KK.......
+......KYYK......
+......KYYK......
+KKKKKKYYYYKKKKKK
+.KYYYYYYYYYYYYK.
+..KYYYYYYYYYYK..
+...KYYYYYYYYK...
+....KYYYYYYK....
+....KYYYYYYK....
+...KYYYKKYYYK...
+...KYYK..KYYK...
+..KYYK....KYYK..
+..KKK......KKK..
+................
+"""
+
+
 def flipped(text):
     rows = menu.pixmap(text)
     return [row[:] for row in reversed(rows)]
@@ -196,7 +216,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     pictures = {937: menu.pixmap(NONE), 930: menu.pixmap(LETTER), 931: menu.pixmap(ARROW),
                 932: menu.pixmap(BULB), 933: menu.pixmap(ATTENTION), 934: menu.pixmap(QUESTION),
-                935: menu.pixmap(SUN), 944: menu.pixmap(HAND_UP), 943: flipped(HAND_UP)}
+                935: menu.pixmap(SUN), 944: menu.pixmap(HAND_UP), 943: flipped(HAND_UP),
+                945: menu.pixmap(STAR), 946: menu.pixmap(STAR.replace('Y', 'g'))}
     for icon, grid in FACES.items():
         pictures[icon] = menu.pixmap('\n'.join(grid))
     for icon, grid in sorted(pictures.items()):

@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Window classes: AForumThreadChildFrame, the child frame of document template 38. An empty CMDIChildWnd
-// until the subsystem that owns these windows fills it in; its runtime class lets the template's opener work.
+// Forum client: AForumThreadChildFrame, the thread window's frame (document template 38): the
+// tabs "Posted messages" (AForumThreadDlg) and "Post reply" (AForumEditThreadView), the
+// edit-thread toolbar (headline and thread icon of a reply) and the context-help toolbar.
+// User-interface thread only.
 #pragma once
 
-#include "ui/CMDIChildWnd.h"
+#include "ATabChildFrm.h"
 
-class AForumThreadChildFrame : public CMDIChildWnd
+class AForumThreadChildFrame : public ATabChildFrm
 {
     DECLARE_DYNCREATE(AForumThreadChildFrame)
 
 protected:
-    AForumThreadChildFrame() = default;
+    AForumThreadChildFrame();
+
+    // The edit-thread toolbar, the context-help toolbar beside the main toolbar (the window is
+    // made whether or not they could be), then the tab pages.
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 };

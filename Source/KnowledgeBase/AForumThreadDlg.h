@@ -1,12 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Forum client: AForumThreadDlg, the view of the thread window (document template 38). For now it
-// only takes the application's thread selection when it is made: the thread's id, title and
-// database, and a share of the forum connection, which stays open for as long as the window
-// lives even when the forum window closes; its tab is titled after the thread. Drawing the
-// thread's posts comes with the post rendering. User-interface thread only.
+// Forum client: AForumThreadDlg, the "Posted messages" tab of the thread window (document
+// template 38). When first shown it takes the application's thread selection (the thread's id,
+// title and database, and a share of the forum connection, which stays open for as long as the
+// window lives), titles its tab "Thread: <the first 25 characters of the title> ..." and reads
+// the thread's posts with their authors' locations and online states. The first paint after a
+// load lays the thread out (AForumPostRenderer); each paint draws only what meets the paint
+// area, through a memory DC of that area's size. After a reply (SetRefresh) every activation
+// reads the thread again. User-interface thread only; the statements block it under the wait
+// cursor.
 #pragma once
 
 #include "AScrollView.h"
+#include "KnowledgeBase/AForumPostRenderer.h"
 
 #include "core/CString.h"
 
@@ -24,19 +29,36 @@ public:
     const CString& GetThreadId() const { return m_strThreadId; }
     const CString& GetThreadTitle() const { return m_strThreadTitle; }
     const CString& GetDatabase() const { return m_strDatabase; }
+    // Makes every later activation read the thread again (the reply editor calls it).
+    void SetRefresh() { m_bRefresh = TRUE; }
 
-    // The base's update, then the thread selection is taken and the tab titled "Thread: <the
-    // first 25 characters of the title> ...".
+    // The base's update; then, with a connection, a thread id and a database in the selection,
+    // the title, the posts and scroll sizes of 3000 x 3000 until the first paint.
     void OnInitialUpdate() override;
+    // Reads the thread's posts into the renderer, in posting order; errors in the cursor's box.
+    void LoadPosts();
+    // Scroll width = canvas width + 20, height = total height + 500.
+    void UpdateScrollSizes();
+
+    const AForumPostRenderer& GetRenderer() const { return m_renderer; }
+    CSize GetScrollSize() const { return m_scrollSize; }
 
 protected:
     AForumThreadDlg();
 
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnDraw(CDC* pDC) override;
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
 
 private:
     std::shared_ptr<AMySqlConnection> m_connection;
     CString m_strThreadId;
-    CString m_strThreadTitle;
     CString m_strDatabase;
+    CString m_strThreadTitle;
+    AForumPostRenderer m_renderer;
+    BOOL m_bRefresh = FALSE;
+    BOOL m_bRenderPending = TRUE; // the next paint lays the thread out first
+    CSize m_scrollSize{0, 0};
 };

@@ -18,7 +18,10 @@
 #include "Kernel/AMySqlCursor.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumMessage.h"
+#include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
+#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
 #include "Registry/ARegistry.h"
 #include "Registry/APreferenceStore.h"
@@ -36,6 +39,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -516,4 +520,104 @@ TEST_F(AForumThreadListTest, EndToEndChitChatForAYearAndADoubleClickOpensTheThre
     ASSERT_NE(pThread, nullptr) << "the thread window opened";
     EXPECT_STREQ(pThread->GetThreadId(), "3");
     EXPECT_STREQ(pThread->GetThreadTitle(), "Twenty days old");
+}
+
+TEST_F(AForumThreadListTest, TheThreadWindowShowsThePostsWithTheirAuthorsAndReloadsAfterAReply)
+{
+    // bob has neither a userfield nor a session row: no From line, offline.
+    ASSERT_TRUE(m_forum.Db().Exec("DELETE FROM userfield WHERE userid = 2"));
+    m_forum.Configure();
+    ASSERT_NE(OpenForum(), nullptr);
+    ClickForum("Chit Chat");
+    const int iToday = RowOf("Tom & Jerry <3");
+    ASSERT_GE(iToday, 0);
+    CReportCtrl& report = m_pList->GetReportCtrl();
+    report.SelectRows(report.GetRowFromItem(iToday), report.GetRowFromItem(iToday));
+    m_pList->SendMessage(WM_COMMAND, 32986);
+    AfxPumpTestEvents(10);
+    auto* pThreadFrame = dynamic_cast<AForumThreadChildFrame*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pThreadFrame, nullptr) << "the thread window's frame";
+    auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetTabView(0));
+    ASSERT_NE(pThread, nullptr);
+    EXPECT_NE(pThreadFrame->GetTabView(1), nullptr) << "the reply tab";
+
+    const std::vector<ForumPost>& posts = pThread->GetRenderer().GetPosts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_STREQ(posts[0].username, "alice");
+    EXPECT_STREQ(posts[0].usertitle, "Member");
+    EXPECT_STREQ(posts[0].title, "Tom & Jerry");
+    EXPECT_STREQ(posts[0].location, "Tallinn");
+    EXPECT_EQ(posts[0].online, 1);
+    EXPECT_STREQ(posts[0].pagetext, "[B]Who[/B] wins? :)");
+    EXPECT_TRUE(std::regex_match(posts[0].joindate.GetString(), std::regex("[A-Z][a-z]+ [0-9]{4}")))
+        << posts[0].joindate.GetString();
+    EXPECT_TRUE(std::regex_match(posts[0].dateline.GetString(),
+                                 std::regex("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} [AP]M")))
+        << posts[0].dateline.GetString();
+    EXPECT_STREQ(posts[1].username, "bob");
+    EXPECT_STREQ(posts[1].location, "");
+    EXPECT_EQ(posts[1].online, 0);
+
+    // The first paint lays the thread out: two short posts, canvas 600 wide.
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(pThread, image));
+    EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 450);
+    EXPECT_EQ(pThread->GetScrollSize(), CSize(620, 950));
+    EXPECT_EQ(image.At(100, 60), RGB(223, 223, 223)) << "the first box";
+    EXPECT_EQ(image.At(100, 25), RGB(127, 127, 159)) << "the header band";
+
+    // While "Posted messages" is active the reply's headline and icon are disabled.
+    pThread->OnActivateView(TRUE, pThread, nullptr);
+    ASSERT_NE(pThreadFrame->GetHeadlineEdit(), nullptr);
+    EXPECT_FALSE(pThreadFrame->GetHeadlineEdit()->IsWindowEnabled());
+    ASSERT_NE(pThreadFrame->GetThreadIconCombo(), nullptr);
+    EXPECT_FALSE(pThreadFrame->GetThreadIconCombo()->IsWindowEnabled());
+
+    // After a reply every activation reads the thread again.
+    pThread->OnActivateView(TRUE, pThread, nullptr);
+    EXPECT_EQ(posts.size(), 2u) << "no reload without a reply";
+    ASSERT_TRUE(m_forum.Db().Exec("INSERT INTO post (threadid, username, userid, title, dateline, pagetext) "
+                                  "VALUES (1, 'carol', 3, 'Re', UNIX_TIMESTAMP(), 'Me too')"));
+    pThread->SetRefresh();
+    pThread->OnActivateView(TRUE, pThread, nullptr);
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_STREQ(posts[2].location, "Tartu");
+    ASSERT_TRUE(m_forum.Db().Exec("INSERT INTO post (threadid, username, userid, title, dateline, pagetext) "
+                                  "VALUES (1, 'carol', 3, 'Re', UNIX_TIMESTAMP() + 1, 'Again')"));
+    pThread->OnActivateView(TRUE, pThread, nullptr);
+    EXPECT_EQ(posts.size(), 4u) << "the reload flag stays set";
+    ASSERT_TRUE(AfxRenderWindow(pThread, image));
+    EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 850);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(AForumThreadListTest, TheThreadTitleTakesTheFirstTwentyFiveCharacters)
+{
+    m_forum.Configure();
+    ASSERT_NE(OpenForum(), nullptr);
+    ClickForum("Chit Chat");
+    const int iToday = RowOf("Tom & Jerry <3");
+    ASSERT_GE(iToday, 0);
+    CReportCtrl& report = m_pList->GetReportCtrl();
+    report.SelectRows(report.GetRowFromItem(iToday), report.GetRowFromItem(iToday));
+    m_pList->SendMessage(WM_COMMAND, 32986);
+    AfxPumpTestEvents(10);
+    ASSERT_NE(m_app.GetForumConnection(), nullptr);
+
+    m_app.SetForumThreadTitle("A title of forty characters, more or less");
+    m_app.OpenForumThreadTemplate();
+    AfxPumpTestEvents(10);
+    auto* pThreadFrame = dynamic_cast<AForumThreadChildFrame*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pThreadFrame, nullptr);
+    EXPECT_STREQ(pThreadFrame->GetActiveDocument()->GetTitle(), "Thread: A title of forty characte ...");
+
+    // Without a connection the window reads nothing.
+    m_app.SetForumConnection(nullptr);
+    m_app.OpenForumThreadTemplate();
+    AfxPumpTestEvents(10);
+    pThreadFrame = dynamic_cast<AForumThreadChildFrame*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pThreadFrame, nullptr);
+    auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetTabView(0));
+    ASSERT_NE(pThread, nullptr);
+    EXPECT_TRUE(pThread->GetRenderer().GetPosts().empty());
 }
