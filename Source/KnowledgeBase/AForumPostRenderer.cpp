@@ -44,9 +44,9 @@ struct Smiley
     const char* code;
     UINT nIcon;
 };
-constexpr Smiley kSmileys[] = {{":)", 936},      {":(", 938},         {":o", 941},    {":D", 940},
-                               {";)", 942},      {";p", 947},         {":cool:", 935}, {":rolleyes:", 948},
-                               {":mad:", 938},   {":eek:", 949},      {":confused:", 950}};
+constexpr Smiley kSmileys[] = {{":)", 936},    {":(", 938},    {":o", 941},        {":D", 940},
+                               {";)", 942},    {";p", 947},    {":cool:", 935},    {":rolleyes:", 948},
+                               {":mad:", 938}, {":eek:", 949}, {":confused:", 950}};
 
 enum Style
 {
@@ -62,7 +62,7 @@ struct Tag
     Style style;
 };
 // Tested in this order; letter case as given (only italic has a lower-case form).
-constexpr Tag kTags[] = {{"[I]", kItalic}, {"[i]", kItalic}, {"[/I]", kPlain}, {"[/i]", kPlain},
+constexpr Tag kTags[] = {{"[I]", kItalic}, {"[i]", kItalic}, {"[/I]", kPlain},    {"[/i]", kPlain},
                          {"[B]", kBold},   {"[/B]", kPlain}, {"[U]", kUnderline}, {"[/U]", kPlain}};
 
 BOOL startsWith(const char* p, const char* pEnd, const char* lit)
@@ -152,7 +152,8 @@ int AForumPostRenderer::BoxHeightOf(const CString& pagetext)
 
 void AForumPostRenderer::AddPost(const CString& username, const CString& usertitle, const CString& joindate,
                                  const CString& dateline, const CString& posts, const CString& location,
-                                 const CString& iconid, const CString& title, int online, const CString& pagetext)
+                                 const CString& iconid, const CString& title, int online,
+                                 const CString& pagetext)
 {
     ForumPost post;
     post.username = username;
@@ -327,7 +328,8 @@ CPoint AForumPostRenderer::DrawPostText(CDC* pDC, const CString& text, const CRe
     for (;;)
     {
         const char* pLineEnd = pLine;
-        while (pLineEnd < pTextEnd && !(pLineEnd[0] == '\r' && pLineEnd + 1 < pTextEnd && pLineEnd[1] == '\n'))
+        while (pLineEnd < pTextEnd &&
+               !(pLineEnd[0] == '\r' && pLineEnd + 1 < pTextEnd && pLineEnd[1] == '\n'))
             ++pLineEnd;
         pen.y += kLineHeight;
         pen.x = rect.left;

@@ -37,8 +37,8 @@ public:
 
     // Appends a post: rank from posts, title entity-decoded, box height added to the total.
     void AddPost(const CString& username, const CString& usertitle, const CString& joindate,
-                 const CString& dateline, const CString& posts, const CString& location, const CString& iconid,
-                 const CString& title, int online, const CString& pagetext);
+                 const CString& dateline, const CString& posts, const CString& location,
+                 const CString& iconid, const CString& title, int online, const CString& pagetext);
     // Empties the post list and starts the total height at 50 and the widest edge at 0 again.
     void Clear();
 

@@ -80,7 +80,8 @@ void AForumThreadDlg::OnInitialUpdate()
     if (!m_connection || m_strThreadId.IsEmpty() || m_strDatabase.IsEmpty())
         return;
     CString title;
-    title.Format(AfxLoadText(kThreadTitle), AForumPostRenderer::FirstCharacters(m_strThreadTitle, kTitleCharacters).GetString());
+    title.Format(AfxLoadText(kThreadTitle),
+                 AForumPostRenderer::FirstCharacters(m_strThreadTitle, kTitleCharacters).GetString());
     if (ViewContainer* pContainer = GetViewTag().GetContainer())
         pContainer->SetTitle(title);
     if (CDocument* pDocument = GetDocument())
@@ -98,7 +99,8 @@ void AForumThreadDlg::LoadPosts()
         return;
     CString statement;
     statement.Format(" FROM %s p, %s u WHERE p.threadid = %lld AND p.userid = u.userid ORDER BY dateline",
-                     table(m_strDatabase, "post").GetString(), table(m_strDatabase, "user").GetString(), threadId);
+                     table(m_strDatabase, "post").GetString(), table(m_strDatabase, "user").GetString(),
+                     threadId);
     statement = "SELECT p.username, u.usertitle, DATE_FORMAT(FROM_UNIXTIME(u.joindate), '%M %Y'), "
                 "DATE_FORMAT(FROM_UNIXTIME(dateline), '%m-%d-%Y %r'), u.posts, p.iconid, p.title, u.userid, "
                 "p.pagetext" +
@@ -129,11 +131,11 @@ void AForumThreadDlg::LoadPosts()
             if (it == authors.end())
             {
                 CString query;
-                query.Format("SELECT field2 FROM %s WHERE userid = %lld", table(m_strDatabase, "userfield").GetString(),
-                             userId);
+                query.Format("SELECT field2 FROM %s WHERE userid = %lld",
+                             table(m_strDatabase, "userfield").GetString(), userId);
                 queryValue(pConnection, query, author.location);
-                query.Format("SELECT '1' FROM %s WHERE userid = %lld", table(m_strDatabase, "session").GetString(),
-                             userId);
+                query.Format("SELECT '1' FROM %s WHERE userid = %lld",
+                             table(m_strDatabase, "session").GetString(), userId);
                 CString online;
                 author.online = queryValue(pConnection, query, online) && online == "1" ? 1 : 0;
                 it = authors.emplace(userId, author).first;

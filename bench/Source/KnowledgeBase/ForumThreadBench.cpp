@@ -42,22 +42,25 @@ bool CreateThread(tarvik::test::MariaDBTestDatabase& server)
 {
     return server.Exec("CREATE TABLE `user` (userid INT UNSIGNED NOT NULL PRIMARY KEY, username VARCHAR(50), "
                        "usertitle VARCHAR(250), joindate INT UNSIGNED, posts INT UNSIGNED)") &&
-           server.Exec("CREATE TABLE post (postid INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, threadid INT "
-                       "UNSIGNED, username VARCHAR(50), userid INT UNSIGNED, title VARCHAR(100), dateline INT "
-                       "UNSIGNED, pagetext MEDIUMTEXT, iconid SMALLINT UNSIGNED, KEY (threadid))") &&
-           server.Exec("CREATE TABLE userfield (userid INT UNSIGNED NOT NULL PRIMARY KEY, field2 CHAR(250))") &&
+           server.Exec(
+               "CREATE TABLE post (postid INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, threadid INT "
+               "UNSIGNED, username VARCHAR(50), userid INT UNSIGNED, title VARCHAR(100), dateline INT "
+               "UNSIGNED, pagetext MEDIUMTEXT, iconid SMALLINT UNSIGNED, KEY (threadid))") &&
+           server.Exec(
+               "CREATE TABLE userfield (userid INT UNSIGNED NOT NULL PRIMARY KEY, field2 CHAR(250))") &&
            server.Exec("CREATE TABLE session (userid INT UNSIGNED NOT NULL DEFAULT 0)") &&
-           server.Exec("CREATE PROCEDURE make_thread() BEGIN DECLARE i INT DEFAULT 0; WHILE i < " +
-                       std::to_string(kAuthors) +
-                       " DO INSERT INTO `user` VALUES (i + 1, CONCAT('author', i), 'Member', "
-                       "UNIX_TIMESTAMP() - 86400 * i, i * 30); INSERT INTO userfield VALUES (i + 1, "
-                       "CONCAT('Town ', i)); IF i % 3 = 0 THEN INSERT INTO session VALUES (i + 1); END IF; SET i "
-                       "= i + 1; END WHILE; SET i = 0; WHILE i < " +
-                       std::to_string(kPosts) +
-                       " DO INSERT INTO post (threadid, username, userid, title, dateline, pagetext, iconid) "
-                       "VALUES (1, CONCAT('author', i % 20), i % 20 + 1, CONCAT('Re: post ', i), 1000000 + i, "
-                       "CONCAT('Hello [B]world[/B] :) number ', i, '\\r\\n[I]second[/I] line ;)\\r\\nthird "
-                       "line with :cool: and more text'), i % 15); SET i = i + 1; END WHILE; END") &&
+           server.Exec(
+               "CREATE PROCEDURE make_thread() BEGIN DECLARE i INT DEFAULT 0; WHILE i < " +
+               std::to_string(kAuthors) +
+               " DO INSERT INTO `user` VALUES (i + 1, CONCAT('author', i), 'Member', "
+               "UNIX_TIMESTAMP() - 86400 * i, i * 30); INSERT INTO userfield VALUES (i + 1, "
+               "CONCAT('Town ', i)); IF i % 3 = 0 THEN INSERT INTO session VALUES (i + 1); END IF; SET i "
+               "= i + 1; END WHILE; SET i = 0; WHILE i < " +
+               std::to_string(kPosts) +
+               " DO INSERT INTO post (threadid, username, userid, title, dateline, pagetext, iconid) "
+               "VALUES (1, CONCAT('author', i % 20), i % 20 + 1, CONCAT('Re: post ', i), 1000000 + i, "
+               "CONCAT('Hello [B]world[/B] :) number ', i, '\\r\\n[I]second[/I] line ;)\\r\\nthird "
+               "line with :cool: and more text'), i % 15); SET i = i + 1; END WHILE; END") &&
            server.Exec("CALL make_thread()");
 }
 
@@ -78,7 +81,8 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     }
     const std::string query =
         "SELECT p.username, u.usertitle, DATE_FORMAT(FROM_UNIXTIME(u.joindate), '%M %Y'), "
-        "DATE_FORMAT(FROM_UNIXTIME(dateline), '%m-%d-%Y %r'), u.posts, p.iconid, p.title, u.userid, p.pagetext "
+        "DATE_FORMAT(FROM_UNIXTIME(dateline), '%m-%d-%Y %r'), u.posts, p.iconid, p.title, u.userid, "
+        "p.pagetext "
         "FROM `" +
         server.Name() + "`.post p, `" + server.Name() +
         "`.`user` u WHERE p.threadid = 1 AND p.userid = u.userid ORDER BY dateline";
@@ -106,7 +110,8 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         ours.push_back(Seconds(start));
         if (pThread->GetRenderer().GetPosts().size() != static_cast<size_t>(kPosts))
         {
-            std::fprintf(stderr, "bench_forum_thread: %zu posts read\n", pThread->GetRenderer().GetPosts().size());
+            std::fprintf(stderr, "bench_forum_thread: %zu posts read\n",
+                         pThread->GetRenderer().GetPosts().size());
             return 1;
         }
         pFrame->SendMessage(WM_CLOSE);
@@ -120,9 +125,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         }
         client.push_back(Seconds(clientStart));
     }
-    const int nResult = tarvik::bench::ReportRatio("Thread of 1,000 posts by 20 authors",
-                                                   "load and first paint", ours,
-                                                   tarvik::bench::MySqlClient(), client, kGoal);
+    const int nResult =
+        tarvik::bench::ReportRatio("Thread of 1,000 posts by 20 authors", "load and first paint", ours,
+                                   tarvik::bench::MySqlClient(), client, kGoal);
     std::printf("resident memory: %ld kB\n", tarvik::bench::ResidentKb());
     return nResult;
 }

@@ -45,7 +45,8 @@ public:
     }
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) override
     {
-        const size_t n = nCount < 0 ? std::char_traits<char>::length(lpszString) : static_cast<size_t>(nCount);
+        const size_t n =
+            nCount < 0 ? std::char_traits<char>::length(lpszString) : static_cast<size_t>(nCount);
         Record(lpRect->left, lpRect->top, std::string(lpszString, n));
         return CDC::DrawText(lpszString, nCount, lpRect, nFormat);
     }
@@ -64,8 +65,8 @@ private:
         LOGFONT lf = {};
         if (CFont* pFont = GetCurrentFont())
             pFont->GetLogFont(&lf);
-        runs.push_back({x, y, std::move(text), static_cast<int>(lf.lfWeight), lf.lfItalic != 0, lf.lfUnderline != 0,
-                        GetTextColor()});
+        runs.push_back({x, y, std::move(text), static_cast<int>(lf.lfWeight), lf.lfItalic != 0,
+                        lf.lfUnderline != 0, GetTextColor()});
     }
     CBitmap m_bitmap;
 };
@@ -76,8 +77,8 @@ protected:
     void AddPost(const CString& text, const CString& posts = "10", const CString& iconid = "0",
                  const CString& location = "", int online = 0, const CString& title = "Title")
     {
-        m_renderer.AddPost("tom", "Member", "March 2004", "03-01-2004 10:00:00 AM", posts, location, iconid, title,
-                           online, text);
+        m_renderer.AddPost("tom", "Member", "March 2004", "03-01-2004 10:00:00 AM", posts, location, iconid,
+                           title, online, text);
     }
     // Lays the thread out, then draws all of it, recording the texts.
     RecordingDC& Draw()
@@ -99,8 +100,8 @@ TEST_F(AForumPostRendererTest, RanksFollowThePostCountAtTheirBoundaries)
     {
         const char* posts;
         int rank;
-    } cases[] = {{"19", 0}, {"20", 1}, {"49", 1}, {"50", 2}, {"99", 2}, {"100", 3},
-                 {"249", 3}, {"250", 4}, {"499", 4}, {"500", 5}, {"", 0}, {"many", 0}};
+    } cases[] = {{"19", 0},  {"20", 1},  {"49", 1},  {"50", 2},  {"99", 2}, {"100", 3},
+                 {"249", 3}, {"250", 4}, {"499", 4}, {"500", 5}, {"", 0},   {"many", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(AForumPostRenderer::RankOf(c.posts), c.rank) << c.posts;
 }
@@ -341,7 +342,8 @@ TEST_F(AForumPostRendererTest, AVeryLongLineStaysWithinTheCappedCanvas)
     RecordingDC& dc = Draw();
     EXPECT_EQ(m_renderer.GetCanvasWidth(), AForumPostRenderer::kMaxCanvasWidth);
     for (const Run& run : dc.runs)
-        EXPECT_LE(run.text.size(), static_cast<size_t>(AForumPostRenderer::kMaxCanvasWidth)) << run.text.substr(0, 10);
+        EXPECT_LE(run.text.size(), static_cast<size_t>(AForumPostRenderer::kMaxCanvasWidth))
+            << run.text.substr(0, 10);
     const Run* pNext = dc.Find("next");
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->nWeight, 300) << "the closing tag beyond the canvas still counts";
