@@ -88,6 +88,7 @@ void AForumThreadDlg::OnInitialUpdate()
         pDocument->SetTitle(title);
     LoadPosts();
     SetScrollSizes(MM_TEXT, CSize(3000, 3000));
+    LayOut();
     util.SetCursor(IDC_ARROW);
 }
 
@@ -154,18 +155,21 @@ void AForumThreadDlg::UpdateScrollSizes()
     SetScrollSizes(MM_TEXT, m_scrollSize);
 }
 
+void AForumThreadDlg::LayOut()
+{
+    m_bRenderPending = FALSE;
+    CDC measureDC;
+    measureDC.CreateCompatibleDC(nullptr);
+    m_renderer.DrawThread(&measureDC, FALSE);
+    UpdateScrollSizes();
+}
+
 void AForumThreadDlg::OnDraw(CDC* pDC)
 {
     if (pDC == nullptr)
         return;
     if (m_bRenderPending)
-    {
-        m_bRenderPending = FALSE;
-        CDC measureDC;
-        measureDC.CreateCompatibleDC(pDC);
-        m_renderer.DrawThread(&measureDC, FALSE);
-        UpdateScrollSizes();
-    }
+        LayOut();
     CRect area;
     pDC->GetClipBox(&area);
     if (area.IsRectEmpty())
@@ -195,7 +199,7 @@ void AForumThreadDlg::OnActivateView(BOOL bActivate, CView* pActivateView, CView
             // The flag stays set: every later activation reads the thread again.
             m_renderer.Clear();
             LoadPosts();
-            m_bRenderPending = TRUE;
+            LayOut();
             Invalidate();
         }
     }

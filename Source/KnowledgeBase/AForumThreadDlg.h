@@ -40,14 +40,20 @@ public:
     // Scroll width = canvas width + 20, height = total height + 500.
     void UpdateScrollSizes();
 
+    // On activation: the reply's headline edit and thread-icon combo are disabled; after a reply
+    // the posts are read again and the next paint lays them out anew.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+
     const AForumPostRenderer& GetRenderer() const { return m_renderer; }
     CSize GetScrollSize() const { return m_scrollSize; }
 
 protected:
     AForumThreadDlg();
 
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnDraw(CDC* pDC) override;
+
+    // Lays the posts out (the box tops, the canvas width) and sets the scroll sizes from them.
+    void LayOut();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()

@@ -18,7 +18,7 @@
 
 namespace
 {
-struct Run
+struct TextRun
 {
     int x;
     int y;
@@ -50,14 +50,14 @@ public:
         Record(lpRect->left, lpRect->top, std::string(lpszString, n));
         return CDC::DrawText(lpszString, nCount, lpRect, nFormat);
     }
-    const Run* Find(const std::string& text) const
+    const TextRun* Find(const std::string& text) const
     {
-        for (const Run& run : runs)
+        for (const TextRun& run : runs)
             if (run.text == text)
                 return &run;
         return nullptr;
     }
-    std::vector<Run> runs;
+    std::vector<TextRun> runs;
 
 private:
     void Record(int x, int y, std::string text)
@@ -148,36 +148,36 @@ TEST_F(AForumPostRendererTest, TheAuthorPanelLinesStandWhereTheyBelong)
     AddPost("text", "250", "0", "Tallinn, Estonia, on the Baltic coast", 1);
     AddPost("text", "3", "0", "", 0);
     RecordingDC& dc = Draw();
-    const Run* pName = dc.Find("tom");
+    const TextRun* pName = dc.Find("tom");
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(pName->x, 5);
     EXPECT_EQ(pName->y, 57);
     EXPECT_EQ(pName->nWeight, 700);
-    const Run* pTitle = dc.Find("Member");
+    const TextRun* pTitle = dc.Find("Member");
     ASSERT_NE(pTitle, nullptr);
     EXPECT_EQ(pTitle->y, 75);
-    const Run* pJoined = dc.Find("Registered :  March 2004");
+    const TextRun* pJoined = dc.Find("Registered :  March 2004");
     ASSERT_NE(pJoined, nullptr);
     EXPECT_EQ(pJoined->y, 102);
-    const Run* pPosts = dc.Find("Posts: 250");
+    const TextRun* pPosts = dc.Find("Posts: 250");
     ASSERT_NE(pPosts, nullptr);
     EXPECT_EQ(pPosts->y, 118);
-    const Run* pFrom = dc.Find("From: Tallinn, Estonia, on the B");
+    const TextRun* pFrom = dc.Find("From: Tallinn, Estonia, on the ");
     ASSERT_NE(pFrom, nullptr) << "the first 25 characters of the location";
     EXPECT_EQ(pFrom->y, 134);
-    const Run* pOnline = dc.Find("online");
+    const TextRun* pOnline = dc.Find("online");
     ASSERT_NE(pOnline, nullptr);
     EXPECT_EQ(pOnline->y, 150);
     EXPECT_EQ(pOnline->crText, RGB(207, 103, 0));
-    const Run* pOffline = dc.Find("offline");
+    const TextRun* pOffline = dc.Find("offline");
     ASSERT_NE(pOffline, nullptr);
     EXPECT_EQ(pOffline->y, 350);
     EXPECT_EQ(pOffline->crText, RGB(0, 0, 0));
     int nFrom = 0;
-    for (const Run& run : dc.runs)
+    for (const TextRun& run : dc.runs)
         nFrom += run.text.rfind("From:", 0) == 0 ? 1 : 0;
     EXPECT_EQ(nFrom, 1) << "no From line for an empty location";
-    const Run* pTime = dc.Find("03-01-2004 10:00:00 AM");
+    const TextRun* pTime = dc.Find("03-01-2004 10:00:00 AM");
     ASSERT_NE(pTime, nullptr);
     EXPECT_EQ(pTime->y, 50 + 200 - 16);
 }
@@ -197,7 +197,7 @@ TEST_F(AForumPostRendererTest, TheTitleMovesRightOnlyForAKnownPostIcon)
         renderer.DrawThread(&measure, FALSE);
         RecordingDC dc;
         renderer.DrawThread(&dc, TRUE);
-        const Run* pTitle = dc.Find("Headline");
+        const TextRun* pTitle = dc.Find("Headline");
         ASSERT_NE(pTitle, nullptr) << c.iconid;
         EXPECT_EQ(pTitle->x, c.x) << c.iconid;
         EXPECT_EQ(pTitle->y, 59) << c.iconid;
@@ -206,16 +206,17 @@ TEST_F(AForumPostRendererTest, TheTitleMovesRightOnlyForAKnownPostIcon)
 
 TEST_F(AForumPostRendererTest, StarsAndPostIconsArePaintedIntoTheBox)
 {
-    m_renderer.AddPost("tom", "", "", "", "50", "", "14", "t", 0, "");
-    m_renderer.AddPost("ann", "", "", "", "0", "", "0", "t", 0, "");
+    AForumPostRenderer renderer; // made after the program's icons are loaded
+    renderer.AddPost("tom", "", "", "", "50", "", "14", "t", 0, "");
+    renderer.AddPost("ann", "", "", "", "0", "", "0", "t", 0, "");
     RecordingDC measure;
-    m_renderer.DrawThread(&measure, FALSE);
+    renderer.DrawThread(&measure, FALSE);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
     bitmap.CreateBitmap(600, 450, 1, 32, nullptr);
     CBitmap* pOld = dc.SelectObject(&bitmap);
-    m_renderer.DrawThread(&dc, TRUE);
+    renderer.DrawThread(&dc, TRUE);
     auto painted = [&](int x, int y, int cx, int cy, COLORREF crBox)
     {
         int n = 0;
@@ -247,9 +248,9 @@ TEST_F(AForumPostRendererTest, MarkupSplitsTheTextIntoStyledRuns)
             "carried[/B] [b]x[/b] [i]y[/i] [U]u[/U]");
     RecordingDC& dc = Draw();
     const int nTextTop = 50 + 29;
-    const Run* pHello = dc.Find("Hello ");
-    const Run* pWorld = dc.Find("world");
-    const Run* pAgain = dc.Find(" again");
+    const TextRun* pHello = dc.Find("Hello ");
+    const TextRun* pWorld = dc.Find("world");
+    const TextRun* pAgain = dc.Find(" again");
     ASSERT_TRUE(pHello && pWorld && pAgain);
     EXPECT_EQ(pHello->x, 210);
     EXPECT_EQ(pHello->y, nTextTop + 16);
@@ -258,12 +259,17 @@ TEST_F(AForumPostRendererTest, MarkupSplitsTheTextIntoStyledRuns)
     EXPECT_EQ(pHello->nWeight, 300);
     EXPECT_EQ(pWorld->nWeight, 700);
     EXPECT_EQ(pAgain->nWeight, 300);
+    CFont text;
+    text.CreateFont(14, 0, 0, 0, 300, FALSE, FALSE, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Verdana");
+    CFont* pOldFont = m_dc.SelectObject(&text);
     EXPECT_EQ(pWorld->x, pHello->x + m_dc.GetTextExtent("Hello ").cx);
+    m_dc.SelectObject(pOldFont);
     EXPECT_GT(pAgain->x, pWorld->x);
 
-    const Run* pOne = dc.Find("one");
-    const Run* pTwo = dc.Find("two");
-    const Run* pThree = dc.Find("three");
+    const TextRun* pOne = dc.Find("one");
+    const TextRun* pTwo = dc.Find("two");
+    const TextRun* pThree = dc.Find("three");
     ASSERT_TRUE(pOne && pTwo && pThree);
     EXPECT_EQ(pOne->nWeight, 700);
     EXPECT_TRUE(pTwo->bItalic);
@@ -271,15 +277,15 @@ TEST_F(AForumPostRendererTest, MarkupSplitsTheTextIntoStyledRuns)
     EXPECT_FALSE(pThree->bItalic);
     EXPECT_EQ(pThree->nWeight, 300);
 
-    const Run* pCarried = dc.Find("carried");
+    const TextRun* pCarried = dc.Find("carried");
     ASSERT_NE(pCarried, nullptr);
     EXPECT_EQ(pCarried->nWeight, 700) << "a [B] at a line end holds on the next line";
     EXPECT_EQ(pCarried->y, nTextTop + 64);
     EXPECT_NE(dc.Find(" [b]x[/b] "), nullptr) << "lower-case bold is text";
-    const Run* pY = dc.Find("y");
+    const TextRun* pY = dc.Find("y");
     ASSERT_NE(pY, nullptr);
     EXPECT_TRUE(pY->bItalic);
-    const Run* pU = dc.Find("u");
+    const TextRun* pU = dc.Find("u");
     ASSERT_NE(pU, nullptr);
     EXPECT_TRUE(pU->bUnderline);
 }
@@ -341,10 +347,10 @@ TEST_F(AForumPostRendererTest, AVeryLongLineStaysWithinTheCappedCanvas)
     AddPost("[B]" + line + "[/B]\r\nnext");
     RecordingDC& dc = Draw();
     EXPECT_EQ(m_renderer.GetCanvasWidth(), AForumPostRenderer::kMaxCanvasWidth);
-    for (const Run& run : dc.runs)
+    for (const TextRun& run : dc.runs)
         EXPECT_LE(run.text.size(), static_cast<size_t>(AForumPostRenderer::kMaxCanvasWidth))
             << run.text.substr(0, 10);
-    const Run* pNext = dc.Find("next");
+    const TextRun* pNext = dc.Find("next");
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->nWeight, 300) << "the closing tag beyond the canvas still counts";
 }

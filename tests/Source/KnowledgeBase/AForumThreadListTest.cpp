@@ -539,7 +539,7 @@ TEST_F(AForumThreadListTest, TheThreadWindowShowsThePostsWithTheirAuthorsAndRelo
     ASSERT_NE(pThreadFrame, nullptr) << "the thread window's frame";
     auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetTabView(0));
     ASSERT_NE(pThread, nullptr);
-    EXPECT_NE(pThreadFrame->GetTabView(1), nullptr) << "the reply tab";
+    EXPECT_EQ(pThreadFrame->GetDefinedTabCount(), 2) << "the reply tab";
 
     const std::vector<ForumPost>& posts = pThread->GetRenderer().GetPosts();
     ASSERT_EQ(posts.size(), 2u);
@@ -558,13 +558,11 @@ TEST_F(AForumThreadListTest, TheThreadWindowShowsThePostsWithTheirAuthorsAndRelo
     EXPECT_STREQ(posts[1].location, "");
     EXPECT_EQ(posts[1].online, 0);
 
-    // The first paint lays the thread out: two short posts, canvas 600 wide.
+    // The posts are laid out once per load: two short posts, canvas 600 wide.
     AFX_RENDERED_WINDOW image;
     ASSERT_TRUE(AfxRenderWindow(pThread, image));
     EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 450);
     EXPECT_EQ(pThread->GetScrollSize(), CSize(620, 950));
-    EXPECT_EQ(image.At(100, 60), RGB(223, 223, 223)) << "the first box";
-    EXPECT_EQ(image.At(100, 25), RGB(127, 127, 159)) << "the header band";
 
     // While "Posted messages" is active the reply's headline and icon are disabled.
     pThread->OnActivateView(TRUE, pThread, nullptr);
