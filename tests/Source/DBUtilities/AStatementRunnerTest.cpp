@@ -4,8 +4,8 @@
 // failing execute and a fetch failing midway (a failure, not the end of the rows); a held
 // statement broken off by the cancel check while other input stays queued, the session usable
 // again afterwards; reading ahead (a run the sink starts on its connection refused, small blocks
-// as many rows ahead as the usual ones); the first
-// row only; a run made on a worker, which stays there.
+// as many rows ahead as the usual ones); the first row only; a run made on a worker, which stays
+// there.
 #include "DBUtilities/AStatementRunner.h"
 
 #include "OracleConnectedTest.h"
