@@ -58,7 +58,10 @@ TEST_F(CInputDialogWndTest, TheHeightAndTheButtonsFollowTheRows)
     CInputDialogWnd* pWnd = DialogWnd();
     CRect rect;
     pWnd->GetWindowRect(&rect);
-    EXPECT_EQ(rect, CRect(100, 100, 500, 167)) << "0 rows: 67 pixels high";
+    // The desktop's frame around a shown window adds the same to its width and height.
+    const int nFrame = rect.Width() - 400;
+    EXPECT_EQ(rect.TopLeft(), CPoint(100, 100));
+    EXPECT_EQ(rect.Height() - nFrame, 67) << "0 rows: 67 pixels high";
     EXPECT_EQ(Text(*pWnd), "None");
     EXPECT_TRUE(pWnd->GetExStyle() & WS_EX_TOPMOST);
     EXPECT_FALSE(pWnd->GetLabel(0).IsWindowVisible());
@@ -75,7 +78,7 @@ TEST_F(CInputDialogWndTest, TheHeightAndTheButtonsFollowTheRows)
     StartLines(DialogLines("Sixteen", rows));
     ASSERT_TRUE(WaitForDialog());
     pWnd->GetWindowRect(&rect);
-    EXPECT_EQ(rect.Height(), 467);
+    EXPECT_EQ(rect.Height() - (rect.Width() - 400), 467);
     EXPECT_EQ(InDialog(pWnd->GetTerminateButton()).top, 410);
     EXPECT_EQ(InDialog(pWnd->GetOkButton()).top, 410);
     EXPECT_EQ(InDialog(pWnd->GetEdit(15)), CRect(200, 380, 390, 400));

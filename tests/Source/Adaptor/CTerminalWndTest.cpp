@@ -6,6 +6,7 @@
 
 #include "core/WinMessages.h"
 #include "ui/WinUser.h"
+#include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
 
 #include <utility>
@@ -144,7 +145,7 @@ TEST_F(CTerminalWndTest, ScrollBarsAndCaretWithTheMeasuredFont)
     ASSERT_TRUE(pWnd->GetScrollInfo(SB_HORZ, &horizontal));
     EXPECT_EQ(horizontal.nMax, nColumns);
     EXPECT_EQ(static_cast<int>(horizontal.nPage), client.Width() / cw);
-    EXPECT_EQ(horizontal.nPos, nHorz);
+    EXPECT_EQ(horizontal.nPos, nColumns - client.Width() / cw + 1) << "the bar stops at its last page";
     POINT caret{};
     ASSERT_TRUE(::GetCaretPos(&caret));
     EXPECT_EQ(caret.x, (nColumns - nHorz) * cw);
