@@ -5,6 +5,7 @@
 #include "basic/BasicApi.h"
 #include "basic/windows/c_terminal.h"
 
+#include "core/Utf8.h"
 #include "core/WinMessages.h"
 #include "ui/CDC.h"
 #include "ui/CFont.h"
@@ -15,6 +16,7 @@
 #include "ui/WindowFunctions.h"
 
 #include <string>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CTerminalWnd, CWnd)
 ON_WM_PAINT()
@@ -149,13 +151,20 @@ void CTerminalWnd::OnPaint()
     const int32_t nCurrent = m_terminal.GetLineCount() - 1;
     // Slot 0 only while it is the current line: the oldest kept line is not shown.
     for (int32_t nSlot = 1; nSlot < nCurrent; ++nSlot)
-    {
-        const CString line = m_terminal.GetLine(nSlot);
-        dc.TextOut(x, (nSlot - nFirst) * nLineHeight, line);
-    }
+        DrawRow(dc, x, (nSlot - nFirst) * nLineHeight, m_terminal.GetLine(nSlot));
     const CString current = CString(m_terminal.GetLine(nCurrent)) + m_terminal.GetInputText().c_str();
-    dc.TextOut(x, (nCurrent - nFirst) * nLineHeight, current);
+    DrawRow(dc, x, (nCurrent - nFirst) * nLineHeight, current);
     dc.SelectObject(pOldFont);
+}
+
+void CTerminalWnd::DrawRow(CDC& dc, int x, int y, const CString& text) const
+{
+    // Every character one measured width on: the caret and the columns meet the text exactly.
+    const int nLength = text.GetLength();
+    std::vector<int> advances(static_cast<size_t>(nLength), 0);
+    for (int nByte = 0; nByte < nLength; nByte = AfxUtf8NextChar(text, nLength, nByte))
+        advances[static_cast<size_t>(nByte)] = m_terminal.GetCharWidth();
+    dc.ExtTextOut(x, y, 0, nullptr, text, nLength, advances.data());
 }
 
 void CTerminalWnd::OnSize(UINT nType, int cx, int cy)

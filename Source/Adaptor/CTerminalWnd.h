@@ -11,6 +11,7 @@
 
 #include "basic/windows/c_terminal_window.h"
 
+class CDC;
 class c_terminal;
 
 class CTerminalWnd : public CWnd, public c_terminal_window
@@ -52,6 +53,8 @@ private:
     // The terminal font, or the stock fixed-pitch one.
     static HFONT Font();
     void ApplyScrollBar(int nBar);
+    // One row's text at (x, y), a character every character width.
+    void DrawRow(CDC& dc, int x, int y, const CString& text) const;
 
     c_terminal& m_terminal;
     bool m_bCaretMade = false; // the caret exists in this window
