@@ -4,13 +4,11 @@
 // docs/screenshots/script-terminal.png, then a script's three-row dialog to
 // script-dialog.png. Run from the source root: build/bin/script_windows_screenshot [folder].
 #include "Adaptor/CInputDialogWnd.h"
-#include "CMainFrame.h"
-#include "CTarvikApp.h"
+#include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
 
-#include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
 #include <string>
@@ -31,10 +29,8 @@ int main(int argc, char** argv)
         return 1;
     int nFailures = 0;
     {
-        AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-        CTarvikApp app;
-        CMainFrame* pFrame = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pFrame == nullptr || !BasicEngineExists())
+        ProgramScreenshotRun run;
+        if (!run.IsReady() || !BasicEngineExists())
             return 1;
         c_terminal& terminal = BasicGetEngine()->GetTerminal();
         CWnd* pTerminal = CWnd::FromHandlePermanent(BasicGetTerminalWindow());
@@ -70,8 +66,6 @@ int main(int argc, char** argv)
             ++nFailures;
         pDialog->GetOkButton().SendMessage(BM_CLICK);
         AfxPumpTestEventsUntil([] { return !BasicIsRunning(); }, 60000);
-        pFrame->DestroyWindow();
-        AfxSetMessageBoxHook({});
     }
     return nFailures == 0 ? 0 : 1;
 }

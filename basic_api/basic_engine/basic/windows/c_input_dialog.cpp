@@ -12,36 +12,15 @@
 
 c_input_dialog::c_input_dialog(HANDLE hIoEvent) : m_hIoEvent(hIoEvent) {}
 
-c_input_dialog::~c_input_dialog()
-{
-    SetProvider(nullptr);
-}
-
 void c_input_dialog::SetProvider(BasicWindowProvider* pProvider)
 {
-    // The window goes on its own thread; when that has gone, nothing may touch it any more.
-    if (m_pWindow && !(m_pProvider && !m_bWindowLost && m_pProvider->Carry([this] { m_pWindow.reset(); })))
-        (void)m_pWindow.release();
-    m_pProvider = pProvider;
-    m_bWindowLost = false;
-    if (pProvider)
-        pProvider->Carry([this, pProvider] { m_pWindow = pProvider->CreateInputDialogWindow(*this); });
+    m_window.Reset(pProvider,
+                   [this](BasicWindowProvider& provider) { return provider.CreateInputDialogWindow(*this); });
 }
 
 HWND c_input_dialog::GetWindow() const
 {
-    return m_pWindow ? m_pWindow->GetHandle() : nullptr;
-}
-
-void c_input_dialog::OnWindowThread(const std::function<void()>& fn) const
-{
-    if (m_pProvider && m_pWindow && !m_bWindowLost)
-    {
-        if (m_pProvider->Carry(fn))
-            return;
-        m_bWindowLost = true;
-    }
-    fn();
+    return Window() ? Window()->GetHandle() : nullptr;
 }
 
 void c_input_dialog::SetTitle(const char* pszTitle)

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "basic/BasicVariant.h"
+#include "basic/windows/c_input_dialog_window.h"
+#include "basic/windows/c_window_link.h"
 
 #include "core/WinTypes.h"
 
@@ -23,7 +25,6 @@
 #include <string>
 
 class BasicWindowProvider;
-class c_input_dialog_window;
 
 class c_input_dialog
 {
@@ -44,8 +45,6 @@ public:
     explicit c_input_dialog(HANDLE hIoEvent);
     c_input_dialog(const c_input_dialog&) = delete;
     c_input_dialog& operator=(const c_input_dialog&) = delete;
-    // Destroys the window (on the user-interface thread).
-    ~c_input_dialog();
 
     // Makes the window through the provider (replacing one made before) or, for null, drops it
     // and runs headless. Not while a script runs.
@@ -89,8 +88,8 @@ public:
 
 private:
     // Runs fn on the window's thread (carried there through the provider), or here while headless.
-    void OnWindowThread(const std::function<void()>& fn) const;
-    c_input_dialog_window* Window() const { return m_bWindowLost ? nullptr : m_pWindow.get(); }
+    void OnWindowThread(const std::function<void()>& fn) const { m_window.Run(fn); }
+    c_input_dialog_window* Window() const { return m_window.Get(); }
 
     HANDLE m_hIoEvent;
     std::string m_title;
@@ -102,7 +101,5 @@ private:
     std::atomic<int32_t> m_nResult{kOk};
     std::atomic<bool> m_bVisible{false}; // created hidden
     HeadlessUser m_headlessUser;
-    BasicWindowProvider* m_pProvider = nullptr;
-    std::unique_ptr<c_input_dialog_window> m_pWindow;
-    mutable std::atomic<bool> m_bWindowLost{false}; // the user-interface thread has gone
+    c_window_link<c_input_dialog_window> m_window;
 };

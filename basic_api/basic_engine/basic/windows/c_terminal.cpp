@@ -17,36 +17,15 @@ c_terminal::c_terminal(HANDLE hIoEvent) : m_hIoEvent(hIoEvent)
         pLine = std::make_unique<BasicString>();
 }
 
-c_terminal::~c_terminal()
-{
-    SetProvider(nullptr);
-}
-
 void c_terminal::SetProvider(BasicWindowProvider* pProvider)
 {
-    // The window goes on its own thread; when that has gone, nothing may touch it any more.
-    if (m_pWindow && !(m_pProvider && !m_bWindowLost && m_pProvider->Carry([this] { m_pWindow.reset(); })))
-        (void)m_pWindow.release();
-    m_pProvider = pProvider;
-    m_bWindowLost = false;
-    if (pProvider)
-        pProvider->Carry([this, pProvider] { m_pWindow = pProvider->CreateTerminalWindow(*this); });
+    m_window.Reset(pProvider,
+                   [this](BasicWindowProvider& provider) { return provider.CreateTerminalWindow(*this); });
 }
 
 HWND c_terminal::GetWindow() const
 {
-    return m_pWindow ? m_pWindow->GetHandle() : nullptr;
-}
-
-void c_terminal::OnWindowThread(const std::function<void()>& fn) const
-{
-    if (m_pProvider && m_pWindow && !m_bWindowLost)
-    {
-        if (m_pProvider->Carry(fn))
-            return;
-        m_bWindowLost = true;
-    }
-    fn();
+    return Window() ? Window()->GetHandle() : nullptr;
 }
 
 // ---- The statements' side ----
@@ -357,21 +336,22 @@ const char* c_terminal::GetLine(int32_t nSlot) const
 
 c_terminal::ScrollState c_terminal::GetVerticalScroll() const
 {
-    ScrollState state;
-    state.bEnabled = m_nLineHeight * m_nLineCount >= m_nClientHeight;
-    state.nMax = m_nLineCount;
-    state.nPage = m_nLineHeight > 0 ? m_nClientHeight / m_nLineHeight : 1;
-    state.nPos = m_nFirstVisible;
-    return state;
+    return MakeScroll(m_nLineHeight, m_nLineCount, m_nClientHeight, m_nFirstVisible, 1);
 }
 
 c_terminal::ScrollState c_terminal::GetHorizontalScroll() const
 {
+    return MakeScroll(m_nCharWidth, m_nWidestLine, m_nClientWidth, m_nHorzPos, 0);
+}
+
+c_terminal::ScrollState c_terminal::MakeScroll(int32_t nUnit, int32_t nCount, int32_t nClient, int32_t nPos,
+                                               int32_t nPageUnmeasured)
+{
     ScrollState state;
-    state.bEnabled = m_nCharWidth * m_nWidestLine >= m_nClientWidth;
-    state.nMax = m_nWidestLine;
-    state.nPage = m_nCharWidth > 0 ? m_nClientWidth / m_nCharWidth : 0;
-    state.nPos = m_nHorzPos;
+    state.bEnabled = nUnit * nCount >= nClient;
+    state.nMax = nCount;
+    state.nPage = nUnit > 0 ? nClient / nUnit : nPageUnmeasured;
+    state.nPos = nPos;
     return state;
 }
 

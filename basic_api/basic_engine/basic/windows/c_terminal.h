@@ -18,6 +18,8 @@
 #pragma once
 
 #include "basic/BasicString.h"
+#include "basic/windows/c_terminal_window.h"
+#include "basic/windows/c_window_link.h"
 
 #include "core/WinTypes.h"
 
@@ -29,7 +31,6 @@
 #include <string>
 
 class BasicWindowProvider;
-class c_terminal_window;
 
 class c_terminal
 {
@@ -61,8 +62,6 @@ public:
     explicit c_terminal(HANDLE hIoEvent);
     c_terminal(const c_terminal&) = delete;
     c_terminal& operator=(const c_terminal&) = delete;
-    // Destroys the window (on the user-interface thread).
-    ~c_terminal();
 
     // Makes the window through the provider (replacing one made before) or, for null, drops it
     // and runs headless. Not while a script runs.
@@ -135,8 +134,12 @@ public:
 
 private:
     // Runs fn on the window's thread (carried there through the provider), or here while headless.
-    void OnWindowThread(const std::function<void()>& fn) const;
-    c_terminal_window* Window() const { return m_bWindowLost ? nullptr : m_pWindow.get(); }
+    void OnWindowThread(const std::function<void()>& fn) const { m_window.Run(fn); }
+    c_terminal_window* Window() const { return m_window.Get(); }
+    // A bar over nCount units of nUnit pixels in nClient pixels (a page of nPageUnmeasured units
+    // while the font is not measured).
+    static ScrollState MakeScroll(int32_t nUnit, int32_t nCount, int32_t nClient, int32_t nPos,
+                                  int32_t nPageUnmeasured);
     int32_t CurrentLength() const;
     // Client rectangle of the current line's row.
     RECT CurrentRow() const;
@@ -169,7 +172,5 @@ private:
     std::atomic<int> m_bOpen{1};
     std::atomic<bool> m_bVisible{false}; // created hidden
     HeadlessUser m_headlessUser;
-    BasicWindowProvider* m_pProvider = nullptr;
-    std::unique_ptr<c_terminal_window> m_pWindow;
-    mutable std::atomic<bool> m_bWindowLost{false}; // the user-interface thread has gone
+    c_window_link<c_terminal_window> m_window;
 };
