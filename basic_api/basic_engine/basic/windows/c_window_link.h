@@ -13,8 +13,7 @@
 #include <memory>
 #include <utility>
 
-template <class Window>
-class c_window_link
+template <class Window> class c_window_link
 {
 public:
     c_window_link() = default;
