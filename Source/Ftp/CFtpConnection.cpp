@@ -10,6 +10,7 @@
 #include "core/WinError.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFtpConnection, CObject)
@@ -163,6 +164,26 @@ BOOL CFtpConnection::Rename(LPCTSTR pstrExisting, LPCTSTR pstrNew)
 {
     return CheckName(pstrExisting) && CheckName(pstrNew) &&
            RunCommands({"RNFR " + ResolvePath(pstrExisting), "RNTO " + ResolvePath(pstrNew)});
+}
+
+BOOL CFtpConnection::GetFileSize(LPCTSTR pstrFileName, ULONGLONG& nSize)
+{
+    if (!CheckName(pstrFileName) || !RunCommands({CString("TYPE I"), "SIZE " + ResolvePath(pstrFileName)}))
+        return FALSE;
+    const std::vector<CString>& replies = m_pCurl->GetReplies();
+    for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+    {
+        if (it->Left(4) != "213 ")
+            continue;
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(it->GetString() + 4, &end, 10);
+        if (end == it->GetString() + 4)
+            break;
+        nSize = value;
+        return TRUE;
+    }
+    SetLastError(ERROR_INTERNET_EXTENDED_ERROR);
+    return FALSE;
 }
 
 DWORD CFtpConnection::ListFolder(const CString& strFolder, std::string& data, BOOL& bMlsd)

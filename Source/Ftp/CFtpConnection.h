@@ -32,6 +32,9 @@ public:
     BOOL RemoveDirectory(LPCTSTR pstrDirName);
     BOOL Remove(LPCTSTR pstrFileName);
     BOOL Rename(LPCTSTR pstrExisting, LPCTSTR pstrNew);
+    // The size in bytes of a remote file in binary type (SIZE); FALSE when the server does not
+    // tell it (no such file, no SIZE command).
+    BOOL GetFileSize(LPCTSTR pstrFileName, ULONGLONG& nSize);
 
     // Opens a remote file: dwAccess GENERIC_READ or GENERIC_WRITE, dwFlags
     // FTP_TRANSFER_TYPE_BINARY (the bytes as they stand) or FTP_TRANSFER_TYPE_ASCII (type A: the

@@ -148,6 +148,25 @@ typedef struct
     int iHigh;
 } PBRANGE, *PPBRANGE;
 
+// ---- Animation ------------------------------------------------------------------------------------
+// An animation resource is animations/<id>.png (or <name>.png) of a resource folder: the frames side
+// by side, of equal width; the PNG text entries "Frames" (the count; default: width / height) and
+// "Interval" (milliseconds per frame; default 100) describe it.
+#define ANIMATE_CLASS "SysAnimate32"
+
+#define ACS_CENTER 0x0001
+#define ACS_TRANSPARENT 0x0002
+#define ACS_AUTOPLAY 0x0004
+#define ACS_TIMER 0x0008
+
+#define ACM_OPEN (WM_USER + 100)
+#define ACM_PLAY (WM_USER + 101)
+#define ACM_STOP (WM_USER + 102)
+#define ACM_ISPLAYING (WM_USER + 104)
+
+#define ACN_START 1
+#define ACN_STOP 2
+
 // ---- Trackbar -------------------------------------------------------------------------------------
 #define TRACKBAR_CLASS "msctls_trackbar32"
 

@@ -3,6 +3,7 @@
 // CWnd::FromHandle gives the temporary object of a control window that has no CWnd of its own.
 #include "ui/controls/ControlClasses_p.h"
 
+#include "ui/CAnimateCtrl.h"
 #include "ui/CButton.h"
 #include "ui/CComboBoxEx.h"
 #include "ui/CDateTimeCtrl.h"
@@ -55,6 +56,7 @@ const ControlObjectClass* FindControlObjectClass(LPCTSTR lpszClassName)
         objectClass<CRichEditCtrl>(RICHEDIT_CLASS),
         objectClass<CHeaderCtrl>(WC_HEADER),
         objectClass<CListCtrl>(WC_LISTVIEW),
+        objectClass<CAnimateCtrl>(ANIMATE_CLASS),
     };
     if (!lpszClassName || IS_INTRESOURCE(lpszClassName))
         return nullptr;

@@ -36,6 +36,7 @@ WNDCLASS ComboBoxControlClass();
 WNDCLASS HeaderControlClass();
 WNDCLASS ListViewControlClass();
 WNDCLASS ComboBoxExControlClass();
+WNDCLASS AnimateControlClass();
 
 // All standard control classes, in no particular order.
 inline std::vector<WNDCLASS> StandardControlClasses()
@@ -45,7 +46,7 @@ inline std::vector<WNDCLASS> StandardControlClasses()
         UpDownControlClass(),   ProgressControlClass(), TrackbarControlClass(),     TreeViewControlClass(),
         TabControlClass(),      ToolTipControlClass(),  DateTimeControlClass(),     MonthCalControlClass(),
         RichEditControlClass(), ListBoxControlClass(),  ComboListBoxControlClass(), ComboBoxControlClass(),
-        HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),
+        HeaderControlClass(),   ListViewControlClass(), ComboBoxExControlClass(),   AnimateControlClass(),
     };
 }
 

@@ -5,6 +5,7 @@
 // sanitizers, a control object of the wrong class halts the run).
 #include "Source/ProgramResourcesTest.h"
 
+#include "ui/CAnimateCtrl.h"
 #include "ui/CButton.h"
 #include "ui/CComboBoxEx.h"
 #include "ui/CDateTimeCtrl.h"
@@ -66,6 +67,7 @@ const std::vector<ClassGetter>& classGetters()
         getter<CTreeCtrl>("SysTreeView32", [](CTreeCtrl& c) { c.GetCount(); }),
         getter<CTabCtrl>("SysTabControl32", [](CTabCtrl& c) { c.GetItemCount(); }),
         getter<CProgressCtrl>("msctls_progress32", [](CProgressCtrl& c) { c.GetPos(); }),
+        getter<CAnimateCtrl>("SysAnimate32", [](CAnimateCtrl& c) { c.IsPlaying(); }),
         getter<CSpinButtonCtrl>("msctls_updown32", [](CSpinButtonCtrl& c) { c.GetPos32(); }),
         getter<CSliderCtrl>("msctls_trackbar32", [](CSliderCtrl& c) { c.GetPos(); }),
         getter<CDateTimeCtrl>("SysDateTimePick32", [](CDateTimeCtrl& c)
