@@ -10,6 +10,7 @@
 #include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
+#include "KnowledgeBase/AForumThreadList.h"
 #include "ViewContainer.h"
 
 #include "core/StringTable.h"
@@ -34,23 +35,13 @@ constexpr int kColumns = 9;
 
 CString table(const CString& database, LPCTSTR lpszTable)
 {
-    return AMySqlConnection::QuoteNameWhereNeeded(database) + "." + lpszTable;
+    return AForumThreadList::Table(database, lpszTable);
 }
 
-// The first value of the first row, through a cursor that shows errors; FALSE without a row.
 BOOL queryValue(AMySqlConnection* pConnection, const CString& statement, CString& value)
 {
-    CString text(statement);
-    AMySqlCursor cursor(pConnection, &text, TRUE);
-    if (cursor.GetStatus() == 0)
-        return FALSE;
-    CString buffer(' ', kBuffer);
-    cursor.describeSelect(pConnection, &buffer);
-    const BOOL bRow = cursor.execute(0) == 0 && cursor.fetch() == 0;
-    cursor.close();
-    if (bRow)
-        value = buffer;
-    return bRow;
+    BOOL bSent = FALSE;
+    return AForumThreadList::QueryValue(pConnection, statement, value, bSent);
 }
 
 struct Author

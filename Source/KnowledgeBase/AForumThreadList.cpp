@@ -75,7 +75,7 @@ BOOL parseId(const CString& text, long long& value)
 
 CString table(const CString& database, LPCTSTR lpszTable)
 {
-    return AMySqlConnection::QuoteNameWhereNeeded(database) + "." + lpszTable;
+    return AForumThreadList::Table(database, lpszTable);
 }
 
 // A forum connection that closes when its last holder lets it go.
@@ -89,9 +89,19 @@ std::shared_ptr<AMySqlConnection> newConnection()
                                              });
 }
 
-// The first value of the first row of a query, through a cursor that shows errors; FALSE when
-// the statement could not be sent (bSent FALSE) or gave no row.
 BOOL queryValue(AMySqlConnection* pConnection, const CString& statement, CString& value, BOOL& bSent)
+{
+    return AForumThreadList::QueryValue(pConnection, statement, value, bSent);
+}
+} // namespace
+
+CString AForumThreadList::Table(const CString& database, LPCTSTR lpszTable)
+{
+    return AMySqlConnection::QuoteNameWhereNeeded(database) + "." + lpszTable;
+}
+
+BOOL AForumThreadList::QueryValue(AMySqlConnection* pConnection, const CString& statement, CString& value,
+                                  BOOL& bSent)
 {
     CString text(statement);
     AMySqlCursor cursor(pConnection, &text, TRUE);
@@ -106,7 +116,6 @@ BOOL queryValue(AMySqlConnection* pConnection, const CString& statement, CString
         value = buffer;
     return bRow;
 }
-} // namespace
 
 AForumThreadList::AForumThreadList() : m_strDateRange(AfxLoadText(kDefaultPeriod)) {}
 

@@ -27,6 +27,13 @@ class AForumThreadList : public CReportView
 {
     DECLARE_DYNCREATE(AForumThreadList)
 public:
+    // The forum's table name qualified with its database (quoted where needed).
+    static CString Table(const CString& database, LPCTSTR lpszTable);
+    // The first value of the first row of a query, through a cursor that shows errors; FALSE when
+    // the statement could not be sent (bSent FALSE) or gave no row.
+    static BOOL QueryValue(AMySqlConnection* pConnection, const CString& statement, CString& value,
+                           BOOL& bSent);
+
     // Room for this many profiles; a profile beyond it gets no connection.
     static constexpr int kMaxProfiles = 100;
     // Seconds a forum connect, and then each read and write, may take.
