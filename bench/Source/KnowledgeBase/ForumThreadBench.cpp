@@ -83,9 +83,9 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         "SELECT p.username, u.usertitle, DATE_FORMAT(FROM_UNIXTIME(u.joindate), '%M %Y'), "
         "DATE_FORMAT(FROM_UNIXTIME(dateline), '%m-%d-%Y %r'), u.posts, p.iconid, p.title, u.userid, "
         "p.pagetext "
-        "FROM `" +
-        server.Name() + "`.post p, `" + server.Name() +
-        "`.`user` u WHERE p.threadid = 1 AND p.userid = u.userid ORDER BY dateline";
+        "FROM " +
+        server.Name() + ".post p, " + server.Name() +
+        ".user u WHERE p.threadid = 1 AND p.userid = u.userid ORDER BY dateline";
     // The password reaches the client through its environment, not its command line.
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
     const std::string command = tarvik::bench::MySqlClient() + " --batch -h " + server.Host() + " -P " +
