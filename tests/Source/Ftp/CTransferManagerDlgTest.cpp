@@ -43,3 +43,37 @@ TEST_F(CTransferManagerDlgTest, WindowOnlyHidesWhenClosed)
     EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 0u);
     pFrame->DestroyWindow();
 }
+
+TEST_F(CTransferManagerDlgTest, StoredPositionBeyondTheScreenIsPulledBackAndExitHides)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    const int nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    app.WriteProfileInt("TransferManager", "WndLeft", nScreenWidth + 500);
+    app.WriteProfileInt("TransferManager", "WndTop", nScreenHeight + 400);
+    app.WriteProfileInt("TransferManager", "WndRight", nScreenWidth + 900);
+    app.WriteProfileInt("TransferManager", "WndBottom", nScreenHeight + 600);
+
+    auto* pManager = new CTransferManagerDlg(pFrame);
+    ASSERT_TRUE(pManager->Create(TRUE));
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    ASSERT_TRUE(pManager->GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.rcNormalPosition.left, nScreenWidth - GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(placement.rcNormalPosition.top, nScreenHeight - GetSystemMetrics(SM_CYICON));
+    EXPECT_TRUE(pManager->GetExStyle() & WS_EX_TOPMOST);
+
+    ASSERT_TRUE(app.WriteProfileInt("Settings", "ShowTransferManager", 1));
+    pManager->SendMessage(WM_COMMAND, CTransferManagerDlg::kIdExit);
+    EXPECT_FALSE(pManager->IsWindowVisible());
+    EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 0u);
+
+    // The placement goes back to the profile when the window goes.
+    pManager->MoveWindow(40, 30, 300, 200);
+    pManager->DestroyWindow();
+    EXPECT_EQ(app.GetProfileInt("TransferManager", "WndLeft", -1), 40u);
+    EXPECT_EQ(app.GetProfileInt("TransferManager", "WndTop", -1), 30u);
+    pFrame->DestroyWindow();
+}
