@@ -31,7 +31,8 @@ int main(int argc, char** argv)
         BOOL bFailed;
         const char* status; // null: as queued
     } rows[] = {
-        {"tarvik-data.tar.gz", "/pub/releases/", "/home/ann/Downloads/tarvik-data.tar.gz", FALSE, "Downloading"},
+        {"tarvik-data.tar.gz", "/pub/releases/", "/home/ann/Downloads/tarvik-data.tar.gz", FALSE,
+         "Downloading"},
         {"schema.sql", "/pub/scripts", "/home/ann/Downloads/schema.sql", FALSE, "Connecting"},
         {"", "/pub/docs/", "/home/ann/Downloads/docs/", FALSE, nullptr},
         {"changes.txt", "/pub/", "/home/ann/Downloads/changes.txt", FALSE, nullptr},
