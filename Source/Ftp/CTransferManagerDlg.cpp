@@ -50,6 +50,13 @@ CString RemotePath(const char* lpszFolder, const char* lpszName)
     return path + "/" + lpszName;
 }
 
+// A transfer the user cancelled is no failure, even when the cancel broke off a retry wait and
+// the thread reports that wait's text as its error: it does not come back as "Failed".
+BOOL WasCancelled(const AFtpTransferThread* pThread)
+{
+    return ::WaitForSingleObject(pThread->m_hEventKill, 0) == WAIT_OBJECT_0;
+}
+
 BOOL SavesPosition()
 {
     CWinApp* pApp = AfxGetApp();
@@ -72,10 +79,7 @@ CTransferManagerDlg::~CTransferManagerDlg()
     while (!m_listUploads.IsEmpty())
         threads.push_back(m_listUploads.RemoveHead());
     for (AFtpTransferThread* pThread : threads)
-    {
-        pThread->m_pNotifyWnd = nullptr;
         ::SetEvent(pThread->m_hEventKill);
-    }
     for (AFtpTransferThread* pThread : threads)
         EndThread(pThread);
     // A kept thread gets one more wait; one still running then is left to the end of the process
@@ -376,7 +380,7 @@ LRESULT CTransferManagerDlg::OnDownloadEnded(WPARAM wParam, LPARAM)
         return 0;
     auto* pDownload = static_cast<CDownloadThread*>(pThread);
     RemoveFinished(pDownload, AFtpTransferThread::WM_DOWNLOAD_ENDED);
-    if (pDownload->m_bError && !m_bRemoveFailed)
+    if (pDownload->m_bError && !m_bRemoveFailed && !WasCancelled(pDownload))
         QueueDownload(pDownload->m_strHost, pDownload->m_strUser, pDownload->m_strPassword,
                       pDownload->m_strRemoteName, pDownload->m_strLocalPath, pDownload->m_strRemoteFolder,
                       pDownload->m_dwFileSize, pDownload->m_dwTransferType, pDownload->m_nRetries,
@@ -418,7 +422,7 @@ LRESULT CTransferManagerDlg::OnUploadEnded(WPARAM wParam, LPARAM lParam)
             }
         }
     }
-    if (pUpload->m_bError && !m_bRemoveFailed)
+    if (pUpload->m_bError && !m_bRemoveFailed && !WasCancelled(pUpload))
         QueueUpload(pUpload->m_strHost, pUpload->m_strUser, pUpload->m_strPassword, pUpload->m_strLocalPath,
                     pUpload->m_strRemoteName, pUpload->m_strRemoteFolder, pUpload->m_dwTransferType,
                     pUpload->m_nRetries, pUpload->m_nRetryDelay, pUpload->m_nPort, pUpload->m_bPassive, TRUE);

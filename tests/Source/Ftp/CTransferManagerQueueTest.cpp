@@ -2,8 +2,9 @@
 // Tests of the transfer manager's queue with real transfer threads against the run's loopback
 // FTP server: the limit of simultaneous transfers (each finish starts the next, the timer starts
 // nothing more), no limit, the hold flag, a failed download that comes back as the last "Failed"
-// row and waits until Resubmit starts it above the limit, Cancel on a "Queued" row, the row
-// texts, a status text for a row that went, the row menu only with a selection, and the keys.
+// row and waits until Resubmit starts it above the limit, a running transfer cancelled in its
+// retry wait that does not come back, Cancel on a "Queued" row, the row texts, a status text for
+// a row that went, the row menu only with a selection, and the keys.
 #include "Ftp/CTransferManagerDlg.h"
 
 #include "Ftp/CDownloadThread.h"
@@ -157,6 +158,15 @@ TEST_F(CTransferManagerQueueTest, FailedDownloadReturnsLastAndWaitsUntilResubmit
     ASSERT_TRUE(PumpUntil([&] { return List().GetItemCount() == 2; }));
     EXPECT_EQ(List().GetItemText(1, CTransferManagerDlg::kColStatus), "Failed");
     EXPECT_FALSE(std::filesystem::exists(m_local + "/missing.txt"));
+
+    // Cancelled in its retry wait, the stuck one goes and does not come back as failed.
+    const UINT nStuck = UINT(List().GetItemData(0));
+    List().SetItemState(1, 0, LVIS_SELECTED);
+    Select(0);
+    m_pManager->SendMessage(WM_COMMAND, CTransferManagerDlg::kIdCancel);
+    ASSERT_TRUE(PumpUntil([&] { return m_pManager->FindThread(nStuck) == nullptr; }));
+    EXPECT_EQ(Column(CTransferManagerDlg::kColFilename), Strings{"missing.txt"});
+    EXPECT_EQ(m_pManager->GetRunning(), 0);
 }
 
 TEST_F(CTransferManagerQueueTest, DroppedFailuresDoNotReturn)
