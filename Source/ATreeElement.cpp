@@ -20,6 +20,7 @@
 #include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
 #include "core/Diagnostics.h"
+#include "core/StringTable.h"
 #include "ui/CFont.h"
 #include "ui/CImageList.h"
 #include "ui/WindowFunctions.h"
@@ -85,6 +86,22 @@ int TrailingCountStart(const CString& strText)
 int CompareRank(LPARAM lParam1, LPARAM lParam2, LPARAM)
 {
     return lParam1 < lParam2 ? -1 : (lParam1 > lParam2 ? 1 : 0);
+}
+
+// A placeholder's text up to its own part: string 359 and one blank. A listing makes one for each
+// of its nodes, so the text is kept while the string table stays the same.
+const CString& PlaceholderLead()
+{
+    static unsigned s_nVersion = 0;
+    static CString s_lead;
+    const unsigned nVersion = AfxStringTableVersion();
+    if (nVersion != s_nVersion)
+    {
+        s_lead = AfxLoadText(359);
+        s_lead += ' ';
+        s_nVersion = nVersion;
+    }
+    return s_lead;
 }
 } // namespace
 
@@ -627,22 +644,23 @@ void ATreeElement::refreshCount(ATreeElement* pNode)
 void ATreeElement::InsertDummyElement(const CString* pText)
 {
     SOFT_ASSERT(m_pTreeCtrl && m_hTreeItem, return );
-    // "<string 359> <text>", joined directly: a placeholder is made for every node of a list.
+    // "<string 359> <text>"; a node's own placeholder is the text alone.
     CString strText;
-    strText.LoadString(359);
-    strText += ' ';
     if (pText)
+    {
+        strText = PlaceholderLead();
         strText += *pText;
+    }
+    const CString& text = pText ? strText : PlaceholderLead();
     m_bDummyDeferred = FALSE;
     if (pText == nullptr &&
-        m_pTreeCtrl->InsertDeferredChild(m_hTreeItem, strText, kPlaceholderImage, kPlaceholderImage))
+        m_pTreeCtrl->InsertDeferredChild(m_hTreeItem, text, kPlaceholderImage, kPlaceholderImage))
     {
         m_hDummyItem = nullptr;
         m_bDummyDeferred = TRUE;
         return;
     }
-    m_hDummyItem =
-        m_pTreeCtrl->InsertItem(strText, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
+    m_hDummyItem = m_pTreeCtrl->InsertItem(text, kPlaceholderImage, kPlaceholderImage, m_hTreeItem, TVI_LAST);
 }
 
 HTREEITEM ATreeElement::GetDummyItem() const

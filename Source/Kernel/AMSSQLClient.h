@@ -26,6 +26,8 @@ struct AMSSQLClient
     static constexpr int kFail = 0;
     static constexpr int kBufferFull = -3;
     static constexpr int kCharType = 47;
+    static constexpr int kVarCharType = 39;
+    static constexpr int kTextType = 35;
     static constexpr int kExit = 0;
     static constexpr int kContinue = 1;
     static constexpr int kCancel = 2;

@@ -151,6 +151,7 @@ int AMSSQLCursor::execute(int)
         return 1;
     }
     m_nColumns = c.numcols(pProcess);
+    ReadColumnTypes();
     m_nComputes = c.numcompute(pProcess);
     m_bHasCompute = m_nComputes > 0;
     m_bExecuted = 1;
@@ -173,12 +174,28 @@ CString AMSSQLCursor::ValueText(int nType, const unsigned char* pData, int nLeng
     return CString(reinterpret_cast<const char*>(text.data()), static_cast<int>(n));
 }
 
+void AMSSQLCursor::ReadColumnTypes()
+{
+    m_columnTypes.clear();
+    const AMSSQLClient& c = *m_pConnection->GetClient();
+    void* pProcess = m_pConnection->GetProcess();
+    for (int column = 1; column <= m_nColumns; ++column)
+        m_columnTypes.push_back(c.coltype(pProcess, column));
+}
+
 int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText)
 {
     static const char kNull[] = "NULL";
     pszText = kNull;
     if (nLength <= 0)
         return static_cast<int>(sizeof kNull) - 1;
+    // A character value is its own character rendering: taken as it stands, unconverted.
+    if (pData != nullptr && (nType == AMSSQLClient::kCharType || nType == AMSSQLClient::kVarCharType ||
+                             nType == AMSSQLClient::kTextType))
+    {
+        pszText = reinterpret_cast<const char*>(pData);
+        return nLength;
+    }
     // As ValueText, in room that stays from row to row.
     const size_t nRoom = static_cast<size_t>(nLength) * 2 + 64;
     if (m_converted.size() < nRoom)
@@ -206,8 +223,10 @@ int AMSSQLCursor::fetch()
         {
             const int column = static_cast<int>(i) + 1;
             const char* pszText = nullptr;
-            const int nLength = ConvertValue(c.coltype(pProcess, column), c.data(pProcess, column),
-                                             c.datlen(pProcess, column), pszText);
+            // The result's own columns by the types read with it; a buffer beyond them asks as before.
+            const int nType = i < m_columnTypes.size() ? m_columnTypes[i] : c.coltype(pProcess, column);
+            const int nLength =
+                ConvertValue(nType, c.data(pProcess, column), c.datlen(pProcess, column), pszText);
             StoreValue(m_buffers[i].pText, m_buffers[i].nSize, nLength < 0 ? "" : pszText,
                        nLength < 0 ? 0 : static_cast<size_t>(nLength));
         }
@@ -240,6 +259,7 @@ int AMSSQLCursor::NextResult()
         return 1;
     }
     m_nColumns = c.numcols(pProcess);
+    ReadColumnTypes();
     m_nComputes = c.numcompute(pProcess);
     m_bHasCompute = m_nComputes > 0;
     m_bComputeRow = 0;

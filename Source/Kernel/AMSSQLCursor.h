@@ -65,6 +65,8 @@ private:
     // The same rendered into m_converted: its characters and their number, -1 when the
     // conversion failed (no characters).
     int ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText);
+    // The types of the current result's columns, read once per result (m_columnTypes).
+    void ReadColumnTypes();
 
     AMSSQLConnection* m_pConnection = nullptr;
     CString m_strErrorText;
@@ -72,6 +74,7 @@ private:
     CString* m_pStatement = nullptr;
     std::vector<ReceiveBuffer> m_buffers;
     std::vector<unsigned char> m_converted; // the last value rendered, its room kept from row to row
+    std::vector<int> m_columnTypes;         // the current result's column types, by column from 0
     CStringArray m_computeValues;
     int m_nColumns = 0;
     int m_nComputes = 0;

@@ -7,11 +7,26 @@
 namespace
 {
 std::atomic<AFX_STRING_LOADER> g_loader{nullptr};
-}
+std::atomic<unsigned> g_version{1};
+} // namespace
 
 AFX_STRING_LOADER AfxSetStringLoader(AFX_STRING_LOADER pfnLoader)
 {
-    return g_loader.exchange(pfnLoader);
+    const AFX_STRING_LOADER previous = g_loader.exchange(pfnLoader);
+    AfxStringTableChanged();
+    return previous;
+}
+
+unsigned AfxStringTableVersion()
+{
+    return g_version.load();
+}
+
+void AfxStringTableChanged()
+{
+    // 0 is never a version, so a keeper can start from it.
+    if (g_version.fetch_add(1) + 1 == 0)
+        g_version.fetch_add(1);
 }
 
 BOOL AfxLoadString(UINT nID, CString& rString)

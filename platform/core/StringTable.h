@@ -14,6 +14,13 @@ typedef BOOL (*AFX_STRING_LOADER)(UINT nID, CString& rString);
 // Installs the string loader (nullptr removes it) and returns the one installed before.
 AFX_STRING_LOADER AfxSetStringLoader(AFX_STRING_LOADER pfnLoader);
 
+// A number that changes whenever the texts AfxLoadString gives may have changed: another loader
+// installed, or the installed loader's table re-read or switched to another language. A caller
+// that keeps a loaded text for speed keeps it while the number stays the same. Never 0.
+unsigned AfxStringTableVersion();
+// What a loader calls when its table changes (new folders, another language, tables dropped).
+void AfxStringTableChanged();
+
 // Loads string resource nID into rString. Returns FALSE and leaves rString empty when no loader is
 // installed or the table has no such string.
 BOOL AfxLoadString(UINT nID, CString& rString);

@@ -13,6 +13,7 @@
 #include "TreeFilter/ATreeFilterElementClass.h"
 #include "TreeNodeTestSupport.h"
 
+#include "core/StringTable.h"
 #include "ui/CImageList.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WindowFunctions.h"
@@ -35,6 +36,15 @@ AFakeResult Names(std::initializer_list<const char*> names)
     for (const char* pszName : names)
         rows.push_back({pszName});
     return AFakeResult::Rows({"NAME"}, rows);
+}
+
+// A string table whose string 359 reads otherwise (the others are missing).
+BOOL OtherPlaceholderLoader(UINT nID, CString& rString)
+{
+    if (nID != 359)
+        return FALSE;
+    rString = "Loading";
+    return TRUE;
 }
 } // namespace
 
@@ -107,6 +117,15 @@ TEST_F(TreeNodeTest, PlaceholderChildCarriesTheLoadingTextAndImage44)
     EXPECT_FALSE(pNode->HasDummyElement());
     EXPECT_EQ(m_pTree->GetChildItem(pNode->GetTreeItem()), nullptr);
     pNode->DeleteDummyElement(); // twice is harmless
+
+    // The text is kept from node to node only while the string table stays the same.
+    const AFX_STRING_LOADER pfnPrevious = AfxSetStringLoader(OtherPlaceholderLoader);
+    ARecordingNode* pOther = Add("VIEWS", nullptr, 0, 2);
+    AfxSetStringLoader(pfnPrevious);
+    ASSERT_TRUE(pOther->HasDummyElement());
+    EXPECT_STREQ(Text(pOther->GetDummyItem()), "Loading ");
+    ARecordingNode* pThird = Add("INDEXES", nullptr, 0, 2);
+    EXPECT_STREQ(Text(pThird->GetDummyItem()), "Error loading tree element ");
 }
 
 // ---- Expansion ----

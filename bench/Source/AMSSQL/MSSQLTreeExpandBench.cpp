@@ -96,14 +96,15 @@ struct PlainLoop
     DbLibEntries db;
 };
 
-// The time the statement alone takes through the statement runner, in its database (no nodes).
+// The time the statement alone takes through the statement runner, in its database and reading
+// ahead as the expansion does (no nodes).
 double ReadSeconds(AConnection* pConnection, const CString& statement, int nColumns)
 {
     const auto start = std::chrono::steady_clock::now();
     CString error;
     ATreeMSSQLElement::ReadInDatabase(
         "sales", pConnection, statement, nColumns, [] { return FALSE; },
-        [](const ATreeElement::CatalogueRow&) { return true; }, error);
+        [](const ATreeElement::CatalogueRow&) { return true; }, error, TRUE);
     return Seconds(start);
 }
 

@@ -217,6 +217,7 @@ BOOL CResourceManager::AddFolder(LPCTSTR lpszFolder)
         m->folders.push_back(folder);
         m->stringsLoaded = false;
     }
+    AfxStringTableChanged();
     // Menus, accelerator tables and dialog templates live in resource scripts, which have a list
     // of their own. A file of dialogs/ named after a number holds that dialog template alone and
     // is read when the dialog is first made.
@@ -246,19 +247,26 @@ void CResourceManager::RemoveAllFolders()
     m->errors.clear();
     m->stringsLoaded = false;
     AfxRemoveAllResourceScripts();
+    AfxStringTableChanged();
 }
 
 BOOL CResourceManager::SetLanguage(LPCTSTR lpszLanguage)
 {
     if (!lpszLanguage || !*lpszLanguage)
         return FALSE;
-    std::lock_guard<std::mutex> guard(m->lock);
-    const std::string language = upperAscii(lpszLanguage);
-    if (language != m->language)
+    bool bChanged = false;
     {
-        m->language = language;
-        m->stringsLoaded = false;
+        std::lock_guard<std::mutex> guard(m->lock);
+        const std::string language = upperAscii(lpszLanguage);
+        if (language != m->language)
+        {
+            m->language = language;
+            m->stringsLoaded = false;
+            bChanged = true;
+        }
     }
+    if (bChanged)
+        AfxStringTableChanged();
     return TRUE;
 }
 

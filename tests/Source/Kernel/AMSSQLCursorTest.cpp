@@ -184,3 +184,26 @@ TEST_F(AMSSQLTest, NextResultPassesOverTheRestOfTheCurrentSetToTheNextOne)
     AMSSQLCursor unsent(connection.get(), &statement, 1);
     EXPECT_EQ(unsent.NextResult(), 1);
 }
+
+TEST_F(AMSSQLTest, EachResultRendersItsValuesByItsOwnColumnTypes)
+{
+    // A number, then the character kinds in the same buffers: each value as DB-Library renders
+    // it, by the types of the result it belongs to.
+    Script("batch select n select c, v, t\n"
+           "result\ncolumn n int\nrow 7\n"
+           "result\ncolumn c char 4\ncolumn v varchar 10\ncolumn t text\nrow 1234|x y|\\N\n");
+    auto connection = Connected();
+    CString statement("select n select c, v, t");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    std::vector<CString> buffers(3, CString(' ', 20));
+    for (CString& buffer : buffers)
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &buffer), 0);
+    ASSERT_EQ(cursor.execute(0), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(buffers[0], "7");
+    EXPECT_EQ(buffers[1], "NULL") << "a buffer beyond the result's columns";
+    ASSERT_EQ(cursor.NextResult(), 0);
+    ASSERT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(buffers, (std::vector<CString>{"1234", "x y", "NULL"}));
+    EXPECT_EQ(cursor.close(), 1);
+}

@@ -407,7 +407,9 @@ TEST(CStringTest, LoadStringGoesThroughTheStringTableLoader)
         EXPECT_EQ(s, "");
     }
 
+    const unsigned nBefore = AfxStringTableVersion();
     StringLoaderScope loader(testLoader);
+    EXPECT_NE(AfxStringTableVersion(), nBefore) << "another loader, other texts";
     EXPECT_TRUE(s.LoadString(100));
     EXPECT_EQ(s, "Verbindung %s");
     EXPECT_TRUE(s.LoadString(101));

@@ -5,6 +5,7 @@
 #include "MemoryCanvas.h"
 
 #include "core/WinError.h"
+#include "core/StringTable.h"
 #include "ui/CResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,26 @@ TEST_F(ResourceFixture, StringsComeInTheChosenLanguageWithEnglishFallback)
     EXPECT_TRUE(missing.IsEmpty());
     EXPECT_FALSE(AfxSetResourceLanguage(""));
     EXPECT_TRUE(CResourceManager::Instance().GetErrors().empty());
+}
+
+TEST_F(ResourceFixture, TheTableVersionChangesWithTheLanguageAndTheFolders)
+{
+    // A keeper of a loaded text (the tree's placeholder) loads it anew exactly when this changes.
+    const unsigned nEnglish = AfxStringTableVersion();
+    EXPECT_NE(nEnglish, 0u);
+    AfxSetResourceLanguage("english");
+    EXPECT_EQ(AfxStringTableVersion(), nEnglish) << "the same language";
+    EXPECT_EQ(load(100), "Ready");
+    EXPECT_EQ(AfxStringTableVersion(), nEnglish) << "loading changes nothing";
+    AfxSetResourceLanguage("GERMAN");
+    const unsigned nGerman = AfxStringTableVersion();
+    EXPECT_NE(nGerman, nEnglish);
+    EXPECT_EQ(load(100), "Bereit");
+    ASSERT_TRUE(AfxAddResourceFolder(TARVIK_TEST_DATA_DIR "/ui/resources"));
+    EXPECT_NE(AfxStringTableVersion(), nGerman) << "a folder added";
+    const unsigned nAdded = AfxStringTableVersion();
+    CResourceManager::Instance().RemoveAllFolders();
+    EXPECT_NE(AfxStringTableVersion(), nAdded) << "the folders dropped";
 }
 
 TEST_F(ResourceFixture, BufferFormNeverCutsACharacterInTwo)
