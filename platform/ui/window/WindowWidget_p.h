@@ -53,6 +53,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -203,6 +204,10 @@ public:
     // the allocator kept would stay with the program as holes in its heap.
     static QImage NewImage(const QSize& size, QImage::Format format);
     static constexpr size_t kSystemImageBytes = 128 * 1024;
+    // An image let go after a paint stays as a spare for this long: a window that paints again
+    // and again (a tree that grows while a listing runs) draws into the same pixels each time
+    // instead of taking new ones from the system, and they go back once the paints stop.
+    static constexpr int kSpareImageMs = 250;
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.
@@ -320,6 +325,12 @@ private:
     bool m_inPaintEvent = false;     // paintEvent runs the paint messages
     int m_paintMessages = 0;         // PaintPending is sending WM_NCPAINT/WM_PAINT
     QRegion m_shownInPaint;          // what Show was asked for during paintEvent (widget coordinates)
+    QImage m_spareImage;             // the image let go after the last paint (kSpareImageMs)
+    QTimer* m_spareRelease = nullptr; // lets m_spareImage go
+    // Keeps the image let go after a paint as the spare, for kSpareImageMs from now.
+    void keepSpareImage(QImage image);
+    // A new image of that size and format: the spare when it fits, else NewImage.
+    QImage newBackingImage(const QSize& size, QImage::Format format);
     // The image can go after this paint (see the file comment).
     bool canDiscardImage() const;
     // A window whose image went gets one again, painted anew while it is visible.
