@@ -212,7 +212,8 @@ TEST_F(WindowImageTest, LargeWindowPaintsIntoTheSpareOfItsSizeAndLetsItGoWhenThe
     EXPECT_EQ(countIn(image, kGreen, CRect(0, 0, 700, 500)), 0);
 
     // Once the paints stop, the spare the last one left goes too.
-    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return !hasImage(wnd) && widget->m_spareImage.isNull(); }, 30000));
+    EXPECT_TRUE(
+        AfxPumpTestEventsUntil([&] { return !hasImage(wnd) && widget->m_spareImage.isNull(); }, 30000));
 }
 
 TEST_F(WindowImageTest, ADcThatOnlyMeasuresLeavesTheWindowWithoutAnImage)

@@ -34,7 +34,8 @@
 // clip, under opaque children or siblings), so that part keeps no image alive. The first DC that
 // draws outside the paint messages (a DC that only measures takes no image, see WindowDC_p.h) has
 // the window paint itself anew (when its image had gone) and keep its image from then on, so what
-// the DC draws stays as before. Large images take their pixels from the system (NewImage).
+// the DC draws stays as before. Large images take their pixels from the system (NewImage); one let
+// go after a paint stays a moment as the spare the next paint of the same size draws into.
 // A see-through window (a group box) keeps an image with an alpha channel: what it leaves
 // unpainted shows the windows beneath it, whatever their stacking, as a window on Windows
 // that paints only part of its rectangle does.
@@ -208,6 +209,12 @@ public:
     // and again (a tree that grows while a listing runs) draws into the same pixels each time
     // instead of taking new ones from the system, and they go back once the paints stop.
     static constexpr int kSpareImageMs = 250;
+    QImage m_spareImage;              // the image let go after the last paint (kSpareImageMs)
+    QTimer* m_spareRelease = nullptr; // lets m_spareImage go
+    // Keeps the image let go after a paint as the spare, for kSpareImageMs from now.
+    void keepSpareImage(QImage image);
+    // A new image of that size and format: the spare when it fits, else NewImage.
+    QImage newBackingImage(const QSize& size, QImage::Format format);
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.
@@ -325,12 +332,6 @@ private:
     bool m_inPaintEvent = false;     // paintEvent runs the paint messages
     int m_paintMessages = 0;         // PaintPending is sending WM_NCPAINT/WM_PAINT
     QRegion m_shownInPaint;          // what Show was asked for during paintEvent (widget coordinates)
-    QImage m_spareImage;             // the image let go after the last paint (kSpareImageMs)
-    QTimer* m_spareRelease = nullptr; // lets m_spareImage go
-    // Keeps the image let go after a paint as the spare, for kSpareImageMs from now.
-    void keepSpareImage(QImage image);
-    // A new image of that size and format: the spare when it fits, else NewImage.
-    QImage newBackingImage(const QSize& size, QImage::Format format);
     // The image can go after this paint (see the file comment).
     bool canDiscardImage() const;
     // A window whose image went gets one again, painted anew while it is visible.

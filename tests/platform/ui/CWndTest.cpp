@@ -162,7 +162,13 @@ TEST_F(CWndTest, LookedUpHandlesGoWithTheirWindowsOnEveryThread)
     const auto seenFromAnotherThread = [&]
     {
         std::vector<bool> seen;
-        std::thread([&] { for (HWND h : handles) seen.push_back(::IsWindow(h) != FALSE); }).join();
+        std::thread(
+            [&]
+            {
+                for (HWND h : handles)
+                    seen.push_back(::IsWindow(h) != FALSE);
+            })
+            .join();
         return seen;
     };
     for (int round = 0; round < 2; ++round)
