@@ -13,12 +13,14 @@
 #include "ui/CWinApp.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class AConnection;
 class AExcel;
 class AExtractList;
 class AMainFrameServices;
+class AMySqlConnection;
 class APaneData;
 class APreferenceStore;
 class ASplash;
@@ -79,6 +81,10 @@ public:
     virtual BOOL OpenTypeBodyTemplate() = 0;
     virtual BOOL OpenOracleTriggerSourceTemplate() = 0;
     virtual BOOL OpenImageTemplate(CString* pPath = nullptr) = 0;
+    // The forum's thread window (template 38) on the thread selection, and its new-thread editor
+    // (template 41).
+    virtual BOOL OpenForumThreadTemplate() = 0;
+    virtual BOOL OpenForumEditThreadTemplate() = 0;
     // The list window (template 56) of the pane data handed over with SetPaneData first; the slot
     // is empty again afterwards. FALSE (message 5021 when too few resources are free) when no
     // window was made: the window's view then has not taken the pane data over.
@@ -340,6 +346,36 @@ public:
     void SetPendingWatchdog(int nWatchdog) { m_nPendingWatchdog = nWatchdog; }
     int GetPendingWatchdog() const { return m_nPendingWatchdog; }
 
+    // ---- The forum client's state ----
+    // The forum window's profile list (AKnowledgeBaseEntry objects, owned by that window): set
+    // when it is made and cleared as it goes, so that nothing reads a list whose window is gone;
+    // null while no forum window is open.
+    void SetForumProfiles(CObList* pProfiles) { m_pForumProfiles = pProfiles; }
+    CObList* GetForumProfiles() const { return m_pForumProfiles; }
+    // Clears the profile list pointer when it is pProfiles (a closing forum window's).
+    void ForgetForumProfiles(const CObList* pProfiles)
+    {
+        if (m_pForumProfiles == pProfiles)
+            m_pForumProfiles = nullptr;
+    }
+    // The forum whose threads the thread list loaded last.
+    void SetCurrentForum(const CString& forum) { m_strCurrentForum = forum; }
+    const CString& GetCurrentForum() const { return m_strCurrentForum; }
+    // The thread selection: the thread chosen last in the thread list, which the next thread
+    // window takes. The connection is shared by the windows that read the forum; the selection
+    // itself keeps none alive (null once every holder let it go).
+    void SetForumThreadId(const CString& id) { m_strForumThreadId = id; }
+    const CString& GetForumThreadId() const { return m_strForumThreadId; }
+    void SetForumThreadTitle(const CString& title) { m_strForumThreadTitle = title; }
+    const CString& GetForumThreadTitle() const { return m_strForumThreadTitle; }
+    void SetForumDatabase(const CString& database) { m_strForumDatabase = database; }
+    const CString& GetForumDatabase() const { return m_strForumDatabase; }
+    void SetForumConnection(const std::shared_ptr<AMySqlConnection>& connection)
+    {
+        m_forumConnection = connection;
+    }
+    std::shared_ptr<AMySqlConnection> GetForumConnection() const { return m_forumConnection.lock(); }
+
     // ---- Profile lines of the PL/SQL profiler ----
     // The lines CTarvikApp's profiler keeps (see CTarvikApp::ProfileStep). The profiler's thread
     // writes them: readers and writers hold GetProfileLock.
@@ -426,6 +462,12 @@ private:
     int m_nPendingWatchdog = 0;
     CMyGridView* m_pDebugGridView = nullptr; // not owned
     CSampleView* m_pDebugUnitView = nullptr; // not owned
+    CObList* m_pForumProfiles = nullptr;     // not owned: the forum window's
+    CString m_strCurrentForum;
+    CString m_strForumThreadId;
+    CString m_strForumThreadTitle;
+    CString m_strForumDatabase;
+    std::weak_ptr<AMySqlConnection> m_forumConnection;
 };
 
 // The application object's services: the running application object when it is the program's

@@ -7,6 +7,7 @@
 
 #include "AMainFrameServices.h"
 #include "Merge/AMergeShellServices.h"
+#include "Merge/CompareStatusSink.h"
 #include "DockableWindow/ADockingBar.h"
 #include "AMenu/AMenu.h"
 #include "DockableWindow/AOutputBar.h"
@@ -404,10 +405,63 @@ public:
     // read-only. Would you like to save it under another name?" and the file dialog then gives the new
     // target, again until a writable one is chosen. FALSE when the user declines or cancels.
     BOOL CheckWritableTarget(CString& strPath) override;
-    // Opens the pair in the file compare window (a new one when none is open), loads both files
-    // and compares them; an empty comparison closes the window again. FALSE when a file could
-    // not be read or the window not be made.
+
+    // ---- Compare command and comparisons (CMainFrameCompare.cpp) ----
+    // 8864: lets an open compare window offer to save its changed sides (Cancel ends the command),
+    // then DoFileOpen without paths.
+    afx_msg void OnCompareFiles();
+    // Opens a comparison: when a path is missing or names nothing, the open dialog (preset with
+    // both paths and bRecurse; Cancel gives FALSE) gives the paths, the recurse flag and the
+    // file-name filter. A folder paired with a file stands for the file of that name inside it.
+    // Two folders fill the folder compare window (opened on first use) through a DiffContext
+    // counted by a CompareCounter; two files go to ShowMergeDoc. TRUE unless cancelled.
+    BOOL DoFileOpen(LPCTSTR pszLeftPath = nullptr, LPCTSTR pszRightPath = nullptr, BOOL bRecurse = FALSE);
+    // Opens the pair in the file compare window (a new one when none is open; an open one first
+    // asks whether to save its changed sides, and Cancel keeps it as it is), loads both files and
+    // compares them: the panes are titled "name.extension" and the header shows both paths. A
+    // file that cannot be read gives "File not found: %1"; a comparison that finds nothing to show
+    // closes the window. FALSE when the pair is not shown.
     BOOL ShowMergeDoc(const char* pszLeftPath, const char* pszRightPath) override;
+    // The copy of the folder window: the target's write check (which may choose another target),
+    // its backup, then the copy through a file beside the target renamed over it, so a failure
+    // leaves target and backup as they were. FALSE with "<target> was not replaced: <reason>".
+    BOOL SyncFiles(const char* pszSource, const char* pszTarget, CString& strError) override;
+    // Stores the result for the item of the folder window's row and rewrites the row.
+    void UpdateItemStatus(int nResult, int nRow) override;
+    // Whether the last folder comparison asked for subfolders (the comparison itself stays at the
+    // top level).
+    BOOL IsRecurse() const { return m_bRecurse; }
+
+    // The counters of the folder comparison's results, in this order: same, binary same,
+    // different, binary different, error, left-only file, left-only folder, right-only file,
+    // right-only folder.
+    enum
+    {
+        kCountSame,
+        kCountBinarySame,
+        kCountDifferent,
+        kCountBinaryDifferent,
+        kCountError,
+        kCountLeftFile,
+        kCountLeftFolder,
+        kCountRightFile,
+        kCountRightFolder,
+        kCompareCounterCount
+    };
+    const int* GetCompareCounters() const { return m_nCompareCounters; }
+    // "s:%d bs:%d d:%d bd:%d lf:%d ld:%d rf:%d rd:%d e:%d" with the counters.
+    static CString FormatCompareCounters(const int* pCounters);
+    // The main window's sink of one folder comparison: making it clears the frame's counters; each
+    // result adds one to its counter and shows them all in the folder window's counter pane.
+    class CompareCounter : public CompareStatusSink
+    {
+    public:
+        explicit CompareCounter(CMainFrame* pFrame);
+        void ReportResult(unsigned char result) override;
+
+    private:
+        CMainFrame* m_pFrame;
+    };
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // Loads the main menu (resource 99) with the icons of the toolbar commands and the installed
@@ -659,7 +713,10 @@ private:
     int m_nTransferType = 2;
     int m_nShowTransferManager = 0;
 
-    BOOL m_bBackup = FALSE;  // the compare tool's backup switch
+    BOOL m_bBackup = TRUE;          // the compare tool's backup switch
+    BOOL m_bRecurse = FALSE;        // the last folder comparison's recurse flag
+    BOOL m_bMergeSaveAsked = FALSE; // the compare command has already offered to save the sides
+    int m_nCompareCounters[kCompareCounterCount] = {};
     CString m_strSaveAsPath; // the compare tool's save-as target
     BCMenu m_menuMain;       // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;      // the editor context menu

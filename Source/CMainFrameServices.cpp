@@ -5,10 +5,8 @@
 
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Merge/CMergeDoc.h"
 #include "core/FileNames.h"
 #include "core/WinFile.h"
-#include "ui/CMDIChildWnd.h"
 #include "ui/MessageBox.h"
 
 LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam)
@@ -71,29 +69,4 @@ BOOL CMainFrame::CheckWritableTarget(CString& strPath)
             return FALSE;
         strPath = strChosen;
     }
-}
-
-BOOL CMainFrame::ShowMergeDoc(const char* pszLeftPath, const char* pszRightPath)
-{
-    auto* pDoc = dynamic_cast<CMergeDoc*>(m_pMergeDoc);
-    if (!pDoc)
-    {
-        CTarvikApp* pApp = TarvikGetApp();
-        if (!pApp || !pApp->OpenMergeTemplate())
-            return FALSE;
-        CMDIChildWnd* pChild = MDIGetActive();
-        pDoc = pChild ? dynamic_cast<CMergeDoc*>(pChild->GetActiveDocument()) : nullptr;
-        if (!pDoc)
-            return FALSE;
-        m_pMergeDoc = pDoc;
-    }
-    pDoc->leftPath = pszLeftPath;
-    pDoc->rightPath = pszRightPath;
-    pDoc->leftBuffer.FreeAll();
-    pDoc->rightBuffer.FreeAll();
-    if (pDoc->leftBuffer.LoadFromFile(pDoc->leftPath) && pDoc->rightBuffer.LoadFromFile(pDoc->rightPath) &&
-        pDoc->Recompare())
-        return TRUE;
-    pDoc->OnCloseDocument();
-    return FALSE;
 }

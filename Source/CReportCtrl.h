@@ -259,6 +259,8 @@ public:
     CReportColumnListBox* GetColumnListBox() const { return m_pColumnListBox; }
     // RCP_ property; TRUE after a change (then laid out), FALSE for an unknown property or value.
     BOOL SetProperty(int nProperty, DWORD_PTR dwValue);
+    // The text shown while the control has no rows (RCP_NOITEMSTEXT).
+    const CString& GetNoItemsText() const { return m_strNoItems; }
     // Neither argument may hold RCS_VIRTUAL. Re-reads the style and lays out; FALSE on failure.
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     void SetRowHeight(int nHeight);

@@ -125,10 +125,10 @@ public:
     BOOL OpenVelocisUserTemplate();
     BOOL OpenMySqlUserTemplate();
     BOOL OpenForumThreadListTemplate();
-    BOOL OpenForumThreadTemplate();
+    BOOL OpenForumThreadTemplate() override;
     BOOL OpenOracleInstanceTemplate();
     BOOL OpenOracleDatabaseMonitorTemplate();
-    BOOL OpenForumEditThreadTemplate();
+    BOOL OpenForumEditThreadTemplate() override;
     BOOL OpenOracleTablespaceTemplate();
     BOOL OpenOracleDatafileTemplate();
     BOOL OpenOracleRollbackTemplate();

@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the application object's share of scripting: the script workbench frame,
-// the registration of the host window, terminal font, constants, host functions and the "View"
-// object with the script engine, and their end at exit together with Excel's.
+// the engine's window provider (its "Terminal" and dialog windows), the registration of the host
+// window, terminal font, constants, host functions and the "View" object with the script engine,
+// and their end at exit together with Excel's.
 #include "CTarvikApp.h"
 
+#include "Adaptor/CAdaptorWindowProvider.h"
 #include "Adaptor/CBasicEditWnd.h"
 #include "Adaptor/Extension/AdaptorEngine.h"
 #include "Adaptor/Extension/cview_object.h"
@@ -119,6 +121,7 @@ void CTarvikApp::EndScripting()
     {
         BasicDestroyEngine();
         m_bScriptEngineCreated = FALSE;
+        BasicSetWindowProvider(nullptr);
     }
     if (BasicGetTerminalFont() == static_cast<HFONT>(m_terminalFont))
         BasicSetTerminalFont(nullptr);
@@ -127,6 +130,8 @@ void CTarvikApp::EndScripting()
 void CTarvikApp::StartScripting()
 {
     CreateScriptEditWnd();
+    // The engine makes its terminal and dialog windows through the provider as it is created.
+    BasicSetWindowProvider(&CAdaptorWindowProvider::Instance());
     m_bScriptEngineCreated = BasicCreateEngine(AfxGetInstanceHandle());
     ASSERT(m_bScriptEngineCreated);
     RegisterScriptExtensions();

@@ -28,18 +28,6 @@ CString TextOr(UINT id, LPCTSTR fallback)
     return text.IsEmpty() ? CString(fallback) : text;
 }
 
-// A decimal id as text; FALSE when the text is not a number.
-BOOL ParseId(const CString& text, long long& value)
-{
-    CString t(text);
-    t.Trim();
-    if (t.IsEmpty())
-        return FALSE;
-    char* end = nullptr;
-    value = std::strtoll(t, &end, 10);
-    return end && *end == 0;
-}
-
 CString Q(const CString& value)
 {
     return AMySqlConnection::QuoteValue(value);
@@ -50,6 +38,17 @@ CString N(const CString& name)
     return AMySqlConnection::QuoteName(name);
 }
 } // namespace
+
+BOOL AMySqlUtil::ParseId(const CString& text, long long& value)
+{
+    CString t(text);
+    t.Trim();
+    if (t.IsEmpty())
+        return FALSE;
+    char* end = nullptr;
+    value = std::strtoll(t, &end, 10);
+    return end && *end == 0;
+}
 
 int AMySqlUtil::RunShown(AMySqlConnection* pConnection, const CString& statement)
 {

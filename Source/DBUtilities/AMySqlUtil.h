@@ -35,6 +35,9 @@ public:
     // or no account of that name.
     int DropUser(AMySqlConnection* pConnection, const CString& user);
 
+    // A decimal id (blanks around it allowed) as a number; FALSE for any other text.
+    static BOOL ParseId(const CString& text, long long& value);
+
     // Forum counters after a post was stored; 1 done, 0 failed (ids that are not numbers send
     // nothing).
     int CountUserPost(AMySqlConnection* pConnection, const CString& database, const CString& user);

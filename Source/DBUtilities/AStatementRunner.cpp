@@ -32,6 +32,7 @@ struct AStatementRunner::Shared
     std::deque<Block> ready;
     std::vector<Block> recycled; // blocks the sink is done with, for the worker to reuse
     int nUnfinished = 0;
+    int nAhead = AStatementRunner::kBlocksAhead; // the blocks the worker may have unfinished
     bool bTakeQueued = false;
     bool bTaking = false;
     bool bSinkStopped = false;
@@ -239,7 +240,7 @@ bool AStatementRunner::PostBlock(const std::shared_ptr<Shared>& pShared, Block& 
     bool bPost = false;
     {
         std::unique_lock<std::mutex> guard(shared.aheadLock);
-        shared.taken.wait(guard, [&] { return shared.nUnfinished < kBlocksAhead || shared.bSinkStopped; });
+        shared.taken.wait(guard, [&] { return shared.nUnfinished < shared.nAhead || shared.bSinkStopped; });
         if (shared.bSinkStopped)
             return false;
         shared.ready.push_back(std::move(block));
@@ -326,7 +327,7 @@ void AStatementRunner::TakeReadBlocks(Shared& shared)
             std::lock_guard<std::mutex> guard(shared.aheadLock);
             --shared.nUnfinished;
             // Back to the worker, which made its rows: no row is freed on this thread.
-            if (shared.recycled.size() <= static_cast<size_t>(kBlocksAhead))
+            if (shared.recycled.size() <= static_cast<size_t>(shared.nAhead))
                 shared.recycled.push_back(std::move(block));
             if (!bGoOn && !shared.bSinkStopped)
             {
@@ -364,6 +365,7 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
     // Shared with the calls that take read-ahead blocks, which may come after the run.
     auto pShared = std::make_shared<Shared>();
     Shared& shared = *pShared;
+    shared.nAhead = BlocksAhead();
     // The sink sees each block on the user-interface thread; the count is of the rows it saw.
     const std::function<bool(Block&)> handOverHere = [&](Block& block)
     {

@@ -22,6 +22,7 @@
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     static constexpr int kBufferSize = 4096; // characters of each column's receive buffer
     static constexpr int kBlockRows = 256;   // rows handed over at a time
     static constexpr int kBlocksAhead = 2;   // blocks a reading-ahead worker fetches beyond the sink
+    // The rows that makes with blocks of kBlockRows: smaller blocks may be more, so that a sink
+    // busy a while (a window painting) stops the worker no sooner than with the usual blocks.
+    static constexpr int kRowsAhead = kBlocksAhead * kBlockRows;
 
     explicit AStatementRunner(AConnection* pConnection);
     AStatementRunner(AConnection* pConnection, const CString& statement, int nColumns = 1);
@@ -73,7 +77,8 @@ public:
     // SetLongColumns); off by default.
     void SetPiecewiseLong(BOOL bPiecewise) { m_bPiecewiseLong = bPiecewise; }
     // Reading ahead: the worker goes on fetching while the sink takes a block, up to
-    // kBlocksAhead blocks beyond the one the sink has, so that fetching and what the sink makes
+    // kBlocksAhead blocks (or kRowsAhead rows in smaller blocks) beyond the one the sink has, so
+    // that fetching and what the sink makes
     // of the rows overlap. The blocks still come in row order, a sink that stops or throws still
     // ends the run (blocks already read are dropped), and a cancel drops the blocks not yet
     // taken. Off by default: only for sinks that make no call on the run's connection, which the
@@ -174,7 +179,7 @@ private:
     struct Shared; // what the waiting thread and the worker both reach: the cursor, the stop
     // Reading ahead. The worker's hand-over: the block joins the ones read, a call that takes them
     // is queued on the user-interface thread unless one is, and the worker waits only while
-    // kBlocksAhead blocks are unfinished; false once the sink has stopped.
+    // BlocksAhead() blocks are unfinished; false once the sink has stopped.
     bool PostBlock(const std::shared_ptr<Shared>& pShared, Block& block);
     // That call: the blocks read go to the sink in order, dropped after a stop or a cancel.
     static void TakeReadBlocks(Shared& shared);
@@ -182,6 +187,8 @@ private:
     static void DropReadBlocks(Shared& shared);
     // Waits until every block read is finished.
     static void WaitForReadBlocks(Shared& shared);
+    // The blocks a reading-ahead worker may have unfinished: kBlocksAhead, more for small blocks.
+    int BlocksAhead() const { return std::max(kBlocksAhead, kRowsAhead / m_nBlockRows); }
     // The worker's part: the cursor calls, with each full block handed to handOver.
     End Work(Shared& shared, const std::function<bool(Block&)>& handOver);
 

@@ -134,6 +134,10 @@ public:
     void GetExeFolder(CString& folder);
     // FALSE with a message naming the path and the system's reason when the file stays.
     BOOL DeleteFile(LPCTSTR lpszPath, CString& error);
+    // Replaces the target with a copy of the source: the bytes go to a new file beside the target,
+    // which takes the target's name in one rename only when all of them are on disk. FALSE with a
+    // message naming both paths and the system's reason; the target then stays as it was.
+    BOOL CopyFileOver(LPCTSTR lpszSource, LPCTSTR lpszTarget, CString& error);
     // Deletes the folder and everything below it; stops at the first failure with its message.
     // A symbolic link is removed as a link: its target is never entered or touched.
     BOOL DeleteFolder(LPCTSTR lpszPath, CString& error);

@@ -1,10 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtilBase's file and folder helpers without windows — path splitting, absolute
-// paths, the executable's folder and deleting files and folder trees with a readable reason.
+// paths, the executable's folder, deleting files and folder trees and copying a file over another
+// with a readable reason.
 #include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/AUtilBaseTestHooks.h"
 
 #include "ATarvikAppServices.h"
 
+#include "core/CAtomicFile.h"
+#include "core/CFileException.h"
 #include "core/CFileFind.h"
 #include "core/FileNames.h"
 #include "core/Modules.h"
@@ -12,10 +16,23 @@
 #include "core/WinError.h"
 #include "core/WinFile.h"
 
+#include <cerrno>
+#include <vector>
 #include <sys/stat.h>
 
 namespace
 {
+AUTIL_FILE_FAULT g_fileFault = nullptr;
+
+// The test's fault for the step, 0 without one; a fault sets the last error.
+int injectedFault(LPCTSTR lpszPath, const char* pszOperation)
+{
+    const int err = g_fileFault ? g_fileFault(lpszPath, pszOperation) : 0;
+    if (err != 0)
+        SetLastError(AfxErrnoToWin32(err));
+    return err;
+}
+
 // True for a symbolic link, which a recursive delete must remove as it stands instead of entering.
 bool isSymbolicLink(const CString& path)
 {
@@ -79,9 +96,16 @@ CString failureText(AUtilBase& util, LPCTSTR lpszAction, LPCTSTR lpszPath)
 }
 } // namespace
 
+AUTIL_FILE_FAULT AUtilSetFileFaultForTest(AUTIL_FILE_FAULT fault)
+{
+    const AUTIL_FILE_FAULT previous = g_fileFault;
+    g_fileFault = fault;
+    return previous;
+}
+
 BOOL AUtilBase::DeleteFile(LPCTSTR lpszPath, CString& error)
 {
-    if (::DeleteFile(lpszPath))
+    if (injectedFault(lpszPath, "delete") == 0 && ::DeleteFile(lpszPath))
         return TRUE;
     error = failureText(*this, "file", lpszPath);
     return FALSE;
@@ -108,5 +132,56 @@ BOOL AUtilBase::DeleteFolder(LPCTSTR lpszPath, CString& error)
     if (RemoveDirectory(folder))
         return TRUE;
     error = failureText(*this, "folder", folder);
+    return FALSE;
+}
+
+BOOL AUtilBase::CopyFileOver(LPCTSTR lpszSource, LPCTSTR lpszTarget, CString& error)
+{
+    CString reason;
+    CFile source;
+    CFileException openError;
+    if (!source.Open(lpszSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &openError))
+    {
+        SetLastError(static_cast<DWORD>(openError.m_lOsError));
+        reason = GetSystemErrorText(GetLastError());
+    }
+    else
+    {
+        CAtomicFile target;
+        CFileException createError;
+        if (!target.Open(lpszTarget, CFile::modeWrite | CFile::typeBinary, &createError))
+        {
+            SetLastError(static_cast<DWORD>(createError.m_lOsError));
+            reason = GetSystemErrorText(GetLastError());
+        }
+        else
+        {
+            // Nothing reaches the target's name before the last block is written: a failure on the
+            // way drops the new file and leaves the target as it was.
+            try
+            {
+                std::vector<char> block(64 * 1024);
+                for (UINT n; (n = source.Read(block.data(), static_cast<UINT>(block.size()))) > 0;)
+                {
+                    target.Write(block.data(), n);
+                    if (const int err = injectedFault(lpszTarget, "copy"))
+                        CFileException::ThrowErrno(err, lpszTarget);
+                }
+                target.Close();
+                return TRUE;
+            }
+            catch (CFileException* e)
+            {
+                SetLastError(static_cast<DWORD>(e->m_lOsError));
+                e->Delete();
+                reason = GetSystemErrorText(GetLastError());
+                target.Abort();
+            }
+        }
+    }
+    RemoveLineBreaks(reason);
+    error = CString(AfxFormatString("Cannot copy \"%s\" to \"%s\": %s", lpszSource, lpszTarget,
+                                    static_cast<LPCTSTR>(reason))
+                        .c_str());
     return FALSE;
 }

@@ -57,7 +57,7 @@ constexpr UINT kDeleted = 938;
 constexpr UINT kDownloadFailed = 943;
 constexpr UINT kStopQuestion = 944;
 constexpr UINT kDeleteLine = 945;
-constexpr UINT kNoServer = 952;
+constexpr UINT kNoServer = 61971;
 constexpr UINT kNoServerIndex = 950;
 constexpr UINT kNothingNew = 951;
 

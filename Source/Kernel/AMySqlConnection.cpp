@@ -11,6 +11,7 @@
 #include "core/Registry.h"
 #include "core/WinStyles.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace
@@ -138,6 +139,12 @@ int AMySqlConnection::connect(CString* pHost, CString* pUser, CString* pPassword
 
     // Every string of the program is UTF-8, whatever the server's own character set.
     m_pClient->options(m_pMySql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (m_nConnectTimeout != 0)
+        m_pClient->options(m_pMySql, MYSQL_OPT_CONNECT_TIMEOUT, &m_nConnectTimeout);
+    if (m_nReadTimeout != 0)
+        m_pClient->options(m_pMySql, MYSQL_OPT_READ_TIMEOUT, &m_nReadTimeout);
+    if (m_nWriteTimeout != 0)
+        m_pClient->options(m_pMySql, MYSQL_OPT_WRITE_TIMEOUT, &m_nWriteTimeout);
     if (m_pClient->real_connect(m_pMySql, host.IsEmpty() ? nullptr : static_cast<LPCTSTR>(host), user,
                                 password, nullptr, static_cast<unsigned int>(nPort), nullptr, 0))
     {
@@ -337,6 +344,23 @@ CString AMySqlConnection::QuoteName(const CString& name)
     CString quoted(name);
     quoted.Replace("`", "``");
     return "`" + quoted + "`";
+}
+
+CString AMySqlConnection::QuoteNameWhereNeeded(const CString& name)
+{
+    static const char* const kReserved[] = {"select", "from",     "where",  "order", "group",
+                                            "table",  "database", "user",   "key",   "index",
+                                            "limit",  "union",    "schema", "and",   "or"};
+    bool bPlain = !name.IsEmpty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
+    for (int i = 0; bPlain && i < name.GetLength(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        bPlain = std::isalnum(c) || c == '_' || c == '$';
+    }
+    for (const char* pszWord : kReserved)
+        if (bPlain && name.CompareNoCase(pszWord) == 0)
+            bPlain = false;
+    return bPlain ? name : QuoteName(name);
 }
 
 CString AMySqlConnection::QuoteValue(const CString& value)

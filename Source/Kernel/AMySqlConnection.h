@@ -37,6 +37,14 @@ public:
     // read "(default)" for an empty user or host. A port that is not a number takes the client's
     // default port.
     int connect(CString* pHost, CString* pUser, CString* pPassword, CString* pPort);
+    // Seconds the next connects wait for the server to accept, and each later read and write on
+    // the session for it to answer; 0 (the default) leaves the client's own limits.
+    void SetTimeouts(unsigned int nConnectSeconds, unsigned int nReadSeconds, unsigned int nWriteSeconds)
+    {
+        m_nConnectTimeout = nConnectSeconds;
+        m_nReadTimeout = nReadSeconds;
+        m_nWriteTimeout = nWriteSeconds;
+    }
     int disconnect() override;
     // The client's error text (or "Error accessing MySQL database."), titled "Tarvik Error".
     void display_error() override;
@@ -97,6 +105,10 @@ public:
     // A name as it goes into a statement: between backquotes with each backquote doubled, also
     // when it looks ordinary (reserved words and number-like names need the quotes as well).
     static CString QuoteName(const CString& name);
+    // A name written as it stands when it is a plain identifier (a letter or "_", then letters,
+    // digits, "_" and "$"; no reserved word of the short list the forum's names could meet),
+    // else as QuoteName writes it.
+    static CString QuoteNameWhereNeeded(const CString& name);
     // A value as an SQL string literal: between single quotes, with quotes, backslashes and the
     // control characters the server treats specially escaped by a backslash.
     static CString QuoteValue(const CString& value);
@@ -120,4 +132,7 @@ private:
     CString m_strCurrentDatabase;
     CStringArray m_dataTypes;
     std::atomic<int> m_nBusy{BUSY_FREE};
+    unsigned int m_nConnectTimeout = 0;
+    unsigned int m_nReadTimeout = 0;
+    unsigned int m_nWriteTimeout = 0;
 };

@@ -543,13 +543,13 @@ int AOracleCursor::ReadPieces(int status)
         status = c.StmtFetch(m_pStmt, m_pError, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
         if (pCurrent)
         {
+            // The piece's own length counts, not what an earlier piece left in the area.
             const size_t n = std::min<size_t>(length, kPieceSize);
             if (piece == OCI_FIRST_PIECE || piece == OCI_ONE_PIECE)
                 texts[current].assign(area.data(), n);
             else
                 texts[current].append(area.data(), n);
         }
-        std::fill(area.begin(), area.begin() + kPieceSize, 0);
     }
     for (size_t i = 0; i < m_columns.size(); ++i)
         if (m_columns[i]->bPieces && !m_columns[i]->bBlob)

@@ -17,6 +17,12 @@ AFX_SOUND_OUTPUT_HOOK AfxSetSoundOutputHook(AFX_SOUND_OUTPUT_HOOK hook);
 typedef BOOL (*AFX_MEDIA_OUTPUT_HOOK)(LPCTSTR lpszMediaFile);
 AFX_MEDIA_OUTPUT_HOOK AfxSetMediaOutputHook(AFX_MEDIA_OUTPUT_HOOK hook);
 
+// Replaces the tone output: Beep calls hook with a frequency and duration it accepted and returns
+// the hook's result at once, without sounding or waiting. Any thread may call Beep, so the hook
+// must be safe for that. nullptr goes back to the desktop's audio output.
+typedef BOOL (*AFX_BEEP_HOOK)(DWORD dwFreq, DWORD dwDuration);
+AFX_BEEP_HOOK AfxSetBeepHook(AFX_BEEP_HOOK hook);
+
 // Called with every command mciSendString receives, before it runs; nullptr removes it.
 typedef void (*AFX_MCI_COMMAND_HOOK)(LPCTSTR lpszCommand);
 AFX_MCI_COMMAND_HOOK AfxSetMciCommandHook(AFX_MCI_COMMAND_HOOK hook);

@@ -27,6 +27,14 @@
 // and returns TRUE. Sounds always play in the background: SND_SYNC does not wait.
 BOOL PlaySound(LPCTSTR pszSound, HMODULE hmod, DWORD fdwSound);
 
+// ---- Tones ------------------------------------------------------------------------------------
+// Sounds a tone of dwFreq hertz for dwDuration milliseconds and returns once it has sounded: a
+// generated sine tone through the desktop's audio output, or the desktop's bell where there is
+// none (nothing on the offscreen platform). Any thread: the tone starts on the user-interface
+// thread, the calling thread waits out the duration (serving carried calls). FALSE, without a
+// sound, for a frequency outside 37 to 32767 hertz.
+BOOL Beep(DWORD dwFreq, DWORD dwDuration);
+
 // ---- Compressed media (MP3) -------------------------------------------------------------------
 // Starts playing an audio file of a compressed kind (MP3) in the background through the desktop's
 // media layer, in place of one still playing, and returns TRUE. The path goes to the media layer

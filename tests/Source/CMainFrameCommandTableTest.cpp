@@ -139,7 +139,7 @@ const Command kCommands[] = {
     {8838, kViewFirst, "Column/line selection\tAlt+C"},
     {8855, kCheck, "Toggle Transfer Manager."},
     {8856, kOwnUpdate, "Starts a macro recording."},
-    {8864, kOwnUpdate, "Compare/merge files"},
+    {8864, kAlways, "Compare/merge files"},
     {8870, kFlag, "Truncate object"},
     {8874, kAlways, "Syntax file management"},
     {32773, kFlag, "Sourcecheck"},
@@ -251,8 +251,8 @@ const Command kCommands[] = {
 const std::set<UINT>& Waiting()
 {
     static const std::set<UINT> ids = {
-        1812, 1813, 1814, 1863, 1864, 1865,  1866,  1867,  1868,  1869,  1870,  1871,
-        1872, 1876, 8774, 8810, 8864, 32851, 32899, 59408, 59409, 59410, 59411, 59413,
+        1812, 1813, 1814, 1863, 1864,  1865,  1866,  1867,  1868,  1869,  1870,  1871,
+        1872, 1876, 8774, 8810, 32851, 32899, 59408, 59409, 59410, 59411, 59413,
     };
     return ids;
 }

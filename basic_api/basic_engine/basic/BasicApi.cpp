@@ -9,7 +9,7 @@
 namespace
 {
 c_engine* g_pEngine = nullptr;
-HINSTANCE g_hInstance = nullptr; // for the engine's windows, once it has them
+HINSTANCE g_hInstance = nullptr; // given at creation; the window provider makes the windows
 HFONT g_hTerminalFont = nullptr;
 // How long the exit waits for a stopped thread that is still inside a host function.
 constexpr DWORD kExitWait = 5000;
@@ -75,8 +75,7 @@ int BasicIsStopped()
 
 HWND BasicGetTerminalWindow()
 {
-    // The terminal keeps its state without a window of its own so far.
-    return nullptr;
+    return g_pEngine ? g_pEngine->GetTerminal().GetWindow() : nullptr;
 }
 
 int BasicGetLocalCount()
@@ -112,6 +111,13 @@ int BasicToggleBreakpoint(int nLine, int* pnState)
 void BasicSetPostProc(BasicPostProc pProc)
 {
     c_engine::SetPostProc(pProc);
+}
+
+void BasicSetWindowProvider(BasicWindowProvider* pProvider)
+{
+    c_engine::SetWindowProvider(pProvider);
+    if (g_pEngine)
+        g_pEngine->AttachWindows(pProvider);
 }
 
 void BasicSetHostWindow(HWND hWnd)

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+class BasicWindowProvider;
 class c_engine;
 class cobject;
 
@@ -58,7 +59,7 @@ int BasicRun(int nMode, int nArgument);
 int BasicIsRunning();
 // 1 while the running program waits at a statement for the host, else 0.
 int BasicIsStopped();
-// The terminal's window; null without engine or while it has none.
+// The terminal's window; null without engine or while it has none (no window provider).
 HWND BasicGetTerminalWindow();
 
 // The variables of the routine that is executing (0 while the main program executes) and the
@@ -86,6 +87,12 @@ void BasicSetHostWindow(HWND hWnd);
 typedef BOOL (*BasicPostProc)(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 void BasicSetPostProc(BasicPostProc pProc);
 HWND BasicGetHostWindow();
+// The windows of the terminal and the form of the dialog statement: the host's provider makes
+// them and carries the statements' calls to its user-interface thread (BasicWindowProvider.h).
+// Works with or without an engine: an engine made later takes the provider, an existing one
+// replaces its windows (not while a script runs). Null, the start value, runs both headless.
+// The caller keeps the provider alive while it is installed. User-interface thread.
+void BasicSetWindowProvider(BasicWindowProvider* pProvider);
 // Replaces the process-wide font of the terminal window; works with or without an engine. Null
 // (the start value) stands for the stock fixed-pitch font. The caller keeps the font alive.
 void BasicSetTerminalFont(HFONT hFont);

@@ -3,6 +3,8 @@
 // of declared names, the error report, loading, the interpreter thread and the stop.
 #include "basic/c_engine.h"
 
+#include "basic/windows/BasicWindowProvider.h"
+
 #include "basic/atoms/c_atom.h"
 #include "basic/c_parser.h"
 #include "basic/extensions/cast_extensions.h"
@@ -68,6 +70,7 @@ const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
 } // namespace
 
 std::atomic<BasicPostProc> c_engine::s_pPost{nullptr};
+std::atomic<BasicWindowProvider*> c_engine::s_pProvider{nullptr};
 
 c_engine::c_engine()
     : m_table(m_callStack, this), m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)),
@@ -79,6 +82,14 @@ c_engine::c_engine()
     AddFloatingConstant("pi", 3.141592653589793);
     for (const BuiltinFunction& function : kBuiltinFunctions)
         AddExtensionFunction(function.pszName, function.nArgCount, function.pProc);
+    if (BasicWindowProvider* pProvider = s_pProvider.load())
+        AttachWindows(pProvider);
+}
+
+void c_engine::AttachWindows(BasicWindowProvider* pProvider)
+{
+    m_terminal.SetProvider(pProvider);
+    m_inputDialog.SetProvider(pProvider);
 }
 
 c_engine::~c_engine()
@@ -383,8 +394,10 @@ void c_engine::PostToHost(UINT nMessage, WPARAM wParam, LPARAM lParam)
         pPost(hHost, nMessage, wParam, lParam);
 }
 
-void c_engine::Beep(int32_t, int32_t nMilliseconds)
+void c_engine::Beep(int32_t nFrequency, int32_t nMilliseconds)
 {
-    if (nMilliseconds > 0)
+    if (BasicWindowProvider* pProvider = s_pProvider.load())
+        pProvider->Beep(nFrequency, nMilliseconds);
+    else if (nMilliseconds > 0)
         Sleep(static_cast<DWORD>(nMilliseconds));
 }

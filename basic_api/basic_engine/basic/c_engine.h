@@ -3,7 +3,8 @@
 // (BasicApi.h). It owns everything a script needs: the source reader with the loaded script, the
 // call stack, the registries of named constants and extension functions, the host object table,
 // the compiled program (c_atom_table), the token record, the host window, the manual-reset I/O
-// event, the interpreter thread, the terminal and the form of the dialog statement.
+// event, the interpreter thread, the terminal and the form of the dialog statement (with their
+// windows, when the host installed a window provider).
 //
 // Life of a program: Load compiles and links a text (cleared again when that fails); StartRun
 // starts the interpreter thread (8 MB of stack), which runs the program and then finishes: it
@@ -161,12 +162,20 @@ public:
     HWND GetHostWindow() const { return m_hHostWindow.load(); }
     // The process-wide procedure through which notifications are posted; null posts nothing.
     static void SetPostProc(BasicPostProc pProc) { s_pPost.store(pProc); }
+    // The process-wide provider of the terminal's and the form's windows (null: both headless),
+    // which an engine made later takes at its construction.
+    static void SetWindowProvider(BasicWindowProvider* pProvider) { s_pProvider.store(pProvider); }
+    static BasicWindowProvider* GetWindowProvider() { return s_pProvider.load(); }
+    // The terminal and the form take their windows from the provider (drop them for null). Not
+    // while a script runs. User-interface thread.
+    void AttachWindows(BasicWindowProvider* pProvider);
 
     // ---- c_engine_notifier (interpreter thread) ----
     // Posts to the host window; nothing without one.
     void PostToHost(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     bool IsStopRequested() const override { return m_bStopRequested.load(); }
-    // There is no sound device below the windows: the statement takes its time in silence.
+    // Through the window provider, which returns when the tone has sounded; without one the
+    // statement takes its time in silence.
     void Beep(int32_t nFrequency, int32_t nMilliseconds) override;
 
     // The number of built-in functions registered at construction.
@@ -204,4 +213,5 @@ private:
     ErrorReport m_errorReport;
 
     static std::atomic<BasicPostProc> s_pPost;
+    static std::atomic<BasicWindowProvider*> s_pProvider;
 };

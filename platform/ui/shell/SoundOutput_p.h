@@ -13,6 +13,9 @@ extern "C"
     void TarvikSoundPlay(const char* path);
     // Stops the sound playing, if any.
     void TarvikSoundStop();
+    // Plays a generated sine tone of frequency hertz for milliseconds in the background; several
+    // may sound at once.
+    void TarvikSoundTone(int frequency, int milliseconds);
     // Plays the compressed audio file at path (UTF-8, handed over as a file URL) in the
     // background, in place of one still playing.
     void TarvikMediaPlay(const char* path);

@@ -4,13 +4,18 @@
 #include "ui/WinSound.h"
 
 #include "ui/SoundTestHooks.h"
+#include "ui/UiThreadCalls.h"
+#include "ui/app/QtEnvironment_p.h"
 #include "ui/shell/SoundOutput_p.h"
 #include "ui/window/UiThread_p.h"
 
 #include "core/CString.h"
 
-#include <QCoreApplication>
+#include "core/KernelObjects.h"
 
+#include <QApplication>
+
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -26,6 +31,7 @@ namespace
 AFX_SOUND_OUTPUT_HOOK g_outputHook = nullptr;
 AFX_MCI_COMMAND_HOOK g_mciHook = nullptr;
 AFX_MEDIA_OUTPUT_HOOK g_mediaHook = nullptr;
+std::atomic<AFX_BEEP_HOOK> g_beepHook{nullptr};
 
 // Sounds belong to the user-interface thread; before there is one, the first caller becomes it.
 bool onUiThread()
@@ -68,6 +74,7 @@ struct SoundOutput
     decltype(&TarvikSoundHasOutput) hasOutput = nullptr;
     decltype(&TarvikSoundPlay) play = nullptr;
     decltype(&TarvikSoundStop) stop = nullptr;
+    decltype(&TarvikSoundTone) tone = nullptr;
     decltype(&TarvikMediaPlay) mediaPlay = nullptr;
     decltype(&TarvikMediaStop) mediaStop = nullptr;
 };
@@ -92,6 +99,7 @@ const SoundOutput* soundOutput(bool bLoad)
                     reinterpret_cast<decltype(output.hasOutput)>(::dlsym(library, "TarvikSoundHasOutput"));
                 output.play = reinterpret_cast<decltype(output.play)>(::dlsym(library, "TarvikSoundPlay"));
                 output.stop = reinterpret_cast<decltype(output.stop)>(::dlsym(library, "TarvikSoundStop"));
+                output.tone = reinterpret_cast<decltype(output.tone)>(::dlsym(library, "TarvikSoundTone"));
                 output.mediaPlay =
                     reinterpret_cast<decltype(output.mediaPlay)>(::dlsym(library, "TarvikMediaPlay"));
                 output.mediaStop =
@@ -99,8 +107,10 @@ const SoundOutput* soundOutput(bool bLoad)
             }
         }
     }
-    return output.hasOutput && output.play && output.stop && output.mediaPlay && output.mediaStop ? &output
-                                                                                                  : nullptr;
+    return output.hasOutput && output.play && output.stop && output.tone && output.mediaPlay &&
+                   output.mediaStop
+               ? &output
+               : nullptr;
 }
 
 void stopWave()
@@ -254,6 +264,33 @@ AFX_MCI_COMMAND_HOOK AfxSetMciCommandHook(AFX_MCI_COMMAND_HOOK hook)
 void AfxResetMciDevices()
 {
     mciDevices().clear();
+}
+
+AFX_BEEP_HOOK AfxSetBeepHook(AFX_BEEP_HOOK hook)
+{
+    return g_beepHook.exchange(hook);
+}
+
+BOOL Beep(DWORD dwFreq, DWORD dwDuration)
+{
+    if (dwFreq < 37 || dwFreq > 32767)
+        return FALSE;
+    if (AFX_BEEP_HOOK hook = g_beepHook.load())
+        return hook(dwFreq, dwDuration);
+    AfxRunOnUiThread(
+        [dwFreq, dwDuration]
+        {
+            if (!QCoreApplication::instance() || tarvik::ui::IsHeadlessPlatform())
+                return;
+            const SoundOutput* output = soundOutput(true);
+            if (output && output->hasOutput())
+                output->tone(static_cast<int>(dwFreq), static_cast<int>(dwDuration));
+            else
+                QApplication::beep();
+        });
+    if (dwDuration > 0)
+        Sleep(dwDuration);
+    return TRUE;
 }
 
 BOOL PlaySound(LPCTSTR pszSound, HMODULE hmod, DWORD fdwSound)

@@ -3,8 +3,9 @@
 // order, on the user-interface thread, with a bound value; an output placeholder read back; a
 // failing execute and a fetch failing midway (a failure, not the end of the rows); a held
 // statement broken off by the cancel check while other input stays queued, the session usable
-// again afterwards; reading ahead (a run the sink starts on its connection refused); the first
-// row only; a run made on a worker, which stays there.
+// again afterwards; reading ahead (a run the sink starts on its connection refused, small blocks
+// as many rows ahead as the usual ones); the first row only; a run made on a worker, which stays
+// there.
 #include "DBUtilities/AStatementRunner.h"
 
 #include "OracleConnectedTest.h"
@@ -215,6 +216,40 @@ TEST_F(AStatementRunnerTest, ReadingAheadFetchesWhileTheSinkWorksAndKeepsOrderSt
     EXPECT_EQ(next.ReadFirstRow(row), AStatementRunner::kDone) << next.GetError();
     EXPECT_EQ(row, (AStatementRunner::Row{"10"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(AStatementRunnerTest, ReadingAheadInSmallBlocksGoesAsManyRowsAheadAsInTheUsualOnes)
+{
+    // Blocks of four rows: while the sink still has the first block, the worker fetches row 13,
+    // beyond the two blocks after it that would hold it up if blocks were counted alone (a
+    // window painting a while would stop the read there).
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)"
+        " INSERT INTO sys.all_users(username) SELECT printf('V%02d', i) FROM n");
+    static_assert(AStatementRunner::kRowsAhead >= 13, "the worker may go past row 13");
+    HANDLE hRow = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    standIn.SetRowHook("SELECT username FROM sys.all_users*", 13, [&] { ::SetEvent(hRow); });
+    AStatementRunner runner(connection.get(), kUsers);
+    runner.AddParameter("U05");
+    runner.SetBlockRows(4);
+    runner.SetReadAhead(TRUE);
+    std::vector<CString> names;
+    EXPECT_EQ(runner.Run(
+                  [&](const AStatementRunner::Block& rows)
+                  {
+                      if (names.empty())
+                          EXPECT_EQ(::WaitForSingleObject(hRow, INFINITE), WAIT_OBJECT_0);
+                      for (const AStatementRunner::Row& row : rows)
+                          names.push_back(row.at(0));
+                      return true;
+                  }),
+              AStatementRunner::kDone);
+    ::CloseHandle(hRow);
+    standIn.SetRowHook("SELECT username FROM sys.all_users*", 13, nullptr);
+    ASSERT_EQ(names.size(), 29u);
+    EXPECT_EQ(names.front(), "U01");
+    EXPECT_EQ(names[4], "U06");
+    EXPECT_EQ(names.back(), "V20");
+    EXPECT_EQ(runner.GetRowCount(), 29);
 }
 
 TEST_F(AStatementRunnerTest, CancelCheckBreaksAHeldStatementOffWhileOtherInputStaysQueued)

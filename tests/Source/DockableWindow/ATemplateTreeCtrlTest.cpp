@@ -2,10 +2,14 @@
 // Tests of the script template tree: the listing of a folder tree with the key suffixes, the key
 // binding's registry data and label, the conflict question answered Yes and No, removing a
 // binding by path, the grayed Delete key definition, a second run refused while one runs, the
-// tree following an editor of another kind under TemplateAutoSwitch, and a dragged template's
-// picture.
+// tree following an editor of another kind under TemplateAutoSwitch, a dragged template's
+// picture, and a template answered through the script engine's windows.
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
+
+#include "Adaptor/CInputDialogWnd.h"
+#include "basic/BasicApi.h"
+#include "basic/c_engine.h"
 
 #include "CMainFrame.h"
 #include "CSampleView.h"
@@ -256,6 +260,34 @@ TEST_F(ATemplateTreeCtrlTest, SecondRunIsRefusedWhileOneRuns)
     EXPECT_FALSE(m_pTree->RunTemplate(Path("/missing.bas"), FALSE));
     ASSERT_EQ(AfxGetMessageBoxRecords().size(), 2u);
     EXPECT_STREQ(AfxGetMessageBoxRecords()[1].strText, "Cannot open file at " + Path("/missing.bas") + ".");
+}
+
+// A template that asks through input and dialog runs from the tree, is answered in the engine's
+// terminal and dialog windows, and prints the answers.
+TEST_F(ATemplateTreeCtrlTest, ATemplateAsksThroughTheTerminalAndTheDialog)
+{
+    const CString path = Path("/oracle-private/ask.bas");
+    ASSERT_TRUE(tarvik::test::WriteFile(static_cast<LPCTSTR>(path),
+                                        "input \"Name? \", n\na = 1\ndialog \"Answer\"\n"
+                                        "\"Count\", a\nenddialog\nprint n; \" \"; a\n"));
+    ASSERT_TRUE(m_pTree->RunTemplate(path, FALSE));
+    c_terminal& terminal = BasicGetEngine()->GetTerminal();
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return terminal.IsInputMode() != 0; }, 60000));
+    CWnd* pTerminal = CWnd::FromHandlePermanent(BasicGetTerminalWindow());
+    ASSERT_NE(pTerminal, nullptr);
+    EXPECT_TRUE(pTerminal->IsWindowVisible());
+    AfxTestTypeText(pTerminal, "Bob");
+    AfxTestKeyPress(pTerminal, "Return");
+
+    c_input_dialog& dialog = BasicGetEngine()->GetInputDialog();
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return dialog.IsVisible(); }, 60000));
+    auto* pDialog = dynamic_cast<CInputDialogWnd*>(CWnd::FromHandlePermanent(dialog.GetWindow()));
+    ASSERT_NE(pDialog, nullptr);
+    AfxTestTypeText(&pDialog->GetEdit(0), "7");
+    AfxTestKeyPress(&pDialog->GetEdit(0), "Return");
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pFrame->IsAdaptorScriptRunning(); }, 60000));
+    EXPECT_STREQ(terminal.GetLine(terminal.GetLineCount() - 2), "Name? Bob");
+    EXPECT_STREQ(terminal.GetLine(terminal.GetLineCount() - 1), "Bob 7");
 }
 
 TEST_F(ATemplateTreeCtrlTest, EditorOfAnotherKindSwitchesTheTreeWhenAsked)

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper tool (not a test): starts the program offscreen, compares two small sample folders
-// in the folder compare window and one of their pairs in the file compare window (as the compare
-// command will open them), and renders both windows into PNG files, by default
-// docs/screenshots/folder-compare.png and docs/screenshots/file-compare.png.
-// Run from the source root: build/bin/compare_windows_screenshot [folder file] [file file].
+// Test helper tool (not a test): starts the program offscreen, runs the compare command on two
+// small sample folders (its open dialog filled in), opens one of their pairs from the folder
+// compare window in the file compare window, and renders the dialog and both windows into PNG
+// files, by default docs/screenshots/compare-open-dialog.png, docs/screenshots/folder-compare.png
+// and docs/screenshots/file-compare.png.
+// Run from the source root: build/bin/compare_windows_screenshot [folder file] [file file] [dialog file].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Merge/CDirDoc.h"
@@ -12,6 +13,7 @@
 #include "Merge/CMergeDoc.h"
 #include "Merge/CMergeEditView.h"
 #include "Merge/DiffContext.h"
+#include "Merge/OpenDlg.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CListCtrl.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
 {
     const std::string folderShot = argc > 1 ? argv[1] : "docs/screenshots/folder-compare.png";
     const std::string fileShot = argc > 2 ? argv[2] : "docs/screenshots/file-compare.png";
+    const std::string dialogShot = argc > 3 ? argv[3] : "docs/screenshots/compare-open-dialog.png";
     ScreenshotSession session(true);
     if (!session.IsReady())
         return 1;
@@ -86,19 +89,35 @@ int main(int argc, char** argv)
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         CTarvikApp app;
         CMainFrame* pMain = app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pMain && app.OpenDirCompareTemplate())
+        bool bDialogShot = false;
+        if (pMain)
         {
             pMain->ShowWindow(SW_RESTORE);
             pMain->MoveWindow(0, 0, 1180, 560);
-            CMDIChildWnd* pChild = pMain->MDIGetActive();
-            auto* pDoc = pChild ? dynamic_cast<CDirDoc*>(pChild->GetActiveDocument()) : nullptr;
-            if (pDoc && pDoc->GetView())
+            AfxSetModalLoopHook(
+                [&](CWnd* pWnd)
+                {
+                    if (!pWnd->GetDlgItem(OpenDlg::kLeftBox))
+                        return;
+                    pWnd->GetDlgItem(OpenDlg::kLeftBox)->SetWindowText(left.c_str());
+                    pWnd->GetDlgItem(OpenDlg::kRightBox)->SetWindowText(right.c_str());
+                    pWnd->GetDlgItem(OpenDlg::kExtensionBox)->SetWindowText("*.sql; *.bin; *.png");
+                    static_cast<OpenDlg*>(pWnd)->UpdateButtonStates();
+                    AfxPumpTestEvents(200);
+                    bDialogShot = SaveScreenshot(pWnd, dialogShot);
+                    pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+                });
+            pMain->SendMessage(WM_COMMAND, 8864, 0);
+            AfxSetModalLoopHook({});
+        }
+        CDirDoc* pFolderDoc = FolderCompareState().m_pFolderDoc;
+        if (pMain && pFolderDoc && bDialogShot)
+        {
+            CView* pFirst = pFolderDoc->GetListView();
+            CMDIChildWnd* pChild = pFirst ? dynamic_cast<CMDIChildWnd*>(pFirst->GetParentFrame()) : nullptr;
+            auto* pDoc = pFolderDoc;
+            if (pChild && pDoc->GetView())
             {
-                FolderCompareState().m_pFolderDoc = pDoc;
-                auto* pContext = new DiffContext(left.c_str(), right.c_str(), nullptr);
-                pContext->SetFilter("");
-                pDoc->SetContext(pContext);
-                pDoc->RunCompare();
                 pMain->MDIMaximize(pChild);
                 CDirView* pView = pDoc->GetView();
                 pView->GetListCtrl().SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED,
@@ -120,8 +139,6 @@ int main(int argc, char** argv)
                 if (pMerge && pFrame)
                 {
                     pMain->MDIMaximize(pFrame);
-                    pFrame->SetPaneHeader(0, pMerge->leftPath);
-                    pFrame->SetPaneHeader(1, pMerge->rightPath);
                     if (CMergeEditView* pLeft = pFrame->GetMergePane(0))
                         pLeft->GoToDifference(1, TRUE, FALSE);
                     pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);

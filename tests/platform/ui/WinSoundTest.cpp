@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the sound functions: the MCI interpreter's answers, and PlaySound's checks of the
-// file before anything reaches the audio output.
+// file before anything reaches the audio output, and the checks of Beep.
 #include "ui/SoundTestHooks.h"
 #include "ui/WinSound.h"
 
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 TEST(WinSoundTest, MciKnowsTheSequencerOnly)
 {
@@ -83,4 +85,31 @@ TEST(WinSoundTest, TheSoundOutputIsLoadedWithTheFirstSound)
     EXPECT_TRUE(mapped("libtarviksound.so"));
     EXPECT_TRUE(mapped("libQt6Multimedia.so"));
     EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_PURGE));
+}
+
+namespace
+{
+std::vector<std::pair<DWORD, DWORD>> g_beeps;
+BOOL recordBeep(DWORD dwFreq, DWORD dwDuration)
+{
+    g_beeps.emplace_back(dwFreq, dwDuration);
+    return TRUE;
+}
+} // namespace
+
+// Beep refuses what no speaker can sound, hands the rest to the tone output (here the hook), and
+// without the hook returns once its time has passed.
+TEST(WinSoundTest, BeepChecksTheFrequencyAndReachesTheToneOutput)
+{
+    g_beeps.clear();
+    AfxSetBeepHook(&recordBeep);
+    EXPECT_FALSE(Beep(36, 100));
+    EXPECT_FALSE(Beep(32768, 100));
+    EXPECT_TRUE(Beep(37, 0));
+    EXPECT_TRUE(Beep(1000, 100));
+    EXPECT_EQ(g_beeps, (std::vector<std::pair<DWORD, DWORD>>{{37, 0}, {1000, 100}}));
+    EXPECT_EQ(AfxSetBeepHook(nullptr), &recordBeep);
+
+    EXPECT_TRUE(Beep(440, 1)) << "the offscreen platform sounds nothing, and says it has sounded";
+    EXPECT_EQ(g_beeps.size(), 2u) << "the hook is gone";
 }

@@ -45,7 +45,7 @@ void c_dialog_atom::Execute()
     m_dialog.Hide();
     for (int32_t nRow = 0; nRow < m_ncount; ++nRow)
         m_callStack.Resolve(m_rows[static_cast<size_t>(nRow)].variable)
-            .SetFromText(m_dialog.GetRowText(nRow));
+            .SetFromText(m_dialog.GetRowText(nRow).c_str());
     m_table.SetCurrent(bAnswered && m_dialog.GetResult() == 1 ? m_pnext : nullptr);
     m_dialog.ClearRows();
 }

@@ -213,6 +213,9 @@ int main(int argc, char** argv)
         g_pApp = &app;
         if (Prepare(standIn))
         {
+            // The same for both sides: the stand-in keeps no record of the calls (a test's aid
+            // that grows through the whole run and that no client library keeps).
+            standIn.SetRecording(false);
             // The runs alternate, so a drift in the machine's load hits both alike.
             InitializeInterleaved(argc, argv);
             RatioReporter reporter;

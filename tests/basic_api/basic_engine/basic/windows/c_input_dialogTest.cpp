@@ -21,15 +21,15 @@ TEST(c_input_dialogTest, RowsAnswersAndLimits)
     EXPECT_EQ(std::string(dialog.GetLabel(0)).size(), 50u);
     dialog.Show();
     EXPECT_TRUE(dialog.IsVisible());
-    EXPECT_STREQ(dialog.GetRowText(15), "15");
+    EXPECT_EQ(dialog.GetRowText(15), "15");
     dialog.SetRowText(0, std::string(200, 'a').c_str());
-    EXPECT_EQ(std::string(dialog.GetRowText(0)).size(), 127u);
+    EXPECT_EQ(dialog.GetRowText(0).size(), 127u);
 
     dialog.Answer(c_input_dialog::kTerminate);
     EXPECT_EQ(dialog.GetResult(), c_input_dialog::kTerminate);
     EXPECT_EQ(WaitForSingleObject(hEvent, 0), static_cast<DWORD>(WAIT_OBJECT_0));
     dialog.ClearRows();
     EXPECT_EQ(dialog.GetRowCount(), 0);
-    EXPECT_STREQ(dialog.GetRowText(0), "");
+    EXPECT_EQ(dialog.GetRowText(0), "");
     CloseHandle(hEvent);
 }

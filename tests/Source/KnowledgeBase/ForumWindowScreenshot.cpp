@@ -1,0 +1,59 @@
+// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
+// Test helper tool (not a test): makes the forum test database on the kit's MariaDB, configures
+// the forum database settings for it, starts the program offscreen, opens Knowledge Base, chooses
+// "Chit Chat" for one year and renders the main window into docs/screenshots/forum-window.png.
+// Run from the source root:
+// testing/servers/with-test-servers mariadb build/bin/forum_window_screenshot [folder].
+#include "CMainFrame.h"
+#include "CTarvikApp.h"
+#include "Dialogs/Controls/AForumDateSelector.h"
+#include "KnowledgeBase/AForumChildFrame.h"
+#include "KnowledgeBase/AForumThreadList.h"
+#include "ProgramScreenshotRun.h"
+#include "ScreenshotSupport.h"
+
+#include "ui/UiTestHooks.h"
+
+#include "ForumTestDatabase.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : "docs/screenshots";
+    ScreenshotSession session(true);
+    if (!session.IsReady())
+        return 1;
+    ForumTestDatabase forum;
+    if (!forum.IsValid())
+    {
+        std::fprintf(stderr, "%s\n", forum.Error().c_str());
+        return 1;
+    }
+    forum.Configure();
+    ProgramScreenshotRun run;
+    if (!run.IsReady())
+        return 1;
+    run.Frame()->MoveWindow(0, 0, 1240, 640);
+    // The knowledge base's notice is confirmed.
+    AfxSetModalLoopHook([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK, 0); });
+    run.Frame()->SendMessage(WM_COMMAND, 32979);
+    AfxPumpTestEvents(100);
+    auto* pFrame = dynamic_cast<AForumChildFrame*>(run.Frame()->MDIGetActive());
+    if (pFrame == nullptr || pFrame->GetThreadList() == nullptr)
+        return 1;
+    pFrame->MDIMaximize();
+    CGfxOutBarCtrl& bar = pFrame->GetOutBar();
+    bar.SelectFolder(4);
+    if (AForumDateSelector* pCombo = pFrame->GetDateCombo())
+    {
+        pCombo->SetCurSel(pCombo->FindStringExact(-1, "one year"));
+        pCombo->OnSelChange();
+    }
+    for (int i = 0; i < bar.GetItemCount(); ++i)
+        if (bar.GetItemText(i) == "Chit Chat")
+            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, i);
+    AfxPumpTestEvents(200);
+    return run.SaveMainWindow(folder + "/forum-window.png") ? 0 : 1;
+}
