@@ -182,6 +182,40 @@ TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnI
     EXPECT_TRUE(hasImage(wnd));
 }
 
+TEST_F(WindowImageTest, LargeWindowPaintsIntoTheSpareOfItsSizeAndLetsItGoWhenThePaintsStop)
+{
+    using tarvik::ui::WindowWidget;
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(shownLargeWindow(wnd));
+    WindowWidget* widget = widgetOf(wnd);
+    const CRect part(10, 10, 60, 40);
+
+    // A spare of another size is let go; one of the window's size takes the next paint.
+    widget->keepSpareImage(WindowWidget::NewImage(QSize(10, 10), QImage::Format_RGB32));
+    wnd.InvalidateRect(&part);
+    wnd.UpdateWindow();
+    EXPECT_TRUE(widget->m_spareImage.isNull());
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !hasImage(wnd); }, 30000));
+
+    QImage spare = WindowWidget::NewImage(widget->size(), QImage::Format_RGB32);
+    spare.fill(Qt::green);
+    const uchar* pixels = spare.constBits();
+    widget->keepSpareImage(std::move(spare));
+    wnd.InvalidateRect(&part);
+    wnd.UpdateWindow();
+    ASSERT_TRUE(hasImage(wnd));
+    EXPECT_EQ(widget->backing.constBits(), pixels) << "the paint drew into the spare";
+    EXPECT_TRUE(widget->m_spareImage.isNull());
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500) << "nothing of the spare shows";
+    EXPECT_EQ(countIn(image, kGreen, CRect(0, 0, 700, 500)), 0);
+
+    // Once the paints stop, the spare the last one left goes too.
+    EXPECT_TRUE(
+        AfxPumpTestEventsUntil([&] { return !hasImage(wnd) && widget->m_spareImage.isNull(); }, 30000));
+}
+
 TEST_F(WindowImageTest, ADcThatOnlyMeasuresLeavesTheWindowWithoutAnImage)
 {
     CFillWnd wnd(kRed);

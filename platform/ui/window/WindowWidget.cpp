@@ -31,6 +31,8 @@ namespace
 // ---- Handle table ----
 std::mutex g_handleLock;
 std::unordered_map<HWND, WindowWidget*> g_handles;
+// How many handles were forgotten so far; changed under g_handleLock only.
+std::atomic<unsigned long long> g_forgottenHandles{0};
 ULONG_PTR g_nextHandle = 0x40000; // handles are multiples of 4 from here, never reused
                                   // (the desktop has one of its own below)
 
@@ -51,8 +53,23 @@ HWND newHandle(WindowWidget* w)
 void forgetHandle(HWND h)
 {
     std::lock_guard<std::mutex> guard(g_handleLock);
-    g_handles.erase(h);
+    if (g_handles.erase(h))
+        g_forgottenHandles.fetch_add(1, std::memory_order_release);
 }
+
+// The last handles this thread found and their widgets, with the count of forgotten handles at
+// the time. Handles are never reused, so an entry holds until any handle is forgotten: found
+// again without the lock, a window is what the table held when the count was read (a handle
+// forgotten by another thread meanwhile is as if forgotten just after the lookup).
+struct FoundHandles
+{
+    static constexpr int kSize = 4;
+    HWND handle[kSize] = {};
+    WindowWidget* widget[kSize] = {};
+    unsigned long long forgotten = 0;
+    int next = 0;
+};
+thread_local FoundHandles t_found;
 
 void removeFrom(std::vector<HWND>& list, HWND h)
 {
@@ -221,9 +238,27 @@ WindowWidget* WindowWidget::FromHandle(HWND hWnd)
 {
     if (!hWnd)
         return nullptr;
+    FoundHandles& found = t_found;
+    if (found.forgotten == g_forgottenHandles.load(std::memory_order_acquire))
+    {
+        for (int i = 0; i < FoundHandles::kSize; ++i)
+            if (found.handle[i] == hWnd)
+                return found.widget[i];
+    }
     std::lock_guard<std::mutex> guard(g_handleLock);
     auto it = g_handles.find(hWnd);
-    return it == g_handles.end() ? nullptr : it->second;
+    if (it == g_handles.end())
+        return nullptr;
+    const unsigned long long forgotten = g_forgottenHandles.load(std::memory_order_relaxed);
+    if (found.forgotten != forgotten)
+    {
+        found = FoundHandles();
+        found.forgotten = forgotten;
+    }
+    found.handle[found.next] = hWnd;
+    found.widget[found.next] = it->second;
+    found.next = (found.next + 1) % FoundHandles::kSize;
+    return it->second;
 }
 
 bool WindowWidget::IsHandle(HWND hWnd)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -107,6 +108,28 @@ QImage WindowWidget::NewImage(const QSize& size, QImage::Format format)
         [](void* mapping) { ::munmap(mapping, *static_cast<size_t*>(mapping)); }, base);
 }
 
+QImage WindowWidget::newBackingImage(const QSize& size, QImage::Format format)
+{
+    // A spare another copy still holds keeps its pixels as they are.
+    QImage spare = std::exchange(m_spareImage, QImage());
+    if (spare.isDetached() && spare.size() == size && spare.format() == format)
+        return spare;
+    return NewImage(size, format);
+}
+
+void WindowWidget::keepSpareImage(QImage image)
+{
+    m_spareImage = std::move(image);
+    if (!m_spareRelease)
+    {
+        m_spareRelease = new QTimer(this);
+        m_spareRelease->setSingleShot(true);
+        m_spareRelease->setInterval(kSpareImageMs);
+        QObject::connect(m_spareRelease, &QTimer::timeout, this, [this] { m_spareImage = QImage(); });
+    }
+    m_spareRelease->start();
+}
+
 QImage& WindowWidget::Backing()
 {
     if (!m_keepImage && CoveredByChildren())
@@ -122,7 +145,7 @@ QImage& WindowWidget::Backing()
     const bool sameFormat = backing.format() == format;
     if ((backing.size() != size() || !sameFormat) && (dcCount == 0 || backing.isNull()))
     {
-        QImage image = NewImage(size().expandedTo(QSize(1, 1)), format);
+        QImage image = newBackingImage(size().expandedTo(QSize(1, 1)), format);
         image.fill(m_seeThrough ? Qt::transparent : Qt::white);
         if (!backing.isNull() && sameFormat)
         {
@@ -191,6 +214,7 @@ void WindowWidget::ReleaseImageIfCovered()
 
 void WindowWidget::ReleaseImage()
 {
+    m_spareImage = QImage();
     if (!backing.isNull() && dcCount == 0 && !m_keepImage)
     {
         backing = QImage();
@@ -362,7 +386,7 @@ void WindowWidget::paintEvent(QPaintEvent* e)
         update(rest);
     else if (canDiscardImage())
     {
-        backing = QImage();
+        keepSpareImage(std::exchange(backing, QImage()));
         m_imageDiscarded = true;
     }
 }

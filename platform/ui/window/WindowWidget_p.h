@@ -34,7 +34,8 @@
 // clip, under opaque children or siblings), so that part keeps no image alive. The first DC that
 // draws outside the paint messages (a DC that only measures takes no image, see WindowDC_p.h) has
 // the window paint itself anew (when its image had gone) and keep its image from then on, so what
-// the DC draws stays as before. Large images take their pixels from the system (NewImage).
+// the DC draws stays as before. Large images take their pixels from the system (NewImage); one let
+// go after a paint stays a moment as the spare the next paint of the same size draws into.
 // A see-through window (a group box) keeps an image with an alpha channel: what it leaves
 // unpainted shows the windows beneath it, whatever their stacking, as a window on Windows
 // that paints only part of its rectangle does.
@@ -53,6 +54,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -203,6 +205,16 @@ public:
     // the allocator kept would stay with the program as holes in its heap.
     static QImage NewImage(const QSize& size, QImage::Format format);
     static constexpr size_t kSystemImageBytes = 128 * 1024;
+    // An image let go after a paint stays as a spare for this long: a window that paints again
+    // and again (a tree that grows while a listing runs) draws into the same pixels each time
+    // instead of taking new ones from the system, and they go back once the paints stop.
+    static constexpr int kSpareImageMs = 250;
+    QImage m_spareImage;              // the image let go after the last paint (kSpareImageMs)
+    QTimer* m_spareRelease = nullptr; // lets m_spareImage go
+    // Keeps the image let go after a paint as the spare, for kSpareImageMs from now.
+    void keepSpareImage(QImage image);
+    // A new image of that size and format: the spare when it fits, else NewImage.
+    QImage newBackingImage(const QSize& size, QImage::Format format);
     // Makes the window see-through (or opaque again): its backing image starts transparent, the
     // update region is cleared to transparent before each WM_PAINT, and the toolkit draws what
     // lies beneath first. The whole window is invalidated.

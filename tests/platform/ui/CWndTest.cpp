@@ -27,6 +27,7 @@
 #include "ui/SystemMetrics.h"
 
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 namespace
@@ -146,6 +147,42 @@ TEST_F(CWndTest, DestroyWindowSendsDestroyToParentFirstAndNcDestroyToChildrenFir
     EXPECT_EQ(child1.m_hWnd, nullptr);
     EXPECT_FALSE(IsWindow(hChild)) << "handles are never handed out again";
     EXPECT_EQ(CWnd::FromHandle(hChild), nullptr);
+}
+
+TEST_F(CWndTest, LookedUpHandlesGoWithTheirWindowsOnEveryThread)
+{
+    // Each thread remembers the handles it found last; destroying any window ends that.
+    CWnd windows[6];
+    std::vector<HWND> handles;
+    for (CWnd& wnd : windows)
+    {
+        ASSERT_TRUE(wnd.CreateEx(0, nullptr, "w", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr));
+        handles.push_back(wnd.m_hWnd);
+    }
+    const auto seenFromAnotherThread = [&]
+    {
+        std::vector<bool> seen;
+        std::thread(
+            [&]
+            {
+                for (HWND h : handles)
+                    seen.push_back(::IsWindow(h) != FALSE);
+            })
+            .join();
+        return seen;
+    };
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < handles.size(); ++i)
+            EXPECT_EQ(CWnd::FromHandlePermanent(handles[i]), &windows[i]);
+    EXPECT_EQ(seenFromAnotherThread(), std::vector<bool>(handles.size(), true));
+
+    windows[4].DestroyWindow();
+    windows[1].DestroyWindow();
+    for (size_t i = 0; i < handles.size(); ++i)
+        EXPECT_EQ(::IsWindow(handles[i]) != FALSE, i != 1 && i != 4) << i;
+    EXPECT_EQ(CWnd::FromHandle(handles[4]), nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(handles[5]), &windows[5]);
+    EXPECT_EQ(seenFromAnotherThread(), (std::vector<bool>{true, false, true, true, false, true}));
 }
 
 TEST_F(CWndTest, PostNcDestroyMayDeleteTheObject)
