@@ -8,7 +8,7 @@
 #include "Adaptor/CSourceView.h"
 #include "Adaptor/CVarView.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AUtil.h"
+#include "DBUtilities/ASaveFailure.h"
 
 #include "core/CCmdUI.h"
 #include "core/StringTable.h"
@@ -59,7 +59,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kSaveFailed = 5022;     // "File %s could not be saved.\n%s"
 constexpr UINT kSaveBeforeLoad = 1408; // the handed-over file and a modified text
 constexpr UINT kQuestionCaption = 5004;
 constexpr char kFilter[] = "Basic Files (*.bas)|*.bas|All Files (*.*)|*.*||";
@@ -91,8 +90,6 @@ int CBasicEditWnd::OnCreate(LPCREATESTRUCT lpcs)
         !m_wndStatusBar.SetIndicators(kIndicators,
                                       static_cast<int>(sizeof(kIndicators) / sizeof(kIndicators[0]))))
         return -1;
-    // The caret pane is sized for its widest text.
-    m_wndStatusBar.SetPaneText(1, "Ln 000, Col 000");
     RecalcLayout();
     return 0;
 }
@@ -305,15 +302,7 @@ void CBasicEditWnd::LoadScriptFile(const CString& path)
 
 BOOL CBasicEditWnd::WriteBuffer(const CString& path)
 {
-    if (m_buffer.SaveToFile(path, -1, TRUE))
-        return TRUE;
-    AUtil util;
-    CString text;
-    text.Format(AfxLoadText(kSaveFailed), static_cast<LPCTSTR>(path),
-                static_cast<LPCTSTR>(util.GetSystemErrorText(::GetLastError())));
-    util.ShowError(text);
-    m_buffer.SetModified(TRUE);
-    return FALSE;
+    return ASaveFailure::WriteOrReport(m_buffer, path);
 }
 
 BOOL CBasicEditWnd::AskSavePath(CString& path)

@@ -2,6 +2,8 @@
 // Script workbench: the source pane's colouring, caret pane and line moves (see CSourceView.h).
 #include "Adaptor/CSourceView.h"
 
+#include "Adaptor/CBasicEditWnd.h"
+
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Parsers/ALineParser.h"
 
@@ -224,6 +226,12 @@ void CSourceView::ParseScriptLine(LPCTSTR pszChars, int nLength, ColorBlock* pBu
         }
     }
     endIdentifier(nLength);
+}
+
+CCrystalTextBuffer* CSourceView::LocateTextBuffer()
+{
+    auto* pFrame = dynamic_cast<CBasicEditWnd*>(GetParentFrame());
+    return pFrame ? &pFrame->GetTextBuffer() : GetTextBuffer();
 }
 
 DWORD CSourceView::ParseLine(DWORD /*dwCookie*/, int nLineIndex, ColorBlock* pBuf, int& nActualItems)

@@ -17,8 +17,8 @@ class CSourceView : public CCrystalEditView
 public:
     CSourceView() = default;
 
-    // The buffer the frame attached; the view has no document.
-    CCrystalTextBuffer* LocateTextBuffer() override { return GetTextBuffer(); }
+    // The buffer of the script editor frame; the view has no document.
+    CCrystalTextBuffer* LocateTextBuffer() override;
 
     // Caret, empty selection and anchor to the start of the line, scrolled into view; nothing
     // for a negative line or one at or beyond the line count.

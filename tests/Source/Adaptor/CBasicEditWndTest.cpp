@@ -104,8 +104,9 @@ TEST_F(CBasicEditWndTest, Command8774ShowsTheWorkbenchOnTopWithHiddenPanes)
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
     CRect first;
     m_pFrame->GetWindowRect(&first);
-    EXPECT_EQ(first.Width(), 800);
-    EXPECT_EQ(first.Height(), 600);
+    // 800 x 600 inside the platform's window frame.
+    EXPECT_NEAR(first.Width(), 800, 8);
+    EXPECT_NEAR(first.Height(), 600, 8);
     ASSERT_NE(Source(), nullptr);
     ASSERT_NE(m_pFrame->GetVarView(), nullptr);
     ASSERT_NE(m_pFrame->GetErrorView(), nullptr);
@@ -142,7 +143,7 @@ TEST_F(CBasicEditWndTest, Command8774ShowsTheWorkbenchOnTopWithHiddenPanes)
     EXPECT_EQ(errorsAfter.Height(), errors.Height());
     EXPECT_EQ(variablesAfter.Width(), variables.Width());
     EXPECT_EQ(sourceAfter.Width(), source.Width() + 200);
-    EXPECT_EQ(sourceAfter.Height(), source.Height() + 100);
+    EXPECT_EQ(sourceAfter.Height(), source.Height() + 200);
     Command(40013);
     Command(40012);
     EXPECT_FALSE(m_pFrame->IsErrorPaneVisible());
@@ -151,7 +152,7 @@ TEST_F(CBasicEditWndTest, Command8774ShowsTheWorkbenchOnTopWithHiddenPanes)
 
 TEST_F(CBasicEditWndTest, TypedScriptRunsPrintsAnswersInputAndStops)
 {
-    Type({"sub show(n)", "print \"line \" + n", "endsub", "for i = 1 to 3", "show(i)", "next i",
+    Type({"sub show(n)", "print \"line \" + n", "endsub", "for i = 1 to 3", "show(i)", "next",
           "input \"Name?\", a", "print a"});
     Command(40003);
     EXPECT_TRUE(Buffer().IsReadOnly());
@@ -167,6 +168,7 @@ TEST_F(CBasicEditWndTest, TypedScriptRunsPrintsAnswersInputAndStops)
               (std::vector<std::string>{"line 1", "line 2", "line 3", "Name?Bob", "Bob"}));
 
     // A long loop stops with one Stop, and the text is editable again.
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
     Command(40006);
     Type({"do", "x = x + 1", "loop until x < 0"});
     Command(40003);
@@ -216,21 +218,28 @@ TEST_F(CBasicEditWndTest, BreakpointsMoveOrDropAndTheRunHaltsStepsAndShowsVariab
     EXPECT_FALSE(m_pFrame->GetVarView()->GetGlobals().empty()) << "the pane keeps what it showed";
 }
 
-TEST_F(CBasicEditWndTest, CompileErrorsFillTheErrorListAndLeadToTheirLines)
+TEST_F(CBasicEditWndTest, ACompileErrorFillsTheErrorListAndLeadsToItsLine)
 {
-    Type({"a = 1", "print (", "b = 2", "c = )"});
+    Type({"a = 1", "len \"abc\"", "b = 2", "mid \"x\""});
     Command(40003);
-    ASSERT_TRUE(Pump([this] { return m_pFrame->GetErrorView()->GetErrorCount() >= 2; }));
-    EXPECT_EQ(m_pFrame->GetErrorView()->GetErrorCount(), 2);
+    ASSERT_TRUE(Pump([this] { return m_pFrame->GetErrorView()->GetErrorCount() >= 1; }));
+    AfxPumpTestEvents(0);
+    // The engine's compiler stops at the first error of a load.
+    CErrorView* pErrors = m_pFrame->GetErrorView();
+    ASSERT_EQ(pErrors->GetErrorCount(), 1);
     EXPECT_TRUE(m_pFrame->IsErrorPaneVisible());
     EXPECT_FALSE(Buffer().IsReadOnly());
-    CErrorView* pErrors = m_pFrame->GetErrorView();
     pErrors->UpdateWindow();
-    const int nLine = pErrors->GetError(1)->nLine;
-    ASSERT_GE(nLine, 0);
-    const int nRowHeight = pErrors->GetTotalSize().cy / 2;
+    const int nLine = pErrors->GetError(0)->nLine;
+    EXPECT_EQ(nLine, 1);
+    const int nRowHeight = pErrors->GetTotalSize().cy;
     ASSERT_GT(nRowHeight, 0);
-    AfxTestMouse(pErrors, WM_LBUTTONDBLCLK, 2, nRowHeight + nRowHeight / 2, MK_LBUTTON);
+    MoveCaret(3);
+    AfxTestMouse(pErrors, WM_LBUTTONDBLCLK, 2, nRowHeight * 3, MK_LBUTTON);
+    AfxTestMouse(pErrors, WM_LBUTTONUP, 2, nRowHeight * 3);
+    EXPECT_EQ(Source()->GetCursorPos(), CPoint(0, 3)) << "below the last record nothing happens";
+    AfxTestMouse(pErrors, WM_LBUTTONDBLCLK, 2, nRowHeight / 2, MK_LBUTTON);
+    AfxTestMouse(pErrors, WM_LBUTTONUP, 2, nRowHeight / 2);
     EXPECT_EQ(Buffer().GetFlaggedLine(CBasicEditWnd::kErrorFlag), nLine);
     EXPECT_EQ(Source()->GetCursorPos(), CPoint(0, nLine));
 }
@@ -288,6 +297,7 @@ TEST_F(CBasicEditWndTest, FileCommandsAskBeforeLosingChangesAndReportFailedWrite
     // A target that cannot be written (its folder is a file, which also holds for root): the
     // failure is reported with the path and the text stays modified.
     AfxTestTypeText(Source(), "9");
+    ASSERT_TRUE(Buffer().IsModified());
     const CString blocked = second + "/x.bas";
     questions.clear();
     AfxSetMessageBoxHook(

@@ -68,7 +68,7 @@ TEST(CSourceViewTest, ColoursKeywordsStringsAndComments)
         {"print \"a\\\"b\" + c", "KKKKKNSSSSSSNNNN"},
         {"print \"a\\\\\" + c", "KKKKKNSSSSSNNNN"},
         {"print \"open", "KKKKKNSSSSS"},
-        {"if a then", "KKNNNNKKKK"},
+        {"if a then", "KKNNNKKKK"},
         {"s = \"\xc3\xa4\" 'x", "NNNNSSSSNC"
                                 "C"},
     };
