@@ -154,6 +154,9 @@ public:
     void ClearFindResults() override { m_wndOutputBar.ClearFindResults(); }
     void ClearAdaptorOutput() override { m_wndOutputBar.ClearAdaptorOutput(); }
     void ClearFTPMessages() override { m_wndOutputBar.ClearFTPMessages(); }
+    // The FTP browser's file list does not list remote folders yet: nothing shows the folder.
+    void AddUploadedFile(const char*, ULONGLONG, const char*) override {}
+    void AddCreatedFolder(const char*, const char*) override {}
     void WriteAdaptorOutput(const CString& text) override;
     void WriteFindOutput(const CString& text) override;
 
@@ -172,6 +175,9 @@ public:
     // 1081: a workbook operation of the application's Excel object, handed over by another thread;
     // returns 1 once it ran.
     afx_msg LRESULT OnExcelOperation(WPARAM wParam, LPARAM lParam);
+    // The transfer manager's finish (1083, 1085) and status lines (1084): wParam the trace level,
+    // lParam the text (valid during the call), written to the FTP trace.
+    afx_msg LRESULT OnTransferLine(WPARAM wParam, LPARAM lParam);
     // Runs the script bound to the key with the captured modifier states (CMainFrameAdaptor.cpp).
     void RunAdaptorForKey(int nKey);
     // Arms the capture: the keystroke that chose the command is skipped, the next key runs its script.

@@ -5,6 +5,7 @@
 
 #include "CTarvikApp.h"
 #include "Ftp/CFtpSettings.h"
+#include "Ftp/CTraceView.h"
 #include "Ftp/CTransferManagerDlg.h"
 #include "Registry/APreferenceStore.h"
 
@@ -47,6 +48,13 @@ void CMainFrame::CreateTransferManager()
         m_pTransferManager->SetRemoveFailed(CFtpSettings::IsOn(settings.m_sFTP_RemoveFromQueue));
     }
     TRACE("Max transfers: %d\n", m_pTransferManager->GetTransferMax());
+}
+
+LRESULT CMainFrame::OnTransferLine(WPARAM wParam, LPARAM lParam)
+{
+    if (const char* pszLine = reinterpret_cast<const char*>(lParam))
+        CTraceView::PrintLine(int(wParam), pszLine);
+    return 0;
 }
 
 void CMainFrame::OnToggleTransferManager()

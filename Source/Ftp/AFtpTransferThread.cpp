@@ -95,7 +95,7 @@ void AFtpTransferThread::Delete()
     ::SetEvent(m_hEventDead);
 }
 
-void AFtpTransferThread::KillThread()
+BOOL AFtpTransferThread::KillThread()
 {
     ::SetEvent(m_hEventKill);
     for (;;)
@@ -105,10 +105,17 @@ void AFtpTransferThread::KillThread()
             break;
     }
     SetThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
-    ::WaitForSingleObject(m_hEventDead, INFINITE);
-    if (m_hThread)
-        ::WaitForSingleObject(m_hThread, INFINITE);
+    // The longest a call of the client waits (the session's 30 s without a time-out of its own).
+    const DWORD dwLimit = (m_dwTimeout != 0 ? m_dwTimeout : 30 * 1000) + 1000;
+    const DWORD dwStart = ::GetTickCount();
+    if (::WaitForSingleObject(m_hEventDead, dwLimit) != WAIT_OBJECT_0)
+        return FALSE;
+    const DWORD dwSpent = ::GetTickCount() - dwStart;
+    if (m_hThread &&
+        ::WaitForSingleObject(m_hThread, dwSpent < dwLimit ? dwLimit - dwSpent : 0) != WAIT_OBJECT_0)
+        return FALSE;
     delete this;
+    return TRUE;
 }
 
 void AFtpTransferThread::PostStatus(LPCTSTR lpszText)

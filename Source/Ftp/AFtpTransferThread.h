@@ -46,8 +46,11 @@ public:
     ~AFtpTransferThread() override;
 
     // Owner's thread: asks the thread to stop, lets a thread that never ran start (it then only
-    // reports its cancelled text), waits for it to end and deletes this object.
-    void KillThread();
+    // reports its cancelled text), waits for it to end and deletes this object; TRUE. The wait
+    // serves carried calls and lasts at most the connection time-out and a second more (a thread
+    // ends within a second of its kill event): a thread still running then is not deleted and
+    // FALSE is returned; the caller keeps the object and may call again.
+    BOOL KillThread();
     // The result text (valid once the finish message was posted).
     CString GetStatusText() const { return m_strStatus; }
 

@@ -53,6 +53,8 @@ enum : DWORD
     INTERNET_STATUS_HANDLE_CREATED = 60,
     INTERNET_STATUS_HANDLE_CLOSING = 70,
     INTERNET_STATUS_REQUEST_COMPLETE = 100,
+    INTERNET_STATUS_REDIRECT = 110,
+    INTERNET_STATUS_STATE_CHANGE = 200,
 };
 
 // Error codes of CInternetException and of GetLastError after a failed call.

@@ -1,10 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the transfer manager window: its empty transfer list, and closing, Enter and Escape
-// that never end the window (closing hides it and keeps it hidden for the next start).
+// Tests of the transfer manager window in the program: its empty transfer list; closing, Exit,
+// Enter and Escape that never end the window (closing hides it and keeps it hidden for the next
+// start); a stored position beyond the screen pulled back; the placement written when it goes;
+// and the finish and status lines that the main frame writes to the FTP trace.
 #include "Source/MainFrameTestSupport.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AOutputBar.h"
 #include "Ftp/CTransferManagerDlg.h"
 
 #include "ui/CHeaderCtrl.h"
@@ -41,5 +44,56 @@ TEST_F(CTransferManagerDlgTest, WindowOnlyHidesWhenClosed)
     ASSERT_TRUE(::IsWindow(hWnd));
     EXPECT_FALSE(pManager->IsWindowVisible());
     EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 0u);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CTransferManagerDlgTest, StoredPositionBeyondTheScreenIsPulledBackAndExitHides)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    const int nScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    app.WriteProfileInt("TransferManager", "WndLeft", nScreenWidth + 500);
+    app.WriteProfileInt("TransferManager", "WndTop", nScreenHeight + 400);
+    app.WriteProfileInt("TransferManager", "WndRight", nScreenWidth + 900);
+    app.WriteProfileInt("TransferManager", "WndBottom", nScreenHeight + 600);
+
+    auto* pManager = new CTransferManagerDlg(pFrame);
+    ASSERT_TRUE(pManager->Create(TRUE));
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    ASSERT_TRUE(pManager->GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.rcNormalPosition.left, nScreenWidth - GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(placement.rcNormalPosition.top, nScreenHeight - GetSystemMetrics(SM_CYICON));
+    EXPECT_TRUE(pManager->GetExStyle() & WS_EX_TOPMOST);
+
+    ASSERT_TRUE(app.WriteProfileInt("Settings", "ShowTransferManager", 1));
+    pManager->SendMessage(WM_COMMAND, CTransferManagerDlg::kIdExit);
+    EXPECT_FALSE(pManager->IsWindowVisible());
+    EXPECT_EQ(app.GetProfileInt("Settings", "ShowTransferManager", -1), 0u);
+
+    // The placement goes back to the profile when the window goes.
+    pManager->MoveWindow(40, 30, 300, 200);
+    pManager->DestroyWindow();
+    EXPECT_EQ(app.GetProfileInt("TransferManager", "WndLeft", -1), 40u);
+    EXPECT_EQ(app.GetProfileInt("TransferManager", "WndTop", -1), 30u);
+    pFrame->DestroyWindow();
+}
+
+TEST_F(CTransferManagerDlgTest, TransferLinesGoToTheFtpTrace)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    pFrame->ShowOutputBar(TRUE);
+    const char szFinish[] = "[12] Internet Exception Error 12014";
+    const char szStatus[] = "[12] \"readme.txt\" transfer status: Connecting";
+    pFrame->SendMessage(1085, 3, reinterpret_cast<LPARAM>(szFinish));
+    pFrame->SendMessage(1084, 0, reinterpret_cast<LPARAM>(szStatus));
+    AfxPumpTestEvents(0);
+    AOutputBar* pBar = pFrame->GetOutputBar();
+    EXPECT_EQ(pBar->GetActivePane(), static_cast<AOutputPaneEdit*>(&pBar->GetFTPPane()));
+    EXPECT_STREQ(pBar->GetPaneText(AOutputPaneEdit::kFTPPane), CString(szFinish) + "\n" + szStatus + "\n");
     pFrame->DestroyWindow();
 }
