@@ -189,6 +189,8 @@ public:
     // enabled while a script runs.
     afx_msg void OnStopAdaptor();
     afx_msg void OnUpdateStopAdaptor(CCmdUI* pCmdUI);
+    // 8774: shows the script workbench on top of the other windows.
+    afx_msg void OnAdaptorScript();
 
     // ---- Macro recorder (CMainFrameMacro.cpp) ----
     // Stores the recording flag and switches the status bar's record indicator on or off; while

@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 
 #include "CTarvikApp.h"
+#include "Adaptor/CBasicEditWnd.h"
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -77,6 +78,13 @@ void CMainFrame::OnStopAdaptor()
         return;
     // The engine's 1027 clears the running flag.
     BasicStop();
+}
+
+void CMainFrame::OnAdaptorScript()
+{
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    if (CBasicEditWnd* pEditor = pApp ? pApp->GetScriptEditWnd() : nullptr)
+        pEditor->ShowWorkbench();
 }
 
 void CMainFrame::OnUpdateStopAdaptor(CCmdUI* pCmdUI)

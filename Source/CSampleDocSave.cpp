@@ -11,6 +11,7 @@
 #include "CSampleView.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/ASaveFailure.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "ViewContainer.h"
@@ -36,7 +37,6 @@ CString fileNameOf(const CString& path)
 
 // The question and message ids of this file.
 constexpr UINT kAskToSave = 1943;
-constexpr UINT kSaveFailed = 5022;
 constexpr UINT kNowReadOnly = 491;
 constexpr UINT kAdaptorRunning = 1419;
 } // namespace
@@ -120,11 +120,7 @@ BOOL CSampleDoc::WriteBuffer(const CString& path)
 {
     if (m_xTextBuffer.SaveToFile(path, -1, TRUE))
         return TRUE;
-    AUtil util;
-    CString text;
-    text.Format(AfxLoadText(kSaveFailed), static_cast<LPCTSTR>(path),
-                static_cast<LPCTSTR>(util.GetSystemErrorText(::GetLastError())));
-    util.ShowError(text);
+    ASaveFailure::Report(path);
     return FALSE;
 }
 

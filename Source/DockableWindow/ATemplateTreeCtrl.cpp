@@ -384,8 +384,7 @@ void ATemplateTreeCtrl::OnEdit()
     CString name;
     GetItemScriptPath(hItem, path, name);
     pEditor->SetPendingScript(path);
-    if (pEditor->GetSafeHwnd())
-        pEditor->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    pEditor->ShowWorkbench();
 }
 
 void ATemplateTreeCtrl::OnWhatsThis()

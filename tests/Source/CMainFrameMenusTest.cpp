@@ -379,7 +379,7 @@ TEST_F(CMainFrameMenusTest, SettersEnableTheirCommandsThroughTheUpdateHandlers)
     m_pFrame->SetDropObjectEnabled(TRUE);
     EXPECT_EQ(Enabled(32844), FALSE);
     // Commands outside the flag model keep the framework's rule: no handler, no item.
-    EXPECT_EQ(Enabled(8774), FALSE);
+    EXPECT_EQ(Enabled(8810), FALSE);
     EXPECT_EQ(Enabled(8874), TRUE) << "syntax-file management is always enabled";
     EXPECT_EQ(Enabled(CMainFrame::kIdShowOutputBar), TRUE);
 }
