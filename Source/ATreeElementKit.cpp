@@ -6,6 +6,7 @@
 #include "ATreeElement.h"
 
 #include "AMainFrameServices.h"
+#include "Adaptor/Extension/AScriptCursors.h"
 #include "ATarvikAppServices.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
@@ -143,6 +144,8 @@ void ATreeElement::ReleaseOwnedConnection()
         return;
     if (AConnection* pConnection = GetConnection())
     {
+        // Scripts' cursors on it close with the next call of the script.
+        AScriptCursors::Instance().ForgetConnection(pConnection);
         pConnection->disconnect();
         delete pConnection;
     }

@@ -49,12 +49,18 @@ AGridFilterScriptStarter& Starter()
     return starter;
 }
 
+AGridFilterScriptStarter& BuiltInStarter()
+{
+    static AGridFilterScriptStarter starter;
+    return starter;
+}
+
 BOOL StartFilterScript(const CString& strScript)
 {
     if (Starter())
         return Starter()(strScript);
-    // The script engine runs adaptor scripts, but a script cannot hand a filter verdict back
-    // yet (its PrepareAutofilterReturn does nothing): no filter script is started.
+    if (BuiltInStarter())
+        return BuiltInStarter()(strScript);
     return FALSE;
 }
 
@@ -134,6 +140,11 @@ bool Holds(const CString& strValue, BOOL bNumeric, int nOperator, const CString&
     }
 }
 } // namespace
+
+void AfxSetBuiltInGridFilterScriptStarter(AGridFilterScriptStarter starter)
+{
+    BuiltInStarter() = std::move(starter);
+}
 
 AGridFilterScriptStarter AfxSetGridFilterScriptStarter(AGridFilterScriptStarter starter)
 {
@@ -221,7 +232,11 @@ BOOL CGridCtrl::MatchFilterConditions(const CString& strValue, BOOL bNumeric, in
     {
         auto* pApp = TarvikApp();
         if (pApp != nullptr)
+        {
             pApp->SetAutofilterCell(nRow, nCol);
+            // A script that ends without an answer keeps the row, whatever the row before got.
+            pApp->SetAutofilterResult(1);
+        }
         if (pApp == nullptr || !StartFilterScript(strScript))
         {
             TraceScriptNotRun(strScript, nRow, nCol);

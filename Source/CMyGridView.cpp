@@ -128,6 +128,15 @@ CMyGridView::CMyGridView()
 {
     m_pGrid = new ABrowseGridCtrl();
     m_pGrid->SetOwnerView(this);
+    GetViewTag().SetKind(3); // the result grid view of a browse window
+}
+
+void CMyGridView::SendEndKeyToGrid()
+{
+    if (m_pGrid->GetSafeHwnd())
+        m_pGrid->SendMessage(WM_KEYDOWN, VK_END, 0);
+    if (m_bMoreRows && !m_pBrowseThread)
+        OnGridScroll(0, 0, TRUE);
 }
 
 CGridCtrl* CMyGridView::GetGridCtrl() const

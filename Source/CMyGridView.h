@@ -95,6 +95,9 @@ public:
     // frame, when given, refuses to close meanwhile. TRUE while more rows may follow.
     BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax = kBlockRows);
     BOOL HasMoreRows() const { return m_bMoreRows; }
+    // The End key sent to the grid, which then reads every remaining row of the result; a grid
+    // with nothing to scroll is asked to read them all the same.
+    void SendEndKeyToGrid();
     BOOL IsEmptyResult() const { return m_bEmptyResult; }
     BOOL HasNoResultPane() const { return m_bNoResultPane; }
     int GetColumnCount() const { return m_nColumnCount; }

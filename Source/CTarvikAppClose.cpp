@@ -14,7 +14,9 @@
 #include "ui/CView.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -54,6 +56,7 @@ BOOL CTarvikApp::SaveAllModified()
         }
     } savingAll(m_pDocManager);
     AUtil util;
+    std::vector<CDocument*> asked;
     for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos;)
     {
         auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
@@ -65,6 +68,10 @@ BOOL CTarvikApp::SaveAllModified()
         CDocument* pDocument = pView ? pView->GetDocument() : nullptr;
         if (pDocument == nullptr)
             return bResult;
+        // The editor and the result grid of a browse window share their document: asked once.
+        if (std::find(asked.begin(), asked.end(), pDocument) != asked.end())
+            continue;
+        asked.push_back(pDocument);
         bResult = pDocument->SaveModified();
         if (!bResult)
             return FALSE;

@@ -7,10 +7,17 @@
 
 #include "Adaptor/CAdaptorWindowProvider.h"
 #include "Adaptor/CBasicEditWnd.h"
+#include "Adaptor/Extension/AScriptCursors.h"
 #include "Adaptor/Extension/AdaptorEngine.h"
 #include "Adaptor/Extension/cview_object.h"
+#include "CMainFrame.h"
+#include "DBUtilities/AUtilBase.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
+#include "DockableWindow/AWorkBarDlg.h"
+#include "GridFilterScript.h"
 
 #include "basic/BasicApi.h"
+#include "basic/c_engine.h"
 
 #include "core/Diagnostics.h"
 #include "ui/WinGdi.h"
@@ -67,6 +74,29 @@ const ScriptFunction kScriptFunctions[] = {
     {"GetVarByPositionCursor", 1, &AdaptorEngine::GetVarByPositionCursor},
     {"GetFieldCountCursor", 2, &AdaptorEngine::GetFieldCountCursor},
 };
+// The end of every run, on the interpreter thread: the run's cursors and sessions close.
+void EndScriptRun()
+{
+    AScriptCursors::Instance().EndRun();
+}
+
+// The grid's filter scripts run as the template tree runs scripts, without its running note.
+BOOL StartGridFilterScript(const CString& strScript)
+{
+    auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
+    CMainFrame* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATemplateTreeCtrl* pTree = pWorkBar ? pWorkBar->GetTemplatePage()->GetTemplateTree() : nullptr;
+    if (!pTree)
+        return FALSE;
+    // The script of the row before has answered and runs on to its end: it must have ended, and
+    // its end message been handled, before the next run sets the running flag again.
+    c_engine* pEngine = BasicGetEngine();
+    while (pEngine && pEngine->HasLiveThread())
+        pEngine->WaitForThread(50); // the wait serves the calls the script carries here
+    AUtilBase().PumpMessages();
+    return pTree->RunTemplate(strScript, FALSE);
+}
 } // namespace
 
 void CTarvikApp::CreateScriptEditWnd()
@@ -87,6 +117,8 @@ void CTarvikApp::RegisterScriptExtensions()
     BasicSetPostProc([](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) -> BOOL
                      { return ::PostMessage(hWnd, message, wParam, lParam); });
     BasicSetHostWindow(m_pScriptEditWnd ? m_pScriptEditWnd->GetSafeHwnd() : nullptr);
+    BasicSetRunEndProc(&EndScriptRun);
+    AfxSetBuiltInGridFilterScriptStarter(&StartGridFilterScript);
     // The font lives as long as the application object, beyond the engine.
     if (!m_terminalFont.GetSafeHandle())
         m_terminalFont.CreateFont(-12, 0, 0, 0, FW_MEDIUM, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -117,9 +149,11 @@ void CTarvikApp::EndScripting()
         m_pScriptEditWnd = nullptr;
         pFrame->DestroyWindow();
     }
+    AfxSetBuiltInGridFilterScriptStarter({});
     if (m_bScriptEngineCreated)
     {
         BasicDestroyEngine();
+        AScriptCursors::Instance().EndRun();
         m_bScriptEngineCreated = FALSE;
         BasicSetWindowProvider(nullptr);
     }

@@ -3,6 +3,7 @@
 #include "AWorkBarDlg.h"
 
 #include "AElementEntry.h"
+#include "Adaptor/Extension/AScriptCursors.h"
 #include "AMenu/AMenu.h"
 #include "ATreeElement.h"
 #include "ATarvikAppServices.h"
@@ -398,6 +399,9 @@ void AWorkBarDlg::UnregisterElement(ATreeElement* pElement)
     // GetActiveElement follows the tree's selection.
     if (m_pActiveElement == pElement && pElement != &m_projectElement)
         m_pActiveElement = &m_projectElement;
+    // A connection no registered node works on any more is gone for scripts as well.
+    if (AConnection* pConnection = pElement->GetConnection(); pConnection && !FindElementByConnection(pConnection))
+        AScriptCursors::Instance().ForgetConnection(pConnection);
     pElement->Disconnect();
     if (pElement != pHeadElement && pElement != &m_projectElement)
         pElement->DeleteElement();

@@ -246,9 +246,13 @@ void AExcel::RunOpen()
             bOk = TRUE;
         }
         else
+        {
             TRACE("AExcel: '%s' cannot be opened: an existing workbook cannot be changed, only a workbook "
                   "made by create workbook can be written\n",
                   file.GetString());
+            WriteScriptOutput("There is no Excel here: an existing workbook cannot be opened; scripts can "
+                              "create new workbooks only.");
+        }
     }
     SetResult(bOk);
 }

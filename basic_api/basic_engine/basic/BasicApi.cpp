@@ -73,6 +73,17 @@ int BasicIsStopped()
     return g_pEngine ? g_pEngine->IsHalted() : 0;
 }
 
+int BasicIsStopRequested()
+{
+    c_engine* pEngine = g_pEngine;
+    return pEngine && pEngine->IsStopRequested() ? 1 : 0;
+}
+
+void BasicSetRunEndProc(BasicRunEndProc pProc)
+{
+    c_engine::SetRunEndProc(pProc);
+}
+
 HWND BasicGetTerminalWindow()
 {
     return g_pEngine ? g_pEngine->GetTerminal().GetWindow() : nullptr;

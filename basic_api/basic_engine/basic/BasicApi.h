@@ -59,6 +59,14 @@ int BasicRun(int nMode, int nArgument);
 int BasicIsRunning();
 // 1 while the running program waits at a statement for the host, else 0.
 int BasicIsStopped();
+// 1 once the host asked the run under way to stop (BasicStop), until the next run starts; else 0.
+// Any thread: host functions read it to leave a long wait early.
+int BasicIsStopRequested();
+// Called on the interpreter thread when a run has ended (finished or stopped), before the program
+// is cleared and 1027 posted: the host closes what its functions opened for the run. Set once at
+// start-up; null (the start value) calls nothing. Works with or without an engine.
+typedef void (*BasicRunEndProc)();
+void BasicSetRunEndProc(BasicRunEndProc pProc);
 // The terminal's window; null without engine or while it has none (no window provider).
 HWND BasicGetTerminalWindow();
 

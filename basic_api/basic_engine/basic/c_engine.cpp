@@ -71,6 +71,7 @@ const BuiltinFunction kBuiltinFunctions[c_engine::kBuiltinFunctionCount] = {
 
 std::atomic<BasicPostProc> c_engine::s_pPost{nullptr};
 std::atomic<BasicWindowProvider*> c_engine::s_pProvider{nullptr};
+std::atomic<BasicRunEndProc> c_engine::s_pRunEnd{nullptr};
 
 c_engine::c_engine()
     : m_table(m_callStack, this), m_hIoEvent(CreateEvent(nullptr, TRUE, FALSE, nullptr)),
@@ -268,6 +269,8 @@ DWORD WINAPI c_engine::ThreadProc(LPVOID pParameter)
 {
     auto* pEngine = static_cast<c_engine*>(pParameter);
     pEngine->m_table.Run();
+    if (BasicRunEndProc pRunEnd = s_pRunEnd.load())
+        pRunEnd();
     pEngine->FinishRun();
     return 0;
 }

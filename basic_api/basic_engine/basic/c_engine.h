@@ -166,6 +166,8 @@ public:
     // which an engine made later takes at its construction.
     static void SetWindowProvider(BasicWindowProvider* pProvider) { s_pProvider.store(pProvider); }
     static BasicWindowProvider* GetWindowProvider() { return s_pProvider.load(); }
+    // The process-wide procedure the interpreter thread calls at the end of every run (null: none).
+    static void SetRunEndProc(BasicRunEndProc pProc) { s_pRunEnd.store(pProc); }
     // The terminal and the form take their windows from the provider (drop them for null). Not
     // while a script runs. User-interface thread.
     void AttachWindows(BasicWindowProvider* pProvider);
@@ -214,4 +216,5 @@ private:
 
     static std::atomic<BasicPostProc> s_pPost;
     static std::atomic<BasicWindowProvider*> s_pProvider;
+    static std::atomic<BasicRunEndProc> s_pRunEnd;
 };
