@@ -92,6 +92,7 @@ const Function kFunctions[] = {
 };
 
 const Function kViewMethods[] = {
+    {"Locate", 2},
     {"GetCursorRow", 0},
     {"GetCursorCol", 0},
     {"GetLineCount", 0},
@@ -177,6 +178,11 @@ TEST_F(CTarvikAppScriptTest, RegistrationAddsConstantsFunctionsAndViewInOrder)
         EXPECT_EQ(pView->GetFunctionArgCount(method.name), method.args);
     }
     EXPECT_EQ(pView->IsFunction("NoSuchMethod"), 0);
+    for (const char* sub : {"Clear", "Redraw"})
+    {
+        EXPECT_EQ(pView->IsSub(sub), 1) << sub;
+        EXPECT_EQ(pView->GetSubArgCount(sub), 0) << sub;
+    }
 
     LOGFONT lf = {};
     ASSERT_NE(BasicGetTerminalFont(), nullptr);
