@@ -22,6 +22,14 @@ bool HasScriptCursor(int nKind)
     return nKind >= DBKIND_ORACLE && nKind <= DBKIND_DB2;
 }
 
+// User-interface thread: TRUE when a node of the work bar works on the connection.
+BOOL IsInWorkBar(AConnection* pTreeConnection)
+{
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    return pWorkBar && pWorkBar->FindElementByConnection(pTreeConnection) != nullptr;
+}
+
 void CloseCursor(ACursor* pCursor)
 {
     pCursor->close();
@@ -53,13 +61,7 @@ int32_t AScriptCursors::HandleOfConnection(AConnection* pTreeConnection)
 BOOL AScriptCursors::IsOpenInWorkBar(AConnection* pTreeConnection)
 {
     BOOL bOpen = FALSE;
-    AfxRunOnUiThread(
-        [&]
-        {
-            AMainFrameServices* pFrame = TarvikMainFrame();
-            AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-            bOpen = pWorkBar && pWorkBar->FindElementByConnection(pTreeConnection) != nullptr;
-        });
+    AfxRunOnUiThread([&] { bOpen = IsInWorkBar(pTreeConnection); });
     return bOpen;
 }
 
@@ -83,9 +85,7 @@ int32_t AScriptCursors::Open(int nKind, int32_t nConnection, const CString& stat
     AfxRunOnUiThread(
         [&]
         {
-            AMainFrameServices* pFrame = TarvikMainFrame();
-            AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-            bLive = pWorkBar && pWorkBar->FindElementByConnection(pTree) != nullptr;
+            bLive = IsInWorkBar(pTree);
             if (bLive && pTree->GetKind() == nKind && !pClone)
                 pClone = CMyGridView::CloneConnection(pTree, nKind);
         });

@@ -62,6 +62,18 @@ int RegistryIndexOf(CView* pView)
     return -1;
 }
 
+// Sends command 1174, so the main frame remembers its active view, and returns that view; null
+// without main frame or active view. User-interface thread.
+CView* RememberOnUiThread()
+{
+    CWnd* pMain = MainFrame();
+    if (!pMain)
+        return nullptr;
+    pMain->SendMessage(WM_COMMAND, AdaptorEngine::kIdRememberActiveView, 0);
+    AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(pMain);
+    return pFrame ? pFrame->GetScriptView() : nullptr;
+}
+
 AExcel* Excel()
 {
     ATarvikAppServices* pApp = TarvikApp();
@@ -109,16 +121,7 @@ BOOL AdaptorEngine::RunOnUiThread(const std::function<void()>& fn)
 CView* AdaptorEngine::RememberActiveView()
 {
     CView* pView = nullptr;
-    RunOnUiThread(
-        [&]
-        {
-            CWnd* pMain = MainFrame();
-            if (!pMain)
-                return;
-            pMain->SendMessage(WM_COMMAND, kIdRememberActiveView, 0);
-            AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(pMain);
-            pView = pFrame ? pFrame->GetScriptView() : nullptr;
-        });
+    RunOnUiThread([&] { pView = RememberOnUiThread(); });
     return pView;
 }
 
@@ -143,12 +146,7 @@ int32_t AdaptorEngine::GetActualViewIndex(int32_t, BasicVariant*, BasicVariant* 
     RunOnUiThread(
         [&]
         {
-            CWnd* pMain = MainFrame();
-            if (!pMain)
-                return;
-            pMain->SendMessage(WM_COMMAND, kIdRememberActiveView, 0);
-            AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(pMain);
-            const int nIndex = RegistryIndexOf(pFrame ? pFrame->GetScriptView() : nullptr);
+            const int nIndex = RegistryIndexOf(RememberOnUiThread());
             if (nIndex > 0)
                 pResult->SetInteger(nIndex);
         });
@@ -166,9 +164,7 @@ int32_t AdaptorEngine::CreateView(int32_t, BasicVariant* pArgs, BasicVariant* pR
             if (!pMain)
                 return;
             pMain->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
-            pMain->SendMessage(WM_COMMAND, kIdRememberActiveView, 0);
-            AMainFrameServices* pFrame = dynamic_cast<AMainFrameServices*>(pMain);
-            CView* pView = pFrame ? pFrame->GetScriptView() : nullptr;
+            CView* pView = RememberOnUiThread();
             if (!pView)
                 return;
             if (auto* pEditor = dynamic_cast<CSampleView*>(pView))
