@@ -400,7 +400,8 @@ void AWorkBarDlg::UnregisterElement(ATreeElement* pElement)
     if (m_pActiveElement == pElement && pElement != &m_projectElement)
         m_pActiveElement = &m_projectElement;
     // A connection no registered node works on any more is gone for scripts as well.
-    if (AConnection* pConnection = pElement->GetConnection(); pConnection && !FindElementByConnection(pConnection))
+    if (AConnection* pConnection = pElement->GetConnection();
+        pConnection && !FindElementByConnection(pConnection))
         AScriptCursors::Instance().ForgetConnection(pConnection);
     pElement->Disconnect();
     if (pElement != pHeadElement && pElement != &m_projectElement)

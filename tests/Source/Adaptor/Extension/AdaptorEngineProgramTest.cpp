@@ -124,8 +124,10 @@ TEST_F(AdaptorEngineProgramTest, OutputWritesALineWhenTheBarIsShownAndAnswersOne
 TEST_F(AdaptorEngineProgramTest, ExecHandsTheWordsToTheProgramAsTheyStand)
 {
     const std::string record = m_folder + "/args.txt";
-    const std::string program = Program("record", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$1\"\n");
-    BasicVariant result = Call(&AdaptorEngine::Exec, {Text(program + " " + record + " a;b $(x) \"two words\"")});
+    const std::string program =
+        Program("record", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$1\"\n");
+    BasicVariant result =
+        Call(&AdaptorEngine::Exec, {Text(program + " " + record + " a;b $(x) \"two words\"")});
     EXPECT_EQ(result.GetInteger(), 0) << "the result stays 0";
     EXPECT_EQ(tarvik::test::ReadFile(record), record + "\na;b\n$(x)\ntwo words\n");
 }
@@ -133,7 +135,8 @@ TEST_F(AdaptorEngineProgramTest, ExecHandsTheWordsToTheProgramAsTheyStand)
 TEST_F(AdaptorEngineProgramTest, AStopEndsTheChildTheScriptWaitsFor)
 {
     const std::string pidFile = m_folder + "/child.pid";
-    const std::string program = Program("long", "echo $$ > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"; exec sleep 300\n");
+    const std::string program =
+        Program("long", "echo $$ > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"; exec sleep 300\n");
     RunScript("Exec(\"" + program + " " + pidFile + "\")\r\n");
     // The child has started once its file is there.
     while (::access(pidFile.c_str(), F_OK) != 0)
@@ -163,7 +166,8 @@ TEST_F(AdaptorEngineProgramTest, SheetFunctionsWriteAWorkbookTheScriptCreated)
     EXPECT_EQ(Call(&AdaptorEngine::SaveSheet).GetInteger(), 1);
     EXPECT_EQ(Call(&AdaptorEngine::CloseSheet).GetInteger(), 1);
     const std::string listing = m_folder + "/strings.xml";
-    ASSERT_EQ(std::system(("unzip -p '" + book + "' xl/worksheets/sheet1.xml > '" + listing + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("unzip -p '" + book + "' xl/worksheets/sheet1.xml > '" + listing + "'").c_str()),
+              0);
     const std::string strings = tarvik::test::ReadFile(listing);
     EXPECT_NE(strings.find("hello"), std::string::npos) << strings;
     EXPECT_NE(strings.find("world"), std::string::npos) << strings;

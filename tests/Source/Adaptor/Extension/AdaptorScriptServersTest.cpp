@@ -92,9 +92,13 @@ protected:
     }
     std::string Open(int nKind, const std::string& connection, const char* pszSql)
     {
-        return Typed(Call(&AdaptorEngine::OpenCursor, {Number(nKind), Text(connection.c_str()), Text(pszSql)}));
+        return Typed(
+            Call(&AdaptorEngine::OpenCursor, {Number(nKind), Text(connection.c_str()), Text(pszSql)}));
     }
-    static std::string Fetch(int32_t nCursor) { return Typed(Call(&AdaptorEngine::FetchCursor, {Number(nCursor)})); }
+    static std::string Fetch(int32_t nCursor)
+    {
+        return Typed(Call(&AdaptorEngine::FetchCursor, {Number(nCursor)}));
+    }
     static std::string At(int32_t nPosition)
     {
         return Typed(Call(&AdaptorEngine::GetVarByPositionCursor, {Number(nPosition)}));
@@ -132,7 +136,10 @@ protected:
         pBuffer->InsertText(pEditor, 0, 0, pszText, nEndLine, nEndChar);
         return pEditor;
     }
-    cview_object* ViewObject() { return static_cast<cview_object*>(BasicGetObjectTable()->FindChild("View")); }
+    cview_object* ViewObject()
+    {
+        return static_cast<cview_object*>(BasicGetObjectTable()->FindChild("View"));
+    }
     std::string Member(int nIndex, const char* pszName, std::vector<BasicVariant> args = {})
     {
         cview_object* pObject = ViewObject();
@@ -164,7 +171,8 @@ TEST_F(AdaptorScriptServersTest, PostgreSQLCursorReadsRowsAndColumnsAndRefusesWi
     const std::string connection = Str(Call(&AdaptorEngine::GetConnectionFromTree));
     ASSERT_NE(connection, "0");
     const int32_t nConnection = std::atoi(connection.c_str());
-    const std::string cursor = Open(DBKIND_POSTGRESQL, connection, "SELECT id, name FROM item WHERE id <= 3 ORDER BY id");
+    const std::string cursor =
+        Open(DBKIND_POSTGRESQL, connection, "SELECT id, name FROM item WHERE id <= 3 ORDER BY id");
     ASSERT_EQ(cursor.substr(0, 2), "i:");
     const int32_t nCursor = std::atoi(cursor.c_str() + 2);
     ASSERT_GT(nCursor, 0);
@@ -198,7 +206,8 @@ TEST_F(AdaptorScriptServersTest, TwoCursorsShareTheBuffersAndAWideResultBindsThe
 {
     AddNode(&m_source);
     const std::string connection = Str(Call(&AdaptorEngine::GetConnectionFromTree));
-    const int32_t nFirst = std::atoi(Open(DBKIND_POSTGRESQL, connection, "SELECT 'a1', 'b1', 'c1'").c_str() + 2);
+    const int32_t nFirst =
+        std::atoi(Open(DBKIND_POSTGRESQL, connection, "SELECT 'a1', 'b1', 'c1'").c_str() + 2);
     ASSERT_EQ(Fetch(nFirst), "s:0");
     const int32_t nSecond = std::atoi(Open(DBKIND_POSTGRESQL, connection, "SELECT 'x2'").c_str() + 2);
     ASSERT_EQ(Fetch(nSecond), "s:0");
@@ -255,8 +264,8 @@ TEST_F(AdaptorScriptServersTest, MariaDBCursorReadsRowsAndColumns)
     AddNode(&mysql, "maria");
     const std::string connection = Str(Call(&AdaptorEngine::GetConnectionFromTree));
     EXPECT_EQ(Open(DBKIND_POSTGRESQL, connection, "SELECT 1"), "i:0") << "the connection's kind only";
-    const int32_t nCursor =
-        std::atoi(Open(DBKIND_MYSQL, connection, "SELECT 1 AS a, 'x' AS b UNION ALL SELECT 2, 'y'").c_str() + 2);
+    const int32_t nCursor = std::atoi(
+        Open(DBKIND_MYSQL, connection, "SELECT 1 AS a, 'x' AS b UNION ALL SELECT 2, 'y'").c_str() + 2);
     ASSERT_GT(nCursor, 0);
     EXPECT_EQ(Fields(std::atoi(connection.c_str()), nCursor), "s:2");
     std::vector<std::string> rows;
@@ -313,13 +322,14 @@ TEST_F(AdaptorScriptServersTest, ViewReadsAndEditsTheEditorText)
 
     EXPECT_EQ(Member(nIndex, "InsertLine", {Number(0), Text("zero")}), "i:1");
     EXPECT_EQ(Member(nIndex, "InsertLine", {Number(99), Text("before last")}), "i:1");
-    EXPECT_EQ(Member(nIndex, "InsertString", {Number(1), Number(1), Text("X")}), "i:0") << "it acts all the same";
+    EXPECT_EQ(Member(nIndex, "InsertString", {Number(1), Number(1), Text("X")}), "i:0")
+        << "it acts all the same";
     EXPECT_EQ(Member(nIndex, "ReplaceLine", {Number(3), Text("two")}), "i:1") << "an empty line";
     EXPECT_EQ(Member(nIndex, "AppendLine", {Text("appended")}), "i:1");
     CString all;
-    pEditor->GetTextRange(CPoint(0, 0), CPoint(pEditor->GetLineLength(pEditor->GetLineCount() - 1),
-                                               pEditor->GetLineCount() - 1),
-                          all);
+    pEditor->GetTextRange(
+        CPoint(0, 0),
+        CPoint(pEditor->GetLineLength(pEditor->GetLineCount() - 1), pEditor->GetLineCount() - 1), all);
     EXPECT_EQ(std::string(all.GetString()), "Xzero\r\nfirst\r\ntwo\r\nbefore last\r\nappended\r\nthird");
     EXPECT_EQ(Member(nIndex, "DeleteLine", {Number(6)}), "i:1") << "a non-empty last line is emptied";
     EXPECT_EQ(Member(nIndex, "ReadLine", {Number(6)}), "s: ");
