@@ -10,6 +10,7 @@
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/APostgreSQLConnection.h"
 
@@ -43,14 +44,18 @@ class BenchNode : public ATreeElement
 {
 };
 
-// Runs the loaded script to its end; the wait serves the calls it carries to this thread.
+CMainFrame* g_pMain = nullptr;
+
+// Runs the script to its end (the wait serves the calls it carries to this thread); true when it
+// read every row, which it says in the Adaptor Output pane.
 bool RunScript()
 {
+    g_pMain->ClearAdaptorOutput();
     if (!BasicLoadSource(g_script.c_str()) || !BasicRun(1, -1))
         return false;
     while (BasicGetEngine()->HasLiveThread())
         BasicGetEngine()->WaitForThread(20);
-    return true;
+    return g_pMain->GetOutputBar()->GetPaneText(AOutputPaneEdit::kAdaptorPane).Find("all rows") >= 0;
 }
 
 void Script_Cursor(benchmark::State& state)
@@ -58,7 +63,7 @@ void Script_Cursor(benchmark::State& state)
     for (auto _ : state)
     {
         if (!RunScript())
-            state.SkipWithError("the script did not run");
+            state.SkipWithError("the script did not read every row");
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -93,8 +98,8 @@ std::string MakeScript()
                          "  rows = rows + 1\r\n"
                          "wend\r\n"
                          "r = CloseCursor(h)\r\n"
-                         "if rows <> " +
-                         std::to_string(kRows) + " then Output(\"wrong row count \" + rows)\r\n";
+                         "if rows = " +
+                         std::to_string(kRows) + " then Output(\"all rows\")\r\n";
     return script;
 }
 } // namespace
@@ -133,6 +138,8 @@ int main(int argc, char** argv)
         workBar.AddElement(pNode, pNode->GetTreeItem());
         workBar.GetWorkTree()->SelectItem(pNode->GetTreeItem());
         g_script = MakeScript();
+        g_pMain = app.GetMainFrame();
+        g_pMain->ShowOutputBar(TRUE);
 
         // The runs alternate, so a drift in the machine's load hits both alike.
         InitializeInterleaved(argc, argv);
