@@ -5,12 +5,16 @@
 // is seen again.
 #include "ui/window/WindowWidget_p.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+
 #include "WindowTestSupport.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"
 #include "ui/CPaintDC.h"
 #include "ui/CStatic.h"
+#include "ui/SystemMetrics.h"
 
 #include <cstdint>
 #include <fstream>
@@ -180,6 +184,28 @@ TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnI
     EXPECT_EQ(countIn(image, kRed, CRect(0, 0, 700, 500)), 700 * 500 - 50 * 50);
     EXPECT_EQ(wnd.paints, paints) << "nothing was asked of the window again";
     EXPECT_TRUE(hasImage(wnd));
+}
+
+TEST_F(WindowImageTest, AskedForItsFrameAloneAWindowWhoseImageWentStillShowsItsWholePicture)
+{
+    // A large window whose image had gone was asked for its frame alone (scroll bars showing):
+    // it made a blank image, painted the frame into it and kept it, so its client area showed
+    // and rendered white.
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0), "Picture", WS_POPUP | WS_VISIBLE, 0, 0,
+                             700, 500, nullptr, nullptr));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    ASSERT_FALSE(hasImage(wnd));
+    tarvik::ui::WindowWidget* widget = widgetOf(wnd);
+    QPaintEvent frameOnly(QRegion(widget->rect()) - widget->ClientRectInWidget());
+    QCoreApplication::sendEvent(widget, &frameOnly);
+    CRect client;
+    wnd.GetClientRect(&client);
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, client), client.Width() * client.Height());
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image, FALSE));
+    EXPECT_EQ(image.At(0, 0), GetSysColor(COLOR_3DSHADOW)) << "the frame";
 }
 
 TEST_F(WindowImageTest, LargeWindowPaintsIntoTheSpareOfItsSizeAndLetsItGoWhenThePaintsStop)

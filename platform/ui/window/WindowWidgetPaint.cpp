@@ -343,11 +343,13 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     if (destroying)
         return;
     const QRegion asked = e->region();
+    QRegion unpainted; // widget coordinates: what an image made anew here does not hold
     if (backing.isNull() && m_imageDiscarded)
     {
         // The image went after the last paint: what the toolkit asks for is painted anew, as
         // Windows asks a window to paint what becomes visible.
         m_imageDiscarded = false;
+        unpainted = QRegion(rect()) - asked;
         const QRect client = ClientRectInWidget();
         const QRegion inClient = (asked & client).translated(-client.topLeft());
         if (!inClient.isEmpty())
@@ -360,6 +362,7 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     }
     // An image that was let go is made anew first, and with it what the window owes.
     Backing();
+    const bool bFramePainted = frameDirty;
     const HWND self = hwnd;
     m_inPaintEvent = true;
     m_shownInPaint = QRegion();
@@ -373,22 +376,42 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     Caret::PaintOverlay(this, p);
     p.end();
     // What the paint drew beyond the asked area is shown by one more paint, from the image.
-    QRegion rest = m_shownInPaint - asked;
+    const QRegion shown = m_shownInPaint - asked;
     m_shownInPaint = QRegion();
-    // What a handler invalidated while it painted is asked for again, as before.
-    if (!invalid.isEmpty() && redraw)
-        rest += invalid.boundingRect().translated(ClientOrigin());
-    if (frameDirty)
-        rest += rect();
-    // The toolkit never asks for what its clip or opaque children and siblings hide.
-    rest &= visibleRegion();
-    if (!rest.isEmpty())
-        update(rest);
-    else if (canDiscardImage())
+    const auto restOf = [this, &shown]
+    {
+        QRegion rest = shown;
+        // What a handler invalidated while it painted is asked for again, as before.
+        if (!invalid.isEmpty() && redraw)
+            rest += invalid.boundingRect().translated(ClientOrigin());
+        if (frameDirty)
+            rest += rect();
+        // The toolkit never asks for what its clip or opaque children and siblings hide.
+        return rest & visibleRegion();
+    };
+    QRegion rest = restOf();
+    if (rest.isEmpty() && canDiscardImage())
     {
         keepSpareImage(std::exchange(backing, QImage()));
         m_imageDiscarded = true;
+        return;
     }
+    if (!unpainted.isEmpty() && !backing.isNull())
+    {
+        // An image made anew holds only what this paint drew. Kept, it is painted whole before
+        // any more of it is shown or read (a render, the next paint): its other pixels are blank.
+        const QRect client = ClientRectInWidget();
+        const QRegion owed = (unpainted & client).translated(-client.topLeft());
+        if (!owed.isEmpty())
+        {
+            invalid += owed;
+            eraseNeeded = true;
+        }
+        frameDirty = frameDirty || !bFramePainted;
+        rest = restOf();
+    }
+    if (!rest.isEmpty())
+        update(rest);
 }
 
 bool WindowWidget::canDiscardImage() const

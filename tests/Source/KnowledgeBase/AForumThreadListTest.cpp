@@ -564,10 +564,11 @@ TEST_F(AForumThreadListTest, TheThreadWindowShowsThePostsWithTheirAuthorsAndRelo
     ASSERT_TRUE(AfxRenderWindow(pThread, image));
     EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 450);
     EXPECT_EQ(pThread->GetScrollSize(), CSize(620, 950));
+    EXPECT_GT(image.Count(RGB(127, 127, 159), 0, 0, image.cx, image.cy), 0) << "the header band shows";
+    EXPECT_GT(image.Count(RGB(223, 223, 223), 0, 0, image.cx, image.cy), 0) << "the first box shows";
     AFX_RENDERED_WINDOW window;
     ASSERT_TRUE(AfxRenderWindow(pThreadFrame, window));
-    EXPECT_GT(window.Count(RGB(127, 127, 159), 0, 0, window.cx, window.cy), 0) << "the header band shows";
-    EXPECT_GT(window.Count(RGB(223, 223, 223), 0, 0, window.cx, window.cy), 0) << "the first box shows";
+    EXPECT_GT(window.Count(RGB(127, 127, 159), 0, 0, window.cx, window.cy), 0) << "and in its frame";
 
     // While "Posted messages" is active the reply's headline and icon are disabled.
     pThread->OnActivateView(TRUE, pThread, nullptr);
