@@ -2,7 +2,8 @@
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 # Build tool: draws the button images of the script workbench's toolbar 101 (CBasicEditWnd) and
 # writes them as the toolbar's own bitmap resource Source/Resources/bitmaps/101.png. Standard
-# library only; shares the palette and pictures of draw-menu-icons.py and draw-toolbar-images.py.
+# library only; shares the palette and pictures of draw-menu-icons.py and draw-toolbar-images.py
+# and the strip writer of draw-childframe-images.py.
 # Run: scripts/draw-workbench-images.py [--preview DIR]
 """One 16 x 15 picture per button, in the order of the BUTTON lines of toolbar 101
 (Source/Resources/scripts/101.rc), separators left out, on light grey (192, 192, 192): the
@@ -23,6 +24,9 @@ _spec = importlib.util.spec_from_file_location('menu', os.path.join(HERE, 'draw-
 menu = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(menu)
 tb = menu.tb
+_spec = importlib.util.spec_from_file_location('childframe', os.path.join(HERE, 'draw-childframe-images.py'))
+childframe = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(childframe)
 
 WIDTH = menu.SIZE
 HEIGHT = menu.HEIGHT
@@ -148,20 +152,6 @@ def toolbar_buttons(root):
     return ids
 
 
-def strip_rows(grids, scale=1, gap=0):
-    rows = []
-    for y in range(HEIGHT):
-        row = []
-        for n, grid in enumerate(grids):
-            if n and gap:
-                row.extend((160, 160, 160) * gap)
-            for ch in grid[y]:
-                row.extend((BACKGROUND if ch == '.' else tb.PALETTE[ch]) * scale)
-        for _ in range(scale):
-            rows.append(row)
-    return rows
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--preview', metavar='DIR', help='also write an enlarged preview into DIR')
@@ -176,11 +166,12 @@ def main():
             raise ValueError('%s (%d) is not %d x %d' % (name, command, WIDTH, HEIGHT))
         grids.append(grid)
     path = os.path.join(root, 'Source', 'Resources', 'bitmaps', '101.png')
-    tb.write_png(path, strip_rows(grids))
+    tb.write_png(path, childframe.strip_rows(grids, WIDTH, HEIGHT, BACKGROUND))
     print('%s: %d images for toolbar 101' % (os.path.relpath(path, root), len(grids)))
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
-        tb.write_png(os.path.join(args.preview, '101.png'), strip_rows(grids, scale=6, gap=3))
+        tb.write_png(os.path.join(args.preview, '101.png'),
+                     childframe.strip_rows(grids, WIDTH, HEIGHT, BACKGROUND, scale=6, gap=3))
     return 0
 
 
