@@ -313,7 +313,12 @@ bool mappingStartsAt(const void* address)
 }
 } // namespace
 
-TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
+// With the user-interface thread's application, which lets kept pixels go later.
+class WindowImageMemoryTest : public UiTest
+{
+};
+
+TEST_F(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
 {
     using tarvik::ui::WindowWidget;
     const uchar* mapping = nullptr;
