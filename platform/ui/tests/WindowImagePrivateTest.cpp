@@ -339,7 +339,12 @@ bool mappingStartsAt(const void* address)
 }
 } // namespace
 
-TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
+// With the user-interface thread's application, which lets kept pixels go later.
+class WindowImageMemoryTest : public UiTest
+{
+};
+
+TEST_F(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
 {
     using tarvik::ui::WindowWidget;
     const uchar* mapping = nullptr;
@@ -355,7 +360,15 @@ TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
         large = QImage();
         EXPECT_TRUE(mappingStartsAt(mapping)) << "a copy still holds the pixels";
     }
-    EXPECT_FALSE(mappingStartsAt(mapping)) << "the last copy gave them back";
+    // The last copy went: the pixels stay a moment for the next image of that size.
+    EXPECT_TRUE(mappingStartsAt(mapping));
+    EXPECT_GE(WindowWidget::PooledImageBytes(), size_t(700 * 500 * 4));
+    {
+        const QImage next = WindowWidget::NewImage(QSize(700, 500), QImage::Format_RGB32);
+        EXPECT_EQ(next.constBits() - 64, mapping) << "the next image of that size takes them";
+    }
+    EXPECT_TRUE(AfxPumpTestEventsUntil([] { return WindowWidget::PooledImageBytes() == 0; }, 30000));
+    EXPECT_FALSE(mappingStartsAt(mapping)) << "once no image went for a while, the pixels go back";
 
     const QImage small = WindowWidget::NewImage(QSize(100, 100), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(small.format(), QImage::Format_ARGB32_Premultiplied);
