@@ -8,6 +8,7 @@
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "Dialogs/AAdaptorKeyMapPage.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
+#include "Registry/APreferenceStore.h"
 #include "Source/CStateCmdUI.h"
 
 #include "basic/BasicApi.h"

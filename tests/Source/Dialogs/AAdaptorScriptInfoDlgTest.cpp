@@ -7,6 +7,7 @@
 
 #include "Dialogs/Controls/CLabel.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
+#include "Registry/APreferenceStore.h"
 
 #include "ui/WinControls.h"
 
