@@ -144,7 +144,8 @@ TEST_F(CMainFrameAdaptorTest, StopAsksFirstAndEndsTheTemplateRunOnce)
 TEST_F(CMainFrameAdaptorTest, CompileErrorsOfATemplateGoToTheAdaptorPaneAndStartNoRun)
 {
     m_pFrame->ShowOutputBar(FALSE);
-    const CString path = Script("broken", "len \"abc\"\nprint 1\nlen \"def\"\n");
+    // One error in a sub and one in the main program: the engine reports both.
+    const CString path = Script("broken", "sub a(x)\nlen \"abc\"\nendsub\nlen \"def\"\n");
     EXPECT_FALSE(m_pTree->RunTemplate(path, TRUE));
     EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
     EXPECT_EQ(m_pTree->GetRunningNotice(), nullptr);
@@ -153,11 +154,11 @@ TEST_F(CMainFrameAdaptorTest, CompileErrorsOfATemplateGoToTheAdaptorPaneAndStart
         [&]
         {
             m_pFrame->GetOutputBar()->GetAdaptorPane().GetWindowText(shown);
-            return shown.Find("line :    2") >= 0;
+            return shown.Find("line :    3") >= 0;
         },
         60000));
-    EXPECT_NE(shown.Find("line :    0 error : '(' expected after sub name 'len'"), -1) << shown;
-    EXPECT_NE(shown.Find("line :    2 error : '(' expected after sub name 'len'"), -1) << shown;
+    EXPECT_NE(shown.Find("line :    1 error : '(' expected after sub name 'len'"), -1) << shown;
+    EXPECT_NE(shown.Find("line :    3 error : '(' expected after sub name 'len'"), -1) << shown;
     EXPECT_TRUE(m_pFrame->IsOutputBarVisible());
     EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
     EXPECT_EQ(BasicIsRunning(), 0);
@@ -224,7 +225,8 @@ TEST_F(CMainFrameAdaptorTest, APressedCombinationRunsTheFirstBindingWithItsKeyTe
     EXPECT_TRUE(Key(WM_KEYDOWN, VK_F7));
     EXPECT_FALSE(m_pFrame->IsAdaptorMode());
     EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
-    EXPECT_FALSE(Key(WM_KEYDOWN, VK_F5)) << "keys go their normal way again";
+    MSG msg{m_pFrame->GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {0, 0}};
+    EXPECT_FALSE(m_app.ProcessAdaptorKey(&msg)) << "keys go their normal way again";
 }
 
 // A script bound through the template tree's command, started by its key after 8795 from the
@@ -243,6 +245,7 @@ TEST_F(CMainFrameAdaptorTest, ABoundScriptRunsOnceFromItsKey)
             ASSERT_NE(pSheet, nullptr);
             auto* pPage = dynamic_cast<AAdaptorKeyMapPage*>(pSheet->GetPage(0));
             ASSERT_NE(pPage, nullptr);
+            pPage->GetKeyEdit().SetFocus();
             ASSERT_TRUE(AfxTestKeyPress(&pPage->GetKeyEdit(), "Ctrl+Shift+F5"));
             ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return pPage->GetKey() != 0; }, 60000));
             CString shown;
@@ -257,7 +260,7 @@ TEST_F(CMainFrameAdaptorTest, ABoundScriptRunsOnceFromItsKey)
 
     m_pFrame->SendMessage(WM_COMMAND, 8795);
     ASSERT_TRUE(m_pFrame->IsAdaptorMode());
-    ASSERT_TRUE(AfxTestKeyPress(m_pTree, "Ctrl+Shift+F5"));
+    ASSERT_TRUE(AfxTestKeyPress(m_pFrame, "Ctrl+Shift+F5"));
     ASSERT_TRUE(
         AfxPumpTestEventsUntil([&] { return m_pFrame->IsAdaptorScriptRunning() || g_nFinished > 0; }, 60000));
     Finish();
@@ -267,7 +270,7 @@ TEST_F(CMainFrameAdaptorTest, ABoundScriptRunsOnceFromItsKey)
     EXPECT_EQ(g_nFinished, 1);
 
     // Without a new 8795 the same combination runs nothing.
-    ASSERT_TRUE(AfxTestKeyPress(m_pTree, "Ctrl+Shift+F5"));
+    ASSERT_TRUE(AfxTestKeyPress(m_pFrame, "Ctrl+Shift+F5"));
     AfxPumpTestEvents(50);
     EXPECT_FALSE(m_pFrame->IsAdaptorScriptRunning());
     EXPECT_EQ(g_nFinished, 1);

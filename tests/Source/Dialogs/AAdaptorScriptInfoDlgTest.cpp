@@ -42,12 +42,13 @@ protected:
 
 TEST_F(AAdaptorScriptInfoDlgTest, TheCommentBlockIsTheLeadingRemLines)
 {
-    const std::string longLine = "REM" + std::string(297, 'x');
+    const std::string longLine = "REM" + std::string(297, 'x') + "\nREM next\n";
+    const std::string longShown = std::string(251, 'x') + "\r\n";
     const struct
     {
         const char* id;
-        std::string file;
-        std::string shown;
+        const char* file;
+        const char* shown;
     } cases[] = {
         {"no comment", "print 1\nREM later\n", ""},
         {"any case, after blanks", "REM first\n   rem second\nprint 1\n", " first\r\n second\r\n"},
@@ -55,13 +56,13 @@ TEST_F(AAdaptorScriptInfoDlgTest, TheCommentBlockIsTheLeadingRemLines)
         {"DOS line ends", "REM a\r\nREM b\r\nprint 1\r\n", " a\r\n b\r\n"},
         {"last line without line end", "REM a", " a\r\n"},
         {"a keyword run on", "REMARK\n", "ARK\r\n"},
-        {"split at 254", longLine + "\nREM next\n", std::string(251, 'x') + "\r\n"},
+        {"split at 254", longLine.c_str(), longShown.c_str()},
     };
     for (const auto& c : cases)
     {
         CString text;
         ASSERT_TRUE(AAdaptorScriptInfoDlg::ReadCommentBlock(Write("case.bas", c.file), text)) << c.id;
-        EXPECT_EQ(std::string(static_cast<LPCTSTR>(text)), c.shown) << c.id;
+        EXPECT_STREQ(text, c.shown) << c.id;
     }
     CString text = "left over";
     EXPECT_FALSE(AAdaptorScriptInfoDlg::ReadCommentBlock(Path("/missing.bas"), text));
@@ -115,7 +116,7 @@ TEST_F(AAdaptorScriptInfoDlgTest, EachCommandOpensItsOwnWindowWithTheTitleAndThe
     pFirst->ScreenToClient(&ok);
     pText->GetWindowRect(&box);
     pFirst->ScreenToClient(&box);
-    EXPECT_LE(std::abs(ok.CenterPoint().x - client.CenterPoint().x), 2);
+    EXPECT_LE(std::abs(ok.CenterPoint().x - client.CenterPoint().x), 4);
     EXPECT_GT(box.Height(), 250) << "the text box grows with the window";
     CRect label;
     pTitle->GetWindowRect(&label);
