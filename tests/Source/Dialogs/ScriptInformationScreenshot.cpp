@@ -7,6 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AAdaptorKeyManager.h"
+#include "Dialogs/AAdaptorScriptInfoDlg.h"
 #include "DockableWindow/ADockingBar.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
                 CRect bar;
                 pFrame->GetWorkBar()->GetWindowRect(&bar);
                 pDialog->SetWindowPos(nullptr, bar.right + 10, bar.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                // The caret at the start of the text rather than all of it selected.
+                pDialog->SendDlgItemMessage(AAdaptorScriptInfoDlg::kTextId, EM_SETSEL, 0, 0);
+                pDialog->GetDlgItem(IDOK)->SetFocus();
                 AfxPumpTestEvents(300);
                 if (SaveScreenshotWithPopups(pFrame->GetWorkBar(), {pDialog},
                                              folder + "/script-information.png"))
