@@ -5,6 +5,7 @@
 #include "Adaptor/Extension/AdaptorEngine.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
+#include "AStatusBar.h"
 #include "DockableWindow/AOutputBar.h"
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
@@ -196,4 +197,28 @@ TEST_F(AdaptorEngineProgramTest, AutofilterReturnLetsOnlyOnePassAndEndsTheRunnin
         EXPECT_EQ(m_app.GetAutofilterResult(), c.verdict) << c.answer;
         EXPECT_FALSE(m_pMain->IsAdaptorScriptRunning());
     }
+}
+
+TEST_F(AdaptorEngineProgramTest, ProgressFunctionsOfARunningScriptDriveTheStatusBar)
+{
+    AStatusBar* pBar = m_pMain->GetStatusBar();
+    ASSERT_NE(pBar, nullptr);
+    for (const char* steps : {"0", "-5"})
+    {
+        RunScript(std::string("PrepareStatusBar(") + steps + ")\r\n");
+        WaitForScript();
+        EXPECT_TRUE(pBar->IsProgressActive()) << steps;
+        EXPECT_EQ(pBar->GetProgressLower(), 1) << steps;
+        EXPECT_EQ(pBar->GetProgressUpper(), 1) << steps;
+        RunScript("CloseStatusBar()\r\n");
+        WaitForScript();
+        EXPECT_FALSE(pBar->IsProgressActive()) << steps;
+    }
+    RunScript("PrepareStatusBar(65535)\r\nRefreshStatusBar(70000)\r\n");
+    WaitForScript();
+    EXPECT_EQ(pBar->GetProgressUpper(), 65535);
+    EXPECT_EQ(pBar->GetProgressPos(), 4464) << "the low 16 bits of 70000";
+    RunScript("CloseStatusBar()\r\n");
+    WaitForScript();
+    EXPECT_FALSE(pBar->IsProgressActive());
 }
