@@ -14,6 +14,8 @@
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
+#include "Ftp/CFtpConnection.h"
+#include "Ftp/CFtpSession.h"
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
 #include "core/Diagnostics.h"
@@ -319,6 +321,11 @@ CMainFrame::~CMainFrame()
     ReleaseWorkBar();
     EndFullScreen();
     ReleaseTransferManager();
+    // A session left open (no FTP window to disconnect it) ends with the frame.
+    delete m_pFtpConnection;
+    m_pFtpConnection = nullptr;
+    delete m_pFtpSession;
+    m_pFtpSession = nullptr;
     delete m_pFullScreenBar;
     if (auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp()))
         pApp->ForgetMainFrame(this, m_pPreferenceStore);

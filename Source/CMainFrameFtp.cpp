@@ -23,8 +23,9 @@
 
 #include "core/Threads.h"
 #include "core/WinError.h"
-#include "ui/CCmdUI.h"
+#include "core/CCmdUI.h"
 #include "ui/CListCtrl.h"
+#include "ui/CDocument.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CWaitCursor.h"
 #include "ui/MessageBox.h"

@@ -35,8 +35,9 @@ void CFtpWandererChildFrame::QuickConnect(BOOL bShift)
 {
     if (!m_wndQuickConnect.GetSafeHwnd())
         return;
+    CHistoryCombo& combo = m_wndQuickConnect.GetHostCombo();
     CString host;
-    m_wndQuickConnect.GetDlgItemText(CQuickConnectBar::kIdHost, host);
+    combo.GetWindowText(host);
     host.Trim();
     if (host.IsEmpty())
         return;
@@ -44,7 +45,6 @@ void CFtpWandererChildFrame::QuickConnect(BOOL bShift)
     CString password;
     m_wndQuickConnect.GetDlgItemText(CQuickConnectBar::kIdUser, user);
     m_wndQuickConnect.GetDlgItemText(CQuickConnectBar::kIdPassword, password);
-    CHistoryCombo& combo = m_wndQuickConnect.GetHostCombo();
     if (bShift)
     {
         combo.ClearHistory();
