@@ -755,9 +755,9 @@ private:
     AStatusBar m_wndStatusBar;
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
-    AWorkBarDlg m_wndWorkBarDlg;      // fills m_wndWorkBar
-    ASoundPlayer m_soundPlayer;       // wave and MIDI files of Play (32947)
-    BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
+    AWorkBarDlg m_wndWorkBarDlg;            // fills m_wndWorkBar
+    ASoundPlayer m_soundPlayer;             // wave and MIDI files of Play (32947)
+    BOOL m_bForumNoticeShown = FALSE;       // the forum notice of 32979 went once this run
     CFtpListView* m_pFtpListView = nullptr; // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;
@@ -802,17 +802,17 @@ private:
     afx_msg void OnUpdateFtpViewStyle(CCmdUI* pCmdUI);
     afx_msg void OnFtpSort(UINT nID);
 
-    CFtpSite m_ftpSite;                        // the site of the session
-    CString m_strFtpServer;                    // host part of the site's address
-    BOOL m_bFtpSecure = FALSE;                 // the address began with "ftps://"
-    CFtpSession* m_pFtpSession = nullptr;      // owned; null when closed
+    CFtpSite m_ftpSite;                         // the site of the session
+    CString m_strFtpServer;                     // host part of the site's address
+    BOOL m_bFtpSecure = FALSE;                  // the address began with "ftps://"
+    CFtpSession* m_pFtpSession = nullptr;       // owned; null when closed
     CFtpConnection* m_pFtpConnection = nullptr; // owned; null when not connected
-    CString m_strFtpFolder;                    // the remote folder the list shows
-    HTREEITEM m_hFtpCurrentItem = nullptr;     // the tree item of that folder
-    BOOL m_bFtpPathWalk = FALSE;               // set while PopulateFtpTree walks a path
-    BOOL m_bFtpBusy = FALSE;                   // set while a listing is shown; Cancel clears it
-    BOOL m_bFtpCalling = FALSE;                // a call on the session runs on the worker
-    BOOL m_bFtpListPending = FALSE;            // a listing waits for the end of the path walk
+    CString m_strFtpFolder;                     // the remote folder the list shows
+    HTREEITEM m_hFtpCurrentItem = nullptr;      // the tree item of that folder
+    BOOL m_bFtpPathWalk = FALSE;                // set while PopulateFtpTree walks a path
+    BOOL m_bFtpBusy = FALSE;                    // set while a listing is shown; Cancel clears it
+    BOOL m_bFtpCalling = FALSE;                 // a call on the session runs on the worker
+    BOOL m_bFtpListPending = FALSE;             // a listing waits for the end of the path walk
 
     // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
     CTransferManagerDlg* m_pTransferManager = nullptr;

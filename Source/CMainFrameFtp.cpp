@@ -173,7 +173,8 @@ BOOL CMainFrame::OpenFtpSite()
     INTERNET_PORT nUrlPort = 0; // the site's port is used, never the URL's
     BOOL bParsed = AfxParseURL(m_ftpSite.m_strAddress, dwService, m_strFtpServer, strObject, nUrlPort);
     if (!bParsed)
-        bParsed = AfxParseURL("ftp://" + m_ftpSite.m_strAddress, dwService, m_strFtpServer, strObject, nUrlPort);
+        bParsed =
+            AfxParseURL("ftp://" + m_ftpSite.m_strAddress, dwService, m_strFtpServer, strObject, nUrlPort);
     auto invalidUrl = [this]
     {
         FtpTrace(3, "Please enter a valid FTP URL.");
@@ -192,7 +193,8 @@ BOOL CMainFrame::OpenFtpSite()
     BOOL bConnected = FALSE;
     {
         CWaitCursor wait;
-        if ((dwService != AFX_INET_SERVICE_FTP && dwService != AFX_INET_SERVICE_FTPS) || m_strFtpServer.IsEmpty())
+        if ((dwService != AFX_INET_SERVICE_FTP && dwService != AFX_INET_SERVICE_FTPS) ||
+            m_strFtpServer.IsEmpty())
         {
             invalidUrl();
             return FALSE;
@@ -226,8 +228,8 @@ BOOL CMainFrame::ConnectFtpAttempts()
     {
         --nRemaining;
         CString line;
-        line.Format("Connecting to: %s (Attempt %d of %d)", m_strFtpServer.GetString(), nAttempts - nRemaining,
-                    nAttempts);
+        line.Format("Connecting to: %s (Attempt %d of %d)", m_strFtpServer.GetString(),
+                    nAttempts - nRemaining, nAttempts);
         FtpTrace(0, line);
         m_pFtpSession->SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, DWORD(nTimeoutMs));
         m_pFtpSession->SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, DWORD(nTimeoutMs));
@@ -240,9 +242,9 @@ BOOL CMainFrame::ConnectFtpAttempts()
             {
                 try
                 {
-                    pConnection = m_pFtpSession->GetFtpConnection(address, m_ftpSite.m_strLogin, m_ftpSite.m_strPassword,
-                                                                  INTERNET_PORT(m_ftpSite.m_nPort),
-                                                                  m_ftpSite.m_bUsePASVMode);
+                    pConnection = m_pFtpSession->GetFtpConnection(
+                        address, m_ftpSite.m_strLogin, m_ftpSite.m_strPassword,
+                        INTERNET_PORT(m_ftpSite.m_nPort), m_ftpSite.m_bUsePASVMode);
                 }
                 catch (CInternetException* e)
                 {
@@ -279,8 +281,10 @@ BOOL CMainFrame::ConnectFtpAttempts()
         CString exception;
         if (!exception.LoadString(1670))
             exception = "An exception occurred when attempting to create an FTP connection.";
-        FtpTrace(3, "An exception occurred when attempting to create an FTP connection. Please check your internet "
-                    "configuration and make sure your environment is set up with WININET.DLL in the path.");
+        FtpTrace(
+            3,
+            "An exception occurred when attempting to create an FTP connection. Please check your internet "
+            "configuration and make sure your environment is set up with WININET.DLL in the path.");
         AfxMessageBox(exception, MB_OK | MB_ICONERROR);
         break;
     }
@@ -359,9 +363,10 @@ void CMainFrame::UploadFtpFile(const CString& strLocalPath, const CString& strRe
 {
     if (m_pTransferManager == nullptr || m_pFtpConnection == nullptr)
         return;
-    m_pTransferManager->QueueUpload(FtpConnectAddress(), m_ftpSite.m_strLogin, m_ftpSite.m_strPassword, strLocalPath,
-                                    strRemoteName, m_strFtpFolder, DWORD(m_nTransferType), m_ftpSite.m_nRetries,
-                                    m_ftpSite.m_nRetryDelay, m_ftpSite.m_nPort, m_ftpSite.m_bUsePASVMode, FALSE);
+    m_pTransferManager->QueueUpload(FtpConnectAddress(), m_ftpSite.m_strLogin, m_ftpSite.m_strPassword,
+                                    strLocalPath, strRemoteName, m_strFtpFolder, DWORD(m_nTransferType),
+                                    m_ftpSite.m_nRetries, m_ftpSite.m_nRetryDelay, m_ftpSite.m_nPort,
+                                    m_ftpSite.m_bUsePASVMode, FALSE);
 }
 
 void CMainFrame::OnFtpEndLabelEdit(NMHDR*, LRESULT* pResult)
@@ -474,7 +479,10 @@ void CMainFrame::OnFtpViewStyle(UINT nID)
 {
     if (m_pFtpListView == nullptr)
         return;
-    const DWORD dwStyle = nID == 59409 ? LVS_ICON : nID == 59408 ? LVS_SMALLICON : nID == 59410 ? LVS_LIST : LVS_REPORT;
+    const DWORD dwStyle = nID == 59409   ? LVS_ICON
+                          : nID == 59408 ? LVS_SMALLICON
+                          : nID == 59410 ? LVS_LIST
+                                         : LVS_REPORT;
     m_pFtpListView->GetListCtrl().ModifyStyle(LVS_TYPEMASK, dwStyle);
     CFtpSettings::SetViewStyle(int(nID));
 }
@@ -489,7 +497,10 @@ void CMainFrame::OnUpdateFtpViewStyle(CCmdUI* pCmdUI)
     }
     const DWORD dwStyle = m_pFtpListView->GetListCtrl().GetStyle() & LVS_TYPEMASK;
     const UINT nID = pCmdUI->m_nID;
-    const DWORD dwWanted = nID == 59409 ? LVS_ICON : nID == 59408 ? LVS_SMALLICON : nID == 59410 ? LVS_LIST : LVS_REPORT;
+    const DWORD dwWanted = nID == 59409   ? LVS_ICON
+                           : nID == 59408 ? LVS_SMALLICON
+                           : nID == 59410 ? LVS_LIST
+                                          : LVS_REPORT;
     pCmdUI->SetRadio(dwStyle == dwWanted);
 }
 

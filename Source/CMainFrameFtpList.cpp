@@ -87,7 +87,8 @@ void CMainFrame::PopulateFtpTree(const CString& strPath, BOOL bKeepTree)
         if (!element.IsEmpty())
         {
             HTREEITEM hFound = nullptr;
-            for (HTREEITEM hChild = pTree->GetChildItem(hCurrent); hChild; hChild = pTree->GetNextSiblingItem(hChild))
+            for (HTREEITEM hChild = pTree->GetChildItem(hCurrent); hChild;
+                 hChild = pTree->GetNextSiblingItem(hChild))
                 if (pTree->GetItemText(hChild).CompareNoCase(element) == 0)
                 {
                     hFound = hChild;
@@ -138,7 +139,8 @@ void CMainFrame::OnFtpTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     if (hParent == nullptr)
         path = "/";
     for (; hParent; hParent = pTree->GetParentItem(hParent))
-        path = pTree->GetParentItem(hParent) == nullptr ? "/" + path : pTree->GetItemText(hParent) + "/" + path;
+        path =
+            pTree->GetParentItem(hParent) == nullptr ? "/" + path : pTree->GetItemText(hParent) + "/" + path;
     if (!ListFtpFolder(path, hItem, FALSE))
     {
         m_hFtpCurrentItem = hPrevious;
@@ -208,8 +210,9 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
                 entry.directory = find.IsDirectory() != FALSE;
                 FILETIME ft = {};
                 if (find.GetLastWriteTime(&ft))
-                    entry.writeMs = LONGLONG(((ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000) -
-                                    11644473600000LL;
+                    entry.writeMs =
+                        LONGLONG(((ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000) -
+                        11644473600000LL;
                 entries.push_back(entry);
             }
             find.Close();
@@ -247,7 +250,8 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
     return TRUE;
 }
 
-BOOL CMainFrame::ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries, HTREEITEM hItem, BOOL bAddToTree)
+BOOL CMainFrame::ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries, HTREEITEM hItem,
+                                BOOL bAddToTree)
 {
     AFTPTreeCtrl* pTree = GetFtpTree();
     int nRow = 0;
@@ -263,7 +267,8 @@ BOOL CMainFrame::ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries,
                     if (static_cast<unsigned char>(shown[i]) < 0x20 || shown[i] == 0x7F)
                         shown.SetAt(i, '?');
                 CString line;
-                line.Format("The entry \"%s\" is left out: its name is no valid file name.", shown.GetString());
+                line.Format("The entry \"%s\" is left out: its name is no valid file name.",
+                            shown.GetString());
                 FtpTrace(3, line);
             }
             continue;

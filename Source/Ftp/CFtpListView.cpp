@@ -110,9 +110,10 @@ int CFtpListView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     list.InsertColumn(kColumnCreated, "Created", LVCFMT_LEFT, 100);
     // The desktop's own file icons, shared with every other list of the program.
     SHFILEINFO sfi = {};
-    const auto hSmall =
-        reinterpret_cast<HIMAGELIST>(SHGetFileInfo("/", 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
-    const auto hLarge = reinterpret_cast<HIMAGELIST>(SHGetFileInfo("/", 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX));
+    const auto hSmall = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfo("/", 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    const auto hLarge =
+        reinterpret_cast<HIMAGELIST>(SHGetFileInfo("/", 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX));
     if (hSmall && hLarge)
     {
         list.SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(hSmall));
@@ -141,7 +142,8 @@ void CFtpListView::OnDestroy()
     // The view's own placement after the frame's, when both the preference and the profile ask.
     AMainFrameServices* pMain = TarvikMainFrame();
     APreferenceStore* pStore = pMain ? pMain->GetPreferenceStore() : nullptr;
-    if (pStore && CFtpSettings::IsOn(pStore->GetSettings().m_sFTP_SaveWindow) && CFtpSettings::GetSavePosition() != 0)
+    if (pStore && CFtpSettings::IsOn(pStore->GetSettings().m_sFTP_SaveWindow) &&
+        CFtpSettings::GetSavePosition() != 0)
     {
         WINDOWPLACEMENT wp = {};
         wp.length = sizeof(wp);
@@ -179,9 +181,15 @@ int CFtpListView::InsertRow(int nIndex, CFtpListItem* pItem)
     item.pszText = LPSTR_TEXTCALLBACK;
     item.iImage = AUtil().GetFileIconIndex(pItem->m_strName, pItem->m_bFolder, FALSE);
     item.lParam = reinterpret_cast<LPARAM>(pItem);
-    const int nRow = GetListCtrl().InsertItem(&item);
+    CListCtrl& list = GetListCtrl();
+    const int nRow = list.InsertItem(&item);
     if (nRow < 0)
+    {
         delete pItem;
+        return nRow;
+    }
+    for (int nColumn = kColumnSize; nColumn < kColumnCount; ++nColumn)
+        list.SetItemText(nRow, nColumn, LPSTR_TEXTCALLBACK);
     return nRow;
 }
 
@@ -304,7 +312,8 @@ CString CFtpListView::FormatLocalTime(int nYear, int nMonth, int nDay, int nHour
 {
     const int nHour12 = nHour % 12 == 0 ? 12 : nHour % 12;
     CString text;
-    text.Format("%d/%0.2d/%0.2d(%d:%0.2d%c)", nMonth, nDay, nYear % 100, nHour12, nMinute, nHour < 12 ? 'a' : 'p');
+    text.Format("%d/%0.2d/%0.2d(%d:%0.2d%c)", nMonth, nDay, nYear % 100, nHour12, nMinute,
+                nHour < 12 ? 'a' : 'p');
     return text;
 }
 
@@ -314,7 +323,8 @@ CString CFtpListView::FormatItemTime(LONGLONG nTimeMs)
     struct tm local = {};
     if (localtime_r(&seconds, &local) == nullptr)
         return CString();
-    return FormatLocalTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    return FormatLocalTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                           local.tm_min);
 }
 
 CString CFtpListView::GetTypeName(const CString& strName)
@@ -402,8 +412,8 @@ int CFtpListView::CompareItems(const CFtpListItem* pA, const CFtpListItem* pB, i
 
 int CALLBACK CFtpListView::CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
-    return CompareItems(reinterpret_cast<const CFtpListItem*>(lParam1), reinterpret_cast<const CFtpListItem*>(lParam2),
-                        int(lParamSort));
+    return CompareItems(reinterpret_cast<const CFtpListItem*>(lParam1),
+                        reinterpret_cast<const CFtpListItem*>(lParam2), int(lParamSort));
 }
 
 void CFtpListView::SortList(int nColumn)
@@ -439,8 +449,8 @@ void CFtpListView::ShowBusyAnimation(BOOL bShow)
         CRect rect;
         GetClientRect(&rect);
         auto* pAnimation = new CAnimateCtrl;
-        if (!GetSafeHwnd() ||
-            !pAnimation->Create(WS_CHILD | ACS_CENTER | ACS_TRANSPARENT | ACS_AUTOPLAY, rect, this, kIdAnimation))
+        if (!GetSafeHwnd() || !pAnimation->Create(WS_CHILD | ACS_CENTER | ACS_TRANSPARENT | ACS_AUTOPLAY,
+                                                  rect, this, kIdAnimation))
         {
             delete pAnimation;
             return;

@@ -21,8 +21,8 @@ class CFtpWandererDoc;
 struct CFtpListItem
 {
     CString m_strName;
-    ULONGLONG m_nSize = 0; // bytes; 0 for a folder row made by AddFolderItem
-    CString m_strType;     // "Folder" for folders, else the type text of the name
+    ULONGLONG m_nSize = 0;  // bytes; 0 for a folder row made by AddFolderItem
+    CString m_strType;      // "Folder" for folders, else the type text of the name
     LONGLONG m_nTimeMs = 0; // last write, milliseconds since 1970 UTC (now for rows made here)
     BOOL m_bFolder = FALSE;
 };

@@ -18,8 +18,8 @@ public:
 
     // The base's new document, then the first title: 1720 with "unknown" in both places.
     BOOL OnNewDocument() override;
-    // The text after the last backslash of the path (the whole path without one) names the site or host to connect to (no
-    // user, no password); nothing is read. TRUE.
+    // The text after the last backslash of the path (the whole path without one) names the site or host to
+    // connect to (no user, no password); nothing is read. TRUE.
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
 
     // String 1720 filled with the two texts.

@@ -11,6 +11,7 @@
 #include "Ftp/CConnectDlg.h"
 #include "Ftp/CFtpListView.h"
 #include "Ftp/CFtpWandererChildFrame.h"
+#include "Ftp/CGoToFolderDlg.h"
 #include "Ftp/CHistoryCombo.h"
 #include "Ftp/CRetryDlg.h"
 #include "Ftp/CTransferManagerDlg.h"
@@ -122,10 +123,7 @@ protected:
         return names;
     }
     AFTPTreeCtrl* Tree() { return m_pFrame->GetFtpTree(); }
-    std::string SelectedPath()
-    {
-        return Tree()->GetItemText(Tree()->GetSelectedItem()).GetString();
-    }
+    std::string SelectedPath() { return Tree()->GetItemText(Tree()->GetSelectedItem()).GetString(); }
 
     tarvik::test::TestServerEnv m_env{"ftp"};
     std::unique_ptr<CTarvikApp> m_pApp;
@@ -160,7 +158,7 @@ TEST_F(CMainFrameFtpTest, ASavedSiteInOtherCaseConnectsWithItsOwnLogin)
 TEST_F(CMainFrameFtpTest, AnUnknownNameIsAHostOnPort21WithThePreferenceValues)
 {
     WritePreferences({{"FTP_Retries", "1"}, {"FTP_RetryDelay", "7"}, {"FTP_UsePASV", "1"}});
-    m_pFrame->GetPreferenceStore()->Load();
+    m_pFrame->GetPreferenceStore()->Reload();
     EXPECT_FALSE(m_pFrame->ConnectFtp("127.0.0.1", "ann", "pw"));
     const CFtpSite& site = m_pFrame->GetFtpSite();
     EXPECT_EQ(site.m_nPort, 21);
@@ -180,7 +178,7 @@ TEST_F(CMainFrameFtpTest, NoAttemptsMakeNoConnection)
     {
         SCOPED_TRACE(retries);
         WritePreferences({{"FTP_Retries", retries}});
-        m_pFrame->GetPreferenceStore()->Load();
+        m_pFrame->GetPreferenceStore()->Reload();
         m_pFrame->GetOutputBar()->ClearFTPMessages();
         EXPECT_FALSE(m_pFrame->ConnectFtp("127.0.0.1", "ann", "pw"));
         const std::string trace = Trace();
@@ -246,7 +244,8 @@ TEST_F(CMainFrameFtpTest, AnInitialFolderWithBackslashesIsWalkedLevelByLevel)
     ASSERT_TRUE(m_pFrame->ConnectFtp("walker", nullptr, nullptr));
     const std::string trace = Trace();
     for (const std::string& folder : {std::string("/"), remote, remote + "/Pub", remote + "/Pub/Data"})
-        EXPECT_NE(trace.find("] Receiving listing of \"" + folder + "\"..."), std::string::npos) << folder << trace;
+        EXPECT_NE(trace.find("] Receiving listing of \"" + folder + "\"..."), std::string::npos)
+            << folder << trace;
     EXPECT_EQ(SelectedPath(), "Data");
     EXPECT_EQ(Names(), std::vector<std::string>{"x.txt"});
 }
@@ -268,7 +267,8 @@ TEST_F(CMainFrameFtpTest, ARefusedFolderSelectsThePreviousOneAgain)
     EXPECT_EQ(pTree->GetSelectedItem(), hFolder);
     EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"}) << "listed anew";
     const std::string trace = Trace();
-    EXPECT_NE(trace.find("] An error occurred opening the folder: \"" + remote + "/gone\"."), std::string::npos)
+    EXPECT_NE(trace.find("] An error occurred opening the folder: \"" + remote + "/gone\"."),
+              std::string::npos)
         << trace;
     EXPECT_NE(trace.rfind("] Receiving listing of \"" + remote + "\"..."), std::string::npos) << trace;
 }
@@ -319,8 +319,8 @@ TEST_F(CMainFrameFtpTest, DisconnectTracesFourLinesAndEmptiesTreeAndList)
     m_pFrame->GetOutputBar()->ClearFTPMessages();
     m_pFrame->SendMessage(WM_COMMAND, 1864);
     const std::string trace = Trace();
-    for (const char* line : {"] Closing FTP session...", "] FTP session closed.", "] Closing Internet Session...",
-                             "] Internet session closed."})
+    for (const char* line : {"] Closing FTP session...", "] FTP session closed.",
+                             "] Closing Internet Session...", "] Internet session closed."})
         EXPECT_NE(trace.find(line), std::string::npos) << line;
     EXPECT_FALSE(m_pFrame->IsFtpConnected());
     EXPECT_FALSE(m_pFrame->IsFtpSessionOpen());
@@ -349,7 +349,8 @@ TEST_F(CMainFrameFtpTest, ADroppedTreeIsQueuedInOrderWithoutFollowingLinks)
     CListCtrl& queue = pManager->GetList();
     std::vector<std::string> rows;
     for (int i = 0; i < queue.GetItemCount(); ++i)
-        rows.emplace_back(std::string(queue.GetItemText(i, 0)) + " <- " + std::string(queue.GetItemText(i, 2)));
+        rows.emplace_back(std::string(queue.GetItemText(i, 0)) + " <- " +
+                          std::string(queue.GetItemText(i, 2)));
     ASSERT_EQ(rows.size(), 5u) << ::testing::PrintToString(rows);
     EXPECT_NE(rows[0].find(folder + "/Site/"), std::string::npos) << rows[0];
     EXPECT_NE(rows[1].find("a.htm"), std::string::npos) << rows[1];
@@ -365,6 +366,8 @@ TEST_F(CMainFrameFtpTest, QuickConnectWithBlanksDoesNothingAndShiftClearsTheHist
     ASSERT_NE(pFrame, nullptr);
     CQuickConnectBar& bar = pFrame->GetQuickConnectBar();
     EXPECT_FALSE(bar.IsWindowVisible());
+    ASSERT_NE(bar.GetHostCombo().GetSafeHwnd(), nullptr);
+    ASSERT_EQ(bar.GetDlgItem(CQuickConnectBar::kIdHost)->GetSafeHwnd(), bar.GetHostCombo().GetSafeHwnd());
     bar.GetHostCombo().AddToHistory("old.example.org|ann,pw");
     bar.GetHostCombo().SetWindowText("   ");
     pFrame->QuickConnect(FALSE);
@@ -373,6 +376,9 @@ TEST_F(CMainFrameFtpTest, QuickConnectWithBlanksDoesNothingAndShiftClearsTheHist
 
     bar.GetHostCombo().SetWindowText("127.0.0.1");
     bar.SetDlgItemText(CQuickConnectBar::kIdUser, "ann");
+    CString typed;
+    bar.GetHostCombo().GetWindowText(typed);
+    EXPECT_EQ(std::string(typed), "127.0.0.1");
     pFrame->QuickConnect(TRUE);
     EXPECT_FALSE(m_pFrame->IsFtpSessionOpen());
     EXPECT_EQ(bar.GetHostCombo().GetCount(), 0);
@@ -415,4 +421,27 @@ TEST_F(CMainFrameFtpTest, HeadingClicksSortWithFoldersFirstThenLastAndDuplicates
     ASSERT_GE(nDocs, 0);
     EXPECT_TRUE(std::string(m_pList->GetListCtrl().GetItemText(nDocs, CFtpListView::kColumnSize)).empty());
     EXPECT_EQ(std::string(m_pList->GetListCtrl().GetItemText(m_pList->FindItemByName("a.txt"), 1)), "2 KB");
+}
+
+TEST_F(CMainFrameFtpTest, GoToTakesARelativeFolderWithBackslashesAndWalksTheKeptTree)
+{
+    const std::string remote = MakeRemoteFolder("goto");
+    std::filesystem::create_directories(Local(remote) + "/one/two");
+    std::ofstream(Local(remote) + "/one/two/end.txt") << "e";
+    SaveSite("goto", remote.c_str());
+    ASSERT_TRUE(m_pFrame->ConnectFtp("goto", nullptr, nullptr));
+    AfxSetModalLoopHook(
+        [](CWnd* pWnd)
+        {
+            if (auto* pDialog = dynamic_cast<CGoToFolderDlg*>(pWnd))
+            {
+                pDialog->GetDlgItem(CGoToFolderDlg::kIdFolder)->SetWindowText("one\\two");
+                pDialog->Accept(FALSE);
+            }
+        });
+    m_pFrame->SendMessage(WM_COMMAND, 1867);
+    EXPECT_NE(Trace().find("] Changing folder: \"" + remote + "/one/two\""), std::string::npos) << Trace();
+    EXPECT_EQ(SelectedPath(), "two");
+    EXPECT_EQ(std::string(m_pFrame->GetFtpFolder()), remote + "/one/two");
+    EXPECT_EQ(Names(), std::vector<std::string>{"end.txt"});
 }

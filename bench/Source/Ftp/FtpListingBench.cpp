@@ -53,8 +53,8 @@ void Frame_Listing(benchmark::State& state)
 
 void Curl_Listing(benchmark::State& state)
 {
-    const std::string command = "curl -s -o /dev/null 'ftp://" + g.user + ":" + g.password + "@" + g.host + ":" +
-                                g.port + g.folder + "/'";
+    const std::string command = "curl -s -o /dev/null 'ftp://" + g.user + ":" + g.password + "@" + g.host +
+                                ":" + g.port + g.folder + "/'";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("curl failed");

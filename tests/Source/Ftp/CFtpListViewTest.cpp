@@ -20,12 +20,17 @@ TEST(CFtpListViewTest, SizesAreKilobytesRoundedUpAndGrouped)
         ULONGLONG bytes;
         const char* text;
     } cases[] = {
-        {0, "1 KB"},           {1024, "1 KB"},           {1025, "2 KB"},
-        {1048577, "1,025 KB"}, {1024000, "1,000 KB"},    {999 * 1024, "999 KB"},
+        {0, "1 KB"},
+        {1024, "1 KB"},
+        {1025, "2 KB"},
+        {1048577, "1,025 KB"},
+        {1024000, "1,000 KB"},
+        {999 * 1024, "999 KB"},
         {5368709120ULL, "5,242,880 KB"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(std::string(CFtpListView::FormatKBSize(DWORD(c.bytes & 0xFFFFFFFFu), DWORD(c.bytes >> 32))), c.text)
+        EXPECT_EQ(std::string(CFtpListView::FormatKBSize(DWORD(c.bytes & 0xFFFFFFFFu), DWORD(c.bytes >> 32))),
+                  c.text)
             << c.bytes;
 }
 
@@ -36,7 +41,10 @@ TEST(CFtpListViewTest, TimesShowOnTheTwelveHourClock)
         int hour, minute;
         const char* text;
     } cases[] = {
-        {0, 5, "7/03/04(12:05a)"}, {12, 30, "7/03/04(12:30p)"}, {13, 0, "7/03/04(1:00p)"}, {11, 59, "7/03/04(11:59a)"},
+        {0, 5, "7/03/04(12:05a)"},
+        {12, 30, "7/03/04(12:30p)"},
+        {13, 0, "7/03/04(1:00p)"},
+        {11, 59, "7/03/04(11:59a)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(std::string(CFtpListView::FormatLocalTime(2004, 7, 3, c.hour, c.minute)), c.text) << c.hour;
@@ -46,7 +54,8 @@ TEST(CFtpListViewTest, TimesShowOnTheTwelveHourClock)
 TEST(CFtpListViewTest, TypeTextsComeFromTheDesktopWithTheFileFallback)
 {
     EXPECT_EQ(std::string(CFtpListView::GetTypeName("README")), "File");
-    EXPECT_EQ(std::string(CFtpListView::GetTypeName("dir.d\\name")), "File") << "the only dot before a backslash";
+    EXPECT_EQ(std::string(CFtpListView::GetTypeName("dir.d\\name")), "File")
+        << "the only dot before a backslash";
     EXPECT_EQ(std::string(CFtpListView::GetTypeName("data.zzqx")), "ZZQX File");
     const std::string text = CFtpListView::GetTypeName("readme.txt").GetString();
     EXPECT_FALSE(text.empty());

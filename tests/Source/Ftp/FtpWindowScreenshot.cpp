@@ -34,10 +34,14 @@ int main(int argc, char** argv)
     const std::string local = env.Get("TARVIK_FTP_HOME") + folder;
     for (const char* sub : {"/css", "/images/icons", "/scripts", "/downloads"})
         std::filesystem::create_directories(local + sub);
-    const char* const files[][2] = {{"index.html", "<html>home</html>"},   {"about.html", "<html>about</html>"},
-                                    {"robots.txt", "User-agent: *"},        {"sitemap.xml", "<urlset/>"},
-                                    {"favicon.ico", "ICO"},                 {"schema.sql", "CREATE TABLE t (id int);"},
-                                    {"README", "Site sources"},             {"backup.tar.gz", std::string(4096, 'b').c_str()}};
+    const char* const files[][2] = {{"index.html", "<html>home</html>"},
+                                    {"about.html", "<html>about</html>"},
+                                    {"robots.txt", "User-agent: *"},
+                                    {"sitemap.xml", "<urlset/>"},
+                                    {"favicon.ico", "ICO"},
+                                    {"schema.sql", "CREATE TABLE t (id int);"},
+                                    {"README", "Site sources"},
+                                    {"backup.tar.gz", std::string(4096, 'b').c_str()}};
     for (const auto& file : files)
         std::ofstream(local + "/" + file[0]) << file[1];
     ScreenshotSession session(true);
