@@ -30,6 +30,8 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CFtpListView, AListView)
@@ -179,7 +181,7 @@ int CFtpListView::InsertRow(int nIndex, CFtpListItem* pItem)
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.iItem = nIndex;
     item.pszText = LPSTR_TEXTCALLBACK;
-    item.iImage = AUtil().GetFileIconIndex(pItem->m_strName, pItem->m_bFolder, FALSE);
+    item.iImage = IconIndex(pItem->m_strName, pItem->m_bFolder);
     item.lParam = reinterpret_cast<LPARAM>(pItem);
     CListCtrl& list = GetListCtrl();
     const int nRow = list.InsertItem(&item);
@@ -329,17 +331,38 @@ CString CFtpListView::FormatItemTime(LONGLONG nTimeMs)
 
 CString CFtpListView::GetTypeName(const CString& strName)
 {
-    CString type;
-    if (SHGetFileTypeDescription(strName, type))
-        return type;
     const int nDot = strName.ReverseFind('.');
-    if (nDot > strName.ReverseFind('\\') && nDot >= 0)
-    {
-        CString ext = strName.Mid(nDot + 1);
-        ext.MakeUpper();
-        type = ext + " ";
-    }
-    return type + "File";
+    if (nDot < 0 || nDot < strName.ReverseFind('\\'))
+        return "File";
+    // One answer per extension: a listing asks for thousands of names of a few kinds.
+    CString ext = strName.Mid(nDot + 1);
+    ext.MakeUpper();
+    static std::unordered_map<std::string, CString> s_types;
+    const std::string key = ext.GetString();
+    if (auto found = s_types.find(key); found != s_types.end())
+        return found->second;
+    CString type;
+    if (!SHGetFileTypeDescription(strName, type))
+        type = ext + " File";
+    s_types.emplace(key, type);
+    return type;
+}
+
+int CFtpListView::IconIndex(const CString& strName, BOOL bFolder)
+{
+    if (bFolder)
+        return AUtil().GetFileIconIndex(strName, TRUE, FALSE);
+    // The icon depends on the extension alone.
+    const int nDot = strName.ReverseFind('.');
+    CString ext = nDot > 0 ? strName.Mid(nDot + 1) : CString();
+    ext.MakeLower();
+    static std::unordered_map<std::string, int> s_icons;
+    const std::string key = ext.GetString();
+    if (auto found = s_icons.find(key); found != s_icons.end())
+        return found->second;
+    const int nIcon = AUtil().GetFileIconIndex(strName, FALSE, FALSE);
+    s_icons.emplace(key, nIcon);
+    return nIcon;
 }
 
 void CFtpListView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)

@@ -78,6 +78,8 @@ public:
     // The desktop's description of the name's kind of file; when it has none: the extension
     // upper-cased and " File" ("TXT File"), or "File" for a name without an extension.
     static CString GetTypeName(const CString& strName);
+    // The index of the desktop's icon for a folder, or for a file of the name's extension.
+    static int IconIndex(const CString& strName, BOOL bFolder);
 
     // ---- Sorting ----
     // Sorts by the column (0 to 3; -1 the current one) in the current direction; neither the
