@@ -12,6 +12,7 @@
 
 #include "TestServerEnv.h"
 #include "ui/CFrameWnd.h"
+#include "ui/CListCtrl.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
@@ -62,15 +63,20 @@ int main(int argc, char** argv)
         sites.AddSite(site);
         CTarvikApp app;
         CMainFrame* pMain = sites.SerializeSites(TRUE) && app.InitInstance() ? app.GetMainFrame() : nullptr;
-        if (pMain && app.OpenFtpTemplate())
+        if (pMain)
         {
             pMain->ShowWindow(SW_RESTORE);
             pMain->MoveWindow(0, 0, 1100, 720);
+            pMain->SendMessage(WM_COMMAND, 8823); // Tools > FTP access: the FTP page, the trace, the window
             if (pMain->ConnectFtp("company web site", nullptr, nullptr))
             {
                 if (CFtpListView* pList = pMain->GetFtpListView())
+                {
+                    pList->GetListCtrl().SetColumnWidth(CFtpListView::kColumnType, 150);
+                    pList->GetListCtrl().SetColumnWidth(CFtpListView::kColumnCreated, 130);
                     if (CFrameWnd* pFrame = pList->GetParentFrame())
-                        pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+                        pFrame->MoveWindow(0, 0, 760, 430);
+                }
                 pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
                 AfxPumpTestEvents(400);
                 if (SaveScreenshot(pMain, output))
