@@ -445,3 +445,20 @@ TEST_F(CMainFrameFtpTest, GoToTakesARelativeFolderWithBackslashesAndWalksTheKept
     EXPECT_EQ(std::string(m_pFrame->GetFtpFolder()), remote + "/one/two");
     EXPECT_EQ(Names(), std::vector<std::string>{"end.txt"});
 }
+
+TEST_F(CMainFrameFtpTest, CancelStopsAConnectThatTheServerNeverAnswers)
+{
+    CConnectDlg sites;
+    CFtpSite site;
+    site.m_strName = "silent";
+    site.m_strAddress = "127.0.0.1";
+    site.m_nPort = std::stoi(m_env.Get("TARVIK_FTP_SILENT_PORT"));
+    site.m_nRetries = 1;
+    sites.AddSite(site);
+    ASSERT_TRUE(sites.SerializeSites(TRUE));
+    // The FTP window's Cancel button, served while the connect waits on the worker.
+    m_pList->GetParentFrame()->PostMessage(WM_COMMAND, 1865);
+    EXPECT_FALSE(m_pFrame->ConnectFtp("silent", nullptr, nullptr));
+    EXPECT_FALSE(m_pFrame->IsFtpConnected());
+    EXPECT_NE(Trace().find("] FTP connection could not be made."), std::string::npos) << Trace();
+}
