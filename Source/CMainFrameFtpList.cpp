@@ -204,16 +204,7 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
             for (BOOL bMore = bFound; bMore;)
             {
                 bMore = find.FindNextFile();
-                CFtpFileFind::Entry entry;
-                entry.name = find.GetFileName();
-                entry.size = find.GetLength();
-                entry.directory = find.IsDirectory() != FALSE;
-                FILETIME ft = {};
-                if (find.GetLastWriteTime(&ft))
-                    entry.writeMs =
-                        LONGLONG(((ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000) -
-                        11644473600000LL;
-                entries.push_back(entry);
+                entries.push_back(CFtpListView::EntryOf(find));
             }
             find.Close();
         });

@@ -42,7 +42,6 @@ ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_CONTEXTMENU()
 ON_WM_DROPFILES()
-ON_WM_CLOSE()
 ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
 ON_NOTIFY_REFLECT(LVN_DELETEITEM, OnDeleteItem)
 ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
@@ -54,12 +53,14 @@ BOOL CFtpListView::s_bAscending = TRUE;
 
 namespace
 {
+// Milliseconds from 1601 (FILETIME's start) to 1970.
+constexpr LONGLONG kEpochMs = 11644473600000LL;
+
 LONGLONG NowMs()
 {
     FILETIME ft = {};
     ::GetSystemTimeAsFileTime(&ft);
-    const ULONGLONG n100ns = (ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-    return LONGLONG(n100ns / 10000) - 11644473600000LL;
+    return LONGLONG(((ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000) - kEpochMs;
 }
 
 // The FTP commands the frame carries out for the list.
@@ -77,6 +78,16 @@ CString FolderOf(const CString& strPath)
     return folder;
 }
 } // namespace
+
+void CFtpListView::WritePlacement(CWnd* pWnd)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    if (pWnd && pWnd->GetWindowPlacement(&wp))
+        CFtpSettings::SetFramePlacement({int(wp.showCmd), int(wp.rcNormalPosition.top),
+                                         int(wp.rcNormalPosition.left), int(wp.rcNormalPosition.bottom),
+                                         int(wp.rcNormalPosition.right)});
+}
 
 CFtpListView::CFtpListView()
 {
@@ -158,21 +169,6 @@ void CFtpListView::OnDestroy()
     AListView::OnDestroy();
 }
 
-void CFtpListView::OnClose()
-{
-    CFrameWnd* pFrame = GetParentFrame();
-    if (pFrame && CFtpSettings::GetSavePosition() != 0)
-    {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof(wp);
-        if (pFrame->GetWindowPlacement(&wp))
-            CFtpSettings::SetFramePlacement({int(wp.showCmd), int(wp.rcNormalPosition.top),
-                                             int(wp.rcNormalPosition.left), int(wp.rcNormalPosition.bottom),
-                                             int(wp.rcNormalPosition.right)});
-    }
-    AListView::OnClose();
-}
-
 // ---- Rows ----
 
 int CFtpListView::InsertRow(int nIndex, CFtpListItem* pItem)
@@ -206,21 +202,22 @@ int CFtpListView::AddEntryItem(int nIndex, const CFtpFileFind::Entry& entry)
     return InsertRow(nIndex, pItem);
 }
 
+CFtpFileFind::Entry CFtpListView::EntryOf(const CFtpFileFind& finder)
+{
+    CFtpFileFind::Entry entry;
+    entry.name = finder.GetFileName();
+    entry.size = finder.GetLength();
+    entry.directory = finder.IsDirectory() != FALSE;
+    FILETIME ft = {};
+    if (finder.GetLastWriteTime(&ft))
+        entry.writeMs =
+            LONGLONG(((ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000) - kEpochMs;
+    return entry;
+}
+
 int CFtpListView::AddFileFindItem(int nIndex, CFtpFileFind* pFinder)
 {
-    if (pFinder == nullptr)
-        return -1;
-    CFtpFileFind::Entry entry;
-    entry.name = pFinder->GetFileName();
-    entry.size = pFinder->GetLength();
-    entry.directory = pFinder->IsDirectory() != FALSE;
-    FILETIME ft = {};
-    if (pFinder->GetLastWriteTime(&ft))
-    {
-        const ULONGLONG n100ns = (ULONGLONG(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-        entry.writeMs = LONGLONG(n100ns / 10000) - 11644473600000LL;
-    }
-    return AddEntryItem(nIndex, entry);
+    return pFinder ? AddEntryItem(nIndex, EntryOf(*pFinder)) : -1;
 }
 
 int CFtpListView::AddFolderItem(int nIndex, LPCTSTR lpszName)

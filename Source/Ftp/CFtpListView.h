@@ -55,6 +55,8 @@ public:
     // ---- Rows (the main frame fills the list through these) ----
     // A row for the finder's entry (or a listed entry); the new row's index.
     int AddFileFindItem(int nIndex, CFtpFileFind* pFinder);
+    // The finder's current entry (name, length, last write in milliseconds since 1970, folder flag).
+    static CFtpFileFind::Entry EntryOf(const CFtpFileFind& finder);
     int AddEntryItem(int nIndex, const CFtpFileFind::Entry& entry);
     // A folder row: size 0, time now, type "Folder".
     int AddFolderItem(int nIndex, LPCTSTR lpszName);
@@ -102,6 +104,9 @@ public:
 
     CFtpWandererDoc* GetDocument() const;
 
+    // The window's normal placement and show state become the FTP window's saved placement.
+    static void WritePlacement(CWnd* pWnd);
+
     // ---- Dropped files ----
     // Entries "file name|folder path" of a folder: first the folder itself (empty file name), then
     // its files in the order the search returns them, then each sub-folder the same way. Links
@@ -130,7 +135,6 @@ protected:
     afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnDropFiles(HDROP hDropInfo);
-    afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 
 private:

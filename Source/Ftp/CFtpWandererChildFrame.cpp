@@ -3,6 +3,8 @@
 #include "Ftp/CFtpWandererChildFrame.h"
 
 #include "Ftp/AFtpShellServices.h"
+#include "Ftp/CFtpListView.h"
+#include "Ftp/CFtpSettings.h"
 
 #include "ui/WindowFunctions.h"
 
@@ -10,6 +12,7 @@ IMPLEMENT_DYNCREATE(CFtpWandererChildFrame, AChildFrm)
 
 BEGIN_MESSAGE_MAP(CFtpWandererChildFrame, AChildFrm)
 ON_COMMAND(CQuickConnectBar::kIdConnect, OnQuickConnect)
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 BOOL CFtpWandererChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
@@ -55,4 +58,12 @@ void CFtpWandererChildFrame::QuickConnect(BOOL bShift)
     combo.AddToHistory(host + "|" + user + "," + password);
     if (AFtpShellServices* pShell = AFtpShellServices::Get())
         pShell->ConnectFtp(host, user, password);
+}
+
+void CFtpWandererChildFrame::OnClose()
+{
+    // The close box keeps the window's place when the profile asks for it.
+    if (CFtpSettings::GetSavePosition() != 0)
+        CFtpListView::WritePlacement(this);
+    AChildFrm::OnClose();
 }

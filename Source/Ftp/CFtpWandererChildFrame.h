@@ -28,6 +28,8 @@ protected:
     // The quick-connect bar, the FTP toolbar, then the view; FALSE when the bar cannot be made.
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     afx_msg void OnQuickConnect();
+    // The frame's placement is written (profile SavePosition), then the window closes.
+    afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 
 private:
