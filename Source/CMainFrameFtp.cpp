@@ -13,6 +13,7 @@
 #include "Ftp/CFtpListView.h"
 #include "Ftp/CFtpSession.h"
 #include "Ftp/CFtpSettings.h"
+#include "Ftp/CFtpWandererDoc.h"
 #include "Ftp/CGoToFolderDlg.h"
 #include "Ftp/CInternetException.h"
 #include "Ftp/CRetryDlg.h"
@@ -112,7 +113,11 @@ CString CMainFrame::FtpConnectAddress() const
 
 void CMainFrame::SetActiveDocumentTitle(const CString& strTitle)
 {
-    if (CDocument* pDoc = GetActiveDocument())
+    // The FTP window's document; never another window's (an editor's title is its file).
+    CDocument* pDoc = m_pFtpListView ? m_pFtpListView->GetDocument() : nullptr;
+    if (pDoc == nullptr)
+        pDoc = dynamic_cast<CFtpWandererDoc*>(GetActiveDocument());
+    if (pDoc)
         pDoc->SetTitle(strTitle);
 }
 
@@ -120,6 +125,8 @@ void CMainFrame::SetActiveDocumentTitle(const CString& strTitle)
 
 BOOL CMainFrame::ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword)
 {
+    if (m_bFtpCalling || m_pPreferenceStore == nullptr)
+        return FALSE; // one call on the session at a time
     m_ftpSite.m_strName.Empty();
     if (pszServer == nullptr)
     {
@@ -320,6 +327,12 @@ void CMainFrame::CloseFtpSession(BOOL bExisting)
 
 void CMainFrame::FtpDisconnect()
 {
+    if (m_bFtpCalling)
+    {
+        // The connection is in use on the worker: the call is stopped, the session stays.
+        m_pFtpSession->Cancel();
+        return;
+    }
     CloseFtpSession(FALSE);
     SetActiveDocumentTitle("Not Connected");
     if (AFTPTreeCtrl* pTree = GetFtpTree(); pTree && pTree->GetSafeHwnd())
@@ -435,6 +448,8 @@ void CMainFrame::OnUpdateFtpConnected(CCmdUI* pCmdUI)
 
 void CMainFrame::OnFtpUp()
 {
+    if (m_bFtpCalling)
+        return;
     AFTPTreeCtrl* pTree = GetFtpTree();
     if (pTree == nullptr)
         return;
@@ -446,6 +461,8 @@ void CMainFrame::OnFtpUp()
 
 void CMainFrame::OnFtpGoTo()
 {
+    if (m_bFtpCalling)
+        return;
     CGoToFolderDlg dialog(this);
     if (dialog.DoModal() != IDOK || dialog.m_strFolder.IsEmpty() || m_pFtpConnection == nullptr)
         return;
@@ -472,6 +489,8 @@ void CMainFrame::OnFtpGoTo()
 
 void CMainFrame::OnFtpRefresh()
 {
+    if (m_bFtpCalling)
+        return;
     ListFtpFolder(m_strFtpFolder, m_hFtpCurrentItem, TRUE);
 }
 

@@ -152,11 +152,12 @@ void CMainFrame::OnFtpTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
 BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRefresh)
 {
     CWaitCursor wait;
-    if (!CheckFtpConnection() || strPath.IsEmpty())
+    if (m_bFtpCalling || !CheckFtpConnection() || strPath.IsEmpty())
         return FALSE;
     AFTPTreeCtrl* pTree = GetFtpTree();
-    CFtpListView* pList = m_pFtpListView && m_pFtpListView->GetSafeHwnd() ? m_pFtpListView : nullptr;
-    if (pList)
+    // Asked anew after every call and pump: the window may have been closed meanwhile.
+    auto list = [this] { return m_pFtpListView && m_pFtpListView->GetSafeHwnd() ? m_pFtpListView : nullptr; };
+    if (CFtpListView* pList = list())
         pList->ShowBusyAnimation(TRUE);
     if (bRefresh && hItem && pTree)
         while (const HTREEITEM hChild = pTree->GetChildItem(hItem))
@@ -169,7 +170,7 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
     RunFtpCall([&] { bEntered = m_pFtpConnection && m_pFtpConnection->SetCurrentDirectory(m_strFtpFolder); });
     if (!bEntered)
     {
-        if (pList)
+        if (CFtpListView* pList = list())
             pList->ShowBusyAnimation(FALSE);
         CString response;
         ShowFtpError(response, "FTP Folder Error", "An error occurred opening the folder: " + m_strFtpFolder);
@@ -179,7 +180,7 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
         FtpTrace(3, line);
         return FALSE;
     }
-    if (pList)
+    if (CFtpListView* pList = list())
         pList->GetListCtrl().DeleteAllItems();
     CString line;
     line.Format("Receiving listing of \"%s\"...", m_strFtpFolder.GetString());
@@ -211,7 +212,7 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
 
     if (!bFound)
     {
-        if (pList)
+        if (CFtpListView* pList = list())
             pList->ShowBusyAnimation(FALSE);
         m_bFtpBusy = FALSE;
         if (dwError == ERROR_INTERNET_OPERATION_CANCELLED)
@@ -274,7 +275,8 @@ BOOL CMainFrame::ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries,
             AUtil().PumpMessages();
             if (m_fnFtpBatchShown)
                 m_fnFtpBatchShown(nRow);
-            if (!m_bFtpBusy)
+            // Cancel, or a Disconnect or a closed window served in the pump, ends the listing.
+            if (!m_bFtpBusy || m_pFtpConnection == nullptr)
                 return FALSE;
         }
     }
