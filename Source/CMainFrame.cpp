@@ -14,6 +14,8 @@
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
+#include "Ftp/CFtpConnection.h"
+#include "Ftp/CFtpSession.h"
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
 #include "core/Diagnostics.h"
@@ -163,6 +165,22 @@ ON_COMMAND(1147, OnPublishObjectToOracle)
 ON_COMMAND(32979, OnForum)
 ON_COMMAND(32982, OnTutorial)
 ON_COMMAND(8823, OnFtpAccess)
+ON_COMMAND(1863, OnFtpConnect)
+ON_UPDATE_COMMAND_UI(1863, OnUpdateFtpConnect)
+ON_COMMAND(1864, OnFtpDisconnect)
+ON_UPDATE_COMMAND_UI(1864, OnUpdateFtpConnected)
+ON_COMMAND(1865, OnFtpCancel)
+ON_UPDATE_COMMAND_UI(1865, OnUpdateFtpCancel)
+ON_COMMAND(1866, OnFtpUp)
+ON_UPDATE_COMMAND_UI(1866, OnUpdateFtpConnected)
+ON_COMMAND(1867, OnFtpGoTo)
+ON_UPDATE_COMMAND_UI(1867, OnUpdateFtpConnected)
+ON_COMMAND(1868, OnFtpRefresh)
+ON_UPDATE_COMMAND_UI(1868, OnUpdateFtpConnected)
+ON_COMMAND_RANGE(59408, 59411, OnFtpViewStyle)
+ON_UPDATE_COMMAND_UI_RANGE(59408, 59411, OnUpdateFtpViewStyle)
+ON_COMMAND_RANGE(59413, 59413, OnFtpSort)
+ON_COMMAND_RANGE(1812, 1814, OnFtpSort)
 ON_UPDATE_COMMAND_UI(8823, OnUpdateFtpAccess)
 ON_COMMAND(32973, OnAlphaBlending)
 ON_COMMAND(32920, OnTablespaceChecker)
@@ -303,6 +321,11 @@ CMainFrame::~CMainFrame()
     ReleaseWorkBar();
     EndFullScreen();
     ReleaseTransferManager();
+    // A session left open (no FTP window to disconnect it) ends with the frame.
+    delete m_pFtpConnection;
+    m_pFtpConnection = nullptr;
+    delete m_pFtpSession;
+    m_pFtpSession = nullptr;
     delete m_pFullScreenBar;
     if (auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp()))
         pApp->ForgetMainFrame(this, m_pPreferenceStore);

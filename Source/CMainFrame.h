@@ -7,6 +7,7 @@
 
 #include "AMainFrameServices.h"
 #include "Merge/AMergeShellServices.h"
+#include "Ftp/AFtpShellServices.h"
 #include "Merge/CompareStatusSink.h"
 #include "DockableWindow/ADockingBar.h"
 #include "AMenu/AMenu.h"
@@ -21,11 +22,14 @@
 #include "AToolBar.h"
 #include "TabView/CViewManager.h"
 #include "TabView/CWindowManager.h"
+#include "Ftp/CFtpFileFind.h"
+#include "Ftp/CFtpSite.h"
 #include "core/CStringArray.h"
 #include "ui/CDialogBar.h"
 #include "ui/CReBar.h"
 #include "ui/WinGdi.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <mutex>
@@ -41,9 +45,13 @@ class ATreeElement;
 class CHookManagerDlg;
 class CView;
 class CTransferManagerDlg;
+class AFTPTreeCtrl;
+class CFtpConnection;
+class CFtpListView;
+class CFtpSession;
 class CTarvikApp;
 
-class CMainFrame : public AMainFrameServices, public AMergeShellServices
+class CMainFrame : public AMainFrameServices, public AMergeShellServices, public AFtpShellServices
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -128,11 +136,57 @@ public:
     void RefreshWindowTabs() override;
     // Sets a pane text of the main status bar, runs the bar's idle update and repaints it now.
     void SetStatusPaneText(int nPane, const CString& text);
-    // Opens the FTP session (nulls: through the site manager). FALSE while the program has no FTP
-    // browser of its own.
-    BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword);
-    // The FTP browser's list view, which disables the FTP access command while it exists.
-    void SetFtpListView(CView* pView) { m_pFtpListView = pView; }
+    // ---- FTP session (CMainFrameFtp.cpp, CMainFrameFtpList.cpp) ----
+    // The frame owns the program's one FTP session; the FTP window (CFtpListView) and the work
+    // bar's FTP Server tree only show it. Every call on the session (connect, change folder, list)
+    // runs on a worker (AUtil::RunInWorker) while this thread waits with the FTP window's input
+    // flowing, so Cancel (1865) stops it through the session's cancel flag. Trace lines go to the
+    // output bar's FTP pane and begin with "[<thread id>] "; none holds a password.
+    //
+    // Opens the session: pszServer a saved site's name (any letter case; its own login is used),
+    // else a host or an FTP URL reached with pszUser, pszPassword and the FTP_ preferences. TRUE
+    // when connected. Without a server name the site manager chooses the site.
+    BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword) override;
+    // Connects to m_ftpSite once it is chosen (the rest of ConnectFtp): the address completed by
+    // the initial folder, a fresh session, the URL checked, the attempts, then the tree.
+    BOOL OpenFtpSite();
+    // The FTP list view registers itself on its first update and unregisters (null) when it goes.
+    void SetFtpListView(CFtpListView* pView) override;
+    CFtpListView* GetFtpListView() const { return m_pFtpListView; }
+    // The work bar's FTP Server tree; null before the work bar exists.
+    AFTPTreeCtrl* GetFtpTree();
+    // Empties tree and list (unless bKeepTree), puts the root "/" in, lists it and walks down the
+    // folders of strPath ("/"-separated, letter case ignored), selecting and listing each level.
+    void PopulateFtpTree(const CString& strPath, BOOL bKeepTree);
+    // Lists the remote folder into the list and, below hItem, into the tree (bRefresh: the item's
+    // children are made anew). FALSE when the folder could not be entered or the connection is gone.
+    BOOL ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRefresh);
+    // TRUE while the server still answers; otherwise the connection is closed and deleted.
+    BOOL CheckFtpConnection();
+    // strOut gets the server's last reply (line ends removed); with FTP_OnlyTrace "1" a box shows
+    // the text and the reply.
+    void ShowFtpError(CString& strOut, LPCTSTR lpszTitle, LPCTSTR lpszText);
+    // Closes connection and session with their trace lines; the active document is titled "Not
+    // Connected"; tree and list are emptied.
+    void FtpDisconnect() override;
+    // Queues the upload of a local file (or, with a path ending in "/", a folder to create) as
+    // strRemoteName below the current remote folder, with the session's login.
+    void UploadFtpFile(const CString& strLocalPath, const CString& strRemoteName) override;
+    // The end of the list's label edit: renames and new folders come with the file operations.
+    void OnFtpEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) override;
+    // The frame's own handler of an FTP command or its update (the FTP list view passes its
+    // commands here); FALSE when the frame has none.
+    BOOL RouteFtpCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The tree's selection change goes to OnFtpTreeSelChanged first.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    const CFtpSite& GetFtpSite() const { return m_ftpSite; }
+    CString GetFtpServerName() const { return m_strFtpServer; }
+    CString GetFtpFolder() const { return m_strFtpFolder; }
+    BOOL IsFtpConnected() const { return m_pFtpConnection != nullptr; }
+    BOOL IsFtpSessionOpen() const { return m_pFtpSession != nullptr; }
+    BOOL IsFtpBusy() const { return m_bFtpBusy; }
+    // Called after each batch of listed entries has been shown (tests; null for none).
+    std::function<void(int nRows)> m_fnFtpBatchShown;
 
     BOOL IsOutputBarVisible() const { return IsBarVisible(m_wndOutputBar); }
     BOOL IsWatchListVisible() const { return IsBarVisible(m_wndWatchList); }
@@ -708,10 +762,10 @@ private:
     AStatusBar m_wndStatusBar;
     AStatusBar* m_pStatusBar = nullptr; // set once the bar exists; the application's accessor reads it
     ADockingBar m_wndWorkBar;
-    AWorkBarDlg m_wndWorkBarDlg;      // fills m_wndWorkBar
-    ASoundPlayer m_soundPlayer;       // wave and MIDI files of Play (32947)
-    BOOL m_bForumNoticeShown = FALSE; // the forum notice of 32979 went once this run
-    CView* m_pFtpListView = nullptr;  // not owned
+    AWorkBarDlg m_wndWorkBarDlg;            // fills m_wndWorkBar
+    ASoundPlayer m_soundPlayer;             // wave and MIDI files of Play (32947)
+    BOOL m_bForumNoticeShown = FALSE;       // the forum notice of 32979 went once this run
+    CFtpListView* m_pFtpListView = nullptr; // not owned
     AOutputBar m_wndOutputBar;
     WatchList m_wndWatchList;
     BreakpointList m_wndBreakpoints;
@@ -721,6 +775,51 @@ private:
     // Window tabs: the tab bar, the manager of the MDI client that feeds it, and the tabs flag.
     CViewManager m_wndViewManager;
     CWindowManager m_windowManager;
+
+    // ---- FTP session state (CMainFrameFtp.cpp) ----
+    // One call on the session on a worker, the user-interface thread waiting with the FTP window's
+    // input flowing; the worker's last reply and last error are then this thread's. FALSE when the
+    // worker could not run the call.
+    BOOL RunFtpCall(const std::function<void()>& fnCall);
+    // Appends one FTP trace line "[<thread id>] " + the formatted text.
+    void FtpTrace(int nLevel, const CString& strText);
+    // Titles the active document (FTP windows and others, as the session's title).
+    void SetActiveDocumentTitle(const CString& strTitle);
+    // The attempts loop of ConnectFtp; TRUE when connected.
+    BOOL ConnectFtpAttempts();
+    // Closes and deletes the connection and the session, tracing each when bTrace.
+    void CloseFtpSession(BOOL bTrace);
+    // The address GetFtpConnection is given: the server name, led by "ftps://" for a TLS site.
+    CString FtpConnectAddress() const;
+    // Shows the listed entries in batches; TRUE when all were shown (no Cancel).
+    BOOL ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries, HTREEITEM hItem, BOOL bAddToTree);
+    void FinishFtpList();
+    void OnFtpTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnFtpConnect();
+    afx_msg void OnUpdateFtpConnect(CCmdUI* pCmdUI);
+    afx_msg void OnFtpDisconnect();
+    afx_msg void OnFtpCancel();
+    afx_msg void OnUpdateFtpCancel(CCmdUI* pCmdUI);
+    afx_msg void OnFtpUp();
+    afx_msg void OnFtpGoTo();
+    afx_msg void OnFtpRefresh();
+    // The connection rule of 1864, 1866, 1867, 1868 (and of the list and the FTP page).
+    afx_msg void OnUpdateFtpConnected(CCmdUI* pCmdUI);
+    afx_msg void OnFtpViewStyle(UINT nID);
+    afx_msg void OnUpdateFtpViewStyle(CCmdUI* pCmdUI);
+    afx_msg void OnFtpSort(UINT nID);
+
+    CFtpSite m_ftpSite;                         // the site of the session
+    CString m_strFtpServer;                     // host part of the site's address
+    BOOL m_bFtpSecure = FALSE;                  // the address began with "ftps://"
+    CFtpSession* m_pFtpSession = nullptr;       // owned; null when closed
+    CFtpConnection* m_pFtpConnection = nullptr; // owned; null when not connected
+    CString m_strFtpFolder;                     // the remote folder the list shows
+    HTREEITEM m_hFtpCurrentItem = nullptr;      // the tree item of that folder
+    BOOL m_bFtpPathWalk = FALSE;                // set while PopulateFtpTree walks a path
+    BOOL m_bFtpBusy = FALSE;                    // set while a listing is shown; Cancel clears it
+    BOOL m_bFtpCalling = FALSE;                 // a call on the session runs on the worker
+    BOOL m_bFtpListPending = FALSE;             // a listing waits for the end of the path walk
 
     // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
     CTransferManagerDlg* m_pTransferManager = nullptr;

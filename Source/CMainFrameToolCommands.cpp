@@ -180,12 +180,6 @@ void CMainFrame::OnAlphaBlending()
     dialog.DoModal();
 }
 
-BOOL CMainFrame::ConnectFtp(const char* /*pszServer*/, const char* /*pszUser*/, const char* /*pszPassword*/)
-{
-    // The FTP session belongs to the FTP browser, which is not part of this program yet.
-    return FALSE;
-}
-
 // ---- Services ----
 
 void CMainFrame::SetStatusPaneText(int nPane, const CString& text)

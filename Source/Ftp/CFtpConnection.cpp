@@ -145,6 +145,20 @@ BOOL CFtpConnection::GetCurrentDirectory(CString& strDirName) const
     return TRUE;
 }
 
+BOOL CFtpConnection::QueryCurrentDirectory(CString& strDirName)
+{
+    if (!RunCommands({CString("PWD")}))
+        return FALSE;
+    CString folder;
+    const std::vector<CString>& replies = m_pCurl->GetReplies();
+    auto pwd = std::find_if(replies.rbegin(), replies.rend(),
+                            [&](const CString& reply) { return ParsePwdReply(reply, folder); });
+    if (pwd != replies.rend())
+        m_strCurrent = folder;
+    strDirName = m_strCurrent;
+    return TRUE;
+}
+
 BOOL CFtpConnection::CreateDirectory(LPCTSTR pstrDirName)
 {
     return CheckName(pstrDirName) && RunCommands({"MKD " + ResolvePath(pstrDirName)});

@@ -28,6 +28,8 @@ public:
     BOOL SetCurrentDirectory(LPCTSTR pstrDirName);
     // The current remote folder, absolute ("/" after a login that named none).
     BOOL GetCurrentDirectory(CString& strDirName) const;
+    // Asks the server for its current folder (PWD): FALSE when the server no longer answers.
+    BOOL QueryCurrentDirectory(CString& strDirName);
     BOOL CreateDirectory(LPCTSTR pstrDirName);
     BOOL RemoveDirectory(LPCTSTR pstrDirName);
     BOOL Remove(LPCTSTR pstrFileName);

@@ -5,6 +5,7 @@
 // by the FTP browser's transfer and session code.
 #pragma once
 
+#include "core/CString.h"
 #include "core/WinTypes.h"
 
 typedef WORD INTERNET_PORT;
@@ -75,6 +76,23 @@ enum : DWORD
     ERROR_INTERNET_SECURITY_CHANNEL_ERROR = 12157,
     ERROR_FTP_TRANSFER_IN_PROGRESS = 12110,
 };
+
+// AfxParseURL: the service types it tells apart.
+enum : DWORD
+{
+    AFX_INET_SERVICE_FTP = 1,
+    AFX_INET_SERVICE_HTTP = 3,
+    AFX_INET_SERVICE_HTTPS = 0x1007,
+    AFX_INET_SERVICE_UNK = 0x1000,
+    AFX_INET_SERVICE_FTPS = 0x1010, // ftp with explicit TLS (our own, for "ftps://")
+};
+
+// Splits "scheme://[user[:password]@]host[:port][/path]" into its service type, host, object path
+// (from the first "/" after the host, "/" when there is none) and port (the scheme's own when the
+// URL names none). FALSE (outputs unchanged) without "://", with an unknown scheme's host empty,
+// or with a port that is no number from 1 to 65535.
+BOOL AfxParseURL(LPCTSTR pstrURL, DWORD& dwServiceType, CString& strServer, CString& strObject,
+                 INTERNET_PORT& nPort);
 
 // The reply of the server to the last FTP command that the calling thread sent, all its lines,
 // each ending in "\r\n"; *lpdwError gets the reply's three-digit code (0 when there was none).

@@ -5,6 +5,7 @@
 // SHGetFileIconKind. Users: AUtil::GetFileIconIndex and the FTP browser's lists. No Qt.
 #pragma once
 
+#include "core/CString.h"
 #include "core/WinTypes.h"
 
 #define SHGFI_LARGEICON 0x000000
@@ -61,3 +62,8 @@ int SHGetFileIconKind(LPCTSTR pszPath, BOOL bFolder, BOOL bOpen);
 // icons (any other thread carries the call there).
 DWORD_PTR SHGetFileInfo(LPCTSTR pszPath, DWORD dwFileAttributes, SHFILEINFO* psfi, UINT cbFileInfo,
                         UINT uFlags);
+
+// The desktop's description of a kind of file named so (the shared MIME database, by the name's
+// extension only: nothing is read), e.g. "plain text document" for "readme.txt". FALSE (text
+// unchanged) for a name without an extension and for an extension the database does not know.
+BOOL SHGetFileTypeDescription(LPCTSTR pszName, CString& strDescription);

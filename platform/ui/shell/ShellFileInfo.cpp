@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMimeDatabase>
 #include <QStyle>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -171,4 +173,20 @@ DWORD_PTR SHGetFileInfo(LPCTSTR pszPath, DWORD dwFileAttributes, SHFILEINFO* psf
     if (!UiThread::IsUiThread() && !(UiThread::ThreadId() == 0 && UiThread::Ensure()))
         return CallOnUiThread([&] { return fileInfo(pszPath, dwFileAttributes, psfi, uFlags); });
     return fileInfo(pszPath, dwFileAttributes, psfi, uFlags);
+}
+
+BOOL SHGetFileTypeDescription(LPCTSTR pszName, CString& strDescription)
+{
+    const CString name(pszName ? pszName : "");
+    const CString ext = extensionOf(pszName ? pszName : "");
+    if (ext.IsEmpty() || name.Find('/') >= 0)
+        return FALSE;
+    // By the extension alone: a glob on the whole name ("README*", "Makefile") is not asked.
+    static const QMimeDatabase s_database;
+    const QMimeType type = s_database.mimeTypeForFile(QString::fromUtf8("x." + std::string(ext.GetString())),
+                                                      QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault() || type.comment().isEmpty())
+        return FALSE;
+    strDescription = type.comment().toUtf8().constData();
+    return TRUE;
 }

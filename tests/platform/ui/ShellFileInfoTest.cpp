@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of SHGetFileInfo: the system image list's index of each kind of file by its extension,
 // folders open and closed, names that need not exist, and the two lists' sizes.
+// Also the type descriptions of the shared MIME database by extension.
 #include "ui/ShellFileInfo.h"
 
 #include "core/WinFile.h"
@@ -11,6 +12,8 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -90,4 +93,21 @@ TEST_F(ShellFileInfoTest, FileInfoOfAnExistingPathLooksAtThePath)
     EXPECT_EQ(SHGetFileInfo((folder + "/missing.sql").c_str(), 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX), 0u);
     ASSERT_NE(SHGetFileInfo("x.sql", 0, &sfi, sizeof(sfi), SHGFI_USEFILEATTRIBUTES | SHGFI_TYPENAME), 0u);
     EXPECT_STREQ(sfi.szTypeName, "SQL File");
+}
+
+TEST_F(ShellFileInfoTest, TypeDescriptionsComeFromTheExtensionAlone)
+{
+    CString text = "unchanged";
+    for (const char* name : {"README", "Makefile", "archive.zzqq", "", "dir/readme.txt"})
+    {
+        EXPECT_FALSE(SHGetFileTypeDescription(name, text)) << name;
+        EXPECT_EQ(std::string(text), "unchanged") << name;
+    }
+    ASSERT_TRUE(SHGetFileTypeDescription("readme.TXT", text));
+    const std::string plain = text.GetString();
+    EXPECT_FALSE(plain.empty());
+    ASSERT_TRUE(SHGetFileTypeDescription("other.txt", text));
+    EXPECT_EQ(std::string(text), plain) << "one kind, one text";
+    ASSERT_TRUE(SHGetFileTypeDescription("page.html", text));
+    EXPECT_NE(std::string(text), plain);
 }
