@@ -19,6 +19,7 @@
 #include "TreeFilter/ATreeFilterElementClass.h"
 #include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
+#include "core/CRecyclingPool.h"
 #include "core/Diagnostics.h"
 #include "core/StringTable.h"
 #include "ui/CFont.h"
@@ -103,7 +104,25 @@ const CString& PlaceholderLead()
     }
     return s_lead;
 }
+
+// The pool of the nodes: up to 16 MB of removed nodes kept (some 25,000). Made once and never
+// destroyed, so that nodes removed while the program ends still find it.
+CRecyclingPool& NodePool()
+{
+    static auto* s_pPool = new CRecyclingPool(16u << 20);
+    return *s_pPool;
+}
 } // namespace
+
+void* ATreeElement::operator new(std::size_t nBytes)
+{
+    return NodePool().Allocate(nBytes);
+}
+
+void ATreeElement::operator delete(void* p, std::size_t nBytes) noexcept
+{
+    NodePool().Free(p, nBytes);
+}
 
 ATreeElement::ATreeElement() = default;
 

@@ -27,6 +27,7 @@
 #include "ui/WinTreeView.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -44,6 +45,11 @@ class ATreeElement : public ATreeFilterClass
 {
     DECLARE_DYNCREATE(ATreeElement)
 public:
+    // Nodes of every class live in one recycling pool (CRecyclingPool): a folder listed again, a
+    // refresh or a reloaded project takes the memory of the nodes removed before.
+    static void* operator new(std::size_t nBytes);
+    static void operator delete(void* p, std::size_t nBytes) noexcept;
+
     // Bits of the multi-select mask: the commands a node allows while several nodes are selected.
     enum : int
     {

@@ -154,8 +154,10 @@ ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATree
 {
     // A listing folder makes one class for each of its rows: the class of the last name asked for
     // is kept (the names are the rows' constant texts, so the same name is the same pointer).
+    // Its objects are all of one type: once a cast found a node in one, the others are nodes too.
     static const char* s_pszLastName = nullptr;
     static CRuntimeClass* s_pLastClass = nullptr;
+    static bool s_bLastIsNode = false;
     CRuntimeClass* pClass = nullptr;
     if (pszClassName != nullptr && pszClassName == s_pszLastName)
         pClass = s_pLastClass;
@@ -164,9 +166,14 @@ ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATree
         SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
         s_pszLastName = pszClassName;
         s_pLastClass = pClass;
+        s_bLastIsNode = false;
     }
     CObject* pObject = pClass->CreateObject();
-    auto* pNode = dynamic_cast<ATreeElement*>(pObject);
+    ATreeElement* pNode = nullptr;
+    if (pObject && s_bLastIsNode)
+        pNode = static_cast<ATreeElement*>(pObject);
+    else
+        s_bLastIsNode = (pNode = dynamic_cast<ATreeElement*>(pObject)) != nullptr;
     SOFT_ASSERT(pNode, delete pObject; return nullptr);
     if (parameters.GetCount() == 0)
         return pNode; // the constructor without arguments made it whole

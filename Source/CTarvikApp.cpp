@@ -30,11 +30,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <typeinfo>
 #include <unistd.h>
 
 CTarvikApp* TarvikGetApp()
 {
-    return dynamic_cast<CTarvikApp*>(AfxGetApp());
+    // Asked for every node and command: the program's own application is told by its type
+    // alone, before the full cast (an application of a class derived from it).
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && typeid(*pApp) == typeid(CTarvikApp))
+        return static_cast<CTarvikApp*>(pApp);
+    return dynamic_cast<CTarvikApp*>(pApp);
 }
 
 CTarvikApp::CTarvikApp() : ATarvikAppServices("TarvikSQL")

@@ -39,10 +39,22 @@ CString ATreeMSSQLTrigger::FiringWords(const std::vector<CString>& row, size_t n
 {
     static const char* const apszWords[] = {"Delete", "Insert", "Update", "Select"};
     CString words;
+    // Whether the column's number (as atoi reads it: leading blanks, a sign, the digits up to
+    // the first other character) is not 0, without the conversion.
+    auto nonZero = [](const char* p)
+    {
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+            ++p;
+        if (*p == '+' || *p == '-')
+            ++p;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            if (*p != '0')
+                return true;
+        return false;
+    };
     for (size_t i = 0; i < 4 && nFirst + i < row.size(); ++i)
     {
-        // atoi passes over leading blanks and stops at trailing ones itself.
-        if (std::atoi(row[nFirst + i]) == 0)
+        if (!nonZero(row[nFirst + i]))
             continue;
         if (!words.IsEmpty())
             words += ", ";

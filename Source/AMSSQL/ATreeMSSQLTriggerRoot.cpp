@@ -16,10 +16,16 @@ void NameTrigger(ATreeElement& child, const std::vector<CString>& row)
 {
     if (row.size() >= 6)
     {
-        CString label = row[0]; // one text grown in place, not a temporary per part
+        // One text made at its length, not a temporary or a regrowth per part.
+        const CString words = ATreeMSSQLTrigger::FiringWords(row, 1);
+        static const char szOn[] = ") on Table ";
+        CString label;
+        label.Preallocate(row[0].GetLength() + 2 + words.GetLength() + int(sizeof szOn - 1) +
+                          row[5].GetLength());
+        label += row[0];
         label += " (";
-        label += ATreeMSSQLTrigger::FiringWords(row, 1);
-        label += ") on Table ";
+        label += words;
+        label += szOn;
         label += row[5];
         child.SetName(label);
     }

@@ -525,6 +525,9 @@ CString& CString::TrimLeft(TCHAR chTarget)
 
 CString& CString::TrimLeft(LPCTSTR pszTargets)
 {
+    // Most texts start with no target: told by their first character alone.
+    if (m_str.empty() || (pszTargets && std::strchr(pszTargets, m_str.front()) == nullptr))
+        return *this;
     const CharSet set(pszTargets);
     if (!set.empty())
         m_str.erase(0, static_cast<size_t>(span(m_str, 0, set, true)));
@@ -547,6 +550,9 @@ CString& CString::TrimRight(TCHAR chTarget)
 
 CString& CString::TrimRight(LPCTSTR pszTargets)
 {
+    // Most texts end in no target: told by their last character alone.
+    if (m_str.empty() || (pszTargets && std::strchr(pszTargets, m_str.back()) == nullptr))
+        return *this;
     const CharSet set(pszTargets);
     if (!set.empty())
         m_str.resize(static_cast<size_t>(endWithout(m_str, set)));

@@ -38,6 +38,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <typeinfo>
+
 class QFont;
 class QWidget;
 class QMouseEvent;
@@ -59,7 +61,14 @@ public:
 
     // The host of a control window; nullptr for other windows (user-interface thread).
     static ControlHost* Of(HWND hWnd);
-    template <class T> static T* OfType(HWND hWnd) { return dynamic_cast<T*>(Of(hWnd)); }
+    // Asked for every message a control answers: a host of exactly T is told by its type alone.
+    template <class T> static T* OfType(HWND hWnd)
+    {
+        ControlHost* host = Of(hWnd);
+        if (host && typeid(*host) == typeid(T))
+            return static_cast<T*>(host);
+        return dynamic_cast<T*>(host);
+    }
 
     WindowWidget* Window() const { return m_window; }
     HWND Handle() const { return m_hwnd; }

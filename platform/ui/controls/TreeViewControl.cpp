@@ -123,7 +123,7 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
     }
     // A deferred child comes first, as if it had been inserted when it was deferred.
     makeDeferred(parent);
-    auto* item = new _TREEITEM;
+    _TREEITEM* item = m_items.Make();
     const TVITEM& it = tvis.item;
     if (it.mask & TVIF_TEXT)
     {
@@ -142,7 +142,6 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
         item->children = it.cChildren;
     if (it.mask & TVIF_STATE)
         item->state = it.state & it.stateMask & ~(TVIS_SELECTED | TVIS_DROPHILITED);
-    m_items.Insert(item);
     link(item, parent, tvis.hInsertAfter);
     // An item under a collapsed parent has no row: the rows and the picture stay, unless it is
     // the first child of a parent that has a row, which gives the parent its button.
@@ -252,14 +251,13 @@ void TreeViewControl::deleteTree(_TREEITEM* item, bool notify)
         NMTREEVIEW nm = notifyRecord(TVN_DELETEITEM, 0, item, nullptr);
         NotifyParent(nm.hdr);
     }
-    m_items.Erase(item);
     if (m_caret == item)
         m_caret = nullptr;
     if (dropHilite == item)
         dropHilite = nullptr;
     if (m_pressed == item)
         m_pressed = nullptr;
-    delete item;
+    m_items.Release(item);
 }
 
 bool TreeViewControl::Delete(HTREEITEM hItem)

@@ -11,7 +11,7 @@
 // refuses it keeps the tree as it was.
 #pragma once
 
-#include "core/CPointerSet.h"
+#include "core/CSlabStore.h"
 #include "ui/CFont.h"
 #include "ui/controls/ControlHost_p.h"
 #include "ui/WinTreeView.h"
@@ -162,7 +162,7 @@ private:
     void expandBranch(_TREEITEM* item);
 
     _TREEITEM m_root;
-    CPointerSet<_TREEITEM> m_items; // every item but the root, for the handle checks
+    CSlabStore<_TREEITEM> m_items; // every item but the root, made here, for the handle checks
     std::vector<std::unique_ptr<TreeDeferredChild>> m_deferredKinds;
     int m_nDeferred = 0; // deferred children not made yet
     HTREEITEM m_caret = nullptr;

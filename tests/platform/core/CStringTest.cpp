@@ -180,6 +180,7 @@ TEST(CStringTest, TrimRemovesWhitespaceAndCharacterSets)
         {"non-ascii set right", CString("xüä").TrimRight("ä"), "xü"},
         // "ö" and "ä" share their first byte: "ä" must not eat half of "ö".
         {"set keeps other characters whole", CString("öxö").Trim("ä"), "öxö"},
+        {"a target inside only", CString("xa x").Trim("a "), "xa x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(visible(c.got), visible(c.want)) << c.id;
