@@ -131,6 +131,10 @@ public:
     // Opens the FTP session (nulls: through the site manager). FALSE while the program has no FTP
     // browser of its own.
     BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword);
+    // ConnectFtp without a server: the site manager (CConnectDlg). Connect connects to the chosen
+    // site by its profile name when the fields are that saved site's, else to the host address
+    // with the login and password of the fields. FALSE on Cancel.
+    BOOL ConnectFtpThroughSiteManager();
     // The FTP browser's list view, which disables the FTP access command while it exists.
     void SetFtpListView(CView* pView) { m_pFtpListView = pView; }
 

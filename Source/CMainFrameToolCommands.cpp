@@ -180,8 +180,10 @@ void CMainFrame::OnAlphaBlending()
     dialog.DoModal();
 }
 
-BOOL CMainFrame::ConnectFtp(const char* /*pszServer*/, const char* /*pszUser*/, const char* /*pszPassword*/)
+BOOL CMainFrame::ConnectFtp(const char* pszServer, const char* /*pszUser*/, const char* /*pszPassword*/)
 {
+    if (pszServer == nullptr)
+        return ConnectFtpThroughSiteManager();
     // The FTP session belongs to the FTP browser, which is not part of this program yet.
     return FALSE;
 }
