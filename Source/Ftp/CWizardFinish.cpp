@@ -8,7 +8,7 @@
 IMPLEMENT_DYNAMIC(CWizardFinish, CPropertyPageEx)
 
 BEGIN_MESSAGE_MAP(CWizardFinish, CPropertyPageEx)
-ON_BN_CLICKED(CWizardFinish::kConnectNowId, &CWizardFinish::OnConnectNow)
+ON_BN_CLICKED(CWizardFinish::kConnectNowId, OnConnectNow)
 END_MESSAGE_MAP()
 
 CWizardFinish::CWizardFinish() : CPropertyPageEx(IDD)

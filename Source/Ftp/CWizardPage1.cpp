@@ -20,7 +20,7 @@ void CWizardPage1::DoDataExchange(CDataExchange* pDX)
 
 BOOL CWizardPage1::OnSetActive()
 {
-    GetSheet()->SetWizardButtons(CWizardPage10);
+    GetSheet()->SetWizardButtons(PSWIZB_NEXT);
     return CPropertyPageEx::OnSetActive();
 }
 

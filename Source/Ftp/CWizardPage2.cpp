@@ -20,7 +20,7 @@ void CWizardPage2::DoDataExchange(CDataExchange* pDX)
 
 BOOL CWizardPage2::OnSetActive()
 {
-    GetSheet()->SetWizardButtons(CWizardPage20);
+    GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
     return CPropertyPageEx::OnSetActive();
 }
 

@@ -11,7 +11,7 @@
 IMPLEMENT_DYNAMIC(CWizardPage3, CPropertyPageEx)
 
 BEGIN_MESSAGE_MAP(CWizardPage3, CPropertyPageEx)
-ON_BN_CLICKED(CWizardPage3::kAnonymousId, &CWizardPage3::OnAnonymous)
+ON_BN_CLICKED(CWizardPage3::kAnonymousId, OnAnonymous)
 END_MESSAGE_MAP()
 
 CWizardPage3::CWizardPage3() : CPropertyPageEx(IDD, 0, kHeaderTitle) {}

@@ -12,7 +12,7 @@
 IMPLEMENT_DYNAMIC(CWizardPage4, CPropertyPageEx)
 
 BEGIN_MESSAGE_MAP(CWizardPage4, CPropertyPageEx)
-ON_BN_CLICKED(CWizardPage4::kBrowseId, &CWizardPage4::OnBrowse)
+ON_BN_CLICKED(CWizardPage4::kBrowseId, OnBrowse)
 END_MESSAGE_MAP()
 
 CWizardPage4::CWizardPage4() : CPropertyPageEx(IDD, 0, kHeaderTitle) {}

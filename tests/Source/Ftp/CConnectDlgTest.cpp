@@ -74,8 +74,8 @@ std::vector<std::string> SavedNames()
 }
 
 // Runs the site manager; steps act on its window, which is cancelled afterwards if still open.
-INT_PTR Run(CConnectDlg& dlg, const std::function<void(CWnd*)>& steps,
-            const std::function<void(CWizardSheet*)>& wizard = {})
+INT_PTR RunManager(CConnectDlg& dlg, const std::function<void(CWnd*)>& steps,
+                   const std::function<void(CWizardSheet*)>& wizard = {})
 {
     AfxSetModalLoopHook(
         [&](CWnd* pWnd)
@@ -148,7 +148,8 @@ TEST_F(CConnectDlgTest, RememberedPositionPastTheListOpensWithDefaultsAndConnect
     WriteSites({Site("Mirror", "ftp.mirror.example"), Site("Archive", "ftp.archive.example")});
     m_app.WriteProfileInt("Settings", "LastSelectedSite", 5);
     CConnectDlg dlg;
-    Run(dlg,
+    RunManager(
+        dlg,
         [&](CWnd* pWnd)
         {
             EXPECT_EQ(static_cast<CListBox*>(pWnd->GetDlgItem(CConnectDlg::kSiteListId))->GetCurSel(),
@@ -177,29 +178,30 @@ TEST_F(CConnectDlgTest, RememberedSiteIsShownAndAnotherSelectionIsRemembered)
         {Site("Mirror", "ftp.mirror.example"), Site("Archive", "ftp.archive.example", "bob", "s3cret")});
     m_app.WriteProfileInt("Settings", "LastSelectedSite", 0);
     CConnectDlg dlg;
-    Run(dlg,
-        [&](CWnd* pWnd)
-        {
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Archive");
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kAddressId), "ftp.archive.example");
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "bob");
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kPasswordId), "s3cret");
-            EXPECT_EQ(static_cast<CEdit*>(pWnd->GetDlgItem(CConnectDlg::kPasswordId))->GetPasswordChar(),
-                      '*');
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kPortId), "2121");
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kRemotePathId), "/pub");
-            EXPECT_EQ(static_cast<CHeaderStatic*>(pWnd->GetDlgItem(CConnectDlg::kHeaderId))->GetText(),
-                      "Archive");
-            EXPECT_TRUE(Enabled(pWnd, IDOK));
-            EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kRemoveId));
-            Select(pWnd, 1);
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Mirror");
-            // A changed name shows in the header at once.
-            pWnd->SetDlgItemText(CConnectDlg::kNameId, "Mirror 2");
-            EXPECT_EQ(static_cast<CHeaderStatic*>(pWnd->GetDlgItem(CConnectDlg::kHeaderId))->GetText(),
-                      "Mirror 2");
-            EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kSaveId));
-        });
+    RunManager(dlg,
+               [&](CWnd* pWnd)
+               {
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Archive");
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kAddressId), "ftp.archive.example");
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "bob");
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kPasswordId), "s3cret");
+                   EXPECT_EQ(
+                       static_cast<CEdit*>(pWnd->GetDlgItem(CConnectDlg::kPasswordId))->GetPasswordChar(),
+                       '*');
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kPortId), "2121");
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kRemotePathId), "/pub");
+                   EXPECT_EQ(static_cast<CHeaderStatic*>(pWnd->GetDlgItem(CConnectDlg::kHeaderId))->GetText(),
+                             "Archive");
+                   EXPECT_TRUE(Enabled(pWnd, IDOK));
+                   EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kRemoveId));
+                   Select(pWnd, 1);
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Mirror");
+                   // A changed name shows in the header at once.
+                   pWnd->SetDlgItemText(CConnectDlg::kNameId, "Mirror 2");
+                   EXPECT_EQ(static_cast<CHeaderStatic*>(pWnd->GetDlgItem(CConnectDlg::kHeaderId))->GetText(),
+                             "Mirror 2");
+                   EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kSaveId));
+               });
     EXPECT_EQ(m_app.GetProfileInt("Settings", "LastSelectedSite", 0), 1u);
     EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Mirror", "Archive"})) << "Cancel saves nothing";
 }
@@ -208,7 +210,8 @@ TEST_F(CConnectDlgTest, AddRefusesANameThatExistsInAnotherCaseAndAddsANewOne)
 {
     WriteSites({Site("Mirror", "ftp.mirror.example")});
     CConnectDlg dlg;
-    Run(dlg,
+    RunManager(
+        dlg,
         [&](CWnd* pWnd)
         {
             pWnd->SetDlgItemText(CConnectDlg::kNameId, "");
@@ -235,17 +238,18 @@ TEST_F(CConnectDlgTest, SaveMovesARenamedSiteToItsSortedPlace)
     WriteSites({Site("Alpha", "a.example"), Site("Bravo", "b.example"), Site("Charlie", "c.example")});
     m_app.WriteProfileInt("Settings", "LastSelectedSite", 0);
     CConnectDlg dlg;
-    Run(dlg,
-        [&](CWnd* pWnd)
-        {
-            pWnd->SetDlgItemText(CConnectDlg::kNameId, "Zulu");
-            pWnd->SetDlgItemText(CConnectDlg::kPortId, "990");
-            Click(pWnd, CConnectDlg::kSaveId);
-            EXPECT_EQ(Entries(pWnd, dlg),
-                      (std::vector<std::string>{"Bravo=Bravo", "Charlie=Charlie", "Zulu=Zulu"}));
-            EXPECT_EQ(static_cast<CListBox*>(pWnd->GetDlgItem(CConnectDlg::kSiteListId))->GetCurSel(), 2);
-            EXPECT_EQ(dlg.GetSite(0).m_nPort, 990);
-        });
+    RunManager(dlg,
+               [&](CWnd* pWnd)
+               {
+                   pWnd->SetDlgItemText(CConnectDlg::kNameId, "Zulu");
+                   pWnd->SetDlgItemText(CConnectDlg::kPortId, "990");
+                   Click(pWnd, CConnectDlg::kSaveId);
+                   EXPECT_EQ(Entries(pWnd, dlg),
+                             (std::vector<std::string>{"Bravo=Bravo", "Charlie=Charlie", "Zulu=Zulu"}));
+                   EXPECT_EQ(static_cast<CListBox*>(pWnd->GetDlgItem(CConnectDlg::kSiteListId))->GetCurSel(),
+                             2);
+                   EXPECT_EQ(dlg.GetSite(0).m_nPort, 990);
+               });
     EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Zulu", "Bravo", "Charlie"}));
 }
 
@@ -255,20 +259,20 @@ TEST_F(CConnectDlgTest, RemoveKeepsEveryEntryOnItsOwnSite)
     WriteSites({Site("Zeta", "z.example"), Site("Alpha", "a.example"), Site("Mike", "m.example")});
     m_app.WriteProfileInt("Settings", "LastSelectedSite", 2);
     CConnectDlg dlg;
-    Run(dlg,
-        [&](CWnd* pWnd)
-        {
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Zeta");
-            Click(pWnd, CConnectDlg::kRemoveId);
-            EXPECT_EQ(Entries(pWnd, dlg), (std::vector<std::string>{"Alpha=Alpha", "Mike=Mike"}));
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Alpha") << "entry 0 is shown";
-            Select(pWnd, 1);
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kAddressId), "m.example");
-            Click(pWnd, CConnectDlg::kRemoveId);
-            Click(pWnd, CConnectDlg::kRemoveId);
-            EXPECT_TRUE(Entries(pWnd, dlg).empty());
-            EXPECT_FALSE(Enabled(pWnd, CConnectDlg::kRemoveId));
-        });
+    RunManager(dlg,
+               [&](CWnd* pWnd)
+               {
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Zeta");
+                   Click(pWnd, CConnectDlg::kRemoveId);
+                   EXPECT_EQ(Entries(pWnd, dlg), (std::vector<std::string>{"Alpha=Alpha", "Mike=Mike"}));
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Alpha") << "entry 0 is shown";
+                   Select(pWnd, 1);
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kAddressId), "m.example");
+                   Click(pWnd, CConnectDlg::kRemoveId);
+                   Click(pWnd, CConnectDlg::kRemoveId);
+                   EXPECT_TRUE(Entries(pWnd, dlg).empty());
+                   EXPECT_FALSE(Enabled(pWnd, CConnectDlg::kRemoveId));
+               });
     EXPECT_TRUE(SavedNames().empty());
 }
 
@@ -277,12 +281,12 @@ TEST_F(CConnectDlgTest, ConnectAndDoubleClickEndWithTheFieldsAsShown)
     WriteSites({Site("Mirror", "ftp.mirror.example")});
     {
         CConnectDlg dlg;
-        EXPECT_EQ(Run(dlg,
-                      [&](CWnd* pWnd)
-                      {
-                          pWnd->SetDlgItemText(CConnectDlg::kLoginId, "carol");
-                          Click(pWnd, IDOK);
-                      }),
+        EXPECT_EQ(RunManager(dlg,
+                             [&](CWnd* pWnd)
+                             {
+                                 pWnd->SetDlgItemText(CConnectDlg::kLoginId, "carol");
+                                 Click(pWnd, IDOK);
+                             }),
                   IDOK);
         EXPECT_EQ(dlg.m_strName, "Mirror");
         EXPECT_EQ(dlg.m_strLogin, "carol") << "not saved, but connected with";
@@ -290,13 +294,13 @@ TEST_F(CConnectDlgTest, ConnectAndDoubleClickEndWithTheFieldsAsShown)
         EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Mirror"}));
     }
     CConnectDlg dlg;
-    EXPECT_EQ(Run(dlg,
-                  [&](CWnd* pWnd)
-                  {
-                      CWnd* pList = pWnd->GetDlgItem(CConnectDlg::kSiteListId);
-                      pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(CConnectDlg::kSiteListId, LBN_DBLCLK),
-                                        LPARAM(pList->GetSafeHwnd()));
-                  }),
+    EXPECT_EQ(RunManager(dlg,
+                         [&](CWnd* pWnd)
+                         {
+                             CWnd* pList = pWnd->GetDlgItem(CConnectDlg::kSiteListId);
+                             pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(CConnectDlg::kSiteListId, LBN_DBLCLK),
+                                               LPARAM(pList->GetSafeHwnd()));
+                         }),
               IDOK);
     EXPECT_EQ(dlg.GetFieldSite().m_strAddress, "ftp.mirror.example");
 }
@@ -306,26 +310,26 @@ TEST_F(CConnectDlgTest, AnonymousShowsTheAddressPlainlyAndUncheckingRestoresTheS
     // Without a main frame the preference is empty; the frame's own test shows the address.
     WriteSites({Site("Mirror", "ftp.mirror.example", "ann", "pw")});
     CConnectDlg dlg;
-    Run(dlg,
-        [&](CWnd* pWnd)
-        {
-            auto* pPassword = static_cast<CEdit*>(pWnd->GetDlgItem(CConnectDlg::kPasswordId));
-            pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "anonymous");
-            EXPECT_EQ(pPassword->GetPasswordChar(), 0);
-            pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "ann");
-            EXPECT_EQ(Text(pWnd, CConnectDlg::kPasswordId), "pw");
-            EXPECT_EQ(pPassword->GetPasswordChar(), '*');
-            // Typing another login clears the box; typing "anonymous" does not check it.
-            pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
-            pWnd->SetDlgItemText(CConnectDlg::kLoginId, "dave");
-            EXPECT_EQ(static_cast<CButton*>(pWnd->GetDlgItem(CConnectDlg::kAnonymousId))->GetCheck(),
-                      BST_UNCHECKED);
-            pWnd->SetDlgItemText(CConnectDlg::kLoginId, "Anonymous");
-            EXPECT_EQ(static_cast<CButton*>(pWnd->GetDlgItem(CConnectDlg::kAnonymousId))->GetCheck(),
-                      BST_UNCHECKED);
-        });
+    RunManager(dlg,
+               [&](CWnd* pWnd)
+               {
+                   auto* pPassword = static_cast<CEdit*>(pWnd->GetDlgItem(CConnectDlg::kPasswordId));
+                   pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "anonymous");
+                   EXPECT_EQ(pPassword->GetPasswordChar(), 0);
+                   pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kLoginId), "ann");
+                   EXPECT_EQ(Text(pWnd, CConnectDlg::kPasswordId), "pw");
+                   EXPECT_EQ(pPassword->GetPasswordChar(), '*');
+                   // Typing another login clears the box; typing "anonymous" does not check it.
+                   pWnd->GetDlgItem(CConnectDlg::kAnonymousId)->SendMessage(BM_CLICK);
+                   pWnd->SetDlgItemText(CConnectDlg::kLoginId, "dave");
+                   EXPECT_EQ(static_cast<CButton*>(pWnd->GetDlgItem(CConnectDlg::kAnonymousId))->GetCheck(),
+                             BST_UNCHECKED);
+                   pWnd->SetDlgItemText(CConnectDlg::kLoginId, "Anonymous");
+                   EXPECT_EQ(static_cast<CButton*>(pWnd->GetDlgItem(CConnectDlg::kAnonymousId))->GetCheck(),
+                             BST_UNCHECKED);
+               });
 }
 
 TEST_F(CConnectDlgTest, WizardWarnsOnItsFirstTwoPagesAndConnectNowEndsWithTheNewSite)
@@ -350,7 +354,7 @@ TEST_F(CConnectDlgTest, WizardWarnsOnItsFirstTwoPagesAndConnectNowEndsWithTheNew
         pSheet->PressButton(PSBTN_NEXT);
     };
     CConnectDlg dlg;
-    const INT_PTR nResult = Run(
+    const INT_PTR nResult = RunManager(
         dlg, [&](CWnd* pWnd) { Click(pWnd, CConnectDlg::kWizardId); },
         [&](CWizardSheet* pSheet)
         {
@@ -400,7 +404,7 @@ TEST_F(CConnectDlgTest, WizardWarnsOnItsFirstTwoPagesAndConnectNowEndsWithTheNew
 TEST_F(CConnectDlgTest, WizardWithoutConnectNowAddsTheSiteAndKeepsTheManagerOpen)
 {
     CConnectDlg dlg;
-    Run(
+    RunManager(
         dlg,
         [&](CWnd* pWnd)
         {

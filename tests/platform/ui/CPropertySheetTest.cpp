@@ -6,6 +6,7 @@
 
 #include "ui/CBitmap.h"
 #include "ui/CPropertySheetEx.h"
+#include "ui/SystemMetrics.h"
 #include "ui/UiTestHooks.h"
 #include "ui/DialogDataExchange.h"
 
