@@ -147,6 +147,11 @@ public:
     // else a host or an FTP URL reached with pszUser, pszPassword and the FTP_ preferences. TRUE
     // when connected. Without a server name the site manager chooses the site.
     BOOL ConnectFtp(const char* pszServer, const char* pszUser, const char* pszPassword) override;
+    // ConnectFtp without a server: the site manager (CConnectDlg, CMainFrameFtpSites.cpp). Connect
+    // connects to the chosen site by its profile name when the fields are that saved site's, else
+    // to the fields' own values (address, login, port, retries, folders) without a profile name.
+    // FALSE on Cancel.
+    BOOL ConnectFtpThroughSiteManager();
     // Connects to m_ftpSite once it is chosen (the rest of ConnectFtp): the address completed by
     // the initial folder, a fresh session, the URL checked, the attempts, then the tree.
     BOOL OpenFtpSite();

@@ -129,10 +129,7 @@ BOOL CMainFrame::ConnectFtp(const char* pszServer, const char* pszUser, const ch
         return FALSE; // one call on the session at a time
     m_ftpSite.m_strName.Empty();
     if (pszServer == nullptr)
-    {
-        // Without a name the site manager chooses the site; it comes with the site manager.
-        return FALSE;
-    }
+        return ConnectFtpThroughSiteManager(); // the site manager chooses the site
     CFtpSite saved;
     if (CConnectDlg::LookupSite(pszServer, saved))
         m_ftpSite = saved; // the site's own login: the given user and password are not used

@@ -3,7 +3,9 @@
 # Build tool: draws the pictures of the step wizards: the wizard's side picture (bitmap 320,
 # 123 x 263, 24-bit: a teal-to-purple band with a database drum, an arrow and a sheet) and the
 # NORQ page's bulbs (IDB_NORQ_BULB_ON lit yellow with rays, IDB_NORQ_BULB_OFF grey; 56 x 60,
-# 24-bit on the button face grey). Standard library only; shares the PNG writer of
+# 24-bit on the button face grey), and the FTP connection wizard's header (bitmap 1755, 49 x 49:
+# a globe with a folder) and watermark (bitmap 1756, 164 x 314: a blue band with a globe, a
+# folder and a transfer arrow). Standard library only; shares the PNG writer of
 # draw-menu-icons.py. Run: scripts/draw-wizard-images.py
 import importlib.util
 import math
@@ -81,11 +83,57 @@ def bulb(lit):
     return width, height, pixels
 
 
+def globe(pixels, cx, cy, r, sea, land, line):
+    fill_ellipse(pixels, cx, cy, r, r, line)
+    fill_ellipse(pixels, cx, cy, r - 1, r - 1, sea)
+    # Two land masses and the meridian and equator lines.
+    fill_ellipse(pixels, cx - r // 3, cy - r // 4, r // 3, r // 4, land)
+    fill_ellipse(pixels, cx + r // 3, cy + r // 3, r // 4, r // 3, land)
+    for y in range(cy - r + 1, cy + r):
+        for x in range(cx - r + 1, cx + r):
+            inside = (x - cx) ** 2 + (y - cy) ** 2 < (r - 1) ** 2
+            on_meridian = abs(((x - cx) / max(1.0, (r * r - (y - cy) ** 2) ** 0.5)) * r) < 0.6 * 2
+            if inside and (y == cy or on_meridian and abs(x - cx) <= r // 2):
+                pixels[y][x] = line
+
+
+def folder_picture(pixels, left, top, width, height, body, edge):
+    fill_rect(pixels, left, top, left + width // 2, top + height // 5, edge)
+    fill_rect(pixels, left, top + height // 6, left + width, top + height, edge)
+    fill_rect(pixels, left + 1, top + height // 6 + 1, left + width - 1, top + height - 1, body)
+
+
+def ftp_header():
+    width, height = 49, 49
+    pixels = canvas(width, height, (255, 255, 255))
+    globe(pixels, 20, 20, 17, (70, 130, 210), (80, 170, 90), (20, 60, 120))
+    folder_picture(pixels, 24, 28, 22, 17, (250, 210, 90), (170, 120, 30))
+    return width, height, pixels
+
+
+def ftp_watermark():
+    width, height = 164, 314
+    pixels = canvas(width, height, (0, 0, 0))
+    for y in range(height):
+        t = y / (height - 1)
+        colour = (int(20 + 30 * t), int(70 + 60 * t), int(150 + 70 * t))
+        for x in range(width):
+            pixels[y][x] = colour
+    globe(pixels, 82, 90, 46, (90, 150, 230), (90, 185, 100), (230, 240, 255))
+    # An arrow down from the globe to the folder.
+    fill_rect(pixels, 77, 146, 88, 180, (255, 255, 255))
+    for row in range(12):
+        fill_rect(pixels, 70 + row // 2, 180 + row, 95 - row // 2, 181 + row, (255, 255, 255))
+    folder_picture(pixels, 47, 200, 70, 52, (250, 210, 90), (170, 120, 30))
+    return width, height, pixels
+
+
 def main():
     menu = _load('menu', 'draw-menu-icons.py')
     folder = os.path.join(ROOT, 'Source', 'Resources', 'bitmaps')
     for name, picture in (('320', side_picture()), ('IDB_NORQ_BULB_ON', bulb(True)),
-                          ('IDB_NORQ_BULB_OFF', bulb(False))):
+                          ('IDB_NORQ_BULB_OFF', bulb(False)), ('1755', ftp_header()),
+                          ('1756', ftp_watermark())):
         width, height, pixels = picture
         rows = [[c for px in row for c in px] for row in pixels]
         path = os.path.join(folder, '%s.png' % name)

@@ -45,10 +45,14 @@ public:
     // nIDCaption: a string-table id for the tab text; 0 takes the template's CAPTION.
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
     explicit CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption = 0);
+    // A Wizard97 page: string-table ids of the header title and subtitle (0: none); each given
+    // text sets PSP_USEHEADERTITLE or PSP_USEHEADERSUBTITLE.
+    CPropertyPage(UINT nIDTemplate, UINT nIDCaption, UINT nIDHeaderTitle, UINT nIDHeaderSubTitle = 0);
     // Leaves the sheet it was added to.
     ~CPropertyPage() override;
     void Construct(UINT nIDTemplate, UINT nIDCaption = 0);
     void Construct(LPCTSTR lpszTemplateName, UINT nIDCaption = 0);
+    void Construct(UINT nIDTemplate, UINT nIDCaption, UINT nIDHeaderTitle, UINT nIDHeaderSubTitle = 0);
 
     PROPSHEETPAGE m_psp;
 
@@ -94,7 +98,9 @@ private:
     friend class CPropertySheet;
     CPropertySheet* m_pSheet = nullptr;
     UINT m_nIDCaption = 0;
-    CString m_strTitle; // PSP_USETITLE text, kept for m_psp.pszTitle
+    CString m_strTitle;          // PSP_USETITLE text, kept for m_psp.pszTitle
+    CString m_strHeaderTitle;    // kept for m_psp.pszHeaderTitle
+    CString m_strHeaderSubTitle; // kept for m_psp.pszHeaderSubTitle
     BOOL m_bFirstSetActive = TRUE;
     BOOL m_bModified = FALSE;
 };

@@ -8,6 +8,12 @@
 // ("#32770"): Tab, Enter, Escape and mnemonics work across the shown page and the buttons, and
 // Ctrl+Tab / Ctrl+Shift+Tab change pages.
 //
+// A Wizard97 sheet (PSH_WIZARD97) draws a white header band above the pages that show a header:
+// the page's header title in bold and its subtitle below, the header bitmap (PSH_HEADER) at the
+// right, an etched line under the band. A page with PSP_HIDEHEADER (the welcome and the
+// completion page) takes the whole height instead, right of the watermark bitmap (PSH_WATERMARK),
+// which is drawn at the left on white. The sheet does not own the bitmaps.
+//
 // The tabs are drawn by a toolkit tab bar for now: GetTabControl returns nullptr until the tab
 // control class (CTabCtrl, "SysTabControl32") exists. Stacked tabs are remembered but shown in one
 // row. No Qt in this header.
@@ -34,6 +40,8 @@ class CPropertySheetTabs;
 #define PSH_HASHELP 0x00000200
 #define PSH_MODELESS 0x00000400
 #define PSH_WIZARDCONTEXTHELP 0x00001000
+#define PSH_WATERMARK 0x00008000
+#define PSH_HEADER 0x00080000
 #define PSH_WIZARD97 0x01000000
 
 // SetWizardButtons flags.
@@ -65,6 +73,8 @@ struct PROPSHEETHEADER
     LPCTSTR pszCaption = nullptr;
     UINT nPages = 0;
     UINT nStartPage = 0;
+    HBITMAP hbmWatermark = nullptr; // with PSH_WATERMARK
+    HBITMAP hbmHeader = nullptr;    // with PSH_HEADER
 };
 
 class CPropertySheet : public CWnd
@@ -74,9 +84,15 @@ public:
     CPropertySheet();
     explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     explicit CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    // A Wizard97 sheet's bitmaps: a non-null bitmap sets PSH_WATERMARK or PSH_HEADER. The palette
+    // is not used (bitmaps are drawn in true colour).
+    CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage, HBITMAP hbmWatermark,
+                   HPALETTE hpalWatermark = nullptr, HBITMAP hbmHeader = nullptr);
     ~CPropertySheet() override;
     void Construct(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     void Construct(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    void Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage, HBITMAP hbmWatermark,
+                   HPALETTE hpalWatermark = nullptr, HBITMAP hbmHeader = nullptr);
 
     PROPSHEETHEADER m_psh;
 
@@ -106,6 +122,12 @@ public:
     // ---- Wizards ----
     void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
     BOOL IsWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0; }
+    BOOL IsWizard97() const { return (m_psh.dwFlags & PSH_WIZARD97) != 0; }
+    // Where the page is shown, in the sheet's client coordinates (see the file comment); empty
+    // before the sheet exists.
+    CRect GetPageRect(int nPage) const;
+    // The height of the Wizard97 header band (0 for other sheets).
+    int GetHeaderHeight() const;
     // PSWIZB_ flags: Back and Next enabled; FINISH/DISABLEDFINISH show Finish (enabled or not)
     // in the place of Next.
     void SetWizardButtons(DWORD dwFlags);
@@ -128,6 +150,7 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnDestroy();
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -143,6 +166,8 @@ private:
     void WizardStep(bool bNext);
     void PageChanged();
     void ShowButton(int nID, bool bShow, bool bEnable);
+    int WatermarkWidth() const;
+    void DrawWizard97(CDC* pDC);
     CString Caption() const;
 
     std::vector<CPropertyPage*> m_pages;

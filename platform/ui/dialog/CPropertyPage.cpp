@@ -20,6 +20,11 @@ CPropertyPage::CPropertyPage(LPCTSTR lpszTemplateName, UINT nIDCaption)
     Construct(lpszTemplateName, nIDCaption);
 }
 
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption, UINT nIDHeaderTitle, UINT nIDHeaderSubTitle)
+{
+    Construct(nIDTemplate, nIDCaption, nIDHeaderTitle, nIDHeaderSubTitle);
+}
+
 CPropertyPage::~CPropertyPage()
 {
     // Sheets often hold their pages as members, which go before the sheet: the sheet must not
@@ -43,6 +48,21 @@ void CPropertyPage::Construct(LPCTSTR lpszTemplateName, UINT nIDCaption)
     {
         m_psp.pszTitle = m_strTitle.GetString();
         m_psp.dwFlags |= PSP_USETITLE;
+    }
+}
+
+void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption, UINT nIDHeaderTitle, UINT nIDHeaderSubTitle)
+{
+    Construct(nIDTemplate, nIDCaption);
+    if (nIDHeaderTitle != 0 && m_strHeaderTitle.LoadString(nIDHeaderTitle))
+    {
+        m_psp.pszHeaderTitle = m_strHeaderTitle.GetString();
+        m_psp.dwFlags |= PSP_USEHEADERTITLE;
+    }
+    if (nIDHeaderSubTitle != 0 && m_strHeaderSubTitle.LoadString(nIDHeaderSubTitle))
+    {
+        m_psp.pszHeaderSubTitle = m_strHeaderSubTitle.GetString();
+        m_psp.dwFlags |= PSP_USEHEADERSUBTITLE;
     }
 }
 

@@ -2,10 +2,15 @@
 // Platform ui: CPropertySheet — the sheet window, its tab bar and buttons, pages made when first
 // shown, OK/Apply/Cancel and the wizard steps (see CPropertySheet.h).
 #include "ui/CPropertySheet.h"
+#include "ui/CPropertyPageEx.h"
+#include "ui/CPropertySheetEx.h"
 
 #include "core/CWinThread.h"
 #include "core/Diagnostics.h"
 #include "ui/dialog/CPropertySheet_p.h"
+#include "ui/CBitmap.h"
+#include "ui/CFont.h"
+#include "ui/CPaintDC.h"
 #include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
 #include "ui/window/WindowWidget_p.h"
@@ -22,6 +27,9 @@ constexpr int kMargin = 7;       // pixels around the pages and between the rows
 constexpr int kButtonWidth = 75; // the standard button of a sheet
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
+constexpr int kHeaderHeight = 58;    // the Wizard97 header band
+constexpr int kHeaderTitleLeft = 22; // where the header title starts
+constexpr int kHeaderSubTitleLeft = 44;
 constexpr DWORD kSheetStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 } // namespace
 
@@ -82,6 +90,7 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
 ON_WM_DESTROY()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() = default;
@@ -94,6 +103,12 @@ CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
 {
     Construct(pszCaption, pParentWnd, iSelectPage);
+}
+
+CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage, HBITMAP hbmWatermark,
+                               HPALETTE hpalWatermark, HBITMAP hbmHeader)
+{
+    Construct(pszCaption, pParentWnd, iSelectPage, hbmWatermark, hpalWatermark, hbmHeader);
 }
 
 CPropertySheet::~CPropertySheet()
@@ -117,6 +132,18 @@ void CPropertySheet::Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
     m_psh.pszCaption = m_strCaption.GetString();
     m_pParentWnd = pParentWnd;
     m_psh.nStartPage = iSelectPage;
+}
+
+void CPropertySheet::Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage, HBITMAP hbmWatermark,
+                               HPALETTE /*hpalWatermark*/, HBITMAP hbmHeader)
+{
+    Construct(pszCaption, pParentWnd, iSelectPage);
+    m_psh.hbmWatermark = hbmWatermark;
+    m_psh.hbmHeader = hbmHeader;
+    if (hbmWatermark)
+        m_psh.dwFlags |= PSH_WATERMARK;
+    if (hbmHeader)
+        m_psh.dwFlags |= PSH_HEADER;
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage)
@@ -243,8 +270,8 @@ BOOL CPropertySheet::CreatePage(int nPage)
         return FALSE;
     // Pages come first in the sibling order, so the keyboard reaches their controls before the
     // sheet's buttons.
-    pPage->SetWindowPos(&wndTop, m_rectPage.left, m_rectPage.top, m_rectPage.Width(), m_rectPage.Height(),
-                        SWP_NOACTIVATE);
+    const CRect rect = GetPageRect(nPage);
+    pPage->SetWindowPos(&wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -290,7 +317,7 @@ BOOL CPropertySheet::CreateSheet(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyl
     AfxSetDialogFont(m_hWnd, hFont);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
 
-    int nTop = kMargin;
+    int nTop = IsWizard97() ? kHeaderHeight + kMargin : kMargin;
     if (!IsWizard())
     {
         tarvik::ui::WindowWidget* pWindow = tarvik::ui::WindowWidget::FromHandle(m_hWnd);
@@ -397,6 +424,8 @@ void CPropertySheet::PageChanged()
 {
     if (!m_hWnd)
         return;
+    if (IsWizard97())
+        Invalidate(TRUE);
     if (m_pTabs)
     {
         std::vector<CString> captions;
@@ -418,6 +447,106 @@ void CPropertySheet::ShowButton(int nID, bool bShow, bool bEnable)
         pButton->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         pButton->EnableWindow(bEnable);
     }
+}
+
+// ---- Wizard97 look -------------------------------------------------------------------------------------
+int CPropertySheet::GetHeaderHeight() const
+{
+    return IsWizard97() ? kHeaderHeight : 0;
+}
+
+int CPropertySheet::WatermarkWidth() const
+{
+    BITMAP bm{};
+    if (!(m_psh.dwFlags & PSH_WATERMARK) || !m_psh.hbmWatermark ||
+        !::GetObject(m_psh.hbmWatermark, sizeof(bm), &bm))
+        return 0;
+    return bm.bmWidth;
+}
+
+CRect CPropertySheet::GetPageRect(int nPage) const
+{
+    const CPropertyPage* pPage = GetPage(nPage);
+    if (!m_hWnd || !pPage)
+        return CRect();
+    if (!IsWizard97() || !(pPage->m_psp.dwFlags & PSP_HIDEHEADER))
+        return m_rectPage;
+    // The exterior pages: the whole height above the buttons, right of the watermark.
+    CRect client;
+    GetClientRect(&client);
+    const int nLeft = std::max(WatermarkWidth() + kMargin, static_cast<int>(m_rectPage.left));
+    return CRect(nLeft, 0, std::max(nLeft, static_cast<int>(client.right) - kMargin), m_rectPage.bottom);
+}
+
+void CPropertySheet::OnPaint()
+{
+    CPaintDC dc(this);
+    if (IsWizard97())
+        DrawWizard97(&dc);
+}
+
+void CPropertySheet::DrawWizard97(CDC* pDC)
+{
+    CRect client;
+    GetClientRect(&client);
+    const CPropertyPage* pPage = GetActivePage();
+    const bool bHideHeader = pPage && (pPage->m_psp.dwFlags & PSP_HIDEHEADER);
+    const COLORREF white = ::GetSysColor(COLOR_WINDOW);
+    // The line over the buttons.
+    const int nLine = m_rectPage.bottom + kMargin / 2;
+    auto drawBitmap = [&](HBITMAP hBitmap, int x, int y)
+    {
+        BITMAP bm{};
+        if (!hBitmap || !::GetObject(hBitmap, sizeof(bm), &bm))
+            return;
+        CDC memDC;
+        if (!memDC.CreateCompatibleDC(pDC))
+            return;
+        CBitmap* pOld = memDC.SelectObject(CBitmap::FromHandle(hBitmap));
+        pDC->BitBlt(x, y, bm.bmWidth, std::min(static_cast<int>(bm.bmHeight), nLine - y), &memDC, 0, 0,
+                    SRCCOPY);
+        memDC.SelectObject(pOld);
+    };
+    if (bHideHeader)
+    {
+        pDC->FillSolidRect(0, 0, client.Width(), nLine, white);
+        if (m_psh.dwFlags & PSH_WATERMARK)
+            drawBitmap(m_psh.hbmWatermark, 0, 0);
+    }
+    else
+    {
+        pDC->FillSolidRect(0, 0, client.Width(), kHeaderHeight, white);
+        if (m_psh.dwFlags & PSH_HEADER)
+        {
+            BITMAP bm{};
+            if (m_psh.hbmHeader && ::GetObject(m_psh.hbmHeader, sizeof(bm), &bm))
+                drawBitmap(m_psh.hbmHeader, client.right - kMargin - bm.bmWidth,
+                           std::max(0, (kHeaderHeight - bm.bmHeight) / 2));
+        }
+        CFont* pFont = GetFont();
+        LOGFONT lf{};
+        if (pFont)
+            pFont->GetLogFont(&lf);
+        CFont bold;
+        lf.lfWeight = FW_BOLD;
+        bold.CreateFontIndirect(&lf);
+        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+        const COLORREF crOld = pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+        CFont* pOldFont = pDC->SelectObject(&bold);
+        if (pPage && (pPage->m_psp.dwFlags & PSP_USEHEADERTITLE) && pPage->m_psp.pszHeaderTitle)
+            pDC->TextOut(kHeaderTitleLeft, 10, pPage->m_psp.pszHeaderTitle);
+        if (pFont)
+            pDC->SelectObject(pFont);
+        if (pPage && (pPage->m_psp.dwFlags & PSP_USEHEADERSUBTITLE) && pPage->m_psp.pszHeaderSubTitle)
+            pDC->TextOut(kHeaderSubTitleLeft, 28, pPage->m_psp.pszHeaderSubTitle);
+        pDC->SelectObject(pOldFont);
+        pDC->SetTextColor(crOld);
+        pDC->SetBkMode(nOldMode);
+        pDC->FillSolidRect(0, kHeaderHeight - 2, client.Width(), 1, ::GetSysColor(COLOR_BTNSHADOW));
+        pDC->FillSolidRect(0, kHeaderHeight - 1, client.Width(), 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    }
+    pDC->FillSolidRect(0, nLine, client.Width(), 1, ::GetSysColor(COLOR_BTNSHADOW));
+    pDC->FillSolidRect(0, nLine + 1, client.Width(), 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
 // ---- Wizards -------------------------------------------------------------------------------------------
@@ -625,3 +754,6 @@ INT_PTR CPropertySheet::DoModal()
         DestroyWindow();
     return nResult;
 }
+
+IMPLEMENT_DYNAMIC(CPropertySheetEx, CPropertySheet)
+IMPLEMENT_DYNAMIC(CPropertyPageEx, CPropertyPage)

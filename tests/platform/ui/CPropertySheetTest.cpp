@@ -1,10 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CPropertySheet and CPropertyPage: pages made and applied only when they were shown,
 // pages that refuse to be left, Cancel, the Apply button, the page area, the keyboard across page
-// and buttons, and the wizard's steps and buttons.
+// and buttons, the wizard's steps and buttons, and the Wizard97 header band and watermark.
 #include "DialogTestSupport.h"
 
-#include "ui/CPropertySheet.h"
+#include "ui/CBitmap.h"
+#include "ui/CPropertySheetEx.h"
+#include "ui/SystemMetrics.h"
+#include "ui/UiTestHooks.h"
 #include "ui/DialogDataExchange.h"
 
 #include <string>
@@ -269,6 +272,58 @@ TEST_F(CPropertySheetTest, WizardButtonsFollowThePagesAndFinishEndsIt)
             wizard.PressButton(PSBTN_FINISH);
         });
     EXPECT_EQ(ID_WIZFINISH, wizard.DoModal());
+}
+
+TEST_F(CPropertySheetTest, Wizard97DrawsTheHeaderOrTheWatermarkForTheShownPage)
+{
+    auto solid = [](CBitmap& bitmap, int cx, int cy, BYTE r, BYTE g, BYTE b)
+    {
+        std::vector<BYTE> bits;
+        for (int i = 0; i < cx * cy; ++i)
+            bits.insert(bits.end(), {b, g, r, 0});
+        return bitmap.CreateBitmap(cx, cy, 1, 32, bits.data());
+    };
+    CBitmap header, watermark;
+    ASSERT_TRUE(solid(header, 40, 40, 200, 0, 0));
+    ASSERT_TRUE(solid(watermark, 60, 120, 0, 0, 200));
+    CPropertySheetEx wizard("Wizard", nullptr, 0, HBITMAP(watermark.GetSafeHandle()), nullptr,
+                            HBITMAP(header.GetSafeHandle()));
+    wizard.m_psh.dwFlags |= PSH_WIZARD97;
+    EXPECT_TRUE(wizard.m_psh.dwFlags & PSH_WATERMARK);
+    EXPECT_TRUE(wizard.m_psh.dwFlags & PSH_HEADER);
+    general.m_psp.dwFlags |= PSP_USEHEADERTITLE;
+    general.m_psp.pszHeaderTitle = "Step one";
+    fonts.m_psp.dwFlags |= PSP_HIDEHEADER;
+    wizard.AddPage(&general);
+    wizard.AddPage(&fonts);
+    ASSERT_TRUE(wizard.Create());
+    const COLORREF white = ::GetSysColor(COLOR_WINDOW);
+    CRect client;
+    wizard.GetClientRect(&client);
+    AFX_RENDERED_WINDOW image;
+
+    // An interior page: below the band, which holds the bold title and the header bitmap.
+    CRect page;
+    general.GetWindowRect(&page);
+    wizard.ScreenToClient(&page);
+    EXPECT_GE(page.top, wizard.GetHeaderHeight());
+    ASSERT_TRUE(AfxRenderWindow(&wizard, image));
+    EXPECT_EQ(image.At(2, 2), white);
+    EXPECT_EQ(image.At(client.right - 7 - 20, wizard.GetHeaderHeight() / 2), RGB(200, 0, 0));
+    EXPECT_GT(image.Count(::GetSysColor(COLOR_WINDOWTEXT), 22, 0, 120, wizard.GetHeaderHeight()), 10);
+    EXPECT_EQ(image.Count(RGB(0, 0, 200), 0, 0, client.right, client.bottom), 0);
+
+    // An exterior page: the whole height right of the watermark, no band.
+    ASSERT_TRUE(wizard.SetActivePage(1));
+    fonts.GetWindowRect(&page);
+    wizard.ScreenToClient(&page);
+    EXPECT_EQ(page.top, 0);
+    EXPECT_GE(page.left, 60);
+    EXPECT_EQ(wizard.GetPageRect(1), page);
+    ASSERT_TRUE(AfxRenderWindow(&wizard, image));
+    EXPECT_EQ(image.At(10, 10), RGB(0, 0, 200));
+    EXPECT_EQ(image.Count(RGB(200, 0, 0), 0, 0, client.right, client.bottom), 0);
+    wizard.DestroyWindow();
 }
 
 TEST_F(CPropertySheetTest, PagesAndSheetMayGoInEitherOrder)
