@@ -278,8 +278,8 @@ BOOL AUtil::LoginKnowledgeBase(CObList* pEntries)
         key.ReadString("Password", stored);
         key.Close();
         CString count;
-        if (!AForumRegistrationDlg::CountAccounts(pConnection, pEntry->GetDatabase(), user, UnscrambleText(stored),
-                                                  TRUE, count))
+        if (!AForumRegistrationDlg::CountAccounts(pConnection, pEntry->GetDatabase(), user,
+                                                  UnscrambleText(stored), TRUE, count))
         {
             SetCursor(IDC_ARROW);
             return FALSE;

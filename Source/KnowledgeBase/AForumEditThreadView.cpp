@@ -246,7 +246,7 @@ void AForumEditThreadView::OnPost()
 void AForumEditThreadView::ReadToolBar(CString& headline, CString& icon)
 {
     headline.Empty();
-    icon = "0";
+    icon.Format("%i", 0);
     auto* pFrame = dynamic_cast<AChildFrm*>(GetParentFrame());
     if (!pFrame)
         return;
@@ -255,15 +255,24 @@ void AForumEditThreadView::ReadToolBar(CString& headline, CString& icon)
     icon.Format("%i", pFrame->GetThreadIconCombo() ? pFrame->GetThreadIconCombo()->GetCurSel() : -1);
 }
 
+BOOL AForumEditThreadView::ReadPoster(AKnowledgeBaseEntry* pProfile, CString& user, CString& userId,
+                                      CString& headline, CString& icon)
+{
+    user = AUtil().GetKnowledgeBaseUser(pProfile);
+    if (!IdText(GetForumUserId(pProfile, user), userId))
+        return FALSE;
+    ReadToolBar(headline, icon);
+    return TRUE;
+}
+
 CString AForumEditThreadView::GetForumUserId(AKnowledgeBaseEntry* pProfile, const CString& userName)
 {
     CString id;
     BOOL bSent = FALSE;
     if (!pProfile || !pProfile->GetConnection() ||
-        !AForumThreadList::QueryValue(pProfile->GetConnection(),
-                                      "SELECT userid FROM " + Table(pProfile, "user") + " WHERE username = " +
-                                          Q(userName),
-                                      id, bSent))
+        !AForumThreadList::QueryValue(
+            pProfile->GetConnection(),
+            "SELECT userid FROM " + Table(pProfile, "user") + " WHERE username = " + Q(userName), id, bSent))
         return CString();
     return id.Trim();
 }
@@ -276,25 +285,26 @@ BOOL AForumEditThreadView::InsertThread(AKnowledgeBaseEntry* pProfile, const CSt
     if (!pProfile || !pForumId || !IdText(*pForumId, forumId))
         return FALSE;
     AMySqlConnection* pConnection = pProfile->GetConnection();
-    const CString user = AUtil().GetKnowledgeBaseUser(pProfile);
+    CString user;
     CString userId;
-    if (!IdText(GetForumUserId(pProfile, user), userId))
-        return FALSE;
     CString headline;
     CString icon;
-    ReadToolBar(headline, icon);
+    if (!ReadPoster(pProfile, user, userId, headline, icon))
+        return FALSE;
     CString statement;
-    statement.Format("INSERT INTO %s (threadid, title, lastpost, forumid, pollid, open, replycount, postusername, "
-                     "postuserid, lastposter, dateline, views, iconid, notes, visible, sticky, votenum, "
-                     "votetotal, attach) VALUES (NULL, %s, UNIX_TIMESTAMP(), %s, 0, 1, 0, %s, %s, %s, "
-                     "UNIX_TIMESTAMP(), 0, %s, '', 1, 0, 0, 0, 0)",
-                     Table(pProfile, "thread").GetString(), Q(headline).GetString(), forumId.GetString(),
-                     Q(user).GetString(), userId.GetString(), Q(user).GetString(), icon.GetString());
+    statement.Format(
+        "INSERT INTO %s (threadid, title, lastpost, forumid, pollid, open, replycount, postusername, "
+        "postuserid, lastposter, dateline, views, iconid, notes, visible, sticky, votenum, "
+        "votetotal, attach) VALUES (NULL, %s, UNIX_TIMESTAMP(), %s, 0, 1, 0, %s, %s, %s, "
+        "UNIX_TIMESTAMP(), 0, %s, '', 1, 0, 0, 0, 0)",
+        Table(pProfile, "thread").GetString(), Q(headline).GetString(), forumId.GetString(),
+        Q(user).GetString(), userId.GetString(), Q(user).GetString(), icon.GetString());
     if (!AMySqlUtil::Run(pConnection, statement, TRUE))
         return FALSE;
     strThreadId.Format("%llu", AMySqlUtil().GetLastInsertId(pConnection));
     // The new thread counts once in its forum: one thread and one post.
-    return AMySqlUtil().CountForumPost(pConnection, pProfile->GetDatabase(), forumId, user, FALSE, headline) != 0;
+    return AMySqlUtil().CountForumPost(pConnection, pProfile->GetDatabase(), forumId, user, FALSE,
+                                       headline) != 0;
 }
 
 BOOL AForumEditThreadView::InsertPost(AKnowledgeBaseEntry* pProfile, const CString* pForumId,
@@ -304,19 +314,19 @@ BOOL AForumEditThreadView::InsertPost(AKnowledgeBaseEntry* pProfile, const CStri
     if (!pProfile || !IdText(threadId, thread))
         return FALSE;
     AMySqlConnection* pConnection = pProfile->GetConnection();
-    const CString user = AUtil().GetKnowledgeBaseUser(pProfile);
+    CString user;
     CString userId;
-    if (!IdText(GetForumUserId(pProfile, user), userId))
-        return FALSE;
     CString headline;
     CString icon;
-    ReadToolBar(headline, icon);
+    if (!ReadPoster(pProfile, user, userId, headline, icon))
+        return FALSE;
     CString statement;
-    statement.Format("INSERT INTO %s (postid, threadid, username, userid, title, dateline, attachmentid, "
-                     "pagetext, allowsmilie, showsignature, ipaddress, iconid, visible, edituserid, editdate) "
-                     "VALUES (NULL, %s, %s, %s, %s, UNIX_TIMESTAMP(), 0, %s, 1, 0, '', %s, 1, 0, 0)",
-                     Table(pProfile, "post").GetString(), thread.GetString(), Q(user).GetString(),
-                     userId.GetString(), Q(headline).GetString(), Q(text).GetString(), icon.GetString());
+    statement.Format(
+        "INSERT INTO %s (postid, threadid, username, userid, title, dateline, attachmentid, "
+        "pagetext, allowsmilie, showsignature, ipaddress, iconid, visible, edituserid, editdate) "
+        "VALUES (NULL, %s, %s, %s, %s, UNIX_TIMESTAMP(), 0, %s, 1, 0, '', %s, 1, 0, 0)",
+        Table(pProfile, "post").GetString(), thread.GetString(), Q(user).GetString(), userId.GetString(),
+        Q(headline).GetString(), Q(text).GetString(), icon.GetString());
     if (!AMySqlUtil::Run(pConnection, statement, TRUE))
         return FALSE;
     AMySqlUtil util;
@@ -344,7 +354,8 @@ BOOL AForumEditThreadView::PostThread(AKnowledgeBaseEntry* pProfile, const CStri
     return FALSE;
 }
 
-BOOL AForumEditThreadView::PostReply(AKnowledgeBaseEntry* pProfile, const CString* pForumId, const CString& text)
+BOOL AForumEditThreadView::PostReply(AKnowledgeBaseEntry* pProfile, const CString* pForumId,
+                                     const CString& text)
 {
     auto* pThread = dynamic_cast<AForumThreadDlg*>(m_pThreadView);
     AMySqlConnection* pConnection = pProfile ? pProfile->GetConnection() : nullptr;

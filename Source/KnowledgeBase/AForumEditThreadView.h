@@ -67,6 +67,10 @@ private:
     // The headline and the icon number of the frame's edit-thread toolbar ("" and "0" without a
     // frame; "-1" without a chosen icon).
     void ReadToolBar(CString& headline, CString& icon);
+    // The poster (the remembered user name and its forum id) and the toolbar's values; FALSE when
+    // the forum does not know the user.
+    BOOL ReadPoster(AKnowledgeBaseEntry* pProfile, CString& user, CString& userId, CString& headline,
+                    CString& icon);
 
     int m_nPosted = 0; // 1 once a post was stored: Send stays disabled
     int m_nReply = 0;  // 1 in a thread window's reply tab

@@ -101,7 +101,7 @@ BOOL AForumRegistrationDlg::CountAccounts(AMySqlConnection* pConnection, const C
                                           const CString& user, const CString& password, BOOL bShowErrors,
                                           CString& strCount)
 {
-    strCount = "0";
+    strCount.Format("%d", 0);
     if (!pConnection)
         return FALSE;
     // The rows of the name; the password is compared here, never in the statement's text alone.
@@ -355,7 +355,8 @@ void AForumRegistrationDlg::RegisterUser(const CString& user, const CString& pas
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    AKnowledgeBaseEntry* pProfile = m_pProfiles && !m_pProfiles->IsEmpty() ? ProfileOfRow(m_nSelected) : nullptr;
+    AKnowledgeBaseEntry* pProfile =
+        m_pProfiles && !m_pProfiles->IsEmpty() ? ProfileOfRow(m_nSelected) : nullptr;
     if (!pProfile)
     {
         util.SetCursor(IDC_ARROW);
@@ -375,8 +376,8 @@ void AForumRegistrationDlg::RegisterUser(const CString& user, const CString& pas
         util.SetCursor(IDC_ARROW);
         return;
     }
-    if (!AForumThreadList::QueryValue(pConnection, "SELECT COUNT(*) FROM " + table + " WHERE username = " + Q(user),
-                                      count, bSent))
+    if (!AForumThreadList::QueryValue(
+            pConnection, "SELECT COUNT(*) FROM " + table + " WHERE username = " + Q(user), count, bSent))
     {
         pConnection->Rollback();
         util.SetCursor(IDC_ARROW);
@@ -390,17 +391,54 @@ void AForumRegistrationDlg::RegisterUser(const CString& user, const CString& pas
         return;
     }
     const CString now = "UNIX_TIMESTAMP()";
-    const CString values[] = {"NULL", "2", Q(user), Q(hash), Q(email), "1", "''", "0", "''", "''", "''", "''",
-                              "''", "1", "1", Q("TarvikSQL User"), "''", now, now, "1", "-1", now, now, "0",
-                              "0", "1", "''", "''", "''", "1", "0", "0", "0", "15", "'0000-00-00'", "-1", "1",
-                              "''", "0", "0"};
-    CString statement = "INSERT INTO " + table +
-                        " (userid, usergroupid, username, password, email, styleid, parentemail, coppauser, "
-                        "homepage, icq, aim, yahoo, signature, adminemail, invisible, usertitle, customtitle, "
-                        "joindate, cookieuser, daysprune, lastvisit, lastactivity, lastpost, posts, "
-                        "timezoneoffset, emailnotification, buddylist, ignorelist, pmfolders, receivepm, "
-                        "emailonpm, pmpopup, avatarid, options, birthday, maxposts, startofweek, ipaddress, "
-                        "referrerid, nosessionhash) VALUES (";
+    const CString values[] = {"NULL",
+                              "2",
+                              Q(user),
+                              Q(hash),
+                              Q(email),
+                              "1",
+                              "''",
+                              "0",
+                              "''",
+                              "''",
+                              "''",
+                              "''",
+                              "''",
+                              "1",
+                              "1",
+                              Q("TarvikSQL User"),
+                              "''",
+                              now,
+                              now,
+                              "1",
+                              "-1",
+                              now,
+                              now,
+                              "0",
+                              "0",
+                              "1",
+                              "''",
+                              "''",
+                              "''",
+                              "1",
+                              "0",
+                              "0",
+                              "0",
+                              "15",
+                              "'0000-00-00'",
+                              "-1",
+                              "1",
+                              "''",
+                              "0",
+                              "0"};
+    CString statement =
+        "INSERT INTO " + table +
+        " (userid, usergroupid, username, password, email, styleid, parentemail, coppauser, "
+        "homepage, icq, aim, yahoo, signature, adminemail, invisible, usertitle, customtitle, "
+        "joindate, cookieuser, daysprune, lastvisit, lastactivity, lastpost, posts, "
+        "timezoneoffset, emailnotification, buddylist, ignorelist, pmfolders, receivepm, "
+        "emailonpm, pmpopup, avatarid, options, birthday, maxposts, startofweek, ipaddress, "
+        "referrerid, nosessionhash) VALUES (";
     for (size_t i = 0; i < std::size(values); ++i)
         statement += (i ? ", " : "") + values[i];
     statement += ")";

@@ -95,7 +95,8 @@ TEST_F(AUtilKnowledgeBaseTest, StoredMd5DigestOfThePasswordLogsInAndBecomesAHash
     Remember("md5user", "secret");
     EXPECT_TRUE(AUtil().LoginKnowledgeBase(&entries));
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(std::string(Query("SELECT LEFT(password, 10) FROM `user` WHERE username = 'md5user'")), "$argon2id$");
+    EXPECT_EQ(std::string(Query("SELECT LEFT(password, 10) FROM `user` WHERE username = 'md5user'")),
+              "$argon2id$");
     EXPECT_TRUE(AUtil().LoginKnowledgeBase(&entries)) << "the hash logs in";
     // The digest itself is not the password.
     Exec("UPDATE `user` SET password = 'plain' WHERE username = 'md5user'");

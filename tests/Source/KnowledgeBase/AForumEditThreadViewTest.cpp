@@ -112,15 +112,17 @@ TEST_F(AForumEditThreadViewTest, SendStoresTheThreadAndItsPostInTheForumClickedL
     EXPECT_EQ(Count("thread"), std::to_string(std::stoi(threads) + 1));
     const std::string thread = Query("SELECT MAX(threadid) FROM thread");
     EXPECT_GT(std::stoi(thread), std::stoi(threads)) << "the server's id";
-    EXPECT_EQ(Query("SELECT CONCAT_WS('|', title, forumid, open, replycount, postusername, postuserid, lastposter, "
-                    "views, iconid, visible, sticky) FROM thread WHERE threadid = " +
-                    thread),
-              "Release day|3|1|0|alice|1|alice|0|4|1|0");
+    EXPECT_EQ(
+        Query("SELECT CONCAT_WS('|', title, forumid, open, replycount, postusername, postuserid, lastposter, "
+              "views, iconid, visible, sticky) FROM thread WHERE threadid = " +
+              thread),
+        "Release day|3|1|0|alice|1|alice|0|4|1|0");
     EXPECT_EQ(Count("post WHERE threadid = " + thread), "1");
-    EXPECT_EQ(Query("SELECT CONCAT_WS('|', username, userid, title, pagetext, allowsmilie, iconid, visible) FROM "
-                    "post WHERE threadid = " +
-                    thread),
-              "alice|1|Release day|[B]Out now[/B]\r\nsee you :)|1|4|1");
+    EXPECT_EQ(
+        Query("SELECT CONCAT_WS('|', username, userid, title, pagetext, allowsmilie, iconid, visible) FROM "
+              "post WHERE threadid = " +
+              thread),
+        "alice|1|Release day|[B]Out now[/B]\r\nsee you :)|1|4|1");
     EXPECT_EQ(Counters(3), "2/1") << "one thread, one post";
     EXPECT_EQ(Counters(13), "5/0") << "Chit Chat untouched";
     EXPECT_EQ(UserPosts("alice"), std::to_string(std::stoi(alicePosts) + 1));
@@ -211,7 +213,8 @@ TEST_F(AForumEditThreadViewTest, AReplyStoresOnePostCountsItOnceAndThePostsReloa
     EXPECT_EQ(Query("SELECT CONCAT_WS('|', username, title, pagetext) FROM post WHERE threadid = 1 ORDER BY "
                     "postid DESC LIMIT 1"),
               "alice|Re: who wins|[I]Tom[/I] ;)");
-    EXPECT_EQ(Query("SELECT replycount FROM thread WHERE threadid = 1"), std::to_string(std::stoi(thread) + 1));
+    EXPECT_EQ(Query("SELECT replycount FROM thread WHERE threadid = 1"),
+              std::to_string(std::stoi(thread) + 1));
     EXPECT_EQ(Counters(13), "5/" + std::to_string(std::stoi(forum.substr(2)) + 1)) << "one post, no thread";
     EXPECT_EQ(UserPosts("alice"), std::to_string(std::stoi(alicePosts) + 1));
     EXPECT_FALSE(Enabled(pReply, 8745));
@@ -234,7 +237,8 @@ TEST_F(AForumEditThreadViewTest, AReplyWhileTheForumHasNoIdCountsOnlyTheThreadAn
     Type(pReply, "off topic");
     pReply->SendMessage(WM_COMMAND, 8745);
     EXPECT_EQ(Count("post WHERE threadid = 1"), "3");
-    EXPECT_EQ(Query("SELECT replycount FROM thread WHERE threadid = 1"), std::to_string(std::stoi(thread) + 1));
+    EXPECT_EQ(Query("SELECT replycount FROM thread WHERE threadid = 1"),
+              std::to_string(std::stoi(thread) + 1));
     EXPECT_EQ(Counters(13), forum) << "no forum counted";
     EXPECT_EQ(Count("forum WHERE lastposter = 'alice'"), "0");
 }

@@ -47,10 +47,10 @@ protected:
             return false;
         CString right;
         CString wrong;
-        return AForumRegistrationDlg::CountAccounts(m_pProfile->GetConnection(), m_pProfile->GetDatabase(), pszUser,
-                                                    pszPassword, FALSE, right) &&
-               AForumRegistrationDlg::CountAccounts(m_pProfile->GetConnection(), m_pProfile->GetDatabase(), pszUser,
-                                                    "not it", FALSE, wrong) &&
+        return AForumRegistrationDlg::CountAccounts(m_pProfile->GetConnection(), m_pProfile->GetDatabase(),
+                                                    pszUser, pszPassword, FALSE, right) &&
+               AForumRegistrationDlg::CountAccounts(m_pProfile->GetConnection(), m_pProfile->GetDatabase(),
+                                                    pszUser, "not it", FALSE, wrong) &&
                right == "1" && wrong == "0";
     }
     static std::string Cell(AForumRegistrationDlg& dialog, int nRow, int nColumn)
@@ -147,7 +147,8 @@ TEST_F(AForumRegistrationDlgTest, UserAndPasswordAloneLogInAndLegacyRowsBecomeHa
     // bob's row holds the plain password, alice's its MD5 digest.
     ASSERT_TRUE(m_forum.Db().Exec("INSERT INTO `user` (username, password) VALUES ('o''brien', 'shamrock')"));
     const std::string md5 = Query("SELECT MD5('wonder')");
-    EXPECT_EQ(LogIn("alice", md5.c_str()), "User or password not found at TarvikSQL") << "the digest is no password";
+    EXPECT_EQ(LogIn("alice", md5.c_str()), "User or password not found at TarvikSQL")
+        << "the digest is no password";
     EXPECT_EQ(LogIn("alice", "wrong"), "User or password not found at TarvikSQL");
     EXPECT_STREQ(RememberedUser(), "");
     EXPECT_EQ(StoredPassword("alice"), md5) << "a failed login rewrites nothing";
@@ -159,11 +160,13 @@ TEST_F(AForumRegistrationDlgTest, UserAndPasswordAloneLogInAndLegacyRowsBecomeHa
     } kAccounts[] = {{"alice", "wonder"}, {"bob", "builder"}, {"o'brien", "shamrock"}};
     for (const auto& account : kAccounts)
     {
-        EXPECT_EQ(LogIn(account.user, account.password), "User found and registered at TarvikSQL") << account.user;
+        EXPECT_EQ(LogIn(account.user, account.password), "User found and registered at TarvikSQL")
+            << account.user;
         EXPECT_STREQ(RememberedUser(), account.user);
         EXPECT_TRUE(HoldsHashOf(account.user, account.password)) << account.user << " is a hash now";
         // The hash logs in, the old forms no more.
-        EXPECT_EQ(LogIn(account.user, account.password), "User found and registered at TarvikSQL") << account.user;
+        EXPECT_EQ(LogIn(account.user, account.password), "User found and registered at TarvikSQL")
+            << account.user;
     }
     EXPECT_EQ(LogIn("alice", md5.c_str()), "User or password not found at TarvikSQL");
     // A quote in the name changes nothing in the statement.
@@ -203,10 +206,12 @@ TEST_F(AForumRegistrationDlgTest, RegistrationChecksItsFieldsAndWritesOneHashedU
                 {"dave", "pw", "dave@example.org", "PW", "The password has not been confirmed correctly"},
                 {"dave", "pw", "", "pw", "Please enter a valid e-mail address"},
                 {"", "pw", "", "", "Please enter a valid e-mail address"},
-                {"alice", "pw", "a@example.org", "pw", "User alice already exists. Please try another one ..."},
+                {"alice", "pw", "a@example.org", "pw",
+                 "User alice already exists. Please try another one ..."},
             };
             for (const auto& c : kRefused)
-                EXPECT_EQ(TypeAndPressOk(dialog, c.user, c.password, c.email, c.confirm), c.status) << c.status;
+                EXPECT_EQ(TypeAndPressOk(dialog, c.user, c.password, c.email, c.confirm), c.status)
+                    << c.status;
             EXPECT_EQ(Query("SELECT COUNT(*) FROM `user`"), users);
 
             EXPECT_EQ(TypeAndPressOk(dialog, "d'ave", "s3cret'", "dave@example.org", "s3cret'"),
@@ -216,14 +221,16 @@ TEST_F(AForumRegistrationDlgTest, RegistrationChecksItsFieldsAndWritesOneHashedU
         });
     EXPECT_EQ(Query("SELECT COUNT(*) FROM `user` WHERE username = 'd''ave'"), "1");
     EXPECT_TRUE(HoldsHashOf("d'ave", "s3cret'"));
-    EXPECT_EQ(Query("SELECT CONCAT_WS('|', usergroupid, email, styleid, parentemail, coppauser, homepage, icq, "
-                    "aim, yahoo, signature, adminemail, invisible, usertitle, customtitle, daysprune, lastvisit, "
-                    "posts, timezoneoffset, emailnotification, buddylist, ignorelist, pmfolders, receivepm, "
-                    "emailonpm, pmpopup, avatarid, options, birthday, maxposts, startofweek, ipaddress, "
-                    "referrerid, nosessionhash) FROM `user` WHERE username = 'd''ave'"),
-              "2|dave@example.org|1||0|||||||1|1|TarvikSQL User||1|-1|0|0|1||||1|0|0|0|15|0000-00-00|-1|1||0|0");
-    const std::string times = Query("SELECT CONCAT_WS('|', joindate, cookieuser, lastactivity, lastpost) FROM "
-                                    "`user` WHERE username = 'd''ave'");
+    EXPECT_EQ(
+        Query("SELECT CONCAT_WS('|', usergroupid, email, styleid, parentemail, coppauser, homepage, icq, "
+              "aim, yahoo, signature, adminemail, invisible, usertitle, customtitle, daysprune, lastvisit, "
+              "posts, timezoneoffset, emailnotification, buddylist, ignorelist, pmfolders, receivepm, "
+              "emailonpm, pmpopup, avatarid, options, birthday, maxposts, startofweek, ipaddress, "
+              "referrerid, nosessionhash) FROM `user` WHERE username = 'd''ave'"),
+        "2|dave@example.org|1||0||||||1|1|TarvikSQL User||1|-1|0|0|1||||1|0|0|0|15|0000-00-00|-1|1||0|0");
+    const std::string times =
+        Query("SELECT CONCAT_WS('|', joindate, cookieuser, lastactivity, lastpost) FROM "
+              "`user` WHERE username = 'd''ave'");
     for (size_t at = 0, next; at < times.size(); at = next + 1)
     {
         next = times.find('|', at);

@@ -18,6 +18,7 @@
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "ForumScreenshotStart.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
@@ -55,43 +56,34 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Frame()->MoveWindow(0, 0, 1240, 640);
-    // The knowledge base's notice is confirmed.
-    AfxSetModalLoopHook([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK, 0); });
-    run.Frame()->SendMessage(WM_COMMAND, 32979);
-    AfxPumpTestEvents(100);
-    auto* pFrame = dynamic_cast<AForumChildFrame*>(run.Frame()->MDIGetActive());
-    if (pFrame == nullptr || pFrame->GetThreadList() == nullptr)
+    AForumChildFrame* pFrame = OpenForumWindow(run);
+    if (pFrame == nullptr)
         return 1;
-    pFrame->MDIMaximize();
 
     DialogScreenshotRun dialogs(folder);
-    dialogs.RenderNextAs("forum-registration.png",
-                         [](CWnd* pDialog)
-                         {
-                             auto* pRegistration = dynamic_cast<AForumRegistrationDlg*>(pDialog);
-                             if (pRegistration == nullptr)
-                                 return;
-                             pRegistration->GetForumList().SelectRows(0, 0);
-                             pDialog->GetDlgItem(AForumRegistrationDlg::kUserNameId)->SetWindowText("erin");
-                             pDialog->GetDlgItem(AForumRegistrationDlg::kPasswordId)->SetWindowText("n1ght");
-                             pDialog->GetDlgItem(AForumRegistrationDlg::kEmailId)->SetWindowText("erin@example.org");
-                             pDialog->GetDlgItem(AForumRegistrationDlg::kConfirmId)->SetWindowText("n1ght");
-                         });
+    dialogs.RenderNextAs(
+        "forum-registration.png",
+        [](CWnd* pDialog)
+        {
+            auto* pRegistration = dynamic_cast<AForumRegistrationDlg*>(pDialog);
+            if (pRegistration == nullptr)
+                return;
+            pRegistration->GetForumList().SelectRows(0, 0);
+            pDialog->GetDlgItem(AForumRegistrationDlg::kUserNameId)->SetWindowText("erin");
+            pDialog->GetDlgItem(AForumRegistrationDlg::kPasswordId)->SetWindowText("n1ght");
+            pDialog->GetDlgItem(AForumRegistrationDlg::kEmailId)->SetWindowText("erin@example.org");
+            pDialog->GetDlgItem(AForumRegistrationDlg::kConfirmId)->SetWindowText("n1ght");
+        });
     pFrame->GetThreadList()->SendMessage(WM_COMMAND, 8725);
 
     // New thread in Chit Chat.
-    CGfxOutBarCtrl& bar = pFrame->GetOutBar();
-    bar.SelectFolder(4);
-    for (int i = 0; i < bar.GetItemCount(); ++i)
-        if (bar.GetItemText(i) == "Chit Chat")
-            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, i);
-    AfxPumpTestEvents(100);
+    ClickForumItem(pFrame, 4, "Chit Chat");
     pFrame->GetThreadList()->SendMessage(WM_COMMAND, 32985);
     AfxPumpTestEvents(100);
     auto* pEditFrame = dynamic_cast<AForumEditThreadChildFrame*>(run.Frame()->MDIGetActive());
     auto* pEditor = pEditFrame ? dynamic_cast<AForumEditThreadView*>(pEditFrame->GetActiveView()) : nullptr;
-    if (pEditor == nullptr || pEditFrame->GetHeadlineEdit() == nullptr || pEditFrame->GetThreadIconCombo() == nullptr)
+    if (pEditor == nullptr || pEditFrame->GetHeadlineEdit() == nullptr ||
+        pEditFrame->GetThreadIconCombo() == nullptr)
         return 1;
     pEditFrame->MDIMaximize();
     pEditFrame->GetHeadlineEdit()->SetWindowText("Release day");

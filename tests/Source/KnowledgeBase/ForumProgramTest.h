@@ -128,8 +128,9 @@ protected:
         m_script = nullptr;
     }
     // Types the four edits of the dialog and presses OK; the status line's text afterwards.
-    static std::string TypeAndPressOk(AForumRegistrationDlg& dialog, const char* pszUser, const char* pszPassword,
-                                      const char* pszEmail = "", const char* pszConfirm = "")
+    static std::string TypeAndPressOk(AForumRegistrationDlg& dialog, const char* pszUser,
+                                      const char* pszPassword, const char* pszEmail = "",
+                                      const char* pszConfirm = "")
     {
         dialog.GetDlgItem(AForumRegistrationDlg::kUserNameId)->SetWindowText(pszUser);
         dialog.GetDlgItem(AForumRegistrationDlg::kPasswordId)->SetWindowText(pszPassword);
