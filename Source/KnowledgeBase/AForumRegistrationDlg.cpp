@@ -17,6 +17,7 @@
 
 #include <sodium.h>
 
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -63,18 +64,32 @@ BOOL IsConnected(const AKnowledgeBaseEntry* pProfile)
     return pProfile && pProfile->GetConnection() && pProfile->GetConnection()->isConnected();
 }
 
-// A stored password against the typed one: a hash verifies, a legacy row holds the password itself
-// or the server's MD5 digest of it.
+// TRUE for 32 hexadecimal digits: a legacy row's MD5 digest.
+bool IsMd5Digest(const CString& stored)
+{
+    if (stored.GetLength() != 32)
+        return false;
+    for (int i = 0; i < 32; ++i)
+        if (!isxdigit(static_cast<unsigned char>(stored[i])))
+            return false;
+    return true;
+}
+
+// A stored password against the typed one: a hash verifies, a legacy row holds the server's MD5
+// digest of it or the password itself. A digest is never taken for the password, so knowing it
+// does not let anyone in.
 bool Verifies(const CString& stored, const CString& password, const CString& md5, bool& bLegacy)
 {
     bLegacy = strncmp(stored.GetString(), kHashPrefix, sizeof(kHashPrefix) - 1) != 0;
     if (!bLegacy)
         return sodium_init() >= 0 && crypto_pwhash_str_verify(stored.GetString(), password.GetString(),
                                                               static_cast<size_t>(password.GetLength())) == 0;
+    if (IsMd5Digest(stored))
+        return !md5.IsEmpty() && stored.CompareNoCase(md5) == 0;
     if (stored.GetLength() == password.GetLength() &&
         sodium_memcmp(stored.GetString(), password.GetString(), static_cast<size_t>(stored.GetLength())) == 0)
         return true;
-    return !md5.IsEmpty() && stored.CompareNoCase(md5) == 0;
+    return false;
 }
 } // namespace
 
@@ -105,7 +120,7 @@ BOOL AForumRegistrationDlg::CountAccounts(AMySqlConnection* pConnection, const C
     if (!pConnection)
         return FALSE;
     // The rows of the name; the password is compared here, never in the statement's text alone.
-    CString statement = "SELECT userid, password, MD5(" + Q(password) + ") FROM " +
+    CString statement = "SELECT userid, COALESCE(password, ''), MD5(" + Q(password) + ") FROM " +
                         AForumThreadList::Table(database, "user") + " WHERE username = " + Q(user);
     AMySqlCursor cursor(pConnection, &statement, bShowErrors);
     CString id(' ', 64);

@@ -14,6 +14,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
+#include "CSampleDoc.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "KnowledgeBase/AForumEditThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
@@ -192,7 +193,7 @@ TEST_F(AForumEditThreadViewTest, AReplyStoresOnePostCountsItOnceAndThePostsReloa
     AForumEditThreadView* pReply = ReplyTo("Tom & Jerry <3");
     ASSERT_NE(pReply, nullptr);
     EXPECT_TRUE(pReply->IsReply());
-    EXPECT_STREQ(m_pThreadFrame->GetActiveDocument()->GetTitle(), "Thread: Tom &amp; Jerry &lt;3 ...");
+    EXPECT_STREQ(m_pThreadFrame->GetActiveDocument()->GetTitle(), "Thread: Tom & Jerry <3 ...");
     // The SQL commands are idle here.
     EXPECT_TRUE(Enabled(pReply, 32911));
     EXPECT_FALSE(Enabled(pReply, 32917));
@@ -210,9 +211,10 @@ TEST_F(AForumEditThreadViewTest, AReplyStoresOnePostCountsItOnceAndThePostsReloa
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0], "Post has been saved into Chit Chat forum.");
     EXPECT_EQ(Count("post WHERE threadid = 1"), "3");
-    EXPECT_EQ(Query("SELECT CONCAT_WS('|', username, title, pagetext) FROM post WHERE threadid = 1 ORDER BY "
-                    "postid DESC LIMIT 1"),
-              "alice|Re: who wins|[I]Tom[/I] ;)");
+    EXPECT_EQ(Query("SELECT CONCAT_WS('|', username, title, pagetext, iconid) FROM post WHERE threadid = 1 "
+                    "ORDER BY postid DESC LIMIT 1"),
+              "alice|Re: who wins|[I]Tom[/I] ;)|-1")
+        << "no icon chosen";
     EXPECT_EQ(Query("SELECT replycount FROM thread WHERE threadid = 1"),
               std::to_string(std::stoi(thread) + 1));
     EXPECT_EQ(Counters(13), "5/" + std::to_string(std::stoi(forum.substr(2)) + 1)) << "one post, no thread";
@@ -264,6 +266,7 @@ TEST_F(AForumEditThreadViewTest, EndToEndRegisterPostAThreadOpenItAndReply)
     Headline(m_pEditFrame, "Hello from erin", 4);
     Type(pEditor, "[B]Hi[/B] all");
     pEditor->SendMessage(WM_COMMAND, 8745);
+    ASSERT_FALSE(m_boxes.empty());
     EXPECT_EQ(m_boxes.back(), "Thread has been posted into Chit Chat forum.");
     m_pEditFrame->SendMessage(WM_CLOSE);
     AfxPumpTestEvents(10);
@@ -282,6 +285,7 @@ TEST_F(AForumEditThreadViewTest, EndToEndRegisterPostAThreadOpenItAndReply)
     ASSERT_NE(pReply, nullptr);
     Type(pReply, "and a reply");
     pReply->SendMessage(WM_COMMAND, 8745);
+    ASSERT_FALSE(m_boxes.empty());
     EXPECT_EQ(m_boxes.back(), "Post has been saved into Chit Chat forum.");
     ASSERT_TRUE(m_pThreadFrame->SelectTab(0));
     AfxPumpTestEvents(10);
