@@ -376,6 +376,28 @@ void AGridCell::SetValueList(const CStringArray& values)
         Change(kValueList, 0, [&values](Attributes& a) { a.values.Copy(values); });
 }
 
+void AGridCell::SetLook(const COLORREF* pBk, const COLORREF* pFg, int nEditorKind, const CStringArray& values)
+{
+    const Attributes& current = Record();
+    bool bSameList = current.values.GetSize() == values.GetSize();
+    for (INT_PTR i = 0; bSameList && i < values.GetSize(); ++i)
+        bSameList = current.values.GetAt(i) == values.GetAt(i);
+    if ((pBk == nullptr || *pBk == current.crBk) && (pFg == nullptr || *pFg == current.crFg) &&
+        nEditorKind == current.nEditorKind && bSameList)
+        return;
+    Change(kValueList, 0,
+           [pBk, pFg, nEditorKind, &values, bSameList](Attributes& a)
+           {
+               if (pBk)
+                   a.crBk = *pBk;
+               if (pFg)
+                   a.crFg = *pFg;
+               a.nEditorKind = nEditorKind;
+               if (!bSameList)
+                   a.values.Copy(values);
+           });
+}
+
 const std::shared_ptr<const LOGFONT>& AGridCell::GetOwnFont() const
 {
     return Record().pFont;

@@ -81,6 +81,10 @@ public:
     // null while the cell uses the grid font description.
     const std::shared_ptr<const LOGFONT>& GetOwnFont() const;
     void SetOwnFont(std::shared_ptr<const LOGFONT> pFont);
+    // The colours (those not null), the editor kind and the value list at once, as the four
+    // setters one after the other would leave them: one record is found or made for the cell,
+    // rather than one for each step (which a grid being filled would make and free cell by cell).
+    void SetLook(const COLORREF* pBk, const COLORREF* pFg, int nEditorKind, const CStringArray& values);
 
     // TRUE while one of the attributes has a value other than its default (the cell then refers
     // to a record of the shared table).

@@ -336,14 +336,11 @@ BOOL CGridCtrl::SetItem(const AGridItem* pItem)
         pCell->state = pItem->state; // directly: the selected-cell map is not updated
     if (pItem->mask & GVIF_FORMAT)
         pCell->nFormat = pItem->nFormat;
-    if (pItem->mask & GVIF_BKCLR)
-        pCell->SetBkColour(pItem->crBkClr);
-    if (pItem->mask & GVIF_FGCLR)
-        pCell->SetFgColour(pItem->crFgClr);
     if (pItem->mask & GVIF_FONT)
         SetItemFont(pItem->row, pItem->col, &pItem->lfFont);
-    pCell->SetEditorKind(pItem->nEditorKind);
-    pCell->SetValueList(pItem->valueList);
+    pCell->SetLook(pItem->mask & GVIF_BKCLR ? &pItem->crBkClr : nullptr,
+                   pItem->mask & GVIF_FGCLR ? &pItem->crFgClr : nullptr, pItem->nEditorKind,
+                   pItem->valueList);
     return TRUE;
 }
 

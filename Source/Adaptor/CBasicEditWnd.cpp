@@ -90,6 +90,7 @@ int CBasicEditWnd::OnCreate(LPCREATESTRUCT lpcs)
         !m_wndStatusBar.SetIndicators(kIndicators,
                                       static_cast<int>(sizeof(kIndicators) / sizeof(kIndicators[0]))))
         return -1;
+    UpdateCaretPane();
     RecalcLayout();
     return 0;
 }
@@ -272,6 +273,17 @@ void CBasicEditWnd::OnUpdateCaretPane(CCmdUI* pCmdUI)
         pSource->UpdateLinePane(pCmdUI);
 }
 
+void CBasicEditWnd::UpdateCaretPane()
+{
+    CSourceView* pSource = GetSourceView();
+    const int nPane = m_wndStatusBar.GetSafeHwnd() ? m_wndStatusBar.CommandToIndex(kIdCaretPane) : -1;
+    if (pSource == nullptr || nPane < 0)
+        return;
+    const CString text = pSource->GetLinePaneText();
+    if (m_wndStatusBar.GetPaneText(nPane) != text)
+        m_wndStatusBar.SetPaneText(nPane, text);
+}
+
 // ---- Files ----
 
 void CBasicEditWnd::ResetSourceView()
@@ -281,6 +293,7 @@ void CBasicEditWnd::ResetSourceView()
         pSource->ResetView();
         pSource->Invalidate();
     }
+    UpdateCaretPane();
 }
 
 void CBasicEditWnd::NewText()

@@ -68,6 +68,9 @@ public:
     void RunScript(int nMode, int nArgument);
     // The error list's double click: the error mark and the caret to the line.
     void GoToErrorLine(int nLine);
+    // Shows the source view's caret place ("Ln %d, Col %d") in the caret pane now; the source
+    // view calls it after each message and command, so the pane never waits for the idle update.
+    void UpdateCaretPane();
 
     void ShowErrorPane();
     void HideErrorPane();

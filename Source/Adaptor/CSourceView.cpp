@@ -266,6 +266,7 @@ void CSourceView::MoveToLine(int nLine)
     SetSelection(pt, pt);
     SetAnchor(pt);
     EnsureVisible(pt);
+    ShowCaretPlace();
 }
 
 CString CSourceView::LinePaneText(LPCTSTR pszChars, int nCharIndex, int nLine, int nTabSize)
@@ -283,17 +284,43 @@ CString CSourceView::LinePaneText(LPCTSTR pszChars, int nCharIndex, int nLine, i
     return text;
 }
 
-void CSourceView::UpdateLinePane(CCmdUI* pCmdUI)
+CString CSourceView::GetLinePaneText()
 {
     const CPoint pt = GetCursorPos();
-    CString text;
     if (GetTextBuffer() && pt.y >= 0 && pt.y < GetLineCount())
     {
         const int nLength = GetLineLength(pt.y);
-        text = LinePaneText(GetLineText(pt.y), pt.x < nLength ? pt.x : nLength, pt.y, GetTabSize());
+        return LinePaneText(GetLineText(pt.y), pt.x < nLength ? pt.x : nLength, pt.y, GetTabSize());
     }
-    else
-        text = LinePaneText("", 0, 0, GetTabSize());
-    pCmdUI->SetText(text);
+    return LinePaneText("", 0, 0, GetTabSize());
+}
+
+void CSourceView::UpdateLinePane(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetText(GetLinePaneText());
     pCmdUI->Enable(TRUE);
+}
+
+void CSourceView::ShowCaretPlace()
+{
+    if (auto* pFrame = dynamic_cast<CBasicEditWnd*>(GetParentFrame()))
+        pFrame->UpdateCaretPane();
+}
+
+LRESULT CSourceView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hWnd = m_hWnd;
+    const LRESULT result = CCrystalEditView::WindowProc(message, wParam, lParam);
+    // The view is gone after its last message.
+    if (message != WM_NCDESTROY && message != WM_DESTROY && ::IsWindow(hWnd))
+        ShowCaretPlace();
+    return result;
+}
+
+BOOL CSourceView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const BOOL bHandled = CCrystalEditView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (bHandled && nCode == CN_COMMAND && pHandlerInfo == nullptr && GetSafeHwnd())
+        ShowCaretPlace();
+    return bHandled;
 }

@@ -23,7 +23,9 @@ public:
     // Caret, empty selection and anchor to the start of the line, scrolled into view; nothing
     // for a negative line or one at or beyond the line count.
     void MoveToLine(int nLine);
-    // "Ln %d, Col %d" of the caret (1-based; tabs expanded to the tab size), the pane enabled.
+    // "Ln %d, Col %d" of the caret (1-based; tabs expanded to the tab size).
+    CString GetLinePaneText();
+    // The caret pane's update handler: that text, the pane enabled.
     void UpdateLinePane(CCmdUI* pCmdUI);
     // The caret pane's text for a line's text before the caret.
     static CString LinePaneText(LPCTSTR pszChars, int nCharIndex, int nLine, int nTabSize);
@@ -36,4 +38,14 @@ public:
     DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override { CCrystalEditView::OnDraw(pDC); }
+
+protected:
+    // Keys, clicks and the editing commands move the caret: after each message and command the
+    // view handles, the frame's caret pane shows the caret's place at once, not only at idle.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+private:
+    // Hands the caret's place to the script editor frame's caret pane (nothing in another frame).
+    void ShowCaretPlace();
 };

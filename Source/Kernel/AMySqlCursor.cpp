@@ -268,6 +268,17 @@ int AMySqlCursor::fetch()
     return 0;
 }
 
+CString AMySqlCursor::GetValue(int nColumn) const
+{
+    if (!m_pResult || !m_row || nColumn < 0)
+        return CString();
+    const AMySqlClient* client = m_pConnection->GetClient();
+    if (nColumn >= static_cast<int>(client->num_fields(m_pResult)))
+        return CString();
+    const char* value = m_row[nColumn];
+    return value ? CString(value) : CString("(null)");
+}
+
 void AMySqlCursor::display_error()
 {
     if (!m_bShowErrors)

@@ -39,6 +39,10 @@ public:
     int execute(int bDescribeOnly) override;
     // 0 when a row was written into the buffers (NULL as "(null)"); 1 at the end or on an error.
     int fetch() override;
+    // The value of column nColumn (from 0) of the row the last fetch read, whole however long it
+    // is (a receive buffer keeps only its own size): "(null)" for NULL, as fetch stores it; empty
+    // without a row or past the last column.
+    CString GetValue(int nColumn) const;
     // With the show-errors flag, the client's error text titled "Tarvik Error"; no trace.
     void display_error() override;
     int GetStatus() override;

@@ -88,6 +88,7 @@ void AOracleCursor::Instantiate(AConnection* pConnection, CString* pStatement, i
 int AOracleCursor::open(AConnection* pConnection, CString* pStatement)
 {
     m_strStatement = pStatement ? *pStatement : CString();
+    m_bAtEnd = false;
     m_pDefine = nullptr;
     m_nDescribedFields = -1;
     m_bDescribed = false;
@@ -130,6 +131,7 @@ int AOracleCursor::open(AConnection* pConnection, CString* pStatement)
 
 int AOracleCursor::close()
 {
+    m_bAtEnd = false;
     if (m_pConnection)
         m_pConnection->SetBusy(BUSY_FREE);
     if (!m_bOpen)
@@ -156,6 +158,7 @@ int AOracleCursor::close()
 
 int AOracleCursor::bindPlaceHolder(AConnection*, CString* pValue)
 {
+    m_bAtEnd = false;
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !pValue || !m_pStmt)
         return 1;
@@ -179,6 +182,7 @@ int AOracleCursor::bindPlaceHolder(AConnection*, CString* pValue)
 
 int AOracleCursor::describeSelect(AConnection*, CString* pBuffer)
 {
+    m_bAtEnd = false;
     if (!m_pConnection)
         return 1;
     if (m_pConnection->GetBusy() == BUSY_EXECUTING)
@@ -326,6 +330,7 @@ int AOracleCursor::DefinePending(bool bQuery)
 
 int AOracleCursor::countFields(AConnection*)
 {
+    m_bAtEnd = false;
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return 0;
@@ -355,6 +360,7 @@ int AOracleCursor::countFields(AConnection*)
 
 void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* pSize)
 {
+    m_bAtEnd = false;
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     if (!pClient || !m_pStmt)
         return;
@@ -403,6 +409,7 @@ void AOracleCursor::getFieldInfo(int nColumn, CString* pName, int* pType, int* p
 
 int AOracleCursor::execute(int bDescribeOnly)
 {
+    m_bAtEnd = false;
     if (!m_pConnection)
         return 1;
     const int busy = m_pConnection->GetBusy();
@@ -476,6 +483,7 @@ int AOracleCursor::Described(bool bQuery)
 int AOracleCursor::fetch()
 {
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    m_bAtEnd = false;
     if (!pClient || !m_pStmt)
         return OCI_ERROR;
     int status = pClient->StmtFetch(m_pStmt, m_pError, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
@@ -489,6 +497,7 @@ int AOracleCursor::fetch()
     // The end of the rows is ORA-01403: no need to ask the error handle.
     if (status == OCI_NO_DATA)
     {
+        m_bAtEnd = true;
         if (AConnectionServices::IsTraceActive())
             TraceLine("AOracleCursor::fetchOCI8 -> Fetch routine returns 100 for fetch");
         return status;
@@ -510,8 +519,13 @@ int AOracleCursor::fetch()
 int AOracleCursor::ReadPieces(int status)
 {
     const AOracleClient& c = *m_pConnection->GetClient();
-    std::vector<char> area(kPieceSize + 1, 0);
-    std::vector<std::string> texts(m_columns.size());
+    // The area and the texts serve row after row; only what each piece wrote is read.
+    std::vector<char>& area = m_pieceArea;
+    area.resize(kPieceSize + 1);
+    std::vector<std::string>& texts = m_pieceTexts;
+    texts.resize(m_columns.size());
+    for (std::string& text : texts)
+        text.clear();
     Column* pCurrent = nullptr;
     size_t current = 0;
     ub4 length = 0;
@@ -643,7 +657,8 @@ void AOracleCursor::display_error()
 
 CString* AOracleCursor::GetErrorCode()
 {
-    m_strErrorCode.Format("%i", get_error_code());
+    // The client's error record after the end of the rows holds ORA-01403: no call for it.
+    m_strErrorCode.Format("%i", m_bAtEnd ? ORA_NO_DATA_FOUND : get_error_code());
     return &m_strErrorCode;
 }
 

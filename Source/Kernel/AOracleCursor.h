@@ -10,6 +10,7 @@
 #include "Connection/ACursor.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class AOracleConnection;
@@ -54,7 +55,8 @@ public:
     // The server's text in an error box (show-errors flag) or the trace.
     void display_error() override;
     int GetStatus() override { return m_nStatus; }
-    // "%i" of get_error_code, in this cursor's own string.
+    // "%i" of get_error_code, in this cursor's own string; right after a fetch that found the end
+    // of the rows "1403" without asking the client (the fetch's own status said so).
     CString* GetErrorCode() override;
     // The server's text of the last error in this cursor's own string; sets the error position
     // from the statement's parse error offset.
@@ -134,10 +136,13 @@ private:
     int m_nRunResult = 0;        // RunStatement's result of that run, for the calls after it
     int m_nDescribedFields = -1; // the select list's size once the statement was described; -1 before
     bool m_bDescribed = false;   // an execute described the statement: its select list can be read
+    bool m_bAtEnd = false;       // the last call was a fetch that found the end of the rows
     CString m_strStatement;
     std::vector<std::unique_ptr<Column>> m_columns;
     std::vector<std::unique_ptr<Bind>> m_binds;
     OCILobLocator* m_pLobLocator = nullptr; // for every BLOB column of this cursor
+    std::vector<char> m_pieceArea;          // ReadPieces: where the client writes a piece
+    std::vector<std::string> m_pieceTexts;  // ReadPieces: each column's value of the row
     CString m_strErrorText;
     CString m_strErrorCode;
 };

@@ -30,7 +30,6 @@ namespace
 {
 constexpr UINT kThreadTitle = 973; // "Thread: %s ..."
 constexpr int kTitleCharacters = 25;
-constexpr int kBuffer = 4096;
 constexpr int kColumns = 9;
 
 CString table(const CString& database, LPCTSTR lpszTable)
@@ -100,12 +99,6 @@ void AForumThreadDlg::LoadPosts()
     AMySqlCursor cursor(pConnection, &statement, TRUE);
     if (cursor.GetStatus() == 0)
         return;
-    CString values[kColumns];
-    for (CString& value : values)
-    {
-        value = CString(' ', kBuffer);
-        cursor.describeSelect(pConnection, &value);
-    }
     if (cursor.execute(0) != 0)
     {
         cursor.close();
@@ -113,8 +106,12 @@ void AForumThreadDlg::LoadPosts()
     }
     // Location and online state are read once per author of the thread.
     std::map<long long, Author> authors;
+    CString values[kColumns];
     while (cursor.fetch() == 0)
     {
+        // Each column whole: a post's text has no length limit.
+        for (int i = 0; i < kColumns; ++i)
+            values[i] = cursor.GetValue(i);
         long long userId = 0;
         Author author;
         if (AMySqlUtil::ParseId(values[7], userId))

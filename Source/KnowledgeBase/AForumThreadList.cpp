@@ -108,12 +108,10 @@ BOOL AForumThreadList::QueryValue(AMySqlConnection* pConnection, const CString& 
     bSent = cursor.GetStatus() != 0;
     if (!bSent)
         return FALSE;
-    CString buffer(' ', kBuffer);
-    cursor.describeSelect(pConnection, &buffer);
     const BOOL bRow = cursor.execute(0) == 0 && cursor.fetch() == 0;
-    cursor.close();
     if (bRow)
-        value = buffer;
+        value = cursor.GetValue(0); // whole, however long
+    cursor.close();
     return bRow;
 }
 

@@ -92,6 +92,37 @@ TEST(AGridCellTest, CellsWithTheSameAttributesShareOneRecord)
     EXPECT_EQ(a.GetValueList()[0], "yes");
 }
 
+TEST(AGridCellTest, SetLookLeavesWhatTheFourSettersLeave)
+{
+    CStringArray types;
+    types.Add("NUMBER");
+    types.Add("DATE");
+    const COLORREF bk = RGB(230, 230, 230), fg = RGB(0, 0, 0);
+    AGridCell stepwise, atOnce, keeps;
+    stepwise.SetBkColour(bk);
+    stepwise.SetFgColour(fg);
+    stepwise.SetEditorKind(GVET_LIST);
+    stepwise.SetValueList(types);
+    atOnce.SetLook(&bk, &fg, GVET_LIST, types);
+    EXPECT_EQ(atOnce.GetBkColour(), bk);
+    EXPECT_EQ(atOnce.GetFgColour(), fg);
+    EXPECT_EQ(atOnce.GetEditorKind(), GVET_LIST);
+    EXPECT_EQ(&atOnce.GetValueList(), &stepwise.GetValueList()) << "one record for both";
+
+    // A colour not given stays the cell's own; the kind and the list are always set.
+    keeps.SetBkColour(RGB(1, 2, 3));
+    keeps.SetValueList(types);
+    keeps.SetLook(nullptr, &fg, GVET_EDIT, CStringArray());
+    EXPECT_EQ(keeps.GetBkColour(), RGB(1, 2, 3));
+    EXPECT_EQ(keeps.GetFgColour(), fg);
+    EXPECT_EQ(keeps.GetEditorKind(), GVET_EDIT);
+    EXPECT_EQ(keeps.GetValueList().GetSize(), 0);
+    // Back to every default: no record.
+    const COLORREF none = CLR_DEFAULT;
+    keeps.SetLook(&none, &none, GVET_EDIT, CStringArray());
+    EXPECT_FALSE(keeps.HasSideRecord());
+}
+
 TEST(AGridCellTest, ChangesFromDifferentRecordsGiveDifferentRecords)
 {
     // The table remembers recent changes: the same change made to cells of other records, or

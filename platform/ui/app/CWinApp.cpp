@@ -10,6 +10,7 @@
 #include "core/MessageMap.h"
 #include "core/StringTable.h"
 #include "ui/CGdiObject.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CResourceManager.h"
 #include "ui/CWnd.h"
 #include "ui/app/SessionEndWatcher_p.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using tarvik::ui::CallOnUiThread;
 using tarvik::ui::UiThread;
@@ -158,12 +160,33 @@ BOOL CWinApp::OnIdle(LONG lCount)
 {
     if (lCount <= 0)
     {
-        // The command UI of the main window and its bars follows the current state.
+        // The command UI of the main window, of every other visible top-level frame (a frame
+        // of its own beside the main window) and of their bars follows the current state.
         CWnd* pMainWnd = m_pMainWnd;
-        if (pMainWnd && pMainWnd->m_hWnd && pMainWnd->IsWindowVisible())
+        std::vector<HWND> frames;
+        if (pMainWnd && pMainWnd->m_hWnd)
+            frames.push_back(pMainWnd->m_hWnd);
+        ::EnumWindows(
+            [](HWND hWnd, LPARAM lParam) -> BOOL
+            {
+                if (dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hWnd)) != nullptr)
+                    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&frames));
+        for (size_t i = 0; i < frames.size(); ++i)
         {
-            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            // An update may close a window: each one is looked up again.
+            const HWND hWnd = frames[i];
+            if ((i > 0 && pMainWnd && hWnd == pMainWnd->m_hWnd) || !::IsWindow(hWnd))
+                continue;
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+            if (pWnd && pWnd->IsWindowVisible())
+            {
+                AfxCallWndProc(pWnd, hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+                if (::IsWindow(hWnd))
+                    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            }
         }
         return TRUE;
     }

@@ -5,12 +5,16 @@
 // is seen again.
 #include "ui/window/WindowWidget_p.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+
 #include "WindowTestSupport.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"
 #include "ui/CPaintDC.h"
 #include "ui/CStatic.h"
+#include "ui/SystemMetrics.h"
 
 #include <cstdint>
 #include <fstream>
@@ -182,6 +186,28 @@ TEST_F(WindowImageTest, LargeWindowPaintedByMessagesKeepsNoImageUntilADcDrawsOnI
     EXPECT_TRUE(hasImage(wnd));
 }
 
+TEST_F(WindowImageTest, AskedForItsFrameAloneAWindowWhoseImageWentStillShowsItsWholePicture)
+{
+    // A large window whose image had gone was asked for its frame alone (scroll bars showing):
+    // it made a blank image, painted the frame into it and kept it, so its client area showed
+    // and rendered white.
+    CFillWnd wnd(kRed);
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0), "Picture", WS_POPUP | WS_VISIBLE, 0, 0,
+                             700, 500, nullptr, nullptr));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    ASSERT_FALSE(hasImage(wnd));
+    tarvik::ui::WindowWidget* widget = widgetOf(wnd);
+    QPaintEvent frameOnly(QRegion(widget->rect()) - widget->ClientRectInWidget());
+    QCoreApplication::sendEvent(widget, &frameOnly);
+    CRect client;
+    wnd.GetClientRect(&client);
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image));
+    EXPECT_EQ(countIn(image, kRed, client), client.Width() * client.Height());
+    ASSERT_TRUE(AfxRenderWindow(&wnd, image, FALSE));
+    EXPECT_EQ(image.At(0, 0), GetSysColor(COLOR_3DSHADOW)) << "the frame";
+}
+
 TEST_F(WindowImageTest, LargeWindowPaintsIntoTheSpareOfItsSizeAndLetsItGoWhenThePaintsStop)
 {
     using tarvik::ui::WindowWidget;
@@ -313,7 +339,12 @@ bool mappingStartsAt(const void* address)
 }
 } // namespace
 
-TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
+// With the user-interface thread's application, which lets kept pixels go later.
+class WindowImageMemoryTest : public UiTest
+{
+};
+
+TEST_F(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
 {
     using tarvik::ui::WindowWidget;
     const uchar* mapping = nullptr;
@@ -329,7 +360,15 @@ TEST(WindowImageMemoryTest, LargeImagesGiveTheirPixelsBackWhenTheyGo)
         large = QImage();
         EXPECT_TRUE(mappingStartsAt(mapping)) << "a copy still holds the pixels";
     }
-    EXPECT_FALSE(mappingStartsAt(mapping)) << "the last copy gave them back";
+    // The last copy went: the pixels stay a moment for the next image of that size.
+    EXPECT_TRUE(mappingStartsAt(mapping));
+    EXPECT_GE(WindowWidget::PooledImageBytes(), size_t(700 * 500 * 4));
+    {
+        const QImage next = WindowWidget::NewImage(QSize(700, 500), QImage::Format_RGB32);
+        EXPECT_EQ(next.constBits() - 64, mapping) << "the next image of that size takes them";
+    }
+    EXPECT_TRUE(AfxPumpTestEventsUntil([] { return WindowWidget::PooledImageBytes() == 0; }, 30000));
+    EXPECT_FALSE(mappingStartsAt(mapping)) << "once no image went for a while, the pixels go back";
 
     const QImage small = WindowWidget::NewImage(QSize(100, 100), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(small.format(), QImage::Format_ARGB32_Premultiplied);

@@ -8,10 +8,13 @@
 #include "ui/SystemMetrics.h"
 #include "ui/window/UiThread_p.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include <chrono>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -91,6 +94,112 @@ bool mostlyCovered(const QWidget* w)
 }
 } // namespace
 
+namespace
+{
+// The mappings of large images that went on the user-interface thread, kept until
+// WindowWidget::kSpareImageMs have passed since the last one came (at most kPooledImageBytes):
+// the windows made next (another window of the same kind opened right after one closed, the
+// pages of a new window) paint into pixels the system gave already, without a page fault for
+// each of their pages. Then they go back to the system.
+class ImagePool
+{
+public:
+    static ImagePool& Get()
+    {
+        static ImagePool* pPool = new ImagePool; // images may go during static destruction
+        return *pPool;
+    }
+
+    // A kept mapping of that length (its header set), or null.
+    void* Take(size_t length)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto it = m_mappings.begin(); it != m_mappings.end(); ++it)
+            if (*static_cast<size_t*>(*it) == length)
+            {
+                void* base = *it;
+                m_mappings.erase(it);
+                m_nBytes -= length;
+                return base;
+            }
+        return nullptr;
+    }
+
+    // The mapping of an image that went: kept, or given back at once off the user-interface
+    // thread, without an event loop to let it go later, or beyond the pool's size.
+    void Give(void* base)
+    {
+        const size_t length = *static_cast<size_t*>(base);
+        if (QCoreApplication::instance() == nullptr || !UiThread::IsUiThread())
+        {
+            ::munmap(base, length);
+            return;
+        }
+        bool bQueue = false;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_nBytes + length <= kPooledImageBytes)
+            {
+                m_mappings.push_back(base);
+                m_nBytes += length;
+                m_last = std::chrono::steady_clock::now();
+                bQueue = !m_bReleaseQueued;
+                m_bReleaseQueued = true;
+                base = nullptr;
+            }
+        }
+        if (base != nullptr)
+            ::munmap(base, length);
+        if (bQueue)
+            QueueRelease(WindowWidget::kSpareImageMs);
+    }
+
+    size_t Bytes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_nBytes;
+    }
+
+private:
+    static constexpr size_t kPooledImageBytes = 32 * 1024 * 1024;
+
+    void QueueRelease(int nMs)
+    {
+        QTimer::singleShot(nMs, QCoreApplication::instance(), [this] { Release(); });
+    }
+
+    // Everything goes once no mapping came for kSpareImageMs; else the check comes again then.
+    void Release()
+    {
+        std::vector<void*> gone;
+        int nWait = 0;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - m_last);
+            if (since.count() < WindowWidget::kSpareImageMs && !m_mappings.empty())
+                nWait = WindowWidget::kSpareImageMs - int(since.count());
+            else
+            {
+                gone.swap(m_mappings);
+                m_nBytes = 0;
+                m_bReleaseQueued = false;
+            }
+        }
+        for (void* base : gone)
+            ::munmap(base, *static_cast<size_t*>(base));
+        if (nWait > 0)
+            QueueRelease(nWait);
+    }
+
+    std::mutex m_lock;
+    std::vector<void*> m_mappings;
+    size_t m_nBytes = 0;
+    std::chrono::steady_clock::time_point m_last;
+    bool m_bReleaseQueued = false;
+};
+} // namespace
+
 QImage WindowWidget::NewImage(const QSize& size, QImage::Format format)
 {
     constexpr size_t kHeader = 64; // keeps the mapping's length; the pixels stay aligned
@@ -99,13 +208,22 @@ QImage WindowWidget::NewImage(const QSize& size, QImage::Format format)
     if (pixelBytes < kSystemImageBytes)
         return QImage(size, format);
     const size_t length = kHeader + pixelBytes;
-    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED)
-        return QImage(size, format);
-    *static_cast<size_t*>(base) = length;
+    void* base = ImagePool::Get().Take(length);
+    if (base == nullptr)
+    {
+        base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED)
+            return QImage(size, format);
+        *static_cast<size_t*>(base) = length;
+    }
     return QImage(
         static_cast<uchar*>(base) + kHeader, size.width(), size.height(), bytesPerLine, format,
-        [](void* mapping) { ::munmap(mapping, *static_cast<size_t*>(mapping)); }, base);
+        [](void* mapping) { ImagePool::Get().Give(mapping); }, base);
+}
+
+size_t WindowWidget::PooledImageBytes()
+{
+    return ImagePool::Get().Bytes();
 }
 
 QImage WindowWidget::newBackingImage(const QSize& size, QImage::Format format)
@@ -343,11 +461,13 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     if (destroying)
         return;
     const QRegion asked = e->region();
+    QRegion unpainted; // widget coordinates: what an image made anew here does not hold
     if (backing.isNull() && m_imageDiscarded)
     {
         // The image went after the last paint: what the toolkit asks for is painted anew, as
         // Windows asks a window to paint what becomes visible.
         m_imageDiscarded = false;
+        unpainted = QRegion(rect()) - asked;
         const QRect client = ClientRectInWidget();
         const QRegion inClient = (asked & client).translated(-client.topLeft());
         if (!inClient.isEmpty())
@@ -360,6 +480,7 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     }
     // An image that was let go is made anew first, and with it what the window owes.
     Backing();
+    const bool bFramePainted = frameDirty;
     const HWND self = hwnd;
     m_inPaintEvent = true;
     m_shownInPaint = QRegion();
@@ -373,22 +494,42 @@ void WindowWidget::paintEvent(QPaintEvent* e)
     Caret::PaintOverlay(this, p);
     p.end();
     // What the paint drew beyond the asked area is shown by one more paint, from the image.
-    QRegion rest = m_shownInPaint - asked;
+    const QRegion shown = m_shownInPaint - asked;
     m_shownInPaint = QRegion();
-    // What a handler invalidated while it painted is asked for again, as before.
-    if (!invalid.isEmpty() && redraw)
-        rest += invalid.boundingRect().translated(ClientOrigin());
-    if (frameDirty)
-        rest += rect();
-    // The toolkit never asks for what its clip or opaque children and siblings hide.
-    rest &= visibleRegion();
-    if (!rest.isEmpty())
-        update(rest);
-    else if (canDiscardImage())
+    const auto restOf = [this, &shown]
+    {
+        QRegion rest = shown;
+        // What a handler invalidated while it painted is asked for again, as before.
+        if (!invalid.isEmpty() && redraw)
+            rest += invalid.boundingRect().translated(ClientOrigin());
+        if (frameDirty)
+            rest += rect();
+        // The toolkit never asks for what its clip or opaque children and siblings hide.
+        return rest & visibleRegion();
+    };
+    QRegion rest = restOf();
+    if (rest.isEmpty() && canDiscardImage())
     {
         keepSpareImage(std::exchange(backing, QImage()));
         m_imageDiscarded = true;
+        return;
     }
+    if (!unpainted.isEmpty() && !backing.isNull())
+    {
+        // An image made anew holds only what this paint drew. Kept, it is painted whole before
+        // any more of it is shown or read (a render, the next paint): its other pixels are blank.
+        const QRect client = ClientRectInWidget();
+        const QRegion owed = (unpainted & client).translated(-client.topLeft());
+        if (!owed.isEmpty())
+        {
+            invalid += owed;
+            eraseNeeded = true;
+        }
+        frameDirty = frameDirty || !bFramePainted;
+        rest = restOf();
+    }
+    if (!rest.isEmpty())
+        update(rest);
 }
 
 bool WindowWidget::canDiscardImage() const

@@ -203,8 +203,13 @@ public:
     // and more takes its pixels straight from the system and gives them back when the image goes:
     // windows let their images go after a paint and when they are hidden or covered, and pixels
     // the allocator kept would stay with the program as holes in its heap.
+    // The pixels of such an image that went on the user-interface thread stay a while (as long as
+    // a spare, kSpareImageMs after the last one went, 32 MB at most) for the next new image of
+    // the same size: windows opened one after the other paint without a page fault per page.
     static QImage NewImage(const QSize& size, QImage::Format format);
     static constexpr size_t kSystemImageBytes = 128 * 1024;
+    // The bytes of those pixels kept now.
+    static size_t PooledImageBytes();
     // An image let go after a paint stays as a spare for this long: a window that paints again
     // and again (a tree that grows while a listing runs) draws into the same pixels each time
     // instead of taking new ones from the system, and they go back once the paints stop.

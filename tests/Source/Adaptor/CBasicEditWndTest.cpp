@@ -15,6 +15,10 @@
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "ui/CBitmap.h"
+#include "ui/CClientDC.h"
+#include "ui/CImageList.h"
+#include "ui/CToolBarCtrl.h"
 #include "ui/CommonDialogTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -311,4 +316,101 @@ TEST_F(CBasicEditWndTest, FileCommandsAskBeforeLosingChangesAndReportFailedWrite
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].Find(blocked), -1) << questions[0];
     EXPECT_TRUE(Buffer().IsModified());
+}
+
+TEST_F(CBasicEditWndTest, TheCaretPaneFollowsTheCaretWithoutAnIdleUpdate)
+{
+    // The pane waited for the frame's idle update and showed "Ln 000, Col 000" until then.
+    const CString path = (tarvik::test::SettingsFolder() + "/caret.bas").c_str();
+    {
+        std::ofstream file(std::string(path), std::ios::binary);
+        file << "first\r\n\tsecond line\r\nthird\r\n";
+    }
+    CStatusBar& bar = m_pFrame->GetStatusBar();
+    const int nPane = bar.CommandToIndex(CBasicEditWnd::kIdCaretPane);
+    ASSERT_GE(nPane, 0);
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 1, Col 1") << "from the start";
+    m_app.GetMainFrame()->SendMessage(WM_COMMAND, 8774);
+    Source()->SetFocus();
+    AfxTestTypeText(Source(), "abc");
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 1, Col 4");
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDNO; });
+    m_pFrame->SetPendingScript(path);
+    m_pFrame->LoadPendingScript();
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 1, Col 1") << "after opening";
+
+    const struct
+    {
+        const char* pszKey;
+        const char* pszPane;
+    } kMoves[] = {{"Down", "Ln 2, Col 1"}, {"Right", "Ln 2, Col 5"},     {"End", "Ln 2, Col 16"},
+                  {"Down", "Ln 3, Col 6"}, {"Ctrl+Home", "Ln 1, Col 1"}, {"Ctrl+End", "Ln 4, Col 1"},
+                  {"Up", "Ln 3, Col 1"},   {"Home", "Ln 3, Col 1"}};
+    for (const auto& move : kMoves)
+    {
+        ASSERT_TRUE(AfxTestKeyPress(Source(), move.pszKey)) << move.pszKey;
+        EXPECT_EQ(bar.GetPaneText(nPane), move.pszPane) << move.pszKey;
+    }
+    AfxTestTypeText(Source(), "ab");
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 3, Col 3") << "typing";
+    Command(57643);
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 3, Col 1") << "an undo command";
+
+    // A click puts the caret where it lands.
+    const CPoint at = Source()->TextToClient(CPoint(3, 0));
+    AfxTestMouse(Source(), WM_LBUTTONDOWN, at.x + 1, at.y + 2, MK_LBUTTON);
+    AfxTestMouse(Source(), WM_LBUTTONUP, at.x + 1, at.y + 2);
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 1, Col 4") << "a click";
+
+    // The error list's double click moves the caret as well.
+    m_pFrame->GoToErrorLine(2);
+    EXPECT_EQ(bar.GetPaneText(nPane), "Ln 3, Col 1");
+}
+
+TEST_F(CBasicEditWndTest, EveryToolbarButtonShowsItsOwnPicture)
+{
+    CToolBar& bar = m_pFrame->GetToolBar();
+    CImageList* pImages = bar.GetToolBarCtrl().GetImageList();
+    ASSERT_NE(pImages, nullptr) << "toolbar 101 loads its bitmap";
+    int nButtons = 0;
+    for (int i = 0; i < bar.GetCount(); ++i)
+    {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int iImage = 0;
+        bar.GetButtonInfo(i, nID, nStyle, iImage);
+        if (nID != ID_SEPARATOR)
+        {
+            EXPECT_EQ(iImage, nButtons) << "button " << nID;
+            ++nButtons;
+        }
+    }
+    EXPECT_EQ(nButtons, 18);
+    ASSERT_EQ(pImages->GetImageCount(), nButtons);
+
+    // Each picture is drawn (its grey background left out) and differs from every other one.
+    const COLORREF kMarker = RGB(1, 2, 3);
+    CClientDC screen(&bar);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap target;
+    target.CreateCompatibleBitmap(&screen, 16, 15);
+    CBitmap* pOld = dc.SelectObject(&target);
+    std::vector<std::vector<COLORREF>> pictures;
+    for (int i = 0; i < nButtons; ++i)
+    {
+        dc.FillSolidRect(0, 0, 16, 15, kMarker);
+        pImages->Draw(&dc, i, CPoint(0, 0), ILD_TRANSPARENT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [&](COLORREF c) { return c != kMarker; }), 30)
+            << "picture " << i;
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), RGB(192, 192, 192)), 0) << "picture " << i;
+        for (size_t j = 0; j < pictures.size(); ++j)
+            EXPECT_NE(pixels, pictures[j]) << "pictures " << j << " and " << i;
+        pictures.push_back(std::move(pixels));
+    }
+    dc.SelectObject(pOld);
 }

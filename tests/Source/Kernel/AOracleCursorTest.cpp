@@ -178,7 +178,10 @@ TEST_F(AOracleCursorTest, EndOfRowsIs100ThenFetchOutOfSequenceReadsAsNoData)
     ASSERT_EQ(cursor.execute(0), 0);
     EXPECT_EQ(cursor.fetch(), 0);
     EXPECT_EQ(value, "X");
+    standIn.ClearRecord();
     EXPECT_EQ(cursor.fetch(), OCI_NO_DATA);
+    EXPECT_EQ(*cursor.GetErrorCode(), "1403");
+    EXPECT_TRUE(standIn.Calls("OCIErrorGet").empty()) << "the fetch's status said it already";
     EXPECT_EQ(cursor.get_error_code(), 1403);
     EXPECT_EQ(cursor.fetch(), OCI_ERROR); // 1002 fetch out of sequence
     EXPECT_EQ(cursor.get_error_code(), 1403);

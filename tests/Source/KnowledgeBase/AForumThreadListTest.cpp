@@ -39,6 +39,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -563,10 +564,11 @@ TEST_F(AForumThreadListTest, TheThreadWindowShowsThePostsWithTheirAuthorsAndRelo
     ASSERT_TRUE(AfxRenderWindow(pThread, image));
     EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 450);
     EXPECT_EQ(pThread->GetScrollSize(), CSize(620, 950));
+    EXPECT_GT(image.Count(RGB(127, 127, 159), 0, 0, image.cx, image.cy), 0) << "the header band shows";
+    EXPECT_GT(image.Count(RGB(223, 223, 223), 0, 0, image.cx, image.cy), 0) << "the first box shows";
     AFX_RENDERED_WINDOW window;
     ASSERT_TRUE(AfxRenderWindow(pThreadFrame, window));
-    EXPECT_GT(window.Count(RGB(127, 127, 159), 0, 0, window.cx, window.cy), 0) << "the header band shows";
-    EXPECT_GT(window.Count(RGB(223, 223, 223), 0, 0, window.cx, window.cy), 0) << "the first box shows";
+    EXPECT_GT(window.Count(RGB(127, 127, 159), 0, 0, window.cx, window.cy), 0) << "and in its frame";
 
     // While "Posted messages" is active the reply's headline and icon are disabled.
     pThread->OnActivateView(TRUE, pThread, nullptr);
@@ -622,4 +624,37 @@ TEST_F(AForumThreadListTest, TheThreadTitleTakesTheFirstTwentyFiveCharacters)
     auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetTabView(0));
     ASSERT_NE(pThread, nullptr);
     EXPECT_TRUE(pThread->GetRenderer().GetPosts().empty());
+}
+
+TEST_F(AForumThreadListTest, APostLongerThanFourKilobytesIsReadWhole)
+{
+    // Post texts were read into 4096-byte buffers, so a long post lost its end.
+    std::string text;
+    for (int i = 0; text.size() < 20000; ++i)
+        text += "Line " + std::to_string(i) + " \xC3\xA4\xC3\xB6 [B]bold[/B] :)\r\n";
+    text += "The end.";
+    ASSERT_TRUE(m_forum.Db().Exec("INSERT INTO post (threadid, username, userid, title, dateline, pagetext) "
+                                  "VALUES (1, 'carol', 3, 'Long', UNIX_TIMESTAMP() + 10, '" +
+                                  text + "')"));
+    m_forum.Configure();
+    ASSERT_NE(OpenForum(), nullptr);
+    ClickForum("Chit Chat");
+    const int iToday = RowOf("Tom & Jerry <3");
+    ASSERT_GE(iToday, 0);
+    CReportCtrl& report = m_pList->GetReportCtrl();
+    report.SelectRows(report.GetRowFromItem(iToday), report.GetRowFromItem(iToday));
+    m_pList->SendMessage(WM_COMMAND, 32986);
+    AfxPumpTestEvents(10);
+    auto* pThreadFrame = dynamic_cast<AForumThreadChildFrame*>(m_pMain->MDIGetActive());
+    ASSERT_NE(pThreadFrame, nullptr);
+    auto* pThread = dynamic_cast<AForumThreadDlg*>(pThreadFrame->GetTabView(0));
+    ASSERT_NE(pThread, nullptr);
+    const std::vector<ForumPost>& posts = pThread->GetRenderer().GetPosts();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts[2].pagetext.GetLength(), static_cast<int>(text.size()));
+    EXPECT_EQ(std::string(posts[2].pagetext.GetString()), text);
+    EXPECT_STREQ(posts[2].location, "Tartu");
+    // Its box grows with all of its lines, 24 pixels per CR LF pair.
+    const int nLines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(pThread->GetRenderer().GetTotalHeight(), 450 + nLines * 24);
 }

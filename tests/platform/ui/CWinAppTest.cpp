@@ -6,6 +6,7 @@
 #include "core/Registry.h"
 #include "core/SettingsFolder.h"
 #include "core/Threads.h"
+#include "ui/CFrameWnd.h"
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 
@@ -68,6 +69,19 @@ public:
     }
 };
 
+// A frame that counts the idle updates it is sent.
+class CCountingFrame : public CFrameWnd
+{
+public:
+    int idleUpdates = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_IDLEUPDATECMDUI)
+            ++idleUpdates;
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 void CALLBACK raiseTerm(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(nullptr, id);
@@ -95,6 +109,32 @@ TEST_F(CWinAppTest, OnIdleCountsFromZeroWhenTheQueueRunsEmptyAndAgainAfterAMessa
     EXPECT_EQ(app.pings, (std::vector<WPARAM>{5})) << "thread messages reach the application's message map";
     EXPECT_EQ(app.exitInstanceCalls, 1);
     EXPECT_EQ(app.exitCodeGiven, 7) << "ExitInstance gives the WM_QUIT code";
+}
+
+TEST_F(CWinAppTest, IdleUpdatesReachEveryVisibleTopLevelFrameBesideTheMainWindow)
+{
+    // A frame of its own beside the main window (a workbench) never had its bars and panes updated.
+    CTestApp app;
+    auto* pMain = new CCountingFrame;
+    ASSERT_TRUE(pMain->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200)));
+    auto* pShown = new CCountingFrame;
+    ASSERT_TRUE(pShown->Create(nullptr, "Beside", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100)));
+    auto* pHidden = new CCountingFrame;
+    ASSERT_TRUE(pHidden->Create(nullptr, "Hidden", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    app.m_pMainWnd = pMain;
+    app.onIdle = [](CTestApp& a)
+    {
+        if (a.idleCalls.size() == 1)
+            ::PostQuitMessage(0);
+    };
+    app.Run();
+    EXPECT_EQ(pMain->idleUpdates, 1);
+    EXPECT_EQ(pShown->idleUpdates, 1) << "the frame beside the main window";
+    EXPECT_EQ(pHidden->idleUpdates, 0) << "a hidden frame waits until it shows";
+    app.m_pMainWnd = nullptr;
+    pShown->DestroyWindow();
+    pHidden->DestroyWindow();
+    pMain->DestroyWindow();
 }
 
 TEST_F(CWinAppTest, ThreadMessagePostedByAWorkerReachesTheApplication)
