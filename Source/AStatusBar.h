@@ -25,6 +25,8 @@ public:
     void EndProgress();
     BOOL IsProgressActive() const { return m_bProgressActive; }
     int GetProgressPos() const { return m_nPos; }
+    int GetProgressLower() const { return m_nLower; }
+    int GetProgressUpper() const { return m_nUpper; }
 
     // Shows lpszText white on dark blue over pane 0, ending an earlier message. bKeep makes it
     // pending: progress runs and idle updates bring it back until ClearMessage.

@@ -191,6 +191,12 @@ public:
     afx_msg void OnUpdateStopAdaptor(CCmdUI* pCmdUI);
     // 8774: shows the script workbench on top of the other windows.
     afx_msg void OnAdaptorScript();
+    // Scripts drive the status bar's progress with commands whose high word holds the value
+    // (CMainFrameAdaptor.cpp): 1178 begins a progress from 1 to the value when none is active,
+    // 1179 sets the position to the value and 1180 ends the progress and repaints the bar, both
+    // only for the progress 1178 began. Every command then takes the frame's normal routing.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL IsScriptProgressActive() const { return m_bScriptProgress; }
 
     // ---- Macro recorder (CMainFrameMacro.cpp) ----
     // Stores the recording flag and switches the status bar's record indicator on or off; while
@@ -689,7 +695,8 @@ private:
     void AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands);
 
     APreferenceStore* m_pPreferenceStore = nullptr;
-    HWND m_hScriptView = nullptr; // by handle: the view may go before a script asks for it
+    HWND m_hScriptView = nullptr;   // by handle: the view may go before a script asks for it
+    BOOL m_bScriptProgress = FALSE; // the status bar's progress is the one a script's 1178 began
 
     // The toolbars (main, debugger, object, tools) and the floating toolbar of full-screen mode.
     AToolBar m_wndToolBar;

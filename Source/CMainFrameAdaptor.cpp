@@ -12,9 +12,15 @@
 #include "basic/BasicApi.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
+// The progress commands a script sends, the value in the high word.
+constexpr UINT kScriptProgressBegin = 1178;
+constexpr UINT kScriptProgressPos = 1179;
+constexpr UINT kScriptProgressEnd = 1180;
+
 ATemplateTreeCtrl* TemplateTree(CMainFrame* pFrame)
 {
     AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg();
@@ -24,12 +30,21 @@ ATemplateTreeCtrl* TemplateTree(CMainFrame* pFrame)
 
 void CMainFrame::RunAdaptorForKey(int nKey)
 {
-    AAdaptorKeyManager::UpdateWndTable();
-    const CString path = AAdaptorKeyManager::FindScript(m_bAdaptorAlt, m_bAdaptorControl, m_bAdaptorShift,
-                                                        static_cast<WORD>(nKey));
-    ATemplateTreeCtrl* pTree = TemplateTree(this);
-    if (!path.IsEmpty() && pTree)
-        pTree->RunTemplate(path, TRUE);
+    // Combinations are compared by their key texts, read from the key map at each use; the first
+    // value in registry order that matches names the script.
+    const CString pressed = AAdaptorKeyManager::GetKeyText(m_bAdaptorAlt, m_bAdaptorControl, m_bAdaptorShift,
+                                                           static_cast<WORD>(nKey));
+    std::vector<AAdaptorKeyManager::KeyValue> values;
+    if (pressed.IsEmpty() || !AAdaptorKeyManager::ReadKeyMap(values))
+        return;
+    for (const AAdaptorKeyManager::KeyValue& value : values)
+    {
+        if (AAdaptorKeyManager::KeyTextFromData(value.strData) != pressed)
+            continue;
+        if (ATemplateTreeCtrl* pTree = TemplateTree(this))
+            pTree->RunTemplate(value.strName, TRUE);
+        return;
+    }
 }
 
 LRESULT CMainFrame::OnScriptError(WPARAM wParam, LPARAM lParam)
@@ -85,6 +100,36 @@ void CMainFrame::OnAdaptorScript()
     auto* pApp = dynamic_cast<CTarvikApp*>(AfxGetApp());
     if (CBasicEditWnd* pEditor = pApp ? pApp->GetScriptEditWnd() : nullptr)
         pEditor->ShowWorkbench();
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int nValue = HIWORD(wParam);
+    switch (LOWORD(wParam))
+    {
+    case kScriptProgressBegin:
+        if (!m_wndStatusBar.IsProgressActive())
+        {
+            m_wndStatusBar.BeginProgress(1, nValue);
+            m_bScriptProgress = TRUE;
+        }
+        break;
+    case kScriptProgressPos:
+        if (m_bScriptProgress && m_wndStatusBar.IsProgressActive())
+            m_wndStatusBar.SetProgressPos(nValue);
+        break;
+    case kScriptProgressEnd:
+        if (m_bScriptProgress && m_wndStatusBar.IsProgressActive())
+        {
+            m_wndStatusBar.EndProgress();
+            m_wndStatusBar.RedrawWindow();
+        }
+        m_bScriptProgress = FALSE;
+        break;
+    default:
+        break;
+    }
+    return AMainFrameServices::OnCommand(wParam, lParam);
 }
 
 void CMainFrame::OnUpdateStopAdaptor(CCmdUI* pCmdUI)

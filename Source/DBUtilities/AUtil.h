@@ -300,10 +300,13 @@ public:
 
     // ---- Scripts (AUtilAdaptor.cpp) ----
     // Loads a script file into the script engine with the main frame as its host window. FALSE
-    // with message 1418 (the running script's path) while a script runs, with message 1519 when
-    // the file cannot be read, and when the engine does not take the text. The text goes in with
-    // every line feed as CR LF and one CR LF appended.
+    // with message 1418 while a script runs (the template tree's, named by its path, or the
+    // script workbench's, named by its file), with message 1519 when the file cannot be read, and
+    // when the engine does not take the text (its errors reach the main frame as 1025).
     BOOL LoadAdaptorScript(const CString& path);
+    // The script text the loader hands to the engine for a file's bytes: every line ended by CR LF
+    // (a DOS line end counts as one), the last line too, then one more CR LF.
+    static CString ScriptTextOf(CString text);
 
     // ---- Work bar and tree nodes ---------------------------------------------------------------
     // TRUE when the work bar has a current node and that node has a connection; the command

@@ -3,6 +3,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "AMainFrameServices.h"
+#include "Adaptor/CBasicEditWnd.h"
 #include "ATarvikAppServices.h"
 
 #include "basic/BasicApi.h"
@@ -13,14 +14,34 @@
 #include <iterator>
 #include <string>
 
+namespace
+{
+// The name of the script the engine runs, when one runs: the template tree's (the running flag
+// is set) or the script workbench's, whose runs do not set the flag; empty when none runs.
+CString RunningScriptName(ATarvikAppServices* pApp, AMainFrameServices* pFrame)
+{
+    if (pFrame && pFrame->IsAdaptorScriptRunning())
+        return pFrame->GetRunningScriptName();
+    if (!BasicIsRunning())
+        return CString();
+    CBasicEditWnd* pEditor = pApp ? pApp->GetScriptEditWnd() : nullptr;
+    CString name = pEditor ? pEditor->GetFileName() : CString();
+    if (name.IsEmpty() && pEditor && pEditor->GetSafeHwnd())
+        pEditor->GetWindowText(name);
+    return name.IsEmpty() ? CString("?") : name;
+}
+} // namespace
+
 BOOL AUtil::LoadAdaptorScript(const CString& path)
 {
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    if (pFrame && pFrame->IsAdaptorScriptRunning())
+    // One script at a time, whoever started the running one.
+    const CString running = RunningScriptName(pApp, pFrame);
+    if (!running.IsEmpty())
     {
         CString message;
-        message.Format(1418, static_cast<LPCTSTR>(pFrame->GetRunningScriptName()));
+        message.Format(1418, static_cast<LPCTSTR>(running));
         ShowInformation(message);
         return FALSE;
     }
@@ -33,9 +54,17 @@ BOOL AUtil::LoadAdaptorScript(const CString& path)
         return FALSE;
     }
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    CString text(bytes.c_str());
-    ConvertLineEndsToCrLf(text);
-    text += "\r\n";
     BasicSetHostWindow(pFrame ? pFrame->GetSafeHwnd() : nullptr);
-    return BasicLoadSource(text) != 0;
+    return BasicLoadSource(ScriptTextOf(CString(bytes.c_str()))) != 0;
+}
+
+CString AUtil::ScriptTextOf(CString text)
+{
+    // Read as text: a DOS line end counts as one line feed; every line then ends in CR LF, the
+    // last one too, and one more CR LF closes the text.
+    text.Replace("\r\n", "\n");
+    if (!text.IsEmpty() && text[text.GetLength() - 1] != '\n')
+        text += '\n';
+    text.Replace("\n", "\r\n");
+    return text + "\r\n";
 }

@@ -7,15 +7,6 @@
 
 #include <cstdlib>
 
-namespace
-{
-std::vector<AAdaptorKeyManager::Binding>& Table()
-{
-    static std::vector<AAdaptorKeyManager::Binding> table;
-    return table;
-}
-} // namespace
-
 CString AAdaptorKeyManager::GetKeyName(WORD wKey)
 {
     if ((wKey >= '0' && wKey <= '9') || (wKey >= 'A' && wKey <= 'Z'))
@@ -110,26 +101,22 @@ CString AAdaptorKeyManager::GetHotKeyText(BYTE fVirt, WORD wKey)
 
 AAdaptorKeyManager::Binding AAdaptorKeyManager::ParseData(const CString& data)
 {
+    // Only the words with their blanks count: "CTRL116" is no Ctrl and, read by atoi, key 0.
     Binding binding;
-    binding.bAlt = data.Find("ALT") >= 0;
-    binding.bCtrl = data.Find("CTRL") >= 0;
-    binding.bShift = data.Find("SHIFT") >= 0;
     CString rest = data;
-    rest.Replace(" ALT ", "");
-    rest.Replace(" CTRL ", "");
-    rest.Replace(" SHIFT ", "");
-    rest.Trim();
+    binding.bAlt = rest.Replace(" ALT ", "") > 0;
+    binding.bCtrl = rest.Replace(" CTRL ", "") > 0;
+    binding.bShift = rest.Replace(" SHIFT ", "") > 0;
     binding.wKey = static_cast<WORD>(std::atoi(rest));
     return binding;
 }
 
-void AAdaptorKeyManager::UpdateWndTable()
+BOOL AAdaptorKeyManager::ReadKeyMap(std::vector<KeyValue>& values)
 {
-    std::vector<Binding>& table = Table();
-    table.clear();
+    values.clear();
     HKEY hKey = nullptr;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return;
+        return FALSE;
     for (DWORD i = 0;; ++i)
     {
         char szName[4096];
@@ -143,25 +130,8 @@ void AAdaptorKeyManager::UpdateWndTable()
         if (nResult != ERROR_SUCCESS)
             continue;
         data[cbData] = 0;
-        Binding binding = ParseData(CString(reinterpret_cast<const char*>(data)));
-        binding.strScriptPath = szName;
-        table.push_back(binding);
+        values.push_back({CString(szName), CString(reinterpret_cast<const char*>(data))});
     }
     RegCloseKey(hKey);
-}
-
-const std::vector<AAdaptorKeyManager::Binding>& AAdaptorKeyManager::GetTable()
-{
-    return Table();
-}
-
-CString AAdaptorKeyManager::FindScript(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey)
-{
-    for (const Binding& binding : Table())
-    {
-        if (binding.wKey == wKey && !binding.bAlt == !bAlt && !binding.bCtrl == !bCtrl &&
-            !binding.bShift == !bShift)
-            return binding.strScriptPath;
-    }
-    return CString();
+    return TRUE;
 }

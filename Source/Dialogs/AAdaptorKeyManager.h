@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tool dialogs: AAdaptorKeyManager, the key manager behind the script key page. UpdateWndTable
-// rebuilds the program's table of script key bindings from the registry: one entry per value with
-// its combination and script path, in registry order. User-interface thread.
+// Tool dialogs: AAdaptorKeyManager, the key manager behind the script key page, and the readers of
+// the script key bindings: the key map is read from the registry at each use (no copy of it stays
+// in memory), its value data parsed and the key texts made by which combinations are compared.
+// User-interface thread.
 //
 // Key bindings: HKEY_LOCAL_MACHINE "Software\Tarvik\AdaptorKeys", one REG_SZ value per bound
 // script. Value name: the script's full path (folder, subfolders, name, ".bas"). Value data: the
@@ -25,7 +26,6 @@ public:
         BOOL bCtrl = FALSE;
         BOOL bShift = FALSE;
         WORD wKey = 0;
-        CString strScriptPath;
     };
 
     // The registry key of the bindings (under HKEY_LOCAL_MACHINE).
@@ -40,11 +40,16 @@ public:
     // The key-accelerator kit's name of a virtual key ("F5", "NEXT", "NUMPAD0", "A" ...).
     static CString GetKeyName(WORD wKey);
 
-    // Rebuilds the table from the registry (empty when the key cannot be read).
-    static void UpdateWndTable();
-    static const std::vector<Binding>& GetTable();
-    // The script bound to the combination; empty when none.
-    static CString FindScript(BOOL bAlt, BOOL bCtrl, BOOL bShift, WORD wKey);
-    // The combination of value data (" ALT ", " CTRL ", " SHIFT " words and the key code).
+    // One value of the key map: the script path and the value data.
+    struct KeyValue
+    {
+        CString strName;
+        CString strData;
+    };
+    // The values of the key map in registry order; FALSE (and none) when the key cannot be opened
+    // for reading.
+    static BOOL ReadKeyMap(std::vector<KeyValue>& values);
+    // The combination of value data: each of the words " ALT ", " CTRL ", " SHIFT " (blanks
+    // included) found anywhere is removed and sets its modifier; the rest is read by atoi.
     static Binding ParseData(const CString& data);
 };

@@ -2,69 +2,34 @@
 // Tool dialogs: the script key page (see AAdaptorKeyMapPage.h).
 #include "Dialogs/AAdaptorKeyMapPage.h"
 
-#include "Dialogs/AAdaptorKeyManager.h"
+#include "ui/CPropertySheet.h"
+#include "ui/DialogDataExchange.h"
 
-#include "ui/WindowFunctions.h"
+IMPLEMENT_DYNCREATE(AAdaptorKeyMapPage, CPropertyPage)
 
-namespace
-{
-BOOL IsModifierKey(WPARAM vk)
-{
-    switch (vk)
-    {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-    case VK_LMENU:
-    case VK_RMENU:
-    case VK_LWIN:
-    case VK_RWIN:
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
-BOOL IsKeyHeld(int vk)
-{
-    return ::GetKeyState(vk) < 0;
-}
-} // namespace
+AAdaptorKeyMapPage::AAdaptorKeyMapPage() : CPropertyPage(kTemplate) {}
 
 AAdaptorKeyMapPage::AAdaptorKeyMapPage(AAdaptorKeyManager* pManager)
     : CPropertyPage(kTemplate), m_pManager(pManager)
 {
 }
 
-void AAdaptorKeyMapPage::SetKey(WORD wKey, BOOL bCtrl, BOOL bAlt, BOOL bShift)
+void AAdaptorKeyMapPage::DoDataExchange(CDataExchange* pDX)
 {
-    m_wKey = wKey;
-    m_bCtrl = bCtrl;
-    m_bAlt = bAlt;
-    m_bShift = bShift;
-    if (GetSafeHwnd())
-        SetDlgItemText(kKeyField, AAdaptorKeyManager::GetKeyText(bAlt, bCtrl, bShift, wKey));
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kKeyField, m_keyEdit);
 }
 
-BOOL AAdaptorKeyMapPage::PreTranslateMessage(MSG* pMsg)
+BOOL AAdaptorKeyMapPage::OnInitDialog()
 {
-    CWnd* pField = GetDlgItem(kKeyField);
-    if (!pField || pMsg->hwnd != pField->GetSafeHwnd() || pMsg->message < WM_KEYFIRST ||
-        pMsg->message > WM_KEYLAST)
-        return CPropertyPage::PreTranslateMessage(pMsg);
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)
+    CPropertyPage::OnInitDialog();
+    if (m_pManager == nullptr)
     {
-        const WPARAM vk = pMsg->wParam;
-        const BOOL bPlain = !IsKeyHeld(VK_CONTROL) && !IsKeyHeld(VK_MENU);
-        if (bPlain && (vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE))
-            return CPropertyPage::PreTranslateMessage(pMsg);
-        if (!IsModifierKey(vk))
-            SetKey(static_cast<WORD>(vk), IsKeyHeld(VK_CONTROL), IsKeyHeld(VK_MENU), IsKeyHeld(VK_SHIFT));
+        if (CPropertySheet* pSheet = GetSheet())
+            pSheet->EndDialog(IDCANCEL);
+        return TRUE;
     }
-    // Nothing is typed into the field: it only shows the combination.
-    return TRUE;
+    m_keyEdit.SetCombination(m_keyEdit.GetKey(), m_keyEdit.IsCtrl(), m_keyEdit.IsAlt(), m_keyEdit.IsShift());
+    m_keyEdit.SetFocus();
+    return FALSE;
 }

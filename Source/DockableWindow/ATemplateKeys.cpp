@@ -23,31 +23,11 @@ void Trace(const char* pszStep)
         TraceLog(CString("ATemplateTreeCtrl::OnConnectKeyAdaptor -> ") + pszStep);
 }
 
-// The values of the key in registry order: name and data.
-struct KeyValue
+// The values of the key map in registry order (none when it cannot be read).
+std::vector<AAdaptorKeyManager::KeyValue> ReadValues()
 {
-    CString strName;
-    CString strData;
-};
-
-std::vector<KeyValue> ReadValues(HKEY hKey)
-{
-    std::vector<KeyValue> values;
-    for (DWORD i = 0;; ++i)
-    {
-        char szName[4096];
-        BYTE data[1024];
-        DWORD cchName = sizeof szName;
-        DWORD cbData = sizeof data - 1;
-        DWORD dwType = 0;
-        const LONG nResult = RegEnumValue(hKey, i, szName, &cchName, nullptr, &dwType, data, &cbData);
-        if (nResult == ERROR_NO_MORE_ITEMS)
-            break;
-        if (nResult != ERROR_SUCCESS)
-            continue;
-        data[cbData] = 0;
-        values.push_back({CString(szName), CString(reinterpret_cast<const char*>(data))});
-    }
+    std::vector<AAdaptorKeyManager::KeyValue> values;
+    AAdaptorKeyManager::ReadKeyMap(values);
     return values;
 }
 } // namespace
@@ -94,51 +74,37 @@ void ATemplateTreeCtrl::OnConnectKeyAdaptor()
     HKEY hKey = nullptr;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_ALL_ACCESS, &hKey) !=
             ERROR_SUCCESS &&
-        RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_ALL_ACCESS, &hKey) !=
-            ERROR_SUCCESS)
-    {
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                           nullptr, &hKey, nullptr) != ERROR_SUCCESS)
-            hKey = nullptr;
-    }
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                       nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+        return; // nothing is stored and the tree stays as it is
     Trace("Regkey has been saved");
-    CString keyText;
-    if (hKey)
+    const CString data =
+        AAdaptorKeyManager::BuildKeyData(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+    const CString keyText =
+        AAdaptorKeyManager::GetKeyText(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
+    if (!keyText.IsEmpty())
     {
-        const CString data =
-            AAdaptorKeyManager::BuildKeyData(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
-        keyText = AAdaptorKeyManager::GetKeyText(page.IsAlt(), page.IsCtrl(), page.IsShift(), page.GetKey());
-        if (!keyText.IsEmpty())
+        Trace("CheckKeyAlreadyUsed");
+        if (CheckKeyAlreadyUsed(path, keyText))
         {
-            Trace("CheckKeyAlreadyUsed");
-            if (CheckKeyAlreadyUsed(path, keyText))
-            {
-                RegCloseKey(hKey);
-                return;
-            }
-            Trace("New key save it");
-            RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),
-                          static_cast<DWORD>(data.GetLength() + 1));
+            RegCloseKey(hKey);
+            return;
         }
-        else
-            RegDeleteValue(hKey, path);
-        RegCloseKey(hKey);
+        Trace("New key save it");
+        RegSetValueEx(hKey, path, 0, REG_SZ, reinterpret_cast<const BYTE*>(static_cast<LPCTSTR>(data)),
+                      static_cast<DWORD>(data.GetLength() + 1));
     }
+    else
+        RegDeleteValue(hKey, path);
+    RegCloseKey(hKey);
     Trace("Replace treenode text");
-    SetItemText(hItem, LabelWithKey(GetItemText(hItem), keyText));
-    Trace("Call the UpdateWndTable");
-    AAdaptorKeyManager::UpdateWndTable();
-    Trace("Call End the UpdateWndTable");
+    // Always " - " and the key text: a removed binding leaves the label ending in " - ".
+    SetItemText(hItem, LabelWithKey(GetItemText(hItem), CString()) + " - " + keyText);
 }
 
 BOOL ATemplateTreeCtrl::CheckKeyAlreadyUsed(const CString& scriptPath, const CString& keyText)
 {
-    HKEY hKey = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return FALSE;
-    const std::vector<KeyValue> values = ReadValues(hKey);
-    RegCloseKey(hKey);
-    for (const KeyValue& value : values)
+    for (const AAdaptorKeyManager::KeyValue& value : ReadValues())
     {
         if (AAdaptorKeyManager::KeyTextFromData(value.strData) != keyText || value.strName == scriptPath)
             continue;
@@ -178,7 +144,7 @@ void ATemplateTreeCtrl::RemoveKeyAssignment(const CString& scriptPath, const CSt
         return;
     CString removed;
     BOOL bRemoved = FALSE;
-    for (const KeyValue& value : ReadValues(hKey))
+    for (const AAdaptorKeyManager::KeyValue& value : ReadValues())
     {
         const BOOL bMatch = pData ? value.strData == *pData : value.strName.CompareNoCase(scriptPath) == 0;
         if (bMatch)

@@ -395,9 +395,11 @@ void ATemplateTreeCtrl::OnWhatsThis()
     CString path;
     CString name;
     GetItemScriptPath(hItem, path, name);
-    auto* pDialog = new AAdaptorScriptInfoDlg(name, path);
-    CWnd* pOwner = AfxGetMainWnd() ? AfxGetMainWnd() : this;
-    if (!pDialog->Create(pOwner))
+    // A new window each time, without owner, so several scripts can be read side by side.
+    auto* pDialog = new AAdaptorScriptInfoDlg(nullptr);
+    pDialog->SetFilePath(path);
+    pDialog->SetTitle(name);
+    if (!pDialog->Create())
     {
         delete pDialog;
         return;

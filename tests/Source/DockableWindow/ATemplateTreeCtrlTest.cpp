@@ -87,19 +87,6 @@ protected:
         }
         return nullptr;
     }
-    static std::string Binding(const CString& path)
-    {
-        HKEY hKey = nullptr;
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKey) !=
-            ERROR_SUCCESS)
-            return "(no key)";
-        char data[256] = {};
-        DWORD cb = sizeof data;
-        const LONG nResult =
-            RegQueryValueEx(hKey, path, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &cb);
-        RegCloseKey(hKey);
-        return nResult == ERROR_SUCCESS ? std::string(data) : "(none)";
-    }
     // Binds the selected script through the key dialog, pressing OK with the combination.
     void DefineKey(HTREEITEM hItem, WORD wKey, BOOL bCtrl, BOOL bAlt, BOOL bShift)
     {
@@ -191,7 +178,7 @@ TEST_F(ATemplateTreeCtrlTest, KeyBindingDataLabelsAndTheConflictQuestion)
     // OK without a key removes the binding.
     DefineKey(Find("B"), 0, FALSE, FALSE, FALSE);
     EXPECT_EQ(Binding(Path("/oracle-private/B.bas")), "(none)");
-    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B");
+    EXPECT_STREQ(m_pTree->GetItemText(Find("B")), "B - ");
 }
 
 TEST_F(ATemplateTreeCtrlTest, RemovingFOneLeavesCtrlFOne)
@@ -383,8 +370,9 @@ TEST_F(ATemplateTreeCtrlTest, ADraggedTemplateShowsItsPictureUnderThePointerUnti
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
-TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
+TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndItsCommentBlock)
 {
+    ASSERT_TRUE(tarvik::test::WriteFile(m_folder + "/oracle-private/a.bas", "REM Says one\nPRINT 1\n"));
     Load(1);
     m_pTree->SelectItem(Find("a"));
     m_pTree->SendMessage(WM_COMMAND, ATemplateTreeCtrl::kWhatsThisCommand);
@@ -392,11 +380,11 @@ TEST_F(ATemplateTreeCtrlTest, WhatsThisShowsTheScriptsNameAndText)
     ASSERT_NE(pDialog, nullptr);
     CString title, name, text;
     pDialog->GetWindowText(title);
-    pDialog->GetDlgItemText(5244, name);
-    pDialog->GetDlgItemText(5245, text);
+    pDialog->GetDlgItemText(1644, name);
+    pDialog->GetDlgItemText(1489, text);
     EXPECT_STREQ(title, "Adaptor Script Information Dialog");
     EXPECT_STREQ(name, "a");
-    EXPECT_STREQ(text, "PRINT 1\r\n");
+    EXPECT_STREQ(text, " Says one\r\n");
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(m_pTree->GetInfoDialog(), nullptr) << "OK closes it";
 }

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper of the script template tree tests: the started program with its work bar's
 // template tree, a temporary folder for the template files, a load of one database kind waited
-// for to its end, the tree's items read back and key bindings written to the registry. Used by
+// for to its end, the tree's items read back and key bindings written to and read from the registry. Used by
 // the template tree's and the template reader's tests.
 #pragma once
 
@@ -72,6 +72,21 @@ protected:
     {
         const std::vector<std::string> items = Items();
         return {items.begin(), items.end()};
+    }
+    // The key binding's registry data of the script path: "(no key)" without key map, "(none)"
+    // without a value.
+    static std::string Binding(const CString& path)
+    {
+        HKEY hKey = nullptr;
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, AAdaptorKeyManager::kKeysKey, 0, KEY_READ, &hKey) !=
+            ERROR_SUCCESS)
+            return "(no key)";
+        char data[256] = {};
+        DWORD cb = sizeof data;
+        const LONG nResult =
+            RegQueryValueEx(hKey, path, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &cb);
+        RegCloseKey(hKey);
+        return nResult == ERROR_SUCCESS ? std::string(data) : "(none)";
     }
     // Writes a key binding's registry data for the script path.
     static void SetBinding(const CString& path, const CString& data)
