@@ -413,6 +413,7 @@ BOOL AChildFrm::CreateEditThreadToolBar(CControlBar* pBeside)
             m_pSmileyCombo = nullptr;
             return FALSE;
         }
+        m_pSmileyCombo->Fill();
     }
     if (m_pSmileyDisplay == nullptr)
     {

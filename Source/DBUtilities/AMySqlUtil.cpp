@@ -50,13 +50,20 @@ BOOL AMySqlUtil::ParseId(const CString& text, long long& value)
     return end && *end == 0;
 }
 
+BOOL AMySqlUtil::Run(AMySqlConnection* pConnection, const CString& statement, BOOL bShowErrors)
+{
+    if (!pConnection)
+        return FALSE;
+    CString text(statement);
+    AMySqlCursor cursor(pConnection, &text, bShowErrors);
+    const BOOL bDone = cursor.execute(0) == 0 ? TRUE : FALSE;
+    cursor.close();
+    return bDone;
+}
+
 int AMySqlUtil::RunShown(AMySqlConnection* pConnection, const CString& statement)
 {
-    CString text(statement);
-    AMySqlCursor cursor(pConnection, &text, TRUE);
-    const int result = cursor.execute(0) == 0 ? 1 : 0;
-    cursor.close();
-    return result;
+    return Run(pConnection, statement, TRUE) ? 1 : 0;
 }
 
 int AMySqlUtil::GetUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
@@ -188,9 +195,8 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
     }
     CString statement;
     statement.Format("UPDATE %s.forum SET lastpost = UNIX_TIMESTAMP(), replycount = replycount + 1, "
-                     "lastposter = %s, lastactivethread = %s, %s WHERE forumid = %lld",
-                     N(database), Q(poster), Q(title),
-                     bReply ? "replycount = replycount + 1" : "threadcount = threadcount + 1", id);
+                     "lastposter = %s, lastactivethread = %s%s WHERE forumid = %lld",
+                     N(database), Q(poster), Q(title), bReply ? "" : ", threadcount = threadcount + 1", id);
     return RunShown(pConnection, statement);
 }
 

@@ -35,11 +35,16 @@ public:
     // or no account of that name.
     int DropUser(AMySqlConnection* pConnection, const CString& user);
 
+    // Runs a statement without a result set through a cursor (its error in the cursor's box with
+    // bShowErrors); TRUE when the server took it.
+    static BOOL Run(AMySqlConnection* pConnection, const CString& statement, BOOL bShowErrors);
+
     // A decimal id (blanks around it allowed) as a number; FALSE for any other text.
     static BOOL ParseId(const CString& text, long long& value);
 
     // Forum counters after a post was stored; 1 done, 0 failed (ids that are not numbers send
-    // nothing).
+    // nothing). Each post counts once: CountForumPost adds 1 to the forum's replycount, and 1 to
+    // its threadcount when the post opened a thread (bReply FALSE).
     int CountUserPost(AMySqlConnection* pConnection, const CString& database, const CString& user);
     int CountThreadReply(AMySqlConnection* pConnection, const CString& database, const CString& threadId,
                          const CString& poster);

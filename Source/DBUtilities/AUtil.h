@@ -178,10 +178,11 @@ public:
     // TRUE when the text is an IPv4 or IPv6 address that counts as public (see above).
     static BOOL IsPublicAddress(const CString& address);
     // Logs in to the first knowledge base of the list (AKnowledgeBaseEntry objects) whose
-    // connection is open and whose remembered user name and password match a row of its forum
-    // table `user` (plain or MD5 password). Without such an entry the forum login dialog asks;
-    // its Cancel gives FALSE. FALSE for an empty list and when the check statement fails (the
-    // cursor shows its error).
+    // connection is open and whose remembered account passes the forum's account check
+    // (AForumRegistrationDlg::CountAccounts). Without such an entry the login and registration
+    // dialog runs; it ends only with Cancel, so the answer is then FALSE and the next try logs in
+    // from the account it remembered. FALSE for an empty list and when the check statement fails
+    // (the cursor shows its error).
     BOOL LoginKnowledgeBase(CObList* pEntries);
     // The remembered forum user name of the entry's knowledge base; empty when none.
     CString GetKnowledgeBaseUser(AKnowledgeBaseEntry* pEntry);

@@ -9,7 +9,7 @@
 #include "DBUtilities/AUtilTestHooks.h"
 
 #include "ATarvikAppServices.h"
-#include "KnowledgeBase/AForumLoginDlg.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -276,29 +276,19 @@ BOOL AUtil::LoginKnowledgeBase(CObList* pEntries)
         CString stored;
         key.ReadString("Username", user);
         key.ReadString("Password", stored);
-        const CString password = UnscrambleText(stored);
-        // The user's texts go in as escaped literals only.
-        CString statement = "SELECT COUNT(*) FROM " + AMySqlConnection::QuoteName(pEntry->GetDatabase()) +
-                            ".`user` WHERE username = " + AMySqlConnection::QuoteValue(user) +
-                            " AND (password = " + AMySqlConnection::QuoteValue(password) +
-                            " OR password = MD5(" + AMySqlConnection::QuoteValue(password) + "))";
-        AMySqlCursor cursor(pConnection, &statement, TRUE);
-        CString count(' ', 4096);
-        cursor.describeSelect(pConnection, &count);
-        if (cursor.execute(0) != 0)
+        key.Close();
+        CString count;
+        if (!AForumRegistrationDlg::CountAccounts(pConnection, pEntry->GetDatabase(), user,
+                                                  UnscrambleText(stored), TRUE, count))
         {
             SetCursor(IDC_ARROW);
-            cursor.close();
             return FALSE;
         }
-        cursor.fetch();
-        cursor.close();
-        if (strcmp(count.GetString(), "1") == 0)
+        if (count == "1")
             return TRUE;
-        key.Close();
     }
-    AForumLoginDlg dialog(nullptr);
-    dialog.SetEntries(pEntries);
+    AForumRegistrationDlg dialog(nullptr);
+    dialog.SetProfiles(pEntries);
     return dialog.DoModal() == IDCANCEL ? FALSE : TRUE;
 }
 

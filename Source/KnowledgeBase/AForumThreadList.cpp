@@ -14,7 +14,7 @@
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "KnowledgeBase/AForumChildFrame.h"
-#include "KnowledgeBase/AForumLoginDlg.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumMessage.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
 #include "ViewContainer.h"
@@ -602,8 +602,8 @@ void AForumThreadList::OnMarkAllViewed() {}
 
 void AForumThreadList::OnRegister()
 {
-    AForumLoginDlg dialog(this);
-    dialog.SetEntries(GetProfiles());
+    AForumRegistrationDlg dialog(this);
+    dialog.SetProfiles(GetProfiles());
     dialog.DoModal();
 }
 

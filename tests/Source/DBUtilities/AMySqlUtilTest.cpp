@@ -122,7 +122,8 @@ TEST_F(AMySqlUtilTest, ForumCountersUpdateTheirRowsAndRefuseIdsThatAreNotNumbers
     EXPECT_EQ(Query("SELECT CONCAT(replycount, '/', threadcount, '/', lastactivethread) FROM forum"),
               "1/1/A title that is longer th");
     EXPECT_EQ(util.CountForumPost(connection.get(), database, "2", "p", TRUE, "t"), 1);
-    EXPECT_EQ(Query("SELECT CONCAT(replycount, '/', threadcount) FROM forum"), "3/1");
+    EXPECT_EQ(Query("SELECT CONCAT(replycount, '/', threadcount) FROM forum"), "2/1")
+        << "a reply counts once";
     EXPECT_EQ(util.CountForumPost(connection.get(), database, "two", "p", TRUE, "t"), 0);
     EXPECT_TRUE(services.Messages().empty());
 }

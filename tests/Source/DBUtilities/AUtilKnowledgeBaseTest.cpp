@@ -1,11 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the knowledge-base login on the run's MariaDB server: a forum database of the test's
 // own with a `user` table holding plain and MD5 passwords, the remembered credentials in the
-// registry, the login dialog when none match, and the remembered user name before and after.
+// registry, the login and registration dialog when none match (it ends only with Cancel, so the
+// account it remembered logs in the next time), and the remembered user name before and after.
 #include "DBUtilities/AUtil.h"
 
 #include "AMySqlTestFixture.h"
-#include "KnowledgeBase/AForumLoginDlg.h"
+#include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
 #include "Registry/ARegistryKey.h"
 
@@ -27,9 +28,10 @@ protected:
         CResourceManager::Instance().RemoveAllFolders();
         ASSERT_TRUE(AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR));
         AMySqlTest::SetUp();
-        Exec("CREATE TABLE `user` (username VARCHAR(64), password VARCHAR(64))");
-        Exec("INSERT INTO `user` VALUES ('o''brien', 'shamrock'), ('md5user', MD5('secret')), ('alice', "
-             "'wonder')");
+        Exec("CREATE TABLE `user` (userid INT AUTO_INCREMENT PRIMARY KEY, username VARCHAR(64), password "
+             "VARCHAR(128))");
+        Exec("INSERT INTO `user` (username, password) VALUES ('o''brien', 'shamrock'), ('md5user', "
+             "MD5('secret')), ('alice', 'wonder')");
         entry = new AKnowledgeBaseEntry(database, database, connection.get());
         entries.AddTail(entry);
         AfxSetModalLoopHook(
@@ -41,9 +43,13 @@ protected:
                     pWnd->SendMessage(WM_COMMAND, IDCANCEL);
                     return;
                 }
-                pWnd->GetDlgItem(AForumLoginDlg::kUserNameId)->SetWindowText("alice");
-                pWnd->GetDlgItem(AForumLoginDlg::kPasswordId)->SetWindowText("wonder");
+                // The user logs in at the forum, and closes the dialog.
+                static_cast<AForumRegistrationDlg*>(pWnd)->GetForumList().SelectRows(0, 0);
+                pWnd->GetDlgItem(AForumRegistrationDlg::kUserNameId)->SetWindowText("alice");
+                pWnd->GetDlgItem(AForumRegistrationDlg::kPasswordId)->SetWindowText("wonder");
                 pWnd->SendMessage(WM_COMMAND, IDOK);
+                status = static_cast<AForumRegistrationDlg*>(pWnd)->GetStatus();
+                pWnd->SendMessage(WM_COMMAND, IDCANCEL);
             });
     }
     void TearDown() override
@@ -65,6 +71,7 @@ protected:
     CObList entries;
     int dialogs = 0;
     int dialogAnswer = IDCANCEL;
+    CString status;
 };
 } // namespace
 
@@ -83,11 +90,14 @@ TEST_F(AUtilKnowledgeBaseTest, RememberedNameWithAQuoteLogsInWithItsOwnPasswordO
     EXPECT_EQ(dialogs, 2);
 }
 
-TEST_F(AUtilKnowledgeBaseTest, StoredMd5DigestOfThePasswordLogsIn)
+TEST_F(AUtilKnowledgeBaseTest, StoredMd5DigestOfThePasswordLogsInAndBecomesAHash)
 {
     Remember("md5user", "secret");
     EXPECT_TRUE(AUtil().LoginKnowledgeBase(&entries));
     EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(std::string(Query("SELECT LEFT(password, 10) FROM `user` WHERE username = 'md5user'")),
+              "$argon2id$");
+    EXPECT_TRUE(AUtil().LoginKnowledgeBase(&entries)) << "the hash logs in";
     // The digest itself is not the password.
     Exec("UPDATE `user` SET password = 'plain' WHERE username = 'md5user'");
     Remember("md5user", std::string(Query("SELECT MD5('plain')")).c_str());
@@ -102,8 +112,9 @@ TEST_F(AUtilKnowledgeBaseTest, WithoutCredentialsTheLoginDialogAsksAndIsRemember
     EXPECT_STREQ(AUtil().GetKnowledgeBaseUser(entry), "");
 
     dialogAnswer = IDOK;
-    EXPECT_TRUE(AUtil().LoginKnowledgeBase(&entries));
+    EXPECT_FALSE(AUtil().LoginKnowledgeBase(&entries)) << "the dialog never ends with OK";
     EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(status, "User found and registered at " + database);
     EXPECT_STREQ(AUtil().GetKnowledgeBaseUser(entry), "alice");
     // The password is kept in the stored form, and the next login needs no dialog.
     ARegistryKey key;

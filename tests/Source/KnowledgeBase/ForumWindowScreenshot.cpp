@@ -9,6 +9,7 @@
 #include "Dialogs/Controls/AForumDateSelector.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
+#include "ForumScreenshotStart.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
 
@@ -35,25 +36,14 @@ int main(int argc, char** argv)
     ProgramScreenshotRun run;
     if (!run.IsReady())
         return 1;
-    run.Frame()->MoveWindow(0, 0, 1240, 640);
-    // The knowledge base's notice is confirmed.
-    AfxSetModalLoopHook([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK, 0); });
-    run.Frame()->SendMessage(WM_COMMAND, 32979);
-    AfxPumpTestEvents(100);
-    auto* pFrame = dynamic_cast<AForumChildFrame*>(run.Frame()->MDIGetActive());
-    if (pFrame == nullptr || pFrame->GetThreadList() == nullptr)
+    AForumChildFrame* pFrame = OpenForumWindow(run);
+    if (pFrame == nullptr)
         return 1;
-    pFrame->MDIMaximize();
-    CGfxOutBarCtrl& bar = pFrame->GetOutBar();
-    bar.SelectFolder(4);
     if (AForumDateSelector* pCombo = pFrame->GetDateCombo())
     {
         pCombo->SetCurSel(pCombo->FindStringExact(-1, "one year"));
         pCombo->OnSelChange();
     }
-    for (int i = 0; i < bar.GetItemCount(); ++i)
-        if (bar.GetItemText(i) == "Chit Chat")
-            pFrame->SendMessage(WM_OUTBAR_NOTIFY, OBE_ITEM_CLICKED, i);
-    AfxPumpTestEvents(200);
+    ClickForumItem(pFrame, 4, "Chit Chat");
     return run.SaveMainWindow(folder + "/forum-window.png") ? 0 : 1;
 }
