@@ -36,12 +36,6 @@ protected:
     {
         StartedProgramTest::SetUp();
         ASSERT_TRUE(m_forum.IsValid()) << m_forum.Error();
-        // A registration writes the server's Unix time into cookieuser and an empty custom title; a
-        // post without a chosen icon has icon number -1.
-        ASSERT_TRUE(m_forum.Db().Exec("ALTER TABLE `user` MODIFY cookieuser INT UNSIGNED NOT NULL DEFAULT 0, "
-                                      "MODIFY customtitle VARCHAR(250) NOT NULL DEFAULT ''"));
-        ASSERT_TRUE(m_forum.Db().Exec("ALTER TABLE thread MODIFY iconid SMALLINT NOT NULL DEFAULT 0"));
-        ASSERT_TRUE(m_forum.Db().Exec("ALTER TABLE post MODIFY iconid SMALLINT NOT NULL DEFAULT 0"));
         WritePreferences({{"AlwaysMaximizedViews", "0"}, {"CheckInternet", "0"}});
         AfxSetMessageBoxHook(
             [this](LPCTSTR lpszText, LPCTSTR, UINT)

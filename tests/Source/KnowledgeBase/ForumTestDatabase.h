@@ -5,6 +5,8 @@
 // "News" (3); three users; threads of Chit Chat whose last posts are hours, days, weeks, months
 // and years old, a sticky and an invisible one; posts with markup and smileys. Configure writes
 // the forum database settings (HKEY_LOCAL_MACHINE\Software\Tarvik\Forum) for the account.
+// The columns take what the client writes: a registration's Unix time in cookieuser and an empty
+// custom title, and icon number -1 for a thread or post without a chosen icon.
 #pragma once
 
 #include "MariaDBTestDatabase.h"
