@@ -269,12 +269,10 @@ BOOL APropertyPage::GetEditorFallBack(CString& strFace, CString& strHeight)
 
 CString APropertyPage::SelectedText(CComboBox& list)
 {
+    // The box's own text: the chosen entry of a drop list, what stands in the field of an editable
+    // box (typed there or picked; typing leaves the list's selection where it was).
     CString text;
-    const int nIndex = list.GetCurSel();
-    if (nIndex >= 0)
-        list.GetLBText(nIndex, text);
-    else
-        list.GetWindowText(text);
+    list.GetWindowText(text);
     return text;
 }
 

@@ -168,11 +168,8 @@ CString AMySqlUserDlg::GetHostText()
     CString text;
     if (!m_hostCombo.GetSafeHwnd())
         return text;
-    const int nSelected = m_hostCombo.GetCurSel();
-    if (nSelected >= 0)
-        m_hostCombo.GetLBText(nSelected, text);
-    else
-        m_hostCombo.GetWindowText(text);
+    // The field's text: a typed host leaves the list's selection on the entry picked before.
+    m_hostCombo.GetWindowText(text);
     return text;
 }
 

@@ -18,8 +18,9 @@ struct ShortForm
 {
     const char* pszKeyword;
     const char* pszClass;
-    DWORD dwStyle; // added to WS_CHILD | WS_VISIBLE
-    bool bText;    // "text", comes first
+    DWORD dwStyle;    // added to WS_CHILD | WS_VISIBLE
+    bool bText;       // "text", comes first
+    DWORD dwTypeMask; // the kind bits a written style replaces rather than joins
 };
 
 const ShortForm s_shortForms[] = {
@@ -36,7 +37,7 @@ const ShortForm s_shortForms[] = {
     {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON, true},
     {"GROUPBOX", "Button", BS_GROUPBOX, true},
     {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
-    {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
+    {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false, CBS_DROPDOWNLIST},
     {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
     {"SCROLLBAR", "ScrollBar", SBS_HORZ, false},
     {"ICON", "Static", SS_ICON, true},
@@ -91,7 +92,7 @@ bool CResourceScriptParser::Rectangle(int nLine, int& x, int& y, int& cx, int& c
     return CommaValue(nLine, y, error) && CommaValue(nLine, cx, error) && CommaValue(nLine, cy, error);
 }
 
-bool CResourceScriptParser::StyleExpression(int nLine, DWORD& dwStyle, std::string& error)
+bool CResourceScriptParser::StyleExpression(int nLine, DWORD& dwStyle, std::string& error, DWORD* pdwSet)
 {
     for (;;)
     {
@@ -102,6 +103,8 @@ bool CResourceScriptParser::StyleExpression(int nLine, DWORD& dwStyle, std::stri
         if (!Term(nLine, nValue, error))
             return false;
         dwStyle = bNot ? (dwStyle & ~nValue) : (dwStyle | nValue);
+        if (pdwSet && !bNot)
+            *pdwSet |= nValue;
         if (!OnLine(nLine) || Peek().kind != Kind::Punct || (Peek().text != "|" && Peek().text != "+"))
             return true;
         Next();
@@ -298,7 +301,12 @@ bool CResourceScriptParser::ControlStatement(CResourceScript::DialogControl& con
     }
     // The optional tail: [, style] for the short forms, then [, exstyle [, help id]].
     if (error.empty() && !bControl && OnLine(nLine) && Comma(nLine, error))
-        StyleExpression(nLine, control.dwStyle, error);
+    {
+        // A written combo kind (simple, drop-down, drop list) takes the place of the default one.
+        DWORD dwSet = 0;
+        if (StyleExpression(nLine, control.dwStyle, error, &dwSet) && (dwSet & pForm->dwTypeMask) != 0)
+            control.dwStyle = (control.dwStyle & ~pForm->dwTypeMask) | (dwSet & pForm->dwTypeMask);
+    }
     if (error.empty() && OnLine(nLine) && Comma(nLine, error))
         StyleExpression(nLine, control.dwExStyle, error);
     int nHelp = 0;

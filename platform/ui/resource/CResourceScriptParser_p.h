@@ -82,7 +82,8 @@ private:
     void DialogBlock(CResourceScript::Dialog& dialog, int nOpenLine);
     bool ControlStatement(CResourceScript::DialogControl& control);
     // A style value: names and numbers joined by | or +, "NOT x" clearing bits; starts from dwStyle.
-    bool StyleExpression(int nLine, DWORD& dwStyle, std::string& error);
+    // pdwSet, when given, gathers the bits the expression itself sets.
+    bool StyleExpression(int nLine, DWORD& dwStyle, std::string& error, DWORD* pdwSet = nullptr);
     // "," then a value / a style, on line nLine.
     bool Comma(int nLine, std::string& error);
     bool CommaValue(int nLine, int& nValue, std::string& error);

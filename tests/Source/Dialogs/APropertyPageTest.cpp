@@ -400,6 +400,29 @@ TEST_F(APropertyPageTest, StoredWindowsFaceNamesAreChoices)
         });
 }
 
+TEST_F(APropertyPageTest, AFaceTypedIntoTheFontFieldIsStored)
+{
+    Start();
+    Stored().m_sOutputWindowFontType = "Courier New";
+    Run(
+        [&](CPropertySheet& sheet)
+        {
+            APropertyPage* pPage = Show(sheet, 1);
+            auto* pFonts = static_cast<CComboBox*>(pPage->GetDlgItem(1122));
+            ASSERT_EQ(DWORD(CBS_DROPDOWN), pFonts->GetStyle() & CBS_DROPDOWNLIST);
+            ASSERT_EQ(DWORD(CBS_DROPDOWNLIST), pPage->GetDlgItem(1123)->GetStyle() & CBS_DROPDOWNLIST);
+            COMBOBOXINFO info = {};
+            info.cbSize = sizeof(info);
+            ASSERT_TRUE(pFonts->GetComboBoxInfo(&info));
+            ASSERT_NE(info.hwndItem, nullptr);
+            // Typing leaves the list's selection on the face chosen before.
+            ::SetWindowText(info.hwndItem, "Typed Face");
+            EXPECT_EQ(ComboText(pPage, 1122), "Courier New");
+            sheet.PressButton(PSBTN_OK);
+        });
+    EXPECT_EQ(InFile().m_sOutputWindowFontType, "Typed Face");
+}
+
 TEST_F(APropertyPageTest, DisabledRowColourIsStillStored)
 {
     Start({{"NoRowColor", "1"}, {"RowColor", "1193046"}});

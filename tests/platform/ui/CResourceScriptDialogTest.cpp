@@ -100,6 +100,35 @@ TEST(CResourceScriptDialogTest, ShortFormsHaveTheirClassAndDefaultStyles)
     }
 }
 
+TEST(CResourceScriptDialogTest, WrittenComboKindReplacesTheDefaultKind)
+{
+    const DWORD kChild = WS_CHILD | WS_VISIBLE;
+    const struct
+    {
+        const char* style;
+        DWORD expected;
+    } cases[] = {
+        {"", kChild | WS_TABSTOP | CBS_SIMPLE},
+        {", CBS_DROPDOWN", kChild | WS_TABSTOP | CBS_DROPDOWN},
+        {", CBS_DROPDOWNLIST", kChild | WS_TABSTOP | CBS_DROPDOWNLIST},
+        {", CBS_SIMPLE", kChild | WS_TABSTOP | CBS_SIMPLE},
+        {", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL",
+         kChild | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL},
+        {", WS_VSCROLL", kChild | WS_TABSTOP | CBS_SIMPLE | WS_VSCROLL},
+        {", CBS_DROPDOWN | NOT WS_TABSTOP", kChild | CBS_DROPDOWN},
+        {", NOT WS_TABSTOP", kChild | CBS_SIMPLE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        const CResourceScript::Dialog d =
+            ParseDialog(std::string("1 DIALOG 0, 0, 100, 50\nBEGIN\n    COMBOBOX 10, 1, 2, 30, 80") +
+                        c.style + "\nEND\n");
+        ASSERT_EQ(1u, d.controls.size());
+        EXPECT_EQ(c.expected, d.controls[0].dwStyle);
+    }
+}
+
 TEST(CResourceScriptDialogTest, ControlTailsIconsAndStaticIdsAreRead)
 {
     const CResourceScript::Dialog d =

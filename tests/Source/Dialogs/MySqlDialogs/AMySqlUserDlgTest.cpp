@@ -222,6 +222,22 @@ TEST_F(AMySqlUserDlgTest, AnUnconfirmedPasswordIsRefusedWith885AndNothingIsSent)
     EXPECT_TRUE(Sent({"GRANT", "REVOKE", "SET PASSWORD", "CREATE USER"}).empty());
 }
 
+TEST_F(AMySqlUserDlgTest, TheHostFieldTakesATypedHostOverTheEntryPickedBefore)
+{
+    const std::string user = Account("typedhost");
+    ASSERT_TRUE(server->CreateAccount(user, "%")) << server->Error();
+    Dlg* pPage = OpenUser(user);
+    ASSERT_NE(pPage, nullptr) << FirstBox();
+    auto* pHost = static_cast<CComboBox*>(pPage->GetDlgItem(Dlg::IDC_HOST));
+    ASSERT_EQ(DWORD(CBS_DROPDOWN), pHost->GetStyle() & CBS_DROPDOWNLIST);
+    ASSERT_GE(pHost->GetCurSel(), 0);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pHost->GetComboBoxInfo(&info));
+    ::SetWindowText(info.hwndItem, "10.0.0.%");
+    EXPECT_EQ(pPage->GetHostText(), "10.0.0.%");
+}
+
 TEST_F(AMySqlUserDlgTest, AddOnUsersCreatesAnAccountWhoseNameHoldsAQuoteBeforeGrantingIt)
 {
     const std::string user = Account("o'q");

@@ -105,6 +105,17 @@ TEST_F(AOracleProfileDlgTest, CreateStatesEveryLimitSavesReloadsAndReports)
     ASSERT_EQ(ddl.size(), 18u);
     EXPECT_EQ(ddl[0], "CREATE PROFILE \"app2\" LIMIT") << "a lower-case name is quoted";
     EXPECT_EQ(ddl[16], "\t\tPASSWORD_VERIFY_FUNCTION NULL");
+    {
+        // A limit's box is editable: a number typed into its field is the limit.
+        CWnd* pLimit = pForm->GetDlgItem(Dlg::IDC_FIRST_LIMIT);
+        ASSERT_EQ(DWORD(CBS_DROPDOWN), pLimit->GetStyle() & CBS_DROPDOWNLIST);
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(static_cast<CComboBox*>(pLimit)->GetComboBoxInfo(&info));
+        ::SetWindowText(info.hwndItem, "25");
+        EXPECT_EQ(ShowDDL().at(1), "\t\tSESSIONS_PER_USER 25");
+        ::SetWindowText(info.hwndItem, "Default");
+    }
 
     pForm->GetDlgItem(Dlg::IDC_PROFILE)->SetWindowText("APP");
     standIn.ClearRecord();
