@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 
 #include "Ftp/CConnectDlg.h"
+#include "Ftp/CFtpWandererDoc.h"
 
 namespace
 {
@@ -24,6 +25,8 @@ BOOL CMainFrame::ConnectFtpThroughSiteManager()
     if (dlg.DoModal() != IDOK)
         return FALSE;
     const CFtpSite chosen = dlg.GetFieldSite();
+    if (m_pFtpListView != nullptr)
+        SetActiveDocumentTitle(CFtpWandererDoc::SessionTitle(chosen.m_strName, chosen.m_strLogin));
     CFtpSite saved;
     if (!chosen.m_strName.IsEmpty() && dlg.FindSite(chosen.m_strName, saved) && SameConnection(saved, chosen))
         return ConnectFtp(chosen.m_strName, nullptr, nullptr);

@@ -97,10 +97,11 @@ void AForumEditThreadView::OnInitialUpdate()
                      AForumPostRenderer::FirstCharacters(pThread ? pThread->GetThreadTitle() : CString(),
                                                          kTitleCharacters)
                          .GetString());
+        AForumThreadDlg::NameThreadWindow(this, title);
     }
     else
     {
-        // The thread view names a thread window; a new-thread window is this view's own.
+        // A new-thread window is this view's own.
         title.Format(AfxLoadText(kNewThreadTitle), pApp ? pApp->GetCurrentForum().GetString() : "");
         ViewBase::AttachContainer(this, m_viewTag);
         m_viewTag.GetContainer()->SetTitle(title);

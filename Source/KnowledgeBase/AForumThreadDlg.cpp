@@ -72,14 +72,27 @@ void AForumThreadDlg::OnInitialUpdate()
     CString title;
     title.Format(AfxLoadText(kThreadTitle),
                  AForumPostRenderer::FirstCharacters(m_strThreadTitle, kTitleCharacters).GetString());
-    if (ViewContainer* pContainer = GetViewTag().GetContainer())
-        pContainer->SetTitle(title);
+    NameThreadWindow(this, title);
     if (CDocument* pDocument = GetDocument())
         pDocument->SetTitle(title);
     LoadPosts();
     SetScrollSizes(MM_TEXT, CSize(3000, 3000));
     LayOut();
     util.SetCursor(IDC_ARROW);
+}
+
+void AForumThreadDlg::NameThreadWindow(CWnd* pView, const CString& title)
+{
+    CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
+    ViewContainer::FindIf(
+        [&](ViewContainer* pContainer)
+        {
+            CWnd* pWindow = pContainer->GetWindow();
+            if (pWindow == pView ||
+                (pFrame && pWindow && pWindow->GetSafeHwnd() && pWindow->GetParentFrame() == pFrame))
+                pContainer->SetTitle(title);
+            return false; // every entry of the window
+        });
 }
 
 void AForumThreadDlg::LoadPosts()

@@ -31,6 +31,9 @@ public:
     const CString& GetDatabase() const { return m_strDatabase; }
     // Makes every later activation read the thread again (the reply editor calls it).
     void SetRefresh() { m_bRefresh = TRUE; }
+    // Gives every open-window entry of pView's frame (the posts and the reply tab) the title, so
+    // the window's tab shows it whichever entry it finds first.
+    static void NameThreadWindow(CWnd* pView, const CString& title);
 
     // The base's update; then, with a connection, a thread id and a database in the selection,
     // the title, the posts and scroll sizes of 3000 x 3000 until the first paint.

@@ -6,6 +6,7 @@
 // and leave the editor writable; a reply stores one post, counts it once and the posts reload;
 // the SQL commands are idle. And the whole way a user goes: register, log in, post a thread with
 // its icon, open it, reply and find both posts.
+#include "TabView/CViewManager.h"
 #include "KnowledgeBase/AForumEditThreadView.h"
 
 #include "ForumProgramTest.h"
@@ -283,6 +284,17 @@ TEST_F(AForumEditThreadViewTest, EndToEndRegisterPostAThreadOpenItAndReply)
 
     AForumEditThreadView* pReply = ReplyTo("Hello from erin");
     ASSERT_NE(pReply, nullptr);
+    // On the reply tab the window's entry in the tab bar of open windows shows the thread, not
+    // the name of the tree's current node.
+    CViewManager* pManager = m_pMain->GetViewManager();
+    pManager->OnUpdateCmdUI(m_pMain, FALSE);
+    int nEntry = -1;
+    for (int i = 0; i < pManager->GetViewCount(); ++i)
+        if (CWnd* pView = pManager->GetView(i);
+            pView == m_pThreadFrame || (pView && pView->GetParentFrame() == m_pThreadFrame))
+            nEntry = i;
+    ASSERT_GE(nEntry, 0);
+    EXPECT_EQ(pManager->GetViewTitle(nEntry), "Thread: Hello from erin ...");
     Type(pReply, "and a reply");
     pReply->SendMessage(WM_COMMAND, 8745);
     ASSERT_FALSE(m_boxes.empty());
