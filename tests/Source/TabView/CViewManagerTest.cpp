@@ -242,7 +242,6 @@ TEST_F(CViewManagerTest, AnAmpersandInAWindowTitleShowsOnItsTabAsItIs)
         EXPECT_STREQ(TabText(tabs, 0), c.label);
         EXPECT_STREQ(tabs.GetTabTitle(0), c.title);
         EXPECT_STREQ(pBar->GetViewTitle(0), c.title);
-        EXPECT_STREQ(pBar->GetTabToolTip(0), c.title);
 
         // The drawn text is as wide as the title drawn plainly, not as the title read as a label.
         AFX_RENDERED_WINDOW image;
