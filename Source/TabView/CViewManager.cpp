@@ -142,10 +142,11 @@ void CViewManager::AddView(LPCTSTR lpszTitle, CWnd* pView)
 {
     SOFT_ASSERT(pView, return );
     m_views.push_back(pView);
-    m_titles.Add(lpszTitle ? lpszTitle : "");
+    const CString strTitle(lpszTitle ? lpszTitle : "");
+    m_titles.Add(strTitle);
     if (m_tabCtrl.GetSafeHwnd())
         m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, m_tabCtrl.GetItemCount(),
-                             lpszTitle ? lpszTitle : "", 0, reinterpret_cast<LPARAM>(pView));
+                             CWindowTabCtrl::LabelOf(strTitle), 0, reinterpret_cast<LPARAM>(pView));
 }
 
 void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
@@ -206,9 +207,10 @@ void CViewManager::RenameView(LPCTSTR lpszTitle, CWnd* pView)
     const int nTab = FindTab(m_views[size_t(nIndex)]);
     if (nTab >= 0)
     {
+        const CString strLabel = CWindowTabCtrl::LabelOf(strTitle);
         TCITEM item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(strTitle));
+        item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(strLabel));
         m_tabCtrl.SetItem(nTab, &item);
         m_tabCtrl.Invalidate();
     }

@@ -84,13 +84,27 @@ CString CWindowTabCtrl::GetTabTitle(int nTab) const
     item.cchTextMax = int(sizeof szText);
     if (nTab < 0 || !GetItem(nTab, &item))
         return CString();
-    CString strText(szText);
+    CString strText = TitleOf(szText);
     if (auto* pWnd = reinterpret_cast<CWnd*>(item.lParam); pWnd != nullptr && pWnd->GetSafeHwnd())
     {
         if (ViewContainer* pContainer = ViewContainer::Find(pWnd))
             strText = pContainer->GetDisplayName();
     }
     return strText;
+}
+
+CString CWindowTabCtrl::LabelOf(const CString& strTitle)
+{
+    CString strLabel(strTitle);
+    strLabel.Replace("&", "&&");
+    return strLabel;
+}
+
+CString CWindowTabCtrl::TitleOf(const CString& strLabel)
+{
+    CString strTitle(strLabel);
+    strTitle.Replace("&&", "&");
+    return strTitle;
 }
 
 HICON CWindowTabCtrl::GetWindowIcon(CWnd* pWnd)
@@ -129,12 +143,13 @@ void CWindowTabCtrl::DrawItem(LPDRAWITEMSTRUCT lpDis)
     CRect rect(lpDis->rcItem);
     CString strTrimmed(strText);
     strTrimmed.Trim();
-    if (rect.Width() < pDC->GetTextExtent(strText).cx + 20 && strTrimmed != szText)
+    if (rect.Width() < pDC->GetTextExtent(strText).cx + 20 && LabelOf(strTrimmed) != szText)
     {
         // The control widens the tab for the new text and draws it again.
+        const CString strLabel = LabelOf(strTrimmed);
         TCITEM rename{};
         rename.mask = TCIF_TEXT;
-        rename.pszText = const_cast<LPTSTR>(strTrimmed.GetString());
+        rename.pszText = const_cast<LPTSTR>(strLabel.GetString());
         SetItem(nTab, &rename);
     }
     if ((GetStyle() & TCS_BOTTOM) == 0)
@@ -167,7 +182,8 @@ void CWindowTabCtrl::DrawItem(LPDRAWITEMSTRUCT lpDis)
         rect.top -= ::GetSystemMetrics(SM_CYEDGE);
     CFont* pOldFont = pDC->SelectObject(GetFont());
     pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-    pDC->DrawText(strText, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    // The title is data: an "&" in it is drawn, never taken for a mnemonic.
+    pDC->DrawText(strText, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
 }

@@ -24,8 +24,13 @@ public:
 
     // The window of tab nTab (its item data); null for no tab.
     CWnd* GetTabWindow(int nTab) const;
-    // The text a tab shows: its view context's title when the window has one, else the item text.
+    // The title a tab shows, as it stands: its view context's title when the window has one, else the
+    // item text read back from its label form.
     CString GetTabTitle(int nTab) const;
+    // Item texts are labels, where "&" marks a mnemonic: a window title goes in with each "&"
+    // doubled, so it shows as it is, and comes back out with them halved.
+    static CString LabelOf(const CString& strTitle);
+    static CString TitleOf(const CString& strLabel);
     // The icon a tab shows: the view context's icon, else the icon of the window's child frame.
     static HICON GetWindowIcon(CWnd* pWnd);
     void SetShowIcons(BOOL bShow) { m_bShowIcons = bShow; }

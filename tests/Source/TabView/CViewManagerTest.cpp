@@ -12,7 +12,9 @@
 #include "ViewContainer.h"
 
 #include "core/AfxRes.h"
+#include "ui/CClientDC.h"
 #include "ui/CDocument.h"
+#include "ui/CFont.h"
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMenu.h"
 #include "ui/CMultiDocTemplate.h"
@@ -22,6 +24,7 @@
 #include "ui/UiTestHooks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -183,6 +186,82 @@ TEST_F(CViewManagerTest, TabsCarryTheirWindowAndIconAndADoubleClickClosesTheWind
     tabs.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     EXPECT_EQ(pBar->GetViewCount(), 1);
     EXPECT_NE(pFrame->MDIGetActive(), pFirst);
+    pFrame->DestroyWindow();
+}
+
+namespace
+{
+// The width from the first to the last column of text-coloured (dark) pixels inside the rect.
+int InkWidth(const AFX_RENDERED_WINDOW& image, const CRect& rect)
+{
+    int nLeft = -1, nRight = -1;
+    for (int x = rect.left; x < rect.right; ++x)
+        for (int y = rect.top; y < rect.bottom; ++y)
+        {
+            const COLORREF c = image.At(x, y);
+            if (c != CLR_NONE && GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110)
+            {
+                nLeft = nLeft < 0 ? x : nLeft;
+                nRight = x;
+                break;
+            }
+        }
+    return nLeft < 0 ? 0 : nRight - nLeft + 1;
+}
+} // namespace
+
+TEST_F(CViewManagerTest, AnAmpersandInAWindowTitleShowsOnItsTabAsItIs)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    CViewManager* pBar = pFrame->GetViewManager();
+    ASSERT_TRUE(app.OpenProcedureTemplate());
+    CMDIChildWnd* pChild = pFrame->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    CWindowTabCtrl& tabs = pBar->GetTabCtrl();
+    tabs.SetShowIcons(FALSE);
+
+    struct Case
+    {
+        const char* title;  // the window's title, shown on its tab as it is
+        const char* label;  // the tab item's text, "&" marking a mnemonic
+        const char* faulty; // what shows when the title is taken for a label
+    };
+    const Case cases[] = {
+        {"Thread: Tom & Jerry <3", "Thread: Tom && Jerry <3", "Thread: Tom  Jerry <3"},
+        {"R&&D", "R&&&&D", "R&D"},
+        {"&Start&", "&&Start&&", "Start"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        ViewContainer::Find(pChild->GetActiveView())->SetTitle(c.title);
+        pBar->OnUpdateCmdUI(pFrame, FALSE);
+        ASSERT_EQ(tabs.GetItemCount(), 1);
+        EXPECT_STREQ(TabText(tabs, 0), c.label);
+        EXPECT_STREQ(tabs.GetTabTitle(0), c.title);
+        EXPECT_STREQ(pBar->GetViewTitle(0), c.title);
+
+        // The drawn text is as wide as the title drawn plainly, not as the title read as a label.
+        AFX_RENDERED_WINDOW image;
+        ASSERT_TRUE(AfxRenderWindow(&tabs, image));
+        CRect rect;
+        ASSERT_TRUE(tabs.GetItemRect(0, &rect));
+        rect.DeflateRect(3, 3);
+        CClientDC dc(&tabs);
+        CFont* pOld = dc.SelectObject(tabs.GetFont());
+        const int nPlain = dc.GetTextExtent(CString(c.title)).cx;
+        const int nFaulty = dc.GetTextExtent(CString(c.faulty)).cx;
+        dc.SelectObject(pOld);
+        const int nInk = InkWidth(image, rect);
+        EXPECT_LE(std::abs(nInk - nPlain), 3) << nInk << " " << nPlain;
+        EXPECT_GT(std::abs(nInk - nFaulty), 3) << nInk << " " << nFaulty;
+    }
+
+    // Read back and written again on a window change, the label keeps its doubled ampersands.
+    for (const char* title : {"a & b", "a && b", "&", ""})
+        EXPECT_STREQ(CWindowTabCtrl::TitleOf(CWindowTabCtrl::LabelOf(title)), title);
     pFrame->DestroyWindow();
 }
 
