@@ -256,13 +256,12 @@ void AForumEditThreadView::ReadToolBar(CString& headline, CString& icon)
     icon.Format("%i", pFrame->GetThreadIconCombo() ? pFrame->GetThreadIconCombo()->GetCurSel() : -1);
 }
 
-BOOL AForumEditThreadView::ReadPoster(AKnowledgeBaseEntry* pProfile, CString& user, CString& userId,
-                                      CString& headline, CString& icon)
+BOOL AForumEditThreadView::ReadPoster(AKnowledgeBaseEntry* pProfile, Poster& poster)
 {
-    user = AUtil().GetKnowledgeBaseUser(pProfile);
-    if (!IdText(GetForumUserId(pProfile, user), userId))
+    poster.user = AUtil().GetKnowledgeBaseUser(pProfile);
+    if (!IdText(GetForumUserId(pProfile, poster.user), poster.userId))
         return FALSE;
-    ReadToolBar(headline, icon);
+    ReadToolBar(poster.headline, poster.icon);
     return TRUE;
 }
 
@@ -279,19 +278,15 @@ CString AForumEditThreadView::GetForumUserId(AKnowledgeBaseEntry* pProfile, cons
 }
 
 BOOL AForumEditThreadView::InsertThread(AKnowledgeBaseEntry* pProfile, const CString* pForumId,
-                                        CString& strThreadId)
+                                        const Poster& poster, CString& strThreadId)
 {
     strThreadId.Empty();
     CString forumId;
     if (!pProfile || !pForumId || !IdText(*pForumId, forumId))
         return FALSE;
     AMySqlConnection* pConnection = pProfile->GetConnection();
-    CString user;
-    CString userId;
-    CString headline;
-    CString icon;
-    if (!ReadPoster(pProfile, user, userId, headline, icon))
-        return FALSE;
+    const CString& user = poster.user;
+    const CString& headline = poster.headline;
     CString statement;
     statement.Format(
         "INSERT INTO %s (threadid, title, lastpost, forumid, pollid, open, replycount, postusername, "
@@ -299,7 +294,7 @@ BOOL AForumEditThreadView::InsertThread(AKnowledgeBaseEntry* pProfile, const CSt
         "votetotal, attach) VALUES (NULL, %s, UNIX_TIMESTAMP(), %s, 0, 1, 0, %s, %s, %s, "
         "UNIX_TIMESTAMP(), 0, %s, '', 1, 0, 0, 0, 0)",
         Table(pProfile, "thread").GetString(), Q(headline).GetString(), forumId.GetString(),
-        Q(user).GetString(), userId.GetString(), Q(user).GetString(), icon.GetString());
+        Q(user).GetString(), poster.userId.GetString(), Q(user).GetString(), poster.icon.GetString());
     if (!AMySqlUtil::Run(pConnection, statement, TRUE))
         return FALSE;
     strThreadId.Format("%llu", AMySqlUtil().GetLastInsertId(pConnection));
@@ -309,25 +304,22 @@ BOOL AForumEditThreadView::InsertThread(AKnowledgeBaseEntry* pProfile, const CSt
 }
 
 BOOL AForumEditThreadView::InsertPost(AKnowledgeBaseEntry* pProfile, const CString* pForumId,
-                                      const CString& threadId, const CString& text, BOOL bFirstPost)
+                                      const Poster& poster, const CString& threadId, const CString& text,
+                                      BOOL bFirstPost)
 {
     CString thread;
     if (!pProfile || !IdText(threadId, thread))
         return FALSE;
     AMySqlConnection* pConnection = pProfile->GetConnection();
-    CString user;
-    CString userId;
-    CString headline;
-    CString icon;
-    if (!ReadPoster(pProfile, user, userId, headline, icon))
-        return FALSE;
+    const CString& user = poster.user;
+    const CString& headline = poster.headline;
     CString statement;
     statement.Format(
         "INSERT INTO %s (postid, threadid, username, userid, title, dateline, attachmentid, "
         "pagetext, allowsmilie, showsignature, ipaddress, iconid, visible, edituserid, editdate) "
         "VALUES (NULL, %s, %s, %s, %s, UNIX_TIMESTAMP(), 0, %s, 1, 0, '', %s, 1, 0, 0)",
-        Table(pProfile, "post").GetString(), thread.GetString(), Q(user).GetString(), userId.GetString(),
-        Q(headline).GetString(), Q(text).GetString(), icon.GetString());
+        Table(pProfile, "post").GetString(), thread.GetString(), Q(user).GetString(),
+        poster.userId.GetString(), Q(headline).GetString(), Q(text).GetString(), poster.icon.GetString());
     if (!AMySqlUtil::Run(pConnection, statement, TRUE))
         return FALSE;
     AMySqlUtil util;
@@ -347,9 +339,10 @@ BOOL AForumEditThreadView::PostThread(AKnowledgeBaseEntry* pProfile, const CStri
     AMySqlConnection* pConnection = pProfile ? pProfile->GetConnection() : nullptr;
     if (!pConnection || !AMySqlUtil::Run(pConnection, "START TRANSACTION", TRUE))
         return FALSE;
+    Poster poster;
     CString threadId;
-    if (InsertThread(pProfile, pForumId, threadId) && InsertPost(pProfile, pForumId, threadId, text, TRUE) &&
-        pConnection->Commit())
+    if (ReadPoster(pProfile, poster) && InsertThread(pProfile, pForumId, poster, threadId) &&
+        InsertPost(pProfile, pForumId, poster, threadId, text, TRUE) && pConnection->Commit())
         return TRUE;
     pConnection->Rollback();
     return FALSE;
@@ -362,9 +355,11 @@ BOOL AForumEditThreadView::PostReply(AKnowledgeBaseEntry* pProfile, const CStrin
     AMySqlConnection* pConnection = pProfile ? pProfile->GetConnection() : nullptr;
     if (!pThread || !pConnection || !AMySqlUtil::Run(pConnection, "START TRANSACTION", TRUE))
         return FALSE;
-    const CString user = AUtil().GetKnowledgeBaseUser(pProfile);
-    if (InsertPost(pProfile, pForumId, pThread->GetThreadId(), text) &&
-        AMySqlUtil().CountThreadReply(pConnection, pProfile->GetDatabase(), pThread->GetThreadId(), user) &&
+    Poster poster;
+    if (ReadPoster(pProfile, poster) &&
+        InsertPost(pProfile, pForumId, poster, pThread->GetThreadId(), text) &&
+        AMySqlUtil().CountThreadReply(pConnection, pProfile->GetDatabase(), pThread->GetThreadId(),
+                                      poster.user) &&
         pConnection->Commit())
     {
         if (CDocument* pDocument = GetDocument())

@@ -30,15 +30,26 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL DestroyWindow() override;
 
+    // Who posts and with which headline and icon: the remembered user name and its forum id, and
+    // the values of the frame's edit-thread toolbar.
+    struct Poster
+    {
+        CString user;
+        CString userId;
+        CString headline;
+        CString icon;
+    };
+
     // Stores the thread row of a new thread in the profile's database (inside the caller's
     // transaction) and its forum's counters; strThreadId gets the server's id. FALSE when nothing
-    // was stored (no account, a failed statement, shown in its box).
-    BOOL InsertThread(AKnowledgeBaseEntry* pProfile, const CString* pForumId, CString& strThreadId);
+    // was stored (a failed statement, shown in its box).
+    BOOL InsertThread(AKnowledgeBaseEntry* pProfile, const CString* pForumId, const Poster& poster,
+                      CString& strThreadId);
     // Stores a post row in the thread and counts it for the user and, for a reply with a forum
     // id, for the forum (a thread's first post was counted with its thread). Inside the caller's
     // transaction; FALSE when nothing was stored.
-    BOOL InsertPost(AKnowledgeBaseEntry* pProfile, const CString* pForumId, const CString& threadId,
-                    const CString& text, BOOL bFirstPost = FALSE);
+    BOOL InsertPost(AKnowledgeBaseEntry* pProfile, const CString* pForumId, const Poster& poster,
+                    const CString& threadId, const CString& text, BOOL bFirstPost = FALSE);
     // A reply to the thread view's thread in one transaction, with the thread's counters; FALSE
     // when nothing was stored (rolled back).
     BOOL PostReply(AKnowledgeBaseEntry* pProfile, const CString* pForumId, const CString& text);
@@ -67,10 +78,8 @@ private:
     // The headline and the icon number of the frame's edit-thread toolbar ("" and "0" without a
     // frame; "-1" without a chosen icon).
     void ReadToolBar(CString& headline, CString& icon);
-    // The poster (the remembered user name and its forum id) and the toolbar's values; FALSE when
-    // the forum does not know the user.
-    BOOL ReadPoster(AKnowledgeBaseEntry* pProfile, CString& user, CString& userId, CString& headline,
-                    CString& icon);
+    // The poster and the toolbar's values; FALSE when the forum does not know the user.
+    BOOL ReadPoster(AKnowledgeBaseEntry* pProfile, Poster& poster);
 
     int m_nPosted = 0; // 1 once a post was stored: Send stays disabled
     int m_nReply = 0;  // 1 in a thread window's reply tab
