@@ -12,7 +12,9 @@
 #   refused     every login refused with "530 Login refused for this test account."
 #   trickle     RETR sent in writes of 512 bytes with a pause of 10 ms after each
 #   drop        RETR breaks the data connection after half of the file ("426 ...")
-#   evil        listings (MLSD and LIST) that name "../evil", "a/b" and "bad\x01name"
+#   evil        listings (MLSD and LIST) of every folder that name "../evil", "a/b" and
+#               "bad\x01name" beside fine.txt; its read-only home has fine.txt and a folder
+#               nest/ with fine.txt, so that a folder can be entered and fine.txt fetched
 #   unixlist    MLSD refused; LIST in Unix format, one entry above 4 GiB
 #   doslist     MLSD refused; LIST in DOS format, one entry above 4 GiB
 import argparse
@@ -169,15 +171,21 @@ def make_tree(folder):
         f.write(bytes((i * 7) % 251 for i in range(64 * 1024)))
     with open(os.path.join(faults, "large.bin"), "wb") as f:
         f.write(bytes((i * 13) % 251 for i in range(4 * 1024 * 1024)))
-    return home, anon, faults
+    evil = os.path.join(folder, "evil")
+    os.makedirs(os.path.join(evil, "nest"), exist_ok=True)
+    for name in ("fine.txt", os.path.join("nest", "fine.txt")):
+        with open(os.path.join(evil, name), "w") as f:
+            f.write("fine")
+    return home, anon, faults, evil
 
 
-def make_authorizer(home, anon, faults):
+def make_authorizer(home, anon, faults, evil):
     authorizer = Authorizer()
     authorizer.add_user("tarvik", "tarvik", home, perm="elradfmwMT")
     authorizer.add_anonymous(anon)
-    for user in ("trickle", "drop", "evil", "unixlist", "doslist"):
+    for user in ("trickle", "drop", "unixlist", "doslist"):
         authorizer.add_user(user, user, faults, perm="elr")
+    authorizer.add_user("evil", "evil", evil, perm="elr")
     authorizer.add_user("refused", "refused", faults, perm="elr")
     return authorizer
 
@@ -214,8 +222,8 @@ def main():
     parser.add_argument("--ready", required=True)
     args = parser.parse_args()
 
-    home, anon, faults = make_tree(args.folder)
-    authorizer = make_authorizer(home, anon, faults)
+    home, anon, faults, evil = make_tree(args.folder)
+    authorizer = make_authorizer(home, anon, faults, evil)
     first = int(args.passive)
     for handler in (PlainHandler, TlsHandler):
         handler.authorizer = authorizer
