@@ -41,7 +41,8 @@ std::set<std::string> TreeOf(const std::string& folder)
 {
     std::set<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        paths.insert(std::filesystem::relative(entry.path(), folder).string() + (entry.is_directory() ? "/" : ""));
+        paths.insert(std::filesystem::relative(entry.path(), folder).string() +
+                     (entry.is_directory() ? "/" : ""));
     return paths;
 }
 
@@ -109,8 +110,8 @@ protected:
     }
     bool WaitForTransfers()
     {
-        return AfxPumpTestEventsUntil([this] { return Manager()->GetList().GetItemCount() == 0; }, 120 * 1000) !=
-               FALSE;
+        return AfxPumpTestEventsUntil([this] { return Manager()->GetList().GetItemCount() == 0; },
+                                      120 * 1000) != FALSE;
     }
     size_t Count(const std::string& text, const std::string& part)
     {
@@ -170,7 +171,8 @@ TEST_F(CMainFrameFtpFilesTest, ANestedFolderIsQueuedBelowTheChosenFolderAndArriv
                                                       "data/sub/deeper/", "data/sub/deeper/g.txt"}));
     const std::string trace = Trace();
     EXPECT_NE(trace.find("] Downloading Folder: \"" + remote + "/data\""), std::string::npos) << trace;
-    EXPECT_NE(trace.find("] Listing of \"" + remote.substr(1) + "/data\" successfully received."), std::string::npos)
+    EXPECT_NE(trace.find("] Listing of \"" + remote.substr(1) + "/data\" successfully received."),
+              std::string::npos)
         << trace;
     EXPECT_EQ(trace.find("tarvik@"), std::string::npos);
     // Collecting changed folders on the connection; it is back in the folder shown.
@@ -194,7 +196,10 @@ TEST_F(CMainFrameFtpFilesTest, ReplaceQuestionsYesToAllNoAndCancel)
         std::vector<std::string> downloaded; // the rows queued
     } cases[] = {
         {"Yes to All asks once", {AReplaceQuestionDlg::kIdYesToAll}, {"d"}, {"d", "a.txt", "b.txt", "c.txt"}},
-        {"No skips one row", {IDNO, IDNO, IDYES, IDYES}, {"d", "a.txt", "b.txt", "c.txt"}, {"b.txt", "c.txt"}},
+        {"No skips one row",
+         {IDNO, IDNO, IDYES, IDYES},
+         {"d", "a.txt", "b.txt", "c.txt"},
+         {"b.txt", "c.txt"}},
         {"Cancel ends the command", {IDYES, IDCANCEL}, {"d", "a.txt"}, {"d"}},
     };
     for (const Case& c : cases)
@@ -237,20 +242,24 @@ TEST_F(CMainFrameFtpFilesTest, ReplaceQuestionsYesToAllNoAndCancel)
         {
             EXPECT_EQ(newText.rfind("1 KB\r\nmodified: ", 0), 0u) << newText;
             EXPECT_EQ(oldText.rfind("1 KB\r\nmodified: ", 0), 0u) << oldText;
-            EXPECT_GT(newText.size(), std::string("1 KB\r\nmodified: ").size() + 10) << "the long date and time";
+            EXPECT_GT(newText.size(), std::string("1 KB\r\nmodified: ").size() + 10)
+                << "the long date and time";
         }
         const std::string trace = Trace();
         for (const char* name : {"d", "a.txt", "b.txt", "c.txt"})
         {
-            const bool bWanted = std::find(c.downloaded.begin(), c.downloaded.end(), name) != c.downloaded.end();
-            const std::string line = std::string(name) == "d" ? "] Downloading Folder: \"" + remote + "/d\""
-                                                              : "] Downloading File: \"" + remote + "/" + name + "\"";
+            const bool bWanted =
+                std::find(c.downloaded.begin(), c.downloaded.end(), name) != c.downloaded.end();
+            const std::string line = std::string(name) == "d"
+                                         ? "] Downloading Folder: \"" + remote + "/d\""
+                                         : "] Downloading File: \"" + remote + "/" + name + "\"";
             EXPECT_EQ(trace.find(line) != std::string::npos, bWanted) << name << trace;
         }
         ASSERT_TRUE(WaitForTransfers());
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
         {
-            const bool bWanted = std::find(c.downloaded.begin(), c.downloaded.end(), name) != c.downloaded.end();
+            const bool bWanted =
+                std::find(c.downloaded.begin(), c.downloaded.end(), name) != c.downloaded.end();
             EXPECT_EQ(ReadText(m_local + "/" + name), bWanted ? "new " + std::string(name) : "old") << name;
         }
         EXPECT_EQ(std::filesystem::exists(m_local + "/d/x.txt"),
@@ -280,7 +289,8 @@ TEST_F(CMainFrameFtpFilesTest, AHostileListingAndRowNamesNeverWriteOutsideTheFol
                          "/nest\"."),
               std::string::npos)
         << trace;
-    EXPECT_NE(trace.find("] The entry \"/nest/a/b\" is left out: its name is no valid file name."), std::string::npos)
+    EXPECT_NE(trace.find("] The entry \"/nest/a/b\" is left out: its name is no valid file name."),
+              std::string::npos)
         << trace;
     EXPECT_NE(trace.find("] The entry \"/nest/bad?name\" is left out: its name is no valid file name."),
               std::string::npos)
@@ -299,7 +309,8 @@ TEST_F(CMainFrameFtpFilesTest, UploadQueuesEveryChosenFileAndTheirRowsAppear)
     std::ofstream(folder + "/one.txt") << "one";
     std::ofstream(folder + "/two.bin") << "second";
     AfxClearCommonDialogRecords();
-    AfxQueueCommonDialogOk(AFX_DLG_SAVE, {CString((folder + "/one.txt").c_str()), CString((folder + "/two.bin").c_str())});
+    AfxQueueCommonDialogOk(AFX_DLG_SAVE,
+                           {CString((folder + "/one.txt").c_str()), CString((folder + "/two.bin").c_str())});
     Command(1870);
     const std::vector<AFX_COMMONDIALOG_RECORD> records = AfxGetCommonDialogRecords();
     ASSERT_EQ(records.size(), 1u);
@@ -310,8 +321,10 @@ TEST_F(CMainFrameFtpFilesTest, UploadQueuesEveryChosenFileAndTheirRowsAppear)
     EXPECT_EQ(ReadText(Local(remote) + "/two.bin"), "second");
     AfxPumpTestEvents(0);
     const std::vector<std::string> names = Names();
-    EXPECT_NE(std::find(names.begin(), names.end(), "one.txt"), names.end()) << ::testing::PrintToString(names);
-    EXPECT_NE(std::find(names.begin(), names.end(), "two.bin"), names.end()) << ::testing::PrintToString(names);
+    EXPECT_NE(std::find(names.begin(), names.end(), "one.txt"), names.end())
+        << ::testing::PrintToString(names);
+    EXPECT_NE(std::find(names.begin(), names.end(), "two.bin"), names.end())
+        << ::testing::PrintToString(names);
 }
 
 TEST_F(CMainFrameFtpFilesTest, AFolderIsDeletedDepthFirstAfterTheQuestion)
@@ -373,7 +386,10 @@ TEST_F(CMainFrameFtpFilesTest, AFolderIsDeletedDepthFirstAfterTheQuestion)
 
 TEST_F(CMainFrameFtpFilesTest, TheFirstFailingDeleteStopsWithTheBoxAndTwoTraces)
 {
-    WritePreferences({{"FTP_Retries", "1"}, {"FTP_UsePASV", "1"}, {"FTP_OnlyTrace", "1"}, {"FTP_DeleteConfirmation", "0"}});
+    WritePreferences({{"FTP_Retries", "1"},
+                      {"FTP_UsePASV", "1"},
+                      {"FTP_OnlyTrace", "1"},
+                      {"FTP_DeleteConfirmation", "0"}});
     m_pFrame->GetPreferenceStore()->Reload();
     // The evil account may not delete: its folder nest lists fine.txt beside names that are
     // never deleted.
@@ -385,7 +401,9 @@ TEST_F(CMainFrameFtpFilesTest, TheFirstFailingDeleteStopsWithTheBoxAndTwoTraces)
     Command(1871);
     ASSERT_EQ(m_boxes.size(), 1u) << "no question, one error box";
     EXPECT_EQ(m_titles.back(), "FTP Delete Error");
-    EXPECT_EQ(m_boxes[0].rfind("An error occurred deleting the file or folder: fine.txt\r\n\r\nDetails:\r\n", 0), 0u)
+    EXPECT_EQ(
+        m_boxes[0].rfind("An error occurred deleting the file or folder: fine.txt\r\n\r\nDetails:\r\n", 0),
+        0u)
         << m_boxes[0];
     const std::string trace = Trace();
     const size_t nError = trace.find("] An error occurred deleting the file or folder: \"fine.txt\"");
@@ -445,9 +463,11 @@ TEST_F(CMainFrameFtpFilesTest, NewFoldersAndRenamesSucceedAndFailWithTheirTexts)
     EXPECT_EQ(Names(), std::vector<std::string>{"made"});
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_titles.back(), "FTP Folder Error");
-    EXPECT_EQ(m_boxes.back().rfind("An error occurred creating a new folder: made\r\n\r\nDetails:\r\n", 0), 0u)
+    EXPECT_EQ(m_boxes.back().rfind("An error occurred creating a new folder: made\r\n\r\nDetails:\r\n", 0),
+              0u)
         << m_boxes.back();
-    EXPECT_NE(Trace().find("] An error occurred creating a new folder:: \"made\""), std::string::npos) << Trace();
+    EXPECT_NE(Trace().find("] An error occurred creating a new folder:: \"made\""), std::string::npos)
+        << Trace();
 
     // A rename of the row: server, row and tree item.
     ASSERT_NE(m_pList->GetListCtrl().EditLabel(0), nullptr);
@@ -467,7 +487,8 @@ TEST_F(CMainFrameFtpFilesTest, NewFoldersAndRenamesSucceedAndFailWithTheirTexts)
     EXPECT_EQ(m_titles.back(), "FTP Rename Error");
     EXPECT_EQ(m_boxes.back().rfind("An error occurred renaming the file or folder: renamed\r\n", 0), 0u)
         << m_boxes.back();
-    EXPECT_NE(Trace().find("] An error occurred renaming the file or folder: \"renamed\""), std::string::npos);
+    EXPECT_NE(Trace().find("] An error occurred renaming the file or folder: \"renamed\""),
+              std::string::npos);
 
     // A cancelled rename changes nothing.
     const size_t nBoxes = m_boxes.size();
@@ -483,7 +504,8 @@ TEST_F(CMainFrameFtpFilesTest, PropertiesShowTheRowWithItsBytesGrouped)
     SelectOnly({"huge image.iso"});
     const int nRow = m_pList->FindItemByName("huge image.iso");
     ASSERT_GE(nRow, 0);
-    const std::string date = m_pList->GetListCtrl().GetItemText(nRow, CFtpListView::kColumnCreated).GetString();
+    const std::string date =
+        m_pList->GetListCtrl().GetItemText(nRow, CFtpListView::kColumnCreated).GetString();
     const std::string type = m_pList->GetListCtrl().GetItemText(nRow, CFtpListView::kColumnType).GetString();
     std::map<int, std::string> fields;
     CString caption;
