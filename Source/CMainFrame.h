@@ -175,7 +175,7 @@ public:
     // Connected"; tree and list are emptied.
     void FtpDisconnect() override;
     // Queues the upload of a local file (or, with a path ending in "/", a folder to create) as
-    // strRemoteName below the current remote folder, with the session's login.
+    // strRemoteName below the current remote folder, with the session's login; traces the local path.
     void UploadFtpFile(const CString& strLocalPath, const CString& strRemoteName) override;
     // ---- FTP file operations (CMainFrameFtpFiles.cpp) ----
     // Download (1869) of the selected rows into the site's download folder, each local target

@@ -87,9 +87,22 @@ class DroppingProducer(FileProducer):
         return data
 
 
+# CWD tries the folder with the process's own working folder (os.chdir) and goes back to the
+# one it found: with a thread per session, one session's CWD could leave the process in a
+# folder that another session then removes, and every later CWD of every session would fail.
+# CWDs take turns, each starting from a folder that no session removes.
+CWD_LOCK = threading.Lock()
+STEADY_FOLDER = "/"
+
+
 class FaultsMixin:
     auth_failed_timeout = 0
     use_sendfile = False
+
+    def ftp_CWD(self, path):
+        with CWD_LOCK:
+            os.chdir(STEADY_FOLDER)
+            return super().ftp_CWD(path)
 
     def _fake(self, command):
         return FAKE_LISTINGS.get(self.username or "", {}).get(command)
@@ -222,6 +235,8 @@ def main():
     parser.add_argument("--ready", required=True)
     args = parser.parse_args()
 
+    global STEADY_FOLDER
+    STEADY_FOLDER = args.folder
     home, anon, faults, evil = make_tree(args.folder)
     authorizer = make_authorizer(home, anon, faults, evil)
     first = int(args.passive)

@@ -316,6 +316,8 @@ TEST_F(CMainFrameFtpFilesTest, UploadQueuesEveryChosenFileAndTheirRowsAppear)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(std::string(records[0].request.strTitle), "Upload");
     EXPECT_NE(records[0].request.dwFlags & OFN_ALLOWMULTISELECT, 0u);
+    for (const char* name : {"/one.txt", "/two.bin"})
+        EXPECT_NE(Trace().find("] Uploading: \"" + folder + name + "\""), std::string::npos) << Trace();
     ASSERT_TRUE(WaitForTransfers());
     EXPECT_EQ(ReadText(Local(remote) + "/one.txt"), "one");
     EXPECT_EQ(ReadText(Local(remote) + "/two.bin"), "second");
