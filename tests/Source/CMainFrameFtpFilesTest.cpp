@@ -2,8 +2,8 @@
 // Tests of the main frame's FTP file operations against the run's loopback FTP server: a nested
 // folder download mapped below the chosen folder, the replace questions, a hostile listing and
 // refused row names, uploads of chosen files, folders deleted depth first and a failing delete,
-// New Folder with Esc, new folders and renames that succeed and fail, the properties page, and
-// the transfer manager's reports of finished uploads.
+// New Folder with Esc, new folders and renames that succeed and fail, the properties page, the
+// transfer manager's reports of finished uploads, and the commands' enable rules.
 #include "Source/MainFrameFtpTestSupport.h"
 
 #include "Ftp/CConfirmFileReplaceDlg.h"
