@@ -373,16 +373,13 @@ void CMainFrame::UploadFtpFile(const CString& strLocalPath, const CString& strRe
 {
     if (m_pTransferManager == nullptr || m_pFtpConnection == nullptr)
         return;
+    CString line;
+    line.Format("Uploading: \"%s\"", strLocalPath.GetString());
+    FtpTrace(2, line);
     m_pTransferManager->QueueUpload(FtpConnectAddress(), m_ftpSite.m_strLogin, m_ftpSite.m_strPassword,
                                     strLocalPath, strRemoteName, m_strFtpFolder, DWORD(m_nTransferType),
                                     m_ftpSite.m_nRetries, m_ftpSite.m_nRetryDelay, m_ftpSite.m_nPort,
                                     m_ftpSite.m_bUsePASVMode, FALSE);
-}
-
-void CMainFrame::OnFtpEndLabelEdit(NMHDR*, LRESULT* pResult)
-{
-    // Renames and new folders on the server come with the file operations; the label stays.
-    *pResult = 0;
 }
 
 // ---- The list view and the tree ----
