@@ -21,6 +21,9 @@
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMSSQLTableDDL.h"
 #include "Kernel/AMSSQLConnection.h"
+#include "TreeFilter/ATreeFilterClass.h"
+#include "TreeFilter/ATreeFilterElementClass.h"
+#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
 #include <algorithm>
 #include <atomic>
@@ -721,6 +724,26 @@ TEST_F(ATreeMSSQLTreeTest, ListsOfManyBlocksShowEveryRowInOrderAsTheShortOnesDo)
     EXPECT_EQ(Labels(pTriggers), triggers);
     for (ATreeElement* pTrigger : Children(pTriggers))
         EXPECT_FALSE(pTrigger->HasDummyElement()) << pTrigger->GetObjectName().GetString();
+
+    // A filter that shows the tables t_02.. only (rows 200 to 299, across the first block's end;
+    // the pattern is compared in upper case, so its first two characters are wildcards): the
+    // others go, and those shown keep their placeholders.
+    ATreeFilterClass filter;
+    auto* pEntry = new ATreeFilterElementClass(FALSE);
+    pEntry->SetElementID("155");
+    pEntry->SetHideNode(FALSE);
+    auto* pRestriction = new ATreeFilterElementRestrictionClass;
+    pRestriction->SetRestriction("__02%");
+    pEntry->GetRestrictions()->AddTail(pRestriction);
+    filter.GetElements()->AddTail(pEntry);
+    filter.SetFilterActive(TRUE);
+    pTables->RefreshNode();
+    const std::vector<std::string> shown(tables.begin() + 199, tables.begin() + 299);
+    EXPECT_EQ(Labels(pTables), shown);
+    for (ATreeElement* pTable : Children(pTables))
+        EXPECT_TRUE(pTable->HasDummyElement()) << pTable->GetObjectName().GetString();
+    filter.RemoveAllElements();
+    filter.SetFilterActive(FALSE);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
