@@ -424,11 +424,14 @@ void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AW
         }
         run.clear();
     };
+    // With the trace on, each node goes in on its own, so that its lines keep their order.
+    ATarvikAppServices* pApp = TarvikApp();
+    const BOOL bTraced = pApp && pApp->IsTraceActive();
     for (ATreeElement* pChild : children)
     {
         if (pChild == nullptr)
             continue;
-        if (!pChild->InsertsInBlocks())
+        if (bTraced || !pChild->InsertsInBlocks())
         {
             insertRun();
             InsertChild(pChild, pWorkBar, pActive);

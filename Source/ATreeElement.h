@@ -518,7 +518,7 @@ protected:
     static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
                             const std::function<void(ATreeElement& child)>& fnInserted = {});
     // InsertChild for each of the made children, in order; those that insert in blocks
-    // (InsertsInBlocks) go into the tree with one message for each run of them.
+    // (InsertsInBlocks) go in with one tree message per run of them (one by one while tracing).
     static void InsertChildren(const std::vector<ATreeElement*>& children, AWorkBarDlg* pWorkBar,
                                ATreeElement* pActive);
     // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
