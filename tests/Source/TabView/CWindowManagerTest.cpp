@@ -346,6 +346,10 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
     EXPECT_EQ(blackAgain.Count(RGB(0, 0, 0), blackAgain.cx - 260, blackAgain.cy - 150, blackAgain.cx,
                                blackAgain.cy),
               nBlackBottomRight);
+    AFX_RENDERED_WINDOW tintedAgain = render(60);
+    EXPECT_EQ(tintedAgain.Count(CWindowManager::TintColour(crDesktop, 60), tintedAgain.cx - 260,
+                                tintedAgain.cy - 150, tintedAgain.cx, tintedAgain.cy),
+              nBlackBottomRight);
     m_pManager->SetAlphaBlending(150);
     EXPECT_EQ(m_pManager->GetAlphaBlending(), 60) << "a percentage past 100 is ignored";
 
