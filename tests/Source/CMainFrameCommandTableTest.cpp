@@ -250,9 +250,7 @@ const Command kCommands[] = {
 // Commands whose handler comes with a later step; each step removes its own.
 const std::set<UINT>& Waiting()
 {
-    static const std::set<UINT> ids = {
-        1869, 1870, 1871, 1872, 1876, 8810, 32851, 32899,
-    };
+    static const std::set<UINT> ids = {8810, 32851, 32899};
     return ids;
 }
 
