@@ -149,9 +149,9 @@ public:
     virtual void ClearFTPMessages() = 0;
     // After an upload: a file row (name, size) or a folder row for the FTP browser's file list
     // when lpszRemoteFolder is exactly the folder it shows; otherwise nothing.
-    virtual void AddUploadedFile(const char* lpszRemoteName, ULONGLONG nSize,
-                                 const char* lpszRemoteFolder) = 0;
-    virtual void AddCreatedFolder(const char* lpszFolderName, const char* lpszRemoteFolder) = 0;
+    virtual void OnFtpFileUploaded(const char* lpszRemoteName, ULONGLONG nSize,
+                                   const char* lpszRemoteFolder) = 0;
+    virtual void OnFtpFolderUploaded(const char* lpszFolderName, const char* lpszRemoteFolder) = 0;
     // A line of script output (no time stamp), or a find line without details; nothing while
     // the output bar is hidden.
     virtual void WriteAdaptorOutput(const CString& text) = 0;

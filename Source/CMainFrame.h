@@ -177,8 +177,46 @@ public:
     // Queues the upload of a local file (or, with a path ending in "/", a folder to create) as
     // strRemoteName below the current remote folder, with the session's login.
     void UploadFtpFile(const CString& strLocalPath, const CString& strRemoteName) override;
-    // The end of the list's label edit: renames and new folders come with the file operations.
-    void OnFtpEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) override;
+    // ---- FTP file operations (CMainFrameFtpFiles.cpp) ----
+    // Download (1869) of the selected rows into the site's download folder, each local target
+    // that folder, "/" and the row's name. An existing target is asked about first (Yes, Yes to
+    // All, No, Cancel). A row whose name holds "/" or a control character, or is "." or "..",
+    // is refused with a message and nothing is written for it.
+    void DownloadFtpSelection();
+    // Queues the download of one remote file (an absolute path) into the local file.
+    void DownloadFtpFile(const CString& strRemotePath, ULONGLONG nSize, const CString& strLocalPath);
+    // Queues a remote folder with everything below it: each remote path is mapped segment by
+    // segment below strLocalFolder; an entry whose local path would leave it is skipped with a
+    // trace line. The entries gathered are queued even when the listing failed part-way; FALSE
+    // then.
+    BOOL DownloadFtpFolder(const CString& strRemoteFolder, const CString& strLocalFolder);
+    // One entry of a folder collected for download: the folder itself (empty name, size 0) or
+    // one of its files.
+    struct FtpFolderEntry
+    {
+        CString name;       // the file's name as listed; empty for the folder itself
+        CString path;       // the remote folder that holds it, absolute
+        ULONGLONG size = 0; // bytes
+    };
+    // Collects strFolder (a name below the connection's current folder) with its sub-folders,
+    // depth first, and changes back to the current folder. FALSE when a folder could not be
+    // entered or listed; the entries gathered until then stay.
+    BOOL CollectFtpFolder(const CString& strFolder, std::vector<FtpFolderEntry>& entries);
+    // Deletes the remote folder strFolder (below the current folder) with its contents, depth
+    // first: each folder's files, then its sub-folders, then the folder itself. The first failure
+    // stops everything with the "FTP Delete Error" box and its two trace lines; FALSE then.
+    BOOL DeleteFtpFolder(const CString& strFolder);
+    // New Folder (1876): a provisional folder row at the top whose label editor opens with "New
+    // Folder" selected; the end of the edit creates the folder (or, cancelled, removes the row).
+    afx_msg void OnFtpNewFolder();
+    void StartFtpLabelEdit(NMLVDISPINFO* pInfo) override;
+    // The end of a label edit of the list: creates the new folder, or renames the row's file or
+    // folder on the server; the row and the tree follow what the server did.
+    void FinishFtpLabelEdit(NMLVDISPINFO* pInfo) override;
+    BOOL IsFtpNewFolderPending() const { return m_bFtpNewFolder; }
+    // A listed name that could address another folder (on the server or, once downloaded, here):
+    // empty, ".", "..", or holding "/", "\\" or a control character.
+    static BOOL IsUnsafeFtpName(const CString& name);
     // The frame's own handler of an FTP command or its update (the FTP list view passes its
     // commands here); FALSE when the frame has none.
     BOOL RouteFtpCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -213,9 +251,11 @@ public:
     void ClearFindResults() override { m_wndOutputBar.ClearFindResults(); }
     void ClearAdaptorOutput() override { m_wndOutputBar.ClearAdaptorOutput(); }
     void ClearFTPMessages() override { m_wndOutputBar.ClearFTPMessages(); }
-    // The FTP browser's file list does not list remote folders yet: nothing shows the folder.
-    void AddUploadedFile(const char*, ULONGLONG, const char*) override {}
-    void AddCreatedFolder(const char*, const char*) override {}
+    // The transfer manager's report of a finished upload (CMainFrameFtpFiles.cpp): a file row, or
+    // a folder row with its tree item, only when lpszRemoteFolder is exactly the folder shown.
+    void OnFtpFileUploaded(const char* lpszRemoteName, ULONGLONG nSize,
+                           const char* lpszRemoteFolder) override;
+    void OnFtpFolderUploaded(const char* lpszFolderName, const char* lpszRemoteFolder) override;
     void WriteAdaptorOutput(const CString& text) override;
     void WriteFindOutput(const CString& text) override;
 
@@ -813,6 +853,25 @@ private:
     afx_msg void OnFtpViewStyle(UINT nID);
     afx_msg void OnUpdateFtpViewStyle(CCmdUI* pCmdUI);
     afx_msg void OnFtpSort(UINT nID);
+    // The file operations' commands (CMainFrameFtpFiles.cpp): 1869, 1870, 1871, 1872, and the
+    // selection rule of 1869, 1871 and 1872 (connected, no call running, a row selected).
+    afx_msg void OnFtpDownload();
+    afx_msg void OnFtpUpload();
+    afx_msg void OnFtpDelete();
+    afx_msg void OnFtpProperties();
+    afx_msg void OnUpdateFtpSelection(CCmdUI* pCmdUI);
+    // Deletes one remote file (a name below the connection's current folder) with its traces;
+    // on failure the error box and its two traces. TRUE when deleted.
+    BOOL DeleteFtpFile(const CString& strName);
+    // The box and the two traces of a failed delete of strName.
+    void ReportFtpDeleteError(const CString& strName);
+    // The child of hParent in the FTP tree whose text is strText exactly; null when none.
+    HTREEITEM FindFtpTreeChild(HTREEITEM hParent, const CString& strText);
+    // Adds a folder item strName under the tree's current item (the selected one becomes current).
+    void AddFtpTreeFolder(const CString& strName);
+    // The name of a label edit's end: creating the pending new folder, or renaming.
+    void CreateFtpFolder(int nRow, const CString& strName);
+    void RenameFtpItem(int nRow, const CString& strName);
 
     CFtpSite m_ftpSite;                         // the site of the session
     CString m_strFtpServer;                     // host part of the site's address
@@ -825,6 +884,8 @@ private:
     BOOL m_bFtpBusy = FALSE;                    // set while a listing is shown; Cancel clears it
     BOOL m_bFtpCalling = FALSE;                 // a call on the session runs on the worker
     BOOL m_bFtpListPending = FALSE;             // a listing waits for the end of the path walk
+    BOOL m_bFtpNewFolder = FALSE;               // New Folder's label edit is open
+    CString m_strFtpRenameSource;               // the row's name when its label edit began
 
     // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
     CTransferManagerDlg* m_pTransferManager = nullptr;

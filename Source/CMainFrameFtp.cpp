@@ -379,12 +379,6 @@ void CMainFrame::UploadFtpFile(const CString& strLocalPath, const CString& strRe
                                     m_ftpSite.m_bUsePASVMode, FALSE);
 }
 
-void CMainFrame::OnFtpEndLabelEdit(NMHDR*, LRESULT* pResult)
-{
-    // Renames and new folders on the server come with the file operations; the label stays.
-    *pResult = 0;
-}
-
 // ---- The list view and the tree ----
 
 void CMainFrame::SetFtpListView(CFtpListView* pView)

@@ -21,8 +21,13 @@ namespace
 // Entries shown between two looks at the message queue (and at Cancel).
 constexpr size_t kBatchSize = 250;
 
-// A listed name that could address another folder (on the server or, once downloaded, here).
-BOOL IsUnsafeName(const CString& name)
+int FolderIcon(BOOL bOpen)
+{
+    return SHGetFileIconKind("", TRUE, bOpen);
+}
+} // namespace
+
+BOOL CMainFrame::IsUnsafeFtpName(const CString& name)
 {
     if (name.IsEmpty() || name == "." || name == ".." || name.Find('/') >= 0 || name.Find('\\') >= 0)
         return TRUE;
@@ -31,12 +36,6 @@ BOOL IsUnsafeName(const CString& name)
             return TRUE;
     return FALSE;
 }
-
-int FolderIcon(BOOL bOpen)
-{
-    return SHGetFileIconKind("", TRUE, bOpen);
-}
-} // namespace
 
 void CMainFrame::PopulateFtpTree(const CString& strPath, BOOL bKeepTree)
 {
@@ -250,7 +249,7 @@ BOOL CMainFrame::ShowFtpEntries(const std::vector<CFtpFileFind::Entry>& entries,
     size_t nInBatch = 0;
     for (const CFtpFileFind::Entry& entry : entries)
     {
-        if (IsUnsafeName(entry.name))
+        if (IsUnsafeFtpName(entry.name))
         {
             if (entry.name != "." && entry.name != "..")
             {

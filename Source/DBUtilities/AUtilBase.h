@@ -170,9 +170,9 @@ public:
     static SQL_HISTORY_LISTENER SetSqlHistoryListener(SQL_HISTORY_LISTENER listener);
 
     // ---- Numbers ----
-    // The number with a comma before each group of three digits ("4,294,967,295"), in a
+    // The number with a comma before each group of three digits ("5,368,709,120"), in a
     // process-wide buffer that the next call overwrites: callers copy it at once.
-    LPCTSTR FormatThousands(DWORD dwNumber);
+    LPCTSTR FormatThousands(ULONGLONG nNumber);
 
     // ---- Choosing files and folders ----
     // The shell's folder chooser over the whole file system with the title and BIF_ flags: the

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-LPCTSTR AUtilBase::FormatThousands(DWORD dwNumber)
+LPCTSTR AUtilBase::FormatThousands(ULONGLONG nNumber)
 {
-    // "4,294,967,295" and its terminating zero.
-    static char buffer[16];
+    // "18,446,744,073,709,551,615" and its terminating zero.
+    static char buffer[27];
     char* p = buffer + sizeof(buffer) - 1;
     *p = '\0';
     int nDigits = 0;
@@ -16,9 +16,9 @@ LPCTSTR AUtilBase::FormatThousands(DWORD dwNumber)
     {
         if (nDigits > 0 && nDigits % 3 == 0)
             *--p = ',';
-        *--p = static_cast<char>('0' + dwNumber % 10);
-        dwNumber /= 10;
+        *--p = static_cast<char>('0' + nNumber % 10);
+        nNumber /= 10;
         ++nDigits;
-    } while (dwNumber != 0);
+    } while (nNumber != 0);
     return p;
 }

@@ -510,18 +510,20 @@ void CFtpListView::OnSize(UINT nType, int cx, int cy)
 
 // ---- Label edits ----
 
-void CFtpListView::OnBeginLabelEdit(NMHDR*, LRESULT* pResult)
+void CFtpListView::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bEditing = TRUE;
     *pResult = 0;
+    if (AFtpShellServices* pShell = AFtpShellServices::Get())
+        pShell->StartFtpLabelEdit(reinterpret_cast<NMLVDISPINFO*>(pNMHDR));
 }
 
 void CFtpListView::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bEditing = FALSE;
-    *pResult = 0;
+    *pResult = 0; // the label stays: the frame renames the row when the server did
     if (AFtpShellServices* pShell = AFtpShellServices::Get())
-        pShell->OnFtpEndLabelEdit(pNMHDR, pResult);
+        pShell->FinishFtpLabelEdit(reinterpret_cast<NMLVDISPINFO*>(pNMHDR));
 }
 
 BOOL CFtpListView::PreTranslateMessage(MSG* pMsg)

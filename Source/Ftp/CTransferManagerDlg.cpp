@@ -411,14 +411,14 @@ LRESULT CTransferManagerDlg::OnUploadEnded(WPARAM wParam, LPARAM lParam)
         if (AMainFrameServices* pFrame = TarvikMainFrame())
         {
             if (pUpload->m_dwFileSize != AFtpTransferThread::kFolderCreated)
-                pFrame->AddUploadedFile(pUpload->m_strRemoteName, pUpload->m_dwFileSize,
-                                        pUpload->m_strRemoteFolder);
+                pFrame->OnFtpFileUploaded(pUpload->m_strRemoteName, pUpload->m_dwFileSize,
+                                          pUpload->m_strRemoteFolder);
             else
             {
                 CString name = pUpload->m_strRemoteName;
                 name.TrimRight('/');
                 if (name.Find('/') < 0)
-                    pFrame->AddCreatedFolder(name, pUpload->m_strRemoteFolder);
+                    pFrame->OnFtpFolderUploaded(name, pUpload->m_strRemoteFolder);
             }
         }
     }

@@ -50,10 +50,15 @@ TEST(AUtilPatternsTest, ThousandsAreSeparatedByCommas)
 {
     struct Case
     {
-        DWORD n;
+        ULONGLONG n;
         const char* text;
-    } cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {4294967295u, "4,294,967,295"}};
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {4294967295u, "4,294,967,295"},
+                 {5368709120ull, "5,368,709,120"},
+                 {18446744073709551615ull, "18,446,744,073,709,551,615"}};
     for (const auto& c : cases)
         EXPECT_STREQ(AUtil().FormatThousands(c.n), c.text) << c.n;
 }
