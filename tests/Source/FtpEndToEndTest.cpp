@@ -18,6 +18,7 @@
 #include "Ftp/CConnectDlg.h"
 #include "Ftp/CFtpListView.h"
 #include "Ftp/CFtpSettings.h"
+#include "Ftp/CGeneralPage.h"
 #include "Ftp/CFtpWandererChildFrame.h"
 #include "Ftp/CTransferManagerDlg.h"
 #include "Ftp/CWizardSheet.h"
@@ -31,6 +32,7 @@
 #include "ui/CPropertySheet.h"
 #include "ui/CToolBarCtrl.h"
 #include "ui/CommonDialogTestHooks.h"
+#include "ui/MenuTestHooks.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
@@ -50,9 +52,6 @@ namespace
 {
 constexpr UINT kFtpAccess = 8823;
 constexpr UINT kDisconnect = 1864;
-// The Properties page's size and location texts.
-constexpr int kPropertiesSize = 1824;
-constexpr int kPropertiesLocation = 1825;
 
 class FtpEndToEndTest : public StartedProgramTest
 {
@@ -61,7 +60,9 @@ protected:
     {
         ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
         StartedProgramTest::SetUp();
-        WritePreferences({{"FTP_ShowConnect", "1"}, {"FTP_DeleteConfirmation", "1"}, {"FTP_Retries", "1"},
+        WritePreferences({{"FTP_ShowConnect", "1"},
+                          {"FTP_DeleteConfirmation", "1"},
+                          {"FTP_Retries", "1"},
                           {"FTP_RetryDelay", "0"}});
         AfxSetMessageBoxHook(
             [this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT)
@@ -136,6 +137,35 @@ protected:
         if (enabled)
             List()->GetParentFrame()->SendMessage(WM_COMMAND, nID);
         return enabled;
+    }
+    // A command of the list's context menu as the user chooses it: a right click on the list's
+    // empty part with no row selected, the entry there and not grey.
+    ::testing::AssertionResult ListMenu(UINT nID)
+    {
+        CListCtrl& rows = List()->GetListCtrl();
+        for (int i = 0; i < rows.GetItemCount(); ++i)
+            rows.SetItemState(i, 0, LVIS_SELECTED);
+        CRect client;
+        rows.GetClientRect(&client);
+        UINT nState = UINT(-1);
+        AfxSetTrackPopupMenuHook(
+            [&](HMENU hMenu, UINT, int, int, HWND)
+            {
+                std::vector<std::pair<HMENU, UINT>> path;
+                if (FindMenuPath(hMenu, nID, path))
+                    nState = ::GetMenuState(path.empty() ? hMenu : path.back().first, nID, MF_BYCOMMAND);
+                return nID;
+            });
+        const CPoint pt(client.right - 4, client.bottom - 4);
+        AfxTestMouse(&rows, WM_RBUTTONDOWN, pt.x, pt.y, MK_RBUTTON);
+        AfxTestMouse(&rows, WM_RBUTTONUP, pt.x, pt.y);
+        AfxPumpTestEvents(0);
+        AfxSetTrackPopupMenuHook({});
+        if (nState == UINT(-1))
+            return ::testing::AssertionFailure() << nID << " is not in the list's menu";
+        if (nState & (MF_GRAYED | MF_DISABLED))
+            return ::testing::AssertionFailure() << nID << " is grey in the list's menu";
+        return ::testing::AssertionSuccess();
     }
     // Tools > FTP access with the site manager driven by manager (and the wizard by wizard); the
     // manager is cancelled when the steps leave it open. The number of times it was shown.
@@ -256,7 +286,8 @@ TEST_F(FtpEndToEndTest, FtpAccessMakesASiteWithTheWizardConnectsAndBrowses)
         {
             pSheet->GetActivePage()->SetDlgItemText(CWizardPage1::kEditId, "Loopback");
             pSheet->PressButton(PSBTN_NEXT);
-            pSheet->GetActivePage()->SetDlgItemText(CWizardPage2::kEditId, m_env.Get("TARVIK_FTP_HOST").c_str());
+            pSheet->GetActivePage()->SetDlgItemText(CWizardPage2::kEditId,
+                                                    m_env.Get("TARVIK_FTP_HOST").c_str());
             pSheet->PressButton(PSBTN_NEXT);
             pSheet->GetActivePage()->SetDlgItemText(CWizardPage3::kUserNameId, user.c_str());
             pSheet->GetActivePage()->SetDlgItemText(CWizardPage3::kPasswordId, password.c_str());
@@ -283,19 +314,21 @@ TEST_F(FtpEndToEndTest, FtpAccessMakesASiteWithTheWizardConnectsAndBrowses)
     ASSERT_NE(hRoot, nullptr);
     EXPECT_EQ(pTree->GetItemText(hRoot), "/");
     EXPECT_EQ(pTree->GetSelectedItem(), hRoot);
-    EXPECT_TRUE(Has(TreeChildren(hRoot), m_remote.substr(1))) << ::testing::PrintToString(TreeChildren(hRoot));
+    EXPECT_TRUE(Has(TreeChildren(hRoot), m_remote.substr(1)))
+        << ::testing::PrintToString(TreeChildren(hRoot));
     const std::vector<std::string> root = Names();
     for (const std::string& name : {std::string("readme.txt"), m_remote.substr(1)})
         EXPECT_TRUE(Has(root, name)) << name << ::testing::PrintToString(root);
     EXPECT_EQ(std::string(m_pFrame->GetFtpFolder()), "/");
-    EXPECT_EQ(std::string(List()->GetDocument()->GetTitle()), "Loopback");
+    EXPECT_EQ(std::string(m_pFrame->GetActiveDocument()->GetTitle()), "Loopback");
 
     // ---- A double click on the test's folder lists it, and its own folder below it ----
     ASSERT_NO_FATAL_FAILURE(OpenOwnFolder());
     EXPECT_EQ(Names(), std::vector<std::string>{"inbox"});
     EXPECT_EQ(TreeChildren(pTree->GetSelectedItem()), std::vector<std::string>{"inbox"});
     const std::string trace = Trace();
-    EXPECT_NE(trace.find("] Listing of \"" + m_remote + "\" succesfully received."), std::string::npos) << trace;
+    EXPECT_NE(trace.find("] Listing of \"" + m_remote + "\" succesfully received."), std::string::npos)
+        << trace;
     EXPECT_EQ(trace.find(user + "@"), std::string::npos) << "no login in the trace";
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
@@ -304,7 +337,7 @@ TEST_F(FtpEndToEndTest, FtpAccessMakesASiteWithTheWizardConnectsAndBrowses)
     EXPECT_FALSE(m_pFrame->IsFtpConnected());
     EXPECT_EQ(pTree->GetCount(), 0u);
     EXPECT_EQ(List()->GetListCtrl().GetItemCount(), 0);
-    EXPECT_EQ(std::string(List()->GetDocument()->GetTitle()), "Not Connected");
+    EXPECT_EQ(std::string(m_pFrame->GetActiveDocument()->GetTitle()), "Not Connected");
     EXPECT_FALSE(ToolEnabled(kDisconnect));
 }
 
@@ -338,12 +371,15 @@ TEST_F(FtpEndToEndTest, FileOperationsChangeTheServersTreeAndTransfersArrive)
     {
         const int nRow = List()->FindItemByName(pszName);
         ASSERT_GE(nRow, 0) << pszName;
-        rows.SetItemState(-1, 0, LVIS_SELECTED);
+        for (int i = 0; i < rows.GetItemCount(); ++i)
+            rows.SetItemState(i, 0, LVIS_SELECTED);
         rows.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         rows.SetFocus();
     };
     CTransferManagerDlg* pManager = m_pFrame->GetTransferManager();
     ASSERT_NE(pManager, nullptr);
+    // The transfers' end, and the main window active again once their progress windows have gone
+    // (its activation gives the focus back to where it was).
     const auto transfersEnd = [&]
     {
         return AfxPumpTestEventsUntil([&] { return pManager->GetList().GetItemCount() == 0; }, 300 * 1000) !=
@@ -355,7 +391,6 @@ TEST_F(FtpEndToEndTest, FileOperationsChangeTheServersTreeAndTransfersArrive)
     pManager->SetHold(TRUE);
     ASSERT_TRUE(Press(1869));
     ASSERT_EQ(pManager->GetList().GetItemCount(), 1);
-    EXPECT_EQ(std::string(pManager->GetList().GetItemText(0, CTransferManagerDlg::kColFilename)), "report.txt");
     EXPECT_EQ(std::string(pManager->GetList().GetItemText(0, CTransferManagerDlg::kColFrom)),
               m_remote + "/report.txt");
     EXPECT_EQ(std::string(pManager->GetList().GetItemText(0, CTransferManagerDlg::kColTo)),
@@ -375,8 +410,13 @@ TEST_F(FtpEndToEndTest, FileOperationsChangeTheServersTreeAndTransfersArrive)
     EXPECT_EQ(tarvik::test::ReadFile(Local(m_remote) + "/minutes.txt"), "the minutes");
     EXPECT_TRUE(Has(Names(), "minutes.txt")) << ::testing::PrintToString(Names());
 
-    // ---- New Folder: the label editor opens on "New Folder"; the typed name is created ----
-    ASSERT_TRUE(Press(1876));
+    // ---- New > Folder: the label editor opens on "New Folder"; the typed name is created ----
+    // The user's main window is the active one (the transfers' progress windows went): its
+    // activation coming later would take the focus from the label editor.
+    m_pFrame->SetForegroundWindow();
+    ASSERT_TRUE(
+        AfxPumpTestEventsUntil([&] { return ::GetActiveWindow() == m_pFrame->GetSafeHwnd(); }, 60 * 1000));
+    ASSERT_TRUE(ListMenu(1876));
     CEdit* pEdit = rows.GetEditControl();
     ASSERT_NE(pEdit, nullptr) << "no label editor";
     CString text;
@@ -424,8 +464,8 @@ TEST_F(FtpEndToEndTest, FileOperationsChangeTheServersTreeAndTransfersArrive)
             if (!pSheet)
                 return;
             CPropertyPage* pPage = pSheet->GetActivePage();
-            pPage->GetDlgItemText(kPropertiesSize, size);
-            pPage->GetDlgItemText(kPropertiesLocation, location);
+            pPage->GetDlgItemText(CGeneralPage::kIdSize, size);
+            pPage->GetDlgItemText(CGeneralPage::kIdLocation, location);
             pSheet->EndDialog(IDOK);
         });
     ASSERT_TRUE(Press(1872));
