@@ -175,7 +175,7 @@ public:
     // Connected"; tree and list are emptied.
     void FtpDisconnect() override;
     // Queues the upload of a local file (or, with a path ending in "/", a folder to create) as
-    // strRemoteName below the current remote folder, with the session's login.
+    // strRemoteName below the current remote folder, with the session's login; traces the local path.
     void UploadFtpFile(const CString& strLocalPath, const CString& strRemoteName) override;
     // ---- FTP file operations (CMainFrameFtpFiles.cpp) ----
     // Download (1869) of the selected rows into the site's download folder, each local target
@@ -200,12 +200,14 @@ public:
     };
     // Collects strFolder (a name below the connection's current folder) with its sub-folders,
     // depth first, and changes back to the current folder. FALSE when a folder could not be
-    // entered or listed; the entries gathered until then stay.
+    // entered or listed, or lies more than kFtpFolderDepth levels down (a server's folder that
+    // links back to itself); the entries gathered until then stay.
     BOOL CollectFtpFolder(const CString& strFolder, std::vector<FtpFolderEntry>& entries);
     // Deletes the remote folder strFolder (below the current folder) with its contents, depth
     // first: each folder's files, then its sub-folders, then the folder itself. The first failure
     // stops everything with the "FTP Delete Error" box and its two trace lines; FALSE then.
     BOOL DeleteFtpFolder(const CString& strFolder);
+    static constexpr int kFtpFolderDepth = 64;
     // New Folder (1876): a provisional folder row at the top whose label editor opens with "New
     // Folder" selected; the end of the edit creates the folder (or, cancelled, removes the row).
     afx_msg void OnFtpNewFolder();
@@ -886,6 +888,7 @@ private:
     BOOL m_bFtpListPending = FALSE;             // a listing waits for the end of the path walk
     BOOL m_bFtpNewFolder = FALSE;               // New Folder's label edit is open
     CString m_strFtpRenameSource;               // the row's name when its label edit began
+    int m_nFtpFolderDepth = 0;                  // folders entered by CollectFtpFolder / DeleteFtpFolder
 
     // The FTP transfer manager (deletes itself with its window) and its settings from the profile.
     CTransferManagerDlg* m_pTransferManager = nullptr;

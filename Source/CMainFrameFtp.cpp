@@ -373,6 +373,9 @@ void CMainFrame::UploadFtpFile(const CString& strLocalPath, const CString& strRe
 {
     if (m_pTransferManager == nullptr || m_pFtpConnection == nullptr)
         return;
+    CString line;
+    line.Format("Uploading: \"%s\"", strLocalPath.GetString());
+    FtpTrace(2, line);
     m_pTransferManager->QueueUpload(FtpConnectAddress(), m_ftpSite.m_strLogin, m_ftpSite.m_strPassword,
                                     strLocalPath, strRemoteName, m_strFtpFolder, DWORD(m_nTransferType),
                                     m_ftpSite.m_nRetries, m_ftpSite.m_nRetryDelay, m_ftpSite.m_nPort,

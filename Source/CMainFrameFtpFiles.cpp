@@ -74,6 +74,16 @@ CString FileDescription(ULONGLONG nSize, const CTime& modified)
     return text;
 }
 
+// Counts a folder entered for as long as it is worked on.
+struct DepthGuard
+{
+    explicit DepthGuard(int& nDepth) : m_nDepth(nDepth) { ++m_nDepth; }
+    ~DepthGuard() { --m_nDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    int& m_nDepth;
+};
+
 int FolderIcon()
 {
     return SHGetFileIconKind("", TRUE, FALSE);
@@ -272,8 +282,9 @@ BOOL CMainFrame::DownloadFtpFolder(const CString& strRemoteFolder, const CString
 
 BOOL CMainFrame::CollectFtpFolder(const CString& strFolder, std::vector<FtpFolderEntry>& entries)
 {
-    if (m_pFtpConnection == nullptr)
+    if (m_pFtpConnection == nullptr || m_nFtpFolderDepth >= kFtpFolderDepth)
         return FALSE;
+    const DepthGuard depth(m_nFtpFolderDepth);
     CString remembered;
     BOOL bDone = FALSE;
     RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->GetCurrentDirectory(remembered); });
@@ -503,6 +514,12 @@ BOOL CMainFrame::DeleteFtpFolder(const CString& strFolder)
 {
     if (m_pFtpConnection == nullptr)
         return FALSE;
+    if (m_nFtpFolderDepth >= kFtpFolderDepth)
+    {
+        ReportFtpDeleteError(strFolder); // nested too deeply: a folder that links back to itself
+        return FALSE;
+    }
+    const DepthGuard depth(m_nFtpFolderDepth);
     CString remembered;
     BOOL bDone = FALSE;
     RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->GetCurrentDirectory(remembered); });

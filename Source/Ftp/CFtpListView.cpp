@@ -380,7 +380,7 @@ void CFtpListView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
         break;
     case kColumnSize:
         if (!pItem->m_bFolder)
-            text = FormatKBSize(DWORD(pItem->m_nSize & 0xFFFFFFFFu), 0);
+            text = FormatKBSize(DWORD(pItem->m_nSize & 0xFFFFFFFFu), DWORD(pItem->m_nSize >> 32));
         break;
     case kColumnType:
         text = pItem->m_strType;

@@ -12,7 +12,9 @@
 #   refused     every login refused with "530 Login refused for this test account."
 #   trickle     RETR sent in writes of 512 bytes with a pause of 10 ms after each
 #   drop        RETR breaks the data connection after half of the file ("426 ...")
-#   evil        listings (MLSD and LIST) that name "../evil", "a/b" and "bad\x01name"
+#   evil        listings (MLSD and LIST) of every folder that name "../evil", "a/b" and
+#               "bad\x01name" beside fine.txt; its read-only home has fine.txt and a folder
+#               nest/ with fine.txt, so that a folder can be entered and fine.txt fetched
 #   unixlist    MLSD refused; LIST in Unix format, one entry above 4 GiB
 #   doslist     MLSD refused; LIST in DOS format, one entry above 4 GiB
 import argparse
@@ -85,9 +87,22 @@ class DroppingProducer(FileProducer):
         return data
 
 
+# CWD tries the folder with the process's own working folder (os.chdir) and goes back to the
+# one it found: with a thread per session, one session's CWD could leave the process in a
+# folder that another session then removes, and every later CWD of every session would fail.
+# CWDs take turns, each starting from a folder that no session removes.
+CWD_LOCK = threading.Lock()
+STEADY_FOLDER = "/"
+
+
 class FaultsMixin:
     auth_failed_timeout = 0
     use_sendfile = False
+
+    def ftp_CWD(self, path):
+        with CWD_LOCK:
+            os.chdir(STEADY_FOLDER)
+            return super().ftp_CWD(path)
 
     def _fake(self, command):
         return FAKE_LISTINGS.get(self.username or "", {}).get(command)
@@ -169,15 +184,21 @@ def make_tree(folder):
         f.write(bytes((i * 7) % 251 for i in range(64 * 1024)))
     with open(os.path.join(faults, "large.bin"), "wb") as f:
         f.write(bytes((i * 13) % 251 for i in range(4 * 1024 * 1024)))
-    return home, anon, faults
+    evil = os.path.join(folder, "evil")
+    os.makedirs(os.path.join(evil, "nest"), exist_ok=True)
+    for name in ("fine.txt", os.path.join("nest", "fine.txt")):
+        with open(os.path.join(evil, name), "w") as f:
+            f.write("fine")
+    return home, anon, faults, evil
 
 
-def make_authorizer(home, anon, faults):
+def make_authorizer(home, anon, faults, evil):
     authorizer = Authorizer()
     authorizer.add_user("tarvik", "tarvik", home, perm="elradfmwMT")
     authorizer.add_anonymous(anon)
-    for user in ("trickle", "drop", "evil", "unixlist", "doslist"):
+    for user in ("trickle", "drop", "unixlist", "doslist"):
         authorizer.add_user(user, user, faults, perm="elr")
+    authorizer.add_user("evil", "evil", evil, perm="elr")
     authorizer.add_user("refused", "refused", faults, perm="elr")
     return authorizer
 
@@ -214,8 +235,10 @@ def main():
     parser.add_argument("--ready", required=True)
     args = parser.parse_args()
 
-    home, anon, faults = make_tree(args.folder)
-    authorizer = make_authorizer(home, anon, faults)
+    global STEADY_FOLDER
+    STEADY_FOLDER = args.folder
+    home, anon, faults, evil = make_tree(args.folder)
+    authorizer = make_authorizer(home, anon, faults, evil)
     first = int(args.passive)
     for handler in (PlainHandler, TlsHandler):
         handler.authorizer = authorizer
