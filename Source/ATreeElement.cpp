@@ -335,22 +335,118 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
         return FALSE;
     if (m_pNodeRow->IsConnectionRoot())
         return InsertRoot(pTree, pParent);
-    const CString label = BuildLabel();
+    CString label;
+    int nImage = 0;
+    if (!PrepareItem(pTree, pParent, label, nImage))
+        return FALSE;
+    return FinishItem(pTree->InsertItem(label, nImage, nImage, m_hParentItem, TVI_LAST), nullptr, FALSE);
+}
+
+BOOL ATreeElement::PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage)
+{
+    if (m_pNodeRow == nullptr || m_pNodeRow->IsConnectionRoot())
+        return FALSE;
+    label = BuildLabel();
     // A labelled node is named by its label, unless its creator named it (a clone).
     if (GetName().IsEmpty())
         SetName(label);
     const BOOL bSystem = m_pNodeRow->pfnIsSystem && m_pNodeRow->pfnIsSystem(*this);
-    if (!Create(pTree, label, bSystem ? m_pNodeRow->nSystemIconId : m_pNodeRow->nIconId,
-                bSystem ? m_pNodeRow->nSystemImage : m_pNodeRow->nImage, pParent))
+    nImage = bSystem ? m_pNodeRow->nSystemImage : m_pNodeRow->nImage;
+    return PrepareCreate(pTree, label, bSystem ? m_pNodeRow->nSystemIconId : m_pNodeRow->nIconId, nImage,
+                         pParent);
+}
+
+BOOL ATreeElement::FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven)
+{
+    if (!FinishCreate(hItem))
         return FALSE;
-    const int nCount = checkChild();
+    const int nCount = pnCount ? *pnCount : checkChild();
     if (nCount != 0)
     {
-        InsertDummyElement(nullptr);
+        if (bPlaceholderGiven)
+        {
+            m_hDummyItem = nullptr;
+            m_bDummyDeferred = TRUE;
+        }
+        else
+            InsertDummyElement(nullptr);
         if (m_pNodeRow->bFolder)
             addCount(nCount);
     }
     return TRUE;
+}
+
+void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AWorkBarDlg* pWorkBar,
+                                  ATreeElement* pActive)
+{
+    AWorkTree* pTree = pWorkBar->GetWorkTree();
+    // A run of children that insert in blocks: each prepared (label, image, count), then all
+    // inserted with one message, then each finished and registered, in order.
+    struct Prepared
+    {
+        ATreeElement* pChild;
+        CString label;
+        int nImage;
+        int nCount;
+    };
+    std::vector<Prepared> run;
+    std::vector<TVINSERTBLOCKITEM> items;
+    auto insertRun = [&]
+    {
+        if (run.empty())
+            return;
+        items.assign(run.size(), TVINSERTBLOCKITEM{});
+        for (size_t i = 0; i < run.size(); ++i)
+        {
+            const Prepared& prepared = run[i];
+            TVINSERTBLOCKITEM& item = items[i];
+            item.insert.hParent = prepared.pChild->m_hParentItem;
+            item.insert.hInsertAfter = TVI_LAST;
+            item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+            item.insert.item.pszText = const_cast<LPSTR>(prepared.label.GetString());
+            item.insert.item.iImage = item.insert.item.iSelectedImage = prepared.nImage;
+            if (prepared.nCount != 0)
+            {
+                // The placeholder InsertDummyElement gives a new item: deferred.
+                item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+                item.deferredChild.pszText = const_cast<LPSTR>(PlaceholderLead().GetString());
+                item.deferredChild.iImage = item.deferredChild.iSelectedImage = kPlaceholderImage;
+            }
+        }
+        pTree->InsertItems(items.data(), static_cast<int>(items.size()));
+        for (size_t i = 0; i < run.size(); ++i)
+        {
+            ATreeElement* pChild = run[i].pChild;
+            if (pChild->FinishItem(items[i].hItem, &run[i].nCount, TRUE) && pChild->GetTreeItem())
+                pWorkBar->AddElement(pChild, pChild->GetTreeItem());
+            else
+                pChild->DeleteElement();
+        }
+        run.clear();
+    };
+    // With the trace on, each node goes in on its own, so that its lines keep their order.
+    ATarvikAppServices* pApp = TarvikApp();
+    const BOOL bTraced = pApp && pApp->IsTraceActive();
+    for (ATreeElement* pChild : children)
+    {
+        if (pChild == nullptr)
+            continue;
+        if (bTraced || !pChild->InsertsInBlocks())
+        {
+            insertRun();
+            InsertChild(pChild, pWorkBar, pActive);
+            continue;
+        }
+        Prepared prepared{pChild, CString(), 0, 0};
+        if (!pChild->PrepareItem(pTree, pActive, prepared.label, prepared.nImage))
+        {
+            pChild->DeleteElement(); // hidden by the filter
+            continue;
+        }
+        prepared.nCount = pChild->checkChild();
+        run.push_back(std::move(prepared));
+    }
+    insertRun();
 }
 
 void ATreeElement::OnProperties() {}
@@ -512,6 +608,14 @@ BOOL ATreeElement::WithdrawIfFilteredByState()
 
 BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int nImage, ATreeElement* pParent)
 {
+    if (!PrepareCreate(pTree, strLabel, nIconId, nImage, pParent))
+        return FALSE;
+    return FinishCreate(pTree->InsertItem(strLabel, nImage, nImage, m_hParentItem, TVI_LAST));
+}
+
+BOOL ATreeElement::PrepareCreate(AWorkTree* pTree, CString& strLabel, int nIconId, int nImage,
+                                 ATreeElement* pParent)
+{
     Trace("ATreeElement::Create");
     SOFT_ASSERT(pTree && pTree->GetSafeHwnd(), return FALSE);
     m_pTreeCtrl = pTree;
@@ -549,11 +653,12 @@ BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int n
         if (pParent->GetConnection() && m_nElementType != 1 && m_nElementType != 2)
         {
             m_pConnection = pParent->GetConnection();
-            m_strConnectionInfo1 = pParent->GetConnectionInfo1();
-            m_strConnectionInfo2 = pParent->GetConnectionInfo2();
-            m_strConnectionInfo3 = pParent->GetConnectionInfo3();
-            m_strConnectionInfo4 = pParent->GetConnectionInfo4();
-            m_strConnectionInfo5 = pParent->GetConnectionInfo5();
+            // The texts themselves (what the getters give), each copied once.
+            m_strConnectionInfo1 = pParent->m_strConnectionInfo1;
+            m_strConnectionInfo2 = pParent->m_strConnectionInfo2;
+            m_strConnectionInfo3 = pParent->m_strConnectionInfo3;
+            m_strConnectionInfo4 = pParent->m_strConnectionInfo4;
+            m_strConnectionInfo5 = pParent->m_strConnectionInfo5;
         }
         if (pParent->IsClone())
         {
@@ -572,11 +677,16 @@ BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int n
         if (m_pConnection)
             strLabel = CloneLabel(strLabel);
     }
-    m_hTreeItem = pTree->InsertItem(strLabel, nImage, nImage, m_hParentItem, TVI_LAST);
+    return TRUE;
+}
+
+BOOL ATreeElement::FinishCreate(HTREEITEM hItem)
+{
+    m_hTreeItem = hItem;
     if (m_hTreeItem == nullptr)
         return FALSE;
     if (m_bClone)
-        pTree->SetItemState(m_hTreeItem, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
+        m_pTreeCtrl->SetItemState(m_hTreeItem, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
 
     MarkProjectModified();
     SetValidImage(IsValidFlag());

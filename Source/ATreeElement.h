@@ -134,6 +134,12 @@ public:
     // any other node goes in under its label with its images, and with a placeholder child (a
     // folder also with its count) when checkChild is not 0.
     virtual BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent);
+    // TRUE when the node goes into the tree as the kit's InsertIntoTree and Create put it there,
+    // so that a listing may insert it together with its siblings, one tree message for each block
+    // of rows (InsertChildren), its checkChild asked before its item is made. FALSE in the base: a
+    // family whose nodes insert so (and count without their item) says TRUE, and a class of it
+    // that inserts otherwise says FALSE again.
+    virtual BOOL InsertsInBlocks() const { return FALSE; }
     // Sorts the children of this node (bOwnChildren) or of its parent by name when the filter has
     // an entry for this node's kind with SortedByName; the items move whole, with their images,
     // states, data and children. pParent must not be null. TRUE when sorted.
@@ -511,6 +517,10 @@ protected:
     // fnInserted, when given, runs on the inserted child before it is registered.
     static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
                             const std::function<void(ATreeElement& child)>& fnInserted = {});
+    // InsertChild for each of the made children, in order; those that insert in blocks
+    // (InsertsInBlocks) go in with one tree message per run of them (one by one while tracing).
+    static void InsertChildren(const std::vector<ATreeElement*>& children, AWorkBarDlg* pWorkBar,
+                               ATreeElement* pActive);
     // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
     // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
     // children not loaded) and with an active node: the placeholder goes and, unless a project is
@@ -521,6 +531,18 @@ protected:
                     BOOL bWhileLoading = FALSE);
 
 private:
+    // The kit's InsertIntoTree (with a row, no root) in two steps around the tree's insert, for a
+    // block insert: PrepareItem gives the item's label and image (FALSE: no row, a root, or the
+    // filter refused the node, which keeps no item); FinishItem takes the item made (null: the
+    // insert failed, FALSE) and gives it its placeholder, unless the insert gave it already
+    // (bPlaceholderGiven), and a folder its count, for the checkChild count *pnCount (null: asked
+    // now, once the item is there).
+    BOOL PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage);
+    BOOL FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven);
+    // Create in the same two steps: before the insert (FALSE when the filter refuses the node;
+    // label becomes the item's text) and after it.
+    BOOL PrepareCreate(AWorkTree* pTree, CString& label, int nIconId, int nImage, ATreeElement* pParent);
+    BOOL FinishCreate(HTREEITEM hItem);
     // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).
     BOOL InsertRoot(AWorkTree* pTree, ATreeElement* pParent);
     // Runs the row's login dialog; on OK the node owns its connection and takes its values.

@@ -149,55 +149,6 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
     return std::atoi(first);
 }
 
-ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
-                                           const CatalogueRow* pRow)
-{
-    // A listing folder makes one class for each of its rows: the class of the last name asked for
-    // is kept (the names are the rows' constant texts, so the same name is the same pointer).
-    // Its objects are all of one type: once a cast found a node in one, the others are nodes too.
-    static const char* s_pszLastName = nullptr;
-    static CRuntimeClass* s_pLastClass = nullptr;
-    static bool s_bLastIsNode = false;
-    CRuntimeClass* pClass = nullptr;
-    if (pszClassName != nullptr && pszClassName == s_pszLastName)
-        pClass = s_pLastClass;
-    else
-    {
-        SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
-        s_pszLastName = pszClassName;
-        s_pLastClass = pClass;
-        s_bLastIsNode = false;
-    }
-    CObject* pObject = pClass->CreateObject();
-    ATreeElement* pNode = nullptr;
-    if (pObject && s_bLastIsNode)
-        pNode = static_cast<ATreeElement*>(pObject);
-    else
-        s_bLastIsNode = (pNode = dynamic_cast<ATreeElement*>(pObject)) != nullptr;
-    SOFT_ASSERT(pNode, delete pObject; return nullptr);
-    if (parameters.GetCount() == 0)
-        return pNode; // the constructor without arguments made it whole
-    pNode->SetClassName(pszClassName);
-    // Room for every parameter at once, rather than growing by each.
-    pNode->StoreParameter(CString(), parameters.GetCount() - 1);
-    // As the constructor with names: the parameters, then the class's initialisation without array.
-    for (int i = 0; i < parameters.GetCount(); ++i)
-    {
-        const int nSource = parameters[i];
-        CString& value = pNode->m_storedParameters[i]; // each value copied once
-        if (ATreeNodeRow::IsOwn(nSource))
-        {
-            const int nOwn = ATreeNodeRow::OwnParameter(nSource);
-            if (nOwn >= 0 && nOwn < m_storedParameters.GetSize())
-                value = m_storedParameters[nOwn];
-        }
-        else if (pRow && nSource >= 0 && static_cast<size_t>(nSource) < pRow->size())
-            value = (*pRow)[static_cast<size_t>(nSource)];
-    }
-    pNode->InitializeClass(nullptr);
-    return pNode;
-}
-
 ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)
 {
     ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
@@ -268,25 +219,29 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
         {
             CString error;
             int nRow = 0;
+            // A listing whose nodes insert in blocks has the children of each block of rows go into
+            // the tree together (InsertChildren), those of the rows after the last block at the
+            // end of the read, whichever way it ends; other listings insert them row by row.
+            const int nBlockRows = InsertsInBlocks() ? AStatementRunner::kBlockRows : 1;
             std::vector<ATreeElement*> children;
-            auto insertChildren = [&](const CatalogueRow* pRow)
+            auto insertChildren = [&]
             {
+                InsertChildren(children, pWorkBar, pActive);
                 children.clear();
-                MakeCatalogueChildren(pRow, nRow, children);
-                for (ATreeElement* pChild : children)
-                    InsertChild(pChild, pWorkBar, pActive);
             };
             const int nRead = read(
                 GetConnection(), CatalogueStatement(expansion.pszList), expansion.nColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
-                    insertChildren(&row);
-                    ++nRow;
+                    MakeCatalogueChildren(&row, nRow, children);
+                    if (++nRow % nBlockRows == 0)
+                        insertChildren();
                     return true;
                 },
                 error);
             if (nRead == kReadDone)
-                insertChildren(nullptr);
+                MakeCatalogueChildren(nullptr, nRow, children);
+            insertChildren();
             if (nRead == kReadCanceled)
             {
                 // The children read so far stay; nothing is sorted.

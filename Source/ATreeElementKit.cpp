@@ -1,12 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Object-tree framework: the node kit's set-up from a class's row and the connection root of the
-// kit: its stored parameters, login or reconnect on insert, label and numbering, "Try to
-// reconnect" and the connection it owns. ATreeElement's virtual operations call these when the
-// class's row is a connection root's.
+// Object-tree framework: the node kit's set-up from a class's row (and of a node made by its class
+// name, NewNodeOfClass) and the connection root of the kit: its stored parameters, login or
+// reconnect on insert, label and numbering, "Try to reconnect" and the connection it owns.
+// ATreeElement's virtual operations call these when the class's row is a connection root's.
 #include "ATreeElement.h"
 
 #include "AMainFrameServices.h"
 #include "Adaptor/Extension/AScriptCursors.h"
+#include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
 #include "AWorkTree.h"
 #include "Connection/AConnection.h"
@@ -21,6 +22,11 @@
 
 namespace
 {
+// Set while NewNodeOfClass makes a node whose parameters it stores next: the constructor's
+// InitializeNode then leaves the class's initialisation to NewNodeOfClass, which runs it once the
+// parameters are there (the user-interface thread makes the nodes).
+bool s_bParametersFollow = false;
+
 BOOL IsLoadingProject()
 {
     AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
@@ -33,6 +39,9 @@ BOOL IsLoadingProject()
 
 void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list<const CString*> values)
 {
+    // Only the node NewNodeOfClass makes (whose constructor sets up first) leaves it out.
+    const bool bParametersFollow = s_bParametersFollow;
+    s_bParametersFollow = false;
     m_pNodeRow = &row;
     SetClassName(row.pszClassName);
     BOOL bComplete = values.size() > 0;
@@ -50,10 +59,65 @@ void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list
         SetStoredParameterSecret(row.nSecretParameter);
     if (row.IsConnectionRoot() && row.root.bTraced)
         Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> Start Constructor");
-    InitializeClass(nullptr);
+    if (!bParametersFollow)
+        InitializeClass(nullptr);
     if (row.IsConnectionRoot() && row.root.bTraced)
         Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> End Constructor");
     SetRootElement(row.bFolder);
+}
+
+ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
+                                           const CatalogueRow* pRow)
+{
+    // A listing folder makes one class for each of its rows: the class of the last name asked for
+    // is kept (the names are the rows' constant texts, so the same name is the same pointer).
+    // Its objects are all of one type: once a cast found a node in one, the others are nodes too.
+    static const char* s_pszLastName = nullptr;
+    static CRuntimeClass* s_pLastClass = nullptr;
+    static bool s_bLastIsNode = false;
+    CRuntimeClass* pClass = nullptr;
+    if (pszClassName != nullptr && pszClassName == s_pszLastName)
+        pClass = s_pLastClass;
+    else
+    {
+        SOFT_ASSERT(pszClassName && AClassRegistrar::LookupNodeClass(pszClassName, pClass), return nullptr);
+        s_pszLastName = pszClassName;
+        s_pLastClass = pClass;
+        s_bLastIsNode = false;
+    }
+    // The constructor without arguments leaves the initialisation to the parameters that follow.
+    s_bParametersFollow = parameters.GetCount() > 0;
+    CObject* pObject = pClass->CreateObject();
+    s_bParametersFollow = false;
+    ATreeElement* pNode = nullptr;
+    if (pObject && s_bLastIsNode)
+        pNode = static_cast<ATreeElement*>(pObject);
+    else
+        s_bLastIsNode = (pNode = dynamic_cast<ATreeElement*>(pObject)) != nullptr;
+    SOFT_ASSERT(pNode, delete pObject; return nullptr);
+    if (parameters.GetCount() == 0)
+        return pNode;                          // the constructor without arguments made it whole
+    if (pNode->GetClassName() != pszClassName) // most constructors set the name already
+        pNode->SetClassName(pszClassName);
+    // Room for every parameter at once, rather than growing by each.
+    pNode->StoreParameter(CString(), parameters.GetCount() - 1);
+    // As the constructor with names: the parameters, then the class's initialisation without array
+    // (once: the constructor's was left out).
+    for (int i = 0; i < parameters.GetCount(); ++i)
+    {
+        const int nSource = parameters[i];
+        CString& value = pNode->m_storedParameters[i]; // each value copied once
+        if (ATreeNodeRow::IsOwn(nSource))
+        {
+            const int nOwn = ATreeNodeRow::OwnParameter(nSource);
+            if (nOwn >= 0 && nOwn < m_storedParameters.GetSize())
+                value = m_storedParameters[nOwn];
+        }
+        else if (pRow && nSource >= 0 && static_cast<size_t>(nSource) < pRow->size())
+            value = (*pRow)[static_cast<size_t>(nSource)];
+    }
+    pNode->InitializeClass(nullptr);
+    return pNode;
 }
 
 CString ATreeElement::BuildLabel()

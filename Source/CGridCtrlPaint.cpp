@@ -27,14 +27,16 @@ constexpr int kCheckSize = 15;
 constexpr int kSortArrowWidth = 8;
 constexpr int kSortArrowHeight = 7;
 
-// The size of the images of a list; (0, 0) when it has none.
+// The size of image nImage of a list, which every image of a list has; (0, 0) when the list has
+// no such image. (GetImageInfo would say the same at the price of copies of the list's bitmaps,
+// for every cell painted.)
 CSize ImageSize(CImageList* pList, int nImage)
 {
-    IMAGEINFO info = {};
+    int cx = 0, cy = 0;
     if (pList == nullptr || pList->GetSafeHandle() == nullptr || nImage < 0 ||
-        nImage >= pList->GetImageCount() || !pList->GetImageInfo(nImage, &info))
+        nImage >= pList->GetImageCount() || !pList->GetIconSize(&cx, &cy))
         return CSize(0, 0);
-    return CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    return CSize(cx, cy);
 }
 } // namespace
 

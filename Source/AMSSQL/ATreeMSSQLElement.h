@@ -34,6 +34,8 @@ public:
     // A listing folder counts through Reader; a listing node that is no folder (a key) announces
     // its children uncounted (1), -1 while counting is off; others as the kit's.
     int checkChild() override;
+    // The family's nodes go into the tree as the kit puts them there: in blocks.
+    BOOL InsertsInBlocks() const override { return TRUE; }
     // The base's refresh, the node's count in its label read anew, then the node expands once
     // more, which with its children loaded only sorts them.
     void RefreshNode() override;

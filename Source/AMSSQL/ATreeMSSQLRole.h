@@ -16,6 +16,7 @@ public:
 
     // The kit's insertion with the expand button, then the count 1 (its one folder) in the label.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
+    BOOL InsertsInBlocks() const override { return FALSE; } // its own insertion
     // 1: the folder of its members.
     int checkChild() override;
 };

@@ -158,7 +158,11 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         cursor.close();
         return kDone;
     }
-    std::vector<CString> buffers(static_cast<size_t>(m_nColumns), CString(' ', m_nBufferSize));
+    // Each buffer made in its place: a copy of one would cost a second area per column.
+    std::vector<CString> buffers;
+    buffers.reserve(static_cast<size_t>(m_nColumns));
+    for (int i = 0; i < m_nColumns; ++i)
+        buffers.emplace_back(' ', m_nBufferSize);
     for (CString& buffer : buffers)
         if (cursor.describeSelect(m_pConnection, &buffer) != 0)
             return fail();

@@ -13,6 +13,7 @@
 
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"
+#include "core/StringTable.h"
 #include "ui/CBitmap.h"
 #include "ui/CBrush.h"
 #include "ui/CClientDC.h"
@@ -111,23 +112,21 @@ void CWindowManager::SetAlphaBlending(int nPercent)
         m_nAlphaBlending = nPercent;
 }
 
-void CWindowManager::DrawLogo(CDC* pDC, CRect rectAnchor)
+CImageList* CWindowManager::TintedLogo()
 {
-    if (pDC == nullptr && GetSafeHwnd() == nullptr)
-        return;
-    if (pDC != nullptr)
-        m_rectLogoAnchor = rectAnchor;
-    const CRect rect = pDC != nullptr ? rectAnchor : m_rectLogoAnchor;
+    const COLORREF crTint = TintColour(::GetSysColor(COLOR_BACKGROUND), m_nAlphaBlending);
+    if (crTint == ::GetSysColor(COLOR_BACKGROUND))
+        return nullptr;
+    const unsigned nResources = AfxStringTableVersion();
+    if (m_pLogo && m_crLogoTint == crTint && m_nLogoResources == nResources)
+        return m_pLogo.get();
+    m_pLogo.reset();
 
     CBitmap bitmap;
     if (!bitmap.LoadBitmap(kIdLogo))
-        return;
+        return nullptr;
     BITMAP info{};
     bitmap.GetBitmap(&info);
-    const COLORREF crTint = TintColour(::GetSysColor(COLOR_BACKGROUND), m_nAlphaBlending);
-    if (crTint == ::GetSysColor(COLOR_BACKGROUND))
-        return;
-
     // Every pixel that is not pure white takes the tint; white becomes the transparent surround.
     const DWORD nBytes = bitmap.GetBitmapBits(0, nullptr);
     std::vector<BYTE> bits(nBytes);
@@ -143,18 +142,35 @@ void CWindowManager::DrawLogo(CDC* pDC, CRect rectAnchor)
     }
     bitmap.SetBitmapBits(nBytes, bits.data());
 
-    CImageList images;
-    if (!images.Create(info.bmWidth, info.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 1))
+    auto pImages = std::make_unique<CImageList>();
+    if (!pImages->Create(info.bmWidth, info.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 1))
+        return nullptr;
+    pImages->Add(&bitmap, RGB(255, 255, 255));
+    m_pLogo = std::move(pImages);
+    m_crLogoTint = crTint;
+    m_nLogoResources = nResources;
+    m_sizeLogo = CSize(info.bmWidth, info.bmHeight);
+    return m_pLogo.get();
+}
+
+void CWindowManager::DrawLogo(CDC* pDC, CRect rectAnchor)
+{
+    if (pDC == nullptr && GetSafeHwnd() == nullptr)
         return;
-    images.Add(&bitmap, RGB(255, 255, 255));
-    const CPoint at(rect.left - info.bmWidth, rect.bottom - info.bmHeight);
+    if (pDC != nullptr)
+        m_rectLogoAnchor = rectAnchor;
+    const CRect rect = pDC != nullptr ? rectAnchor : m_rectLogoAnchor;
+    CImageList* pLogo = TintedLogo();
+    if (pLogo == nullptr)
+        return;
+    const CPoint at(rect.left - m_sizeLogo.cx, rect.bottom - m_sizeLogo.cy);
     if (pDC != nullptr)
     {
-        images.Draw(pDC, 0, at, ILD_NORMAL);
+        pLogo->Draw(pDC, 0, at, ILD_NORMAL);
         return;
     }
     CClientDC dc(this);
-    images.Draw(&dc, 0, at, ILD_NORMAL);
+    pLogo->Draw(&dc, 0, at, ILD_NORMAL);
 }
 
 BOOL CWindowManager::OnEraseBkgnd(CDC* pDC)

@@ -11,10 +11,13 @@
 #include "core/CSize.h"
 #include "ui/CWnd.h"
 
+#include <memory>
+
 class CMDIFrameWnd;
 class CViewManager;
 class CCmdUI;
 class CDC;
+class CImageList;
 
 class CWindowManager : public CWnd
 {
@@ -80,6 +83,10 @@ private:
     // The window of a child that stands for it in the tab bar: its first pane (a view or the
     // splitter of its views), else the child itself.
     static CWnd* TabWindowOf(HWND hChild);
+    // The logo tinted for the current desktop colour and strength, made once and kept while
+    // neither changes nor the resources are switched (every erase of the client area draws it);
+    // null when the logo would not be seen or cannot be made.
+    CImageList* TintedLogo();
     // One scan of Close All: closes the active window at the first modified document. Returns 1
     // after a close (scan again), 0 when the scan closed nothing, -1 when the command ends.
     int CloseAllScan();
@@ -89,6 +96,10 @@ private:
     BOOL m_bChildMaximized = FALSE;
     CSize m_sizeLast; // client size of the last WM_SIZE
     int m_nAlphaBlending = kDefaultAlphaBlending;
-    COLORREF m_crDesktop = 0; // the background colour, read at construction
-    CRect m_rectLogoAnchor;   // anchor of the last DrawLogo with a DC
+    COLORREF m_crDesktop = 0;            // the background colour, read at construction
+    CRect m_rectLogoAnchor;              // anchor of the last DrawLogo with a DC
+    std::unique_ptr<CImageList> m_pLogo; // TintedLogo's image, for m_crLogoTint and m_nLogoResources
+    COLORREF m_crLogoTint = 0;
+    unsigned m_nLogoResources = 0; // AfxStringTableVersion when m_pLogo was made
+    CSize m_sizeLogo;
 };

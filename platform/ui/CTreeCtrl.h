@@ -80,6 +80,11 @@ public:
     HTREEITEM InsertItem(LPCTSTR lpszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
     HTREEITEM InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
                          HTREEITEM hInsertAfter = TVI_LAST);
+    // Inserts nItems items with one message, in their order, each as InsertItem(&insert) does and
+    // with its deferred child (as InsertDeferredChild) when deferredChild.pszText is set; each hItem
+    // receives the new item, NULL for one that could not be inserted. Returns the number
+    // inserted. For the children of a listing, which come in blocks.
+    int InsertItems(TVINSERTBLOCKITEM* pItems, int nItems);
     BOOL DeleteItem(HTREEITEM hItem);
     BOOL DeleteAllItems();
     // nCode TVE_EXPAND, TVE_COLLAPSE (| TVE_COLLAPSERESET), TVE_TOGGLE; FALSE when the parent

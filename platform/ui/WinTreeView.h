@@ -84,6 +84,16 @@ typedef struct tagTVINSERTSTRUCT
     TVITEM item;
 } TVINSERTSTRUCT, *LPTVINSERTSTRUCT, TV_INSERTSTRUCT, *LPTV_INSERTSTRUCT;
 
+// One item of a block insert (TVM_INSERTITEMBLOCK): the insert as TVM_INSERTITEM takes it, the
+// deferred child the new item gets at once (as TVM_INSERTDEFERREDCHILD; pszText NULL: none), and
+// the new item's handle, set by the tree (NULL when the item could not be inserted).
+typedef struct tagTVINSERTBLOCKITEM
+{
+    TVINSERTSTRUCT insert;
+    TVITEM deferredChild;
+    HTREEITEM hItem;
+} TVINSERTBLOCKITEM, *LPTVINSERTBLOCKITEM;
+
 // ---- Messages -----------------------------------------------------------------------------------------
 #define TV_FIRST 0x1100
 #define TVM_INSERTITEM (TV_FIRST + 0)
@@ -122,6 +132,9 @@ typedef struct tagTVINSERTSTRUCT
 #define TVM_INSERTDEFERREDCHILD (TV_FIRST + 0x70)
 #define TVM_MAKEDEFERREDCHILD (TV_FIRST + 0x71)
 #define TVM_TAKEDEFERREDCHILD (TV_FIRST + 0x72)
+// The platform's block insert (CTreeCtrl::InsertItems): wParam the number of items, lParam their
+// TVINSERTBLOCKITEM array; returns the number inserted.
+#define TVM_INSERTITEMBLOCK (TV_FIRST + 0x73)
 
 // TVM_EXPAND actions.
 #define TVE_COLLAPSE 0x0001

@@ -312,10 +312,14 @@ int32_t AdaptorEngine::Exec(int32_t, BasicVariant* pArgs, BasicVariant* pResult)
     {
         if (!IsStopRequested())
             continue;
+        // A pid of 0 or less would signal a whole process group (or every process).
         const pid_t pid = static_cast<pid_t>(GetProcessId(hProcess));
-        ::kill(pid, SIGTERM);
-        if (::WaitForSingleObject(hProcess, kTerminateWait) == WAIT_TIMEOUT)
-            ::kill(pid, SIGKILL);
+        if (pid > 0)
+        {
+            ::kill(pid, SIGTERM);
+            if (::WaitForSingleObject(hProcess, kTerminateWait) == WAIT_TIMEOUT)
+                ::kill(pid, SIGKILL);
+        }
         ::WaitForSingleObject(hProcess, INFINITE);
         break;
     }

@@ -35,7 +35,8 @@ constexpr int kWidths[AOracleTableFieldDlg::kColumnCount] = {15, 25, 150, 100, 5
 constexpr UINT kHeaders[AOracleTableFieldDlg::kColumnCount] = {0,    1824, 1825, 1826, 1834, 1843, 1836,
                                                                1837, 1838, 1839, 1840, 1841, 1842};
 constexpr int kCatalogueColumns = 10;
-constexpr int kFillBlockRows = 64; // rows of a block the grid shows while the worker reads on
+constexpr int kFoundBufferSize = 16; // the constraint query's one value is the constant 1
+constexpr int kFillBlockRows = 64;   // rows of a block the grid shows while the worker reads on
 
 constexpr const char* kColumnSelect =
     "SELECT tc.column_name,        tc.data_type,        tc.data_length,        tc.data_precision,        "
@@ -114,6 +115,7 @@ BOOL AOracleTableFieldDlg::HasConstraint(AConnection* pConnection, const CString
         return FALSE;
     // On the worker of a column read this runs right there, beside the open list.
     AStatementRunner runner(pConnection, BuildConstraintSelect(owner, table, column, type));
+    runner.SetColumns(1, kFoundBufferSize); // not the usual 4,096 characters, once per column
     AStatementRunner::Row row;
     return runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty();
 }

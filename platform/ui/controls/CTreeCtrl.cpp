@@ -336,6 +336,14 @@ HTREEITEM CTreeCtrl::TakeDeferredChild(HTREEITEM hItem)
     return reinterpret_cast<HTREEITEM>(send(this, TVM_TAKEDEFERREDCHILD, reinterpret_cast<WPARAM>(hItem)));
 }
 
+int CTreeCtrl::InsertItems(TVINSERTBLOCKITEM* pItems, int nItems)
+{
+    if (pItems == nullptr || nItems <= 0)
+        return 0;
+    return static_cast<int>(
+        send(this, TVM_INSERTITEMBLOCK, static_cast<WPARAM>(nItems), reinterpret_cast<LPARAM>(pItems)));
+}
+
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
 {
     return static_cast<BOOL>(send(this, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem)));

@@ -150,6 +150,29 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
     return item;
 }
 
+int TreeViewControl::InsertBlock(TVINSERTBLOCKITEM* items, int count)
+{
+    if (items == nullptr || count <= 0)
+        return 0;
+    m_holdChanges = true;
+    m_changeHeld = false;
+    int inserted = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        TVINSERTBLOCKITEM& block = items[i];
+        block.hItem = Insert(block.insert);
+        if (block.hItem == nullptr)
+            continue;
+        ++inserted;
+        if (block.deferredChild.pszText)
+            InsertDeferred(block.hItem, block.deferredChild);
+    }
+    m_holdChanges = false;
+    if (m_changeHeld)
+        Changed();
+    return inserted;
+}
+
 // ---- Deferred children -------------------------------------------------------------------------------
 
 bool TreeViewControl::InsertDeferred(HTREEITEM hItem, const TVITEM& child)
@@ -732,6 +755,8 @@ LRESULT treeMessage(TreeViewControl* t, UINT message, WPARAM wParam, LPARAM lPar
     case TVM_INSERTITEM:
         return lParam ? reinterpret_cast<LRESULT>(t->Insert(*reinterpret_cast<const TVINSERTSTRUCT*>(lParam)))
                       : 0;
+    case TVM_INSERTITEMBLOCK:
+        return t->InsertBlock(reinterpret_cast<TVINSERTBLOCKITEM*>(lParam), static_cast<int>(wParam));
     case TVM_DELETEITEM:
         return t->Delete(reinterpret_cast<HTREEITEM>(lParam));
     case TVM_INSERTDEFERREDCHILD:

@@ -63,6 +63,9 @@ public:
     // TRUE for an item of this tree that still exists.
     bool Valid(HTREEITEM hItem) const;
     HTREEITEM Insert(const TVINSERTSTRUCT& tvis);
+    // TVM_INSERTITEMBLOCK: each item inserted in order, with its deferred child; the rows and the
+    // picture change once for the block. The number inserted.
+    int InsertBlock(TVINSERTBLOCKITEM* items, int count);
     // Deletes an item with its subtree (TVN_DELETEITEM for each, children first); TVI_ROOT or
     // NULL deletes all items.
     bool Delete(HTREEITEM hItem);
@@ -172,6 +175,10 @@ private:
     // lies beyond them.
     bool m_topCheckPending = false;
     bool m_scrollPending = false;
+    // While a block goes in: Changed only notes that the rows changed (m_changeHeld), for one
+    // change at the block's end.
+    bool m_holdChanges = false;
+    bool m_changeHeld = false;
     int m_top = 0;
     CFont m_boldFont;
     std::unique_ptr<CDC> m_measure;

@@ -261,6 +261,11 @@ void TreeViewControl::SetTop(int row)
 void TreeViewControl::Changed()
 {
     m_rowsDirty = true;
+    if (m_holdChanges)
+    {
+        m_changeHeld = true;
+        return;
+    }
     const HWND hWnd = Handle();
     ::InvalidateRect(hWnd, nullptr, TRUE);
     // The scroll bar follows once the current burst of changes is over (one update per burst).

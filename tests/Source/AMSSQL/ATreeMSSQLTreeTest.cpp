@@ -16,13 +16,18 @@
 #include "MSSQLTreeTest.h"
 
 #include "CSampleDoc.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMSSQLTableDDL.h"
 #include "Kernel/AMSSQLConnection.h"
+#include "TreeFilter/ATreeFilterClass.h"
+#include "TreeFilter/ATreeFilterElementClass.h"
+#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -665,6 +670,80 @@ TEST_F(ATreeMSSQLTreeTest, DatabaseIndexesNameTheirTableAndTriggersTheirFiringWo
     sent = Sent([&] { Expand(pUnchecked); });
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(pUnchecked->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, ListsOfManyBlocksShowEveryRowInOrderAsTheShortOnesDo)
+{
+    // The nodes of a list go into the tree a block of rows at a time: two full blocks and a short
+    // one give every table with its placeholder and every trigger without, in the rows' order.
+    Catalogue::Database big{"big", "", {"big_data"}, {}, {}};
+    constexpr int kTables = 2 * AStatementRunner::kBlockRows + 3;
+    std::vector<std::string> tables, triggers;
+    for (int i = 1; i <= kTables; ++i)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "t_%04d", i);
+        big.tables.push_back({name, i % 2 ? "dbo" : "sales_user", false, std::to_string(1000 + i), {}, {}});
+        big.tables.back().triggers = {{std::string("tr_") + name, "0", "1", "0", "0"}};
+        tables.emplace_back(name);
+        triggers.push_back(std::string("tr_") + name + " (Insert) on Table " + name);
+    }
+    Catalogue catalogue;
+    catalogue.databases = {big};
+    ASSERT_TRUE(LoadCatalogue(catalogue));
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pBig = Open(pDatabases, "big");
+    ASSERT_NE(pBig, nullptr);
+
+    ATreeElement* pTables = Open(pBig, "Tables");
+    ASSERT_NE(pTables, nullptr);
+    EXPECT_EQ(Labels(pTables), tables);
+    EXPECT_EQ(ObjectNames(pTables), tables);
+    const std::vector<ATreeElement*> tableNodes = Children(pTables);
+    ASSERT_EQ(tableNodes.size(), tables.size());
+    for (size_t i = 0; i < tableNodes.size(); ++i)
+    {
+        auto* pTable = dynamic_cast<ATreeMSSQLTable*>(tableNodes[i]);
+        ASSERT_NE(pTable, nullptr) << tables[i];
+        EXPECT_TRUE(pTable->HasDummyElement()) << tables[i];
+        EXPECT_EQ(Image(pTable), 155) << tables[i];
+        EXPECT_EQ(pTable->GetConnection(), pTables->GetConnection()) << tables[i];
+        EXPECT_EQ(pTable->GetParentElement(), pTables) << tables[i];
+        EXPECT_EQ(pTable->GetOwner(), i % 2 ? "sales_user" : "dbo") << tables[i];
+    }
+    // The placeholder of a table of the short block gives way to its folders.
+    ATreeElement* pLast = Open(pTables, tables.back());
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(Children(pLast).size(), 4u);
+    EXPECT_FALSE(pLast->HasDummyElement());
+
+    ATreeElement* pTriggers = Open(pBig, "Triggers");
+    ASSERT_NE(pTriggers, nullptr);
+    EXPECT_EQ(Labels(pTriggers), triggers);
+    for (ATreeElement* pTrigger : Children(pTriggers))
+        EXPECT_FALSE(pTrigger->HasDummyElement()) << pTrigger->GetObjectName().GetString();
+
+    // A filter that shows the tables t_02.. only (rows 200 to 299, across the first block's end;
+    // the pattern is compared in upper case, so its first two characters are wildcards): the
+    // others go, and those shown keep their placeholders.
+    ATreeFilterClass filter;
+    auto* pEntry = new ATreeFilterElementClass(FALSE);
+    pEntry->SetElementID("155");
+    pEntry->SetHideNode(FALSE);
+    auto* pRestriction = new ATreeFilterElementRestrictionClass;
+    pRestriction->SetRestriction("__02%");
+    pEntry->GetRestrictions()->AddTail(pRestriction);
+    filter.GetElements()->AddTail(pEntry);
+    filter.SetFilterActive(TRUE);
+    pTables->RefreshNode();
+    const std::vector<std::string> shown(tables.begin() + 199, tables.begin() + 299);
+    EXPECT_EQ(Labels(pTables), shown);
+    for (ATreeElement* pTable : Children(pTables))
+        EXPECT_TRUE(pTable->HasDummyElement()) << pTable->GetObjectName().GetString();
+    filter.RemoveAllElements();
+    filter.SetFilterActive(FALSE);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 

@@ -337,6 +337,19 @@ TEST_F(CWindowManagerTest, TheLogoSitsBottomRightAndItsTintFollowsThePercentage)
     EXPECT_EQ(tinted.Count(CWindowManager::TintColour(crDesktop, 60), tinted.cx - 260, tinted.cy - 150,
                            tinted.cx, tinted.cy),
               nBlackBottomRight);
+    // The tinted logo is kept from paint to paint, and made anew when the strength changes back.
+    AFX_RENDERED_WINDOW kept = render(60);
+    EXPECT_EQ(
+        kept.Count(CWindowManager::TintColour(crDesktop, 60), kept.cx - 260, kept.cy - 150, kept.cx, kept.cy),
+        nBlackBottomRight);
+    AFX_RENDERED_WINDOW blackAgain = render(100);
+    EXPECT_EQ(blackAgain.Count(RGB(0, 0, 0), blackAgain.cx - 260, blackAgain.cy - 150, blackAgain.cx,
+                               blackAgain.cy),
+              nBlackBottomRight);
+    AFX_RENDERED_WINDOW tintedAgain = render(60);
+    EXPECT_EQ(tintedAgain.Count(CWindowManager::TintColour(crDesktop, 60), tintedAgain.cx - 260,
+                                tintedAgain.cy - 150, tintedAgain.cx, tintedAgain.cy),
+              nBlackBottomRight);
     m_pManager->SetAlphaBlending(150);
     EXPECT_EQ(m_pManager->GetAlphaBlending(), 60) << "a percentage past 100 is ignored";
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -794,4 +796,59 @@ TEST_F(CTreeCtrlTest, ADeferredChildIsMadeWhenReachedAndDroppedUnmadeWithoutANot
     ASSERT_TRUE(tree.InsertDeferredChild(c1, "placeholder", 4, 5));
     ASSERT_TRUE(tree.DeleteAllItems());
     EXPECT_EQ(tree.GetCount(), 0u);
+}
+
+TEST_F(CTreeCtrlTest, ABlockInsertPutsEachItemWhereItsOwnInsertWouldWithItsDeferredChild)
+{
+    MakeSample();
+    ASSERT_TRUE(tree.DeleteItem(b1));
+    _TREEITEM* const pNoItem = reinterpret_cast<_TREEITEM*>(&b1); // an address no item has
+    auto item = [](HTREEITEM hParent, HTREEITEM hAfter, const char* pszText, const char* pszDeferred)
+    {
+        TVINSERTBLOCKITEM block = {};
+        block.insert.hParent = hParent;
+        block.insert.hInsertAfter = hAfter;
+        block.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        block.insert.item.pszText = const_cast<LPSTR>(pszText);
+        block.insert.item.iImage = 2;
+        block.insert.item.iSelectedImage = 3;
+        block.deferredChild.pszText = const_cast<LPSTR>(pszDeferred);
+        block.deferredChild.iImage = 4;
+        block.deferredChild.iSelectedImage = 5;
+        block.hItem = reinterpret_cast<HTREEITEM>(1); // set by the tree
+        return block;
+    };
+    // Under the closed "A", at the top, under an address that is no item, and after an item of the
+    // block.
+    std::vector<TVINSERTBLOCKITEM> items = {
+        item(a, TVI_LAST, "A3", "placeholder"), item(a, TVI_LAST, "A4", nullptr),
+        item(TVI_ROOT, TVI_FIRST, "D", "placeholder"), item(pNoItem, TVI_LAST, "lost", "placeholder")};
+    EXPECT_EQ(tree.InsertItems(items.data(), static_cast<int>(items.size())), 3);
+    EXPECT_EQ(items[3].hItem, nullptr);
+    const HTREEITEM a3 = items[0].hItem, a4 = items[1].hItem, d = items[2].hItem;
+    ASSERT_TRUE(a3 && a4 && d);
+    TVINSERTBLOCKITEM after = item(a, a3, "A3b", nullptr);
+    EXPECT_EQ(tree.InsertItems(&after, 1), 1);
+    EXPECT_EQ(tree.InsertItems(nullptr, 1), 0);
+
+    // The new root item shows at once, the others once their parent opens; the images are kept.
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"D", "A", "B", "C"}));
+    ASSERT_TRUE(tree.Expand(a, TVE_EXPAND));
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"D", "A", "A1", "A2", "A3", "A3b", "A4", "B", "C"}));
+    int nImage = 0, nSelected = 0;
+    ASSERT_TRUE(tree.GetItemImage(a4, nImage, nSelected));
+    EXPECT_EQ(std::make_pair(nImage, nSelected), std::make_pair(2, 3));
+    // The deferred children are those InsertDeferredChild gives: counted, unmade until reached.
+    EXPECT_EQ(tree.GetCount(), 11u); // A A1 A2 A3 A3b A4 B C D and the two unmade placeholders
+    EXPECT_TRUE(HasButton(a3));
+    EXPECT_FALSE(HasButton(a4));
+    EXPECT_TRUE(HasButton(d));
+    EXPECT_FALSE(tree.InsertDeferredChild(a3, "second", 4, 5)) << "one deferred child per item";
+    const HTREEITEM made = tree.GetChildItem(a3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(tree.GetItemText(made), "placeholder");
+    ASSERT_TRUE(tree.GetItemImage(made, nImage, nSelected));
+    EXPECT_EQ(std::make_pair(nImage, nSelected), std::make_pair(4, 5));
+    EXPECT_EQ(tree.TakeDeferredChild(d), nullptr);
+    EXPECT_EQ(tree.GetCount(), 10u);
 }

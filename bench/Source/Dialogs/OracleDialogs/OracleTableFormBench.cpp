@@ -3,8 +3,8 @@
 // stand-in OCI of testing/oci, in the started program (offscreen, a settings folder of its own):
 // opening the window on the table from its node and showing its "Columndefinition" page (the
 // form's load, the grid's column query with one unique-constraint query per column, 1,000 grid
-// rows) against a plain client loop through the stand-in's OCI entry points that fetches the same
-// column rows and runs the same query per column. Goal: at most 1.5 times the plain loop.
+// rows, the page painted) against a plain client loop through the stand-in's OCI entry points that fetches
+// the same column rows and runs the same query per column. Goal: at most 1.5 times the plain loop.
 //   build/bin/bench_oracle_table_form
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
@@ -77,8 +77,12 @@ void Window_Open(benchmark::State& state)
         WorkBar().GetWorkTree()->SelectItem(g_pTable->GetTreeItem());
         g_pTable->OnAlterObject();
         auto* pFrame = dynamic_cast<AOracleTableChildFrame*>(g_pApp->GetMainFrame()->MDIGetActive());
-        if (!pFrame || !pFrame->SelectTab(1) || !pFrame->GetColumnPage() ||
-            pFrame->GetColumnPage()->GetRowCount() != kColumns + 1)
+        const BOOL bShown = pFrame && pFrame->SelectTab(1);
+        // The user waits until the page is on the screen: the paints the window still owes (the
+        // grid's first one among them) run here, as the next turn of the message loop would.
+        if (bShown)
+            pFrame->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (!bShown || !pFrame->GetColumnPage() || pFrame->GetColumnPage()->GetRowCount() != kColumns + 1)
         {
             state.SkipWithError("the window did not show the table's columns");
             return;
