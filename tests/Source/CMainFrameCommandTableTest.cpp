@@ -251,7 +251,9 @@ const Command kCommands[] = {
 const std::set<UINT>& Waiting()
 {
     static const std::set<UINT> ids = {
-        1869, 1870, 1871, 1872, 1876, 8810, 32851, 32899,
+        8810,
+        32851,
+        32899,
     };
     return ids;
 }
