@@ -270,6 +270,10 @@ void CConnectDlg::ShowSelectedSite()
     SetPasswordPlain(m_bAnonymous);
     m_header.SetText(m_strName);
     UpdateData(FALSE);
+    // Showing a site changes the fields' texts, which marks the dialog modified: Save is offered
+    // for the site shown. The data exchange holds the edits' change notifications back, so the
+    // mark is set here.
+    m_bModified = TRUE;
     UpdateButtons();
     CFtpSettings::SetLastSelectedSite(m_listSites.GetCurSel());
 }

@@ -50,6 +50,14 @@ CString RemotePath(const char* lpszFolder, const char* lpszName)
     return path + "/" + lpszName;
 }
 
+// Where a download comes from: a remote name that is a whole path ("/pub/data/f.txt", as the FTP
+// window queues a file) is fetched from that path by the thread, whatever the folder; any other
+// name lies below the folder.
+CString DownloadSource(const char* lpszFolder, const char* lpszName)
+{
+    return lpszName[0] == '/' ? CString(lpszName) : RemotePath(lpszFolder, lpszName);
+}
+
 // A transfer the user cancelled is no failure, even when the cancel broke off a retry wait and
 // the thread reports that wait's text as its error: it does not come back as "Failed".
 BOOL WasCancelled(const AFtpTransferThread* pThread)
@@ -247,7 +255,7 @@ void CTransferManagerDlg::QueueDownload(const char* lpszHost, const char* lpszUs
     const int nImage = AUtil().GetFileIconIndex(lpszRemoteName, bFolder, FALSE);
     pThread->m_strHost = lpszHost;
     AddRow(pThread, nImage, bFolder ? CString("<Folder>") : CString(lpszRemoteName),
-           RemotePath(lpszRemoteFolder, lpszRemoteName), lpszLocalPath, bFailed);
+           DownloadSource(lpszRemoteFolder, lpszRemoteName), lpszLocalPath, bFailed);
     AUtil().PumpMessages();
     m_listDownloads.AddTail(pThread);
     FillThread(pThread, lpszHost, lpszUser, lpszPassword, lpszRemoteName, lpszLocalPath, lpszRemoteFolder,

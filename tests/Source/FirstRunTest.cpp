@@ -24,6 +24,7 @@
 #include "Registry/APreferenceStore.h"
 #include "Thread/CUIThreadBrowse.h"
 
+#include "MainFrameTestSupport.h"
 #include "ProgramResourcesTest.h"
 #include "TestServerEnv.h"
 #include "support/TestSupport.h"
@@ -59,26 +60,6 @@ std::string Quoted(const std::string& text)
     for (const char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-}
-
-// The way from a menu to the popup that holds nID: the popups, outermost first, and the index of
-// each inside its parent.
-bool FindMenuPath(HMENU hMenu, UINT nID, std::vector<std::pair<HMENU, UINT>>& path)
-{
-    const int nCount = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < nCount; ++i)
-    {
-        if (::GetMenuItemID(hMenu, i) == nID)
-            return true;
-        if (HMENU hSub = ::GetSubMenu(hMenu, i))
-        {
-            path.emplace_back(hSub, UINT(i));
-            if (FindMenuPath(hSub, nID, path))
-                return true;
-            path.pop_back();
-        }
-    }
-    return false;
 }
 
 class FirstRunTest : public ProgramResourcesTest
@@ -157,21 +138,7 @@ protected:
     CMainFrame* Main() { return app->GetMainFrame(); }
     AWorkBarDlg* WorkBar() { return Main()->GetWorkBarDlg(); }
 
-    // A menu entry of the main menu as the user meets it: each popup on the way opened (its
-    // update handlers run), then the entry's state. TRUE when the entry is there and not grey.
-    ::testing::AssertionResult MenuEntryEnabled(UINT nID)
-    {
-        CMenu* pMenu = Main()->GetMenu();
-        std::vector<std::pair<HMENU, UINT>> path;
-        if (!pMenu || !FindMenuPath(pMenu->GetSafeHmenu(), nID, path) || path.empty())
-            return ::testing::AssertionFailure() << nID << " is not in the main menu";
-        for (const auto& [hPopup, nIndex] : path)
-            Main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), nIndex);
-        const UINT nState = ::GetMenuState(path.back().first, nID, MF_BYCOMMAND);
-        if (nState & (MF_GRAYED | MF_DISABLED))
-            return ::testing::AssertionFailure() << nID << " is grey";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult MenuEntryEnabled(UINT nID) { return MainMenuEntryEnabled(Main(), nID); }
 
     // Waits for the window's run, serving what the browse thread carries to this thread.
     void Finish()

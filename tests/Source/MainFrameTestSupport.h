@@ -7,9 +7,11 @@
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "ui/CMenu.h"
 #include "ui/CResourceManager.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/SystemMetrics.h"
+#include "ui/WinMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -67,3 +69,39 @@ private:
     }
     COLORREF m_crOld;
 };
+
+// The way from a menu to the popup that holds nID: the popups, outermost first, and the index of
+// each inside its parent.
+inline bool FindMenuPath(HMENU hMenu, UINT nID, std::vector<std::pair<HMENU, UINT>>& path)
+{
+    const int nCount = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i)
+    {
+        if (::GetMenuItemID(hMenu, i) == nID)
+            return true;
+        if (HMENU hSub = ::GetSubMenu(hMenu, i))
+        {
+            path.emplace_back(hSub, UINT(i));
+            if (FindMenuPath(hSub, nID, path))
+                return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+// A menu entry of the main window's menu as the user meets it: each popup on the way opened (its
+// update handlers run), then the entry's state. Success when the entry is there and not grey.
+inline ::testing::AssertionResult MainMenuEntryEnabled(CWnd* pMain, UINT nID)
+{
+    CMenu* pMenu = pMain->GetMenu();
+    std::vector<std::pair<HMENU, UINT>> path;
+    if (!pMenu || !FindMenuPath(pMenu->GetSafeHmenu(), nID, path) || path.empty())
+        return ::testing::AssertionFailure() << nID << " is not in the main menu";
+    for (const auto& [hPopup, nIndex] : path)
+        pMain->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), nIndex);
+    const UINT nState = ::GetMenuState(path.back().first, nID, MF_BYCOMMAND);
+    if (nState & (MF_GRAYED | MF_DISABLED))
+        return ::testing::AssertionFailure() << nID << " is grey";
+    return ::testing::AssertionSuccess();
+}

@@ -125,7 +125,8 @@ public:
     UINT callbackMask = 0;
     HWND edit = nullptr; // the label edit
     int editItem = -1;
-    int pendingEdit = -1; // a click on a selected label edits it after a pause
+    int pendingEdit = -1;     // a click on a selected label edits it after a pause
+    bool pendingMenu = false; // a right press the parent left alone: its release asks for the menu
     bool ending = false;
     bool layingOut = false;
     DWORD viewBits = 0;         // the style bits the layout was made for

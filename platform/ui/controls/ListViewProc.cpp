@@ -256,7 +256,11 @@ LRESULT ListViewControl::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
         if (::IsWindow(hWnd))
         {
             nm.hdr.code = NM_RCLICK;
-            NotifyParent(nm.hdr);
+            // A parent that did not handle the right click leaves the context menu to
+            // WM_CONTEXTMENU, which the release brings.
+            const bool bHandled = NotifyParent(nm.hdr) != 0;
+            if (::IsWindow(hWnd))
+                pendingMenu = !bHandled;
         }
         return 0;
     case WM_RBUTTONDBLCLK:
@@ -746,6 +750,15 @@ LRESULT windowMessage(ListViewControl* lv, UINT message, WPARAM wParam, LPARAM l
     case WM_RBUTTONDBLCLK:
     case WM_MOUSEMOVE:
         return lv->OnMouse(message, wParam, lParam);
+    case WM_RBUTTONUP:
+    {
+        const bool bMenu = lv->pendingMenu;
+        lv->pendingMenu = false;
+        const LRESULT result = lv->Default(message, wParam, lParam);
+        if (bMenu && ::IsWindow(hWnd))
+            ::DefWindowProc(hWnd, WM_RBUTTONUP, wParam, lParam);
+        return result;
+    }
     case WM_TIMER:
         if (wParam == kEditTimer)
         {

@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the site manager's window: opening with a remembered position past the list (no
-// selection, default fields, Connect disabled) or on a site; Add refusing a name that exists in
-// another letter case; Save moving a renamed site to its sorted place; Remove keeping every entry
-// on its own site; Connect and a double click ending with the fields as shown; and the connection
-// wizard's messages on its first two pages, its anonymous login and default folder, and Finish
-// with Connect now ending the site manager with the new site.
+// selection, default fields, Connect disabled) or on a site (Save offered for it); Add refusing a
+// name that exists in another letter case; Save moving a renamed site to its sorted place; Remove
+// keeping every entry on its own site; Connect and a double click ending with the fields as
+// shown; and the connection wizard's messages on its first two pages, its anonymous login and
+// default folder, and Finish with Connect now ending the site manager with the new site.
 #include "Source/ProgramResourcesTest.h"
 
 #include "Ftp/CConnectDlg.h"
@@ -194,8 +194,10 @@ TEST_F(CConnectDlgTest, RememberedSiteIsShownAndAnotherSelectionIsRemembered)
                              "Archive");
                    EXPECT_TRUE(Enabled(pWnd, IDOK));
                    EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kRemoveId));
+                   EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kSaveId)) << "the site shown on opening";
                    Select(pWnd, 1);
                    EXPECT_EQ(Text(pWnd, CConnectDlg::kNameId), "Mirror");
+                   EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kSaveId)) << "a site chosen in the list";
                    // A changed name shows in the header at once.
                    pWnd->SetDlgItemText(CConnectDlg::kNameId, "Mirror 2");
                    EXPECT_EQ(static_cast<CHeaderStatic*>(pWnd->GetDlgItem(CConnectDlg::kHeaderId))->GetText(),
@@ -412,6 +414,7 @@ TEST_F(CConnectDlgTest, WizardWithoutConnectNowAddsTheSiteAndKeepsTheManagerOpen
             EXPECT_TRUE(dlg.ContinueModal());
             EXPECT_EQ(Entries(pWnd, dlg), (std::vector<std::string>{"Plain=Plain"}));
             EXPECT_EQ(Text(pWnd, CConnectDlg::kAddressId), "ftp.plain.example");
+            EXPECT_TRUE(Enabled(pWnd, CConnectDlg::kSaveId)) << "the new site is shown";
             EXPECT_EQ(static_cast<CEdit*>(pWnd->GetDlgItem(CConnectDlg::kPasswordId))->GetPasswordChar(),
                       '*');
         },

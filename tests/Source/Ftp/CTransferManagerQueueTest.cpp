@@ -202,16 +202,21 @@ TEST_F(CTransferManagerQueueTest, RowTexts)
     Download("", m_local + "/tree/", 0, 1, 1, FALSE, "/pub/tree");
     m_pManager->QueueUpload(m_host, "tarvik", "tarvik", "/tmp/up.txt", "up.txt", "/in/",
                             FTP_TRANSFER_TYPE_BINARY, 1, 1, m_nPort, TRUE, FALSE);
+    // A file of the FTP window comes with its whole path: it is fetched from there, not from
+    // the folder with the path appended.
+    Download("/pub/data/f.txt", m_local + "/f.txt", 0, 1, 1, FALSE, "/pub/data");
     EXPECT_EQ(Column(CTransferManagerDlg::kColFilename),
-              (Strings{"readme.txt", "readme.txt", "<Folder>", "/tmp/up.txt"}));
-    EXPECT_EQ(Column(CTransferManagerDlg::kColHost), Strings(4, m_host.str()));
+              (Strings{"readme.txt", "readme.txt", "<Folder>", "/tmp/up.txt", "/pub/data/f.txt"}));
+    EXPECT_EQ(Column(CTransferManagerDlg::kColHost), Strings(5, m_host.str()));
     EXPECT_EQ(Column(CTransferManagerDlg::kColFrom),
-              (Strings{"/pub/readme.txt", "/readme.txt", "/pub/tree/", "/tmp/up.txt"}));
+              (Strings{"/pub/readme.txt", "/readme.txt", "/pub/tree/", "/tmp/up.txt", "/pub/data/f.txt"}));
     EXPECT_EQ(Column(CTransferManagerDlg::kColTo),
-              (Strings{m_local + "/r.txt", m_local + "/s.txt", m_local + "/tree/", "/in/up.txt"}));
-    EXPECT_EQ(Column(CTransferManagerDlg::kColStatus), (Strings{"Queued", "Failed", "Queued", "Queued"}));
-    EXPECT_EQ(Column(CTransferManagerDlg::kColProgress), Strings(4, ""));
-    for (int i = 0; i < 4; ++i)
+              (Strings{m_local + "/r.txt", m_local + "/s.txt", m_local + "/tree/", "/in/up.txt",
+                       m_local + "/f.txt"}));
+    EXPECT_EQ(Column(CTransferManagerDlg::kColStatus),
+              (Strings{"Queued", "Failed", "Queued", "Queued", "Queued"}));
+    EXPECT_EQ(Column(CTransferManagerDlg::kColProgress), Strings(5, ""));
+    for (int i = 0; i < 5; ++i)
         EXPECT_NE(m_pManager->FindThread(UINT(List().GetItemData(i))), nullptr) << i;
 }
 

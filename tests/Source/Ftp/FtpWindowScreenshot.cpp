@@ -1,13 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test helper tool (not a test): starts the program offscreen, opens the FTP window, connects to
-// the run's loopback FTP server (a site whose folder holds a small web site) and renders the main
-// window with the work bar's FTP Server tree, the file list and the FTP trace into
-// docs/screenshots/ftp-window.png. Run from the source root:
+// Test helper tool (not a test): starts the program offscreen, opens the FTP window through FTP
+// access, connects with the site manager to the run's loopback FTP server (a site whose folder
+// holds a small web site) and renders the main window with the work bar's FTP Server tree, the
+// file list and the FTP trace into docs/screenshots/ftp-window.png. Run from the source root:
 //   testing/servers/with-test-servers ftp build/bin/ftp_window_screenshot [file]
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Ftp/CConnectDlg.h"
 #include "Ftp/CFtpListView.h"
+#include "Ftp/CFtpSettings.h"
 #include "ScreenshotSupport.h"
 
 #include "TestServerEnv.h"
@@ -67,8 +68,20 @@ int main(int argc, char** argv)
         {
             pMain->ShowWindow(SW_RESTORE);
             pMain->MoveWindow(0, 0, 1100, 720);
-            pMain->SendMessage(WM_COMMAND, 8823); // Tools > FTP access: the FTP page, the trace, the window
-            if (pMain->ConnectFtp("company web site", nullptr, nullptr))
+            // Tools > FTP access: the FTP page, the trace, the window and the site manager, whose
+            // Connect connects to the site it shows.
+            CFtpSettings::SetLastSelectedSite(0);
+            AfxSetModalLoopHook(
+                [](CWnd* pWnd)
+                {
+                    if (auto* pManager = dynamic_cast<CConnectDlg*>(pWnd))
+                        pManager->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                    if (pWnd->ContinueModal())
+                        pWnd->EndModalLoop(IDCANCEL);
+                });
+            pMain->SendMessage(WM_COMMAND, 8823);
+            AfxSetModalLoopHook(nullptr);
+            if (pMain->IsFtpConnected())
             {
                 if (CFtpListView* pList = pMain->GetFtpListView())
                 {

@@ -461,3 +461,29 @@ TEST_F(CListCtrlTest, TheOtherViewsLayTheItemsOutInAGridAndHideTheHeader)
     list.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
     EXPECT_TRUE(list.GetHeaderCtrl()->IsWindowVisible());
 }
+
+TEST_F(CListCtrlTest, ARightClickTheParentLeavesAloneAsksForTheContextMenu)
+{
+    // The release of a right click on a list brought no menu: the list's window procedure kept it.
+    CListCtrl list;
+    ASSERT_TRUE(MakeList(list));
+    const CPoint p = Cell(list, 1, 0);
+    CPoint screen = p;
+    list.ClientToScreen(&screen);
+    parent.Watch({WM_CONTEXTMENU});
+    ASSERT_TRUE(AfxTestMouse(&list, WM_RBUTTONDOWN, p.x, p.y, MK_RBUTTON));
+    EXPECT_EQ(parent.Count(WM_CONTEXTMENU), 0) << "the menu comes with the release";
+    ASSERT_TRUE(AfxTestMouse(&list, WM_RBUTTONUP, p.x, p.y));
+    ASSERT_EQ(parent.Count(WM_CONTEXTMENU), 1);
+    EXPECT_EQ(parent.Last(WM_CONTEXTMENU)->wParam, reinterpret_cast<WPARAM>(list.GetSafeHwnd()));
+    EXPECT_EQ(parent.Last(WM_CONTEXTMENU)->lParam, MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(parent.CodeCount(NM_RCLICK), 1);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1) << "the row under the press is selected";
+
+    // A parent that handles NM_RCLICK (non-zero) has shown its own menu: no second one.
+    parent.answer = [](NMHDR* hdr) -> LRESULT { return hdr->code == NM_RCLICK ? TRUE : FALSE; };
+    parent.Watch({WM_CONTEXTMENU});
+    ASSERT_TRUE(AfxTestMouse(&list, WM_RBUTTONDOWN, p.x, p.y, MK_RBUTTON));
+    ASSERT_TRUE(AfxTestMouse(&list, WM_RBUTTONUP, p.x, p.y));
+    EXPECT_EQ(parent.Count(WM_CONTEXTMENU), 0);
+}
