@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class ACursor;
@@ -158,7 +159,7 @@ public:
     // Every concrete node class deletes itself here; the work bar calls it instead of delete. A
     // node with a row does; the base without one does nothing.
     virtual void DeleteElement();
-    virtual void SetName(const CString& strName) { m_strName = strName; }
+    virtual void SetName(CString strName) { m_strName = std::move(strName); }
     // Stored right-trimmed.
     virtual void SetSchema(const CString& strSchema);
     virtual void SetValidFlag(BOOL bValid) { m_bValid = bValid; }
@@ -374,10 +375,28 @@ public:
         m_strProjectIndicator = pIndicator ? *pIndicator : CString();
     }
     const CString& GetProjectIndicator() const { return m_strProjectIndicator; }
-    // The registry name of the node's class (the project file writes it).
-    void SetClassName(LPCTSTR lpszName) { m_strClassName = lpszName ? lpszName : ""; }
-    void SetClassName(const CString& strName) { m_strClassName = strName; }
-    const CString& GetClassName() const { return m_strClassName; }
+    // The registry name of the node's class (the project file writes it). A constant name (a node
+    // row's, a listing's child class) is kept as its pointer, not copied into every node.
+    void SetClassName(LPCTSTR lpszName)
+    {
+        m_pszConstantClassName = nullptr;
+        m_strClassName = lpszName ? lpszName : "";
+    }
+    void SetClassName(const CString& strName)
+    {
+        m_pszConstantClassName = nullptr;
+        m_strClassName = strName;
+    }
+    // pszName must outlive the node (a constant text).
+    void SetConstantClassName(const char* pszName)
+    {
+        m_pszConstantClassName = pszName;
+        m_strClassName.Empty();
+    }
+    CString GetClassName() const
+    {
+        return m_pszConstantClassName ? CString(m_pszConstantClassName) : m_strClassName;
+    }
     BOOL IsDoubleClicked() const { return m_bDoubleClicked != 0; }
     void SetDoubleClicked(BOOL bClicked) { m_bDoubleClicked = bClicked ? 1 : 0; }
 
@@ -595,6 +614,7 @@ private:
     int m_nElementType = 0; // kind code: 1 project, 2 folder, 3 file, 100.. per server kind
     unsigned char m_bDoubleClicked = 0;
     BOOL m_bClone = FALSE;
+    const char* m_pszConstantClassName = nullptr; // when set, the class name (m_strClassName empty)
     CString m_strClassName;
     CStringArray m_storedParameters;
     BOOL m_bError = FALSE;

@@ -43,7 +43,7 @@ void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list
     const bool bParametersFollow = s_bParametersFollow;
     s_bParametersFollow = false;
     m_pNodeRow = &row;
-    SetClassName(row.pszClassName);
+    SetConstantClassName(row.pszClassName);
     BOOL bComplete = values.size() > 0;
     int nPosition = 0;
     for (const CString* pValue : values)
@@ -96,9 +96,9 @@ ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATree
         s_bLastIsNode = (pNode = dynamic_cast<ATreeElement*>(pObject)) != nullptr;
     SOFT_ASSERT(pNode, delete pObject; return nullptr);
     if (parameters.GetCount() == 0)
-        return pNode;                          // the constructor without arguments made it whole
-    if (pNode->GetClassName() != pszClassName) // most constructors set the name already
-        pNode->SetClassName(pszClassName);
+        return pNode;                                  // the constructor without arguments made it whole
+    if (pNode->m_pszConstantClassName != pszClassName) // most constructors set the name already
+        pNode->SetConstantClassName(pszClassName);
     // Room for every parameter at once, rather than growing by each.
     pNode->StoreParameter(CString(), parameters.GetCount() - 1);
     // As the constructor with names: the parameters, then the class's initialisation without array

@@ -27,7 +27,7 @@ void NameTrigger(ATreeElement& child, const std::vector<CString>& row)
         label += words;
         label += szOn;
         label += row[5];
-        child.SetName(label);
+        child.SetName(std::move(label));
     }
 }
 

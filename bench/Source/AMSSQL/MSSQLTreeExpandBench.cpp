@@ -5,8 +5,9 @@
 // expanded (its switch and list - the triggers with their tables in the one batch -, 10,000 nodes
 // made, labelled, inserted and registered) in the work tree, against a plain DB-Library loop over
 // the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
-// end). Prints per folder the median of seven runs of each, their ratio (goal: at most 3x the plain
-// loop) and the share of the expansion that went to the statements (read through the statement
+// end). Prints per folder the median of nine timed samples of each (each after an untimed run of
+// its own side, freed memory kept by the process), their ratio (goal: at most 3x the plain loop)
+// and the share of the expansion that went to the statements (read through the statement
 // runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
@@ -32,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ using tarvik::bench::Seconds;
 using tarvik::bench::TimeFolderExpansion;
 
 constexpr int kTables = 10000;
-constexpr int kRuns = 7; // alternating, so that a busy machine spoils neither side
+constexpr int kRuns = 9; // timed samples of each side, alternating, so that a busy machine spoils neither
 constexpr double kGoal = 3.0;
 
 // One database of kTables tables of two owners, each with a trigger.
@@ -108,8 +110,11 @@ double ReadSeconds(AConnection* pConnection, const CString& statement, int nColu
     return Seconds(start);
 }
 
-// One folder of the database as its database node makes it, kRuns runs against the plain loop;
-// 0 when the goal is met, 3 when not, 1 on a failure.
+// One folder of the database as its database node makes it against the plain loop, kRuns timed
+// samples of each; 0 when the goal is met, 3 when not, 1 on a failure. What a side runs leaves the
+// heap and the caches in a state that speeds or slows what follows it, so no timed sample follows
+// the other side: each comes right after an untimed run of its own side, and the side that goes
+// first changes from run to run.
 template <class TFolder>
 int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& standIn, const char* pszLabel)
 {
@@ -117,30 +122,53 @@ int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& 
     const CString database("sales");
     std::vector<double> expands, loops, reads;
     int nChildren = 0;
-    for (int run = 0; run < kRuns; ++run)
+    CString listStatement;
+    int nColumns = 0;
+    // One expansion of the folder (counted on insertion, listed on expansion), removed afterwards;
+    // its seconds, -1 on a failure.
+    const auto expand = [&]
     {
-        // Counted on insertion, listed on expansion.
         standIn.ClearRecord();
         auto* pFolder = new TFolder(&database);
         const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
         if (dExpand < 0)
-            return 1;
-        expands.push_back(dExpand);
+            return -1.0;
         const ATreeNodeRow::Expansion& expansion = pFolder->GetNodeRow()->expansion;
-        const CString listStatement = pFolder->CatalogueStatement(expansion.pszList);
-        reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement, expansion.nColumns));
+        listStatement = pFolder->CatalogueStatement(expansion.pszList);
+        nColumns = expansion.nColumns;
         pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
-
+        return dExpand;
+    };
+    // One plain loop over the folder's list; its seconds, -1 on a failure.
+    const auto loop = [&]
+    {
         standIn.ClearRecord();
         const auto loopStart = std::chrono::steady_clock::now();
-        const int nRows = plain.Run("USE [sales]", listStatement.GetString(), expansion.nColumns);
-        loops.push_back(Seconds(loopStart));
+        const int nRows = plain.Run("USE [sales]", listStatement.GetString(), nColumns);
+        const double dLoop = Seconds(loopStart);
         if (nRows != kTables)
         {
             std::fprintf(stderr, "bench_mssql_tree_expand: the plain loop read %d rows of %s\n", nRows,
                          pszLabel);
-            return 1;
+            return -1.0;
         }
+        return dLoop;
+    };
+    // The statement comes from the folder: one expansion first, untimed.
+    if (expand() < 0)
+        return 1;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            const bool bTree = (run + turn) % 2 == 0;
+            const double dWarmUp = bTree ? expand() : loop();
+            const double dSample = bTree ? expand() : loop();
+            if (dWarmUp < 0 || dSample < 0)
+                return 1;
+            (bTree ? expands : loops).push_back(dSample);
+        }
+        reads.push_back(ReadSeconds(pRoot->GetConnection(), listStatement, nColumns));
     }
     if (nChildren != kTables)
     {
@@ -148,11 +176,11 @@ int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& 
                      pszLabel, kTables);
         return 1;
     }
-    const double expand = Median(expands), loop = Median(loops), read = Median(reads);
-    const double ratio = expand / loop;
-    std::printf("\"%s\" of %d, count and list: work tree %.3f s (list statement %.0f%%); plain "
-                "DB-Library loop %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-                pszLabel, kTables, expand, 100.0 * read / expand, loop, ratio, kGoal,
+    const double dExpand = Median(expands), dLoop = Median(loops), dRead = Median(reads);
+    const double ratio = dExpand / dLoop;
+    std::printf("\"%s\" of %d, count and list: work tree %.4f s (list statement %.0f%%); plain "
+                "DB-Library loop %.4f s; ratio %.2fx (goal at most %.0fx: %s)\n",
+                pszLabel, kTables, dExpand, 100.0 * dRead / dExpand, dLoop, ratio, kGoal,
                 ratio <= kGoal ? "met" : "NOT MET");
     return ratio <= kGoal ? 0 : 3;
 }
@@ -181,6 +209,11 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
 
 int main()
 {
+    // Freed memory stays with the process: otherwise a side that frees a large block at the top of
+    // the heap hands it back to the system and the next run, of either side, pays the page faults
+    // of taking it again, so that each side's time would depend on what ran before it.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     ProgramBenchHome home("tarvik-mssql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     DbLibStandInLink standIn;
     if (!home.IsReady() || !standIn.IsLoaded() || !standIn.LoadScript(Catalogue().Script().c_str()))
