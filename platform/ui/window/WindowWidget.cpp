@@ -261,6 +261,18 @@ WindowWidget* WindowWidget::FromHandle(HWND hWnd)
     return it->second;
 }
 
+HWND WindowWidget::ChildWithId(int nID) const
+{
+    std::lock_guard<std::mutex> guard(g_handleLock);
+    for (HWND h : children)
+    {
+        auto it = g_handles.find(h);
+        if (it != g_handles.end() && static_cast<int>(it->second->id) == nID)
+            return h;
+    }
+    return nullptr;
+}
+
 bool WindowWidget::IsHandle(HWND hWnd)
 {
     return FromHandle(hWnd) != nullptr;

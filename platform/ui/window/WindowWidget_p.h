@@ -76,6 +76,9 @@ public:
     // ---- Handles ----
     // The window of a handle; nullptr when it is not a window (user-interface thread).
     static WindowWidget* FromHandle(HWND hWnd);
+    // The first child window in sibling order whose id is nID; nullptr when none (GetDlgItem).
+    // Looks the children up under one hold of the handle table.
+    HWND ChildWithId(int nID) const;
     // TRUE while the handle names a window (any thread).
     static bool IsHandle(HWND hWnd);
     // The nearest window at or above a widget (an inner toolkit widget of a control belongs to
