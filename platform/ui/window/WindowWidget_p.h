@@ -70,7 +70,10 @@ class ControlHost;
 class WindowWidget : public QWidget
 {
 public:
-    WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent);
+    // flags: the toolkit window kind of a top-level window, given at construction so that the
+    // widget is not made a child first and moved out of its parent then.
+    WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent,
+                 Qt::WindowFlags flags = {});
     ~WindowWidget() override;
 
     // ---- Handles ----
