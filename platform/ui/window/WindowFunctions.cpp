@@ -730,15 +730,7 @@ HWND GetDlgItem(HWND hDlg, int nIDDlgItem)
 {
     TARVIK_ON_UI_THREAD(GetDlgItem(hDlg, nIDDlgItem));
     WindowWidget* w = WindowWidget::FromHandle(hDlg);
-    if (!w)
-        return nullptr;
-    for (HWND h : w->children)
-    {
-        WindowWidget* c = WindowWidget::FromHandle(h);
-        if (c && static_cast<int>(c->id) == nIDDlgItem)
-            return h;
-    }
-    return nullptr;
+    return w ? w->ChildWithId(nIDDlgItem) : nullptr;
 }
 
 int GetDlgCtrlID(HWND hWnd)

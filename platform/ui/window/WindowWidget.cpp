@@ -139,7 +139,9 @@ WindowWidget* makeWidget(const CREATESTRUCT& cs, const WindowClassInfo* cls, Win
     const bool child = (cs.style & WS_CHILD) != 0;
     // A top-level window is a toolkit window; its owner becomes its toolkit parent, so it stays
     // above the owner and goes with it.
-    auto* w = new WindowWidget(cls, static_cast<DWORD>(cs.style), cs.dwExStyle, parent);
+    const DWORD style = static_cast<DWORD>(cs.style);
+    auto* w = new WindowWidget(cls, style, cs.dwExStyle, parent,
+                               child ? Qt::WindowFlags() : topLevelFlags(style, cs.dwExStyle));
     if (child)
     {
         w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);
@@ -150,7 +152,6 @@ WindowWidget* makeWidget(const CREATESTRUCT& cs, const WindowClassInfo* cls, Win
     }
     else
     {
-        w->setWindowFlags(topLevelFlags(static_cast<DWORD>(cs.style), cs.dwExStyle));
         w->owner = parent ? parent->hwnd : nullptr;
         w->menu = cs.hMenu;
         g_topLevels.push_back(w->hwnd);
@@ -199,8 +200,9 @@ void WindowWidget::DestroyTree(WindowWidget* w)
     removeFrom(g_topLevels, w->hwnd);
 }
 
-WindowWidget::WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent)
-    : QWidget(qtParent), wndClass(cls), wndProc(cls->wndProc), style(dwStyle), exStyle(dwExStyle)
+WindowWidget::WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent,
+                           Qt::WindowFlags flags)
+    : QWidget(qtParent, flags), wndClass(cls), wndProc(cls->wndProc), style(dwStyle), exStyle(dwExStyle)
 {
     hwnd = newHandle(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -259,6 +261,18 @@ WindowWidget* WindowWidget::FromHandle(HWND hWnd)
     found.widget[found.next] = it->second;
     found.next = (found.next + 1) % FoundHandles::kSize;
     return it->second;
+}
+
+HWND WindowWidget::ChildWithId(int nID) const
+{
+    std::lock_guard<std::mutex> guard(g_handleLock);
+    for (HWND h : children)
+    {
+        auto it = g_handles.find(h);
+        if (it != g_handles.end() && static_cast<int>(it->second->id) == nID)
+            return h;
+    }
+    return nullptr;
 }
 
 bool WindowWidget::IsHandle(HWND hWnd)

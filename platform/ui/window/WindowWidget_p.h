@@ -70,12 +70,18 @@ class ControlHost;
 class WindowWidget : public QWidget
 {
 public:
-    WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent);
+    // flags: the toolkit window kind of a top-level window, given at construction so that the
+    // widget is not made a child first and moved out of its parent then.
+    WindowWidget(const WindowClassInfo* cls, DWORD dwStyle, DWORD dwExStyle, QWidget* qtParent,
+                 Qt::WindowFlags flags = {});
     ~WindowWidget() override;
 
     // ---- Handles ----
     // The window of a handle; nullptr when it is not a window (user-interface thread).
     static WindowWidget* FromHandle(HWND hWnd);
+    // The first child window in sibling order whose id is nID; nullptr when none (GetDlgItem).
+    // Looks the children up under one hold of the handle table.
+    HWND ChildWithId(int nID) const;
     // TRUE while the handle names a window (any thread).
     static bool IsHandle(HWND hWnd);
     // The nearest window at or above a widget (an inner toolkit widget of a control belongs to

@@ -819,6 +819,29 @@ TEST_F(CWndTest, SiblingsKeepCreationOrderUntilMovedInZOrder)
     EXPECT_EQ(parent.GetDescendantWindow(2), &b);
 }
 
+TEST_F(CWndTest, GetDlgItemFindsTheFirstDirectChildWithTheIdInSiblingOrder)
+{
+    CRecorderWnd parent, first, second, other, grandchild;
+    ASSERT_TRUE(parent.CreateTop(200, 100));
+    ASSERT_TRUE(first.CreateChild(&parent, CRect(0, 0, 10, 10), 5));
+    ASSERT_TRUE(other.CreateChild(&parent, CRect(0, 0, 10, 10), 6));
+    ASSERT_TRUE(second.CreateChild(&parent, CRect(0, 0, 10, 10), 5));
+    ASSERT_TRUE(grandchild.CreateChild(&other, CRect(0, 0, 5, 5), 9));
+
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 5), first.m_hWnd);
+    second.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 5), second.m_hWnd) << "sibling order, not creation order";
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 9), nullptr) << "only the direct children";
+    EXPECT_EQ(::GetDlgItem(other.m_hWnd, 9), grandchild.m_hWnd);
+
+    second.SetDlgCtrlID(7);
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 5), first.m_hWnd);
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 7), second.m_hWnd) << "the id as it is now";
+    first.DestroyWindow();
+    EXPECT_EQ(::GetDlgItem(parent.m_hWnd, 5), nullptr);
+    EXPECT_EQ(::GetDlgItem(nullptr, 6), nullptr);
+}
+
 TEST_F(CWndTest, ModifyStyleWithFrameChangedResizesTheClientArea)
 {
     CRecorderWnd parent, child;
