@@ -4,7 +4,9 @@
 #include "CMainFrame.h"
 
 #include "Ftp/CConnectDlg.h"
+#include "Ftp/CFtpListView.h"
 #include "Ftp/CFtpWandererDoc.h"
+#include "ViewContainer.h"
 
 namespace
 {
@@ -26,7 +28,13 @@ BOOL CMainFrame::ConnectFtpThroughSiteManager()
         return FALSE;
     const CFtpSite chosen = dlg.GetFieldSite();
     if (m_pFtpListView != nullptr)
-        SetActiveDocumentTitle(CFtpWandererDoc::SessionTitle(chosen.m_strName, chosen.m_strLogin));
+    {
+        // The document and the window's tab both name the chosen site and login.
+        const CString title = CFtpWandererDoc::SessionTitle(chosen.m_strName, chosen.m_strLogin);
+        SetActiveDocumentTitle(title);
+        if (ViewContainer* pContainer = m_pFtpListView->GetViewTag().GetContainer())
+            pContainer->SetTitle(title);
+    }
     CFtpSite saved;
     if (!chosen.m_strName.IsEmpty() && dlg.FindSite(chosen.m_strName, saved) && SameConnection(saved, chosen))
         return ConnectFtp(chosen.m_strName, nullptr, nullptr);

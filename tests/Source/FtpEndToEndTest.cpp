@@ -25,6 +25,7 @@
 #include "Source/MainFrameTestSupport.h"
 
 #include "TestServerEnv.h"
+#include "ViewContainer.h"
 #include "support/TestSupport.h"
 #include "ui/CDocument.h"
 #include "ui/CEdit.h"
@@ -321,6 +322,10 @@ TEST_F(FtpEndToEndTest, FtpAccessMakesASiteWithTheWizardConnectsAndBrowses)
         EXPECT_TRUE(Has(root, name)) << name << ::testing::PrintToString(root);
     EXPECT_EQ(std::string(m_pFrame->GetFtpFolder()), "/");
     EXPECT_EQ(std::string(m_pFrame->GetActiveDocument()->GetTitle()), "Loopback");
+    // The window's tab names the site and the login chosen in the manager.
+    ViewContainer* pContainer = List()->GetViewTag().GetContainer();
+    ASSERT_NE(pContainer, nullptr);
+    EXPECT_EQ(std::string(pContainer->GetDisplayName()), "FTP : Loopback - " + user);
 
     // ---- A double click on the test's folder lists it, and its own folder below it ----
     ASSERT_NO_FATAL_FAILURE(OpenOwnFolder());
