@@ -862,9 +862,9 @@ private:
     afx_msg void OnFtpDelete();
     afx_msg void OnFtpProperties();
     afx_msg void OnUpdateFtpSelection(CCmdUI* pCmdUI);
-    // Deletes one remote file (a name below the connection's current folder) with its traces;
-    // on failure the error box and its two traces. TRUE when deleted.
-    BOOL DeleteFtpFile(const CString& strName);
+    // Removes one remote file, or one emptied folder (a name below the connection's current
+    // folder), with its traces; on failure the error box and its two traces. TRUE when removed.
+    BOOL RemoveFtpEntry(const CString& strName, BOOL bFolder);
     // The box and the two traces of a failed delete of strName.
     void ReportFtpDeleteError(const CString& strName);
     // The child of hParent in the FTP tree whose text is strText exactly; null when none.

@@ -453,7 +453,7 @@ void CMainFrame::OnFtpDelete()
             break;
         const CString name = pItem->m_strName;
         const BOOL bFolder = pItem->m_bFolder;
-        const BOOL bDeleted = bFolder ? DeleteFtpFolder(name) : DeleteFtpFile(name);
+        const BOOL bDeleted = bFolder ? DeleteFtpFolder(name) : RemoveFtpEntry(name, FALSE);
         if (view() == nullptr)
             break;
         CListCtrl& rows = view()->GetListCtrl();
@@ -483,13 +483,19 @@ void CMainFrame::OnFtpDelete()
     }
 }
 
-BOOL CMainFrame::DeleteFtpFile(const CString& strName)
+BOOL CMainFrame::RemoveFtpEntry(const CString& strName, BOOL bFolder)
 {
     CString line;
-    line.Format("Deleting file \"%s\"", strName.GetString());
+    line.Format(bFolder ? "Deleting Folder \"%s\"" : "Deleting file \"%s\"", strName.GetString());
     FtpTrace(2, line);
     BOOL bDeleted = FALSE;
-    RunFtpCall([&] { bDeleted = m_pFtpConnection && m_pFtpConnection->Remove(strName); });
+    RunFtpCall(
+        [&]
+        {
+            if (m_pFtpConnection != nullptr)
+                bDeleted =
+                    bFolder ? m_pFtpConnection->RemoveDirectory(strName) : m_pFtpConnection->Remove(strName);
+        });
     if (!bDeleted)
     {
         ReportFtpDeleteError(strName);
@@ -567,7 +573,7 @@ BOOL CMainFrame::DeleteFtpFolder(const CString& strFolder)
         }
         if (entry.directory)
             folders.push_back(entry.name);
-        else if (!DeleteFtpFile(entry.name))
+        else if (!RemoveFtpEntry(entry.name, FALSE))
         {
             goBack();
             return FALSE;
@@ -581,19 +587,7 @@ BOOL CMainFrame::DeleteFtpFolder(const CString& strFolder)
         }
     if (!goBack())
         return FALSE;
-    CString line;
-    line.Format("Deleting Folder \"%s\"", strFolder.GetString());
-    FtpTrace(2, line);
-    BOOL bRemoved = FALSE;
-    RunFtpCall([&] { bRemoved = m_pFtpConnection && m_pFtpConnection->RemoveDirectory(strFolder); });
-    if (!bRemoved)
-    {
-        ReportFtpDeleteError(strFolder);
-        return FALSE;
-    }
-    line.Format("\"%s\" successfully deleted", strFolder.GetString());
-    FtpTrace(1, line);
-    return TRUE;
+    return RemoveFtpEntry(strFolder, TRUE);
 }
 
 // ---- New folder and label edits ----
