@@ -14,6 +14,7 @@
 #include "ui/CResourceManager.h"
 #include "ui/CWnd.h"
 #include "ui/app/SessionEndWatcher_p.h"
+#include "ui/app/TitleBarIconStyle_p.h"
 #include "ui/window/UiThread_p.h"
 #include "ui/window/WindowWidget_p.h"
 
@@ -27,6 +28,7 @@
 #include <vector>
 
 using tarvik::ui::CallOnUiThread;
+using tarvik::ui::TitleBarIconStyle;
 using tarvik::ui::UiThread;
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -347,6 +349,7 @@ BOOL AfxWinInit(int argc, char** argv)
         // The toolkit keeps references to these for its whole life.
         static int s_argc = argc;
         new QApplication(s_argc, argv);
+        TitleBarIconStyle::Install();
     }
     if (!UiThread::Ensure())
         return FALSE;

@@ -2,6 +2,8 @@
 // Platform ui: the Qt application object made on first use (see QtApplication_p.h).
 #include "ui/app/QtApplication_p.h"
 
+#include "ui/app/TitleBarIconStyle_p.h"
+
 #include <QApplication>
 
 #include <fontconfig/fontconfig.h>
@@ -21,7 +23,9 @@ QApplication* EnsureApplication()
     static int argc = 1;
     static char name[] = "tarvik";
     static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    TitleBarIconStyle::Install();
+    return app;
 }
 
 namespace

@@ -10,8 +10,15 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/WinMenu.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace
 {
@@ -63,4 +70,41 @@ TEST_F(DocViewTest, ActivatingAndMaximizingASubWindowIsSeenByTheFrames)
     CString title;
     m_pMain->GetWindowText(title);
     EXPECT_EQ(title, "Main - [Note1]");
+}
+
+TEST_F(DocViewTest, EverySubWindowShowsTheStylesOwnCaptionIcons)
+{
+    QMdiSubWindow* first = SubWindowOf(FrameOf(NewDocument(m_pNotes)));
+    QMdiSubWindow* second = SubWindowOf(FrameOf(NewDocument(m_pSheets)));
+    ASSERT_TRUE(first && second);
+    // The window menu's icons: the second window gets the first one's, and they are the pictures
+    // the style itself draws.
+    const auto* pKeeping = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(pKeeping, nullptr);
+    std::unique_ptr<QStyle> own(QStyleFactory::create(pKeeping->baseStyle()->name()));
+    ASSERT_NE(own, nullptr);
+    const QList<QAction*> firstActions = first->actions();
+    const QList<QAction*> secondActions = second->actions();
+    ASSERT_EQ(firstActions.size(), secondActions.size());
+    int nIcons = 0;
+    for (qsizetype i = 0; i < firstActions.size(); ++i)
+    {
+        const QIcon icon = firstActions[i]->icon();
+        EXPECT_EQ(secondActions[i]->icon().cacheKey(), icon.cacheKey()) << i;
+        if (icon.isNull())
+            continue;
+        ++nIcons;
+        EXPECT_EQ(secondActions[i]->icon().pixmap(16, 16).toImage(), icon.pixmap(16, 16).toImage()) << i;
+    }
+    EXPECT_EQ(nIcons, 4); // restore, minimize, maximize, close
+    for (QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+          QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMenuButton})
+    {
+        const QIcon kept = second->style()->standardIcon(sp, nullptr, second);
+        EXPECT_EQ(kept.cacheKey(), first->style()->standardIcon(sp, nullptr, first).cacheKey()) << sp;
+        for (int size : {16, 32})
+            EXPECT_EQ(kept.pixmap(size, size).toImage(), own->standardIcon(sp).pixmap(size, size).toImage())
+                << sp << " " << size;
+    }
 }
