@@ -30,9 +30,7 @@ bool isTitleBarIcon(QStyle::StandardPixmap standardIcon)
 }
 } // namespace
 
-TitleBarIconStyle::TitleBarIconStyle(QStyle* pBase) : QProxyStyle(pBase)
-{
-}
+TitleBarIconStyle::TitleBarIconStyle(QStyle* pBase) : QProxyStyle(pBase) {}
 
 QIcon TitleBarIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* pOption,
                                       const QWidget* pWidget) const
