@@ -867,6 +867,13 @@ private:
     BOOL RemoveFtpEntry(const CString& strName, BOOL bFolder);
     // The box and the two traces of a failed delete of strName.
     void ReportFtpDeleteError(const CString& strName);
+    // Keeps the connection's current folder in strRemembered and changes into strFolder (a name
+    // below it); FALSE when either fails.
+    BOOL EnterFtpFolder(const CString& strFolder, CString& strRemembered);
+    // Changes back into a folder EnterFtpFolder kept ("/" for an empty one); FALSE on failure.
+    BOOL ReturnToFtpFolder(const CString& strRemembered);
+    // Every entry of the connection's current folder, read afresh; empty when none is found.
+    std::vector<CFtpFileFind::Entry> ListCurrentFtpFolder();
     // The child of hParent in the FTP tree whose text is strText exactly; null when none.
     HTREEITEM FindFtpTreeChild(HTREEITEM hParent, const CString& strText);
     // Adds a folder item strName under the tree's current item (the selected one becomes current).

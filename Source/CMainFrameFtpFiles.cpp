@@ -280,53 +280,61 @@ BOOL CMainFrame::DownloadFtpFolder(const CString& strRemoteFolder, const CString
     return bComplete;
 }
 
-BOOL CMainFrame::CollectFtpFolder(const CString& strFolder, std::vector<FtpFolderEntry>& entries)
+BOOL CMainFrame::EnterFtpFolder(const CString& strFolder, CString& strRemembered)
 {
-    if (m_pFtpConnection == nullptr || m_nFtpFolderDepth >= kFtpFolderDepth)
-        return FALSE;
-    const DepthGuard depth(m_nFtpFolderDepth);
-    CString remembered;
     BOOL bDone = FALSE;
-    RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->GetCurrentDirectory(remembered); });
+    RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->GetCurrentDirectory(strRemembered); });
     if (!bDone)
         return FALSE;
     RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->SetCurrentDirectory(strFolder); });
-    if (!bDone)
-        return FALSE;
-    const CString here = JoinRemote(remembered, strFolder);
-    const CString shown = WithoutLeadingSlashes(remembered) + "/" + strFolder;
-    auto goBack = [&]
-    {
-        const CString back = remembered.IsEmpty() ? CString("/") : remembered;
-        RunFtpCall(
-            [&]
-            {
-                if (m_pFtpConnection)
-                    m_pFtpConnection->SetCurrentDirectory(back);
-            });
-    };
-    entries.push_back({CString(), here, 0});
-    CString line;
-    line.Format("Receiving listing of \"%s\"...", Printable(shown).GetString());
-    FtpTrace(2, line);
+    return bDone;
+}
 
+BOOL CMainFrame::ReturnToFtpFolder(const CString& strRemembered)
+{
+    const CString back = strRemembered.IsEmpty() ? CString("/") : strRemembered;
+    BOOL bBack = FALSE;
+    RunFtpCall([&] { bBack = m_pFtpConnection && m_pFtpConnection->SetCurrentDirectory(back); });
+    return bBack;
+}
+
+std::vector<CFtpFileFind::Entry> CMainFrame::ListCurrentFtpFolder()
+{
     std::vector<CFtpFileFind::Entry> listed;
-    BOOL bFound = FALSE;
     RunFtpCall(
         [&]
         {
             if (m_pFtpConnection == nullptr)
                 return;
             CFtpFileFind find(m_pFtpConnection, 1);
-            bFound = find.FindFile(nullptr, INTERNET_FLAG_RELOAD);
-            for (BOOL bMore = bFound; bMore;)
+            for (BOOL bMore = find.FindFile(nullptr, INTERNET_FLAG_RELOAD); bMore;)
             {
                 bMore = find.FindNextFile();
                 listed.push_back(CFtpListView::EntryOf(find));
             }
             find.Close();
         });
-    if (!bFound)
+    return listed;
+}
+
+BOOL CMainFrame::CollectFtpFolder(const CString& strFolder, std::vector<FtpFolderEntry>& entries)
+{
+    if (m_pFtpConnection == nullptr || m_nFtpFolderDepth >= kFtpFolderDepth)
+        return FALSE;
+    const DepthGuard depth(m_nFtpFolderDepth);
+    CString remembered;
+    if (!EnterFtpFolder(strFolder, remembered))
+        return FALSE;
+    const CString here = JoinRemote(remembered, strFolder);
+    const CString shown = WithoutLeadingSlashes(remembered) + "/" + strFolder;
+    auto goBack = [&] { return ReturnToFtpFolder(remembered); };
+    entries.push_back({CString(), here, 0});
+    CString line;
+    line.Format("Receiving listing of \"%s\"...", Printable(shown).GetString());
+    FtpTrace(2, line);
+
+    const std::vector<CFtpFileFind::Entry> listed = ListCurrentFtpFolder();
+    if (listed.empty())
     {
         goBack();
         line.Format("\"%s\" is empty.", Printable(shown).GetString());
@@ -527,35 +535,11 @@ BOOL CMainFrame::DeleteFtpFolder(const CString& strFolder)
     }
     const DepthGuard depth(m_nFtpFolderDepth);
     CString remembered;
-    BOOL bDone = FALSE;
-    RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->GetCurrentDirectory(remembered); });
-    if (!bDone)
-        return FALSE;
-    RunFtpCall([&] { bDone = m_pFtpConnection && m_pFtpConnection->SetCurrentDirectory(strFolder); });
-    if (!bDone)
+    if (!EnterFtpFolder(strFolder, remembered))
         return FALSE;
     // Every way out leaves the connection in the folder it was in.
-    auto goBack = [&]
-    {
-        BOOL bBack = FALSE;
-        const CString back = remembered.IsEmpty() ? CString("/") : remembered;
-        RunFtpCall([&] { bBack = m_pFtpConnection && m_pFtpConnection->SetCurrentDirectory(back); });
-        return bBack;
-    };
-    std::vector<CFtpFileFind::Entry> listed;
-    RunFtpCall(
-        [&]
-        {
-            if (m_pFtpConnection == nullptr)
-                return;
-            CFtpFileFind find(m_pFtpConnection, 1);
-            for (BOOL bMore = find.FindFile(nullptr, INTERNET_FLAG_RELOAD); bMore;)
-            {
-                bMore = find.FindNextFile();
-                listed.push_back(CFtpListView::EntryOf(find));
-            }
-            find.Close();
-        });
+    auto goBack = [&] { return ReturnToFtpFolder(remembered); };
+    const std::vector<CFtpFileFind::Entry> listed = ListCurrentFtpFolder();
     std::vector<CString> folders;
     for (const CFtpFileFind::Entry& entry : listed)
     {
