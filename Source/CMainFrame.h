@@ -171,6 +171,9 @@ public:
     // strOut gets the server's last reply (line ends removed); with FTP_OnlyTrace "1" a box shows
     // the text and the reply.
     void ShowFtpError(CString& strOut, LPCTSTR lpszTitle, LPCTSTR lpszText);
+    // A failed FTP operation: ShowFtpError's box, then the server's response and strTraceLine
+    // as level-3 trace lines.
+    void ReportFtpError(LPCTSTR lpszTitle, const CString& strText, const CString& strTraceLine);
     // Closes connection and session with their trace lines; the active document is titled "Not
     // Connected"; tree and list are emptied.
     void FtpDisconnect() override;

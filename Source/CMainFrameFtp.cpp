@@ -369,6 +369,14 @@ void CMainFrame::ShowFtpError(CString& strOut, LPCTSTR lpszTitle, LPCTSTR lpszTe
     MessageBox(box, lpszTitle, MB_OK | MB_ICONERROR);
 }
 
+void CMainFrame::ReportFtpError(LPCTSTR lpszTitle, const CString& strText, const CString& strTraceLine)
+{
+    CString response;
+    ShowFtpError(response, lpszTitle, strText);
+    FtpTrace(3, response);
+    FtpTrace(3, strTraceLine);
+}
+
 void CMainFrame::UploadFtpFile(const CString& strLocalPath, const CString& strRemoteName)
 {
     if (m_pTransferManager == nullptr || m_pFtpConnection == nullptr)
@@ -474,11 +482,8 @@ void CMainFrame::OnFtpGoTo()
         PopulateFtpTree(folder, TRUE);
         return;
     }
-    CString response;
-    ShowFtpError(response, "FTP Folder Error", "An error occurred opening the folder: " + folder);
-    FtpTrace(3, response);
-    line.Format("An error occurred opening the folder: \"%s\"", folder.GetString());
-    FtpTrace(3, line);
+    ReportFtpError("FTP Folder Error", "An error occurred opening the folder: " + folder,
+                   "An error occurred opening the folder: \"" + folder + "\"");
 }
 
 void CMainFrame::OnFtpRefresh()

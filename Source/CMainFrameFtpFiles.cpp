@@ -516,12 +516,8 @@ BOOL CMainFrame::RemoveFtpEntry(const CString& strName, BOOL bFolder)
 
 void CMainFrame::ReportFtpDeleteError(const CString& strName)
 {
-    CString response;
-    ShowFtpError(response, "FTP Delete Error", "An error occurred deleting the file or folder: " + strName);
-    FtpTrace(3, response);
-    CString line;
-    line.Format("An error occurred deleting the file or folder: \"%s\"", strName.GetString());
-    FtpTrace(3, line);
+    ReportFtpError("FTP Delete Error", "An error occurred deleting the file or folder: " + strName,
+                   "An error occurred deleting the file or folder: \"" + strName + "\"");
 }
 
 BOOL CMainFrame::DeleteFtpFolder(const CString& strFolder)
@@ -679,11 +675,8 @@ void CMainFrame::CreateFtpFolder(int nRow, const CString& strName)
     }
     if (nNow >= 0)
         m_pFtpListView->GetListCtrl().DeleteItem(nNow);
-    CString response;
-    ShowFtpError(response, "FTP Folder Error", "An error occurred creating a new folder: " + strName);
-    FtpTrace(3, response);
-    line.Format("An error occurred creating a new folder:: \"%s\"", strName.GetString());
-    FtpTrace(3, line);
+    ReportFtpError("FTP Folder Error", "An error occurred creating a new folder: " + strName,
+                   "An error occurred creating a new folder:: \"" + strName + "\"");
 }
 
 void CMainFrame::RenameFtpItem(int nRow, const CString& strName)
@@ -706,11 +699,8 @@ void CMainFrame::RenameFtpItem(int nRow, const CString& strName)
         FtpTrace(1, line);
         return;
     }
-    CString response;
-    ShowFtpError(response, "FTP Rename Error", "An error occurred renaming the file or folder: " + source);
-    FtpTrace(3, response);
-    line.Format("An error occurred renaming the file or folder: \"%s\"", source.GetString());
-    FtpTrace(3, line);
+    ReportFtpError("FTP Rename Error", "An error occurred renaming the file or folder: " + source,
+                   "An error occurred renaming the file or folder: \"" + source + "\"");
 }
 
 // ---- Properties and the selection rule ----

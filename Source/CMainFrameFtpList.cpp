@@ -171,12 +171,8 @@ BOOL CMainFrame::ListFtpFolder(const CString& strPath, HTREEITEM hItem, BOOL bRe
     {
         if (CFtpListView* pList = list())
             pList->ShowBusyAnimation(FALSE);
-        CString response;
-        ShowFtpError(response, "FTP Folder Error", "An error occurred opening the folder: " + m_strFtpFolder);
-        FtpTrace(3, response);
-        CString line;
-        line.Format("An error occurred opening the folder: \"%s\".", m_strFtpFolder.GetString());
-        FtpTrace(3, line);
+        ReportFtpError("FTP Folder Error", "An error occurred opening the folder: " + m_strFtpFolder,
+                       "An error occurred opening the folder: \"" + m_strFtpFolder + "\".");
         return FALSE;
     }
     if (CFtpListView* pList = list())
