@@ -69,15 +69,25 @@ TEST_F(ATreeMySqlTreeTest, ADatabaseHoldsTablesIndexesAndFunctionsCountedAsTheSe
     ATreeElement* pDatabases = Children(pRoot)[0];
     Expand(pDatabases);
 
+    // mysql.func is the server's own: another test may add and remove a function meanwhile, so
+    // the folder counts as the server did just before or just after the tree read it.
+    auto functionsLabel = [&]
+    {
+        const std::string count = server->Query("SELECT COUNT(*) FROM mysql.func");
+        return count == "0" ? std::string("Functions") : "Functions [" + count + "]";
+    };
+    const std::string functionsBefore = functionsLabel();
     ATreeElement* pDatabase = Open(pDatabases, server->Name());
     ASSERT_NE(pDatabase, nullptr);
-    const std::string functions =
-        server->Query("SELECT COUNT(*) FROM mysql.func") == "0"
-            ? "Functions"
-            : "Functions [" + server->Query("SELECT COUNT(*) FROM mysql.func") + "]";
+    const std::vector<std::pair<std::string, int>> folders = Folders(pDatabase);
+    const std::string functionsAfter = functionsLabel();
+    ASSERT_EQ(folders.size(), 3u);
     // Indexes of every table: PRIMARY, idx_a, idx_multi, ft_note of t1 and idx_a of t2.
-    EXPECT_EQ(Folders(pDatabase), (std::vector<std::pair<std::string, int>>{
-                                      {"Tables [3]", 92}, {"Indexes [5]", 97}, {functions, 202}}));
+    EXPECT_EQ(folders[0], (std::pair<std::string, int>{"Tables [3]", 92}));
+    EXPECT_EQ(folders[1], (std::pair<std::string, int>{"Indexes [5]", 97}));
+    EXPECT_TRUE(folders[2].first == functionsBefore || folders[2].first == functionsAfter)
+        << folders[2].first << " / " << functionsBefore << " / " << functionsAfter;
+    EXPECT_EQ(folders[2].second, 202);
     ATreeElement* pTables = Open(pDatabase, "Tables");
     EXPECT_EQ(LabelSet(pTables), (std::set<std::string>{"odd `name", "t1", "t2"}));
     for (ATreeElement* pTable : Children(pTables))
