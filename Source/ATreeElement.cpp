@@ -342,7 +342,8 @@ BOOL ATreeElement::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     return FinishItem(pTree->InsertItem(label, nImage, nImage, m_hParentItem, TVI_LAST), nullptr, FALSE);
 }
 
-BOOL ATreeElement::PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage)
+BOOL ATreeElement::PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage,
+                               BOOL bFiltered)
 {
     if (m_pNodeRow == nullptr || m_pNodeRow->IsConnectionRoot())
         return FALSE;
@@ -353,12 +354,12 @@ BOOL ATreeElement::PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString&
     const BOOL bSystem = m_pNodeRow->pfnIsSystem && m_pNodeRow->pfnIsSystem(*this);
     nImage = bSystem ? m_pNodeRow->nSystemImage : m_pNodeRow->nImage;
     return PrepareCreate(pTree, label, bSystem ? m_pNodeRow->nSystemIconId : m_pNodeRow->nIconId, nImage,
-                         pParent);
+                         pParent, bFiltered);
 }
 
-BOOL ATreeElement::FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven)
+BOOL ATreeElement::FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven, BOOL bMarkProject)
 {
-    if (!FinishCreate(hItem))
+    if (!FinishCreate(hItem, bMarkProject))
         return FALSE;
     const int nCount = pnCount ? *pnCount : checkChild();
     if (nCount != 0)
@@ -447,6 +448,77 @@ void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AW
         run.push_back(std::move(prepared));
     }
     insertRun();
+}
+
+BOOL ATreeElement::ChildrenCanWait(ATreeElement& model, const CatalogueRow& row)
+{
+    const ATreeNodeRow* pRow = m_pNodeRow;
+    const ATreeNodeRow* pModelRow = model.m_pNodeRow;
+    if (pRow == nullptr || !pRow->expansion.bChildrenOnDemand || pModelRow == nullptr || !InsertsInBlocks() ||
+        !model.InsertsInBlocks() || m_bClone || model.m_bClone || model.m_hTreeItem == nullptr)
+        return FALSE;
+    // Every node as the listing makes it: with the trace, the filter or a sort by name.
+    ATarvikAppServices* pApp = TarvikApp();
+    if ((pApp && pApp->IsTraceActive()) || (model.IsFilterActive() && !model.GetElements()->IsEmpty()) ||
+        FindSortEntry() != nullptr)
+        return FALSE;
+    // Named by its name column alone, pictured and counted alike whatever its row.
+    const ATreeNodeRow::Expansion& expansion = pRow->expansion;
+    if (expansion.pfnChildTakesRow || expansion.nNameColumn < 0 ||
+        static_cast<size_t>(expansion.nNameColumn) >= row.size() || pModelRow->IsConnectionRoot() ||
+        pModelRow->IsListingFolder() || pModelRow->bFolder || pModelRow->nLabel != 0 ||
+        pModelRow->pfnIsSystem || pModelRow->pfnStateImage)
+        return FALSE;
+    const CString& name = row[static_cast<size_t>(expansion.nNameColumn)];
+    return model.GetName() == name && m_pTreeCtrl && m_pTreeCtrl->GetItemText(model.m_hTreeItem) == name;
+}
+
+void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
+                                     AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+{
+    if (rows.empty())
+        return;
+    const size_t nNameColumn = static_cast<size_t>(m_pNodeRow->expansion.nNameColumn);
+    std::vector<TVINSERTBLOCKITEM> items(rows.size(), TVINSERTBLOCKITEM{});
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        TVINSERTBLOCKITEM& item = items[i];
+        item.insert.hParent = model.m_hParentItem;
+        item.insert.hInsertAfter = TVI_LAST;
+        item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.insert.item.pszText = const_cast<LPSTR>(rows[i][nNameColumn].GetString());
+        item.insert.item.iImage = item.insert.item.iSelectedImage = model.m_nImage;
+        if (nCount != 0)
+        {
+            item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+            item.deferredChild.pszText = const_cast<LPSTR>(PlaceholderLead().GetString());
+            item.deferredChild.iImage = item.deferredChild.iSelectedImage = kPlaceholderImage;
+        }
+    }
+    pWorkBar->GetWorkTree()->InsertItems(items.data(), static_cast<int>(items.size()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (items[i].hItem)
+            pWorkBar->AddWaitingNode(items[i].hItem, this, pActive, std::move(rows[i]), nCount);
+    rows.clear();
+}
+
+ATreeElement* ATreeElement::MakeWaitingChild(ATreeElement* pParent, const CatalogueRow& row, HTREEITEM hItem,
+                                             int nCount)
+{
+    SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder() && m_pTreeCtrl && hItem, return nullptr);
+    ATreeElement* pChild = NewChild(m_pNodeRow->expansion, row);
+    if (pChild == nullptr)
+        return nullptr;
+    CString label;
+    int nImage = 0;
+    if (!pChild->PrepareItem(m_pTreeCtrl, pParent, label, nImage, FALSE) ||
+        !pChild->FinishItem(hItem, &nCount, TRUE, FALSE))
+    {
+        pChild->m_hTreeItem = nullptr; // the item stays the tree's
+        pChild->DeleteElement();
+        return nullptr;
+    }
+    return pChild;
 }
 
 void ATreeElement::OnProperties() {}
@@ -614,7 +686,7 @@ BOOL ATreeElement::Create(AWorkTree* pTree, CString strLabel, int nIconId, int n
 }
 
 BOOL ATreeElement::PrepareCreate(AWorkTree* pTree, CString& strLabel, int nIconId, int nImage,
-                                 ATreeElement* pParent)
+                                 ATreeElement* pParent, BOOL bFiltered)
 {
     Trace("ATreeElement::Create");
     SOFT_ASSERT(pTree && pTree->GetSafeHwnd(), return FALSE);
@@ -623,7 +695,7 @@ BOOL ATreeElement::PrepareCreate(AWorkTree* pTree, CString& strLabel, int nIconI
     m_nIconId = nIconId;
     SetValidImage(IsValidFlag());
 
-    if (IsFilterActive() && !GetElements()->IsEmpty())
+    if (bFiltered && IsFilterActive() && !GetElements()->IsEmpty())
     {
         // A kind missing from the catalogue is never filtered.
         const CString strKind = KindIdText(m_nImage);
@@ -680,7 +752,7 @@ BOOL ATreeElement::PrepareCreate(AWorkTree* pTree, CString& strLabel, int nIconI
     return TRUE;
 }
 
-BOOL ATreeElement::FinishCreate(HTREEITEM hItem)
+BOOL ATreeElement::FinishCreate(HTREEITEM hItem, BOOL bMarkProject)
 {
     m_hTreeItem = hItem;
     if (m_hTreeItem == nullptr)
@@ -688,7 +760,8 @@ BOOL ATreeElement::FinishCreate(HTREEITEM hItem)
     if (m_bClone)
         m_pTreeCtrl->SetItemState(m_hTreeItem, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
 
-    MarkProjectModified();
+    if (bMarkProject)
+        MarkProjectModified();
     SetValidImage(IsValidFlag());
     Trace("Return ATreeElement::Create");
     return TRUE;

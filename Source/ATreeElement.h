@@ -278,6 +278,11 @@ public:
     // be read (it failed, or an Escape broke it off); else the count SELECT's first value (or the
     // number of rows of the list).
     int CountFromCatalogue(const CatalogueReader& read);
+    // The child of this folder that waited for row (ExpandFromCatalogue with bChildrenOnDemand)
+    // made now, on its item hItem under pParent, as the listing would have made it (nCount the
+    // count it was listed with): not registered; null when it could not be made.
+    ATreeElement* MakeWaitingChild(ATreeElement* pParent, const CatalogueRow& row, HTREEITEM hItem,
+                                   int nCount);
     // A listing folder's expansion (ExpandOnce): the list runs through read, with the expansion's
     // cancel check (AskExpandCanceled); per row one child of the row's class with its parameters
     // and name from the row, inserted under the active node and registered with the work bar, in
@@ -556,12 +561,28 @@ private:
     // insert failed, FALSE) and gives it its placeholder, unless the insert gave it already
     // (bPlaceholderGiven), and a folder its count, for the checkChild count *pnCount (null: asked
     // now, once the item is there).
-    BOOL PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage);
-    BOOL FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven);
+    // A node that waited for its node to be made (MakeWaitingChild) takes its item without the
+    // filter's test (bFiltered FALSE) and without counting as a change of the project
+    // (bMarkProject FALSE): both happened when the row was listed.
+    BOOL PrepareItem(AWorkTree* pTree, ATreeElement* pParent, CString& label, int& nImage,
+                     BOOL bFiltered = TRUE);
+    BOOL FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceholderGiven, BOOL bMarkProject = TRUE);
     // Create in the same two steps: before the insert (FALSE when the filter refuses the node;
     // label becomes the item's text) and after it.
-    BOOL PrepareCreate(AWorkTree* pTree, CString& label, int nIconId, int nImage, ATreeElement* pParent);
-    BOOL FinishCreate(HTREEITEM hItem);
+    BOOL PrepareCreate(AWorkTree* pTree, CString& label, int nIconId, int nImage, ATreeElement* pParent,
+                       BOOL bFiltered = TRUE);
+    BOOL FinishCreate(HTREEITEM hItem, BOOL bMarkProject = TRUE);
+    // Whether the rows of this folder's list after the first can wait for their nodes
+    // (bChildrenOnDemand), judged by the first row's child, model, made from row and in the tree:
+    // a node of the kit named by its row's name column alone, whose picture and placeholder do
+    // not depend on its row, and nothing (trace, filter, sort by name, clone) that asks for every
+    // node as it is listed.
+    BOOL ChildrenCanWait(ATreeElement& model, const CatalogueRow& row);
+    // The waiting rows of a listing in order: each goes in as an item named by its name column,
+    // pictured as model and given its placeholder when nCount is not 0, all with one tree
+    // message, and waits in the work bar for its node. Empties rows.
+    void InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
+                           AWorkBarDlg* pWorkBar, ATreeElement* pActive);
     // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).
     BOOL InsertRoot(AWorkTree* pTree, ATreeElement* pParent);
     // Runs the row's login dialog; on OK the node owns its connection and takes its values.

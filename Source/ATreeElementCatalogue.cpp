@@ -229,16 +229,44 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
                 InsertChildren(children, pWorkBar, pActive);
                 children.clear();
             };
+            // Children made on demand: the first row's child is made and inserted at once; when
+            // it shows that the others can wait (ChildrenCanWait), the rows after it go in as their
+            // items alone, in the same blocks, each waiting for its node.
+            const BOOL bOnDemand = expansion.bChildrenOnDemand && nBlockRows > 1;
+            ATreeElement* pModel = nullptr;
+            int nModelCount = 0;
+            std::vector<CatalogueRow> waiting;
+            auto insertWaiting = [&] { InsertWaitingRows(waiting, *pModel, nModelCount, pWorkBar, pActive); };
             const int nRead = read(
                 GetConnection(), CatalogueStatement(expansion.pszList), expansion.nColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
+                    if (pModel)
+                    {
+                        waiting.push_back(row);
+                        if (++nRow % nBlockRows == 0)
+                            insertWaiting();
+                        return true;
+                    }
                     MakeCatalogueChildren(&row, nRow, children);
+                    if (bOnDemand && nRow == 0 && children.size() == 1 && children[0])
+                    {
+                        ATreeElement* pFirst = children[0];
+                        insertChildren();
+                        // The filter may have refused it: a model is a registered node.
+                        if (pWorkBar->FindElementEntry(pFirst) && ChildrenCanWait(*pFirst, row))
+                        {
+                            pModel = pFirst;
+                            nModelCount = pModel->checkChild();
+                        }
+                    }
                     if (++nRow % nBlockRows == 0)
                         insertChildren();
                     return true;
                 },
                 error);
+            if (pModel)
+                insertWaiting();
             if (nRead == kReadDone)
                 MakeCatalogueChildren(nullptr, nRow, children);
             insertChildren();

@@ -132,6 +132,10 @@ struct ATreeNodeRow
         // What a child takes of its row besides its stored parameters (a value its class keeps
         // but does not store), after it is named and before it is inserted; null for nothing.
         void (*pfnChildTakesRow)(ATreeElement& child, const std::vector<CString>& row) = nullptr;
+        // The children are made when first asked for: the rows after the first show as their
+        // items alone (named, pictured and given a placeholder as the first row's child) until
+        // then. For folders of many rows whose children are all alike.
+        BOOL bChildrenOnDemand = FALSE;
     };
 
     // The classes made, in order, when a node with fixed children expands (a connection root's

@@ -318,10 +318,59 @@ AElementEntry* AWorkBarDlg::AddElement(ATreeElement* pElement, HTREEITEM hItem)
 
 ATreeElement* AWorkBarDlg::GetElement(HTREEITEM hItem) const
 {
+    // Making the waiting node registers it: what the tree shows stays as it is.
+    if (!m_waitingNodes.empty())
+        if (ATreeElement* pMade = const_cast<AWorkBarDlg*>(this)->MakeWaitingNode(hItem))
+            return pMade;
     for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
         if (pEntry->m_hTreeItem == hItem)
             return pEntry->m_pElement;
     return nullptr;
+}
+
+void AWorkBarDlg::AddWaitingNode(HTREEITEM hItem, ATreeElement* pFolder, ATreeElement* pParent,
+                                 std::vector<CString> row, int nCount)
+{
+    SOFT_ASSERT(hItem && pFolder && pParent, return );
+    auto [it, bAdded] = m_waitingNodes.try_emplace(hItem);
+    if (!bAdded)
+        --m_waitingUnder[it->second.pFolder];
+    it->second = WaitingNode{pFolder, pParent, std::move(row), nCount};
+    ++m_waitingUnder[pFolder];
+}
+
+ATreeElement* AWorkBarDlg::MakeWaitingNode(HTREEITEM hItem)
+{
+    auto it = m_waitingNodes.find(hItem);
+    if (it == m_waitingNodes.end())
+        return nullptr;
+    WaitingNode waiting = std::move(it->second);
+    m_waitingNodes.erase(it);
+    if (--m_waitingUnder[waiting.pFolder] == 0)
+        m_waitingUnder.erase(waiting.pFolder);
+    ATreeElement* pNode =
+        waiting.pFolder->MakeWaitingChild(waiting.pParent, waiting.row, hItem, waiting.nCount);
+    if (pNode)
+        AddElement(pNode, hItem);
+    return pNode;
+}
+
+BOOL AWorkBarDlg::DropWaitingNode(HTREEITEM hItem)
+{
+    auto it = m_waitingNodes.find(hItem);
+    if (it == m_waitingNodes.end())
+        return FALSE;
+    if (--m_waitingUnder[it->second.pFolder] == 0)
+        m_waitingUnder.erase(it->second.pFolder);
+    m_waitingNodes.erase(it);
+    return TRUE;
+}
+
+void AWorkBarDlg::DropWaitingNodesOf(const ATreeElement* pFolder)
+{
+    if (m_waitingUnder.erase(pFolder) == 0)
+        return;
+    std::erase_if(m_waitingNodes, [pFolder](const auto& entry) { return entry.second.pFolder == pFolder; });
 }
 
 AElementEntry* AWorkBarDlg::FindElementEntry(const ATreeElement* pElement) const
@@ -386,6 +435,7 @@ void AWorkBarDlg::UnregisterElement(ATreeElement* pElement)
     AElementEntry* pEntry = FindElementEntry(pElement);
     if (pEntry == nullptr)
         return;
+    DropWaitingNodesOf(pElement);
     const ATreeElement* pHeadElement = m_pFirstEntry->m_pElement;
     if (pEntry->m_pPrevious)
         pEntry->m_pPrevious->m_pNext = pEntry->m_pNext;
@@ -420,6 +470,12 @@ void AWorkBarDlg::RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL b
         const HTREEITEM hChild = GetWorkTree()->GetChildItem(hItem);
         if (hChild == nullptr)
             break;
+        // A node that still waits goes without being made.
+        if (DropWaitingNode(hChild))
+        {
+            GetWorkTree()->DeleteItem(hChild);
+            continue;
+        }
         ATreeElement* pChild = GetElement(hChild);
         if (pChild == nullptr)
         {
@@ -494,6 +550,8 @@ void AWorkBarDlg::DeleteAllElements()
     AElementEntry* pEntry = m_pFirstEntry;
     m_pFirstEntry = m_pLastEntry = nullptr;
     m_pActiveElement = &m_projectElement;
+    m_waitingNodes.clear();
+    m_waitingUnder.clear();
     while (pEntry)
     {
         AElementEntry* pNext = pEntry->m_pNext;
@@ -529,6 +587,8 @@ ATreeElement* AWorkBarDlg::GetActiveElement()
     if (GetWorkTree()->GetSafeHwnd())
     {
         const HTREEITEM hSelected = GetWorkTree()->GetSelectedItem();
+        if (hSelected)
+            MakeWaitingNode(hSelected);
         for (AElementEntry* pEntry = m_pFirstEntry; hSelected && pEntry; pEntry = pEntry->m_pNext)
         {
             ATreeElement* pElement = pEntry->m_pElement;
@@ -563,6 +623,7 @@ void AWorkBarDlg::SelectProjectNode()
 
 void AWorkBarDlg::SetActiveElement(HTREEITEM hItem)
 {
+    MakeWaitingNode(hItem);
     for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
     {
         if (pEntry->m_hTreeItem == hItem)

@@ -30,6 +30,8 @@
 #include "ui/CImageList.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class AConnection;
 class ATreeElement;
@@ -142,8 +144,15 @@ public:
     AElementEntry* GetElementList() const { return m_pFirstEntry; }
     // Appends a record for the node and its item; the list owns the node from now on.
     AElementEntry* AddElement(ATreeElement* pElement, HTREEITEM hItem);
-    // The node of the first record with that item, or null.
+    // The node of the first record with that item, or null. An item whose node waits
+    // (AddWaitingNode) gets it made and registered now.
     ATreeElement* GetElement(HTREEITEM hItem) const;
+    // A listed item whose node is made when first asked for: the folder whose list gave row,
+    // pParent the node it goes under, nCount the count it was listed with.
+    void AddWaitingNode(HTREEITEM hItem, ATreeElement* pFolder, ATreeElement* pParent,
+                        std::vector<CString> row, int nCount);
+    // Forgets the waiting node of the item (its item stays); FALSE when none waits there.
+    BOOL DropWaitingNode(HTREEITEM hItem);
     // The first record holding the node, or null.
     AElementEntry* FindElementEntry(const ATreeElement* pElement) const;
     // The first registered node that works on the connection and has the element type (any type
@@ -390,6 +399,21 @@ private:
     ATreeElement* m_pActiveElement = nullptr;
     AElementEntry* m_pFirstEntry = nullptr;
     AElementEntry* m_pLastEntry = nullptr;
+    // The nodes listed but not made yet, by item, and how many wait under each folder.
+    struct WaitingNode
+    {
+        ATreeElement* pFolder = nullptr;
+        ATreeElement* pParent = nullptr;
+        std::vector<CString> row;
+        int nCount = 0;
+    };
+    std::unordered_map<HTREEITEM, WaitingNode> m_waitingNodes;
+    std::unordered_map<const ATreeElement*, size_t> m_waitingUnder;
+    // The waiting node of the item made and registered; null when none waits there or it could
+    // not be made (the item then has no node).
+    ATreeElement* MakeWaitingNode(HTREEITEM hItem);
+    // Forgets every node waiting under the folder (before the folder goes).
+    void DropWaitingNodesOf(const ATreeElement* pFolder);
     CString m_strProjectName;
     BOOL m_bProjectSaved = TRUE;
     BOOL m_bLoadingProject = FALSE;

@@ -747,6 +747,96 @@ TEST_F(ATreeMSSQLTreeTest, ListsOfManyBlocksShowEveryRowInOrderAsTheShortOnesDo)
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
+TEST_F(ATreeMSSQLTreeTest, ATablesNodeIsMadeWhenFirstAskedForAsTheListWouldHaveMadeIt)
+{
+    // Every table of a long list shows at once, but only the first row's node is made then; the
+    // others are made when first asked for (a selection, an expansion), as the list would have
+    // made them and without the project counting that as a change. A refresh and a removal drop
+    // the nodes still waiting; a sort by name makes every node as it is listed.
+    Catalogue::Database big{"big", "", {"big_data"}, {}, {}};
+    constexpr int kTables = AStatementRunner::kBlockRows + 5;
+    std::vector<std::string> tables;
+    for (int i = 1; i <= kTables; ++i)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "t_%04d", i);
+        big.tables.push_back({name, i % 2 ? "dbo" : "sales_user", false, std::to_string(1000 + i), {}, {}});
+        tables.emplace_back(name);
+    }
+    Catalogue catalogue;
+    catalogue.databases = {big};
+    ASSERT_TRUE(LoadCatalogue(catalogue));
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pBig = Open(pDatabases, "big");
+    ASSERT_NE(pBig, nullptr);
+    ATreeElement* pTables = Open(pBig, "Tables");
+    ASSERT_NE(pTables, nullptr);
+    const auto registeredUnder = [&]
+    {
+        int nNodes = 0;
+        for (AElementEntry* pEntry = WorkBar()->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+            nNodes += pEntry->m_pElement->GetParentElement() == pTables;
+        return nNodes;
+    };
+    const auto item = [&](int nIndex)
+    {
+        HTREEITEM h = Tree()->GetChildItem(pTables->GetTreeItem());
+        while (h && nIndex-- > 0)
+            h = Tree()->GetNextSiblingItem(h);
+        return h;
+    };
+    EXPECT_EQ(ChildTexts(pTables), tables);
+    EXPECT_EQ(registeredUnder(), 1);
+    for (int i = 1; i < kTables; ++i)
+        EXPECT_TRUE(Tree()->ItemHasChildren(item(i))) << tables[static_cast<size_t>(i)];
+
+    WorkBar()->SetProjectSaved(TRUE);
+    const HTREEITEM hThird = item(2);
+    Tree()->SelectItem(hThird);
+    auto* pThird = dynamic_cast<ATreeMSSQLTable*>(WorkBar()->GetActiveElement());
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_EQ(pThird->GetTreeItem(), hThird);
+    EXPECT_EQ(pThird->GetObjectName(), "t_0003");
+    EXPECT_EQ(pThird->GetOwner(), "dbo");
+    EXPECT_EQ(pThird->GetSchema(), "big");
+    EXPECT_EQ(pThird->GetParentElement(), pTables);
+    EXPECT_EQ(pThird->GetConnection(), pTables->GetConnection());
+    EXPECT_EQ(pThird->GetConnectionInfo3(), pTables->GetConnectionInfo3());
+    EXPECT_TRUE(pThird->HasDummyElement());
+    EXPECT_EQ(Image(pThird), 155);
+    EXPECT_TRUE(WorkBar()->IsProjectSaved());
+    EXPECT_EQ(registeredUnder(), 2);
+    EXPECT_EQ(WorkBar()->GetElement(hThird), pThird);
+    // A waiting table of the last block opens into its folders.
+    ATreeElement* pLast = Open(pTables, tables.back());
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(Children(pLast).size(), 4u);
+    EXPECT_EQ(dynamic_cast<ATreeMSSQLTable*>(pLast)->GetOwner(), kTables % 2 ? "dbo" : "sales_user");
+
+    pTables->RefreshNode();
+    EXPECT_EQ(ChildTexts(pTables), tables);
+    EXPECT_EQ(registeredUnder(), 1);
+
+    // Sorted by name, descending: every node is made as the list gives it.
+    ATreeFilterClass filter;
+    auto* pEntry = new ATreeFilterElementClass(FALSE);
+    pEntry->SetElementID("155");
+    pEntry->SetSortedByName(TRUE);
+    pEntry->SetSortAscending(FALSE);
+    filter.GetElements()->AddTail(pEntry);
+    pTables->RefreshNode();
+    EXPECT_EQ(registeredUnder(), kTables);
+    EXPECT_EQ(ChildTexts(pTables), std::vector<std::string>(tables.rbegin(), tables.rend()));
+    filter.SetFilterActive(TRUE); // what the removal of the entries asks
+    filter.RemoveAllElements();
+    pTables->RefreshNode();
+    EXPECT_EQ(registeredUnder(), 1);
+    WorkBar()->RemoveElement(pTables, TRUE, FALSE);
+    EXPECT_EQ(Find(pBig, "Tables"), nullptr);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
 TEST_F(ATreeMSSQLTreeTest, KeysShowTheirReferencesAndAReferenceListsTheColumnsOfItsOwnTable)
 {
     ATreeElement* pDatabases = OpenDatabases();
