@@ -478,16 +478,19 @@ void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATre
 {
     if (rows.empty())
         return;
+    AWorkBarDlg::WaitingRows& waiting = pWorkBar->AddWaitingRows(this, pActive, nCount, std::move(rows));
+    rows.clear();
     const size_t nNameColumn = static_cast<size_t>(m_pNodeRow->expansion.nNameColumn);
-    std::vector<TVINSERTBLOCKITEM> items(rows.size(), TVINSERTBLOCKITEM{});
-    for (size_t i = 0; i < rows.size(); ++i)
+    std::vector<TVINSERTBLOCKITEM> items(waiting.rows.size(), TVINSERTBLOCKITEM{});
+    for (size_t i = 0; i < waiting.rows.size(); ++i)
     {
         TVINSERTBLOCKITEM& item = items[i];
         item.insert.hParent = model.m_hParentItem;
         item.insert.hInsertAfter = TVI_LAST;
-        item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-        item.insert.item.pszText = const_cast<LPSTR>(rows[i][nNameColumn].GetString());
+        item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+        item.insert.item.pszText = const_cast<LPSTR>(waiting.rows[i][nNameColumn].GetString());
         item.insert.item.iImage = item.insert.item.iSelectedImage = model.m_nImage;
+        item.insert.item.lParam = waiting.Tag(i);
         if (nCount != 0)
         {
             item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
@@ -496,10 +499,10 @@ void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATre
         }
     }
     pWorkBar->GetWorkTree()->InsertItems(items.data(), static_cast<int>(items.size()));
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (items[i].hItem)
-            pWorkBar->AddWaitingNode(items[i].hItem, this, pActive, std::move(rows[i]), nCount);
-    rows.clear();
+    std::vector<HTREEITEM> made(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        made[i] = items[i].hItem;
+    pWorkBar->TakeItems(waiting, std::move(made));
 }
 
 ATreeElement* ATreeElement::MakeWaitingChild(ATreeElement* pParent, const CatalogueRow& row, HTREEITEM hItem,

@@ -319,7 +319,7 @@ AElementEntry* AWorkBarDlg::AddElement(ATreeElement* pElement, HTREEITEM hItem)
 ATreeElement* AWorkBarDlg::GetElement(HTREEITEM hItem) const
 {
     // Making the waiting node registers it: what the tree shows stays as it is.
-    if (!m_waitingNodes.empty())
+    if (!m_waitingRows.empty())
         if (ATreeElement* pMade = const_cast<AWorkBarDlg*>(this)->MakeWaitingNode(hItem))
             return pMade;
     for (AElementEntry* pEntry = m_pFirstEntry; pEntry; pEntry = pEntry->m_pNext)
@@ -328,28 +328,76 @@ ATreeElement* AWorkBarDlg::GetElement(HTREEITEM hItem) const
     return nullptr;
 }
 
-void AWorkBarDlg::AddWaitingNode(HTREEITEM hItem, ATreeElement* pFolder, ATreeElement* pParent,
-                                 std::vector<CString> row, int nCount)
+AWorkBarDlg::WaitingRows& AWorkBarDlg::AddWaitingRows(ATreeElement* pFolder, ATreeElement* pParent,
+                                                      int nCount, std::vector<std::vector<CString>>&& rows)
 {
-    SOFT_ASSERT(hItem && pFolder && pParent, return );
-    auto [it, bAdded] = m_waitingNodes.try_emplace(hItem);
-    if (!bAdded)
-        --m_waitingUnder[it->second.pFolder];
-    it->second = WaitingNode{pFolder, pParent, std::move(row), nCount};
-    ++m_waitingUnder[pFolder];
+    auto pWaiting = std::make_unique<WaitingRows>();
+    pWaiting->pFolder = pFolder;
+    pWaiting->pParent = pParent;
+    pWaiting->nCount = nCount;
+    pWaiting->rows = std::move(rows);
+    m_waitingRows.push_back(std::move(pWaiting));
+    return *m_waitingRows.back();
+}
+
+void AWorkBarDlg::TakeItems(WaitingRows& waiting, std::vector<HTREEITEM>&& items)
+{
+    waiting.items = std::move(items);
+    waiting.items.resize(waiting.rows.size());
+    waiting.nWaiting = static_cast<size_t>(
+        std::count_if(waiting.items.begin(), waiting.items.end(), [](HTREEITEM h) { return h != nullptr; }));
+    if (waiting.nWaiting == 0)
+        std::erase_if(m_waitingRows, [&waiting](const auto& p) { return p.get() == &waiting; });
+}
+
+bool AWorkBarDlg::FindWaiting(HTREEITEM hItem, size_t& nBlock, size_t& nRow)
+{
+    if (m_waitingRows.empty() || hItem == nullptr || !GetWorkTree()->GetSafeHwnd())
+        return false;
+    // The data of a waiting item points at its row; an item that took the data of another
+    // (a copy) is not the item that row waits for.
+    const auto* pTag = reinterpret_cast<const std::vector<CString>*>(GetWorkTree()->GetItemData(hItem));
+    if (pTag == nullptr)
+        return false;
+    for (size_t i = 0; i < m_waitingRows.size(); ++i)
+    {
+        const WaitingRows& waiting = *m_waitingRows[i];
+        if (waiting.rows.empty() || pTag < waiting.rows.data() ||
+            pTag >= waiting.rows.data() + waiting.rows.size())
+            continue;
+        const size_t nIndex = static_cast<size_t>(pTag - waiting.rows.data());
+        if (nIndex >= waiting.items.size() || waiting.items[nIndex] != hItem)
+            return false;
+        nBlock = i;
+        nRow = nIndex;
+        return true;
+    }
+    return false;
+}
+
+void AWorkBarDlg::EndWaiting(size_t nBlock, size_t nRow)
+{
+    WaitingRows& waiting = *m_waitingRows[nBlock];
+    if (GetWorkTree()->GetSafeHwnd())
+        GetWorkTree()->SetItemData(waiting.items[nRow], 0);
+    waiting.items[nRow] = nullptr;
+    waiting.rows[nRow] = std::vector<CString>();
+    if (--waiting.nWaiting == 0)
+        m_waitingRows.erase(m_waitingRows.begin() + static_cast<std::ptrdiff_t>(nBlock));
 }
 
 ATreeElement* AWorkBarDlg::MakeWaitingNode(HTREEITEM hItem)
 {
-    auto it = m_waitingNodes.find(hItem);
-    if (it == m_waitingNodes.end())
+    size_t nBlock = 0, nRow = 0;
+    if (!FindWaiting(hItem, nBlock, nRow))
         return nullptr;
-    WaitingNode waiting = std::move(it->second);
-    m_waitingNodes.erase(it);
-    if (--m_waitingUnder[waiting.pFolder] == 0)
-        m_waitingUnder.erase(waiting.pFolder);
-    ATreeElement* pNode =
-        waiting.pFolder->MakeWaitingChild(waiting.pParent, waiting.row, hItem, waiting.nCount);
+    WaitingRows& waiting = *m_waitingRows[nBlock];
+    ATreeElement* pFolder = waiting.pFolder;
+    ATreeElement* pParent = waiting.pParent;
+    const int nCount = waiting.nCount;
+    const std::vector<CString> row = std::move(waiting.rows[nRow]);
+    EndWaiting(nBlock, nRow);
+    ATreeElement* pNode = pFolder->MakeWaitingChild(pParent, row, hItem, nCount);
     if (pNode)
         AddElement(pNode, hItem);
     return pNode;
@@ -357,20 +405,16 @@ ATreeElement* AWorkBarDlg::MakeWaitingNode(HTREEITEM hItem)
 
 BOOL AWorkBarDlg::DropWaitingNode(HTREEITEM hItem)
 {
-    auto it = m_waitingNodes.find(hItem);
-    if (it == m_waitingNodes.end())
+    size_t nBlock = 0, nRow = 0;
+    if (!FindWaiting(hItem, nBlock, nRow))
         return FALSE;
-    if (--m_waitingUnder[it->second.pFolder] == 0)
-        m_waitingUnder.erase(it->second.pFolder);
-    m_waitingNodes.erase(it);
+    EndWaiting(nBlock, nRow);
     return TRUE;
 }
 
 void AWorkBarDlg::DropWaitingNodesOf(const ATreeElement* pFolder)
 {
-    if (m_waitingUnder.erase(pFolder) == 0)
-        return;
-    std::erase_if(m_waitingNodes, [pFolder](const auto& entry) { return entry.second.pFolder == pFolder; });
+    std::erase_if(m_waitingRows, [pFolder](const auto& pWaiting) { return pWaiting->pFolder == pFolder; });
 }
 
 AElementEntry* AWorkBarDlg::FindElementEntry(const ATreeElement* pElement) const
@@ -550,8 +594,7 @@ void AWorkBarDlg::DeleteAllElements()
     AElementEntry* pEntry = m_pFirstEntry;
     m_pFirstEntry = m_pLastEntry = nullptr;
     m_pActiveElement = &m_projectElement;
-    m_waitingNodes.clear();
-    m_waitingUnder.clear();
+    m_waitingRows.clear();
     while (pEntry)
     {
         AElementEntry* pNext = pEntry->m_pNext;

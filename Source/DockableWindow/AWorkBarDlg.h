@@ -29,8 +29,8 @@
 
 #include "ui/CImageList.h"
 
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class AConnection;
@@ -145,12 +145,25 @@ public:
     // Appends a record for the node and its item; the list owns the node from now on.
     AElementEntry* AddElement(ATreeElement* pElement, HTREEITEM hItem);
     // The node of the first record with that item, or null. An item whose node waits
-    // (AddWaitingNode) gets it made and registered now.
+    // (AddWaitingRows) gets it made and registered now.
     ATreeElement* GetElement(HTREEITEM hItem) const;
-    // A listed item whose node is made when first asked for: the folder whose list gave row,
-    // pParent the node it goes under, nCount the count it was listed with.
-    void AddWaitingNode(HTREEITEM hItem, ATreeElement* pFolder, ATreeElement* pParent,
-                        std::vector<CString> row, int nCount);
+    // Listed rows whose nodes are made when first asked for: the folder whose list gave them,
+    // the node they go under and the count each was listed with. The lister inserts an item for
+    // each row with Tag(i) as its data and hands the items made to TakeItems (null for a row
+    // whose insert failed); until then the rows wait for nothing.
+    struct WaitingRows
+    {
+        ATreeElement* pFolder = nullptr;
+        ATreeElement* pParent = nullptr;
+        int nCount = 0;
+        std::vector<std::vector<CString>> rows;
+        std::vector<HTREEITEM> items; // by row; null once its node is made or dropped
+        size_t nWaiting = 0;
+        LPARAM Tag(size_t nRow) const { return reinterpret_cast<LPARAM>(&rows[nRow]); }
+    };
+    WaitingRows& AddWaitingRows(ATreeElement* pFolder, ATreeElement* pParent, int nCount,
+                                std::vector<std::vector<CString>>&& rows);
+    void TakeItems(WaitingRows& waiting, std::vector<HTREEITEM>&& items);
     // Forgets the waiting node of the item (its item stays); FALSE when none waits there.
     BOOL DropWaitingNode(HTREEITEM hItem);
     // The first record holding the node, or null.
@@ -399,16 +412,12 @@ private:
     ATreeElement* m_pActiveElement = nullptr;
     AElementEntry* m_pFirstEntry = nullptr;
     AElementEntry* m_pLastEntry = nullptr;
-    // The nodes listed but not made yet, by item, and how many wait under each folder.
-    struct WaitingNode
-    {
-        ATreeElement* pFolder = nullptr;
-        ATreeElement* pParent = nullptr;
-        std::vector<CString> row;
-        int nCount = 0;
-    };
-    std::unordered_map<HTREEITEM, WaitingNode> m_waitingNodes;
-    std::unordered_map<const ATreeElement*, size_t> m_waitingUnder;
+    // The rows listed whose nodes are not made yet, a block per insert.
+    std::vector<std::unique_ptr<WaitingRows>> m_waitingRows;
+    // The block and row whose node waits for the item (its data tags it), or false.
+    bool FindWaiting(HTREEITEM hItem, size_t& nBlock, size_t& nRow);
+    // Forgets the row's waiting (the item's data untagged), and the block once none waits.
+    void EndWaiting(size_t nBlock, size_t nRow);
     // The waiting node of the item made and registered; null when none waits there or it could
     // not be made (the item then has no node).
     ATreeElement* MakeWaitingNode(HTREEITEM hItem);
