@@ -101,6 +101,8 @@ BOOL CDC::LineTo(int x, int y)
     d->s.position = {x, y};
     if (!d->prepareShape(true, false) || d->s.pen->isNull())
         return d->isActive();
+    if (d->fillAxisLine(from, to))
+        return TRUE; // grid lines and 3-D frames: a fill instead of a stroke
     QPainter* p = d->painter();
     d->strokeWithGaps([&] { p->drawLine(from, to); });
     return TRUE;

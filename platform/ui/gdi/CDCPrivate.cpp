@@ -7,7 +7,11 @@
 #include "ui/CGdiObject.h"
 #include "ui/app/QtApplication_p.h"
 
+#include <QPaintEngine>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_set>
 
@@ -563,6 +567,23 @@ bool CDCPrivate::prepareShape(bool usePen, bool useBrush)
     }
     else
         m_painter->setBrush(Qt::NoBrush);
+    return true;
+}
+
+bool CDCPrivate::fillAxisLine(const QPoint& from, const QPoint& to)
+{
+    if (from == to || (from.x() != to.x() && from.y() != to.y()))
+        return false;
+    if (!m_painter || s.rop2 != R2_COPYPEN || !s.pen || s.pen->lineStyle() != PS_SOLID ||
+        s.pen->log.lopnWidth.x > 1 || !isUnscaled())
+        return false;
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QRect band = from.y() == to.y()
+                           ? QRect(std::min(from.x(), to.x()), from.y(), std::abs(to.x() - from.x()), 1)
+                           : QRect(from.x(), std::min(from.y(), to.y()), 1, std::abs(to.y() - from.y()));
+    m_painter->fillRect(band, color(s.pen->log.lopnColor));
     return true;
 }
 

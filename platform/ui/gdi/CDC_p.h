@@ -159,6 +159,12 @@ public:
     bool drawPixels(int x, int y, int width, int height, const QImage& pixels, DWORD rop);
     // Strokes with the current pen; dashed pens in OPAQUE mode get their gaps filled first.
     template <class Draw> void strokeWithGaps(Draw draw);
+    // After prepareShape: colours a horizontal or vertical line of a one-pixel solid pen as the
+    // band of pixels the stroker would give it (from the smaller end up to, not including, the
+    // larger) with one rectangle fill, which the raster engine does far faster than a stroke.
+    // FALSE, drawing nothing, when the line or the DC needs the stroker (a sloped or empty line,
+    // another pen or raster operation, a scaling mapping, a printer or picture device).
+    bool fillAxisLine(const QPoint& from, const QPoint& to);
 
     // Forgets what the painter was given (after someone saved and restored the painter).
     void forgetPainterState() { resetApplied(); }

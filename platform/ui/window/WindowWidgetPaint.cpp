@@ -31,8 +31,19 @@ QColor sysColor(int index)
 }
 
 // One pixel wide edge: topLeft colour on the top and left sides, bottomRight on the others.
+// Filled as four one-pixel bands, the pixels the pen strokes below would give, at a fraction of
+// their cost (a window's frame is drawn with each of its paints); the strokes for a rectangle of
+// one pixel's width or height, where the bands would miss the pixels the pen's caps cover.
 void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
+    if (r.width() >= 2 && r.height() >= 2)
+    {
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+        return;
+    }
     p.setPen(topLeft);
     p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
     p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);

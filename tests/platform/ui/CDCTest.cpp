@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -54,6 +55,77 @@ TEST(CDCTest, LinesLeaveOutTheirLastPixel)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(canvas.at(12 + i, 10 + i), kBlack) << "diagonal step " << i;
     EXPECT_EQ(canvas.at(16, 14), kWhite);
+}
+
+// Horizontal and vertical lines of a thin solid pen are filled rather than stroked: each must
+// colour exactly the pixels of the stroked two-point polyline, in both directions, under a clip
+// region, an origin, a scaling mapping and the pens and raster operations that keep the stroke.
+TEST(CDCTest, AxisLinesColourThePixelsOfTheStrokedPolyline)
+{
+    struct Case
+    {
+        const char* id;
+        CPoint from, to;
+        int nPenStyle = PS_SOLID;
+        int nPenWidth = 1;
+        int nRop2 = R2_COPYPEN;
+        bool bClip = false;
+        CPoint origin = CPoint(0, 0);
+        bool bScaled = false;
+    };
+    const Case cases[] = {
+        {"right", {2, 3}, {17, 3}},
+        {"left", {17, 5}, {2, 5}},
+        {"down", {4, 1}, {4, 18}},
+        {"up", {6, 18}, {6, 1}},
+        {"one pixel", {8, 8}, {9, 8}},
+        {"beyond the bitmap", {-5, 2}, {30, 2}},
+        {"width zero", {1, 12}, {18, 12}, PS_SOLID, 0},
+        {"clipped", {0, 10}, {20, 10}, PS_SOLID, 1, R2_COPYPEN, true},
+        {"clipped upwards", {11, 19}, {11, 0}, PS_SOLID, 1, R2_COPYPEN, true},
+        {"origin", {1, 1}, {12, 1}, PS_SOLID, 1, R2_COPYPEN, false, CPoint(3, 4)},
+        {"scaled", {1, 1}, {6, 1}, PS_SOLID, 1, R2_COPYPEN, false, CPoint(0, 0), true},
+        {"inverted", {1, 14}, {18, 14}, PS_SOLID, 1, R2_NOT},
+        {"dotted", {1, 15}, {18, 15}, PS_DOT},
+        {"wide", {1, 16}, {18, 16}, PS_SOLID, 3},
+    };
+    for (const Case& c : cases)
+    {
+        auto draw = [&](bool bLineTo)
+        {
+            auto canvas = std::make_unique<MemoryCanvas>(20, 20);
+            canvas->dc.FillSolidRect(0, 0, 10, 20, kGreen);
+            CPen pen(c.nPenStyle, c.nPenWidth, kRed);
+            canvas->dc.SelectObject(&pen);
+            canvas->dc.SetROP2(c.nRop2);
+            CRgn clip;
+            if (c.bClip)
+            {
+                clip.CreateRectRgn(3, 2, 15, 16);
+                canvas->dc.SelectClipRgn(&clip);
+            }
+            canvas->dc.SetViewportOrg(c.origin.x, c.origin.y);
+            if (c.bScaled)
+            {
+                canvas->dc.SetMapMode(MM_ANISOTROPIC);
+                canvas->dc.SetWindowExt(1, 1);
+                canvas->dc.SetViewportExt(3, 2);
+            }
+            if (bLineTo)
+            {
+                canvas->dc.MoveTo(c.from.x, c.from.y);
+                canvas->dc.LineTo(c.to.x, c.to.y);
+            }
+            else
+            {
+                const POINT points[2] = {{c.from.x, c.from.y}, {c.to.x, c.to.y}};
+                canvas->dc.Polyline(points, 2);
+            }
+            canvas->dc.SelectStockObject(BLACK_PEN);
+            return canvas->snapshot();
+        };
+        EXPECT_TRUE(draw(true) == draw(false)) << c.id;
+    }
 }
 
 TEST(CDCTest, RectanglesFollowTheWindowsEdgeRules)

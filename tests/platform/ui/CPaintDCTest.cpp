@@ -166,6 +166,42 @@ TEST_F(CPaintDCTest, ChildWindowsAppearInTheParentsPicture)
     EXPECT_EQ(image.At(22 + 10, 52 + 10), kBlack) << "the child's own line, in its client coordinates";
 }
 
+// Every pixel of a child's frame: the sunken edge's two rings (shadow and dark shadow above and
+// left, highlight and light below and right, the corners as Windows draws them) and a border.
+TEST_F(CPaintDCTest, FrameEdgesColourEveryPixelOfTheirRings)
+{
+    CPictureWnd parent;
+    create(parent);
+    LPCTSTR cls = AfxRegisterWndClass(0, nullptr, (HBRUSH)(COLOR_BTNFACE + 1));
+    CWnd sunken, bordered;
+    ASSERT_TRUE(sunken.CreateEx(WS_EX_CLIENTEDGE, cls, "", WS_CHILD | WS_VISIBLE, 20, 50, 30, 20,
+                                parent.m_hWnd, nullptr));
+    ASSERT_TRUE(bordered.CreateEx(0, cls, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 120, 60, 7, 5, parent.m_hWnd,
+                                  nullptr));
+    AFX_RENDERED_WINDOW image;
+    ASSERT_TRUE(AfxRenderWindow(&parent, image));
+    // One ring in the rectangle r (inclusive right and bottom).
+    auto expectRing = [&](const char* id, const CRect& r, COLORREF crTopLeft, COLORREF crBottomRight)
+    {
+        for (int x = r.left; x <= r.right; ++x)
+        {
+            EXPECT_EQ(image.At(x, r.top), x < r.right ? crTopLeft : crBottomRight) << id << " top x=" << x;
+            EXPECT_EQ(image.At(x, r.bottom), crBottomRight) << id << " bottom x=" << x;
+        }
+        for (int y = r.top; y <= r.bottom; ++y)
+        {
+            EXPECT_EQ(image.At(r.left, y), y < r.bottom ? crTopLeft : crBottomRight) << id << " left y=" << y;
+            EXPECT_EQ(image.At(r.right, y), crBottomRight) << id << " right y=" << y;
+        }
+    };
+    expectRing("outer", CRect(20, 50, 49, 69), GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
+    expectRing("inner", CRect(21, 51, 48, 68), GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(image.At(22, 52), GetSysColor(COLOR_BTNFACE)) << "the client area starts inside the rings";
+    expectRing("border", CRect(120, 60, 126, 64), GetSysColor(COLOR_WINDOWFRAME),
+               GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(image.At(121, 61), GetSysColor(COLOR_BTNFACE));
+}
+
 // A child made with WS_EX_TRANSPARENT and no background shows the parent where it paints nothing.
 TEST_F(CPaintDCTest, TransparentChildShowsTheParentWhereItPaintsNothing)
 {
