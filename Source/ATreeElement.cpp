@@ -462,15 +462,25 @@ BOOL ATreeElement::ChildrenCanWait(ATreeElement& model, const CatalogueRow& row)
     if ((pApp && pApp->IsTraceActive()) || (model.IsFilterActive() && !model.GetElements()->IsEmpty()) ||
         FindSortEntry() != nullptr)
         return FALSE;
-    // Named by its name column alone, pictured and counted alike whatever its row.
+    // Named by its row alone, pictured and counted alike whatever its row.
     const ATreeNodeRow::Expansion& expansion = pRow->expansion;
-    if (expansion.pfnChildTakesRow || expansion.nNameColumn < 0 ||
-        static_cast<size_t>(expansion.nNameColumn) >= row.size() || pModelRow->IsConnectionRoot() ||
-        pModelRow->IsListingFolder() || pModelRow->bFolder || pModelRow->nLabel != 0 ||
-        pModelRow->pfnIsSystem || pModelRow->pfnStateImage)
+    if (expansion.pfnChildTakesRow ||
+        (!expansion.pfnChildName &&
+         (expansion.nNameColumn < 0 || static_cast<size_t>(expansion.nNameColumn) >= row.size())) ||
+        pModelRow->IsConnectionRoot() || pModelRow->IsListingFolder() || pModelRow->bFolder ||
+        pModelRow->nLabel != 0 || pModelRow->pfnIsSystem || pModelRow->pfnStateImage)
         return FALSE;
-    const CString& name = row[static_cast<size_t>(expansion.nNameColumn)];
+    const CString name = ChildName(row);
     return model.GetName() == name && m_pTreeCtrl && m_pTreeCtrl->GetItemText(model.m_hTreeItem) == name;
+}
+
+CString ATreeElement::ChildName(const CatalogueRow& row) const
+{
+    const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
+    if (expansion.pfnChildName)
+        return expansion.pfnChildName(row);
+    const size_t nColumn = static_cast<size_t>(expansion.nNameColumn);
+    return nColumn < row.size() ? row[nColumn] : CString();
 }
 
 void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
@@ -480,6 +490,16 @@ void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATre
         return;
     AWorkBarDlg::WaitingRows& waiting = pWorkBar->AddWaitingRows(this, pActive, nCount, std::move(rows));
     rows.clear();
+    rows.reserve(waiting.rows.size()); // for the next block
+    // The labels made of the rows live until the insert; a name column is the row's own text.
+    const bool bMadeNames = m_pNodeRow->expansion.pfnChildName != nullptr;
+    std::vector<CString> names;
+    if (bMadeNames)
+    {
+        names.reserve(waiting.rows.size());
+        for (const CatalogueRow& row : waiting.rows)
+            names.push_back(ChildName(row));
+    }
     const size_t nNameColumn = static_cast<size_t>(m_pNodeRow->expansion.nNameColumn);
     std::vector<TVINSERTBLOCKITEM> items(waiting.rows.size(), TVINSERTBLOCKITEM{});
     for (size_t i = 0; i < waiting.rows.size(); ++i)
@@ -488,7 +508,8 @@ void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATre
         item.insert.hParent = model.m_hParentItem;
         item.insert.hInsertAfter = TVI_LAST;
         item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-        item.insert.item.pszText = const_cast<LPSTR>(waiting.rows[i][nNameColumn].GetString());
+        item.insert.item.pszText =
+            const_cast<LPSTR>(bMadeNames ? names[i].GetString() : waiting.rows[i][nNameColumn].GetString());
         item.insert.item.iImage = item.insert.item.iSelectedImage = model.m_nImage;
         item.insert.item.lParam = waiting.Tag(i);
         if (nCount != 0)

@@ -578,6 +578,8 @@ private:
     // not depend on its row, and nothing (trace, filter, sort by name, clone) that asks for every
     // node as it is listed.
     BOOL ChildrenCanWait(ATreeElement& model, const CatalogueRow& row);
+    // The name a listing folder's child takes from its row (pfnChildName, else the name column).
+    CString ChildName(const CatalogueRow& row) const;
     // The waiting rows of a listing in order: each goes in as an item named by its name column,
     // pictured as model and given its placeholder when nCount is not 0, all with one tree
     // message, and waits in the work bar for its node. Empties rows.

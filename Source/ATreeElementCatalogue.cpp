@@ -152,7 +152,9 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)
 {
     ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
-    if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
+    if (pChild && expansion.pfnChildName)
+        pChild->SetName(expansion.pfnChildName(row));
+    else if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
         pChild->SetName(row[static_cast<size_t>(expansion.nNameColumn)]);
     if (pChild && expansion.pfnChildTakesRow)
         expansion.pfnChildTakesRow(*pChild, row);

@@ -132,6 +132,9 @@ struct ATreeNodeRow
         // What a child takes of its row besides its stored parameters (a value its class keeps
         // but does not store), after it is named and before it is inserted; null for nothing.
         void (*pfnChildTakesRow)(ATreeElement& child, const std::vector<CString>& row) = nullptr;
+        // The child's name (its label) made of its row, in place of the name column; null for
+        // the name column.
+        CString (*pfnChildName)(const std::vector<CString>& row) = nullptr;
         // The children are made when first asked for: the rows after the first show as their
         // items alone (named, pictured and given a placeholder as the first row's child) until
         // then. For folders of many rows whose children are all alike.

@@ -15,7 +15,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLViewRoot", .nElementType =
     .nLabel = 1058, .nIconId = 973, .nImage = 156, .nParameters = 1, .nRequiredParameters = 1,
     .expansion = {.pszList = "SELECT table_name FROM   INFORMATION_SCHEMA.VIEWS ORDER BY table_name",
                   .pszCount = "SELECT COUNT(1) FROM   INFORMATION_SCHEMA.VIEWS",
-                  .pszChildClass = "ATreeMSSQLView", .childParameters = {Row::Own(0), Row::Column(0)}},
+                  .pszChildClass = "ATreeMSSQLView", .childParameters = {Row::Own(0), Row::Column(0)},
+                  .bChildrenOnDemand = TRUE},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on
 } // namespace

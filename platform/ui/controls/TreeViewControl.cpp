@@ -121,6 +121,11 @@ HTREEITEM TreeViewControl::Insert(const TVINSERTSTRUCT& tvis)
             return nullptr;
         parent = tvis.hParent;
     }
+    return insertUnder(parent, tvis);
+}
+
+_TREEITEM* TreeViewControl::insertUnder(_TREEITEM* parent, const TVINSERTSTRUCT& tvis)
+{
     // A deferred child comes first, as if it had been inserted when it was deferred.
     makeDeferred(parent);
     _TREEITEM* item = m_items.Make();
@@ -157,15 +162,27 @@ int TreeViewControl::InsertBlock(TVINSERTBLOCKITEM* items, int count)
     m_holdChanges = true;
     m_changeHeld = false;
     int inserted = 0;
+    // A block's items mostly share their parent: each parent is checked once, as the inserts
+    // remove none.
+    HTREEITEM checked = nullptr;
     for (int i = 0; i < count; ++i)
     {
         TVINSERTBLOCKITEM& block = items[i];
-        block.hItem = Insert(block.insert);
-        if (block.hItem == nullptr)
-            continue;
+        const HTREEITEM hParent = block.insert.hParent;
+        if (hParent && hParent != TVI_ROOT && hParent != checked)
+        {
+            if (!Valid(hParent))
+            {
+                block.hItem = nullptr;
+                continue;
+            }
+            checked = hParent;
+        }
+        block.hItem = insertUnder(hParent && hParent != TVI_ROOT ? hParent : &m_root, block.insert);
         ++inserted;
+        // The item is new: it has no children and no placeholder yet.
         if (block.deferredChild.pszText)
-            InsertDeferred(block.hItem, block.deferredChild);
+            deferChild(block.hItem, block.deferredChild);
     }
     m_holdChanges = false;
     if (m_changeHeld)
@@ -179,6 +196,12 @@ bool TreeViewControl::InsertDeferred(HTREEITEM hItem, const TVITEM& child)
 {
     if (!Valid(hItem) || hItem->first || hItem->deferred)
         return false;
+    deferChild(hItem, child);
+    return true;
+}
+
+void TreeViewControl::deferChild(_TREEITEM* item, const TVITEM& child)
+{
     // Compared in place: the one kind of a tree's placeholders is found without a copy of its text.
     const char* pszText = child.pszText && child.pszText != LPSTR_TEXTCALLBACK ? child.pszText : "";
     const TreeDeferredChild* kind = nullptr;
@@ -192,14 +215,13 @@ bool TreeViewControl::InsertDeferred(HTREEITEM hItem, const TVITEM& child)
             TreeDeferredChild{CString(pszText), child.iImage, child.iSelectedImage}));
         kind = m_deferredKinds.back().get();
     }
-    hItem->deferred = kind;
+    item->deferred = kind;
     ++m_nDeferred;
     // An open item shows its children: it gets this one at once.
-    if (hItem->state & TVIS_EXPANDED)
-        makeDeferred(hItem);
-    else if (IsShown(hItem))
+    if (item->state & TVIS_EXPANDED)
+        makeDeferred(item);
+    else if (IsShown(item))
         Changed(); // its button
-    return true;
 }
 
 void TreeViewControl::makeDeferred(_TREEITEM* item)

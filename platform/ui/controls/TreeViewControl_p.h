@@ -143,6 +143,10 @@ private:
     void setLevels(_TREEITEM* item, int level);
     // Makes the item's deferred child, if it has one still to be made.
     void makeDeferred(_TREEITEM* item);
+    // Insert under a parent known to be live (the root for the top level).
+    _TREEITEM* insertUnder(_TREEITEM* parent, const TVINSERTSTRUCT& tvis);
+    // InsertDeferred on an item known to be live, without children or a placeholder.
+    void deferChild(_TREEITEM* item, const TVITEM& child);
     void dropDeferred(_TREEITEM* item);
     bool selectCaret(_TREEITEM* item, UINT action);
     bool expandingAllowed(_TREEITEM* item, UINT code, UINT action);
