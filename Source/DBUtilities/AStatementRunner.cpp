@@ -32,7 +32,11 @@ struct AStatementRunner::Shared
     std::deque<Block> ready;
     std::vector<Block> recycled; // blocks the sink is done with, for the worker to reuse
     int nUnfinished = 0;
-    int nAhead = AStatementRunner::kBlocksAhead; // the blocks the worker may have unfinished
+    int nUnfinishedRows = 0;                       // the rows of the unfinished blocks
+    int nAhead = AStatementRunner::kBlocksAhead;   // the full blocks the worker may have unfinished
+    int nRowsAhead = AStatementRunner::kRowsAhead; // their rows: the first blocks are smaller
+    // The rows of the first block handed over, doubled from block to block up to the block rows.
+    int nFirstBlockRows = AStatementRunner::kBlockRows;
     bool bTakeQueued = false;
     bool bTaking = false;
     bool bSinkStopped = false;
@@ -190,6 +194,7 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     {
         Block block;
         block.reserve(static_cast<size_t>(m_nBlockRows));
+        int nBlockRows = shared.nFirstBlockRows; // the rows of the block being read
         // Rows handed over before: their texts take the next rows' values without allocating.
         std::vector<Row> spare;
         while (!shared.bStop.load())
@@ -221,8 +226,9 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             }
             if (m_steps.fnEachRow)
                 m_steps.fnEachRow(row);
-            if (static_cast<int>(block.size()) >= m_nBlockRows)
+            if (static_cast<int>(block.size()) >= nBlockRows)
             {
+                nBlockRows = std::min(2 * nBlockRows, m_nBlockRows);
                 if (!handOver(block))
                     shared.bStop = true;
                 // What comes back (this block, or one the sink is done with) is kept for reuse.
@@ -244,13 +250,17 @@ bool AStatementRunner::PostBlock(const std::shared_ptr<Shared>& pShared, Block& 
     bool bPost = false;
     {
         std::unique_lock<std::mutex> guard(shared.aheadLock);
-        shared.taken.wait(guard, [&] { return shared.nUnfinished < shared.nAhead || shared.bSinkStopped; });
+        shared.taken.wait(guard,
+                          [&] { return shared.nUnfinishedRows < shared.nRowsAhead || shared.bSinkStopped; });
         if (shared.bSinkStopped)
             return false;
+        shared.nUnfinishedRows += static_cast<int>(block.size());
         shared.ready.push_back(std::move(block));
         ++shared.nUnfinished;
-        bPost = !shared.bTakeQueued;
-        shared.bTakeQueued = true;
+        // A user-interface thread taking blocks takes this one too before it stops (it looks for
+        // more under this lock): no call, and no wake, for it.
+        bPost = !shared.bTakeQueued && !shared.bTaking;
+        shared.bTakeQueued = shared.bTakeQueued || bPost;
         // A block the sink is done with comes back for its rows to be reused on this thread.
         block.clear();
         if (!shared.recycled.empty())
@@ -260,7 +270,7 @@ bool AStatementRunner::PostBlock(const std::shared_ptr<Shared>& pShared, Block& 
         }
     }
     if (!bPost)
-        return true; // the call already queued takes this block too
+        return true; // the call already queued, or the taking under way, takes this block too
     // The call holds the run's state, so that a call that comes after the run is harmless; a
     // call destroyed unrun (the user-interface thread ended) gives the blocks up.
     struct Queued
@@ -302,6 +312,7 @@ void AStatementRunner::TakeReadBlocks(Shared& shared)
     {
         Block block;
         bool bDrop = false;
+        int nBlockRows = 0;
         {
             std::lock_guard<std::mutex> guard(shared.aheadLock);
             if (shared.ready.empty())
@@ -311,6 +322,7 @@ void AStatementRunner::TakeReadBlocks(Shared& shared)
             }
             block = std::move(shared.ready.front());
             shared.ready.pop_front();
+            nBlockRows = static_cast<int>(block.size());
             bDrop = shared.bSinkStopped || shared.bStop.load(); // stopped or broken off
         }
         bool bGoOn = true;
@@ -330,6 +342,7 @@ void AStatementRunner::TakeReadBlocks(Shared& shared)
         {
             std::lock_guard<std::mutex> guard(shared.aheadLock);
             --shared.nUnfinished;
+            shared.nUnfinishedRows -= nBlockRows;
             // Back to the worker, which made its rows: no row is freed on this thread.
             if (shared.recycled.size() <= static_cast<size_t>(shared.nAhead))
                 shared.recycled.push_back(std::move(block));
@@ -348,6 +361,8 @@ void AStatementRunner::DropReadBlocks(Shared& shared)
     {
         std::lock_guard<std::mutex> guard(shared.aheadLock);
         shared.nUnfinished -= static_cast<int>(shared.ready.size());
+        for (const Block& block : shared.ready)
+            shared.nUnfinishedRows -= static_cast<int>(block.size());
         shared.ready.clear();
         shared.bSinkStopped = true;
         shared.bTakeQueued = false;
@@ -370,6 +385,8 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
     auto pShared = std::make_shared<Shared>();
     Shared& shared = *pShared;
     shared.nAhead = BlocksAhead();
+    shared.nRowsAhead = shared.nAhead * m_nBlockRows;
+    shared.nFirstBlockRows = m_nBlockRows;
     // The sink sees each block on the user-interface thread; the count is of the rows it saw.
     const std::function<bool(Block&)> handOverHere = [&](Block& block)
     {
@@ -432,6 +449,7 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
                 return;
             }
             shared.pHandOver = &handOverHere;
+            shared.nFirstBlockRows = std::min(kFirstBlockRows, m_nBlockRows);
             // The worker ends only once the sink has taken or dropped every block read.
             struct Finish
             {

@@ -47,7 +47,11 @@ public:
 
     static constexpr int kBufferSize = 4096; // characters of each column's receive buffer
     static constexpr int kBlockRows = 256;   // rows handed over at a time
-    static constexpr int kBlocksAhead = 2;   // blocks a reading-ahead worker fetches beyond the sink
+    // Reading ahead, the first block holds at most this many rows and each next one twice the
+    // rows of the one before, up to the block rows: the sink starts on the first rows while the
+    // worker is still fetching, instead of waiting for a whole block.
+    static constexpr int kFirstBlockRows = 16;
+    static constexpr int kBlocksAhead = 2; // blocks a reading-ahead worker fetches beyond the sink
     // The rows that makes with blocks of kBlockRows: smaller blocks may be more, so that a sink
     // busy a while (a window painting) stops the worker no sooner than with the usual blocks.
     static constexpr int kRowsAhead = kBlocksAhead * kBlockRows;
@@ -78,9 +82,9 @@ public:
     void SetPiecewiseLong(BOOL bPiecewise) { m_bPiecewiseLong = bPiecewise; }
     // Reading ahead: the worker goes on fetching while the sink takes a block, up to
     // kBlocksAhead blocks (or kRowsAhead rows in smaller blocks) beyond the one the sink has, so
-    // that fetching and what the sink makes
-    // of the rows overlap. The blocks still come in row order, a sink that stops or throws still
-    // ends the run (blocks already read are dropped), and a cancel drops the blocks not yet
+    // that fetching and what the sink makes of the rows overlap; the first blocks are smaller
+    // (kFirstBlockRows, doubling up to the block rows). The blocks still come in row order, a sink that stops
+    // or throws still ends the run (blocks already read are dropped), and a cancel drops the blocks not yet
     // taken. Off by default: only for sinks that make no call on the run's connection, which the
     // worker uses meanwhile (a run on that connection started meanwhile on the user-interface
     // thread, from the sink or anything it calls, fails at once with a busy text). Matters only
@@ -179,7 +183,7 @@ private:
     struct Shared; // what the waiting thread and the worker both reach: the cursor, the stop
     // Reading ahead. The worker's hand-over: the block joins the ones read, a call that takes them
     // is queued on the user-interface thread unless one is, and the worker waits only while
-    // BlocksAhead() blocks are unfinished; false once the sink has stopped.
+    // the rows of BlocksAhead() full blocks are unfinished; false once the sink has stopped.
     bool PostBlock(const std::shared_ptr<Shared>& pShared, Block& block);
     // That call: the blocks read go to the sink in order, dropped after a stop or a cancel.
     static void TakeReadBlocks(Shared& shared);

@@ -120,13 +120,19 @@ public:
     // Runs fnWork on a worker thread of its own and returns once it has ended. Meanwhile the
     // calling thread (the user-interface thread) waits in the platform's message wait: it serves
     // the calls the worker carries to it (message boxes, window calls), so neither dead-locks,
-    // and paints its windows; keyboard, mouse and posted messages stay in its queue, in order,
-    // for its message loop after the run, except those of options.pInputWindow. No time limit:
+    // and, once the work has lasted kQuietWaitMs, paints its windows and asks
+    // options.fnCancelRequested about new input; keyboard, mouse and posted messages stay in its
+    // queue, in order, for its message loop after the run, except those of options.pInputWindow
+    // (dispatched from then on too). No time limit:
     // the work ends by itself or through fnCancel. kWorkerFailed with the exception's text in
     // *pError (when given) when fnWork threw; fnWork must not touch windows other than through
     // carried calls. Not reentrant from fnWork.
     int RunInWorker(const std::function<void()>& fnWork, const WorkerOptions& options,
                     CString* pError = nullptr);
+    // The first milliseconds of a work, in which the waiting thread serves carried calls only: a
+    // round trip that short leaves its paints and input to the message loop, as nobody sees or
+    // stops it.
+    static constexpr DWORD kQuietWaitMs = 20;
     // The same without an input window and without a way to stop.
     int RunInWorker(const std::function<void()>& fnWork);
 

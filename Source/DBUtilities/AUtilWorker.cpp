@@ -162,7 +162,11 @@ int AUtil::RunInWorker(const std::function<void()>& fnWork, const WorkerOptions&
 
     bool bCancelled = false;
     const HWND hInput = options.pInputWindow ? options.pInputWindow->GetSafeHwnd() : nullptr;
-    for (;;)
+    // A short work ends without the queue being looked at: its carried calls and hand-overs are
+    // served as in every wait, but the paints and input that pile up meanwhile wait for the
+    // message loop, instead of a repaint of the windows for every round trip.
+    bool bEnded = ::WaitForSingleObject(hDone, kQuietWaitMs) == WAIT_OBJECT_0;
+    while (!bEnded)
     {
         const DWORD dwWait =
             bCancelled && options.dwCancelRepeatMs != 0 ? options.dwCancelRepeatMs : INFINITE;

@@ -28,6 +28,11 @@ struct AMSSQLClient
     static constexpr int kCharType = 47;
     static constexpr int kVarCharType = 39;
     static constexpr int kTextType = 35;
+    static constexpr int kTinyIntType = 48; // unsigned, one byte
+    static constexpr int kBitType = 50;     // one byte, 0 or 1
+    static constexpr int kSmallIntType = 52;
+    static constexpr int kIntType = 56;
+    static constexpr int kBigIntType = 127;
     static constexpr int kExit = 0;
     static constexpr int kContinue = 1;
     static constexpr int kCancel = 2;

@@ -12,6 +12,9 @@
 
 #include "core/WinStyles.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 AMSSQLCursor::AMSSQLCursor() = default;
@@ -183,6 +186,37 @@ void AMSSQLCursor::ReadColumnTypes()
         m_columnTypes.push_back(c.coltype(pProcess, column));
 }
 
+namespace
+{
+// The bytes of a value of one of DB-Library's integer types, 0 for the other types.
+int IntegerLength(int nType)
+{
+    switch (nType)
+    {
+    case AMSSQLClient::kTinyIntType:
+    case AMSSQLClient::kBitType:
+        return 1;
+    case AMSSQLClient::kSmallIntType:
+        return 2;
+    case AMSSQLClient::kIntType:
+        return 4;
+    case AMSSQLClient::kBigIntType:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The decimal digits of an integer held as DB-Library hands it over (native byte order), written
+// to pOut; their number.
+template <class T> int IntegerText(const unsigned char* pData, char* pOut, size_t nRoom)
+{
+    T value;
+    std::memcpy(&value, pData, sizeof value);
+    return static_cast<int>(std::to_chars(pOut, pOut + nRoom, value).ptr - pOut);
+}
+} // namespace
+
 int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText)
 {
     static const char kNull[] = "NULL";
@@ -200,6 +234,25 @@ int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLengt
     const size_t nRoom = static_cast<size_t>(nLength) * 2 + 64;
     if (m_converted.size() < nRoom)
         m_converted.resize(nRoom);
+    // An integer renders as its decimal digits, as DB-Library's conversion writes them: written
+    // here, without a library call for each value.
+    char* pOut = reinterpret_cast<char*>(m_converted.data());
+    pszText = pOut;
+    if (pData != nullptr && nLength == IntegerLength(nType))
+        switch (nType)
+        {
+        case AMSSQLClient::kTinyIntType:
+        case AMSSQLClient::kBitType:
+            return IntegerText<std::uint8_t>(pData, pOut, nRoom);
+        case AMSSQLClient::kSmallIntType:
+            return IntegerText<std::int16_t>(pData, pOut, nRoom);
+        case AMSSQLClient::kIntType:
+            return IntegerText<std::int32_t>(pData, pOut, nRoom);
+        case AMSSQLClient::kBigIntType:
+            return IntegerText<std::int64_t>(pData, pOut, nRoom);
+        default:
+            break;
+        }
     const std::int32_t n = m_pConnection->GetClient()->convert(
         m_pConnection->GetProcess(), nType, pData, nLength, AMSSQLClient::kCharType, m_converted.data(),
         static_cast<std::int32_t>(nRoom));
@@ -225,8 +278,15 @@ int AMSSQLCursor::fetch()
             const char* pszText = nullptr;
             // The result's own columns by the types read with it; a buffer beyond them asks as before.
             const int nType = i < m_columnTypes.size() ? m_columnTypes[i] : c.coltype(pProcess, column);
-            const int nLength =
-                ConvertValue(nType, c.data(pProcess, column), c.datlen(pProcess, column), pszText);
+            // No data is a null value (or a column beyond the result), and an integer's data is
+            // as long as its type: the length is asked of the others only.
+            const unsigned char* pData = c.data(pProcess, column);
+            const int nFixed = IntegerLength(nType);
+            const int nLength = ConvertValue(nType, pData,
+                                             pData == nullptr ? 0
+                                             : nFixed > 0     ? nFixed
+                                                              : c.datlen(pProcess, column),
+                                             pszText);
             StoreValue(m_buffers[i].pText, m_buffers[i].nSize, nLength < 0 ? "" : pszText,
                        nLength < 0 ? 0 : static_cast<size_t>(nLength));
         }

@@ -112,6 +112,15 @@ void DbLibProcess::DiscardResults()
     m_binds.clear();
 }
 
+void DbLibProcess::Close()
+{
+    SetDead();
+    std::vector<DbLibResult>().swap(m_results);
+    DiscardResults();
+    std::string().swap(m_command);
+    m_bSent = false;
+}
+
 bool DbLibProcess::SetBind(int column, const Bind& bind)
 {
     if (!IsKnownBindType(bind.type))

@@ -73,6 +73,8 @@ public:
 
     bool IsDead() const { return m_bDead; }
     void SetDead() { m_bDead = true; }
+    // dbclose: dead, its results, bound variables and command buffer freed.
+    void Close();
 
     // Writes a value of the column type into a bound variable, as DB-Library converts it.
     static bool WriteBind(const Bind& bind, int columnType, const DbLibValue& value);

@@ -161,11 +161,17 @@ DbLibProcess* DbLibStandIn::Process(DBPROCESS* dbproc)
         RaiseError(nullptr, 2, SYBENULL);
         return nullptr;
     }
+    DbLibProcess* pLast = m_pLastFound.load(std::memory_order_relaxed);
+    if (pLast != nullptr && reinterpret_cast<DBPROCESS*>(pLast) == dbproc && !pLast->IsDead())
+        return pLast;
     for (const auto& process : m_processes)
         if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc)
         {
             if (!process->IsDead())
+            {
+                m_pLastFound.store(process.get(), std::memory_order_relaxed);
                 return process.get();
+            }
             break;
         }
     RaiseError(nullptr, 2, SYBEDDNE);
@@ -175,12 +181,13 @@ DbLibProcess* DbLibStandIn::Process(DBPROCESS* dbproc)
 void DbLibStandIn::Close(DBPROCESS* dbproc)
 {
     for (const auto& process : m_processes)
-        if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc)
-            process->SetDead();
+        if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc && !process->IsDead())
+            process->Close();
 }
 
 void DbLibStandIn::CloseAll()
 {
     for (const auto& process : m_processes)
-        process->SetDead();
+        if (!process->IsDead())
+            process->Close();
 }

@@ -10,6 +10,7 @@
 
 #include <sybdb.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,8 +52,12 @@ public:
     // server is unknown or refuses the login.
     DBPROCESS* Open(LOGINREC* login, const char* server);
     // The process behind a handle; null after raising SYBENULL or SYBEDDNE for a null, unknown,
-    // closed or dead handle.
+    // closed or dead handle. The handle last found is answered without a search, as a real
+    // DB-Library reaches its DBPROCESS through the pointer: a call costs the same whether one
+    // process or a thousand were opened before it.
     DbLibProcess* Process(DBPROCESS* dbproc);
+    // Marks the process dead and frees what it held (its results and their rows, its command
+    // buffer), as dbclose does.
     void Close(DBPROCESS* dbproc);
     void CloseAll();
 
@@ -64,5 +69,9 @@ private:
     EHANDLEFUNC m_errorHandler = nullptr;
     MHANDLEFUNC m_messageHandler = nullptr;
     std::vector<std::unique_ptr<Login>> m_logins;
+    // Every process handed out, dead ones too, so that a closed handle is still recognised.
     std::vector<std::unique_ptr<DbLibProcess>> m_processes;
+    // The process Process last found (never freed: it stays in m_processes); atomic, as a
+    // dbcancel from another thread may look up while the waiting thread is inside a call.
+    std::atomic<DbLibProcess*> m_pLastFound{nullptr};
 };

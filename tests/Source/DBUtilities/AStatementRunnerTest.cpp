@@ -4,8 +4,8 @@
 // failing execute and a fetch failing midway (a failure, not the end of the rows); a held
 // statement broken off by the cancel check while other input stays queued, the session usable
 // again afterwards; reading ahead (a run the sink starts on its connection refused, small blocks
-// as many rows ahead as the usual ones); the first row only; a run made on a worker, which stays
-// there.
+// as many rows ahead as the usual ones, the first blocks growing); the first row only; a run made on a
+// worker, which stays there.
 #include "DBUtilities/AStatementRunner.h"
 
 #include "OracleConnectedTest.h"
@@ -250,6 +250,45 @@ TEST_F(AStatementRunnerTest, ReadingAheadInSmallBlocksGoesAsManyRowsAheadAsInThe
     EXPECT_EQ(names[4], "U06");
     EXPECT_EQ(names.back(), "V20");
     EXPECT_EQ(runner.GetRowCount(), 29);
+}
+
+TEST_F(AStatementRunnerTest, ReadingAheadTheFirstBlocksAreSmallAndGrowToTheBlockRows)
+{
+    // The sink gets the first rows early: reading ahead, blocks start at kFirstBlockRows and
+    // double up to kBlockRows; read otherwise, every block but the last is a full one.
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
+        " INSERT INTO sys.all_users(username) SELECT printf('V%03d', i) FROM n");
+    static_assert(AStatementRunner::kFirstBlockRows == 16 && AStatementRunner::kBlockRows == 256);
+    const struct
+    {
+        BOOL bReadAhead;
+        std::vector<size_t> blocks;
+    } cases[] = {
+        {TRUE, {16, 32, 64, 128, 256, 113}},
+        {FALSE, {256, 256, 97}},
+    };
+    for (const auto& c : cases)
+    {
+        AStatementRunner runner(connection.get(), kUsers);
+        runner.AddParameter("U05");
+        runner.SetReadAhead(c.bReadAhead);
+        std::vector<size_t> blocks;
+        std::vector<CString> names;
+        EXPECT_EQ(runner.Run(
+                      [&](const AStatementRunner::Block& rows)
+                      {
+                          blocks.push_back(rows.size());
+                          for (const AStatementRunner::Row& row : rows)
+                              names.push_back(row.at(0));
+                          return true;
+                      }),
+                  AStatementRunner::kDone);
+        EXPECT_EQ(blocks, c.blocks) << "reading ahead " << c.bReadAhead;
+        ASSERT_EQ(names.size(), 609u) << "reading ahead " << c.bReadAhead;
+        EXPECT_EQ(names[8], "U10") << "reading ahead " << c.bReadAhead;
+        EXPECT_EQ(names[9], "V001") << "reading ahead " << c.bReadAhead;
+        EXPECT_EQ(names.back(), "V600") << "reading ahead " << c.bReadAhead;
+    }
 }
 
 TEST_F(AStatementRunnerTest, CancelCheckBreaksAHeldStatementOffWhileOtherInputStaysQueued)

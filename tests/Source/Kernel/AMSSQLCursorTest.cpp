@@ -66,6 +66,38 @@ TEST_F(AMSSQLTest, RunsOnceAndReadsRegularAndComputeRows)
     EXPECT_EQ(sum.GetObjectArray()->GetAt(0), "NULL");
 }
 
+TEST_F(AMSSQLTest, IntegerValuesReadAsDbLibraryRendersThem)
+{
+    // The integer types are rendered by the cursor itself: each as DB-Library's conversion gives
+    // it, at both ends of its range, a null still "NULL".
+    Script("batch select i\n"
+           "column t tinyint\ncolumn b bit\ncolumn s smallint\ncolumn i int\ncolumn g bigint\n"
+           "column f float\n"
+           "row 0|0|-32768|-2147483648|-9223372036854775808|0.5\n"
+           "row 255|1|32767|2147483647|9223372036854775807|-2\n"
+           "row \\N|\\N|\\N|\\N|\\N|\\N\n");
+    auto connection = Connected();
+    CString statement("select i");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    ASSERT_EQ(cursor.execute(0), 0);
+    std::vector<CString> values(6, CString(' ', 100));
+    for (CString& value : values)
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+    const std::vector<std::vector<CString>> expected = {
+        {"0", "0", "-32768", "-2147483648", "-9223372036854775808", "0.5"},
+        {"255", "1", "32767", "2147483647", "9223372036854775807", "-2"},
+        {"NULL", "NULL", "NULL", "NULL", "NULL", "NULL"},
+    };
+    for (size_t row = 0; row < expected.size(); ++row)
+    {
+        ASSERT_EQ(cursor.fetch(), 0) << "row " << row;
+        EXPECT_EQ(values, expected[row]) << "row " << row;
+    }
+    EXPECT_EQ(cursor.fetch(), 1);
+    cursor.close();
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(AMSSQLTest, ProcedureMessagesGoToTheOutputAndOthersToTheBox)
 {
     Script("batch exec p\nmessage 0 0 procedure=p line=3 hello from p\n"

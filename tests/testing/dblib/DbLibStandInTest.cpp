@@ -159,9 +159,16 @@ TEST(DbLibStandInTest, MisuseRaisesDbLibErrors)
     db.nextrow(dbproc);
     db.cmd(dbproc, "q");
     EXPECT_EQ(db.sqlexec(dbproc), FAIL); // a row of the last batch is unread
+    // A closed process stays dead, also when it was the one asked last before its close, and
+    // one opened after it answers as before.
+    DBPROCESS* other = db.Run("q");
+    EXPECT_EQ(db.nextrow(dbproc), REG_ROW);
     db.close(dbproc);
     EXPECT_EQ(db.cmd(dbproc, "q"), FAIL);
-    EXPECT_EQ(g_errors, (std::vector<int>{SYBEBTYP, SYBEABNC, SYBERPND, SYBEDDNE}));
+    EXPECT_EQ(db.nextrow(other), REG_ROW);
+    EXPECT_EQ(db.nextrow(dbproc), FAIL);
+    db.close(other);
+    EXPECT_EQ(g_errors, (std::vector<int>{SYBEBTYP, SYBEABNC, SYBERPND, SYBEDDNE, SYBEDDNE}));
     db.errhandle(nullptr);
 }
 
