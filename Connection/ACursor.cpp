@@ -46,6 +46,11 @@ int ACursor::fetch()
     return 1;
 }
 
+int ACursor::fetchInto(std::vector<CString>&)
+{
+    return -1;
+}
+
 void ACursor::display_error() {}
 
 int ACursor::GetStatus()

@@ -17,6 +17,8 @@
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
+#include <vector>
+
 class AConnection;
 
 class ACursor
@@ -45,6 +47,10 @@ public:
     // Reads the next row into the registered buffers: 0 when a row was read, any other value
     // (the kind's own code) at the end of the rows or after an error.
     virtual int fetch();
+    // fetch with the row's values written into row (one text per registered buffer) instead of
+    // the buffers, which keep what they held: 0 when a row was read, 1 at the end of the rows or
+    // after an error, -1 (nothing read) for a kind that reads into its buffers only.
+    virtual int fetchInto(std::vector<CString>& row);
     // Shows the last error (show-errors flag) or writes it to the trace log.
     virtual void display_error();
     // 1 when the last Instantiate/open prepared the statement.

@@ -197,14 +197,11 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         int nBlockRows = shared.nFirstBlockRows; // the rows of the block being read
         // Rows handed over before: their texts take the next rows' values without allocating.
         std::vector<Row> spare;
+        // A kind that writes a row's values into the row itself (fetchInto) is read without the
+        // copy from its buffers; the others (and rows of named columns) through the buffers.
+        bool bDirect = m_columnNames.empty();
         while (!shared.bStop.load())
         {
-            if (cursor.fetch() != 0)
-            {
-                if (FetchFailed(cursor))
-                    return fail();
-                break;
-            }
             if (!spare.empty())
             {
                 block.push_back(std::move(spare.back()));
@@ -213,16 +210,30 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             else
                 block.emplace_back();
             Row& row = block.back();
-            if (m_columnNames.empty())
-                row.assign(buffers.begin(), buffers.end());
-            else
+            int nFetched = bDirect ? cursor.fetchInto(row) : -1;
+            if (nFetched < 0)
             {
-                row.resize(picks.size());
-                for (size_t i = 0; i < picks.size(); ++i)
-                    if (picks[i] >= 0)
-                        row[i] = buffers[static_cast<size_t>(picks[i])];
-                    else
-                        row[i].Empty();
+                bDirect = false;
+                nFetched = cursor.fetch();
+                if (nFetched == 0 && m_columnNames.empty())
+                    row.assign(buffers.begin(), buffers.end());
+                else if (nFetched == 0)
+                {
+                    row.resize(picks.size());
+                    for (size_t i = 0; i < picks.size(); ++i)
+                        if (picks[i] >= 0)
+                            row[i] = buffers[static_cast<size_t>(picks[i])];
+                        else
+                            row[i].Empty();
+                }
+            }
+            if (nFetched != 0)
+            {
+                spare.push_back(std::move(block.back()));
+                block.pop_back();
+                if (FetchFailed(cursor))
+                    return fail();
+                break;
             }
             if (m_steps.fnEachRow)
                 m_steps.fnEachRow(row);

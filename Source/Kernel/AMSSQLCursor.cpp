@@ -262,6 +262,16 @@ int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLengt
 
 int AMSSQLCursor::fetch()
 {
+    return FetchValues(nullptr);
+}
+
+int AMSSQLCursor::fetchInto(std::vector<CString>& row)
+{
+    return FetchValues(&row);
+}
+
+int AMSSQLCursor::FetchValues(std::vector<CString>* pRow)
+{
     if (!m_pConnection || !m_pConnection->isConnected())
         return 1;
     const AMSSQLClient& c = *m_pConnection->GetClient();
@@ -270,6 +280,8 @@ int AMSSQLCursor::fetch()
     if (row == AMSSQLClient::kNoMoreRows || row == AMSSQLClient::kFail || row == AMSSQLClient::kBufferFull)
         return 1;
     m_bComputeRow = 0;
+    if (pRow)
+        pRow->resize(m_buffers.size());
     if (row == AMSSQLClient::kRegularRow)
     {
         for (size_t i = 0; i < m_buffers.size(); ++i)
@@ -287,8 +299,8 @@ int AMSSQLCursor::fetch()
                                              : nFixed > 0     ? nFixed
                                                               : c.datlen(pProcess, column),
                                              pszText);
-            StoreValue(m_buffers[i].pText, m_buffers[i].nSize, nLength < 0 ? "" : pszText,
-                       nLength < 0 ? 0 : static_cast<size_t>(nLength));
+            StoreValue(pRow ? &(*pRow)[i] : m_buffers[i].pText, m_buffers[i].nSize,
+                       nLength < 0 ? "" : pszText, nLength < 0 ? 0 : static_cast<size_t>(nLength));
         }
         return 0;
     }
@@ -299,6 +311,9 @@ int AMSSQLCursor::fetch()
     for (int column = 1; column <= n; ++column)
         m_computeValues.Add(ValueText(c.alttype(pProcess, row, column), c.adata(pProcess, row, column),
                                       c.adlen(pProcess, row, column)));
+    if (pRow)
+        for (size_t i = 0; i < m_buffers.size(); ++i)
+            (*pRow)[i] = m_buffers[i].pText ? *m_buffers[i].pText : CString();
     return 0;
 }
 

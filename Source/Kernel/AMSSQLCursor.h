@@ -38,6 +38,8 @@ public:
     int execute(int bDescribeOnly) override;
     // 0 for a row (regular or compute), 1 at the end.
     int fetch() override;
+    // A compute row gives the buffers' texts as they are.
+    int fetchInto(std::vector<CString>& row) override;
     // After execute: passes over the rest of the current result set and makes the batch's next
     // result set current (its columns count and fetch reads its rows): 0 when there is one, 1 at
     // the end of the batch or on an error. A batch "INSERT ... SELECT SCOPE_IDENTITY()" reads the
@@ -67,6 +69,8 @@ private:
     int ConvertValue(int nType, const unsigned char* pData, int nLength, const char*& pszText);
     // The types of the current result's columns, read once per result (m_columnTypes).
     void ReadColumnTypes();
+    // fetch, with the row's values written into *pRow (null: into the buffers).
+    int FetchValues(std::vector<CString>* pRow);
 
     AMSSQLConnection* m_pConnection = nullptr;
     CString m_strErrorText;

@@ -98,6 +98,32 @@ TEST_F(AMSSQLTest, IntegerValuesReadAsDbLibraryRendersThem)
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(AMSSQLTest, FetchIntoWritesTheRowAsFetchWritesTheBuffersAndLeavesThemAlone)
+{
+    // Each row's values go into the row given, cut at the buffer's size as the buffers' would be,
+    // nulls and integers included; the buffers keep what they held, and the end reads 1.
+    Script("batch select r\n"
+           "column n varchar\ncolumn i int\n"
+           "row abcdefgh|7\n"
+           "row \\N|-1\n");
+    auto connection = Connected();
+    CString statement("select r");
+    AMSSQLCursor cursor(connection.get(), &statement, 1);
+    ASSERT_EQ(cursor.execute(0), 0);
+    std::vector<CString> buffers{CString('x', 4), CString('y', 10)};
+    for (CString& buffer : buffers)
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &buffer), 0);
+    std::vector<CString> row{"stale", "stale", "stale"};
+    ASSERT_EQ(cursor.fetchInto(row), 0);
+    EXPECT_EQ(row, (std::vector<CString>{"abcd", "7"}));
+    ASSERT_EQ(cursor.fetchInto(row), 0);
+    EXPECT_EQ(row, (std::vector<CString>{"NULL", "-1"}));
+    EXPECT_EQ(cursor.fetchInto(row), 1);
+    EXPECT_EQ(buffers, (std::vector<CString>{CString('x', 4), CString('y', 10)}));
+    cursor.close();
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(AMSSQLTest, ProcedureMessagesGoToTheOutputAndOthersToTheBox)
 {
     Script("batch exec p\nmessage 0 0 procedure=p line=3 hello from p\n"
