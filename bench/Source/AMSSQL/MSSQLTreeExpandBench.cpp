@@ -2,13 +2,14 @@
 // Benchmark of the SQL Server tree: the stand-in DB-Library answering a database of 10,000 tables
 // with one trigger each, the started program (offscreen) connected to it with a SQL Server root,
 // and the database's "Tables" and "Triggers" folders each inserted (its switch and count) and
-// expanded (its switch and list - the triggers with their tables in the one batch -, 10,000 nodes
-// made, labelled, inserted and registered) in the work tree, against a plain DB-Library loop over
-// the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults, dbbind, dbnextrow until the
-// end). Prints per folder the median of nine timed samples of each (each after an untimed run of
-// its own side, freed memory kept by the process), their ratio (goal: at most 3x the plain loop)
-// and the share of the expansion that went to the statements (read through the statement
-// runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
+// expanded (its switch and list - the triggers with their tables in the one batch -, 10,000 items
+// labelled and inserted, the first row's node made and registered and the others' rows kept for
+// their nodes, which are made when first asked for) in the work tree, against a plain
+// DB-Library loop over the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults,
+// dbbind, dbnextrow until the end). Prints per folder the median of nine timed samples of each
+// (each after an untimed run of its own side, freed memory kept by the process), their ratio
+// (goal: at most 3x the plain loop) and the share of the expansion that went to the statements
+// (read through the statement runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AMSSQL/ATreeMSSQLTableRoot.h"
