@@ -125,6 +125,31 @@ protected:
         return names;
     }
     static std::set<std::string> AsSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
+    // A database "big" of nTables tables t_0001.. of two owners (dbo the odd ones), their names.
+    static Catalogue::Database ManyTables(int nTables, std::vector<std::string>& names)
+    {
+        Catalogue::Database big{"big", "", {"big_data"}, {}, {}};
+        for (int i = 1; i <= nTables; ++i)
+        {
+            char name[16];
+            std::snprintf(name, sizeof name, "t_%04d", i);
+            big.tables.push_back(
+                {name, i % 2 ? "dbo" : "sales_user", false, std::to_string(1000 + i), {}, {}});
+            names.emplace_back(name);
+        }
+        return big;
+    }
+    // The server holding that database alone, its node expanded; null with a failure.
+    ATreeElement* OpenOnly(const Catalogue::Database& database)
+    {
+        Catalogue catalogue;
+        catalogue.databases = {database};
+        if (!LoadCatalogue(catalogue))
+            return nullptr;
+        ATreeElement* pDatabases = OpenDatabases();
+        EXPECT_NE(pDatabases, nullptr) << FirstBox();
+        return pDatabases ? Open(pDatabases, database.name) : nullptr;
+    }
     // Under the databases folder: a database's folder (the database expanded).
     ATreeElement* FolderOf(ATreeElement* pDatabases, const std::string& database, const std::string& folder)
     {
@@ -677,24 +702,15 @@ TEST_F(ATreeMSSQLTreeTest, ListsOfManyBlocksShowEveryRowInOrderAsTheShortOnesDo)
 {
     // The nodes of a list go into the tree a block of rows at a time: two full blocks and a short
     // one give every table with its placeholder and every trigger without, in the rows' order.
-    Catalogue::Database big{"big", "", {"big_data"}, {}, {}};
     constexpr int kTables = 2 * AStatementRunner::kBlockRows + 3;
     std::vector<std::string> tables, triggers;
-    for (int i = 1; i <= kTables; ++i)
+    Catalogue::Database big = ManyTables(kTables, tables);
+    for (Catalogue::Table& table : big.tables)
     {
-        char name[16];
-        std::snprintf(name, sizeof name, "t_%04d", i);
-        big.tables.push_back({name, i % 2 ? "dbo" : "sales_user", false, std::to_string(1000 + i), {}, {}});
-        big.tables.back().triggers = {{std::string("tr_") + name, "0", "1", "0", "0"}};
-        tables.emplace_back(name);
-        triggers.push_back(std::string("tr_") + name + " (Insert) on Table " + name);
+        table.triggers = {{"tr_" + table.name, "0", "1", "0", "0"}};
+        triggers.push_back("tr_" + table.name + " (Insert) on Table " + table.name);
     }
-    Catalogue catalogue;
-    catalogue.databases = {big};
-    ASSERT_TRUE(LoadCatalogue(catalogue));
-    ATreeElement* pDatabases = OpenDatabases();
-    ASSERT_NE(pDatabases, nullptr) << FirstBox();
-    ATreeElement* pBig = Open(pDatabases, "big");
+    ATreeElement* pBig = OpenOnly(big);
     ASSERT_NE(pBig, nullptr);
 
     ATreeElement* pTables = Open(pBig, "Tables");
@@ -753,22 +769,9 @@ TEST_F(ATreeMSSQLTreeTest, ATablesNodeIsMadeWhenFirstAskedForAsTheListWouldHaveM
     // others are made when first asked for (a selection, an expansion), as the list would have
     // made them and without the project counting that as a change. A refresh and a removal drop
     // the nodes still waiting; a sort by name makes every node as it is listed.
-    Catalogue::Database big{"big", "", {"big_data"}, {}, {}};
     constexpr int kTables = AStatementRunner::kBlockRows + 5;
     std::vector<std::string> tables;
-    for (int i = 1; i <= kTables; ++i)
-    {
-        char name[16];
-        std::snprintf(name, sizeof name, "t_%04d", i);
-        big.tables.push_back({name, i % 2 ? "dbo" : "sales_user", false, std::to_string(1000 + i), {}, {}});
-        tables.emplace_back(name);
-    }
-    Catalogue catalogue;
-    catalogue.databases = {big};
-    ASSERT_TRUE(LoadCatalogue(catalogue));
-    ATreeElement* pDatabases = OpenDatabases();
-    ASSERT_NE(pDatabases, nullptr) << FirstBox();
-    ATreeElement* pBig = Open(pDatabases, "big");
+    ATreeElement* pBig = OpenOnly(ManyTables(kTables, tables));
     ASSERT_NE(pBig, nullptr);
     ATreeElement* pTables = Open(pBig, "Tables");
     ASSERT_NE(pTables, nullptr);
