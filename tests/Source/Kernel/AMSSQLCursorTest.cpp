@@ -5,6 +5,7 @@
 #include "AMSSQLTestFixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace
@@ -20,6 +21,27 @@ const char kSales[] = "batch select region, amount from sales compute sum(amount
                       "column x int\n"
                       "compute 1 sum int\n"
                       "computerow 1 \\N\n";
+
+// The statement's cursor on the connection, executed, with each of buffers bound in order; null
+// (with a failure) when one of them did not work.
+std::unique_ptr<AMSSQLCursor> BoundCursor(AMSSQLConnection* pConnection, const char* pszStatement,
+                                          std::vector<CString>& buffers)
+{
+    CString statement(pszStatement);
+    auto pCursor = std::make_unique<AMSSQLCursor>(pConnection, &statement, 1);
+    if (pCursor->execute(0) != 0)
+    {
+        ADD_FAILURE() << "the statement did not run: " << pszStatement;
+        return nullptr;
+    }
+    for (CString& buffer : buffers)
+        if (pCursor->describeSelect(pConnection, &buffer) != 0)
+        {
+            ADD_FAILURE() << "a buffer was not bound";
+            return nullptr;
+        }
+    return pCursor;
+}
 } // namespace
 
 TEST_F(AMSSQLTest, RunsOnceAndReadsRegularAndComputeRows)
@@ -77,12 +99,10 @@ TEST_F(AMSSQLTest, IntegerValuesReadAsDbLibraryRendersThem)
            "row 255|1|32767|2147483647|9223372036854775807|-2\n"
            "row \\N|\\N|\\N|\\N|\\N|\\N\n");
     auto connection = Connected();
-    CString statement("select i");
-    AMSSQLCursor cursor(connection.get(), &statement, 1);
-    ASSERT_EQ(cursor.execute(0), 0);
     std::vector<CString> values(6, CString(' ', 100));
-    for (CString& value : values)
-        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+    auto pCursor = BoundCursor(connection.get(), "select i", values);
+    ASSERT_NE(pCursor, nullptr);
+    AMSSQLCursor& cursor = *pCursor;
     const std::vector<std::vector<CString>> expected = {
         {"0", "0", "-32768", "-2147483648", "-9223372036854775808", "0.5"},
         {"255", "1", "32767", "2147483647", "9223372036854775807", "-2"},
@@ -107,12 +127,10 @@ TEST_F(AMSSQLTest, FetchIntoWritesTheRowAsFetchWritesTheBuffersAndLeavesThemAlon
            "row abcdefgh|7\n"
            "row \\N|-1\n");
     auto connection = Connected();
-    CString statement("select r");
-    AMSSQLCursor cursor(connection.get(), &statement, 1);
-    ASSERT_EQ(cursor.execute(0), 0);
     std::vector<CString> buffers{CString('x', 4), CString('y', 10)};
-    for (CString& buffer : buffers)
-        ASSERT_EQ(cursor.describeSelect(connection.get(), &buffer), 0);
+    auto pCursor = BoundCursor(connection.get(), "select r", buffers);
+    ASSERT_NE(pCursor, nullptr);
+    AMSSQLCursor& cursor = *pCursor;
     std::vector<CString> row{"stale", "stale", "stale"};
     ASSERT_EQ(cursor.fetchInto(row), 0);
     EXPECT_EQ(row, (std::vector<CString>{"abcd", "7"}));
