@@ -234,7 +234,8 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
             // Children made on demand: the first row's child is made and inserted at once; when
             // it shows that the others can wait (ChildrenCanWait), the rows after it go in as their
             // items alone, in the same blocks, each waiting for its node.
-            const BOOL bOnDemand = expansion.bChildrenOnDemand && nBlockRows > 1;
+            // (They wait under the folder itself: its removal takes them.)
+            const BOOL bOnDemand = expansion.bChildrenOnDemand && nBlockRows > 1 && pActive == this;
             ATreeElement* pModel = nullptr;
             int nModelCount = 0;
             std::vector<CatalogueRow> waiting;
