@@ -49,7 +49,10 @@ public:
     virtual int fetch();
     // fetch with the row's values written into row (one text per registered buffer) instead of
     // the buffers, which keep what they held: 0 when a row was read, 1 at the end of the rows or
-    // after an error, -1 (nothing read) for a kind that reads into its buffers only.
+    // after an error, -1 (nothing read) for a kind that reads into its buffers only, and
+    // kRowNotWritten for a row read that is not one of the result's rows (a compute row), which
+    // leaves row and the buffers alone: a read through the buffers gives the row before it again.
+    static constexpr int kRowNotWritten = 2;
     virtual int fetchInto(std::vector<CString>& row);
     // Shows the last error (show-errors flag) or writes it to the trace log.
     virtual void display_error();

@@ -1052,6 +1052,8 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
     for (HTREEITEM hItem : items)
     {
         ATreeElement* pChild = nodeOf[hItem];
+        if (pChild == nullptr && pWorkBar->IsWaiting(hItem))
+            pChild = pWorkBar->GetElement(hItem); // listed before the sort was asked for
         if (pChild == nullptr)
             return FALSE; // an item without a node (a placeholder) leaves the order alone
         nodes.push_back(pChild);

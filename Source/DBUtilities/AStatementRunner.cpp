@@ -200,6 +200,9 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
         // A kind that writes a row's values into the row itself (fetchInto) is read without the
         // copy from its buffers; the others (and rows of named columns) through the buffers.
         bool bDirect = m_columnNames.empty();
+        // The last row of the block handed over last, for a row the cursor did not write.
+        Row lastHandedOver;
+        bool bHandedOver = false;
         while (!shared.bStop.load())
         {
             if (!spare.empty())
@@ -211,7 +214,18 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
                 block.emplace_back();
             Row& row = block.back();
             int nFetched = bDirect ? cursor.fetchInto(row) : -1;
-            if (nFetched < 0)
+            if (nFetched == ACursor::kRowNotWritten)
+            {
+                // A compute row repeats the row before it, as the buffers give it.
+                if (block.size() >= 2)
+                    row = block[block.size() - 2];
+                else if (bHandedOver)
+                    row = lastHandedOver;
+                else
+                    row.assign(buffers.begin(), buffers.end());
+                nFetched = 0;
+            }
+            else if (nFetched < 0)
             {
                 bDirect = false;
                 nFetched = cursor.fetch();
@@ -240,6 +254,11 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             if (static_cast<int>(block.size()) >= nBlockRows)
             {
                 nBlockRows = std::min(2 * nBlockRows, m_nBlockRows);
+                if (bDirect)
+                {
+                    lastHandedOver = block.back();
+                    bHandedOver = true;
+                }
                 if (!handOver(block))
                     shared.bStop = true;
                 // What comes back (this block, or one the sink is done with) is kept for reuse.

@@ -26,6 +26,7 @@
 #include "ui/WindowFunctions.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(AWorkBarDlg, ResizableDialog)
@@ -362,8 +363,9 @@ bool AWorkBarDlg::FindWaiting(HTREEITEM hItem, size_t& nBlock, size_t& nRow)
     for (size_t i = 0; i < m_waitingRows.size(); ++i)
     {
         const WaitingRows& waiting = *m_waitingRows[i];
-        if (waiting.rows.empty() || pTag < waiting.rows.data() ||
-            pTag >= waiting.rows.data() + waiting.rows.size())
+        const std::less<const std::vector<CString>*> before;
+        if (waiting.rows.empty() || before(pTag, waiting.rows.data()) ||
+            !before(pTag, waiting.rows.data() + waiting.rows.size()))
             continue;
         const size_t nIndex = static_cast<size_t>(pTag - waiting.rows.data());
         if (nIndex >= waiting.items.size() || waiting.items[nIndex] != hItem)
@@ -401,6 +403,12 @@ ATreeElement* AWorkBarDlg::MakeWaitingNode(HTREEITEM hItem)
     if (pNode)
         AddElement(pNode, hItem);
     return pNode;
+}
+
+BOOL AWorkBarDlg::IsWaiting(HTREEITEM hItem)
+{
+    size_t nBlock = 0, nRow = 0;
+    return FindWaiting(hItem, nBlock, nRow);
 }
 
 BOOL AWorkBarDlg::DropWaitingNode(HTREEITEM hItem)

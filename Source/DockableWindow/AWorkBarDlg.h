@@ -166,6 +166,8 @@ public:
     void TakeItems(WaitingRows& waiting, std::vector<HTREEITEM>&& items);
     // Forgets the waiting node of the item (its item stays); FALSE when none waits there.
     BOOL DropWaitingNode(HTREEITEM hItem);
+    // Whether the item's node waits to be made (a listed object: never a project file or root).
+    BOOL IsWaiting(HTREEITEM hItem);
     // The first record holding the node, or null.
     AElementEntry* FindElementEntry(const ATreeElement* pElement) const;
     // The first registered node that works on the connection and has the element type (any type

@@ -240,6 +240,9 @@ void FileFinder::CollectProjectFiles()
         {
             for (; hItem != nullptr; hItem = pTree->GetNextSiblingItem(hItem))
             {
+                // A listed object whose node waits is no file and has no children yet.
+                if (pWorkBar->IsWaiting(hItem))
+                    continue;
                 ATreeElement* pElement = pWorkBar->GetElement(hItem);
                 if (pElement != nullptr && pElement->GetElementType() == 3)
                 {

@@ -280,10 +280,10 @@ int AMSSQLCursor::FetchValues(std::vector<CString>* pRow)
     if (row == AMSSQLClient::kNoMoreRows || row == AMSSQLClient::kFail || row == AMSSQLClient::kBufferFull)
         return 1;
     m_bComputeRow = 0;
-    if (pRow)
-        pRow->resize(m_buffers.size());
     if (row == AMSSQLClient::kRegularRow)
     {
+        if (pRow)
+            pRow->resize(m_buffers.size());
         for (size_t i = 0; i < m_buffers.size(); ++i)
         {
             const int column = static_cast<int>(i) + 1;
@@ -311,10 +311,7 @@ int AMSSQLCursor::FetchValues(std::vector<CString>* pRow)
     for (int column = 1; column <= n; ++column)
         m_computeValues.Add(ValueText(c.alttype(pProcess, row, column), c.adata(pProcess, row, column),
                                       c.adlen(pProcess, row, column)));
-    if (pRow)
-        for (size_t i = 0; i < m_buffers.size(); ++i)
-            (*pRow)[i] = m_buffers[i].pText ? *m_buffers[i].pText : CString();
-    return 0;
+    return pRow ? kRowNotWritten : 0;
 }
 
 int AMSSQLCursor::NextResult()

@@ -38,7 +38,6 @@ public:
     int execute(int bDescribeOnly) override;
     // 0 for a row (regular or compute), 1 at the end.
     int fetch() override;
-    // A compute row gives the buffers' texts as they are.
     int fetchInto(std::vector<CString>& row) override;
     // After execute: passes over the rest of the current result set and makes the batch's next
     // result set current (its columns count and fetch reads its rows): 0 when there is one, 1 at

@@ -835,6 +835,21 @@ TEST_F(ATreeMSSQLTreeTest, ATablesNodeIsMadeWhenFirstAskedForAsTheListWouldHaveM
     filter.RemoveAllElements();
     pTables->RefreshNode();
     EXPECT_EQ(registeredUnder(), 1);
+    // A sort asked for once the rows wait: the next expansion makes their nodes and sorts them.
+    auto* pLater = new ATreeFilterElementClass(FALSE);
+    pLater->SetElementID("155");
+    pLater->SetSortedByName(TRUE);
+    pLater->SetSortAscending(FALSE);
+    filter.GetElements()->AddTail(pLater);
+    Tree()->Expand(pTables->GetTreeItem(), TVE_COLLAPSE);
+    Expand(pTables);
+    EXPECT_EQ(registeredUnder(), kTables);
+    EXPECT_EQ(ChildTexts(pTables), std::vector<std::string>(tables.rbegin(), tables.rend()));
+    filter.SetFilterActive(TRUE);
+    filter.RemoveAllElements();
+
+    pTables->RefreshNode();
+    EXPECT_EQ(registeredUnder(), 1);
     WorkBar()->RemoveElement(pTables, TRUE, FALSE);
     EXPECT_EQ(Find(pBig, "Tables"), nullptr);
     EXPECT_TRUE(boxes.empty()) << FirstBox();

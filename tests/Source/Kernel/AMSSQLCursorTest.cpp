@@ -4,6 +4,8 @@
 // buffer limit, values longer than the old fixed buffer, and the message boxes.
 #include "AMSSQLTestFixture.h"
 
+#include "DBUtilities/AStatementRunner.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -139,6 +141,31 @@ TEST_F(AMSSQLTest, FetchIntoWritesTheRowAsFetchWritesTheBuffersAndLeavesThemAlon
     EXPECT_EQ(cursor.fetchInto(row), 1);
     EXPECT_EQ(buffers, (std::vector<CString>{CString('x', 4), CString('y', 10)}));
     cursor.close();
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AMSSQLTest, AComputeRowReadThroughTheRunnerRepeatsTheRowBeforeIt)
+{
+    // The runner reads the rows written into them; a compute row gives the row before it again,
+    // as a read through the buffers does, also as the first row of a block.
+    for (int nBlockRows : {8, 2})
+    {
+        Script(kSales);
+        auto connection = Connected();
+        AStatementRunner runner(connection.get(), "select region, amount from sales compute sum(amount)", 2);
+        runner.SetBlockRows(nBlockRows);
+        std::vector<AStatementRunner::Row> rows;
+        EXPECT_EQ(runner.Run(
+                      [&rows](const AStatementRunner::Block& block)
+                      {
+                          rows.insert(rows.end(), block.begin(), block.end());
+                          return true;
+                      }),
+                  AStatementRunner::kDone);
+        EXPECT_EQ(rows,
+                  (std::vector<AStatementRunner::Row>{{"north", "10"}, {"NULL", "NULL"}, {"NULL", "NULL"}}))
+            << nBlockRows << " rows a block";
+    }
     EXPECT_TRUE(Boxes().empty());
 }
 
