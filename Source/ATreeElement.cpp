@@ -105,6 +105,24 @@ const CString& PlaceholderLead()
     return s_lead;
 }
 
+// A block insert's item under hParent: its text (kept by the caller until the insert), its image
+// as its selected image, and the placeholder InsertDummyElement would give it (deferred).
+void FillBlockItem(TVINSERTBLOCKITEM& item, HTREEITEM hParent, const CString& text, int nImage,
+                   bool bPlaceholder)
+{
+    item.insert.hParent = hParent;
+    item.insert.hInsertAfter = TVI_LAST;
+    item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    item.insert.item.pszText = const_cast<LPSTR>(text.GetString());
+    item.insert.item.iImage = item.insert.item.iSelectedImage = nImage;
+    if (bPlaceholder)
+    {
+        item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.deferredChild.pszText = const_cast<LPSTR>(PlaceholderLead().GetString());
+        item.deferredChild.iImage = item.deferredChild.iSelectedImage = ATreeElement::kPlaceholderImage;
+    }
+}
+
 // The pool of the nodes: up to 16 MB of removed nodes kept (some 25,000). Made once and never
 // destroyed, so that nodes removed while the program ends still find it.
 CRecyclingPool& NodePool()
@@ -400,19 +418,8 @@ void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AW
         for (size_t i = 0; i < run.size(); ++i)
         {
             const Prepared& prepared = run[i];
-            TVINSERTBLOCKITEM& item = items[i];
-            item.insert.hParent = prepared.pChild->m_hParentItem;
-            item.insert.hInsertAfter = TVI_LAST;
-            item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-            item.insert.item.pszText = const_cast<LPSTR>(prepared.label.GetString());
-            item.insert.item.iImage = item.insert.item.iSelectedImage = prepared.nImage;
-            if (prepared.nCount != 0)
-            {
-                // The placeholder InsertDummyElement gives a new item: deferred.
-                item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-                item.deferredChild.pszText = const_cast<LPSTR>(PlaceholderLead().GetString());
-                item.deferredChild.iImage = item.deferredChild.iSelectedImage = kPlaceholderImage;
-            }
+            FillBlockItem(items[i], prepared.pChild->m_hParentItem, prepared.label, prepared.nImage,
+                          prepared.nCount != 0);
         }
         pTree->InsertItems(items.data(), static_cast<int>(items.size()));
         for (size_t i = 0; i < run.size(); ++i)
@@ -452,10 +459,12 @@ void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AW
 
 BOOL ATreeElement::ChildrenCanWait(ATreeElement& model, const CatalogueRow& row)
 {
+    // The rows wait under this folder itself, which their removal goes with.
     const ATreeNodeRow* pRow = m_pNodeRow;
     const ATreeNodeRow* pModelRow = model.m_pNodeRow;
     if (pRow == nullptr || !pRow->expansion.bChildrenOnDemand || pModelRow == nullptr || !InsertsInBlocks() ||
-        !model.InsertsInBlocks() || m_bClone || model.m_bClone || model.m_hTreeItem == nullptr)
+        !model.InsertsInBlocks() || m_bClone || model.m_bClone || model.m_hTreeItem == nullptr ||
+        model.m_pParentElement != this)
         return FALSE;
     // Every node as the listing makes it: with the trace, the filter or a sort by name.
     ATarvikAppServices* pApp = TarvikApp();
@@ -464,23 +473,30 @@ BOOL ATreeElement::ChildrenCanWait(ATreeElement& model, const CatalogueRow& row)
         return FALSE;
     // Named by its row alone, pictured and counted alike whatever its row.
     const ATreeNodeRow::Expansion& expansion = pRow->expansion;
-    if (expansion.pfnChildTakesRow ||
-        (!expansion.pfnChildName &&
-         (expansion.nNameColumn < 0 || static_cast<size_t>(expansion.nNameColumn) >= row.size())) ||
-        pModelRow->IsConnectionRoot() || pModelRow->IsListingFolder() || pModelRow->bFolder ||
-        pModelRow->nLabel != 0 || pModelRow->pfnIsSystem || pModelRow->pfnStateImage)
+    CString name;
+    if (expansion.pfnChildTakesRow || !ChildName(expansion, row, name) || pModelRow->IsConnectionRoot() ||
+        pModelRow->IsListingFolder() || pModelRow->bFolder || pModelRow->nLabel != 0 ||
+        pModelRow->pfnIsSystem || pModelRow->pfnStateImage)
         return FALSE;
-    const CString name = ChildName(row);
     return model.GetName() == name && m_pTreeCtrl && m_pTreeCtrl->GetItemText(model.m_hTreeItem) == name;
 }
 
 CString ATreeElement::ChildName(const CatalogueRow& row) const
 {
-    const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
+    CString name;
+    ChildName(m_pNodeRow->expansion, row, name);
+    return name;
+}
+
+BOOL ATreeElement::ChildName(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row, CString& name)
+{
     if (expansion.pfnChildName)
-        return expansion.pfnChildName(row);
-    const size_t nColumn = static_cast<size_t>(expansion.nNameColumn);
-    return nColumn < row.size() ? row[nColumn] : CString();
+        name = expansion.pfnChildName(row);
+    else if (expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
+        name = row[static_cast<size_t>(expansion.nNameColumn)];
+    else
+        return FALSE;
+    return TRUE;
 }
 
 void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
@@ -505,19 +521,10 @@ void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATre
     for (size_t i = 0; i < waiting.rows.size(); ++i)
     {
         TVINSERTBLOCKITEM& item = items[i];
-        item.insert.hParent = model.m_hParentItem;
-        item.insert.hInsertAfter = TVI_LAST;
-        item.insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-        item.insert.item.pszText =
-            const_cast<LPSTR>(bMadeNames ? names[i].GetString() : waiting.rows[i][nNameColumn].GetString());
-        item.insert.item.iImage = item.insert.item.iSelectedImage = model.m_nImage;
+        FillBlockItem(item, model.m_hParentItem, bMadeNames ? names[i] : waiting.rows[i][nNameColumn],
+                      model.m_nImage, nCount != 0);
+        item.insert.item.mask |= TVIF_PARAM;
         item.insert.item.lParam = waiting.Tag(i);
-        if (nCount != 0)
-        {
-            item.deferredChild.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-            item.deferredChild.pszText = const_cast<LPSTR>(PlaceholderLead().GetString());
-            item.deferredChild.iImage = item.deferredChild.iSelectedImage = kPlaceholderImage;
-        }
     }
     pWorkBar->GetWorkTree()->InsertItems(items.data(), static_cast<int>(items.size()));
     std::vector<HTREEITEM> made(items.size());
@@ -1052,8 +1059,8 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
     for (HTREEITEM hItem : items)
     {
         ATreeElement* pChild = nodeOf[hItem];
-        if (pChild == nullptr && pWorkBar->IsWaiting(hItem))
-            pChild = pWorkBar->GetElement(hItem); // listed before the sort was asked for
+        if (pChild == nullptr)
+            pChild = pWorkBar->GetElement(hItem); // listed before the sort was asked for, waiting
         if (pChild == nullptr)
             return FALSE; // an item without a node (a placeholder) leaves the order alone
         nodes.push_back(pChild);

@@ -573,13 +573,15 @@ private:
                        BOOL bFiltered = TRUE);
     BOOL FinishCreate(HTREEITEM hItem, BOOL bMarkProject = TRUE);
     // Whether the rows of this folder's list after the first can wait for their nodes
-    // (bChildrenOnDemand), judged by the first row's child, model, made from row and in the tree:
-    // a node of the kit named by its row's name column alone, whose picture and placeholder do
-    // not depend on its row, and nothing (trace, filter, sort by name, clone) that asks for every
-    // node as it is listed.
+    // (bChildrenOnDemand), judged by the first row's child, model, made from row and in the tree
+    // under this folder: a node of the kit named by its row alone (ChildName), whose picture and
+    // placeholder do not depend on its row, and nothing (trace, filter, sort by name, clone) that
+    // asks for every node as it is listed.
     BOOL ChildrenCanWait(ATreeElement& model, const CatalogueRow& row);
-    // The name a listing folder's child takes from its row (pfnChildName, else the name column).
+    // The name a listing folder's child takes from its row (pfnChildName, else the name column);
+    // the second form FALSE (name untouched) when the row gives none.
     CString ChildName(const CatalogueRow& row) const;
+    static BOOL ChildName(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row, CString& name);
     // The waiting rows of a listing in order: each goes in as an item named by its name column,
     // pictured as model and given its placeholder when nCount is not 0, all with one tree
     // message, and waits in the work bar for its node. Empties rows.

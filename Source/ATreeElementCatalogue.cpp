@@ -152,10 +152,8 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)
 {
     ATreeElement* pChild = NewNodeOfClass(expansion.pszChildClass, expansion.childParameters, &row);
-    if (pChild && expansion.pfnChildName)
-        pChild->SetName(expansion.pfnChildName(row));
-    else if (pChild && expansion.nNameColumn >= 0 && static_cast<size_t>(expansion.nNameColumn) < row.size())
-        pChild->SetName(row[static_cast<size_t>(expansion.nNameColumn)]);
+    if (CString name; pChild && ChildName(expansion, row, name))
+        pChild->SetName(std::move(name));
     if (pChild && expansion.pfnChildTakesRow)
         expansion.pfnChildTakesRow(*pChild, row);
     return pChild;
@@ -234,8 +232,6 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
             // Children made on demand: the first row's child is made and inserted at once; when
             // it shows that the others can wait (ChildrenCanWait), the rows after it go in as their
             // items alone, in the same blocks, each waiting for its node.
-            // (They wait under the folder itself: its removal takes them.)
-            const BOOL bOnDemand = expansion.bChildrenOnDemand && nBlockRows > 1 && pActive == this;
             ATreeElement* pModel = nullptr;
             int nModelCount = 0;
             std::vector<CatalogueRow> waiting;
@@ -252,7 +248,7 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
                         return true;
                     }
                     MakeCatalogueChildren(&row, nRow, children);
-                    if (bOnDemand && nRow == 0 && children.size() == 1 && children[0])
+                    if (expansion.bChildrenOnDemand && nRow == 0 && children.size() == 1 && children[0])
                     {
                         ATreeElement* pFirst = children[0];
                         insertChildren();

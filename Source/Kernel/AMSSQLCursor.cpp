@@ -238,20 +238,18 @@ int AMSSQLCursor::ConvertValue(int nType, const unsigned char* pData, int nLengt
     // here, without a library call for each value.
     char* pOut = reinterpret_cast<char*>(m_converted.data());
     pszText = pOut;
+    // (The one-byte types, tinyint and bit, are unsigned.)
     if (pData != nullptr && nLength == IntegerLength(nType))
-        switch (nType)
+        switch (nLength)
         {
-        case AMSSQLClient::kTinyIntType:
-        case AMSSQLClient::kBitType:
+        case 1:
             return IntegerText<std::uint8_t>(pData, pOut, nRoom);
-        case AMSSQLClient::kSmallIntType:
+        case 2:
             return IntegerText<std::int16_t>(pData, pOut, nRoom);
-        case AMSSQLClient::kIntType:
+        case 4:
             return IntegerText<std::int32_t>(pData, pOut, nRoom);
-        case AMSSQLClient::kBigIntType:
-            return IntegerText<std::int64_t>(pData, pOut, nRoom);
         default:
-            break;
+            return IntegerText<std::int64_t>(pData, pOut, nRoom);
         }
     const std::int32_t n = m_pConnection->GetClient()->convert(
         m_pConnection->GetProcess(), nType, pData, nLength, AMSSQLClient::kCharType, m_converted.data(),
