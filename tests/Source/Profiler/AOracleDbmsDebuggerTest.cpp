@@ -370,7 +370,7 @@ TEST_F(AOracleDbmsDebuggerTest, WatchdogTracesEveryStopInTheSettingsFolder)
     session->SetCommand(2);
     Finish();
     EXPECT_EQ(AOracleDebuggerDebug::TracePath(), CString(std::getenv("TARVIK_HOME")) + "/alldbg.dmp");
-    std::ifstream trace(std::string(AOracleDebuggerDebug::TracePath()));
+    std::ifstream trace{std::string(AOracleDebuggerDebug::TracePath())};
     std::stringstream text;
     text << trace.rdbuf();
     char expected[200];

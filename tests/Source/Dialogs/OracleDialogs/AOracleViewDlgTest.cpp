@@ -76,7 +76,7 @@ protected:
             Sql("INSERT INTO sys.all_tab_columns(owner, table_name, column_name, column_id) VALUES "
                 "('SCOTT', " +
                 view + ", " + literal + ", " + id + ")");
-            auto yes = [flags](int i) { return CString(flags[i] == 'Y' ? "'YES'" : "'NO'"); };
+            auto yes = [rowFlags = flags](int i) { return CString(rowFlags[i] == 'Y' ? "'YES'" : "'NO'"); };
             Sql("INSERT INTO sys.user_updatable_columns VALUES ('SCOTT', " + view + ", " + literal + ", " +
                 yes(0) + ", " + yes(1) + ", " + yes(2) + ")");
         }
