@@ -313,13 +313,33 @@ void CFont::GetSystemFixedFont(LOGFONT* pLogFont)
     if (!pLogFont)
         return;
     EnsureApplication();
-    // A desktop theme names its fixed-pitch font; without one Qt hands out the general font.
+    // A desktop theme names its fixed-pitch font; without one Qt hands out the general font. The
+    // "monospace" alias may name a family that is not fixed-pitch either (Noto Sans Mono is not
+    // marked so), so the last word is the font database's: the first family it knows to be fixed.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (!QFontInfo(fixed).fixedPitch())
     {
+        const qreal desktopPoints = QGuiApplication::font().pointSizeF();
         fixed = QFont(QStringLiteral("monospace"));
         fixed.setStyleHint(QFont::TypeWriter);
-        fixed.setPointSizeF(QGuiApplication::font().pointSizeF());
+        fixed.setPointSizeF(desktopPoints);
+        if (!QFontInfo(fixed).fixedPitch())
+        {
+            QStringList families{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")};
+            families += QFontDatabase::families();
+            for (const QString& family : families)
+            {
+                if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isFixedPitch(family))
+                    continue;
+                QFont candidate(family);
+                candidate.setPointSizeF(desktopPoints);
+                if (QFontInfo(candidate).fixedPitch())
+                {
+                    fixed = candidate;
+                    break;
+                }
+            }
+        }
     }
     double points = fixed.pointSizeF();
     if (points <= 0)
