@@ -139,6 +139,9 @@ struct ATreeNodeRow
         // items alone (named, pictured and given a placeholder as the first row's child) until
         // then. For folders of many rows whose children are all alike.
         BOOL bChildrenOnDemand = FALSE;
+        // Expands the node in place of the one listing, for a folder whose children take more
+        // than one read (the family's OnExpanding calls it); null for the listing.
+        void (*pfnExpand)(ATreeElement& node) = nullptr;
     };
 
     // The classes made, in order, when a node with fixed children expands (a connection root's

@@ -39,8 +39,8 @@ void ATreePostgreSQLElement::OnExpanding()
     const ATreeNodeRow* pRow = GetNodeRow();
     if (pRow == nullptr || !pRow->IsListingFolder())
         ATreeElement::OnExpanding();
-    else if (pRow->expansion.pszList == kIndexColumnsQuery)
-        ExpandIndexColumns();
+    else if (pRow->expansion.pfnExpand)
+        pRow->expansion.pfnExpand(*this);
     else
         ExpandWithErrorBox(ReadCatalogue);
 }
@@ -149,6 +149,11 @@ int ATreePostgreSQLElement::ReadCatalogue(AConnection* pConnection, const CStrin
     runner.SetWorkerSteps(
         AStatementRunner::HoldingBusy(dynamic_cast<APostgreSQLConnection*>(pConnection), {}));
     return ReadWithRunner(runner, sink, error);
+}
+
+void ATreePostgreSQLElement::ExpandIndexColumnsOf(ATreeElement& node)
+{
+    static_cast<ATreePostgreSQLElement&>(node).ExpandIndexColumns();
 }
 
 void ATreePostgreSQLElement::ExpandIndexColumns()

@@ -28,8 +28,8 @@ public:
     void OnRClick() override;
     // The base's flags, Refresh (32848) enabled, Object finder (32847) disabled; then the row's.
     void OnSetFocus() override;
-    // A listing node reads its rows through ReadCatalogue, an index node (its row's expansion is
-    // kPostgreSQLIndexColumns) through ExpandIndexColumns; others as the kit's.
+    // A listing node reads its rows through ReadCatalogue, a node whose row names its own
+    // expansion (pfnExpand: the index nodes) through that; others as the kit's.
     void OnExpanding() override;
     // A listing folder counts through ReadCatalogue; others as the kit's.
     int checkChild() override;
@@ -84,6 +84,10 @@ protected:
     // expanded again.
     void ExpandIndexColumns();
 
+public:
+    // The index rows' pfnExpand: ExpandIndexColumns of a PostgreSQL node.
+    static void ExpandIndexColumnsOf(ATreeElement& node);
+
 private:
     int m_nOwnerParameter;
 };
@@ -95,4 +99,5 @@ inline constexpr ATreeNodeRow::Expansion kPostgreSQLIndexColumns = {
     .nColumns = 5,
     .pszChildClass = "ATreePostgreSQLTableColumn",
     .childParameters = {ATreeNodeRow::Own(0), ATreeNodeRow::Column(0), ATreeNodeRow::Own(2)},
-    .pfnChildTakesRow = ATreePostgreSQLElement::NameColumnFromRow};
+    .pfnChildTakesRow = ATreePostgreSQLElement::NameColumnFromRow,
+    .pfnExpand = ATreePostgreSQLElement::ExpandIndexColumnsOf};

@@ -60,7 +60,8 @@ TEST(CDirDocTest, StartFlagsShowDifferentIdenticalBinaryAndErrorRowsOnly)
     };
     for (const auto& c : cases)
     {
-        const char* text = GetVisibleSubfolder(MakeItem("a.txt", c.result), 2, 2, start);
+        const CompareItem item = MakeItem("a.txt", c.result); // the answer points into the item
+        const char* text = GetVisibleSubfolder(item, 2, 2, start);
         if (c.subfolder)
             EXPECT_STREQ(c.subfolder, text) << int(c.result);
         else
