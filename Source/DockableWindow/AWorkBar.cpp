@@ -318,6 +318,8 @@ int AWorkBar::GetElements(int& nLevel, AWorkTree* pTree, HTREEITEM hParent, Stre
         if (!IsItemRecord(record))
             return Fail();
         const int nThisLevel = LevelOf(record);
+        if (nThisLevel > kMaxLevel)
+            return Fail();
         nLevel = nThisLevel;
         ATreeElement* pNode = nullptr;
         std::string marker;
@@ -347,6 +349,8 @@ int AWorkBar::GetElements(int& nLevel, AWorkTree* pTree, HTREEITEM hParent, Stre
         if (nRead == 0)
             break;
         const int nNextLevel = LevelOf(next);
+        if (nNextLevel > kMaxLevel)
+            return Fail();
         if (!nCreate && !strSkipLevel.IsEmpty() && std::atoi(strSkipLevel) >= nNextLevel)
         {
             nCreate = 1;

@@ -24,7 +24,8 @@
 // parameter as a 200-byte field followed by 01 02, the last one by 03 04. A value of 1 to 40
 // bytes is stored scrambled (AUtil::ScrambleValue), a longer or empty one as it is; a parameter
 // the node marks secret is stored in AUtil::ScrambleText's protected form, never readable.
-// Items follow depth first; a node whose children were never loaded is saved without them.
+// Items follow depth first; a node whose children were never loaded is saved without them. A
+// read refuses a level above kMaxLevel as a damaged file.
 #pragma once
 
 #include "core/CString.h"
@@ -55,6 +56,9 @@ public:
         kParameterWidth = 200,
         // Parameters up to this length (and not empty) are scrambled.
         kScrambledLength = 40,
+        // The deepest level a read accepts: each level is one call deeper and one tree item more,
+        // so a file asking for thousands is damaged, not a tree to build.
+        kMaxLevel = 256,
     };
     static const char kSignature[kSignatureLength];
     static const char kSeparator[2]; // 01 02

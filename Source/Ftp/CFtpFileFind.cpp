@@ -7,6 +7,7 @@
 #include "core/CFileFind.h"
 #include "core/WinError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -17,9 +18,13 @@ IMPLEMENT_DYNAMIC(CFtpFileFind, CObject)
 
 namespace
 {
-// Milliseconds since 1970 of a UTC date and time (the proleptic Gregorian calendar).
+// Milliseconds since 1970 of a UTC date and time (the proleptic Gregorian calendar); 0 (unknown)
+// for a field out of its range, as a server's listing may hold any number.
 LONGLONG UtcMs(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60)
+        return 0;
     year -= month <= 2;
     const LONGLONG era = (year >= 0 ? year : year - 399) / 400;
     const LONGLONG yoe = year - era * 400;
@@ -37,6 +42,28 @@ bool AllDigits(const std::string& text)
         if (!isdigit(static_cast<unsigned char>(c)))
             return false;
     return true;
+}
+
+// The number of a run of at most six digits at the start of text (its length in nLength); -1 for
+// none or a longer run, so no listing field overflows what it is computed with.
+int SmallNumber(const char* text, size_t& nLength)
+{
+    nLength = 0;
+    int value = 0;
+    while (isdigit(static_cast<unsigned char>(text[nLength])))
+    {
+        if (++nLength > 6)
+            return -1;
+        value = value * 10 + (text[nLength - 1] - '0');
+    }
+    return nLength ? value : -1;
+}
+
+int SmallNumber(const std::string& text)
+{
+    size_t nLength = 0;
+    const int value = SmallNumber(text.c_str(), nLength);
+    return nLength == text.size() ? value : -1;
 }
 
 int MonthOf(const std::string& token)
@@ -92,15 +119,19 @@ BOOL ParseUnix(const std::string& line, CFtpFileFind::Entry& entry, LONGLONG now
         const int month = MonthOf(words[m].text);
         if (month == 0 || !AllDigits(words[m - 1].text) || !AllDigits(words[m + 1].text))
             continue;
-        const int day = std::atoi(words[m + 1].text.c_str());
+        const int day = SmallNumber(words[m + 1].text);
+        if (day < 1 || day > 31)
+            continue;
         const std::string& when = words[m + 2].text;
         int year = 0, hour = 0, minute = 0;
         if (when.size() == 4 && AllDigits(when))
-            year = std::atoi(when.c_str());
+            year = SmallNumber(when);
         else if (when.size() >= 4 && when.size() <= 5 && when.find(':') != std::string::npos)
         {
-            hour = std::atoi(when.c_str());
-            minute = std::atoi(when.c_str() + when.find(':') + 1);
+            hour = SmallNumber(when.substr(0, when.find(':')));
+            minute = SmallNumber(when.substr(when.find(':') + 1));
+            if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+                continue;
             const time_t now = time_t(nowMs / 1000);
             struct tm parts = {};
             gmtime_r(&now, &parts);
@@ -109,8 +140,6 @@ BOOL ParseUnix(const std::string& line, CFtpFileFind::Entry& entry, LONGLONG now
                 --year;
         }
         else
-            continue;
-        if (day < 1 || day > 31)
             continue;
         // The name: after the blanks that follow the time or year.
         size_t at = words[m + 2].at + when.size();
@@ -141,21 +170,36 @@ BOOL ParseDos(const std::string& line, CFtpFileFind::Entry& entry)
         return FALSE;
     const std::string& date = words[0].text;
     const std::string& time = words[1].text;
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0;
-    char ampm[3] = {};
-    if (std::sscanf(date.c_str(), "%d-%d-%d", &month, &day, &year) != 3 || month < 1 || month > 12 ||
-        day < 1 || day > 31)
+    // Each field a short number, its separator where the format puts it: "MM-DD-YY[YY]" and
+    // "HH:MM" with an optional AM or PM.
+    size_t n = 0, at = 0;
+    auto field = [&](const std::string& text, char cEnd) {
+        const int value = SmallNumber(text.c_str() + at, n);
+        at += n;
+        if (value < 0 || (cEnd && text[at++] != cEnd))
+            return -1;
+        return value;
+    };
+    const int month = field(date, '-'), day = field(date, '-');
+    int year = field(date, 0);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0 || year > 9999 || at != date.size())
         return FALSE;
-    if (std::sscanf(time.c_str(), "%d:%d%2s", &hour, &minute, ampm) < 2)
+    at = 0;
+    int hour = field(time, ':');
+    const int minute = field(time, 0);
+    const std::string ampm = time.substr(std::min(at, time.size()));
+    const bool bTwelveHours = strcasecmp(ampm.c_str(), "PM") == 0 || strcasecmp(ampm.c_str(), "AM") == 0;
+    if (hour < 0 || minute < 0 || minute > 59 || (!ampm.empty() && !bTwelveHours) ||
+        hour > (bTwelveHours ? 12 : 23))
         return FALSE;
     if (year < 100)
         year += year < 70 ? 2000 : 1900;
-    if (strcasecmp(ampm, "PM") == 0 && hour < 12)
+    if (strcasecmp(ampm.c_str(), "PM") == 0 && hour < 12)
         hour += 12;
-    else if (strcasecmp(ampm, "AM") == 0 && hour == 12)
+    else if (strcasecmp(ampm.c_str(), "AM") == 0 && hour == 12)
         hour = 0;
     // What follows the time: "<DIR>" or the size, then the name.
-    size_t at = words[2].at;
+    at = words[2].at;
     const size_t end = line.find_first_of(" \t", at);
     if (end == std::string::npos)
         return FALSE;

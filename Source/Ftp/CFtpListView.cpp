@@ -166,6 +166,13 @@ void CFtpListView::OnDestroy()
                                              int(wp.rcNormalPosition.right)});
     }
     ShowBusyAnimation(FALSE);
+    // The rows' records go with the view: a list destroyed with its frame tells of no deleted item.
+    CListCtrl& list = GetListCtrl();
+    for (int i = list.GetItemCount() - 1; i >= 0; --i)
+    {
+        delete reinterpret_cast<CFtpListItem*>(list.GetItemData(i));
+        list.SetItemData(i, 0);
+    }
     AListView::OnDestroy();
 }
 

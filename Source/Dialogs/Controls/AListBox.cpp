@@ -52,6 +52,8 @@ void drawDisabledIcon(CDC* pDC, HICON hIcon, int x, int y, int cx, int cy)
 
 BEGIN_MESSAGE_MAP(AListBox, CListBox)
 ON_WM_DESTROY()
+ON_MESSAGE(LB_DELETESTRING, OnDeleteStringMessage)
+ON_MESSAGE(LB_RESETCONTENT, OnResetContentMessage)
 END_MESSAGE_MAP()
 
 AListBox::AListBox() = default;
@@ -112,15 +114,27 @@ int AListBox::InsertString(int nIndex, LPCTSTR lpszItem, int nImage)
 
 int AListBox::DeleteString(UINT nIndex)
 {
-    freeRecord(static_cast<int>(nIndex));
     return CListBox::DeleteString(nIndex);
 }
 
 void AListBox::ResetContent()
 {
+    CListBox::ResetContent();
+}
+
+// The records go with their lines however the lines are removed: through the members above or by
+// a message sent to the list box (the dialog controller sends LB_DELETESTRING itself).
+LRESULT AListBox::OnDeleteStringMessage(WPARAM wParam, LPARAM)
+{
+    freeRecord(static_cast<int>(wParam));
+    return Default();
+}
+
+LRESULT AListBox::OnResetContentMessage(WPARAM, LPARAM)
+{
     for (int i = GetCount() - 1; i >= 0; --i)
         freeRecord(i);
-    CListBox::ResetContent();
+    return Default();
 }
 
 int AListBox::SetItemData(int nIndex, DWORD dwData)

@@ -32,7 +32,8 @@ public:
     // or the index).
     int AddString(LPCTSTR lpszItem, int nImage = -1);
     int InsertString(int nIndex, LPCTSTR lpszItem, int nImage = -1);
-    // Frees the line's record, then deletes the line; the list box's result.
+    // Frees the line's record, then deletes the line; the list box's result. The same holds for
+    // LB_DELETESTRING and LB_RESETCONTENT sent to the list box.
     int DeleteString(UINT nIndex);
     // Frees every record, then empties the list box.
     void ResetContent();
@@ -66,6 +67,8 @@ public:
 
 protected:
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnDeleteStringMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnResetContentMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CImageList* m_pImageList = nullptr;

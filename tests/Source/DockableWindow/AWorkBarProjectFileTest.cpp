@@ -441,6 +441,35 @@ TEST_F(ProjectFileTest, UnknownClassEndsTheReadWithTheOutputLine)
     }
 }
 
+// A file asking for thousands of nested levels took seconds to open and overran a small stack:
+// levels deeper than the cap make the file damaged, and it stays as it is.
+TEST_F(ProjectFileTest, NestingDeeperThanTheCapIsADamagedFile)
+{
+    const int deepest = AWorkBar::kMaxLevel;
+    for (const int levels : {deepest, deepest + 1})
+    {
+        Bar()->NewProject();
+        ATreeElement* pParent = nullptr;
+        for (int i = 0; i < levels; ++i)
+            pParent = Add(new ATreeFolder, "level", pParent);
+        const std::string path = Path(("deep" + std::to_string(levels) + ".all").c_str());
+        ASSERT_EQ(SaveTo(path), 1);
+        const std::string bytes = tarvik::test::ReadFile(path);
+        Bar()->NewProject();
+        const int opened = Bar()->OpenProject(path.c_str());
+        EXPECT_FALSE(Bar()->IsLoadingProject());
+        EXPECT_EQ(tarvik::test::ReadFile(path), bytes) << levels;
+        if (levels <= deepest)
+        {
+            EXPECT_EQ(opened, 1) << levels;
+            continue;
+        }
+        EXPECT_EQ(opened, 0);
+        EXPECT_NE(Output().find(("Project " + path + " is not a valid TarvikSQL project.").c_str()),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ProjectFileTest, PrivateProjectOnAnotherMachineAsksForItsPassword)
 {
     Add(new ATreeFolder, "secret stuff");

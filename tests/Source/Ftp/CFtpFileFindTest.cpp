@@ -88,12 +88,25 @@ TEST(CFtpFileFindTest, LinesWithoutAnEntryAreSkipped)
                                 "drwxr-xr-x 2 a b 4096 Jan 01 12:00 ..",
                                 "",
                                 "garbage line",
-                                "13-45-20 10:00AM 1 x"};
+                                "13-45-20 10:00AM 1 x",
+                                // Numbers no date has overflowed the date's arithmetic.
+                                "-rw-r--r--   1 o g 10 Jan 2147483647 12:00 name",
+                                "-rw-r--r--   1 o g 10 Jan 99999999999999999999 2020 name",
+                                "-rw-r--r--   1 o g 10 Jan 1 2147483647:12 name",
+                                "-rw-r--r--   1 o g 10 Jan 1 25:00 name",
+                                "01-01-2147483647  12:00PM <DIR> folder",
+                                "01-01-20  2147483647:00PM <DIR> folder",
+                                "01-01-20  12:99PM <DIR> folder",
+                                "01-01-20  13:00PM 1 x"};
     for (const char* line : list)
     {
         CFtpFileFind::Entry entry;
         EXPECT_FALSE(CFtpFileFind::ParseListLine(line, entry, kNow)) << line;
     }
+    // A modification time out of every range is unknown, the entry kept.
+    CFtpFileFind::Entry entry;
+    ASSERT_TRUE(CFtpFileFind::ParseMlsdLine("type=file;modify=99999999999999; big", entry));
+    EXPECT_EQ(entry.writeMs, 0);
     const std::string data =
         "total 2\r\n-rw-r--r-- 1 a b 1 Jan  2  2022 one\r\n\r\n-rw-r--r-- 1 a b 2 Jan  2  2022 two\n";
     const std::vector<CFtpFileFind::Entry> entries =

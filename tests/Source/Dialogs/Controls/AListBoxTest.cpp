@@ -145,6 +145,21 @@ TEST_F(AListBoxTest, RecordsAreFreedOnDeleteResetAndDestroy)
     EXPECT_EQ(AListBox::GetLiveRecordCount(), before);
 }
 
+// The records of lines removed by a message to the list box (as the dialog controller removes
+// duplicate lines) leaked.
+TEST_F(AListBoxTest, RecordsAreFreedWhenLinesAreRemovedByMessage)
+{
+    const int before = AListBox::GetLiveRecordCount();
+    for (const char* s : {"a", "b", "c"})
+        list.AddString(s);
+    list.SendMessage(LB_DELETESTRING, 1);
+    EXPECT_EQ(AListBox::GetLiveRecordCount(), before + 2);
+    EXPECT_EQ(list.GetCount(), 2);
+    list.SendMessage(LB_RESETCONTENT);
+    EXPECT_EQ(AListBox::GetLiveRecordCount(), before);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
 TEST_F(AListBoxTest, SelectedLineIsWhiteOnTheSelectionColourWithItsIcon)
 {
     MakeImages({RGB(0, 160, 0)});
