@@ -150,13 +150,18 @@ BOOL IsIdentifierChar(int ch)
                : FALSE;
 }
 
+CString DoubleQuotedName(const CString& name)
+{
+    CString inner = name;
+    inner.Replace("\"", "\"\"");
+    return "\"" + inner + "\"";
+}
+
 CString QuoteIdentifier(AConnection* connection, const CString& name)
 {
     if (!connection || connection->GetKind() != DBKIND_ORACLE || !needsOracleQuotes(name))
         return name;
-    CString inner = name;
-    inner.Replace("\"", "\"\"");
-    return "\"" + inner + "\"";
+    return DoubleQuotedName(name);
 }
 
 CString QuoteIdentifierText(AConnection* connection, const char* name)
@@ -210,9 +215,5 @@ CString QuoteUnlessOrdinary(const CString& name, char chFirstLetter, char chLast
         const char ch = name[i];
         bOrdinary = isLetter(ch) || (ch >= '0' && ch <= '9') || ch == '_';
     }
-    if (bOrdinary)
-        return name;
-    CString quoted(name);
-    quoted.Replace("\"", "\"\"");
-    return "\"" + quoted + "\"";
+    return bOrdinary ? name : DoubleQuotedName(name);
 }

@@ -30,6 +30,10 @@ BOOL IsIdentifierChar(int ch);
 CString QuoteIdentifier(AConnection* connection, const CString& name);
 // QuoteIdentifier of a copy of the C string (null reads as empty).
 CString QuoteIdentifierText(AConnection* connection, const char* name);
+// The name as a delimited identifier of the dialects with double-quoted names, whatever it holds
+// (an ordinary name and a reserved word too): between double quotes, each double quote inside
+// doubled.
+CString DoubleQuotedName(const CString& name);
 // The name as the servers that fold ordinary names to upper case write it (DB2, SAND Analytic
 // Server): an ordinary upper-case identifier (a letter A to Z, then letters A to Z, digits and
 // "_") stays as it is; any other name, the empty one included, goes in double quotes with each

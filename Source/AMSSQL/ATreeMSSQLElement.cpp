@@ -174,16 +174,16 @@ CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
     return CString("%s");
 }
 
-ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderByTableId(const CString& table)
+ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderByTableId(const CString& table, const CString& owner)
 {
-    return [database = GetSchema(), table](AConnection* pConnection, const CString& statement, int nColumns,
-                                           const CatalogueCancelCheck& cancelRequested,
-                                           const CatalogueRowSink& sink, CString& error)
+    return [database = GetSchema(), table, owner](AConnection* pConnection, const CString& statement,
+                                                  int nColumns, const CatalogueCancelCheck& cancelRequested,
+                                                  const CatalogueRowSink& sink, CString& error)
     {
         // The id is the table's in the folder's own database: looked up after the switch.
         CString id;
         const int nLookup = ReadInDatabase(
-            database, pConnection, AMSSqlUtil::ObjectIdStatement(table), 1, cancelRequested,
+            database, pConnection, AMSSqlUtil::ObjectIdStatement(table, owner), 1, cancelRequested,
             [&id](const CatalogueRow& row)
             {
                 if (!row.empty())

@@ -86,10 +86,11 @@ protected:
     // The kit's reader of this node: ReadInDatabase with its working database, reading ahead.
     virtual CatalogueReader Reader();
     // A reader for a folder whose statements take a table's object id: once the node's database
-    // is current the id of table is looked up there, then the statement runs with the id in place
-    // of its "%s" (the row fills it with "%s", KeepPlaceholder); a table the database does not hold
-    // lists nothing and sends no statement with an empty id.
-    CatalogueReader ReaderByTableId(const CString& table);
+    // is current the id of the owner's table is looked up there (of any owner for an empty one),
+    // then the statement runs with the id in place of its "%s" (the row fills it with "%s",
+    // KeepPlaceholder); a table the database does not hold lists nothing and sends no statement
+    // with an empty id.
+    CatalogueReader ReaderByTableId(const CString& table, const CString& owner);
     // The reader of a node whose list names its table (stored parameter nTableParameter): Reader
     // while the table is known; otherwise one that runs pszUnrestricted (filled as the row's
     // statements are) in place of the row's list, for a node read from a project file written

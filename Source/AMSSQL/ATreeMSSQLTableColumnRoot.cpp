@@ -15,9 +15,9 @@ using Row = ATreeNodeRow;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableColumnRoot", .nElementType = 715, .bFolder = TRUE, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nLabel = 1070, .nIconId = 978, .nImage = 161, .nParameters = 3, .nRequiredParameters = 2,
-    .expansion = {.pszList = "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        c.isnullable FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY c.colid",
-                  .pszCount = "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype",
-                  .fill = {1}, .nColumns = 6, .pszChildClass = "ATreeMSSQLTableColumn",
+    .expansion = {.pszList = "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        c.isnullable FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    o.id = OBJECT_ID(QUOTENAME('%s') + '.' + QUOTENAME('%s')) AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY c.colid",
+                  .pszCount = "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '%s' AND    o.id = OBJECT_ID(QUOTENAME('%s') + '.' + QUOTENAME('%s')) AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype",
+                  .fill = {1, 2, 1}, .nColumns = 6, .pszChildClass = "ATreeMSSQLTableColumn",
                   .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = ATreeMSSQLTableColumn::NameWithDefinition},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on

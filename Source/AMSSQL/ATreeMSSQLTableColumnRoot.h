@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL Server support: ATreeMSSQLTableColumnRoot, the folder "Columns" of a table (element type 715, label
 // string 1070, images 978/161; stored parameters 0 the database, 1 the table, 2 its owner): one
-// ATreeMSSQLTableColumn per column in column order, labelled with its definition
+// ATreeMSSQLTableColumn per column of the owner's table (a table of the same name under another owner
+// is another table) in column order, labelled with its definition
 // (AMSSqlUtil::FormatColumnType, " not null" in lower case). A row of the node kit. User-interface thread
 // only.
 #pragma once

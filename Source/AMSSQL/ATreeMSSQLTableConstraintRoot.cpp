@@ -65,5 +65,5 @@ void ATreeMSSQLTableConstraintRoot::MakeCatalogueChildren(const std::vector<CStr
 
 ATreeElement::CatalogueReader ATreeMSSQLTableConstraintRoot::Reader()
 {
-    return ReaderByTableId(GetTableName());
+    return ReaderByTableId(GetTableName(), GetOwner());
 }

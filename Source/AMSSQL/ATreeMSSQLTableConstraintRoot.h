@@ -2,10 +2,10 @@
 // SQL Server support: ATreeMSSQLTableConstraintRoot, the folder "Constraints" of a table (element
 // type 720, label string 1297, images 5211/169; stored parameters 0 the database, 1 the table, kept
 // as its table name - its object name stays empty -, 2 the table's owner). Once its database is
-// current it looks the table's id up in sysobjects, then counts and lists the table's keys by that
-// id: primary keys, unique keys, foreign keys and check constraints, in this order, each as a node
-// of its kind; a table the database does not hold has none (no statement with an empty id is
-// sent). A row of the node kit. User-interface thread only.
+// current it looks the id of the owner's table up in sysobjects, then counts and lists the table's keys by
+// that id: primary keys, unique keys, foreign keys and check constraints, in this order, each as a node of
+// its kind; a table the database does not hold has none (no statement with an empty id is sent). A row of the
+// node kit. User-interface thread only.
 #pragma once
 
 #include "AMSSQL/ATreeMSSQLElement.h"

@@ -21,9 +21,9 @@ void NameIndex(ATreeElement& child, const std::vector<CString>& row)
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLTableIndexRoot", .nElementType = 729, .bFolder = TRUE, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nLabel = 1298, .nIconId = 5218, .nImage = 176, .nParameters = 3, .nRequiredParameters = 2,
-    .expansion = {.pszList = "SELECT si.name, \t    si.status FROM   sysindexes as si, \t    sysobjects as so WHERE  si.status <> '0' AND    si.id = so.id AND    so.name = '%s' ORDER BY si.name",
-                  .pszCount = "SELECT COUNT(1) FROM   sysindexes as si, \t    sysobjects as so WHERE  si.status <> '0' AND    si.id = so.id AND    so.name = '%s'",
-                  .fill = {1}, .nColumns = 2, .pszChildClass = "ATreeMSSQLIndex",
+    .expansion = {.pszList = "SELECT si.name, \t    si.status FROM   sysindexes as si, \t    sysobjects as so WHERE  si.status <> '0' AND    si.id = so.id AND    so.name = '%s' AND    so.id = OBJECT_ID(QUOTENAME('%s') + '.' + QUOTENAME('%s')) ORDER BY si.name",
+                  .pszCount = "SELECT COUNT(1) FROM   sysindexes as si, \t    sysobjects as so WHERE  si.status <> '0' AND    si.id = so.id AND    so.name = '%s' AND    so.id = OBJECT_ID(QUOTENAME('%s') + '.' + QUOTENAME('%s'))",
+                  .fill = {1, 2, 1}, .nColumns = 2, .pszChildClass = "ATreeMSSQLIndex",
                   .childParameters = {Row::Own(0), Row::Column(0), Row::Own(1)}, .pfnChildTakesRow = NameIndex},
     .bExpandOnDoubleClick = TRUE};
 // clang-format on

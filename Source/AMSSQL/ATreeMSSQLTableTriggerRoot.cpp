@@ -39,5 +39,5 @@ ATreeMSSQLTableTriggerRoot::ATreeMSSQLTableTriggerRoot(const CString* pDatabase,
 
 ATreeElement::CatalogueReader ATreeMSSQLTableTriggerRoot::Reader()
 {
-    return ReaderByTableId(GetObjectName());
+    return ReaderByTableId(GetObjectName(), GetOwner());
 }

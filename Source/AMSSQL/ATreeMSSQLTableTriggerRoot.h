@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // SQL Server support: ATreeMSSQLTableTriggerRoot, the folder "Triggers" of a table (element type 717, label
 // string 1296, images 5210/168; stored parameters 0 the database, 1 the table, 2 its owner). Once its
-// database is current it looks the table's id up there, then counts and lists the triggers whose parent is
-// that id, by name, each labelled "<trigger> (<firing words>)"; a table the database does not hold has none
-// (no statement with an empty id is sent). A row of the node kit. User-interface thread only.
+// database is current it looks the id of the owner's table up there, then counts and lists the triggers whose
+// parent is that id, by name, each labelled "<trigger> (<firing words>)"; a table the database does not hold
+// has none (no statement with an empty id is sent). A row of the node kit. User-interface thread only.
 #pragma once
 
 #include "AMSSQL/ATreeMSSQLElement.h"

@@ -82,14 +82,19 @@ CString AMSSqlUtil::GetObjectOwner(AConnection* pConnection, const CString& name
     return value.Trim();
 }
 
-CString AMSSqlUtil::GetObjectId(AConnection* pConnection, const CString& name)
+CString AMSSqlUtil::GetObjectId(AConnection* pConnection, const CString& name, const CString& owner)
 {
-    return FirstValue(pConnection, ObjectIdStatement(name));
+    return FirstValue(pConnection, ObjectIdStatement(name, owner));
 }
 
-CString AMSSqlUtil::ObjectIdStatement(const CString& name)
+CString AMSSqlUtil::ObjectIdStatement(const CString& name, const CString& owner)
 {
-    return "SELECT id FROM   sysobjects WHERE  name = " + QuoteLiteral(name);
+    CString statement = "SELECT id FROM   sysobjects WHERE  name = " + QuoteLiteral(name);
+    // OBJECT_ID resolves "[owner].[name]" by the schema the catalogue lists the table under.
+    if (!owner.IsEmpty())
+        statement += " AND    id = OBJECT_ID(QUOTENAME(" + QuoteLiteral(owner) + ") + '.' + QUOTENAME(" +
+                     QuoteLiteral(name) + "))";
+    return statement;
 }
 
 CString AMSSqlUtil::GetObjectName(AConnection* pConnection, const CString& id)

@@ -16,10 +16,11 @@ class AMSSqlUtil
 public:
     // The owner of the named object (trimmed), or empty when unknown or failed.
     CString GetObjectOwner(AConnection* pConnection, const CString& name);
-    // The id of the named object as text, or empty.
-    CString GetObjectId(AConnection* pConnection, const CString& name);
-    // The statement GetObjectId runs: the id of the named object in the current database.
-    static CString ObjectIdStatement(const CString& name);
+    // The id of the named object (of that owner when one is given) as text, or empty.
+    CString GetObjectId(AConnection* pConnection, const CString& name, const CString& owner = CString());
+    // The statement GetObjectId runs: the id of the named object in the current database; with an
+    // owner only the object of that owner (objects of one name under two owners are two objects).
+    static CString ObjectIdStatement(const CString& name, const CString& owner = CString());
     // The name of the object with that id, looked up in "master"; the session is back in the
     // database it was in afterwards. An id that is not a whole number sends nothing: empty.
     CString GetObjectName(AConnection* pConnection, const CString& id);

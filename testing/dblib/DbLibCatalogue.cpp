@@ -29,6 +29,13 @@ void Count(std::string& script, const std::string& statement, size_t count)
 {
     script += "batch " + statement + "\ncolumn n int\nrow " + std::to_string(count) + "\n";
 }
+
+// The condition that the object named in the statement is the owner's.
+std::string OwnedBy(const std::string& alias, const std::string& table, const std::string& owner)
+{
+    return " AND    " + alias + "id = OBJECT_ID(QUOTENAME('" + DbLibCatalogue::Literal(owner) +
+           "') + '.' + QUOTENAME('" + DbLibCatalogue::Literal(table) + "'))";
+}
 } // namespace
 
 std::string DbLibCatalogue::Literal(const std::string& text)
@@ -76,27 +83,27 @@ std::string DbLibCatalogue::TablesCount(const std::string& database)
            "xtype = 'S') tables";
 }
 
-std::string DbLibCatalogue::ColumnsList(const std::string& table)
+std::string DbLibCatalogue::ColumnsList(const std::string& table, const std::string& owner)
 {
     return "SELECT c.name,        t.name,        c.length,        c.xprec,        c.scale,        "
            "c.isnullable "
            "FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = '" +
-           Literal(table) +
-           "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY "
+           Literal(table) + "'" + OwnedBy("o.", table, owner) +
+           " AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype ORDER BY "
            "c.colid";
 }
 
-std::string DbLibCatalogue::ColumnsCount(const std::string& table)
+std::string DbLibCatalogue::ColumnsCount(const std::string& table, const std::string& owner)
 {
     return "SELECT COUNT(1) FROM   syscolumns c, sysobjects o, systypes t WHERE  c.id = o.id AND    o.name = "
            "'" +
-           Literal(table) +
-           "' AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype";
+           Literal(table) + "'" + OwnedBy("o.", table, owner) +
+           " AND    t.name <> 'userdef' AND    t.name <> 'sysname' AND    c.xtype = t.xtype";
 }
 
-std::string DbLibCatalogue::IdLookup(const std::string& table)
+std::string DbLibCatalogue::IdLookup(const std::string& table, const std::string& owner)
 {
-    return "SELECT id FROM   sysobjects WHERE  name = '" + Literal(table) + "'";
+    return "SELECT id FROM   sysobjects WHERE  name = '" + Literal(table) + "'" + OwnedBy("", table, owner);
 }
 
 std::string DbLibCatalogue::ConstraintsList(const std::string& id)
@@ -147,18 +154,18 @@ std::string DbLibCatalogue::ReferencedBy(const std::string& primaryKey)
            "s3.xtype = 'F'";
 }
 
-std::string DbLibCatalogue::TableIndexes(const std::string& table)
+std::string DbLibCatalogue::TableIndexes(const std::string& table, const std::string& owner)
 {
     return std::string("SELECT si.name, \t    si.status FROM   sysindexes as si, \t    sysobjects as so "
                        "WHERE  si.status <> '0' AND    si.id = so.id AND    so.name = '") +
-           Literal(table) + "' ORDER BY si.name";
+           Literal(table) + "'" + OwnedBy("so.", table, owner) + " ORDER BY si.name";
 }
 
-std::string DbLibCatalogue::TableIndexesCount(const std::string& table)
+std::string DbLibCatalogue::TableIndexesCount(const std::string& table, const std::string& owner)
 {
     return std::string("SELECT COUNT(1) FROM   sysindexes as si, \t    sysobjects as so WHERE  si.status <> "
                        "'0' AND    si.id = so.id AND    so.name = '") +
-           Literal(table) + "'";
+           Literal(table) + "'" + OwnedBy("so.", table, owner);
 }
 
 std::string DbLibCatalogue::DatabaseIndexes()
@@ -369,14 +376,14 @@ void DbLibCatalogue::WriteDatabase(std::string& script, const Database& database
     for (const Table& table : database.tables)
     {
         WriteTableObjects(script, database, table, written);
-        script += "batch " + ColumnsList(table.name) +
+        script += "batch " + ColumnsList(table.name, table.owner) +
                   "\ncolumn name varchar\ncolumn type varchar\ncolumn length smallint\ncolumn xprec tinyint\n"
                   "column scale tinyint\ncolumn isnullable int\n";
         for (const Column& c : table.columns)
             script += "row " + Value(c.name) + "|" + Value(c.type) + "|" + c.length + "|" + c.precision +
                       "|" + c.scale + "|" + c.nullable + "\n";
-        Count(script, ColumnsCount(table.name), table.columns.size());
-        script += "batch " + IdLookup(table.name) + "\ncolumn id int\n";
+        Count(script, ColumnsCount(table.name, table.owner), table.columns.size());
+        script += "batch " + IdLookup(table.name, table.owner) + "\ncolumn id int\n";
         if (table.id.empty())
             continue;
         script += "row " + table.id + "\n";
@@ -425,12 +432,12 @@ void DbLibCatalogue::WriteTableObjects(std::string& script, const Database& data
     std::vector<Index> indexes = table.indexes;
     std::stable_sort(indexes.begin(), indexes.end(),
                      [](const Index& a, const Index& b) { return a.name < b.name; });
-    if (batch(TableIndexes(table.name)))
+    if (batch(TableIndexes(table.name, table.owner)))
     {
         script += "column name varchar\ncolumn status int\n";
         for (const Index& index : indexes)
             script += "row " + Value(index.name) + "|" + index.status + "\n";
-        Count(script, TableIndexesCount(table.name), indexes.size());
+        Count(script, TableIndexesCount(table.name, table.owner), indexes.size());
     }
     for (const Index& index : table.indexes)
     {

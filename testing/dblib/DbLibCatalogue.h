@@ -95,9 +95,10 @@ struct DbLibCatalogue
     static std::string Use(const std::string& database);
     static std::string TablesList();
     static std::string TablesCount(const std::string& database);
-    static std::string ColumnsList(const std::string& table);
-    static std::string ColumnsCount(const std::string& table);
-    static std::string IdLookup(const std::string& table);
+    // A table's columns, indexes and id are those of its owner's table of the name.
+    static std::string ColumnsList(const std::string& table, const std::string& owner = "dbo");
+    static std::string ColumnsCount(const std::string& table, const std::string& owner = "dbo");
+    static std::string IdLookup(const std::string& table, const std::string& owner = "dbo");
     static std::string ConstraintsList(const std::string& id);
     static std::string ConstraintsCount(const std::string& id);
     static std::string KeyColumns(const std::string& constraint, const std::string& table,
@@ -106,8 +107,8 @@ struct DbLibCatalogue
     static std::string ReferenceColumns(const std::string& constraint, const std::string& table);
     static std::string References(const std::string& foreignKey);
     static std::string ReferencedBy(const std::string& primaryKey);
-    static std::string TableIndexes(const std::string& table);
-    static std::string TableIndexesCount(const std::string& table);
+    static std::string TableIndexes(const std::string& table, const std::string& owner = "dbo");
+    static std::string TableIndexesCount(const std::string& table, const std::string& owner = "dbo");
     static std::string DatabaseIndexes();
     static std::string DatabaseIndexesCount();
     // An index's key columns: of its table, or (table empty) of every index of the name.

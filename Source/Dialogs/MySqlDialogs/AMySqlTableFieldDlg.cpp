@@ -178,14 +178,16 @@ void AMySqlTableFieldDlg::FillRows(BOOL bCreateMode)
 
 void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& table)
 {
-    // By column name, so that the catalogue's order and extra columns do not matter.
+    // By column name, so that the catalogue's order and extra columns do not matter. The server's
+    // version tells how its COLUMN_DEFAULT reads.
     static const std::vector<CString> kNames = {
-        "COLUMN_NAME", "COLUMN_TYPE",        "IS_NULLABLE",    "COLUMN_KEY",     "COLUMN_DEFAULT",
-        "EXTRA",       "CHARACTER_SET_NAME", "COLLATION_NAME", "COLUMN_COMMENT", "GENERATION_EXPRESSION"};
-    const CString statement = "SELECT * FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " +
-                              AMySqlConnection::QuoteValue(database) +
-                              " AND TABLE_NAME = " + AMySqlConnection::QuoteValue(table) +
-                              " ORDER BY ORDINAL_POSITION";
+        "COLUMN_NAME",   "COLUMN_TYPE",        "IS_NULLABLE",    "COLUMN_KEY",     "COLUMN_DEFAULT",
+        "EXTRA",         "CHARACTER_SET_NAME", "COLLATION_NAME", "COLUMN_COMMENT", "GENERATION_EXPRESSION",
+        "SERVER_VERSION"};
+    const CString statement =
+        "SELECT *, VERSION() AS SERVER_VERSION FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = " +
+        AMySqlConnection::QuoteValue(database) + " AND TABLE_NAME = " + AMySqlConnection::QuoteValue(table) +
+        " ORDER BY ORDINAL_POSITION";
     CGridCtrl* pGrid = GetGridCtrl();
     int nRow = 0;
     CString error;
@@ -204,6 +206,7 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
             column.collation = values[7];
             column.comment = values[8];
             column.generation = values[9];
+            column.serverVersion = values[10];
             const AMySqlColumnRow row = AMySqlTableSql::ReadColumn(column);
             ++nRow;
             // The grid grows by blocks, not by rows: a wide table has hundreds of them.

@@ -8,6 +8,7 @@
 #include "core/StringTable.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -43,6 +44,50 @@ CString positiveOrEmpty(const CString& text)
 {
     CString value = trimmed(text);
     return std::atoi(value) >= 1 ? value : CString();
+}
+
+// A column type that takes the current time as its default.
+BOOL isTemporal(const CString& type)
+{
+    const CString t = upper(trimmed(type));
+    return t.Left(9) == "TIMESTAMP" || t.Left(8) == "DATETIME";
+}
+
+// The current time as a default writes it: CURRENT_TIMESTAMP, NOW, LOCALTIME or LOCALTIMESTAMP,
+// in any case, bare or with "()" or a precision "(6)".
+BOOL isCurrentTime(const CString& text)
+{
+    const CString t = upper(trimmed(text));
+    for (const char* pszName : {"CURRENT_TIMESTAMP", "LOCALTIMESTAMP", "LOCALTIME", "NOW"})
+    {
+        const CString name(pszName);
+        if (t.Left(name.GetLength()) != name)
+            continue;
+        const CString rest = t.Mid(name.GetLength());
+        if (rest.IsEmpty())
+            return name != "NOW"; // NOW takes its parentheses
+        if (rest[0] != '(' || rest[rest.GetLength() - 1] != ')')
+            continue;
+        const CString digits = rest.Mid(1, rest.GetLength() - 2);
+        BOOL bDigits = TRUE;
+        for (int i = 0; i < digits.GetLength(); ++i)
+            bDigits = bDigits && std::isdigit(static_cast<unsigned char>(digits[i]));
+        if (bDigits)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// A BIT column's value as the server writes it: b'0101'.
+BOOL isBitValue(const CString& text)
+{
+    if (text.GetLength() < 3 || (text[0] != 'b' && text[0] != 'B') || text[1] != '\'' ||
+        text[text.GetLength() - 1] != '\'')
+        return FALSE;
+    for (int i = 2; i < text.GetLength() - 1; ++i)
+        if (text[i] != '0' && text[i] != '1')
+            return FALSE;
+    return TRUE;
 }
 } // namespace
 
@@ -156,7 +201,19 @@ AMySqlColumnRow AMySqlTableSql::ReadColumn(const CatalogueColumn& column)
     row.comment = present(column.comment);
     row.generation = present(column.generation);
     row.bStoredGeneration = extra.Find("STORED GENERATED") >= 0 || extra.Find("PERSISTENT") >= 0;
+    row.bDefaultIsSql = DefaultsWrittenAsSql(column.serverVersion);
+    row.bDefaultGenerated = extra.Find("DEFAULT_GENERATED") >= 0;
     return row;
+}
+
+BOOL AMySqlTableSql::DefaultsWrittenAsSql(const CString& serverVersion)
+{
+    if (serverVersion.Find("MariaDB") < 0)
+        return FALSE;
+    int nMajor = 0, nMinor = 0, nPatch = 0;
+    if (std::sscanf(serverVersion.GetString(), "%d.%d.%d", &nMajor, &nMinor, &nPatch) < 2)
+        return FALSE;
+    return nMajor > 10 || (nMajor == 10 && (nMinor > 2 || (nMinor == 2 && nPatch >= 7)));
 }
 
 BOOL AMySqlTableSql::Validate(const std::vector<AMySqlColumnRow>& rows, Failure& failure)
@@ -230,20 +287,34 @@ CString AMySqlTableSql::TypeText(const AMySqlColumnRow& row)
 
 CString AMySqlTableSql::DefaultText(const AMySqlColumnRow& row, BOOL bAlter)
 {
-    if (row.bRead && row.defaultValue == row.serverDefault)
+    const CString& value = row.defaultValue;
+    const BOOL bNumeric = isNumeric(ClassOf(upper(trimmed(row.type))));
+    if (row.bRead && value == row.serverDefault)
     {
-        // The server's own text: a literal, a number, NULL or an expression as it stands.
-        if (row.defaultValue == "(null)" || row.defaultValue.IsEmpty())
-            return CString();
-        if (row.defaultValue.CompareNoCase("NULL") == 0 && (row.bNotNull || row.bPrimaryKey))
-            return CString();
-        return row.defaultValue;
+        if (value == "(null)")
+            return CString(); // no default, or (bare) a default of NULL
+        if (row.bDefaultIsSql)
+        {
+            // The server's own text: a literal, a number, NULL or an expression as it stands.
+            if (value.IsEmpty() || (value.CompareNoCase("NULL") == 0 && (row.bNotNull || row.bPrimaryKey)))
+                return CString();
+            return value;
+        }
+        // The bare value: an empty text is the empty string.
+        if (row.bDefaultGenerated)
+            return isCurrentTime(value) ? value : "(" + value + ")";
+        if ((bNumeric && IsNumber(value)) || (isTemporal(row.type) && isCurrentTime(value)) ||
+            (upper(trimmed(row.type)).Left(3) == "BIT" && isBitValue(value)))
+            return value;
+        return AMySqlConnection::QuoteValue(value);
     }
-    if (row.defaultValue.IsEmpty() || (bAlter && row.defaultValue == "(null)"))
+    if (value.IsEmpty() || (bAlter && value == "(null)"))
         return CString();
-    if (isNumeric(ClassOf(upper(trimmed(row.type)))) && IsNumber(row.defaultValue))
-        return row.defaultValue;
-    return AMySqlConnection::QuoteValue(row.defaultValue);
+    if (trimmed(value).CompareNoCase("NULL") == 0)
+        return "NULL";
+    if ((bNumeric && IsNumber(value)) || (isTemporal(row.type) && isCurrentTime(value)))
+        return value;
+    return AMySqlConnection::QuoteValue(value);
 }
 
 CString AMySqlTableSql::ColumnClause(const AMySqlColumnRow& row, BOOL bAlter)

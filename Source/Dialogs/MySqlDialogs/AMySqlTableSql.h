@@ -40,6 +40,10 @@ struct AMySqlColumnRow
     CString comment;                // COLUMN_COMMENT
     CString generation;             // GENERATION_EXPRESSION; empty for a stored column
     BOOL bStoredGeneration = FALSE; // the generated column is STORED (else VIRTUAL)
+    // How the server wrote serverDefault: as SQL (MariaDB from 10.2.7: a literal in quotes, NULL
+    // as the word, an expression as it stands), else as the bare value (MySQL, older MariaDB).
+    BOOL bDefaultIsSql = FALSE;
+    BOOL bDefaultGenerated = FALSE; // EXTRA's DEFAULT_GENERATED: the bare value is an expression
 };
 
 class AMySqlTableSql
@@ -61,11 +65,15 @@ public:
     // ---- Reading the catalogue ----
     // One column as information_schema.COLUMNS gives it, read by column name: the grid row with
     // its cells and kept pieces (mark kKept, bRead TRUE). Not null is IS_NULLABLE "NO"; the default
-    // is COLUMN_DEFAULT as the server writes it ("(null)" for none).
+    // is COLUMN_DEFAULT as the server writes it ("(null)" for none), which the server's VERSION()
+    // tells how to read (DefaultsWrittenAsSql).
     struct CatalogueColumn
     {
-        CString name, columnType, nullable, key, defaultValue, extra, charset, collation, comment, generation;
+        CString name, columnType, nullable, key, defaultValue, extra, charset, collation, comment, generation,
+            serverVersion;
     };
+    // TRUE when a server of that VERSION() text writes COLUMN_DEFAULT as SQL: MariaDB from 10.2.7.
+    static BOOL DefaultsWrittenAsSql(const CString& serverVersion);
     static AMySqlColumnRow ReadColumn(const CatalogueColumn& column);
     // The cells of a column type text (int(11) unsigned zerofill, decimal(10,2), enum('a','b') ...):
     // the type name, size and decimals and the UNSIGNED, BINARY and ZEROFILL words after it.
@@ -130,8 +138,13 @@ public:
 
     // The type text a clause writes: the definition for SET and ENUM rows, else the type cell.
     static CString TypeText(const AMySqlColumnRow& row);
-    // The default clause's value: the server's own text when the cell still holds it, a typed
-    // value as a literal (a number unquoted for the numeric classes); empty for none.
+    // The default clause's value, as every server version takes it; empty for none. While the
+    // cell of a read row still holds the server's text: that text when the server wrote it as SQL;
+    // else the bare value as a string literal, except a number of a numeric column, a bit value,
+    // CURRENT_TIMESTAMP (NOW(), LOCALTIMESTAMP ...) of a TIMESTAMP or DATETIME column as it stands,
+    // and another generated expression in parentheses. A typed value: NULL and a number of a
+    // numeric column as they stand, CURRENT_TIMESTAMP and the like on a TIMESTAMP or DATETIME
+    // column as well, anything else as a string literal (AMySqlConnection::QuoteValue).
     static CString DefaultText(const AMySqlColumnRow& row, BOOL bAlter);
     // TRUE for a decimal number ("-1", "2.5", "1e3").
     static BOOL IsNumber(const CString& text);

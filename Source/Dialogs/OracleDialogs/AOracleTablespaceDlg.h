@@ -133,7 +133,9 @@ public:
     static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const Loaded& loaded,
                                  const Records& records, const CString& separator, const CString& indent);
     // The nIndex-th (from 1) extra statement: empty when not needed, "NOMORESTATEMENTS" after the
-    // last. Index 1 restarts the walk; the indexes must be asked in order.
+    // last. Index 1 restarts the walk; the indexes must be asked in order. The rename, status,
+    // resize and autoextend statements are those of the files the server has; a new file has its
+    // whole definition in the ADD DATAFILE clause of BuildAlterSQL.
     static CString BuildNextAlterSQL(AConnection* pConnection, const Values& values, const Loaded& loaded,
                                      const Records& records, int nIndex, const CString& separator,
                                      Sequence& sequence);

@@ -40,10 +40,14 @@ CString alterDatafile(const AOracleDatafileClass& record, const CString& separat
     return "ALTER DATABASE DATAFILE " + separator + "'" + literal(record.current.fileName) + "' ";
 }
 
-// The statement of one record in one phase; empty when the record needs none.
+// The statement of one record in one phase; empty when the record needs none. A new file needs
+// none: the ADD DATAFILE clause of the alter creates it under the name it was given, with its size
+// and autoextend settings, so there is no old name to rename from and nothing left to change.
 CString fileStatement(const AOracleDatafileClass& r, int nPhase, const CString& separator)
 {
     const AOracleDatafileClass::Settings& c = r.current;
+    if (c.bNew)
+        return CString();
     switch (nPhase)
     {
     case 0:

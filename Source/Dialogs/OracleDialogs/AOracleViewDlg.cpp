@@ -128,7 +128,8 @@ CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& v
         {
             if (i > 0)
                 sql += ", " + separator + " ";
-            sql += "\"" + values.columns[i] + "\"";
+            // Always delimited: a column a query describes may be named LEVEL or SYSDATE.
+            sql += DoubleQuotedName(values.columns[i]);
         }
         sql += ")";
     }

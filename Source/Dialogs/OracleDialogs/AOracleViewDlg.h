@@ -90,7 +90,8 @@ public:
     // case), kept as it stands; the whole text when it holds neither.
     static CString StripWithClause(const CString& text);
     // CREATE OR REPLACE [FORCE ]VIEW schema.name, the column list (left out when there are no
-    // columns), AS and the query, the WITH clause. separator stands between the name and the
+    // columns; each column a delimited identifier, DoubleQuotedName), AS and the query, the WITH
+    // clause. separator stands between the name and the
     // list and in front of each further column, lineBreak in front of AS and WITH.
     static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
                                   const CString& lineBreak);

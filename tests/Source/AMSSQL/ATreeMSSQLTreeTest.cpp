@@ -4,11 +4,11 @@
 // Connect to MSSQL through the root, "Databases", a database's folders, "Tables", a table's folders
 // and "Columns"; that every list and count runs in its own database (the USE batches and the
 // statements compared byte for byte from the stand-in's record); a database whose USE the server
-// refuses; the files, the keys of a table and their columns; drop, truncate and extract; menus and
-// focus; the connection texts; a table expanded while a project loads; Escape while the server
-// keeps a list; the indexes of a table and of a database with their key columns, the references of
-// the keys, the triggers, procedures with their arguments and the procedure drop, users, roles and
-// their members, msdb's jobs, rules and user types; and a path through all of them end to end.
+// refuses; the files, the keys of a table and their columns; two tables of one name under two owners; drop,
+// truncate and extract; menus and focus; the connection texts; a table expanded while a project loads; Escape
+// while the server keeps a list; the indexes of a table and of a database with their key columns, the
+// references of the keys, the triggers, procedures with their arguments and the procedure drop, users, roles
+// and their members, msdb's jobs, rules and user types; and a path through all of them end to end.
 #include "AMSSQL/ATreeMSSQLIndex.h"
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 #include "AMSSQL/ATreeMSSQLTable.h"
@@ -288,9 +288,8 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
     ATreeElement* pConstraints = nullptr;
     // The table's id is looked up once its database is current, then the keys by that id.
     std::vector<std::string> sent = Sent([&] { pConstraints = Open(pOrders, "Constraints"); });
-    EXPECT_EQ(sent,
-              (std::vector<std::string>{"USE [sales]", "SELECT id FROM   sysobjects WHERE  name = 'orders'",
-                                        Catalogue::ConstraintsList("101")}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"USE [sales]", Catalogue::IdLookup("orders", "dbo"),
+                                              Catalogue::ConstraintsList("101")}));
     // A kind the tree does not know (a default) makes no node.
     EXPECT_EQ(Folders(pConstraints), (std::vector<std::pair<std::string, int>>{{"pk_orders", 170},
                                                                                {"uq_orders_title", 171},
@@ -331,6 +330,71 @@ TEST_F(ATreeMSSQLTreeTest, TheConstraintsComeInKeyOrderAndEachKeyListsItsOwnTabl
         EXPECT_EQ(batch.find("parent_obj ="), std::string::npos) << batch;
     EXPECT_EQ(Label(Find(pOdd, "Constraints")), "Constraints");
     EXPECT_FALSE(Find(pOdd, "Constraints")->HasDummyElement());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMSSQLTreeTest, TablesOfOneNameUnderTwoOwnersEachShowOnlyTheirOwnColumnsKeysTriggersAndIndexes)
+{
+    // Symptom: two tables of one name under two owners showed each other's columns and keys.
+    Catalogue::Table mine{
+        "orders", "dbo", false, "301", {{"id", "int", "4", "10", "0", "0"}}, {{"pk_mine", "PK", {"id"}}}};
+    mine.triggers = {{"tr_mine"}};
+    mine.indexes = {{"pk_mine", "2066", {{"id", "int", "4", "10", "0", "0"}}}};
+    Catalogue::Table theirs{"orders",
+                            "o'wner",
+                            false,
+                            "302",
+                            {{"code", "char", "8", "0", "0", "1"}, {"at", "datetime", "8", "23", "3", "1"}},
+                            {{"ck_theirs", "C", {}}, {"uq_theirs", "UQ", {"code"}}}};
+    theirs.triggers = {{"tr_theirs", "1"}};
+    theirs.indexes = {{"ix_theirs", "16", {{"code", "char", "8", "0", "0", "1"}}}};
+    ATreeElement* pTwins = OpenOnly({"twins", "", {}, {mine, theirs}, {}});
+    ASSERT_NE(pTwins, nullptr);
+    ATreeElement* pTables = Open(pTwins, "Tables");
+    ASSERT_EQ(Children(pTables).size(), 2u);
+    const struct
+    {
+        const char* owner;
+        const char* id;
+        std::vector<std::pair<std::string, int>> folders;
+        std::vector<std::string> columns, constraints, triggers, indexes;
+    } cases[] = {
+        {"dbo",
+         "301",
+         {{"Columns [1]", 161}, {"Constraints [1]", 169}, {"Triggers [1]", 168}, {"Indexes [1]", 176}},
+         {"id int not null"},
+         {"pk_mine"},
+         {"tr_mine ()"},
+         {"pk_mine (Unique)"}},
+        {"o'wner",
+         "302",
+         {{"Columns [2]", 161}, {"Constraints [2]", 169}, {"Triggers [1]", 168}, {"Indexes [1]", 176}},
+         {"code char(8)", "at datetime"},
+         {"uq_theirs", "ck_theirs"},
+         {"tr_theirs (Delete)"},
+         {"ix_theirs"}},
+    };
+    for (const auto& c : cases)
+    {
+        ATreeElement* pTable = nullptr;
+        for (ATreeElement* pChild : Children(pTables))
+            if (dynamic_cast<ATreeMSSQLTable*>(pChild)->GetOwner() == c.owner)
+                pTable = pChild;
+        ASSERT_NE(pTable, nullptr) << c.owner;
+        Expand(pTable);
+        EXPECT_EQ(Folders(pTable), c.folders) << c.owner;
+        ATreeElement* pColumns = nullptr;
+        std::vector<std::string> sent = Sent([&] { pColumns = Open(pTable, "Columns"); });
+        EXPECT_EQ(sent, (std::vector<std::string>{"USE [twins]", Catalogue::ColumnsList("orders", c.owner)}));
+        EXPECT_EQ(Labels(pColumns), c.columns) << c.owner;
+        ATreeElement* pConstraints = nullptr;
+        sent = Sent([&] { pConstraints = Open(pTable, "Constraints"); });
+        EXPECT_EQ(sent, (std::vector<std::string>{"USE [twins]", Catalogue::IdLookup("orders", c.owner),
+                                                  Catalogue::ConstraintsList(c.id)}));
+        EXPECT_EQ(Labels(pConstraints), c.constraints) << c.owner;
+        EXPECT_EQ(Labels(Open(pTable, "Triggers")), c.triggers) << c.owner;
+        EXPECT_EQ(Labels(Open(pTable, "Indexes")), c.indexes) << c.owner;
+    }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 

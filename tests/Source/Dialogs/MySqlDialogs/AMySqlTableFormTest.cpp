@@ -3,8 +3,10 @@
 // click on a table node opens the form on the table; a changed, an added and a dropped column
 // are saved in one ALTER, after which the table differs from a twin altered by hand in nothing
 // else; a key change on an AUTO_INCREMENT key; Add object on "Tables" creates a table with a
-// two-column key and a comment that comes back unchanged; refusals report 855 and 858 with the
-// server's text; each validation check names its cell and stops the save.
+// two-column key and a comment that comes back unchanged; defaults of every kind (strings, NULL,
+// the current time, numbers, bits; typed, read back, and as MySQL 8 reports them) go through a
+// create and a modify; refusals report 855 and 858 with the server's text; each validation check
+// names its cell and stops the save.
 #include "AMySql/MySqlTreeTest.h"
 
 #include "AShowDDLView.h"
@@ -12,6 +14,7 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/UiTestHooks.h"
@@ -278,6 +281,96 @@ TEST_F(AMySqlTableFormTest, AddObjectOnTablesCreatesATableWithATwoColumnKeyAndIt
     EXPECT_TRUE(pPage->IsExistingObject());
     EXPECT_EQ(pGrid->GetRowCount(), 4);
     EXPECT_EQ(pPage->GetAlterSQL(FALSE), "");
+}
+
+TEST_F(AMySqlTableFormTest, DefaultsOfEveryKindAreTakenByTheServerInACreateAndAModify)
+{
+    // Symptom: defaults were written as the server refuses them: NULL and the current time typed
+    // as strings, and (read from MySQL, which gives them bare) kept strings restated without quotes.
+    ATreeElement* pTables = Tables();
+    ASSERT_NE(pTables, nullptr) << FirstBox();
+    pTables->OnNewObject();
+    AMySqlTableDataDlg* pPage = Page();
+    ASSERT_NE(pPage, nullptr);
+    pPage->GetDlgItem(AMySqlTableDataDlg::IDC_TABLE)->SetWindowText("defaults");
+    Field* pGrid = Grid();
+    ASSERT_NE(pGrid, nullptr);
+    const struct
+    {
+        const char *name, *type, *size, *defaultValue;
+    } typed[] = {{"s", "VARCHAR", "20", "it's a \\ path"},
+                 {"n", "INT", "", "NULL"},
+                 {"t", "TIMESTAMP", "", "CURRENT_TIMESTAMP"},
+                 {"d", "DECIMAL", "6", "1.5"}};
+    int nRow = 1;
+    for (const auto& c : typed)
+    {
+        SetCell(pGrid, nRow, Field::kNameColumn, c.name);
+        SetCell(pGrid, nRow, Field::kTypeColumn, c.type);
+        SetCell(pGrid, nRow, Field::kSizeColumn, c.size);
+        SetCell(pGrid, nRow++, Field::kDefaultColumn, c.defaultValue);
+    }
+    SetCell(pGrid, 4, Field::kDecimalsColumn, "2");
+    pPage->SaveObject();
+    ASSERT_NE(OutputText().find("Table " + server->Name() + ".defaults has been created."), std::string::npos)
+        << OutputText();
+    ASSERT_TRUE(server->Exec("CREATE TABLE twin (s VARCHAR(20) DEFAULT 'it''s a \\\\ path', n INT DEFAULT "
+                             "NULL, t TIMESTAMP DEFAULT CURRENT_TIMESTAMP, d DECIMAL(6,2) DEFAULT 1.5) "
+                             "AUTO_INCREMENT = 0 CHECKSUM = 0 AVG_ROW_LENGTH = 0 DELAY_KEY_WRITE = 0"))
+        << server->Error();
+    EXPECT_EQ(ShowCreate("defaults"), ShowCreate("twin"));
+
+    // The form shows the table for altering: a longer string column restates every default.
+    ASSERT_TRUE(pPage->IsExistingObject());
+    SetCell(pGrid, RowOf(pGrid, "s"), Field::kSizeColumn, "30");
+    SetCell(pGrid, RowOf(pGrid, "t"), Field::kNotNullColumn, "1");
+    pPage->SaveObject();
+    ASSERT_NE(OutputText().find("Table " + server->Name() + ".defaults has been altered."), std::string::npos)
+        << OutputText();
+    ASSERT_TRUE(server->Exec("ALTER TABLE twin MODIFY s VARCHAR(30) DEFAULT 'it''s a \\\\ path', MODIFY t "
+                             "TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"))
+        << server->Error();
+    EXPECT_EQ(ShowCreate("defaults"), ShowCreate("twin"));
+
+    // The columns as MySQL 8 reports them (bare defaults): the modify it makes runs here as well.
+    ASSERT_TRUE(server->Exec("CREATE TABLE kept (s VARCHAR(20) DEFAULT 'it''s', e ENUM('a','b''c') "
+                             "DEFAULT 'b''c', z VARCHAR(5) DEFAULT '', t DATETIME DEFAULT CURRENT_TIMESTAMP, "
+                             "q INT DEFAULT 7, f BIT(1) DEFAULT b'1')"))
+        << server->Error();
+    ASSERT_TRUE(server->Exec("CREATE TABLE kepttwin LIKE kept")) << server->Error();
+    auto mysql8 = [](const char* name, const char* type, const char* nullable, const char* defaultValue,
+                     const char* extra)
+    {
+        AMySqlTableSql::CatalogueColumn column;
+        column.name = name;
+        column.columnType = type;
+        column.nullable = nullable;
+        column.defaultValue = defaultValue;
+        column.extra = extra;
+        column.charset = column.collation = column.generation = "(null)";
+        column.serverVersion = "8.0.36";
+        return AMySqlTableSql::ReadColumn(column);
+    };
+    const std::vector<AMySqlColumnRow> readRows = {
+        mysql8("s", "varchar(20)", "YES", "it's", ""),
+        mysql8("e", "enum('a','b''c')", "YES", "b'c", ""),
+        mysql8("z", "varchar(5)", "YES", "", ""),
+        mysql8("t", "datetime", "YES", "CURRENT_TIMESTAMP", "DEFAULT_GENERATED"),
+        mysql8("q", "int", "YES", "7", ""),
+        mysql8("f", "bit(1)", "YES", "b'1'", "")};
+    std::vector<AMySqlColumnRow> rows = readRows;
+    for (AMySqlColumnRow& row : rows)
+        row.bNotNull = TRUE; // every column modified
+    const CString alter = AMySqlTableSql::AlterTable(server->Name().c_str(), "kept", rows, readRows, " ");
+    ASSERT_TRUE(server->Exec(alter.GetString())) << server->Error() << "\n" << alter.GetString();
+    ASSERT_TRUE(
+        server->Exec("ALTER TABLE kepttwin MODIFY s VARCHAR(20) NOT NULL DEFAULT 'it''s', MODIFY e "
+                     "ENUM('a','b''c') NOT NULL DEFAULT 'b''c', MODIFY z VARCHAR(5) NOT NULL DEFAULT '', "
+                     "MODIFY t DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP, MODIFY q INT NOT NULL "
+                     "DEFAULT 7, MODIFY f BIT(1) NOT NULL DEFAULT b'1'"))
+        << server->Error();
+    EXPECT_EQ(ShowCreate("kept"), ShowCreate("kepttwin"));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
 TEST_F(AMySqlTableFormTest, RefusedStatementsReport855And858WithTheServersText)

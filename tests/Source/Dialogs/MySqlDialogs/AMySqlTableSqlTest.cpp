@@ -25,10 +25,14 @@ AMySqlColumnRow added(const char* name, const char* type, const char* size = "",
     return row;
 }
 
+constexpr const char* kMariaDB = "10.11.6-MariaDB-0+deb12u1";
+
 AMySqlColumnRow read(const char* name, const char* columnType, const char* nullable = "YES",
-                     const char* key = "", const char* defaultValue = "(null)", const char* extra = "")
+                     const char* key = "", const char* defaultValue = "(null)", const char* extra = "",
+                     const char* version = kMariaDB)
 {
     AMySqlTableSql::CatalogueColumn column;
+    column.serverVersion = version;
     column.name = name;
     column.columnType = columnType;
     column.nullable = nullable;
@@ -206,6 +210,14 @@ TEST_F(AMySqlTableSqlTest, DefaultsAreWrittenAsTheirClassWants)
         {"DECIMAL", "-2.5", FALSE, "c DECIMAL(5) DEFAULT -2.5"},
         {"VARCHAR", "(null)", FALSE, "c VARCHAR(5) DEFAULT '(null)'"},
         {"VARCHAR", "(null)", TRUE, "c VARCHAR(5)"},
+        {"VARCHAR", "a\\b", FALSE, "c VARCHAR(5) DEFAULT 'a\\\\b'"},
+        // NULL and the current time as the server takes them, not as strings.
+        {"INT", "null", FALSE, "c INT(5) DEFAULT NULL"},
+        {"VARCHAR", "NULL", TRUE, "c VARCHAR(5) DEFAULT NULL"},
+        {"TIMESTAMP", "CURRENT_TIMESTAMP", FALSE, "c TIMESTAMP DEFAULT CURRENT_TIMESTAMP"},
+        {"DATETIME", "now(3)", TRUE, "c DATETIME DEFAULT now(3)"},
+        {"VARCHAR", "CURRENT_TIMESTAMP", FALSE, "c VARCHAR(5) DEFAULT 'CURRENT_TIMESTAMP'"},
+        {"TIMESTAMP", "NOW", FALSE, "c TIMESTAMP DEFAULT 'NOW'"},
     };
     for (const auto& c : cases)
     {
@@ -219,6 +231,61 @@ TEST_F(AMySqlTableSqlTest, DefaultsAreWrittenAsTheirClassWants)
     list.definition = "ENUM('a','b')";
     list.defaultValue = "a";
     EXPECT_EQ(AMySqlTableSql::ColumnClause(list, FALSE), "e ENUM('a','b') DEFAULT 'a'");
+}
+
+TEST_F(AMySqlTableSqlTest, AKeptDefaultOfAModifiedColumnIsWrittenAsEachServerVersionTakesIt)
+{
+    // Symptom: a string default read from MySQL, which gives it bare, was restated bare in the
+    // MODIFY COLUMN of its column, and the server refused the statement.
+    const char *const kMySql8 = "8.0.36", *const kMySql57 = "5.7.44-log",
+                      *const kOldMariaDB = "10.1.48-MariaDB";
+    const struct
+    {
+        const char* version;
+        const char* columnType;
+        const char* defaultValue;
+        const char* extra;
+        const char* clause;
+    } cases[] = {
+        {kMySql8, "varchar(20)", "it's a \\ path", "", "c varchar(20) DEFAULT 'it\\'s a \\\\ path'"},
+        {kMySql8, "varchar(20)", "", "", "c varchar(20) DEFAULT ''"},
+        {kMySql8, "varchar(20)", "NULL", "", "c varchar(20) DEFAULT 'NULL'"},
+        {kMySql8, "varchar(20)", "(null)", "", "c varchar(20)"},
+        {kMySql8, "enum('a','b''c')", "b'c", "", "c enum('a','b''c') DEFAULT 'b\\'c'"},
+        {kMySql8, "int", "7", "", "c int DEFAULT 7"},
+        {kMySql8, "decimal(12,2)", "0.00", "", "c decimal(12, 2) DEFAULT 0.00"},
+        {kMySql8, "char(3)", "007", "", "c char(3) DEFAULT '007'"},
+        {kMySql8, "bit(1)", "b'1'", "", "c bit(1) DEFAULT b'1'"},
+        {kMySql8, "datetime", "CURRENT_TIMESTAMP", "DEFAULT_GENERATED",
+         "c datetime DEFAULT CURRENT_TIMESTAMP"},
+        {kMySql8, "timestamp(3)", "CURRENT_TIMESTAMP(3)", "DEFAULT_GENERATED on update CURRENT_TIMESTAMP(3)",
+         "c timestamp(3) DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3)"},
+        {kMySql8, "varchar(36)", "uuid()", "DEFAULT_GENERATED", "c varchar(36) DEFAULT (uuid())"},
+        {kMySql57, "timestamp", "CURRENT_TIMESTAMP", "", "c timestamp DEFAULT CURRENT_TIMESTAMP"},
+        {kMySql57, "varchar(20)", "CURRENT_TIMESTAMP", "", "c varchar(20) DEFAULT 'CURRENT_TIMESTAMP'"},
+        {kOldMariaDB, "varchar(20)", "abc", "", "c varchar(20) DEFAULT 'abc'"},
+        // MariaDB writes its defaults as SQL: they go back as they stand.
+        {kMariaDB, "varchar(20)", "'it''s'", "", "c varchar(20) DEFAULT 'it''s'"},
+        {kMariaDB, "varchar(20)", "NULL", "", "c varchar(20) DEFAULT NULL"},
+        {kMariaDB, "int(11)", "7", "", "c int(11) DEFAULT 7"},
+        {kMariaDB, "timestamp", "current_timestamp()", "", "c timestamp DEFAULT current_timestamp()"},
+    };
+    for (const auto& c : cases)
+    {
+        const AMySqlColumnRow kept = read("c", c.columnType, "YES", "", c.defaultValue, c.extra, c.version);
+        EXPECT_EQ(AMySqlTableSql::ColumnClause(kept, TRUE), c.clause) << c.version << " " << c.defaultValue;
+    }
+    // In its statement: only the length changed, the default is restated as a literal.
+    const std::vector<AMySqlColumnRow> readRows = {
+        read("name", "varchar(20)", "NO", "", "it's", "", kMySql8)};
+    std::vector<AMySqlColumnRow> rows = readRows;
+    rows[0].size = "40";
+    EXPECT_EQ(AMySqlTableSql::AlterTable("shop", "items", rows, readRows, " "),
+              "ALTER TABLE shop.items MODIFY COLUMN name varchar(40) NOT NULL DEFAULT 'it\\'s'");
+    EXPECT_FALSE(AMySqlTableSql::DefaultsWrittenAsSql("10.2.6-MariaDB"));
+    EXPECT_TRUE(AMySqlTableSql::DefaultsWrittenAsSql("10.2.7-MariaDB-log"));
+    EXPECT_TRUE(AMySqlTableSql::DefaultsWrittenAsSql("11.4.2-MariaDB"));
+    EXPECT_FALSE(AMySqlTableSql::DefaultsWrittenAsSql("8.4.0"));
 }
 
 TEST_F(AMySqlTableSqlTest, AnAlterIsOneStatementOfWhatChanged)

@@ -200,7 +200,7 @@ TEST_F(AOracleTablespaceDlgTest, TheMenuGraysWhatTheSelectionCannotTake)
     EXPECT_EQ(List(pForm)->GetItemCount(), 3);
 }
 
-TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedRenamedAndDeleted)
+TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedUnderATypedNameAndDeleted)
 {
     AddUsers();
     Dlg* pForm = OpenTablespace(TRUE, "USERS");
@@ -231,10 +231,8 @@ TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedRenamedAndDeleted)
     EXPECT_EQ(added.current.tablespace, "USERS");
     EXPECT_EQ(pForm->GetAlterSQL(FALSE),
               "ALTER TABLESPACE USERS ADD DATAFILE  '/u02/oradata/users04.dbf' SIZE 5M AUTOEXTEND ON  ");
-    EXPECT_EQ(NonEmpty(Extra(pForm)),
-              (std::vector<std::string>{"ALTER DATABASE RENAME FILE '" + std::string(proposal.GetString()) +
-                                        "' TO '/u02/oradata/users04.dbf'"}))
-        << "the rename names the proposal as the old name";
+    EXPECT_TRUE(NonEmpty(Extra(pForm)).empty())
+        << "the new file is created under its typed name: nothing is renamed from the proposal";
 
     Select(List(pForm), 3);
     using Entries = std::vector<std::pair<UINT, bool>>;

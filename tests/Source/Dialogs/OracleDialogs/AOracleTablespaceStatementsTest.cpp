@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using Dlg = AOracleTablespaceDlg;
@@ -168,18 +170,38 @@ TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
     EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " ").Right(8), "UNIFORM ");
 }
 
-TEST(AOracleTablespaceStatementsTest, FileNamesAreLiteralsWithTheirApostrophesDoubled)
+TEST(AOracleTablespaceStatementsTest, ANewFileIsAddedUnderItsTypedNameAndOnlyAServerFileIsRenamed)
 {
+    // Symptom: a new file given a name of its own was renamed from its proposal, which the server
+    // refuses (no file of that name exists).
     Dlg::Records records;
-    records.push_back(NewFile("/u01/o'reilly/Data 01.dbf"));
-    const CString spec = Dlg::BuildDatafileSpec(*records[0]);
-    EXPECT_EQ(spec, "'/u01/o''reilly/Data 01.dbf' SIZE 5M AUTOEXTEND ON ");
-    records[0]->current.fileName = "/u01/new'name.dbf";
-    records[0]->current.bNameChanged = TRUE;
-    Dlg::Sequence sequence;
+    records.push_back(NewFile("/u01/oradata/app02.dbf"));
+    auto& added = records[0]->current;
+    added.fileName = "/u01/o'reilly/Data 02.dbf";
+    added.bNameChanged = TRUE;
+    added.size = "10";
+    added.next = "1";
+    added.nextUnit = "MB";
+    added.bUnlimited = TRUE;
     const Dlg::Values v = NewTablespace("APP");
-    EXPECT_EQ(Dlg::BuildNextAlterSQL(nullptr, v, LoadedFrom(v), records, 1, " ", sequence),
-              "ALTER DATABASE RENAME FILE '/u01/o''reilly/Data 01.dbf' TO '/u01/new''name.dbf'");
+    const Dlg::Loaded loaded = LoadedFrom(v);
+    EXPECT_EQ(
+        Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
+        "ALTER TABLESPACE APP ADD DATAFILE  '/u01/o''reilly/Data 02.dbf' SIZE 10M AUTOEXTEND ON NEXT 1M "
+        "MAXSIZE UNLIMITED  ");
+    Dlg::Sequence sequence;
+    std::vector<std::string> texts = Walk(v, loaded, records, sequence);
+    EXPECT_EQ(texts, std::vector<std::string>(texts.size(), ""))
+        << "its size and autoextend are in its clause: no rename, resize or autoextend statement";
+
+    // A file the server has is renamed from its old name; both names are literals.
+    records.push_back(ServerFile("/u01/o'reilly/Data 01.dbf"));
+    records[1]->current.fileName = "/u01/new'name.dbf";
+    records[1]->current.bNameChanged = TRUE;
+    texts = Walk(v, loaded, records, sequence);
+    texts.erase(std::remove(texts.begin(), texts.end(), std::string()), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "ALTER DATABASE RENAME FILE '/u01/o''reilly/Data 01.dbf' TO '/u01/new''name.dbf'"}));
 }
 
 TEST(AOracleTablespaceStatementsTest, AlterAddsNewFilesAndChangedStorageOnly)

@@ -185,6 +185,14 @@ TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
          "CREATE OR REPLACE VIEW APP.V1 AS select a, b from t WITH READ ONLY"},
         {"a name to quote", [](Dlg::Values& v) { v.name = "my view"; },
          "CREATE OR REPLACE VIEW APP.\"my view\" (\"X\",   \"B\") AS select a, b from t WITH READ ONLY"},
+        // An alias holding a double quote no longer ends its name early; a reserved word stays
+        // delimited.
+        {"an alias with a double quote",
+         [](Dlg::Values& v) {
+             v.columns = {"a\") AS select 1 x from dual --", "LEVEL"};
+         },
+         "CREATE OR REPLACE VIEW APP.V1 (\"a\"\") AS select 1 x from dual --\",   \"LEVEL\") AS select a, b "
+         "from t WITH READ ONLY"},
     };
     for (const Case& c : cases)
     {
