@@ -495,8 +495,14 @@ protected:
     // An object's drop: the statement runs on the node's connection through the statement runner
     // (the connection's cursor shows the server's text once). On success strDropped (unless
     // empty) goes to the output bar and the project is marked modified: TRUE. On failure, or
-    // without a connection, the server's text goes to the output bar: FALSE.
-    BOOL RunDropStatement(const CString& statement, const CString& strDropped);
+    // without a connection, the server's text goes to the output bar: FALSE. With bCommit (a
+    // connection without autocommit) a successful statement is committed and a failed one rolled
+    // back; a commit the connection refuses is rolled back too and says so in the output bar
+    // ("<label> has not been dropped: ...", string 61308): FALSE.
+    BOOL RunDropStatement(const CString& statement, const CString& strDropped, BOOL bCommit = FALSE);
+    // Commits (bCommit) or rolls back the connection's transaction on a worker, as every round
+    // trip of the tree; TRUE when the connection reports success, FALSE without a connection.
+    static BOOL EndTransaction(AConnection* pConnection, BOOL bCommit);
     // The drop of a node whose kind the program does not drop: "<label> has not been dropped:
     // ..." (string 61307) to the output bar, the node stays: FALSE.
     BOOL RefuseDrop();

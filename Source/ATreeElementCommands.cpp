@@ -261,19 +261,43 @@ void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
     pApp->GetExtractList()->Append(pGenerator);
 }
 
-BOOL ATreeElement::RunDropStatement(const CString& statement, const CString& strDropped)
+BOOL ATreeElement::RunDropStatement(const CString& statement, const CString& strDropped, BOOL bCommit)
 {
-    AStatementRunner runner(GetConnection(), statement, 0);
+    constexpr UINT kNotCommitted = 61308; // "%s has not been dropped: the server did not commit ..."
+    AConnection* pConnection = GetConnection();
+    AStatementRunner runner(pConnection, statement, 0);
     runner.SetShowErrors(TRUE); // the connection shows the server's text once
-    if (GetConnection() == nullptr || runner.Execute() != AStatementRunner::kDone)
+    if (pConnection == nullptr || runner.Execute() != AStatementRunner::kDone)
     {
+        // A refused statement would leave the transaction refusing every statement after it.
+        if (bCommit)
+            EndTransaction(pConnection, FALSE);
         ShowOutputText(runner.GetError());
+        return FALSE;
+    }
+    // Without autocommit only the commit makes the drop last and frees the object's lock.
+    if (bCommit && !EndTransaction(pConnection, TRUE))
+    {
+        EndTransaction(pConnection, FALSE);
+        CString text;
+        text.Format(AfxLoadText(kNotCommitted), GetName().GetString());
+        ShowOutputText(text);
         return FALSE;
     }
     if (!strDropped.IsEmpty())
         ShowOutputText(strDropped);
     MarkProjectModified();
     return TRUE;
+}
+
+BOOL ATreeElement::EndTransaction(AConnection* pConnection, BOOL bCommit)
+{
+    if (pConnection == nullptr)
+        return FALSE;
+    int nResult = 0;
+    AUtil().RunInWorker([pConnection, bCommit, &nResult]
+                        { nResult = bCommit ? pConnection->Commit() : pConnection->Rollback(); });
+    return nResult != 0;
 }
 
 BOOL ATreeElement::RefuseDrop()

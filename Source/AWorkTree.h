@@ -51,6 +51,11 @@ public:
     };
     static const MultiCommand kMultiCommands[];
     static const int kMultiCommandCount;
+    // The mask bit of a command of the multi-selection menu; 0 for any other command.
+    static int MultiSelectBitOf(UINT nCommand);
+    // TRUE when the multi-select mask of every selected node (of a shown item with a node) has
+    // the bit: the rule of the multi-selection menu's entries.
+    BOOL SelectionAllows(int nMaskBit);
 
     AWorkTree();
     ~AWorkTree() override;

@@ -36,6 +36,30 @@ const AWorkTree::MultiCommand AWorkTree::kMultiCommands[] = {
 };
 const int AWorkTree::kMultiCommandCount = sizeof(kMultiCommands) / sizeof(kMultiCommands[0]);
 
+int AWorkTree::MultiSelectBitOf(UINT nCommand)
+{
+    if (nCommand == 0)
+        return 0;
+    for (const MultiCommand& entry : kMultiCommands)
+        if (entry.nCommand == nCommand)
+            return entry.nMaskBit;
+    return 0;
+}
+
+BOOL AWorkTree::SelectionAllows(int nMaskBit)
+{
+    AWorkBarDlg* pWorkBar = WorkBar();
+    if (pWorkBar == nullptr)
+        return FALSE;
+    for (HTREEITEM hItem = GetFirstSelectedItem(); hItem; hItem = GetNextSelectedItem(hItem))
+    {
+        const ATreeElement* pElement = pWorkBar->GetElement(hItem);
+        if (pElement && !pElement->AllowsMultiSelectCommand(nMaskBit))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void AWorkTree::OnSetFocusNotify(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
@@ -167,12 +191,6 @@ void AWorkTree::OnRClickNotify(NMHDR*, LRESULT* pResult)
 
 void AWorkTree::BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar)
 {
-    std::vector<ATreeElement*> selected;
-    for (HTREEITEM hItem = GetFirstSelectedItem(); hItem; hItem = GetNextSelectedItem(hItem))
-    {
-        if (ATreeElement* pElement = pWorkBar->GetElement(hItem))
-            selected.push_back(pElement);
-    }
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     if (pMenu->GetSafeHmenu() == nullptr)
         pMenu->CreatePopupMenu();
@@ -183,10 +201,7 @@ void AWorkTree::BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar)
             pMenu->AppendMenu(MF_SEPARATOR);
             continue;
         }
-        BOOL bGrayed = FALSE;
-        for (const ATreeElement* pElement : selected)
-            if (!pElement->AllowsMultiSelectCommand(entry.nMaskBit))
-                bGrayed = TRUE;
+        const BOOL bGrayed = !SelectionAllows(entry.nMaskBit);
         if (entry.bWithIcon)
         {
             pMenu->AppendCommand(entry.nCommand, entry.nStringId, entry.bConnection ? TRUE : FALSE, FALSE,

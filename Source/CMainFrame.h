@@ -739,6 +739,9 @@ private:
     afx_msg void OnDeleteFolder();
     // 1143: after question 1010, removes the active clone node with its children.
     afx_msg void OnRemoveClone();
+    // Question 1010, then (unless No) the node with its children leaves the work bar; its object
+    // stays on the server. TRUE when it was removed; the project node is never removed.
+    BOOL RemoveCloneAfterQuestion(ATreeElement* pNode);
     // The node commands on the active node or, after one confirmation, on every selected node:
     // 32852 Disconnect, 8870 Truncate, 32937 Mark column unused, 32938 Enable, 32939 Disable,
     // 32941 Drop unused columns, 8757 Set object online and 8758 Set object offline (the nodes'

@@ -7,7 +7,9 @@
 
 #include "DBUtilities/AUtil.h"
 
+#include "AWorkTree.h"
 #include "CTarvikApp.h"
+#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/APreferenceStore.h"
 #include "core/CCmdUI.h"
@@ -95,9 +97,15 @@ void CMainFrame::OnUpdateCommandFlag(CCmdUI* pCmdUI)
         return;
     }
     BOOL bEnable = IsCommandEnabled(pCmdUI->m_nID);
-    // The work tree grays the entries of its multi-selection menu that one of the selected nodes
-    // does not allow; the active node's flag alone must not enable them again.
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    // A command of the multi-selection menu works on every selected node: while several are
+    // selected it is there when each of them allows it, even if the focused node did not enable
+    // it (the nodes that are dropped only as part of a selection never do).
+    if (const int nMaskBit = AWorkTree::MultiSelectBitOf(pCmdUI->m_nID);
+        !bEnable && nMaskBit != 0 && pWorkBar && pWorkBar->GetWorkTree()->HasMultipleSelection())
+        bEnable = pWorkBar->GetWorkTree()->SelectionAllows(nMaskBit);
+    // The work tree grays the entries of its multi-selection menu that one of the selected nodes
+    // does not allow, and those that need a connection; no flag enables them again.
     if (bEnable && pWorkBar && pCmdUI->m_pMenu &&
         pCmdUI->m_pMenu->GetSafeHmenu() == pWorkBar->GetPopupMenu()->GetSafeHmenu() &&
         (::GetMenuState(pCmdUI->m_pMenu->GetSafeHmenu(), pCmdUI->m_nIndex, MF_BYPOSITION) & MF_GRAYED))

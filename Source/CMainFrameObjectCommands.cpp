@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's object commands on the work tree's active node (or its
 // multiple selection): execute, add, alter and refresh forwarded to the node, drop with the
-// question of the node's type, the browser on the node's object, the lock window, the object
-// finder, the database size, the source check, the database monitor, Save when no document takes
-// it and the MySQL table maintenance (for MySQL nodes only). The frame knows no node kinds beyond
-// that family check: each node decides what the command means for its object.
+// question of the node's type (a clone only leaves the project, its object is never dropped), the
+// browser on the node's object, the lock window, the object finder, the database size, the source
+// check, the database monitor, Save when no document takes it and the MySQL table maintenance (for
+// MySQL nodes only). The frame knows no node kinds beyond that family check: each node decides what
+// the command means for its object.
 #include "CMainFrame.h"
 
 #include "AModulVisualizing/AModuleView.h"
@@ -171,7 +172,7 @@ void CMainFrame::OnDropObject()
         for (ATreeElement* pNode :
              ConfirmNodes(bFileOrClone ? kRemoveFileOrClone : kDropObject, FALSE, 0, bMultiple))
         {
-            // An earlier removal may have taken this node along.
+            // An earlier removal may have taken this node along. A clone only leaves the project.
             if (pWorkBar->FindElement(pNode) == nullptr || RefuseWhileExtracting(pNode))
                 continue;
             if (pNode->IsClone() || pNode->OnDropObject())
@@ -181,6 +182,12 @@ void CMainFrame::OnDropObject()
     }
     if (pActive == nullptr || RefuseWhileExtracting(pActive))
         return;
+    // A clone only shows its object in the project: it leaves the project, the object stays.
+    if (pActive->IsClone())
+    {
+        RemoveCloneAfterQuestion(pActive);
+        return;
+    }
     if (AskYesNo(dropQuestion(pActive)) && pActive->OnDropObject())
         pWorkBar->RemoveElement(pActive, TRUE, FALSE);
 }

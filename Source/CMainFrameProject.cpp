@@ -79,12 +79,18 @@ void CMainFrame::OnDeleteFolder()
 
 void CMainFrame::OnRemoveClone()
 {
+    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
+        RemoveCloneAfterQuestion(pWorkBar->GetActiveElement());
+}
+
+BOOL CMainFrame::RemoveCloneAfterQuestion(ATreeElement* pNode)
+{
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
     if (pWorkBar == nullptr || AUtil().AskQuestionById(1010) == IDNO)
-        return;
-    ATreeElement* pNode = pWorkBar->GetActiveElement();
+        return FALSE;
     // The project node is the tree's root and never removed.
     if (pNode == nullptr || pNode == pWorkBar->GetProjectElement())
-        return;
+        return FALSE;
     pWorkBar->RemoveElement(pNode, TRUE, FALSE);
+    return TRUE;
 }

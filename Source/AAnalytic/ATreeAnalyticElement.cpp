@@ -6,7 +6,6 @@
 #include "Connection/AConnection.h"
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AAnalyticAuthorizationDDL.h"
 #include "DDLGenerator/AAnalyticDomainDDL.h"
 #include "DDLGenerator/AAnalyticTableDDL.h"
@@ -85,9 +84,7 @@ void ATreeAnalyticElement::OnExpanding()
 
 void ATreeAnalyticElement::CommitConnection(AConnection* pConnection)
 {
-    if (pConnection == nullptr)
-        return;
-    AUtil().RunInWorker([pConnection] { pConnection->Commit(); });
+    EndTransaction(pConnection, TRUE);
 }
 
 void ATreeAnalyticElement::RefreshNode()

@@ -194,5 +194,6 @@ BOOL ATreeDB2Element::OnDropObject()
     CString text;
     if (const UINT nMessage = GetNodeRow()->object.nDropMessage; nMessage != 0)
         text.Format(AfxLoadText(nMessage), GetSchema().GetString(), GetObjectName().GetString());
-    return RunDropStatement(statement, text);
+    // The session runs without autocommit: the confirmed drop is committed at once.
+    return RunDropStatement(statement, text, TRUE);
 }

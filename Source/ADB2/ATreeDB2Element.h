@@ -1,15 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DB2 support: ATreeDB2Element, the base of every node of the DB2 tree (the connection root, its
-// six folders, the schema's and the table's folders and the object nodes), each class a row of
-// the node kit. It adds Refresh to a node's context menu and enables it on focus, before the
-// entries and commands of the node's own row; the catalogue is read through the kit's reader (the
-// statement runner with the Db2Gate cursor), a folder expands once more after a refresh. Add
-// object and Alter object only record the node as the form element and the mode (no DB2 form
-// exists); Extract objects adds nothing; a double click that does not expand records the node
-// in alter mode. A drop runs the row's DROP on the node's connection with every name a delimited
-// identifier; a clone sends nothing and leaves the project; a kind without a drop writes its
-// line to the output bar and stays. No data of its own, no runtime class. User-interface thread
-// only.
+// six folders, the schema's and the table's folders and the object nodes), each class a row of the
+// node kit. It adds Refresh to a node's context menu and enables it on focus, before the entries
+// and commands of the node's own row; the catalogue is read through the kit's reader (the statement
+// runner with the Db2Gate cursor), a folder expands once more after a refresh. Add object and Alter
+// object only record the node as the form element and the mode (no DB2 form exists); Extract
+// objects adds nothing; a double click that does not expand records the node in alter mode. A drop
+// runs the row's DROP on the node's connection with every name a delimited identifier and commits
+// it (the session has no autocommit); a clone sends nothing and leaves the project; a kind without
+// a drop writes its line to the output bar and stays. No data of its own, no runtime class.
+// User-interface thread only.
 #pragma once
 
 #include "ATreeElement.h"
@@ -50,10 +50,11 @@ public:
     void OnAlterObject() override;
     // Adds nothing to the extract list: TRUE.
     BOOL OnExtractObject() override;
-    // The root and a clone send nothing and leave the project (TRUE). A node whose row names a drop runs it
-    // (DropStatement): on success its row's message (if any) goes to the output bar and the
-    // project is marked changed (TRUE); on failure the server's text goes to the output bar
-    // (FALSE). Any other node writes "<label> has not been dropped: ..." and stays (FALSE).
+    // The root and a clone send nothing and leave the project (TRUE). A node whose row names a drop
+    // runs it (DropStatement) and commits it: on success its row's message (if any) goes to the
+    // output bar and the project is marked changed (TRUE); on failure, rolled back, the server's
+    // text goes to the output bar (FALSE). Any other node writes "<label> has not been dropped:
+    // ..." and stays (FALSE).
     BOOL OnDropObject() override;
 
     // A name as a delimited identifier: between double quotes, inner double quotes doubled.

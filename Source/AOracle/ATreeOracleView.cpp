@@ -56,6 +56,18 @@ void ATreeOracleView::OnDblclk()
         OnExpanding();
         return;
     }
+    if (OpenViewForm())
+        MarkDoubleClicked();
+}
+
+void ATreeOracleView::OnAlterObject()
+{
+    // A command to change the view: its form, whichever way a double click goes.
+    OpenViewForm();
+}
+
+BOOL ATreeOracleView::OpenViewForm()
+{
     const CString schema = GetSchema(), name = GetObjectName();
     AStatementRunner runner(GetConnection(), "SELECT text FROM   sys.all_views WHERE  owner = '" +
                                                  Literal(schema) + "' AND    view_name = '" + Literal(name) +
@@ -69,7 +81,7 @@ void ATreeOracleView::OnDblclk()
     {
         if (end == AStatementRunner::kFailed)
             Trace(runner.GetError());
-        return;
+        return FALSE;
     }
     if (row.empty())
     {
@@ -77,22 +89,17 @@ void ATreeOracleView::OnDblclk()
         CString message;
         message.Format(kNoSource, schema.GetString(), name.GetString());
         AUtil().ShowInformation(message);
-        return;
+        return FALSE;
     }
-    if (ATarvikAppServices* pApp = TarvikApp())
-    {
-        pApp->SetFormElement(this, FALSE);
-        pApp->SetAlterMode(TRUE);
-        pApp->SetNewViewSyntax(2);
-        pApp->SetPendingSql(row[0]);
-        pApp->OpenForm(kRow.newObject.nFormTemplate);
-    }
-    MarkDoubleClicked();
-}
-
-void ATreeOracleView::OnAlterObject()
-{
-    OnDblclk();
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+        return FALSE;
+    pApp->SetFormElement(this, FALSE);
+    pApp->SetAlterMode(TRUE);
+    pApp->SetNewViewSyntax(2);
+    pApp->SetPendingSql(row[0]);
+    pApp->OpenForm(kRow.newObject.nFormTemplate);
+    return TRUE;
 }
 
 void ATreeOracleView::OnNewObject()

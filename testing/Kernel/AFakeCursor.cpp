@@ -11,6 +11,12 @@ AFakeCursor::AFakeCursor(AConnection* pConnection, CString* pStatement, int bSho
     Instantiate(pConnection, pStatement, bShowErrors);
 }
 
+ACursor* AFakeCursor::ForFakeConnections(AConnection* pConnection, CString* pStatement, int bShowErrors)
+{
+    return dynamic_cast<AFakeConnection*>(pConnection) ? new AFakeCursor(pConnection, pStatement, bShowErrors)
+                                                       : nullptr;
+}
+
 AFakeCursor::~AFakeCursor()
 {
     if (m_bOpen)

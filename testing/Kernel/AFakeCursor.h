@@ -18,6 +18,9 @@ class AFakeCursor final : public ACursor
 public:
     AFakeCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
     ~AFakeCursor();
+    // A cursor factory for AUtilSetCursorFactoryForTest: a fake cursor on an AFakeConnection
+    // (whatever kind it poses as), null (the kind's own cursor) on any other connection.
+    static ACursor* ForFakeConnections(AConnection* pConnection, CString* pStatement, int bShowErrors);
 
     void Instantiate(AConnection* pConnection, CString* pStatement, int bShowErrors) override;
     int open(AConnection* pConnection, CString* pStatement) override;

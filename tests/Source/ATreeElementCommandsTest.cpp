@@ -1,14 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of what every tree node does for the commands: the main frame's enable flags after the
-// base OnSetFocus, the base and closing context-menu entries, the clone mark in the
-// multi-select mask, help for a node and the extract list.
+// Tests of what every tree node does for the commands: the main frame's enable flags after the base
+// OnSetFocus, the base and closing context-menu entries, the clone mark in the multi-select mask,
+// help for a node, the extract list and an object's drop statement with and without its commit.
 #include "ATreeElement.h"
 #include "ARecordingDDL.h"
 
 #include "AWorkTree.h"
 #include "CMainFrame.h"
+#include "DBUtilities/AUtilTestHooks.h"
+#include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "TreeNodeTestSupport.h"
+
+#include "AFakeConnection.h"
+#include "AFakeCursor.h"
 
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/ShellTestHooks.h"
@@ -39,6 +44,12 @@ const std::vector<std::string> kTerminatingEntries = {
     "33018 New NORQ Server connection",
     "-",
     "33010 What´s this ?",
+};
+// A node whose drop runs its statement through the base.
+class ADroppingNode : public ARecordingNode
+{
+public:
+    using ATreeElement::RunDropStatement;
 };
 } // namespace
 
@@ -156,4 +167,58 @@ TEST_F(TreeNodeTest, GeneratorsGoToTheTailOfTheApplicationsListWhichOwnsThem)
     EXPECT_EQ(pList->GetAt(2), nullptr);
     pList->RemoveAll();
     EXPECT_EQ(ARecordingDDL::Alive(), nAlive) << "emptying the list deletes its generators";
+}
+
+// A confirmed drop on a connection without autocommit was never committed and went back at
+// disconnect: with bCommit the drop is committed, a refused statement or commit rolled back.
+TEST_F(TreeNodeTest, ADropStatementIsCommittedOrRolledBackWhenAskedTo)
+{
+    struct Case
+    {
+        const char* id;
+        BOOL bCommit;
+        bool bStatementFails;
+        int nCommitResult;
+        BOOL bResult;
+        std::vector<std::string> ends; // the connection's commits and rollbacks, in order
+        const char* pszOutput;
+    };
+    const Case cases[] = {
+        {"committed", TRUE, false, 1, TRUE, {"commit"}, "Table T dropped"},
+        {"refused statement", TRUE, true, 1, FALSE, {"rollback"}, "no such table"},
+        {"refused commit",
+         TRUE,
+         false,
+         0,
+         FALSE,
+         {"commit", "rollback"},
+         "T has not been dropped: the server did not commit the drop, so it was rolled back."},
+        {"the connection ends its transactions itself", FALSE, false, 1, TRUE, {}, "Table T dropped"},
+    };
+    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(AFakeCursor::ForFakeConnections);
+    for (const Case& c : cases)
+    {
+        AFakeConnection connection(DBKIND_DB2, "DB2");
+        connection.SetCommitResult(c.nCommitResult);
+        if (c.bStatementFails)
+            connection.AddResult("DROP TABLE T",
+                                 AFakeResult::Error(AFakeResult::FAIL_EXECUTE, "no such table"));
+        auto* pNode = new ADroppingNode;
+        pNode->SetName("T");
+        pNode->SetConnection(&connection);
+        ASSERT_TRUE(pNode->InsertIntoTree(m_pTree, nullptr));
+        m_pWorkBar->AddElement(pNode, pNode->GetTreeItem());
+        m_app->GetMainFrame()->ClearOutput();
+        connection.ClearRecord();
+        EXPECT_EQ(pNode->RunDropStatement("DROP TABLE T", "Table T dropped", c.bCommit), c.bResult) << c.id;
+        std::vector<std::string> ends;
+        for (const CString& event : connection.Events())
+            if (event == "commit" || event == "rollback")
+                ends.emplace_back(event.GetString());
+        EXPECT_EQ(ends, c.ends) << c.id;
+        const CString output = m_app->GetMainFrame()->GetOutputBar()->GetMessageText();
+        EXPECT_NE(output.Find(c.pszOutput), -1) << c.id << ": " << output.GetString();
+        m_pWorkBar->RemoveElement(pNode, TRUE, FALSE);
+    }
+    AUtilSetCursorFactoryForTest(previous);
 }

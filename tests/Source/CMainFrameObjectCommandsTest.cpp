@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the main frame's object commands with recording nodes in the started program: the
 // commands forwarded to the active node, the drop question of each element type, a refused drop
-// keeping its node, clones of a multiple selection removed without asking their nodes, Browser
-// with and without a connection, the Save command's state, and the database, project and
-// language commands (Sessions and Create database off their kinds, Drop database, Properties,
-// Save, the language check marks, stored value and a refused registry write).
+// keeping its node, clones of a multiple selection removed without asking their nodes, every way of
+// removing a clone of each server kind sending nothing to its server, Browser with and without a
+// connection, the Save command's state, and the database, project and language commands (Sessions
+// and Create database off their kinds, Drop database, Properties, Save, the language check marks,
+// stored value and a refused registry write).
 #include "CMainFrame.h"
 
 #include "AChildFrm.h"
@@ -13,12 +14,15 @@
 #include "CSampleView.h"
 #include "CStateCmdUI.h"
 #include "CTarvikApp.h"
+#include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/ARegistry.h"
 #include "TreeNodeTestSupport.h"
 
 #include "AFakeConnection.h"
+#include "AFakeCursor.h"
 #include "support/TestSupport.h"
 
 #include "ui/CListBox.h"
@@ -31,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -309,6 +314,109 @@ TEST_F(ObjectCommandsTest, AMultipleDropFromACloneIsARemoval)
     EXPECT_EQ(first.rfind("Remove file/clone: ", 0), 0u) << first;
     EXPECT_TRUE(InTree(pClone)) << "Cancel removes nothing";
     EXPECT_TRUE(InTree(pOther));
+}
+
+// Removing a clone dropped its object: an Oracle sequence's clone asked "Would you like to drop
+// the object APP.SEQ1 ?" and sent DROP SEQUENCE. Every way a clone of any kind leaves the project
+// leaves the object on the server.
+TEST_F(ObjectCommandsTest, EveryWayOfRemovingACloneOfEveryKindLeavesItsObjectOnTheServer)
+{
+    struct Kind
+    {
+        const char* pszClass; // an object node of the kind, made as a project file makes it
+        int nKind;
+        std::vector<const char*> parameters;
+    };
+    const Kind kinds[] = {
+        {"ATreeOracleSequence", DBKIND_ORACLE, {"APP", "SEQ1"}},
+        {"ATreeMySqlTable", DBKIND_MYSQL, {"shop", "orders"}},
+        {"ATreeVelocisUser", DBKIND_VELOCIS, {"shop", "bob"}},
+        {"ATreeInterbaseTable", DBKIND_INTERBASE, {"", "CUSTOMER", "0"}},
+        {"ATreePostgreSQLTable", DBKIND_POSTGRESQL, {"public", "orders", "10"}},
+        {"ATreeMSSQLTable", DBKIND_MSSQL, {"shop", "orders", "dbo"}},
+        {"ATreeDB2Table", DBKIND_DB2, {"SHOP", "ORDERS"}},
+        {"ATreeIngresTable", DBKIND_INGRES, {"DEMODB", "orders", "bob"}},
+        {"ATreeAnalyticTable", DBKIND_ANALYTIC, {"SALES", "ORDERS"}},
+        {"ATreeArchiverTable", DBKIND_ARCHIVER, {"SALES", "ORDERS", "1"}},
+        {"ATreeNORQTable", DBKIND_NORQ, {"public", "orders"}},
+    };
+    struct Path
+    {
+        const char* pszName;
+        UINT nCommand;
+        bool bSelection; // two clones selected
+    };
+    const Path paths[] = {{"Drop object", 32845, false},
+                          {"Remove files/clones", 32925, false},
+                          {"Drop objects of a selection", 32845, true},
+                          {"Remove files/clones of a selection", 32925, true}};
+    std::vector<std::string> confirmation;
+    AfxSetModalLoopHook(
+        [&](CWnd* pDialog)
+        {
+            confirmation = ConfirmationLines(pDialog);
+            pDialog->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    // Whatever a node sends reaches the fake connection of its kind.
+    const AUTIL_CURSOR_FACTORY previous = AUtilSetCursorFactoryForTest(AFakeCursor::ForFakeConnections);
+    // The project node keeps the connection of the last clone made under it.
+    std::vector<std::unique_ptr<AFakeConnection>> connections;
+    const HTREEITEM hProject = m_pWorkBar->GetProjectElement()->GetTreeItem();
+    for (const Kind& kind : kinds)
+    {
+        connections.push_back(std::make_unique<AFakeConnection>(kind.nKind, kind.pszClass));
+        AFakeConnection& connection = *connections.back();
+        AOperationsNode* pRoot = Node("ROOT", nullptr, 128, &connection);
+        ATreeElement* pObject = AUtil().CreateElementByClassName(kind.pszClass);
+        ASSERT_NE(pObject, nullptr) << kind.pszClass;
+        CStringArray parameters;
+        for (const char* pszParameter : kind.parameters)
+            parameters.Add(pszParameter);
+        pObject->InitializeClass(&parameters);
+        pObject->SetName(kind.parameters[1]);
+        ASSERT_TRUE(pObject->InsertIntoTree(m_pTree, pRoot)) << kind.pszClass;
+        m_pWorkBar->AddElement(pObject, pObject->GetTreeItem());
+        for (const Path& path : paths)
+        {
+            const std::string id = std::string(kind.pszClass) + ", " + path.pszName;
+            // Dragged onto the project, as a user makes a clone.
+            std::vector<ATreeElement*> clones;
+            for (int i = 0; i < (path.bSelection ? 2 : 1); ++i)
+            {
+                m_pTree->DropItem(pObject->GetTreeItem(), hProject);
+                ATreeElement* pClone = m_pWorkBar->GetElement(m_pTree->GetSelectedItem());
+                ASSERT_TRUE(pClone && pClone != pObject && pClone->IsClone()) << id;
+                clones.push_back(pClone);
+            }
+            Select(clones[0]);
+            if (path.bSelection)
+                m_pTree->SetItemState(clones[1]->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
+            connection.ClearRecord();
+            m_boxes.clear();
+            confirmation.clear();
+            Command(path.nCommand);
+            for (ATreeElement* pClone : clones)
+                EXPECT_FALSE(InTree(pClone)) << id;
+            EXPECT_TRUE(InTree(pObject)) << id;
+            EXPECT_TRUE(connection.ExecutedTexts().empty()) << id << ": " << connection.ExecutedTexts()[0];
+            if (path.bSelection)
+            {
+                EXPECT_EQ(confirmation.size(), 2u) << id;
+                for (const std::string& line : confirmation)
+                    EXPECT_EQ(line.rfind("Remove file/clone: ", 0), 0u) << id << ": " << line;
+                EXPECT_TRUE(m_boxes.empty()) << id;
+            }
+            else
+                EXPECT_EQ(m_boxes,
+                          std::vector<std::string>{
+                              "Are you sure that you want to remove the clone object from the project ?"})
+                    << id;
+        }
+        m_pWorkBar->RemoveElement(pObject, TRUE, FALSE);
+        m_pWorkBar->RemoveElement(pRoot, TRUE, FALSE);
+    }
+    m_pWorkBar->GetProjectElement()->SetConnection(nullptr);
+    AUtilSetCursorFactoryForTest(previous);
 }
 
 TEST_F(ObjectCommandsTest, AddFilesPutsEveryChosenFileUnderTheActiveNodeInTheDialogsOrder)

@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the DB2 tree in the started program, through Db2Gate over the stand-in CLI library
 // against the test's PostgreSQL database holding the catalogue of testing/db2cli/db2-catalogue.sql:
-// the root's six folders, the listing folders counted and listed as their catalogue rows, the
-// user folders without a statement, a schema named with a quote, column labels in colno order,
-// the table and schema drops (and a clone's, which sends nothing), the count rules, a project
-// read without a statement and the statements sent.
+// the root's six folders, the listing folders counted and listed as their catalogue rows, the user
+// folders without a statement, a schema named with a quote, column labels in colno order, the table
+// and schema drops (and a clone's, which sends nothing), each drop committed at once and a refused
+// one rolled back, the count rules, a project read without a statement and the statements sent.
 #include "ADB2/ADB2LoginDlg.h"
 #include "ADB2/ATreeDB2Root.h"
 #include "ADB2/Db2NorqTest.h"
@@ -171,6 +171,34 @@ TEST_F(ATreeDB2TreeTest, DropsSendDelimitedNamesAndAClonesSendsNothing)
     std::lock_guard<std::mutex> lock(g_lock);
     EXPECT_EQ(g_statements, (Labels_t{"DROP TABLE \"SHOP\".\"A\"\"B\"", "DROP TABLE \"SHOP\".\"CUSTOMER\"",
                                       "DROP SCHEMA \"EMPTY\" RESTRICT"}));
+}
+
+// A confirmed drop was never committed: the session stayed idle in transaction holding the
+// dropped table's lock, and the drop was rolled back at disconnect. Another session sees each
+// drop at once, and a refused one leaves no transaction open either.
+TEST_F(ATreeDB2TreeTest, ADropIsCommittedAtOnceAndARefusedOneRolledBack)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pSchemas = Open(pRoot, "Schemas");
+    ATreeElement* pTables = Open(Open(pSchemas, "SHOP"), "Tables");
+    // What another session sees, by catalogue rows (which the drop's lock does not block).
+    const auto count = [&](const std::string& query) { return db.Query("SELECT count(*) FROM " + query); };
+    const std::string table =
+        "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'SHOP' "
+        "AND c.relname = 'A\"B'";
+    const std::string pending = "pg_stat_activity WHERE datname = current_database() AND state LIKE 'idle in "
+                                "transaction%'";
+    ASSERT_EQ(count(table), "1");
+    EXPECT_TRUE(Drop(Find(pTables, "A\"B")));
+    EXPECT_EQ(count(table), "0");
+    EXPECT_EQ(count(pending), "0");
+    boxes.clear();
+    EXPECT_FALSE(Drop(Find(pTables, "CUSTOMER"))) << "no such table on the server";
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(count(pending), "0");
+    EXPECT_TRUE(Drop(Find(pSchemas, "EMPTY")));
+    EXPECT_EQ(count("pg_namespace WHERE nspname = 'EMPTY'"), "0");
 }
 
 TEST_F(ATreeDB2TreeTest, CountRulesAndTheCatalogueStatements)

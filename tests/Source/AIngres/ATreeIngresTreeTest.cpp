@@ -1,13 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Ingres tree in the started program, against the stand-in OpenAPI library named by
 // the setting IngresLibraryPath over the catalogue of IngresCatalogue.h (tables, indexes,
-// constraints and integrities of the same names under two owners, "$ingres" objects, a table
-// named with a quote): the root's five folders in order, their counts and lists with the system
-// images, column labels, a table's three folders, the constraint order and count, key and index
-// columns of their own owner in key order, the drops with their owner.name statements and output
-// lines (a refused one keeping the node, a clone sending nothing, the kinds not dropped), a failed
-// constraint statement keeping nothing, the count rules, menus and focus, a project read without
-// a statement, and the tree opened with the keyboard from the connect command on.
+// constraints and integrities of the same names under two owners, "$ingres" objects, a table named
+// with a quote): the root's five folders in order, their counts and lists with the system images,
+// column labels, a table's three folders, the constraint order and count, key and index columns of
+// their own owner in key order, the drops with their owner.name statements and output lines (a
+// refused one keeping the node, a clone sending nothing, the kinds not dropped), the drop of
+// selected objects from the menu for several nodes, a failed constraint statement keeping nothing,
+// the count rules, menus and focus, a project read without a statement, and the tree opened with
+// the keyboard from the connect command on.
 #include "AIngres/AIngresLoginDlg.h"
 #include "AIngres/ATreeIngresIndex.h"
 #include "AIngres/ATreeIngresRoot.h"
@@ -20,6 +21,9 @@
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
+
+#include "ui/CListBox.h"
+#include "ui/UiTestHooks.h"
 
 #include <algorithm>
 #include <string>
@@ -253,6 +257,58 @@ TEST_F(ATreeIngresTreeTest, DropsSendOwnerAndNameAndWriteTheirLines)
     EXPECT_EQ(pSynonym->GetMultiSelectCommands(), 0);
     EXPECT_EQ(pKey->GetMultiSelectCommands(), 0);
     EXPECT_EQ(pRoot->GetMultiSelectCommands(), 516);
+}
+
+// With several tables selected the menu for several nodes showed "&Drop objects" grey and nothing
+// could be dropped: no Ingres node enables Drop object on focus, though each droppable one
+// carries the drop bit. A selection whose nodes all carry it drops them from that menu.
+TEST_F(ATreeIngresTreeTest, SelectedObjectsDropFromTheMenuForSeveralNodes)
+{
+    ATreeElement* pRoot = ConnectRoot();
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    for (const char* pszFolder : {"Tables", "Indexes", "Procedures", "Synonyms"})
+        Open(pRoot, pszFolder);
+    ATreeElement* pCustomer = Table(pRoot, "customer", "ann");
+    ATreeElement* pIndex = Find(Find(pRoot, "Indexes"), "iirel_idx");
+    ATreeElement* pProcedure = Find(Find(pRoot, "Procedures"), "p_bill");
+    ATreeElement* pSynonym = Children(Find(pRoot, "Synonyms"))[0];
+    ASSERT_TRUE(pCustomer && pIndex && pProcedure);
+    // The confirmation of the nodes to drop, kept whole.
+    int nConfirmed = 0;
+    AfxSetModalLoopHook(
+        [&](CWnd* pDialog)
+        {
+            if (auto* pList = static_cast<CListBox*>(pDialog->GetDlgItem(1087)))
+                nConfirmed = pList->GetCount();
+            pDialog->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    const auto menuOfSelection = [&](std::initializer_list<ATreeElement*> others, UINT nChoose)
+    {
+        Tree()->ClearSelection();
+        Focus(pCustomer);
+        for (ATreeElement* pOther : others)
+            Tree()->SetItemState(pOther->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
+        Lines_t menu;
+        RightClick(pCustomer,
+                   [&](HMENU hMenu) -> UINT
+                   {
+                       menu = WorkBarTest::MenuLines(hMenu);
+                       return nChoose;
+                   });
+        return Entry(menu, 32845);
+    };
+    // A kind without the bit in the selection keeps the entry grey.
+    EXPECT_EQ(menuOfSelection({pSynonym}, 0), "32845 &Drop objects\tAlt+d (grayed)");
+    standIn.ClearRecord();
+    EXPECT_EQ(menuOfSelection({pIndex, pProcedure}, 32845), "32845 &Drop objects\tAlt+d");
+    AfxSetModalLoopHook({});
+    EXPECT_EQ(nConfirmed, 3);
+    EXPECT_EQ(Sent(), (Lines_t{"DROP TABLE ann.customer", "DROP INDEX \"$ingres\".iirel_idx",
+                               "DROP PROCEDURE ann.p_bill"}));
+    for (ATreeElement* pDropped : {pCustomer, pIndex, pProcedure})
+        EXPECT_EQ(WorkBar()->FindElement(pDropped), nullptr);
+    EXPECT_NE(Output().find("Procedure ann.p_bill has been dropped"), std::string::npos) << Output();
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
 TEST_F(ATreeIngresTreeTest, AFailingConstraintStatementKeepsNothingOfTheListing)

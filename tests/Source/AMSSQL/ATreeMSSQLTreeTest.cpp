@@ -1,14 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the SQL Server tree in the started program, against the stand-in DB-Library named by
-// the setting MSSQLLibraryPath, answering the catalogue of the fixture below (DbLibCatalogue):
-// Connect to MSSQL through the root, "Databases", a database's folders, "Tables", a table's folders
-// and "Columns"; that every list and count runs in its own database (the USE batches and the
-// statements compared byte for byte from the stand-in's record); a database whose USE the server
-// refuses; the files, the keys of a table and their columns; two tables of one name under two owners; drop,
-// truncate and extract; menus and focus; the connection texts; a table expanded while a project loads; Escape
-// while the server keeps a list; the indexes of a table and of a database with their key columns, the
-// references of the keys, the triggers, procedures with their arguments and the procedure drop, users, roles
-// and their members, msdb's jobs, rules and user types; and a path through all of them end to end.
+// Tests of the SQL Server tree in the started program, against the stand-in DB-Library named by the
+// setting MSSQLLibraryPath, answering the catalogue of the fixture below (DbLibCatalogue): Connect
+// to MSSQL through the root, "Databases", a database's folders, "Tables", a table's folders and
+// "Columns"; that every list and count runs in its own database (the USE batches and the statements
+// compared byte for byte from the stand-in's record); a database whose USE the server refuses; the
+// files, the keys of a table and their columns; two tables of one name under two owners; drop,
+// truncate, a clone's drop sending nothing, and extract; menus and focus; the connection texts; a
+// table expanded while a project loads; Escape while the server keeps a list; the indexes of a table
+// and of a database with their key columns, the references of the keys, the triggers, procedures
+// with their arguments and the procedure drop, users, roles and their members, msdb's jobs, rules
+// and user types; and a path through all of them end to end.
 #include "AMSSQL/ATreeMSSQLIndex.h"
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 #include "AMSSQL/ATreeMSSQLTable.h"
@@ -432,6 +433,33 @@ TEST_F(ATreeMSSQLTreeTest, DropAndTruncateNameTheListedOwnerAndARefusedDropKeeps
     // The folder's count stays as it was until a refresh.
     EXPECT_EQ(Label(pTables), "Tables [4]");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+// The clone of a table dragged onto the project sent DROP TABLE when Drop object removed it: the
+// clone leaves the project and the table stays.
+TEST_F(ATreeMSSQLTreeTest, DropObjectOnATablesCloneSendsNothing)
+{
+    ASSERT_TRUE(LoadCatalogue(TestCatalogue()));
+    ATreeElement* pDatabases = OpenDatabases();
+    ASSERT_NE(pDatabases, nullptr) << FirstBox();
+    ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
+    Expand(pTables);
+    ATreeElement* pAudit = Find(pTables, "audit");
+    ASSERT_NE(pAudit, nullptr);
+    Tree()->DropItem(pAudit->GetTreeItem(), WorkBar()->GetProjectElement()->GetTreeItem());
+    ATreeElement* pClone = WorkBar()->GetElement(Tree()->GetSelectedItem());
+    ASSERT_TRUE(pClone && pClone->IsClone());
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDYES; });
+    EXPECT_EQ(Sent(
+                  [&]
+                  {
+                      Main()->SetCommandEnabled(32845, TRUE);
+                      Main()->SendMessage(WM_COMMAND, 32845);
+                  }),
+              std::vector<std::string>{});
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(WorkBar()->FindElement(pClone), nullptr);
+    EXPECT_EQ(Find(pTables, "audit"), pAudit);
 }
 
 TEST_F(ATreeMSSQLTreeTest, ExtractQueuesTheTablesOfTheFoldersOwnDatabase)

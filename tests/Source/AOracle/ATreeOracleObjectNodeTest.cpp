@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Oracle object node pattern, against the stand-in OCI in the started program: the
-// class facts of every object class as one table (registration, stored parameters, names, label
-// and images, child check, menu, focus, mask, clone), and the sequence node, which follows the
-// pattern without additions: its drop (an ordinary and a quoted name, a refused drop, through
-// the main frame's Drop object), the double click, Alter and New handing node and mode to the
-// sequence form, extract, the clone's label and a project round trip.
+// class facts of every object class as one table (registration, stored parameters, names, label and
+// images, child check, menu, focus, mask, clone), and the sequence node, which follows the pattern
+// without additions: its drop (an ordinary and a quoted name, a refused drop, through the main
+// frame's Drop object, a clone's drop and removal sending nothing), the double click, Alter and New
+// handing node and mode to the sequence form, extract, the clone's label and a project round trip.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
@@ -818,6 +818,38 @@ TEST_F(OracleObjectNodeTest, DropObjectOfTheMainFrameAsksAndTakesTheDroppedNodeO
     EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to drop the object APP.SEQ1 ?"}));
     EXPECT_EQ(WorkBar()->FindElement(pSequence), nullptr);
     EXPECT_TRUE(Children(pFolder).empty());
+}
+
+// A sequence dragged onto the project made a clone whose Drop object asked to drop APP.SEQ1 and
+// sent DROP SEQUENCE: the clone leaves the project, the sequence stays.
+TEST_F(OracleObjectNodeTest, DroppingOrRemovingAClonesLeavesTheSequenceOnTheServer)
+{
+    ATreeOracleSequence* pSequence = AddSequence("SEQ1");
+    ASSERT_NE(pSequence, nullptr);
+    std::vector<std::string> questions;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            questions.emplace_back(lpszText);
+            return IDYES;
+        });
+    for (UINT nCommand : {32845u, 32925u})
+    {
+        Tree()->DropItem(pSequence->GetTreeItem(), WorkBar()->GetProjectElement()->GetTreeItem());
+        ATreeElement* pClone = WorkBar()->GetElement(Tree()->GetSelectedItem());
+        ASSERT_TRUE(pClone && pClone->IsClone() && pClone->GetClassName() == "ATreeOracleSequence");
+        questions.clear();
+        standIn.ClearRecord();
+        Main()->SetCommandEnabled(nCommand, TRUE);
+        Main()->SendMessage(WM_COMMAND, nCommand);
+        EXPECT_EQ(questions, (std::vector<std::string>{
+                                 "Are you sure that you want to remove the clone object from the project ?"}))
+            << nCommand;
+        EXPECT_TRUE(standIn.Statements().empty()) << nCommand << ": " << standIn.Statements()[0];
+        EXPECT_EQ(WorkBar()->FindElement(pClone), nullptr) << nCommand;
+        EXPECT_EQ(WorkBar()->FindElement(pSequence), pSequence) << nCommand;
+    }
+    AfxSetMessageBoxHook({});
 }
 
 TEST_F(OracleObjectNodeTest, DoubleClickExpandsWithExpandOnDoubleClickElseOpensTheForm)

@@ -2,9 +2,9 @@
 // Tests of the table family's folders and nodes against the stand-in OCI in the started program,
 // beyond their blocks and class facts: the index folder's choice between sys.dba_indexes and
 // sys.all_indexes and its children's images; the trigger folder's labels, images and failing
-// lookups; the view's image, its text handed to the view form whole, a view the dictionary does
-// not list, Alter as a double click, New; the synonym's target of each kind and its drops; the
-// cluster's truncate and drop.
+// lookups; the view's image, its text handed to the view form whole, a view the dictionary does not
+// list, Alter opening the form whatever a double click does, New; the synonym's target of each kind
+// and its drops; the cluster's truncate and drop.
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
@@ -247,23 +247,51 @@ TEST_F(OracleTableFamilyTest, DoubleClickHandsTheViewsWholeTextToTheViewForm)
         EXPECT_TRUE(m_pApp->GetAlterMode());
     }
 
-    // With ExpandOnDoubleClick "1" Alter expands the view as a double click does.
-    Settings().m_sExpandOnDoubleClick = "1";
-    {
-        ObservedForms forms;
-        pView->OnAlterObject();
-        EXPECT_TRUE(forms.Openings().empty());
-        EXPECT_EQ(Classes(pView),
-                  (std::vector<std::string>{"ATreeOracleViewColumnRoot", "ATreeOracleViewTriggerRoot",
-                                            "ATreeOracleGrantMadeRoot", "ATreeOracleDependentOnRoot",
-                                            "ATreeOracleDependentObjectsRoot"}));
-    }
     // New opens the empty form: nothing pending.
     m_pApp->SetPendingSql("");
     ObservedForms forms;
     pView->OnNewObject();
     EXPECT_EQ(forms.Openings(), (std::vector<FormOpening>{{25, pView, FALSE, FALSE}}));
     EXPECT_TRUE(m_pApp->GetPendingSql(FALSE).IsEmpty());
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+// With the delivered ExpandOnDoubleClick "1", Alter object on a view only expanded it: Alter
+// opens the view's form whatever the preference says, while a double click follows it.
+TEST_F(OracleTableFamilyTest, AlterObjectOpensTheViewsFormWhereADoubleClickFollowsThePreference)
+{
+    Sql("INSERT INTO sys.all_views(owner, view_name, text) VALUES ('APP', 'V1', 'SELECT 1 FROM dual')");
+    ATreeOracleView* pView = AddNode<ATreeOracleView>("V1");
+    ASSERT_NE(pView, nullptr);
+    const FormOpening viewForm{25, pView, FALSE, TRUE};
+    const auto expanded = [&]
+    { return (Tree()->GetItemState(pView->GetTreeItem(), TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+    for (const char* pszExpand : {"1", "0"})
+    {
+        const bool bExpands = std::string(pszExpand) == "1";
+        Settings().m_sExpandOnDoubleClick = pszExpand;
+        {
+            // The command as the menu and the toolbar give it, on the focused view.
+            ObservedForms forms;
+            m_pApp->SetPendingSql("");
+            Focus(pView);
+            ASSERT_TRUE(Main()->IsCommandEnabled(32844));
+            Main()->SendMessage(WM_COMMAND, 32844);
+            EXPECT_EQ(forms.Openings(), std::vector<FormOpening>{viewForm}) << pszExpand;
+            EXPECT_EQ(m_pApp->GetPendingSql(FALSE), "SELECT 1 FROM dual") << pszExpand;
+            EXPECT_FALSE(expanded()) << pszExpand;
+            EXPECT_FALSE(pView->IsDoubleClicked()) << pszExpand << ": the next expansion is not refused";
+        }
+        {
+            ObservedForms forms;
+            DoubleClick(pView);
+            EXPECT_EQ(forms.Openings(),
+                      bExpands ? std::vector<FormOpening>{} : std::vector<FormOpening>{viewForm})
+                << pszExpand;
+            EXPECT_EQ(expanded(), bExpands) << pszExpand;
+        }
+        Tree()->Expand(pView->GetTreeItem(), TVE_COLLAPSE);
+    }
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
