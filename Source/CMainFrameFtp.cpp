@@ -169,6 +169,8 @@ BOOL CMainFrame::OpenFtpSite()
     if (!agent.LoadString(57344))
         agent = "AppUnknown";
     m_pFtpSession = new CFtpSession(agent, 1);
+    // Its status lines come here (1084) and go to the FTP trace with the pane's own lines.
+    m_pFtpSession->m_hNotifyWnd = GetSafeHwnd();
     m_pFtpSession->EnableStatusCallback(TRUE);
 
     FtpTrace(0, "Checking URL...");

@@ -203,7 +203,9 @@ BOOL AExcel::CreateWorkbook(const CString& file)
     ClearArguments();
     PushArgument(file);
     PushArgument("TRUE");
+    m_bStreamRows = TRUE;
     Dispatch(0, kCreateWorkbook);
+    m_bStreamRows = FALSE;
     return Argument(0) == "1";
 }
 
@@ -301,8 +303,10 @@ void AExcel::RunCreate()
             if (go)
             {
                 DropWorkbook();
+                // A script puts its cells in any order, so its workbook holds them until the
+                // save; the export's rows come in order and are streamed.
                 lxw_workbook_options options = {};
-                options.constant_memory = LXW_TRUE;
+                options.constant_memory = m_bStreamRows ? LXW_TRUE : LXW_FALSE;
                 const XlsxWriter* pWriter = LoadXlsxWriter();
                 m_pWorkbook = pWriter ? pWriter->newWorkbook(file, &options) : nullptr;
                 m_pWorksheet = m_pWorkbook ? pWriter->addWorksheet(m_pWorkbook, nullptr) : nullptr;

@@ -3,12 +3,14 @@
 // destroyed with the application object (CTarvikApp::GetExcel); the application quits it at exit,
 // the Excel export writer and the script host functions start and drive it.
 //
-// There is no Excel on Linux: the object writes .xlsx workbooks itself through libxlsxwriter in
-// constant-memory mode (rows are written in order; a cell of a row above the last written row is
-// refused). Starting always succeeds. Create workbook makes a new workbook with one sheet, kept
-// in memory; open workbook accepts only that workbook (an existing file cannot be changed, so any
-// other answers "0" and the trace says why); put cell writes the value as a string into the cell
-// of its A1 name; save writes and closes the file; close forgets the workbook.
+// There is no Excel on Linux: the object writes .xlsx workbooks itself through libxlsxwriter.
+// Starting always succeeds. Create workbook makes a new workbook with one sheet, kept in memory;
+// open workbook accepts only that workbook (an existing file cannot be changed, so any other
+// answers "0" and the trace says why); put cell writes the value as a string into the cell of its
+// A1 name, in any order, a cell written again keeping its last value, as a sheet in Excel does;
+// save writes and closes the file; close forgets the workbook. Only the export's workbook
+// (CreateWorkbook), whose rows come in order and may be many, streams each finished row to disk
+// (the library's constant-memory mode), so a large export holds one row in memory.
 //
 // Operations 1 to 5 (open, close, create, put cell, save) take their arguments from the argument
 // list and leave the result "1" or "0" as its first entry. The export calls them directly on the
@@ -96,6 +98,7 @@ private:
     CString m_strCreatedFile;              // the file of the workbook made by create
     std::atomic<bool> m_bPending{false};   // a handed-over operation has not finished
     BOOL m_bWorkbookOpen = FALSE;
-    BOOL m_bSaved = FALSE; // the open workbook was written (save ran)
+    BOOL m_bSaved = FALSE;      // the open workbook was written (save ran)
+    BOOL m_bStreamRows = FALSE; // the create running is the export's: rows come in order
     CString m_strWorkbookFile;
 };

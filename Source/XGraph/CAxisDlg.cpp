@@ -365,12 +365,12 @@ void CAxisDlg::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct
 void CAxisDlg::OnOK()
 {
     if (ApplyPage())
-        CChartPage::EndSheet(this, IDOK);
+        CChartPage::EndSheet(m_pSheet, IDOK);
 }
 
 void CAxisDlg::OnCancel()
 {
-    CChartPage::EndSheet(this, IDCANCEL);
+    CChartPage::EndSheet(m_pSheet, IDCANCEL);
 }
 
 BOOL CAxisDlg::PreTranslateMessage(MSG* pMsg)

@@ -16,6 +16,7 @@
 #include "ui/CDateTimeCtrl.h"
 #include "ui/CSpinButtonCtrl.h"
 
+class CChartPage;
 class CXGraphAxis;
 
 class CAxisDlg : public ADialog
@@ -72,6 +73,8 @@ public:
     // Set by the sheet; LoadAxis then shows it.
     void SetAxis(CXGraphAxis* pAxis) { m_pAxis = pAxis; }
     CXGraphAxis* GetAxis() const { return m_pAxis; }
+    // The sheet that holds the page, set before the page is made: OK and Cancel end it.
+    void SetSheet(CChartPage* pSheet) { m_pSheet = pSheet; }
     // Fills the page from the axis (nothing without one); pending edits are dropped.
     void LoadAxis();
     // Takes the values from the controls (nothing is written when a range check fails), writes
@@ -133,6 +136,7 @@ private:
     BOOL ChooseFont(LOGFONT& lf);
 
     CXGraphAxis* m_pAxis = nullptr;
+    CChartPage* m_pSheet = nullptr; // not owned
     CColorButton m_Color;
     CColorButton m_GridColor;
     CSpinButtonCtrl m_DecimalsSpin;

@@ -89,9 +89,8 @@ BOOL CChartDlg::OnInitDialog()
     m_LegendAlignment.SetCurSel(m_pGraph->GetLegendAlignment());
 
     // The entries of the axis and curve the sheet's pages edit are the selected ones.
-    auto* pSheet = dynamic_cast<CChartPage*>(GetTopLevelParent());
-    const CXGraphAxis* pAxis = pSheet ? pSheet->GetAxis() : nullptr;
-    m_nCurve = pSheet ? m_pGraph->GetCurveIndex(pSheet->GetCurve()) : -1;
+    const CXGraphAxis* pAxis = m_pSheet ? m_pSheet->GetAxis() : nullptr;
+    m_nCurve = m_pSheet ? m_pGraph->GetCurveIndex(m_pSheet->GetCurve()) : -1;
     const int nAxis = m_pGraph->GetAxisIndex(pAxis);
     const bool bXAxis = pAxis && pAxis->GetAxisKind() == CXGraphAxis::xAxis;
     m_nXAxis = bXAxis ? nAxis : -1;
@@ -153,8 +152,8 @@ void CChartDlg::OnSelectXAxis()
 {
     if (!UpdateData(TRUE))
         return;
-    if (auto* pSheet = dynamic_cast<CChartPage*>(GetTopLevelParent()))
-        pSheet->SelectXAxis(m_nXAxis);
+    if (m_pSheet)
+        m_pSheet->SelectXAxis(m_nXAxis);
     m_nYAxis = -1;
     UpdateData(FALSE);
     if (m_pGraph)
@@ -165,8 +164,8 @@ void CChartDlg::OnSelectYAxis()
 {
     if (!UpdateData(TRUE))
         return;
-    if (auto* pSheet = dynamic_cast<CChartPage*>(GetTopLevelParent()))
-        pSheet->SelectYAxis(m_nYAxis);
+    if (m_pSheet)
+        m_pSheet->SelectYAxis(m_nYAxis);
     m_nXAxis = -1;
     UpdateData(FALSE);
     if (m_pGraph)
@@ -177,8 +176,8 @@ void CChartDlg::OnSelectCurve()
 {
     if (!UpdateData(TRUE))
         return;
-    if (auto* pSheet = dynamic_cast<CChartPage*>(GetTopLevelParent()))
-        pSheet->SelectCurve(m_nCurve);
+    if (m_pSheet)
+        m_pSheet->SelectCurve(m_nCurve);
     if (m_pGraph)
         m_pGraph->SelectCurve(m_nCurve);
 }
@@ -186,12 +185,12 @@ void CChartDlg::OnSelectCurve()
 void CChartDlg::OnOK()
 {
     if (ApplyPage())
-        CChartPage::EndSheet(this, IDOK);
+        CChartPage::EndSheet(m_pSheet, IDOK);
 }
 
 void CChartDlg::OnCancel()
 {
-    CChartPage::EndSheet(this, IDCANCEL);
+    CChartPage::EndSheet(m_pSheet, IDCANCEL);
 }
 
 BOOL CChartDlg::PreTranslateMessage(MSG* pMsg)

@@ -12,6 +12,7 @@
 #include "ui/CComboBox.h"
 #include "ui/CSpinButtonCtrl.h"
 
+class CChartPage;
 class CXGraph;
 
 class CChartDlg : public ADialog
@@ -42,6 +43,9 @@ public:
     // Set by the sheet before the page is made.
     void SetGraph(CXGraph* pGraph) { m_pGraph = pGraph; }
     CXGraph* GetGraph() const { return m_pGraph; }
+    // The sheet that holds the page, set before the page is made: its lists hand their choices
+    // to the sheet, and OK and Cancel end it.
+    void SetSheet(CChartPage* pSheet) { m_pSheet = pSheet; }
 
     // Takes the values from the controls (nothing is written when a range check fails), writes
     // them into the chart, redraws it and disables Apply.
@@ -76,6 +80,7 @@ private:
     void EnableLegendAlignment();
 
     CXGraph* m_pGraph = nullptr;
+    CChartPage* m_pSheet = nullptr; // not owned
     CColorButton m_BackColor;
     CColorButton m_GraphColor;
     CColorButton m_InnerColor;

@@ -59,6 +59,9 @@ BOOL CChartPage::OnInitDialog()
     m_pChartDlg->SetGraph(m_pGraph);
     m_pCurveDlg->SetCurve(m_pCurve);
     m_pAxisDlg->SetAxis(m_pAxis);
+    m_pChartDlg->SetSheet(this);
+    m_pCurveDlg->SetSheet(this);
+    m_pAxisDlg->SetSheet(this);
 
     const struct
     {
@@ -174,8 +177,8 @@ BOOL CChartPage::IsSwallowedKey(const MSG* pMsg)
            (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE);
 }
 
-void CChartPage::EndSheet(CWnd* pPage, int nResult)
+void CChartPage::EndSheet(CChartPage* pSheet, int nResult)
 {
-    if (auto* pSheet = dynamic_cast<CDialog*>(pPage ? pPage->GetTopLevelParent() : nullptr))
+    if (pSheet && pSheet->GetSafeHwnd())
         pSheet->EndDialog(nResult);
 }

@@ -64,8 +64,10 @@ public:
     // ---- What the three pages share ----
     // TRUE for the key-down and key-up of Enter and Escape, which a page swallows.
     static BOOL IsSwallowedKey(const MSG* pMsg);
-    // Ends the sheet that holds pPage (its top-level parent) with nResult.
-    static void EndSheet(CWnd* pPage, int nResult);
+    // Ends the page's sheet with nResult (OK or Cancel of a page); nothing without a sheet. The
+    // sheet tells each page who it is before the page is made: the page's window chain leads past
+    // the sheet to its owner, the main window.
+    static void EndSheet(CChartPage* pSheet, int nResult);
 
 protected:
     BOOL OnInitDialog() override;

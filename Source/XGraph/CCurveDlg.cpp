@@ -352,12 +352,12 @@ void CCurveDlg::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruc
 void CCurveDlg::OnOK()
 {
     if (ApplyPage())
-        CChartPage::EndSheet(this, IDOK);
+        CChartPage::EndSheet(m_pSheet, IDOK);
 }
 
 void CCurveDlg::OnCancel()
 {
-    CChartPage::EndSheet(this, IDCANCEL);
+    CChartPage::EndSheet(m_pSheet, IDCANCEL);
 }
 
 BOOL CCurveDlg::PreTranslateMessage(MSG* pMsg)

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class CChartPage;
 class CXGraphDataSerie;
 
 class CCurveDlg : public ADialog
@@ -56,6 +57,8 @@ public:
     // Set by the sheet; LoadCurve then shows it.
     void SetCurve(CXGraphDataSerie* pCurve) { m_pCurve = pCurve; }
     CXGraphDataSerie* GetCurve() const { return m_pCurve; }
+    // The sheet that holds the page, set before the page is made: OK and Cancel end it.
+    void SetSheet(CChartPage* pSheet) { m_pSheet = pSheet; }
     // Fills the page from the curve (nothing without one); pending edits are dropped.
     void LoadCurve();
     // Takes the values from the controls (nothing is written when a range check fails), writes
@@ -110,6 +113,7 @@ private:
     void DrawFillPicture(const DRAWITEMSTRUCT* pItem);
 
     CXGraphDataSerie* m_pCurve = nullptr;
+    CChartPage* m_pSheet = nullptr; // not owned
     CColorButton m_Color;
     CSpinButtonCtrl m_MarkerSizeSpin;
     CSpinButtonCtrl m_LineSizeSpin;

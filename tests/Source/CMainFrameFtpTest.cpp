@@ -75,6 +75,27 @@ TEST_F(CMainFrameFtpTest, ASavedSiteInOtherCaseConnectsWithItsOwnLogin)
     EXPECT_TRUE(m_boxes.empty());
 }
 
+TEST_F(CMainFrameFtpTest, TheSessionsStatusLinesAreInTheFtpTraceAmongThePanesOwn)
+{
+    // The session's status lines had no window to go to and were never shown.
+    SaveSite("site");
+    ASSERT_TRUE(m_pFrame->ConnectFtp("site", nullptr, nullptr));
+    m_pFrame->SendMessage(WM_COMMAND, 1864);
+    const std::string trace = Trace();
+    size_t nAt = 0;
+    for (const char* line :
+         {"] Opening Internet Session...", "] resolving name for 127.0.0.1", "] resolved name for 127.0.0.1!",
+          "] Connecting to server...", "] Connected to server!", "] Receiving response...",
+          "] Response received!", "] Sending request...", "] Request sent",
+          "] Successfully connected to:", "] Closing FTP session...", "] Closing connection...",
+          "] Connection close!", "] FTP session closed."})
+    {
+        const size_t nFound = trace.find(line, nAt);
+        ASSERT_NE(nFound, std::string::npos) << line << " after " << nAt << "\n" << trace;
+        nAt = nFound;
+    }
+}
+
 TEST_F(CMainFrameFtpTest, AnUnknownNameIsAHostOnPort21WithThePreferenceValues)
 {
     WritePreferences({{"FTP_Retries", "1"}, {"FTP_RetryDelay", "7"}, {"FTP_UsePASV", "1"}});

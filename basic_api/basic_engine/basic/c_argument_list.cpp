@@ -13,22 +13,23 @@ void c_argument_list::Add(c_expression* pArgument)
     m_arguments.emplace_back(pArgument);
 }
 
-void c_argument_list::EvaluateInto(std::vector<BasicVariant>& values) const
+bool c_argument_list::EvaluateInto(std::vector<BasicVariant>& values) const
 {
     values.resize(m_arguments.size());
     for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
     {
         values[nIndex].Renew();
-        if (m_arguments[nIndex])
-            m_arguments[nIndex]->Evaluate(values[nIndex]);
+        if (m_arguments[nIndex] && m_arguments[nIndex]->EvaluateEndsRun(values[nIndex]))
+            return false;
     }
+    return true;
 }
 
-std::vector<BasicVariant> c_argument_list::Evaluate() const
+bool c_argument_list::Evaluate(std::vector<BasicVariant>& values) const
 {
-    std::vector<BasicVariant> values(m_arguments.size());
+    values.assign(m_arguments.size(), BasicVariant());
     for (size_t nIndex = 0; nIndex < m_arguments.size(); ++nIndex)
-        if (m_arguments[nIndex])
-            m_arguments[nIndex]->Evaluate(values[nIndex]);
-    return values;
+        if (m_arguments[nIndex] && m_arguments[nIndex]->EvaluateEndsRun(values[nIndex]))
+            return false;
+    return true;
 }

@@ -27,11 +27,13 @@ public:
     void Add(c_expression* pArgument);
     int32_t GetCount() const { return static_cast<int32_t>(m_arguments.size()); }
 
-    // The values of the expressions, evaluated first to last.
-    std::vector<BasicVariant> Evaluate() const;
+    // The values of the expressions, evaluated first to last into values (made anew). False when
+    // an evaluation ended the run with an error (c_atom_table::EndWithError): the arguments after
+    // it are not evaluated, and the caller makes no call with them.
+    bool Evaluate(std::vector<BasicVariant>& values) const;
     // The same into values, which become new values (BasicVariant::Renew) with the buffers they
     // have, so a caller that owns the vector between its calls allocates nothing for the values.
-    void EvaluateInto(std::vector<BasicVariant>& values) const;
+    bool EvaluateInto(std::vector<BasicVariant>& values) const;
 
 private:
     std::vector<std::unique_ptr<c_expression>> m_arguments;

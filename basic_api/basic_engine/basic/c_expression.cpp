@@ -70,7 +70,13 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(m_constant);
         return result;
     }
-    // Every other node may go deeper.
+    // Every other node may go deeper, and may call a routine or the host: nothing of that once
+    // an error has ended the run.
+    if (m_atomTable.IsEnded())
+    {
+        result.Assign(BasicVariant(0));
+        return result;
+    }
     if (!m_atomTable.HasStackLeft())
     {
         m_atomTable.EndWithError("expression nested too deeply.");
@@ -81,6 +87,12 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
     ComputeInto(value);
     result.AssignMove(value);
     return result;
+}
+
+bool c_expression::EvaluateEndsRun(BasicVariant& result) const
+{
+    Evaluate(result);
+    return m_atomTable.IsEnded();
 }
 
 void c_expression::ComputeInto(BasicVariant& result) const
@@ -219,8 +231,8 @@ BasicVariant c_expression::ComputeChain() const
 BasicVariant c_expression::CallFunction() const
 {
     // This evaluation's own argument values: the same node may be evaluated again inside the call.
-    std::vector<BasicVariant> values = m_arguments.Evaluate();
-    if (!m_pentry)
+    std::vector<BasicVariant> values;
+    if (!m_arguments.Evaluate(values) || !m_pentry)
         return BasicVariant(0);
     m_pentry->SetArguments(values.data(), static_cast<int32_t>(values.size()));
     if (!m_atomTable.EnterCall(nullptr))

@@ -69,7 +69,11 @@ public:
 
     // Computes the node's value and assigns it to result (BasicVariant::Assign: a result without
     // fixed type takes the value's type, one with a fixed type converts); returns result.
+    // Once a run-time error has ended the run (c_atom_table::EndWithError), a node that could
+    // call anything evaluates to the integer 0 without calling it.
     BasicVariant& Evaluate(BasicVariant& result) const;
+    // Evaluate; true when the run has ended with an error, so the value must not be used.
+    bool EvaluateEndsRun(BasicVariant& result) const;
 
     // ---- Filling, by the expression parser ----
     void SetKind(int32_t nKind) { m_nKind = nKind; }

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the Excel object: starting always succeeds; a workbook is created, opened, filled by
-// cell names, saved and closed; an existing workbook cannot be opened; the open, close, put cell
-// and save rules without a workbook; the overwrite question; the hand-over entry.
+// cell names in any order, saved (read back) and closed; an existing workbook cannot be opened; the open,
+// close, put cell and save rules without a workbook; the overwrite question; the hand-over entry.
 #include "Excel/AExcel.h"
 
+#include "Source/Export/ZipTestSupport.h"
 #include "Source/ProgramResourcesTest.h"
 
 #include "support/TestSupport.h"
@@ -78,12 +79,16 @@ TEST_F(AExcelTest, CreatedWorkbookIsFilledByCellNamesAndSaved)
     EXPECT_EQ(Run(excel, AExcel::kOpenWorkbook, {file.c_str()}), "0") << "a workbook is open already";
     EXPECT_EQ(Run(excel, AExcel::kCreateWorkbook, {file.c_str(), "TRUE"}), "0")
         << "a workbook is open already";
-    for (const char* cell : {"Z1", "AA1", "AZ2"})
-        EXPECT_EQ(Run(excel, AExcel::kPutCell, {cell, cell}), "1") << cell;
-    EXPECT_EQ(Run(excel, AExcel::kPutCell, {"A1", "too late"}), "0") << "rows are written in order";
+    // In any order: a cell above or left of one written before was refused.
+    const std::pair<const char*, const char*> puts[] = {{"AZ2", "AZ2"}, {"Z1", "Z1"},   {"C3", "first"},
+                                                        {"A1", "A1"},   {"AA1", "AA1"}, {"C3", "last"}};
+    for (const auto& [cell, value] : puts)
+        EXPECT_EQ(Run(excel, AExcel::kPutCell, {cell, value}), "1") << cell;
     EXPECT_EQ(Run(excel, AExcel::kSave, {}), "1");
     EXPECT_TRUE(excel.IsWorkbookOpen()) << "open until close";
-    EXPECT_EQ(tarvik::test::ReadFile(file).substr(0, 2), "PK");
+    EXPECT_EQ(ReadSheetCells(file),
+              (std::map<std::string, std::string>{
+                  {"A1", "A1"}, {"AA1", "AA1"}, {"AZ2", "AZ2"}, {"C3", "last"}, {"Z1", "Z1"}}));
     EXPECT_EQ(Run(excel, AExcel::kClose, {}), "1");
     EXPECT_FALSE(excel.IsWorkbookOpen());
     for (int operation : {AExcel::kClose, AExcel::kSave})

@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 // Entry name -> content; empty when the archive cannot be read.
 inline std::map<std::string, std::string> ReadZip(const std::string& path)
@@ -43,14 +44,33 @@ inline std::map<std::string, std::string> ReadSheetCells(const std::string& path
     const auto sheet = entries.find("xl/worksheets/sheet1.xml");
     if (sheet == entries.end())
         return cells;
-    const std::regex cell("<c r=\"([A-Z]+[0-9]+)\"[^>]*>(.*?)</c>");
     const std::regex text("<t[^>]*>([^<]*)</t>");
+    std::vector<std::string> shared;
+    if (const auto table = entries.find("xl/sharedStrings.xml"); table != entries.end())
+    {
+        const std::regex item("<si>(.*?)</si>");
+        for (auto it = std::sregex_iterator(table->second.begin(), table->second.end(), item);
+             it != std::sregex_iterator(); ++it)
+        {
+            const std::string inner = (*it)[1];
+            std::smatch match;
+            shared.push_back(std::regex_search(inner, match, text) ? std::string(match[1]) : std::string());
+        }
+    }
+    const std::regex cell("<c r=\"([A-Z]+[0-9]+)\"([^>]*)>(.*?)</c>");
+    const std::regex index("<v>([0-9]+)</v>");
     for (auto it = std::sregex_iterator(sheet->second.begin(), sheet->second.end(), cell);
          it != std::sregex_iterator(); ++it)
     {
-        const std::string inner = (*it)[2];
+        const std::string attributes = (*it)[2];
+        const std::string inner = (*it)[3];
         std::smatch match;
-        if (std::regex_search(inner, match, text))
+        if (attributes.find("t=\"s\"") != std::string::npos)
+        {
+            if (std::regex_search(inner, match, index) && std::stoul(match[1]) < shared.size())
+                cells[(*it)[1]] = shared[std::stoul(match[1])];
+        }
+        else if (std::regex_search(inner, match, text))
             cells[(*it)[1]] = match[1];
     }
     return cells;

@@ -221,6 +221,49 @@ TEST_F(CChartPageTest, EnterAndEscapeOnAnyPageChangeNothingAndLeaveTheSheetOpen)
     EXPECT_EQ(Chart().GetCurve(0)->GetLabel(), "Hits");
 }
 
+TEST_F(CChartPageTest, OkAndCancelOfEveryPageAndEnterAndEscapeOnTheTabStripEndTheSheet)
+{
+    // With the main window present the pages looked for their sheet past it: OK and Cancel left
+    // the sheet open.
+    ASSERT_EQ(AfxGetMainWnd(), &m_frame);
+    const struct
+    {
+        const char* id;
+        int nTab;
+        UINT nButton; // 0: a key on the tab strip
+        const char* pszKey;
+    } cases[] = {
+        {"OK of the chart page", XGRAPH_TAB_CHART, IDOK, nullptr},
+        {"Cancel of the chart page", XGRAPH_TAB_CHART, IDCANCEL, nullptr},
+        {"OK of the axis page", XGRAPH_TAB_AXIS, IDOK, nullptr},
+        {"Cancel of the axis page", XGRAPH_TAB_AXIS, IDCANCEL, nullptr},
+        {"OK of the curve page", XGRAPH_TAB_CURVE, IDOK, nullptr},
+        {"Cancel of the curve page", XGRAPH_TAB_CURVE, IDCANCEL, nullptr},
+        {"Enter on the tab strip", XGRAPH_TAB_AXIS, 0, "Return"},
+        {"Escape on the tab strip", XGRAPH_TAB_CURVE, 0, "Escape"},
+    };
+    for (const auto& c : cases)
+    {
+        bool bEnded = false;
+        OpenSheet(
+            [&](CChartPage& sheet)
+            {
+                ASSERT_TRUE(sheet.ShowTab(c.nTab));
+                CWnd* pages[] = {sheet.GetChartDlg(), sheet.GetAxisDlg(), sheet.GetCurveDlg()};
+                if (c.nButton)
+                    S::Click(*pages[c.nTab], c.nButton);
+                else
+                {
+                    sheet.GetTabCtrl().SetFocus();
+                    S::Key(&sheet.GetTabCtrl(), c.pszKey);
+                }
+                bEnded = !sheet.ContinueModal();
+            });
+        EXPECT_TRUE(bEnded) << c.id;
+    }
+    EXPECT_EQ(m_dialogs.openings.size(), std::size(cases));
+}
+
 TEST_F(CChartPageTest, OkWithAToleranceOutOfRangeKeepsTheSheetOpenOnTheField)
 {
     OpenSheet(
@@ -241,6 +284,8 @@ TEST_F(CChartPageTest, OkWithAToleranceOutOfRangeKeepsTheSheetOpenOnTheField)
 
 TEST_F(CChartPageTest, TheChartPageListsHandTheirChoiceToTheAxisAndCurvePages)
 {
+    // With the main window present the lists opened with no selection and their choices never
+    // reached the axis and curve pages.
     CXGraph& chart = Chart();
     chart.GetYAxis(1)->SetLabel("");
     OpenSheet(

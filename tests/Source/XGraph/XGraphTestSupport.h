@@ -12,6 +12,7 @@
 
 #include "Source/ProgramResourcesTest.h"
 #include "support/ReferenceImage.h"
+#include "ui/CWinApp.h"
 #include "ui/CWnd.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
@@ -23,7 +24,8 @@
 // The program's resources (the chart's default title) and the window layer for one test case.
 using XGraphTest = ProgramResourcesTest;
 
-// One chart of 400 x 300 pixels in the host frame.
+// One chart of 400 x 300 pixels in the host frame, which is the application's main window as the
+// program's main window is for a user (the chart's dialogs are owned by it).
 class XGraphFrameTest : public XGraphTest
 {
 protected:
@@ -31,9 +33,11 @@ protected:
     {
         XGraphTest::SetUp();
         ASSERT_TRUE(m_frame.Create(1));
+        m_app.m_pMainWnd = &m_frame;
     }
     void TearDown() override
     {
+        m_app.m_pMainWnd = nullptr;
         m_frame.DestroyWindow();
         XGraphTest::TearDown();
     }
@@ -80,6 +84,7 @@ protected:
         Drain();
     }
 
+    CWinApp m_app{"TarvikTest"};
     CXGraphTestFrame m_frame;
 };
 

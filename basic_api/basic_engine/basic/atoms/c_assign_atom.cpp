@@ -36,8 +36,9 @@ void c_assign_atom::Execute()
     if (m_nTargetKind != kNoTarget)
     {
         BasicVariant value;
-        if (m_pexpression)
-            m_pexpression->Evaluate(value);
+        // A value whose evaluation ended the run with an error is not assigned.
+        if (m_pexpression && m_pexpression->EvaluateEndsRun(value))
+            return;
         // Resolved after the evaluation, which may call functions that grow the tables.
         if (m_nTargetKind == kVariable)
             m_callStack.Resolve(m_varname, m_cache).AssignMove(value);

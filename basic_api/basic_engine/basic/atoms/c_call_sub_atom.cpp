@@ -27,7 +27,9 @@ void c_call_sub_atom::Execute()
 {
     // Values of this execution alone: an argument may call a function whose body runs this
     // statement again before the outer call has its values.
-    std::vector<BasicVariant> values = m_arguments.Evaluate();
+    std::vector<BasicVariant> values;
+    if (!m_arguments.Evaluate(values))
+        return; // an argument ended the run with an error: no call
     if (!m_psub_entry)
     {
         m_table.SetCurrent(m_pnext);

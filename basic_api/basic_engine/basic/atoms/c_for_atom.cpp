@@ -52,8 +52,9 @@ void c_for_atom::Start(c_pass_state& state)
 {
     // The work value keeps the start's type whatever the counter converts it to.
     BasicVariant work;
-    if (m_pstart)
-        m_pstart->Evaluate(work);
+    // A start whose evaluation ended the run with an error is not assigned to the counter.
+    if (m_pstart && m_pstart->EvaluateEndsRun(work))
+        return;
     m_callStack.Resolve(m_varname, m_cache).Assign(work);
     state.limit = BasicVariant();
     if (m_plimit)

@@ -25,8 +25,9 @@ void c_obj_member_atom::SetMember(c_obj_member* pMember)
 
 void c_obj_member_atom::Execute()
 {
-    if (m_ppath)
-        m_ppath->Select();
+    // An index that ended the run with an error leaves the member uncalled.
+    if (m_ppath && !m_ppath->Select())
+        return;
     if (m_pmember)
     {
         m_pmember->SetObject(m_ppath ? m_ppath->GetLastObject() : nullptr);

@@ -17,7 +17,10 @@ void c_print_atom::Execute()
     // The line of this execution alone: an item may call a function that prints.
     BasicVariant line;
     line.SetString("");
-    std::vector<BasicVariant> items = m_expressions.Evaluate();
+    std::vector<BasicVariant> items;
+    // An item that ended the run with an error leaves the line unprinted.
+    if (!m_expressions.Evaluate(items))
+        return;
     for (BasicVariant& item : items)
         line.AddAssign(item);
     m_terminal.Show();

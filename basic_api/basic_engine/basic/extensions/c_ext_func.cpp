@@ -21,8 +21,8 @@ void c_ext_func::CallInto(BasicVariant& result) const
     const bool bOwn = m_bBusy;
     std::vector<BasicVariant>& values = bOwn ? own : m_values;
     m_bBusy = true;
-    m_arguments.EvaluateInto(values);
-    if (m_pProc)
+    // An argument that ended the run with an error leaves the host uncalled.
+    if (m_arguments.EvaluateInto(values) && m_pProc)
         m_pProc(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data(), &result);
     if (!bOwn)
         m_bBusy = false;

@@ -8,9 +8,9 @@
 
 BasicVariant& c_obj_function::Call(BasicVariant& result) const
 {
-    std::vector<BasicVariant> values = m_arguments.Evaluate();
+    std::vector<BasicVariant> values;
     BasicVariant value(0);
-    if (m_pObject)
+    if (m_arguments.Evaluate(values) && m_pObject)
         m_pObject->CallFunction(m_name, static_cast<int32_t>(values.size()),
                                 values.empty() ? nullptr : values.data(), &value);
     result.Assign(value);

@@ -31,8 +31,11 @@ void c_obj_get::SetFunction(c_obj_function* pFunction)
 
 BasicVariant& c_obj_get::Evaluate(BasicVariant& result) const
 {
-    if (m_ppath)
-        m_ppath->Select();
+    if (m_ppath && !m_ppath->Select())
+    {
+        result.Assign(BasicVariant(0));
+        return result;
+    }
     cobject* pObject = m_ppath ? m_ppath->GetLastObject() : nullptr;
     if (m_nKind == kProperty)
     {

@@ -19,9 +19,12 @@ int c_obj_level::AddIndex(c_expression* pIndex)
     return 1;
 }
 
-void c_obj_level::Select() const
+bool c_obj_level::Select() const
 {
-    std::vector<BasicVariant> values = m_indexes.Evaluate();
+    std::vector<BasicVariant> values;
+    if (!m_indexes.Evaluate(values))
+        return false;
     if (m_pObject)
         m_pObject->Select(static_cast<int32_t>(values.size()), values.empty() ? nullptr : values.data());
+    return true;
 }

@@ -28,8 +28,9 @@ public:
     int AddIndex(c_expression* pIndex);
     int32_t GetIndexCount() const { return m_indexes.GetCount(); }
 
-    // Evaluates the indexes and selects them on the object.
-    void Select() const;
+    // Evaluates the indexes and selects them on the object. False, and nothing selected, when an
+    // index ended the run with an error.
+    bool Select() const;
 
 private:
     cobject* m_pObject = nullptr;

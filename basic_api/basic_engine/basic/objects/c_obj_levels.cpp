@@ -12,11 +12,12 @@ c_obj_level* c_obj_levels::GetLevel(int32_t nIndex) const
     return nIndex >= 0 && nIndex < GetCount() ? m_levels[static_cast<size_t>(nIndex)].get() : nullptr;
 }
 
-void c_obj_levels::Select() const
+bool c_obj_levels::Select() const
 {
     for (const std::unique_ptr<c_obj_level>& pLevel : m_levels)
-        if (pLevel)
-            pLevel->Select();
+        if (pLevel && !pLevel->Select())
+            return false;
+    return true;
 }
 
 cobject* c_obj_levels::GetLastObject() const

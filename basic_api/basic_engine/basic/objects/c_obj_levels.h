@@ -24,8 +24,9 @@ public:
     int32_t GetCount() const { return static_cast<int32_t>(m_levels.size()); }
     c_obj_level* GetLevel(int32_t nIndex) const;
 
-    // Selects every level in written order.
-    void Select() const;
+    // Selects every level in written order. False when an index ended the run with an error: the
+    // levels after it are not selected and the member is not to be used.
+    bool Select() const;
     // The object of the last level; null for an empty path.
     cobject* GetLastObject() const;
 

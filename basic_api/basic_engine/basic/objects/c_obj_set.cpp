@@ -21,9 +21,7 @@ void c_obj_set::SetProperty(c_obj_prop* pProperty)
 
 void c_obj_set::Assign(const BasicVariant& value) const
 {
-    if (m_ppath)
-        m_ppath->Select();
-    if (!m_pproperty)
+    if ((m_ppath && !m_ppath->Select()) || !m_pproperty)
         return;
     if (m_ppath && m_ppath->GetLastObject())
         m_pproperty->SetObject(m_ppath->GetLastObject());

@@ -8,8 +8,8 @@
 
 void c_obj_sub::Call() const
 {
-    std::vector<BasicVariant> values = m_arguments.Evaluate();
-    if (m_pObject)
+    std::vector<BasicVariant> values;
+    if (m_arguments.Evaluate(values) && m_pObject)
         m_pObject->CallSub(m_name, static_cast<int32_t>(values.size()),
                            values.empty() ? nullptr : values.data());
 }

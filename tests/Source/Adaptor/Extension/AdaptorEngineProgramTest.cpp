@@ -10,6 +10,7 @@
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
 
+#include "Source/Export/ZipTestSupport.h"
 #include "Source/MainFrameTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -162,16 +163,12 @@ TEST_F(AdaptorEngineProgramTest, SheetFunctionsWriteAWorkbookTheScriptCreated)
     EXPECT_EQ(Call(&AdaptorEngine::CheckExcel).GetInteger(), 1);
     EXPECT_EQ(Call(&AdaptorEngine::CreateSheet, {Text(book), Text("TRUE")}).GetInteger(), 1);
     EXPECT_EQ(Call(&AdaptorEngine::OpenSheet, {Text(book)}).GetInteger(), 1);
-    EXPECT_EQ(Call(&AdaptorEngine::PutCell, {Text("A1"), Text("hello")}).GetInteger(), 1);
+    // A cell above one written before was refused and missing from the saved file.
     EXPECT_EQ(Call(&AdaptorEngine::PutCell, {Text("B2"), Text("world")}).GetInteger(), 1);
+    EXPECT_EQ(Call(&AdaptorEngine::PutCell, {Text("A1"), Text("hello")}).GetInteger(), 1);
     EXPECT_EQ(Call(&AdaptorEngine::SaveSheet).GetInteger(), 1);
     EXPECT_EQ(Call(&AdaptorEngine::CloseSheet).GetInteger(), 1);
-    const std::string listing = m_folder + "/strings.xml";
-    ASSERT_EQ(std::system(("unzip -p '" + book + "' xl/worksheets/sheet1.xml > '" + listing + "'").c_str()),
-              0);
-    const std::string strings = tarvik::test::ReadFile(listing);
-    EXPECT_NE(strings.find("hello"), std::string::npos) << strings;
-    EXPECT_NE(strings.find("world"), std::string::npos) << strings;
+    EXPECT_EQ(ReadSheetCells(book), (std::map<std::string, std::string>{{"A1", "hello"}, {"B2", "world"}}));
 
     // A workbook the script did not create cannot be opened here.
     EXPECT_EQ(Call(&AdaptorEngine::OpenSheet, {Text(book)}).GetInteger(), 0);

@@ -543,4 +543,6 @@ TEST(BasicApiRunTest, AThousandNestedCallsRunOnTheInterpreterThread)
     EXPECT_EQ(host.Errors(),
               (std::vector<ScriptHost::Message>{
                   {kError, 1, "line :    1 error : recursion too deep (more than 1000 calls)."}}));
+    EXPECT_EQ(host.Printed(), (std::vector<std::string>{"999"}))
+        << "the print holding the failed call adds nothing to the first run's line";
 }

@@ -540,3 +540,46 @@ TEST(c_parserConformanceTest, HostObjectMemberChains)
         EXPECT_EQ(driver.Printed(), item.printed);
     }
 }
+
+TEST(c_parserConformanceTest, ARunTimeErrorEndsTheStatementThatHoldsIt)
+{
+    // A print holding a runaway recursion printed a stray 0 before the run ended; host calls and
+    // assignments holding the failed call went on the same way.
+    const std::vector<std::string> runaway = {"function f(n)", "  f = f(n + 1)",   "endfunction",
+                                              "sub s(a)",      "  print \"in s\"", "endsub"};
+    struct Case
+    {
+        const char* pszRule;
+        std::vector<std::string> statements;
+        std::vector<std::string> log; // what the host saw, the selections of a member path included
+    };
+    const Case cases[] = {
+        {"print", {"print f(1)"}, {}},
+        {"print with an item before", {"print \"a\"; f(1)", "print \"b\""}, {}},
+        {"the other operand", {"print Logged(1) + f(1)"}, {}},
+        {"a host function's argument", {"print Logged(f(1))"}, {}},
+        {"a host function as a statement", {"Logged(f(1))"}, {}},
+        {"a sub's argument", {"s(f(1))"}, {}},
+        {"a property assigned", {"View.Value = f(1)"}, {}},
+        {"an index of a member path", {"View(f(1)).Value = Logged(2)"}, {"arg 2"}},
+        {"a host sub's argument", {"View.Note(f(1))"}, {"select View 0:"}},
+        {"a host function's argument in an expression", {"print View.Sum(f(1))"}, {"select View 0:"}},
+        {"a for loop's start", {"for i = f(1) to 2", "  print i", "next"}, {}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.pszRule);
+        RecordingObject::Log().clear();
+        AdaptorDriver driver;
+        ASSERT_EQ(driver.Engine().AddExtensionFunction("Logged", 1, RecordingObject::Logged), 1);
+        driver.Engine().GetObjectTable()->AddChild(new RecordingObject("View"));
+        std::vector<std::string> source = runaway;
+        source.insert(source.end(), item.statements.begin(), item.statements.end());
+        source.push_back("print \"after\"");
+        ASSERT_TRUE(driver.Run(Script(source).c_str()));
+        EXPECT_EQ(driver.Errors(),
+                  (std::vector<AdaptorDriver::Error>{{1, "recursion too deep (more than 1000 calls)."}}));
+        EXPECT_EQ(driver.Printed(), std::vector<std::string>{});
+        EXPECT_EQ(RecordingObject::Log(), item.log);
+    }
+}

@@ -258,6 +258,7 @@ TEST(c_call_sub_atomTest, AThousandNestedCallsRunAndOneMoreEndsTheRunWithOneMess
             EXPECT_EQ(a.Errors()[0].text, "recursion too deep (more than 1000 calls).") << row.pszId;
             EXPECT_EQ(a.Errors()[0].nLine, nCallLine) << row.pszId;
             EXPECT_FALSE(a.HasGlobal("after")) << row.pszId;
+            EXPECT_EQ(a.Text("r"), "-1") << row.pszId << ": the failed call's value is not assigned";
         }
         else
         {
