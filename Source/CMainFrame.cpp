@@ -35,6 +35,7 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_ENDSESSION()
 ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_COMMAND(CMainFrame::kIdShowOutputBar, OnShowOutputBar)
@@ -565,6 +566,17 @@ void CMainFrame::OnClose()
         SaveBarStates();
     EndFullScreen();
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnEndSession(BOOL bEnding)
+{
+    if (bEnding)
+    {
+        if (m_wndWorkBar.GetSafeHwnd())
+            SaveBarStates();
+        EndFullScreen();
+    }
+    CMDIFrameWnd::OnEndSession(bEnding);
 }
 
 void CMainFrame::OnDestroy()

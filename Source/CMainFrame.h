@@ -488,6 +488,8 @@ public:
     // error 1478; neither compiles anything.
     void CompileSelectedObjects(AOracleCompileConfirmDlg* pDialog);
     BOOL IsCompileRunning() const { return m_bCompileRunning; }
+    // Whether a batch compile runs on the connection (it holds it until the run ends).
+    BOOL IsConnectionInCompile(const AConnection* pConnection) const;
     // One object of the work list.
     struct CompileEntry
     {
@@ -672,6 +674,9 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    // The end of the session (SIGTERM, SIGINT): what a close keeps is kept (the bar states, as
+    // the user left them), without the close's questions; the windows go after.
+    afx_msg void OnEndSession(BOOL bEnding);
     // Stops the program's workers and waits for them while the windows they call still exist.
     afx_msg void OnDestroy();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -930,6 +935,8 @@ private:
     ExtractRun* m_pExtractRun = nullptr;
     // Refuses (with a message) a root whose connection the extract run uses; TRUE when refused.
     BOOL RefuseWhileExtracting(ATreeElement* pNode);
+    // Refuses (with a message) a root whose connection the batch compile uses; TRUE when refused.
+    BOOL RefuseWhileCompiling(ATreeElement* pNode);
 
     // The batch compile (CMainFrameCompile.cpp): the active node's Oracle connection (null for
     // another kind), the commands' common start, and the run's steps.
@@ -946,6 +953,7 @@ private:
                               const AOracleCompileConfirmDlg& dialog, std::vector<CompileEntry>& list,
                               BOOL& bFailed);
     BOOL m_bCompileRunning = FALSE;
+    const AConnection* m_pCompileConnection = nullptr; // the running compile's connection, not owned
 
     // Full-screen state: what was visible before the mode, the window's place and the child's state.
     int m_bWorkBarWasVisible = FALSE;

@@ -27,6 +27,7 @@ constexpr UINT kReading = 1480;        // "Read selected objects for compiling"
 constexpr UINT kCancelQuestion = 1482; // "Are you sure, you want to interrupt the compiling process ?"
 constexpr UINT kSummary = 1503;        // "%i objects compiled, %i objects contains errors ..."
 constexpr UINT kProgressIcon = 5200;
+constexpr UINT kInCompile = 61312; // "A running compile uses this connection. ..."
 constexpr int kColumnBuffer = 4096;
 
 // The object types of the dictionary and the object kinds they compile as.
@@ -255,13 +256,31 @@ void CMainFrame::CompileSelectedObjects(AOracleCompileConfirmDlg* pDialog)
     if (pDialog == nullptr || pConnection == nullptr || pApp == nullptr)
         return;
     m_bCompileRunning = TRUE;
+    m_pCompileConnection = pConnection;
     // "Compile with debug info" compiles this run's objects with DEBUG, whatever the switch says.
     const BOOL bDebugMode = m_bDebugMode;
     if (pDialog->m_bDebugInfo)
         m_bDebugMode = TRUE;
     CompileRun(pApp, pConnection, *pDialog);
     m_bDebugMode = bDebugMode;
+    m_pCompileConnection = nullptr;
     m_bCompileRunning = FALSE;
+}
+
+BOOL CMainFrame::IsConnectionInCompile(const AConnection* pConnection) const
+{
+    return m_bCompileRunning && pConnection != nullptr && pConnection == m_pCompileConnection;
+}
+
+BOOL CMainFrame::RefuseWhileCompiling(ATreeElement* pNode)
+{
+    // The run works on the root's connection between its cancel checks, which serve the user's
+    // commands: the connection stays until the run has ended.
+    if (pNode == nullptr || !AUtil::IsRootNodeType(pNode->GetElementType()) ||
+        !IsConnectionInCompile(pNode->GetConnection()))
+        return FALSE;
+    AUtil().ShowInformationById(kInCompile);
+    return TRUE;
 }
 
 BOOL CMainFrame::ReadCompileList(CTarvikApp* pApp, AOracleConnection* pConnection,

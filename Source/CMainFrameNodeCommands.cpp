@@ -135,7 +135,8 @@ BOOL CMainFrame::CloseConnectionViews(ATreeElement* pNode)
 BOOL CMainFrame::DisconnectRoot(ATreeElement* pRoot, BOOL bAsk)
 {
     AWorkBarDlg* pWorkBar = GetWorkBarDlg();
-    if (pRoot == nullptr || pWorkBar == nullptr || RefuseWhileExtracting(pRoot))
+    if (pRoot == nullptr || pWorkBar == nullptr || RefuseWhileExtracting(pRoot) ||
+        RefuseWhileCompiling(pRoot))
         return FALSE;
     if (bAsk)
     {

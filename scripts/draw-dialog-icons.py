@@ -4,7 +4,8 @@
 # Source/Resources/icons/<id>.png: 5195 the hint dialog's information sign (32 x 32), 5197 the
 # pinned and 5198 the unpinned push pin of dialogs with a pin (16 x 16), 5243 the open folder of
 # the folder buttons of the Preferences sheet and of Find in Files, 5246 the text file of the rows
-# of Find in Files' result list (16 x 16). Standard library only;
+# of Find in Files' result list (16 x 16), 5200 the progress window's picture of the extract and
+# compile runs, objects read from the database onto a script (32 x 32). Standard library only;
 # shares the palette and the PNG writer of draw-menu-icons.py. Run: scripts/draw-dialog-icons.py
 """The dialog framework's icons."""
 
@@ -126,6 +127,59 @@ def info_sign(size=32):
     return grid
 
 
+# 5200: a database whose objects go, along a green arrow, onto a script page (32 x 32).
+DATABASE_AND_SCRIPT = """
+................................
+................................
+................................
+.................KKKKKKKKK......
+....KKKKKK.......KWWWWWWWKK.....
+..KKbbbbbbKK.....KWWWWWWWKhK....
+.KbbbbbbbbbbK....KWWWWWWWKhhK...
+.KbbbbbbbbbbK....KWWWWWWWKKKKK..
+.KKbbbbbbbbKK....KWWWWWWWWWWWK..
+.KbKKbbbbKKNK....KWkkkkkkkkWWK..
+.KbBBKKKKBBNK....KWWWWWWWWWWWK..
+.KbBBBBBBBBNK....KWkkkkkkWWWWK..
+.KbBBBBBBBBNK....KWWWWWWWWWWWK..
+.KKbBBBBBBNKK....KWkkkkkkkkkWK..
+.KbKKBBBBKKNK....KWWWWWWWWWWWK..
+.KbBBKKKKBBNK....KWkkkkkWWWWWK..
+.KbBBBBBBBBNK....KWWWWWWWWWWWK..
+.KbBBBBBBBBNK....KWkkkkkkkkWWK..
+.KKbBBBBBBNKK....KWWWWWWWWWWWK..
+.KbKKBBBBKKNK....KWkkkkkkkWWWK..
+.KbBBKKKKBBNK....KWWWWWWWWWWWK..
+.KbBBBBBBBBNK....KWkkkkkkkkkWK..
+.KbBBBBBBBBNK....KWWWWWWWWWWWK..
+.KKbBBBBBBNKK....KWkkkkkWWWWWK..
+..KKBBBBBBKK.....KWWWWWWWWWWWK..
+....KKKKKK.......KWkkkkkkkWWWK..
+.................KWWWWWWWWWWWK..
+.................KKKKKKKKKKKKK..
+................................
+................................
+................................
+................................
+"""
+
+ARROW_RIGHT = menu.tb.sprite("""
+.........F....
+.........FF...
+FFFFFFFFFFEF..
+FEEEEEEEEEEEF.
+FEEEEEEEEEEEEF
+FEEEEEEEEEEEF.
+FFFFFFFFFFEF..
+.........FF...
+.........F....
+""")
+
+
+def read_objects():
+    return menu.tb.compose(DATABASE_AND_SCRIPT, (ARROW_RIGHT, 7, 12), size=32)
+
+
 def main():
     root = os.path.dirname(HERE)
     folder = os.path.join(root, 'Source', 'Resources', 'icons')
@@ -134,10 +188,10 @@ def main():
         grid = menu.pixmap(text)
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
             out.write(menu.png_bytes(16, 16, menu.icon_rows(grid), 6))
-    grid = info_sign()
-    with open(os.path.join(folder, '5195.png'), 'wb') as out:
-        out.write(menu.png_bytes(32, 32, menu.icon_rows(grid), 6))
-    print('%s: 5 dialog icons' % os.path.relpath(folder, root))
+    for icon, grid in ((5195, info_sign()), (5200, read_objects())):
+        with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:
+            out.write(menu.png_bytes(32, 32, menu.icon_rows(grid), 6))
+    print('%s: 6 dialog icons' % os.path.relpath(folder, root))
     return 0
 
 

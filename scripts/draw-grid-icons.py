@@ -5,8 +5,9 @@
 # descending and 323 the ascending sort mark of a header (8 x 7), 5227 and 5228 the markers that
 # show where a dragged column header will land (10 x 9); and the cursor resource
 # Source/Resources/cursors/366.png shown while a column header is dragged (32 x 32, hot spot at
-# the arrow's centre); 5288, the funnel of the auto filter's progress window, and 5275, the picture
-# of the record count's progress message, a sheet of rows with a sum badge (32 x 32 each).
+# the arrow's centre); 5288, the funnel of the auto filter's progress window, 5275, the picture
+# of the record count's progress message, a sheet of rows with a sum badge, and 5278, that of jump
+# to end's, the sheet with an arrow down to its last row on the badge (32 x 32 each).
 # Standard library only; shares the palette and the PNG writer of
 # draw-menu-icons.py. Run: scripts/draw-grid-icons.py
 """The grid control's icons."""
@@ -159,8 +160,9 @@ def funnel(size=32):
     return [''.join(row) for row in rows]
 
 
-def count_records():
-    """5275: a sheet with a blue header and ruled rows, a blue badge with a white sum sign."""
+def sheet_with_badge(mark):
+    """A sheet with a blue header and ruled rows, a blue badge holding the white mark (rows of
+    'W' and '.', 7 wide and 9 high)."""
     g = [['.'] * 32 for _ in range(32)]
     for y in range(2, 28):
         for x in range(2, 23):
@@ -178,13 +180,23 @@ def count_records():
             d = (x - cx) ** 2 + (y - cy) ** 2
             if d <= r * r:
                 g[y][x] = 'K' if d > (r - 1) * (r - 1) else 'B'
-    sigma = ['WWWWWWW', 'WW.....', '.WW....', '..WW...', '...WW..', '..WW...', '.WW....', 'WW.....',
-             'WWWWWWW']
-    for dy, line in enumerate(sigma):
+    for dy, line in enumerate(mark):
         for dx, ch in enumerate(line):
             if ch == 'W':
                 g[cy - 4 + dy][cx - 3 + dx] = 'W'
     return '\n'.join(''.join(row) for row in g)
+
+
+def count_records():
+    """5275: the sheet, a sum sign on its badge."""
+    return sheet_with_badge(['WWWWWWW', 'WW.....', '.WW....', '..WW...', '...WW..', '..WW...', '.WW....',
+                             'WW.....', 'WWWWWWW'])
+
+
+def jump_to_end():
+    """5278: the sheet, on its badge an arrow down onto the last row."""
+    return sheet_with_badge(['..WWW..', '..WWW..', '..WWW..', 'WWWWWWW', '.WWWWW.', '..WWW..', '...W...',
+                             '.......', 'WWWWWWW'])
 
 
 def with_hotspot(png, x, y):
@@ -211,7 +223,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     icons = ((320, UNCHECKED, 15, 15), (321, CHECKED, 15, 15), (322, SORT_DESCENDING, 8, 7),
              (323, SORT_ASCENDING, 8, 7), (5227, DROP_LEFT, 10, 9), (5228, DROP_RIGHT, 10, 9),
-             (5275, count_records(), 32, 32))
+             (5275, count_records(), 32, 32), (5278, jump_to_end(), 32, 32))
     for icon, text, width, height in icons:
         grid = grid_of(text, width, height)
         with open(os.path.join(folder, '%d.png' % icon), 'wb') as out:

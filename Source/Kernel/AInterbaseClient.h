@@ -33,4 +33,6 @@ struct AInterbaseClient
     // Optional: ends the client's work in the process (attachments and the embedded engine's
     // threads); the library serves no attachment after it.
     decltype(&::fb_shutdown) shutdown = nullptr;
+    // Optional: registers a function the client asks before (and while) it shuts down.
+    decltype(&::fb_shutdown_callback) shutdown_callback = nullptr;
 };

@@ -74,6 +74,31 @@ void ShutDownAtExit()
         shutdown(kShutdownWaitMs, fb_shutrsn_app_stopped);
 }
 
+// The client catches SIGINT and SIGTERM itself: its handler shuts every attachment of the process
+// down from a thread of its own. The program ends its sessions on those signals the orderly way
+// (every transaction ended, then the attachment detached, on the user-interface thread); the two
+// raced, and the program's commits and detaches met attachments already gone. A shutdown for a
+// signal is refused here; the one at the end of the process still runs.
+int RefuseSignalShutdown(const int nReason, const int, void*)
+{
+    return nReason == fb_shutrsn_signal ? 1 : 0;
+}
+
+// Registers the refusal with the client (once per library).
+void RefuseSignalShutdowns(decltype(&::fb_shutdown_callback) callback)
+{
+    if (!callback)
+        return;
+    static std::mutex lock;
+    static std::vector<decltype(&::fb_shutdown_callback)> registered;
+    std::lock_guard<std::mutex> guard(lock);
+    if (std::find(registered.begin(), registered.end(), callback) != registered.end())
+        return;
+    ISC_STATUS status[ISC_STATUS_LENGTH] = {};
+    if (callback(status, RefuseSignalShutdown, fb_shut_confirmation, nullptr) == 0)
+        registered.push_back(callback);
+}
+
 // Counts the client in for the shutdown at the end of the process (once per library).
 void ShutDownAtExit(decltype(&::fb_shutdown) shutdown)
 {
@@ -103,13 +128,9 @@ AInterbaseConnection::AInterbaseConnection(LPCTSTR pszLibraryPath)
 
 AInterbaseConnection::~AInterbaseConnection()
 {
-    if (m_pClient && m_hTransaction && CommitTransaction() != 0)
-    {
-        m_hTransaction = 0;
-        ShowError(1);
-    }
-    if (m_bConnected && disconnect() == 0)
-        ShowError(1);
+    // Open work is committed and the attachment detached; disconnect shows what failed.
+    if (m_bConnected)
+        disconnect();
     // The client library stays loaded for the program's life; the end of the process shuts down
     // the embedded engine's threads.
 }
@@ -142,6 +163,9 @@ int AInterbaseConnection::PrepareDynamicFunctions(HMODULE hModule)
     {
         ResolveEntry(hModule, "fb_cancel_operation", c.cancel_operation);
         ResolveEntry(hModule, "fb_shutdown", c.shutdown);
+        ResolveEntry(hModule, "fb_shutdown_callback", c.shutdown_callback);
+        // The client's signal handlers are in place from its loading on.
+        RefuseSignalShutdowns(c.shutdown_callback);
     }
     return TakeResolvedClient(all, std::move(client), m_pClient, hModule);
 }
@@ -318,15 +342,15 @@ int AInterbaseConnection::disconnect()
         ShowError(1);
     }
     m_nLastStatus = static_cast<int>(m_pClient->detach_database(m_status, &m_hDatabase));
-    if (m_nLastStatus != 0)
-    {
+    const int nDetached = m_nLastStatus == 0 ? 1 : 0;
+    if (!nDetached)
         ShowError(1);
-        return 0;
-    }
+    // The session is ended once: after a refused detach (an attachment that has gone, most
+    // often) a second try would only repeat the error.
     m_hDatabase = 0;
     m_hTransaction = 0;
     m_bConnected = 0;
-    return 1;
+    return nDetached;
 }
 
 void AInterbaseConnection::display_error()

@@ -29,7 +29,8 @@ public:
     // User and password are cut to 31 bytes, database and role to 127.
     int connect(CString* pUser, CString* pPassword, CString* pDatabase, CString* pRole, int bShowErrors);
     int connect(CString* pUser, CString* pPassword, CString* pDatabase, int bShowErrors);
-    // Commits an open transaction and detaches: 1 detached, 0 not connected or failed.
+    // Commits an open transaction and detaches: 1 detached, 0 not connected or failed. Once it was
+    // tried the connection counts as ended: a failed detach is not tried again.
     int disconnect() override;
     void display_error() override;
     // The kind's busy message when a worker holds the connection or a statement runs; 1 busy.

@@ -9,8 +9,8 @@
 // Without a registry key they live under HKEY_CURRENT_USER\Software\<m_pszProfileName>\S (MFC
 // would write an .INI file; this program always sets the key).
 //
-// Session end: while Run runs, SIGTERM and SIGINT end it the orderly way (no questions; Run
-// returns ExitInstance()).
+// Session end: while Run runs, SIGTERM and SIGINT end it the orderly way (no questions; the main
+// window is sent WM_ENDSESSION with TRUE, then Run returns ExitInstance()).
 #pragma once
 
 #include "core/CWinThread.h"

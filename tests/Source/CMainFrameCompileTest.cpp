@@ -12,12 +12,14 @@
 #include "AOracle/ATreeOracleProcedureRoot.h"
 #include "AOracle/ATreeOracleViewRoot.h"
 #include "AOracle/OracleTreeTest.h"
+#include "Dialogs/AMessage.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 #include "Source/CStateCmdUI.h"
 
 #include "ui/CListBox.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
+#include "ui/WinControls.h"
 
 #include <functional>
 #include <string>
@@ -107,6 +109,21 @@ protected:
         return found;
     }
     bool HasSummary() { return Output().Find("compilation ended") != -1; }
+    // The picture of the run's progress window; 0 without the window or its picture.
+    static LRESULT ProgressIcon()
+    {
+        AMessage* pProgress = nullptr;
+        ::EnumWindows(
+            [](HWND hWnd, LPARAM lParam) -> BOOL
+            {
+                if (auto* p = dynamic_cast<AMessage*>(CWnd::FromHandlePermanent(hWnd)))
+                    *reinterpret_cast<AMessage**>(lParam) = p;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&pProgress));
+        CWnd* pIcon = pProgress ? pProgress->GetDlgItem(AMessage::kIconId) : nullptr;
+        return pIcon ? pIcon->SendMessage(STM_GETICON) : 0;
+    }
     ATreeOracleProcedure* Procedure(const char* pszName) { return AddNode<ATreeOracleProcedure>(pszName); }
     // A folder of the schema APP.
     template <class T> T* Folder(const char* pszLabel)
@@ -132,9 +149,11 @@ TEST_F(BatchCompileTest, AProcedureNodeCompilesEveryProcedureOfItsOwnerLastNameF
     SelectNodes({pNode});
     // The commands are off while the run goes on.
     BOOL bCompileEnabled = TRUE, bDependentsEnabled = TRUE;
+    LRESULT progressIcon = 0;
     standIn.SetRowHook("SELECT owner,*", 1,
                        [&]
                        {
+                           progressIcon = ProgressIcon();
                            CStateCmdUI compile(32856), dependents(1182);
                            compile.DoUpdate(Main(), TRUE);
                            dependents.DoUpdate(Main(), TRUE);
@@ -145,6 +164,7 @@ TEST_F(BatchCompileTest, AProcedureNodeCompilesEveryProcedureOfItsOwnerLastNameF
     EXPECT_EQ(m_nDialogs, 1);
     EXPECT_FALSE(bCompileEnabled);
     EXPECT_FALSE(bDependentsEnabled);
+    EXPECT_NE(progressIcon, 0) << "the progress window shows its picture while the list is read";
     const std::vector<CString> lists = StatementsStartingWith("SELECT owner,");
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_STREQ(lists[0],
@@ -305,6 +325,48 @@ TEST_F(BatchCompileTest, ACancelWhileCompilingKeepsWhatWasCompiled)
     EXPECT_FALSE(HasSummary()) << Output();
     EXPECT_FALSE(Main()->GetStatusBar()->IsProgressActive());
     EXPECT_FALSE(Main()->IsCompileRunning());
+}
+
+TEST_F(BatchCompileTest, TheRootIsNotDisconnectedWhileTheRunUsesItsConnection)
+{
+    // Disconnect while the list was read deleted the connection the run went on compiling on.
+    for (const char* pszName : {"P1", "P2"})
+        Object("APP", pszName, "PROCEDURE");
+    SelectNodes({Procedure("P1")});
+    // Questions are answered Yes.
+    AfxSetMessageBoxHook(
+        [this](LPCTSTR lpszText, LPCTSTR, UINT nType)
+        {
+            boxes.emplace_back(lpszText);
+            return (nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+    boxes.clear();
+    standIn.SetRowHook("SELECT owner,*", 1,
+                       [this]
+                       {
+                           // The user reaches the root's Disconnect between the run's steps.
+                           Tree()->SelectItem(pRoot->GetTreeItem());
+                           Main()->SetCommandEnabled(32852, TRUE);
+                           Main()->SendMessage(WM_COMMAND, 32852);
+                       });
+    Compile(32856);
+    ASSERT_EQ(boxes.size(), 1u) << "no disconnect question";
+    EXPECT_EQ(boxes[0], "A running compile uses this connection. Disconnect it when the compile has ended.");
+    EXPECT_EQ(WorkBar()->FindElement(pRoot), pRoot);
+    EXPECT_EQ(Compiles(),
+              (std::vector<std::string>{"ALTER PROCEDURE APP.P2 COMPILE", "ALTER PROCEDURE APP.P1 COMPILE"}));
+    EXPECT_TRUE(HasSummary()) << Output();
+    EXPECT_FALSE(Main()->IsConnectionInCompile(pRoot->GetConnection())) << "free again once the run ended";
+
+    // Once the run has ended the root disconnects as ever.
+    boxes.clear();
+    Tree()->SelectItem(pRoot->GetTreeItem());
+    Main()->SetCommandEnabled(32852, TRUE);
+    Main()->SendMessage(WM_COMMAND, 32852);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].find("Are you sure that you want to disconnect from the database"), 0u) << boxes[0];
+    EXPECT_EQ(WorkBar()->FindElement(pRoot), nullptr);
+    pRoot = nullptr;
 }
 
 TEST_F(BatchCompileTest, FailingQueriesEndTheCommandWithTheirErrors)

@@ -111,3 +111,28 @@ TEST_F(WorkBarTest, ClosingAsksOnlyAboutANamedUnsavedProject)
             pFrame->DestroyWindow();
     }
 }
+
+TEST_F(WorkBarTest, TheEndOfTheSessionKeepsTheBarStatesAndAsksNothing)
+{
+    // SIGTERM ended the program without what File > Exit keeps: the bars' places and sizes.
+    CTarvikApp app;
+    Start(app);
+    CMainFrame* pFrame = app.GetMainFrame();
+    AWorkBarDlg* pWorkBar = pFrame->GetWorkBarDlg();
+    pWorkBar->SetProjectName("/p/demo.all");
+    pWorkBar->SetProjectSaved(FALSE);
+    app.WriteProfileInt("Tarvik_Workbar-SCBar-32786", "sizeVertCX", -5);
+    int nAsked = 0;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR, LPCTSTR, UINT)
+        {
+            ++nAsked;
+            return IDCANCEL;
+        });
+    pFrame->SendMessage(WM_ENDSESSION, TRUE, 0);
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(nAsked, 0);
+    EXPECT_NE(int(app.GetProfileInt("Tarvik_Workbar-SCBar-32786", "sizeVertCX", -5)), -5);
+    EXPECT_TRUE(pFrame->GetSafeHwnd()) << "the windows go after";
+    pFrame->DestroyWindow();
+}

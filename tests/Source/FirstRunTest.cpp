@@ -38,8 +38,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,6 +141,82 @@ protected:
         // As the program's start does: server messages become message boxes.
         AProgramConnectionServices::Install();
     }
+    // The lines of a started program (FirstRunProgram.cpp) up to its "ready" line (or its end),
+    // the lines after SIGTERM, and how it ended.
+    struct Started
+    {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        int status = -1; // waitpid status
+    };
+    // Starts the program on the settings folder, lets it go the first run with the statement, ends
+    // its session with SIGTERM once it is ready, as a desktop session does at logout, and waits
+    // for its end. Its own output goes to program.log in the scratch folder.
+    Started EndSessionAfter(const std::string& statement)
+    {
+        Started started;
+        const std::string log = scratch + "/program.log";
+        std::vector<std::string> env;
+        for (char** p = environ; *p; ++p)
+        {
+            const std::string entry = *p;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "TARVIK_HOME" && name != "QT_QPA_PLATFORM")
+                env.push_back(entry);
+        }
+        env.push_back("TARVIK_HOME=" + home);
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+        std::vector<char*> argv{const_cast<char*>(TARVIK_FIRST_RUN_PROGRAM),
+                                const_cast<char*>(statement.c_str()), nullptr};
+        std::vector<char*> envp;
+        for (const std::string& e : env)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        int lines[2] = {-1, -1};
+        if (::pipe(lines) != 0)
+            return started;
+        const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            ::dup2(lines[1], 1);
+            ::dup2(logFd, 2);
+            ::close(lines[0]);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(lines[1]);
+        ::close(logFd);
+        std::FILE* pLines = ::fdopen(lines[0], "r");
+        std::vector<std::string>* pInto = &started.before;
+        char buffer[4096];
+        while (pid > 0 && pLines && std::fgets(buffer, sizeof buffer, pLines))
+        {
+            std::string line(buffer);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            pInto->push_back(line);
+            if (line.rfind("ready", 0) == 0 || line.rfind("failed", 0) == 0)
+            {
+                ::kill(pid, SIGTERM);
+                pInto = &started.after;
+            }
+        }
+        if (pLines)
+            std::fclose(pLines);
+        while (pid > 0 && ::waitpid(pid, &started.status, 0) < 0 && errno == EINTR)
+        {
+        }
+        return started;
+    }
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
+
     CMainFrame* Main() { return app->GetMainFrame(); }
     AWorkBarDlg* WorkBar() { return Main()->GetWorkBarDlg(); }
 
@@ -338,4 +420,39 @@ TEST_F(FirstRunTest, ReadmeFirstRunConnectsQueriesAndExportsTheDemoDatabase)
                                                 "1002,Lindgren & Daughters,2026-03-05,56.00" + end +
                                                 "1003,Harbour Books,2026-04-11,62.40" + end +
                                                 "1004,Moreau Atelier,2026-04-20,42.50" + end);
+}
+
+TEST_F(FirstRunTest, SigtermAfterTheFirstRunEndsTheProgramWithoutABox)
+{
+    // SIGTERM after a join with the view: the main window went, then two boxes "invalid
+    // transaction handle (expecting explicit transaction start)" came, and the program lived on
+    // until each was answered.
+    ASSERT_NO_FATAL_FAILURE(RunScript());
+    const struct
+    {
+        const char* pszCase;
+        const char* pszStatement;
+        const char* pszReady; // the ready line when the rows are known
+    } cases[] = {
+        {"a join with the view",
+         "SELECT o.ORDER_NO, t.TOTAL FROM SALES_ORDER o JOIN ORDER_TOTAL t ON t.ORDER_NO = o.ORDER_NO",
+         "ready 4"},
+        {"a fetch that fails part-way", "select cust_no, 1/(cust_no-3) from customer order by cust_no",
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const Started started = EndSessionAfter(c.pszStatement);
+        const std::string log = tarvik::test::ReadFile(scratch + "/program.log");
+        ASSERT_FALSE(started.before.empty()) << log;
+        if (c.pszReady)
+            EXPECT_EQ(Joined(started.before), std::string(c.pszReady) + "\n") << log;
+        else
+            EXPECT_EQ(started.before.back().rfind("ready", 0), 0u) << Joined(started.before) << log;
+        EXPECT_EQ(Joined(started.after), "") << "no box at the end of the session\n" << log;
+        EXPECT_TRUE(WIFEXITED(started.status) && WEXITSTATUS(started.status) == 0)
+            << "status " << started.status << "\n"
+            << log;
+    }
 }

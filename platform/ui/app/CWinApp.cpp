@@ -140,6 +140,10 @@ int CWinApp::Run()
             MSG quit;
             UiThread::Queue().Peek(&quit, WM_QUIT, WM_QUIT, nullptr, TRUE);
             m_msgCur = MSG{};
+            // As a Windows session's end does, the main window learns that the session ends, so it
+            // can keep what it keeps at a close; it is asked nothing.
+            if (m_pMainWnd && ::IsWindow(m_pMainWnd->m_hWnd))
+                m_pMainWnd->SendMessage(WM_ENDSESSION, TRUE, 0);
         }
         else if (m_msgCur.message != WM_QUIT)
             m_msgCur.wParam = static_cast<WPARAM>(code);

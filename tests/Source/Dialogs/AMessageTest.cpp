@@ -82,3 +82,31 @@ TEST_F(AMessageTest, CancelAnsweredNoLeavesTheWorkRunningYesStopsIt)
     EXPECT_EQ(runSteps(app, 5), 0); // stopped at its next look
     EXPECT_EQ(runSteps(app, 5), 5); // the request counts once
 }
+
+TEST_F(AMessageTest, EveryProgressWindowFindsItsPicture)
+{
+    // The extract and compile runs' window came up without its picture: icon 5200 was missing.
+    CTarvikApp app;
+    const struct
+    {
+        UINT nIcon;
+        const char* pszWindow;
+    } cases[] = {
+        {5200, "extract and compile runs"},
+        {5275, "record count"},
+        {5277, "grid sort"},
+        {5278, "jump to end"},
+        {5288, "auto filter"},
+        {5289, "export"},
+        {5309, "delete spacing"},
+        {5313, "case conversion"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszWindow);
+        AMessage message;
+        ASSERT_TRUE(message.Create(c.nIcon));
+        EXPECT_NE(message.GetDlgItem(AMessage::kIconId)->SendMessage(STM_GETICON), 0) << c.nIcon;
+        message.DestroyWindow();
+    }
+}

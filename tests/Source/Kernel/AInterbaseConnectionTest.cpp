@@ -8,7 +8,9 @@
 #include <dlfcn.h>
 #include <ibase.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using AInterbaseConnectionTest = AInterbaseTest;
 
@@ -178,4 +180,64 @@ TEST_F(AInterbaseConnectionTest, BusyConnectionRefusesWithTheInterbaseMessage)
               "The Interbase connection is busy. Please stop the running process or open a new connection.");
     EXPECT_EQ(services.Messages()[2].title, "TarvikSQL Information");
     connection->SetBusy(BUSY_FREE);
+}
+
+TEST_F(AInterbaseExitTest, TheClientsShutdownForASignalLeavesTheSessionsToTheProgram)
+{
+    // On SIGTERM the client's own handler shut every attachment down while the program still
+    // ended its sessions: each commit and detach met a connection already gone, each with a box.
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::_Exit(0); });
+            AConnectionServicesRecorder services;
+            auto* pConnection = new AInterbaseConnection();
+            void* hClient = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
+            const auto shutdown =
+                hClient ? reinterpret_cast<decltype(&::fb_shutdown)>(dlsym(hClient, "fb_shutdown")) : nullptr;
+            if (!shutdown || Connect(*pConnection) != 1)
+                std::_Exit(2);
+            // What the client's handler of the signal does, from this thread.
+            std::fprintf(stderr, "shutdown %s\n", shutdown(0, fb_shutrsn_signal) == 0 ? "done" : "refused");
+            Exec(*pConnection, "CREATE TABLE t (v integer)");
+            const int nDisconnected = pConnection->disconnect();
+            delete pConnection;
+            std::fprintf(stderr, "disconnected %d, %d boxes\n", nDisconnected,
+                         int(services.Messages().size()));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "shutdown refused\ndisconnected 1, 0 boxes\n");
+}
+
+TEST_F(AInterbaseExitTest, AConnectionWhoseAttachmentHasGoneShowsEachFailureOnce)
+{
+    // A connection whose attachment had gone tried the detach again when it was deleted, and showed
+    // the same error once more; deleted without a disconnect, it showed the detach's error twice.
+    for (const bool bDisconnect : {true, false})
+    {
+        EXPECT_EXIT(
+            {
+                std::atexit([] { std::_Exit(0); });
+                AConnectionServicesRecorder services;
+                auto* pConnection = new AInterbaseConnection();
+                void* hClient = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
+                const auto shutdown =
+                    hClient ? reinterpret_cast<decltype(&::fb_shutdown)>(dlsym(hClient, "fb_shutdown"))
+                            : nullptr;
+                if (!shutdown || Connect(*pConnection) != 1 || shutdown(0, fb_shutrsn_app_stopped) != 0)
+                    std::_Exit(2);
+                if (bDisconnect && pConnection->disconnect() != 0)
+                    std::_Exit(3);
+                delete pConnection;
+                std::vector<CString> texts;
+                for (const auto& message : services.Messages())
+                    texts.push_back(message.text);
+                int nRepeated = 0;
+                for (const CString& text : texts)
+                    nRepeated += std::count(texts.begin(), texts.end(), text) > 1 ? 1 : 0;
+                std::fprintf(stderr, "%d boxes, %d repeated\n", int(texts.size()), nRepeated);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "[12] boxes, 0 repeated\n")
+            << (bDisconnect ? "disconnected, then deleted" : "deleted");
+    }
 }

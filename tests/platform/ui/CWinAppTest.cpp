@@ -34,6 +34,7 @@ public:
     int exitInstanceCalls = 0;
     int exitCodeGiven = 0;
     std::function<void(CTestApp&)> onIdle; // called after every OnIdle
+    std::function<void()> onExitInstance;  // called as ExitInstance starts
 
     BOOL OnIdle(LONG lCount) override
     {
@@ -46,6 +47,8 @@ public:
     int ExitInstance() override
     {
         ++exitInstanceCalls;
+        if (onExitInstance)
+            onExitInstance();
         exitCodeGiven = CWinApp::ExitInstance();
         return exitCodeGiven;
     }
@@ -195,12 +198,18 @@ TEST_F(CWinAppTest, SigtermEndsRunInOrderWithExitInstance)
     CTestApp app;
     CRecorderWnd frame;
     ASSERT_TRUE(frame.CreateTop(100, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    frame.Watch({WM_CLOSE, WM_QUERYENDSESSION, WM_DESTROY});
+    frame.Watch({WM_CLOSE, WM_QUERYENDSESSION, WM_DESTROY, WM_ENDSESSION});
     app.m_pMainWnd = &frame;
+    std::vector<UINT> beforeExitInstance;
+    app.onExitInstance = [&] { beforeExitInstance = frame.Messages(); };
     ::SetTimer(nullptr, 0, 20, raiseTerm);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.exitInstanceCalls, 1);
-    EXPECT_TRUE(frame.received.empty()) << "no questions asked, no window closed by the loop";
+    // No questions asked, no window closed by the loop; the main window learns of the end first.
+    EXPECT_EQ(beforeExitInstance, std::vector<UINT>{WM_ENDSESSION});
+    EXPECT_EQ(frame.Messages(), std::vector<UINT>{WM_ENDSESSION});
+    ASSERT_NE(frame.Last(WM_ENDSESSION), nullptr);
+    EXPECT_EQ(frame.Last(WM_ENDSESSION)->wParam, WPARAM(TRUE)) << "the session does end";
 
     struct sigaction now = {};
     sigaction(SIGTERM, nullptr, &now);
