@@ -102,8 +102,8 @@ protected:
         int nSize = 0;
     };
 
-    int m_nErrorPosition = -1; // character offset of the error after a failed statement, -1 none
-    int m_bRowIdentity = 0;    // 1 when AddRowIdentity made the rows editable (read by the grid)
-    int m_bLongColumns = 0;    // set by SetLongColumns, reset by Instantiate; read by Oracle only
+    int m_nErrorPosition = -1;   // character offset of the error after a failed statement, -1 none
+    int m_bRowIdentity = 0;      // 1 when AddRowIdentity made the rows editable (read by the grid)
+    int m_bLongColumns = 0;      // set by SetLongColumns, reset by Instantiate; read by Oracle only
     BOOL m_bFetchFailed = FALSE; // the last fetch ended on an error (HasFetchFailed)
 };

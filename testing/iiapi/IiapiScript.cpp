@@ -126,8 +126,8 @@ bool IiapiScript::Load(const std::string& text, std::string& error)
                 continue;
             }
             const size_t bar = line.find(" | ");
-            static const std::vector<std::string> kinds = {"connect", "connect-at-once", "query", "close",
-                                                           "fetch", "row"};
+            static const std::vector<std::string> kinds = {"connect", "connect-at-once", "query",
+                                                           "close",   "fetch",           "row"};
             if (bar == std::string::npos ||
                 std::find(kinds.begin(), kinds.end(), failure.what) == kinds.end() ||
                 (failure.what == "row" && (!(words >> failure.row) || failure.row < 1)))

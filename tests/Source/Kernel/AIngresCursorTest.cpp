@@ -253,8 +253,9 @@ TEST_F(AIngresCursorTest, ARowFailingPartWayIsAFailedFetchWithTheServersTextShow
     Sql("INSERT INTO t VALUES(1, 'a'), (2, 'b'), (3, 'c'), (4, 'd')");
     Script("fail row 3 WHERE A > 0 | 1234 arithmetic error\n"
            "fail query broken | 2117 Table 'broken' does not exist.");
-    const FetchFailureCase c{"SELECT a FROM t WHERE a > 0 ORDER BY a", 2, "Ingres error 1234 - arithmetic error",
-                             "SELECT a FROM t ORDER BY a", "SELECT * FROM broken"};
+    const FetchFailureCase c{"SELECT a FROM t WHERE a > 0 ORDER BY a", 2,
+                             "Ingres error 1234 - arithmetic error", "SELECT a FROM t ORDER BY a",
+                             "SELECT * FROM broken"};
     CString value(' ', 64);
     for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
     {

@@ -80,10 +80,10 @@ TEST_F(AMySqlCursorTest, StreamedResultHandsOutEveryRowAndAPartlyReadOneLeavesTh
 TEST_F(AMySqlCursorTest, StreamedResultFailingPartWayIsAFailureWithTheServersTextShownOnce)
 {
     // The server's error after the first rows of a streamed result ended them as their end does.
-    const FetchFailureCase c{"SELECT (SELECT b.seq FROM seq_1_to_2 b WHERE a.seq >= 2000) FROM seq_1_to_3000 a "
-                             "ORDER BY a.seq",
-                             1999, "more than 1 row", "SELECT seq FROM seq_1_to_10",
-                             "SELECT nothing FROM nowhere"};
+    const FetchFailureCase c{
+        "SELECT (SELECT b.seq FROM seq_1_to_2 b WHERE a.seq >= 2000) FROM seq_1_to_3000 a "
+        "ORDER BY a.seq",
+        1999, "more than 1 row", "SELECT seq FROM seq_1_to_10", "SELECT nothing FROM nowhere"};
     CString value(' ', 64);
     for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
     {

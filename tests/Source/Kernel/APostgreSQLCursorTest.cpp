@@ -549,7 +549,8 @@ TEST_F(APostgreSQLCursorTest, FetchFailingPartWayIsAFailureWithTheServersTextSho
         ExpectWholeResultEnds(cursor);
         cursor.closeCursor(1);
     }
-    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE) << "the failed SELECT's transaction was ended";
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
+        << "the failed SELECT's transaction was ended";
     ExpectOneReportPerFailure(connection.get(), c, services);
 }
 

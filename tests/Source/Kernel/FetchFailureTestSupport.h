@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test helper of the cursor tests of every server kind: a result whose fetch fails part-way, as
 // each kind has to tell it. The cursor hands out the rows before the failure, then answers
-// non-zero with HasFetchFailed and the server's text; the end of a whole result is no failure. Through AStatementRunner the failure fails the run after the rows
-// before it, and each failure of a run with the show-errors flag is shown in exactly one box.
+// non-zero with HasFetchFailed and the server's text; the end of a whole result is no failure. Through
+// AStatementRunner the failure fails the run after the rows before it, and each failure of a run with the
+// show-errors flag is shown in exactly one box.
 #pragma once
 
 #include "AConnectionServicesRecorder.h"
@@ -20,10 +21,10 @@
 // The statements of one kind; every query has one result column.
 struct FetchFailureCase
 {
-    const char* pszFailsAtRow;   // a query whose row nRowsBefore + 1 fails
-    int nRowsBefore;             // the rows the cursor hands out before the failure
-    const char* pszError;        // a part of the server's text of that failure
-    const char* pszWhole;        // a query that ends without an error
+    const char* pszFailsAtRow;     // a query whose row nRowsBefore + 1 fails
+    int nRowsBefore;               // the rows the cursor hands out before the failure
+    const char* pszError;          // a part of the server's text of that failure
+    const char* pszWhole;          // a query that ends without an error
     const char* pszFailsAtExecute; // a statement the server refuses at once
 };
 

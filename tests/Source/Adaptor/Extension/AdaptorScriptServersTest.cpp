@@ -2,8 +2,8 @@
 // Tests of the script host against the run's PostgreSQL and MariaDB servers, in the started
 // program: the script database cursors on a work-tree connection (rows and columns, the kind and
 // statement refusals, the shared buffers, a 1,100-column result, closed and unknown handles, a
-// fetch failing part-way, a disconnect under an open cursor, the end of a run), the View object on a browse window's editor
-// and result grid, and the grid's filter row asking a script.
+// fetch failing part-way, a disconnect under an open cursor, the end of a run), the View object
+// on a browse window's editor and result grid, and the grid's filter row asking a script.
 #include "ResultViewTestSupport.h"
 
 #include "ATestNode.h"
