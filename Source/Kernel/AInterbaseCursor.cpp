@@ -175,6 +175,8 @@ void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement
     m_bCommitDDL = 1;
     m_bBuffers = 0;
     m_bEndOfData = 1;
+    m_bFetchFailed = FALSE;
+    std::memset(m_status, 0, sizeof m_status); // no error of an earlier statement stays
     m_bCursorNamed = 0;
     m_nStatus = 0;
     m_buffers.clear();
@@ -435,6 +437,7 @@ int AInterbaseCursor::execute(int)
 
 int AInterbaseCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (m_nStatus != 1 || !m_bBuffers)
         return 1;
     const AInterbaseClient* client = m_pConnection->GetClient();
@@ -442,6 +445,8 @@ int AInterbaseCursor::fetch()
     {
         if (client->dsql_set_cursor_name(m_status, &m_hStatement, "cu", 0) != 0)
         {
+            m_bEndOfData = 0;
+            m_bFetchFailed = TRUE;
             display_error();
             return 1;
         }
@@ -453,9 +458,14 @@ int AInterbaseCursor::fetch()
         m_bEndOfData = 1;
         return 1;
     }
-    if (result != 0)
-        return 1;
     m_bEndOfData = 0;
+    if (result != 0)
+    {
+        // The server's error (a value it could not compute, a lost connection) ends the rows; the
+        // status vector keeps it for GetErrorCode and GetErrorText.
+        m_bFetchFailed = TRUE;
+        return 1;
+    }
     for (int i = 0; i < D(m_pOutBlock)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
     {
         const CString text = ColumnText(i);
@@ -540,8 +550,14 @@ int AInterbaseCursor::GetStatus()
 
 CString* AInterbaseCursor::GetErrorCode()
 {
-    g_errorCode.Format(
-        "%ld", m_bEndOfData ? 100L : static_cast<long>(m_pConnection ? m_pConnection->GetLastStatus() : 0));
+    // A failed call of the cursor's own (a fetch, a prepare) left its code in the cursor's status
+    // vector; the connection's last status knows nothing of it.
+    long code = m_pConnection ? static_cast<long>(m_pConnection->GetLastStatus()) : 0;
+    if (m_status[0] == 1 && m_status[1] != 0)
+        code = static_cast<long>(m_status[1]);
+    else if (m_bEndOfData)
+        code = 100;
+    g_errorCode.Format("%ld", code);
     return &g_errorCode;
 }
 
@@ -549,7 +565,8 @@ CString* AInterbaseCursor::GetErrorText()
 {
     if (!m_pConnection)
         return nullptr;
-    m_pConnection->ShowStatus(m_status, 1);
+    // Only read: display_error is what shows it, so that a failure is shown once.
+    m_pConnection->ShowStatus(m_status, 0);
     m_pConnection->GetErrorText();
     return m_pConnection->GetErrorTextRef();
 }
