@@ -10,6 +10,7 @@
 #include "Kernel/AInterbaseClient.h"
 #include "Kernel/AInterbaseConnection.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -474,6 +475,13 @@ int AInterbaseCursor::fetch()
     return 0;
 }
 
+CString AInterbaseCursor::VaryingText(const char* pData, int nMaxLength)
+{
+    short length = 0;
+    std::memcpy(&length, pData, sizeof length);
+    return CString(pData + 2, std::clamp(static_cast<int>(length), 0, std::max(nMaxLength, 0)));
+}
+
 CString AInterbaseCursor::ColumnText(int nColumn)
 {
     const XSQLVAR& v = Var(m_pOutBlock, nColumn);
@@ -486,11 +494,7 @@ CString AInterbaseCursor::ColumnText(int nColumn)
     switch (v.sqltype & ~1)
     {
     case SQL_VARYING:
-    {
-        short length = 0;
-        std::memcpy(&length, data, sizeof length);
-        return CString(data + 2, length);
-    }
+        return VaryingText(data, v.sqllen);
     case SQL_TEXT:
         return FixedText(data, v.sqllen, v.sqlsubtype & 0xFF);
     case SQL_DOUBLE:

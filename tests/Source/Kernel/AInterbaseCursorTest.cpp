@@ -71,6 +71,25 @@ TEST_F(AInterbaseCursorTest, ValueLongerThanItsBufferIsCutToTheBuffer)
     EXPECT_EQ(value, "abc");
 }
 
+// A varying value's length was taken from the row unchecked: a length beyond the column read
+// past its buffer, a negative one made a text of the wrong size.
+TEST(AInterbaseCursorVaryingTest, TheRowsLengthIsHeldToTheColumnsRoom)
+{
+    struct Case
+    {
+        short length;
+        int maxLength;
+        const char* text;
+    } cases[] = {{3, 6, "abc"}, {6, 6, "abcdef"}, {32767, 6, "abcdef"}, {-1, 6, ""}, {4, 0, ""}, {2, -5, ""}};
+    for (const Case& c : cases)
+    {
+        char data[2 + 6 + 1] = {};
+        std::memcpy(data, &c.length, sizeof c.length);
+        std::memcpy(data + 2, "abcdefX", 7);
+        EXPECT_EQ(AInterbaseCursor::VaryingText(data, c.maxLength), c.text) << c.length << "/" << c.maxLength;
+    }
+}
+
 TEST_F(AInterbaseCursorTest, BoundValuesGoToTheParametersInOrder)
 {
     Exec("CREATE TABLE p (i integer, s varchar(10), n NUMERIC(9,2), d double precision)");
