@@ -45,20 +45,49 @@ void endServer()
 }
 
 // Runs a program with its arguments (no shell) and waits for it; TRUE when it exited with 0.
-bool runTool(const std::vector<std::string>& args)
+// What it prints goes to output when given.
+bool runTool(const std::vector<std::string>& args, std::string* output = nullptr)
 {
     std::vector<char*> argv;
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    int fds[2] = {-1, -1};
+    if (output && ::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (output)
+        ::posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (output)
+    {
+        ::close(fds[1]);
+        char buffer[256];
+        ssize_t n = 0;
+        while (spawned == 0 && (n = ::read(fds[0], buffer, sizeof buffer)) != 0)
+        {
+            if (n > 0)
+                output->append(buffer, static_cast<size_t>(n));
+            else if (errno != EINTR)
+                break;
+        }
+        ::close(fds[0]);
+    }
+    if (spawned != 0)
         return false;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
     {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
 }
 } // namespace
 
@@ -152,5 +181,50 @@ bool ClickPointer(int button)
 bool PressXKey(const char* keys)
 {
     return g_server > 0 && keys && runTool({"xdotool", "key", keys});
+}
+
+std::string XWindowTitleAt(int x, int y)
+{
+    std::string location;
+    if (!MovePointer(x, y) || !runTool({"xdotool", "getmouselocation", "--shell"}, &location))
+        return std::string();
+    const size_t at = location.find("WINDOW=");
+    if (at == std::string::npos)
+        return std::string();
+    std::string title;
+    runTool({"xdotool", "getwindowname", firstLine(location.substr(at + 7))}, &title);
+    return firstLine(title);
+}
+
+bool XWindowCentre(const std::string& title, int& x, int& y)
+{
+    std::string geometry;
+    if (g_server <= 0 || !runTool({"xdotool", "search", "--onlyvisible", "--limit", "1", "--name",
+                                   "^" + title + "$", "getwindowgeometry", "--shell"},
+                                  &geometry))
+        return false;
+    const auto value = [&](const char* name) -> int
+    {
+        const size_t at = geometry.find(std::string("\n") + name + "=");
+        return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(name) + 2);
+    };
+    geometry.insert(0, "\n");
+    const int left = value("X");
+    const int top = value("Y");
+    const int width = value("WIDTH");
+    const int height = value("HEIGHT");
+    if (left < 0 || top < 0 || width <= 0 || height <= 0)
+        return false;
+    x = left + width / 2;
+    y = top + height / 2;
+    return true;
+}
+
+std::string XFocusWindowTitle()
+{
+    std::string title;
+    if (g_server <= 0 || !runTool({"xdotool", "getwindowfocus", "getwindowname"}, &title))
+        return std::string();
+    return firstLine(title);
 }
 } // namespace tarvik::test

@@ -21,4 +21,11 @@ bool MovePointer(int x, int y);
 bool ClickPointer(int button = 1);
 // Presses and releases a key given by its X name ("Escape", "Return", "ctrl+m").
 bool PressXKey(const char* keys);
+// The title of the top-level window the X server shows at the screen point (the topmost one
+// there), and of the window that has the keyboard; empty when there is none.
+std::string XWindowTitleAt(int x, int y);
+// The centre of the shown top-level window of that title, as the server places it; FALSE when
+// there is none.
+bool XWindowCentre(const std::string& title, int& x, int& y);
+std::string XFocusWindowTitle();
 } // namespace tarvik::test
