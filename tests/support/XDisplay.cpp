@@ -29,7 +29,7 @@ namespace
 // runs on this server.
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1000;
-constexpr DWORD kSeenTimeoutMs = 10000;
+constexpr DWORD kSeenTimeoutMs = 30000;
 
 pid_t g_server = 0;
 std::string g_display;

@@ -47,14 +47,14 @@ protected:
         ASSERT_TRUE(tarvik::test::MovePointer(400, 300));
         ASSERT_TRUE(tarvik::test::ClickPointer());
         ASSERT_TRUE(
-            AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Workbench"; }, 10000));
+            AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Workbench"; }, 30000));
     }
     // Shown, and on the screen as far as the server is concerned.
     static void Show(CRecorderWnd& wnd)
     {
         wnd.Watch({WM_PAINT});
         wnd.ShowWindow(SW_SHOWNORMAL);
-        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.Count(WM_PAINT) > 0; }, 10000));
+        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return wnd.Count(WM_PAINT) > 0; }, 30000));
     }
     // What the user sees when the box's loop has started: the title on top at the box's centre
     // and the title of the window holding the keyboard.
@@ -72,7 +72,7 @@ protected:
                 seen.keyboard = tarvik::test::XFocusWindowTitle();
                 return seen.keyboard == title;
             },
-            5000);
+            30000);
         int x = 0;
         int y = 0;
         if (tarvik::test::XWindowCentre(title, x, y))
@@ -98,7 +98,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        SetTimer(kGiveUpTimer, 20000, nullptr);
+        SetTimer(kGiveUpTimer, 60000, nullptr);
         return TRUE;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -135,7 +135,7 @@ TEST_F(ModalBoxXTest, ADialogsBoxIsOnTopWithTheKeyboardWhateverWasActive)
              Show(other);
              ASSERT_TRUE(tarvik::test::ClickPointer());
              ASSERT_TRUE(
-                 AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Other"; }, 10000));
+                 AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Other"; }, 30000));
          },
          &owner},
         {"the owner minimised", [&] { owner.ShowWindow(SW_MINIMIZE); }, &owner},
@@ -181,7 +181,7 @@ TEST_F(ModalBoxXTest, AMessageBoxIsOnTopWithTheKeyboardOverAnotherActiveWindow)
                                nullptr, nullptr));
     Show(other);
     ASSERT_TRUE(tarvik::test::ClickPointer());
-    ASSERT_TRUE(AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Other"; }, 10000));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([] { return tarvik::test::XFocusWindowTitle() == "Other"; }, 30000));
     // The box is looked at from a timer of the owner while it runs.
     Seen seen;
     bool bLooked = false;

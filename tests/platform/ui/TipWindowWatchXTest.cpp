@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(tip.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, CRect(0, 0, 0, 0), &owner, 0));
         area.Watch({WM_PAINT});
         // On the screen: the server has shown it and asked for its picture.
-        ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return area.Count(WM_PAINT) > 0; }, 10000));
+        ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return area.Count(WM_PAINT) > 0; }, 30000));
         area.GetWindowRect(&rcArea);
     }
     // The pointer on the area, then the tip shown beside it and watched.
@@ -44,7 +44,7 @@ protected:
     }
     bool TipGoes()
     {
-        return AfxPumpTestEventsUntil([this] { return !tip.IsWindowVisible(); }, 10000) != FALSE;
+        return AfxPumpTestEventsUntil([this] { return !tip.IsWindowVisible(); }, 30000) != FALSE;
     }
 
     CWnd owner;

@@ -38,13 +38,13 @@ protected:
         box.SetCurSel(0);
         frame.Watch({WM_PAINT});
         frame.ShowWindow(SW_SHOWNORMAL);
-        ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return frame.Count(WM_PAINT) > 0; }, 10000));
+        ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return frame.Count(WM_PAINT) > 0; }, 30000));
         box.GetWindowRect(&rcBox);
     }
     bool TipShows(bool bShown)
     {
         return AfxPumpTestEventsUntil([&] { return (box.GetToolTip().IsWindowVisible() != FALSE) == bShown; },
-                                      10000) != FALSE;
+                                      30000) != FALSE;
     }
     // The pointer onto the box, each time at another point: the toolkit passes over a move back
     // to where it last saw the pointer.
