@@ -215,3 +215,50 @@ TEST_F(ModalBoxXTest, AMessageBoxIsOnTopWithTheKeyboardOverAnotherActiveWindow)
     EXPECT_EQ(seen.atCentre, "Question");
     EXPECT_EQ(seen.keyboard, "Question");
 }
+
+TEST_F(ModalBoxXTest, ABoxThatOpensWhileAMenuIsOpenIsOnTopWithTheKeyboard)
+{
+    // A box a timer opens while the user has a context menu open: the menu goes, the box comes.
+    class CTimerWnd : public CWnd
+    {
+    public:
+        std::function<void()> onTimer;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_TIMER && onTimer)
+            {
+                KillTimer(wParam);
+                onTimer();
+                return 0;
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } timer;
+    ASSERT_TRUE(timer.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+    Seen seen;
+    int nResult = 0;
+    timer.onTimer = [&]
+    {
+        AfxSetModalLoopHook(
+            [&](CWnd*)
+            {
+                seen = Look("Hint");
+                tarvik::test::PressXKey("Escape");
+            });
+        CHintDialog box(script, &owner);
+        nResult = static_cast<int>(box.DoModal());
+        AfxSetModalLoopHook({});
+    };
+    timer.SetTimer(1, 300, nullptr);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 1001, "&Copy");
+    ::AppendMenu(hMenu, MF_STRING, 1002, "&Paste");
+    // The menu's own loop runs until the menu goes.
+    ::TrackPopupMenu(hMenu, TPM_RETURNCMD, 300, 200, 0, owner.GetSafeHwnd(), nullptr);
+    ::DestroyMenu(hMenu);
+    EXPECT_EQ(nResult, IDCANCEL) << "Escape did not reach the box";
+    EXPECT_EQ(seen.atCentre, "Hint");
+    EXPECT_EQ(seen.keyboard, "Hint");
+}
