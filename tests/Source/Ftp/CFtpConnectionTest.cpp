@@ -11,7 +11,9 @@
 #include "Ftp/CInternetSession.h"
 
 #include "TestServerEnv.h"
+#include "core/TestHooks.h"
 #include "core/WinError.h"
+#include "core/WinTime.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -356,6 +359,43 @@ TEST_F(CFtpConnectionTest, SlowAndBrokenTransfers)
     ASSERT_TRUE(drop);
     const DWORD code = ThrownCode([&] { ReadAll(*drop, "small.bin", FTP_TRANSFER_TYPE_BINARY); });
     EXPECT_TRUE(code == ERROR_INTERNET_CONNECTION_RESET || code == ERROR_INTERNET_EXTENDED_ERROR) << code;
+}
+
+TEST_F(CFtpConnectionTest, ServerStoppedMidTransferEndsTheReadAtOneTimeOut)
+{
+    // A server that stopped sending mid-transfer held the read five seconds beyond its time-out.
+    m_session.SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, 30 * 1000);
+    std::unique_ptr<CFtpConnection> stall = Connect("stall", "stall");
+    ASSERT_TRUE(stall);
+    std::unique_ptr<CInternetFile> file(stall->OpenFile("large.bin"));
+    std::vector<char> buffer(64 * 1024);
+    ASSERT_EQ(file->Read(buffer.data(), UINT(buffer.size())), buffer.size()); // all that comes
+    // From here the time-out passes on the test clock only: each time the reader waits, the
+    // clock moves on by the whole time-out.
+    AfxSetTestClock(AfxGetWallClockMs(), 1000 * 1000);
+    const int reader = tarvik::test::CurrentThreadId();
+    std::atomic<bool> ended{false};
+    std::thread clock(
+        [&]
+        {
+            for (;;)
+            {
+                tarvik::test::WaitUntilThreadBlocks(reader);
+                if (ended)
+                    return;
+                AfxAdvanceTestClock(30 * 1000);
+                std::this_thread::yield();
+            }
+        });
+    const auto start = std::chrono::steady_clock::now();
+    const DWORD code = ThrownCode([&] { file->Read(buffer.data(), 1); });
+    const auto spent = std::chrono::steady_clock::now() - start;
+    ended = true;
+    clock.join();
+    AfxResetTestClock();
+    EXPECT_EQ(code, DWORD(ERROR_INTERNET_TIMEOUT));
+    // Ended by the time-out on the test clock, not by a later wait on the real one.
+    EXPECT_LT(spent, std::chrono::seconds(30));
 }
 
 TEST_F(CFtpConnectionTest, CancelEndsASlowReadAndAConnect)
