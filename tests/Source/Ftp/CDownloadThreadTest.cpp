@@ -3,17 +3,21 @@
 // manager drives it: the status posts, the finish message, the result text and the bytes of a
 // download; a remote name with a folder part; a local folder made without a connection; retries
 // on a closed port and a retry count of 0; cancels before the start, during the copy and during
-// the retry wait; a server that sends in small writes, one that drops the data connection and a
-// short file; the percentages; and a transfer without its progress window.
+// the retry wait; a server that sends in small writes, one that drops the data connection, a
+// short file and a vsftpd killed mid-transfer; the percentages; and a transfer without its
+// progress window.
 #include "Ftp/CDownloadThread.h"
 
 #include "Ftp/CInternetException.h"
 #include "TransferThreadTestSupport.h"
 
+#include "KillServerSessions.h"
 #include "core/KernelObjects.h"
 #include "ui/CResourceManager.h"
 
 #include <fcntl.h>
+
+#include <atomic>
 
 using tarvik::test::ReadFile;
 using tarvik::test::WriteFile;
@@ -270,6 +274,43 @@ TEST_F(CDownloadThreadTest, BrokenOrShortTransfersFailAndKeepTheOldTarget)
         std::filesystem::remove(target);
         pThread->KillThread();
     }
+}
+
+TEST_F(CDownloadThreadTest, ServerKilledMidTransferFailsAndKeepsTheOldTarget)
+{
+    // vsftpd's processes of the session die after the first block of a 3 GiB file arrived.
+    const tarvik::test::TestServerEnv vsftpd("vsftpd");
+    ASSERT_TRUE(vsftpd.IsValid()) << vsftpd.Error();
+    const int port = std::stoi(vsftpd.Get("TARVIK_VSFTPD_PORT"));
+    const pid_t listener = pid_t(std::stol(vsftpd.Get("TARVIK_VSFTPD_PID")));
+    const std::string target = m_local + "/sparse.bin";
+    ASSERT_TRUE(WriteFile(target, "old\n"));
+    CDownloadThread* pThread = Make<CDownloadThread>("anonymous");
+    ASSERT_TRUE(pThread);
+    std::atomic<int> killed{-1};
+    AfxSetProgressDlgHook(
+        [&](const CProgressDlg*, AFX_PROGRESS_PART part, const CString& text, int)
+        {
+            // On the transfer thread, before its next read. Found nothing to kill: the transfer
+            // is cancelled instead of moving the 3 GiB.
+            if (part != AFX_PROGRESS_STATUS || text.Find(" bytes transferred)") < 0 || killed >= 0)
+                return;
+            killed = tarvik::test::KillServerSessions(port, listener);
+            if (killed == 0)
+                ::SetEvent(pThread->m_hEventKill);
+        });
+    pThread->m_nPort = port;
+    pThread->m_strRemoteName = "sparse.bin";
+    pThread->m_strLocalPath = target.c_str();
+    const bool finished = Run(pThread);
+    AfxSetProgressDlgHook(AFX_PROGRESS_HOOK());
+    ASSERT_TRUE(finished);
+    EXPECT_GT(killed, 0);
+    EXPECT_TRUE(pThread->m_bError);
+    EXPECT_FALSE(pThread->GetStatusText().IsEmpty());
+    EXPECT_EQ(ReadFile(target), "old\n");
+    EXPECT_EQ(Names(m_local), Strings{"sparse.bin"}) << "the partial copy is gone";
+    pThread->KillThread();
 }
 
 TEST_F(CDownloadThreadTest, PositionsFollowTheExpectedSize)
