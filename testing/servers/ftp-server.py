@@ -14,6 +14,9 @@
 #   drop        RETR breaks the data connection after half of the file ("426 ...")
 #   stall       RETR sends the first 64 KiB, then nothing more (no reply either) until the client
 #               closes its control connection: a server that froze mid-transfer
+#   mute        after the login CWD and MKD are never answered, until the client closes its
+#               control connection: a server that froze between commands. Each of them is added
+#               as a line to mute.log in the server's folder.
 #   evil        listings (MLSD and LIST) of every folder that name "../evil", "a/b" and
 #               "bad\x01name" beside fine.txt; its read-only home has fine.txt and a folder
 #               nest/ with fine.txt, so that a folder can be entered and fine.txt fetched
@@ -109,12 +112,23 @@ class StallingProducer(FileProducer):
         raise OSError(104, "the client left the stalled transfer")
 
 
+def wait_for_the_client_to_go(handler, command, path):
+    """A frozen session: no answer until the client closes its control connection (or sends
+    more); the command is recorded first."""
+    with MUTE_LOG_LOCK:
+        with open(MUTE_LOG, "a") as log:
+            log.write("%s %s\n" % (command, path))
+    select.select([handler.socket], [], [])
+
+
 # CWD tries the folder with the process's own working folder (os.chdir) and goes back to the
 # one it found: with a thread per session, one session's CWD could leave the process in a
 # folder that another session then removes, and every later CWD of every session would fail.
 # CWDs take turns, each starting from a folder that no session removes.
 CWD_LOCK = threading.Lock()
 STEADY_FOLDER = "/"
+MUTE_LOG = os.devnull
+MUTE_LOG_LOCK = threading.Lock()
 
 
 class FaultsMixin:
@@ -122,9 +136,16 @@ class FaultsMixin:
     use_sendfile = False
 
     def ftp_CWD(self, path):
+        if self.username == "mute":
+            return wait_for_the_client_to_go(self, "CWD", path)
         with CWD_LOCK:
             os.chdir(STEADY_FOLDER)
             return super().ftp_CWD(path)
+
+    def ftp_MKD(self, path):
+        if self.username == "mute":
+            return wait_for_the_client_to_go(self, "MKD", path)
+        return super().ftp_MKD(path)
 
     def _fake(self, command):
         return FAKE_LISTINGS.get(self.username or "", {}).get(command)
@@ -222,6 +243,8 @@ def make_authorizer(home, anon, faults, evil):
     authorizer.add_anonymous(anon)
     for user in ("trickle", "drop", "stall", "unixlist", "doslist"):
         authorizer.add_user(user, user, faults, perm="elr")
+    # MKD allowed, so that it reaches the frozen session instead of being refused.
+    authorizer.add_user("mute", "mute", faults, perm="elrm")
     authorizer.add_user("evil", "evil", evil, perm="elr")
     authorizer.add_user("refused", "refused", faults, perm="elr")
     return authorizer
@@ -259,8 +282,9 @@ def main():
     parser.add_argument("--ready", required=True)
     args = parser.parse_args()
 
-    global STEADY_FOLDER
+    global STEADY_FOLDER, MUTE_LOG
     STEADY_FOLDER = args.folder
+    MUTE_LOG = os.path.join(args.folder, "mute.log")
     home, anon, faults, evil = make_tree(args.folder)
     authorizer = make_authorizer(home, anon, faults, evil)
     first = int(args.passive)

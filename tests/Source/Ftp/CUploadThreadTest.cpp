@@ -2,9 +2,11 @@
 // Tests of the upload thread against the run's loopback FTP server, driven as the transfer
 // manager drives it: the status posts, the finish message with its success flag, the result text
 // and the bytes of an upload; a remote folder made level by level and an upload into a folder
-// that does not exist yet (on both of the kit's servers); a missing local file; and a cancel
-// before the start.
+// that does not exist yet (on both of the kit's servers); a server that stops answering on the
+// way to the folder; a missing local file; and a cancel before the start.
 #include "Ftp/CUploadThread.h"
+
+#include "Ftp/CInternetException.h"
 
 #include "TransferThreadTestSupport.h"
 
@@ -105,6 +107,29 @@ TEST_F(CUploadThreadTest, RemoteFoldersAreMadeLevelByLevel)
             }
             pThread->KillThread();
         }
+}
+
+TEST_F(CUploadThreadTest, FrozenServerEndsTheFolderStepsAtTheFirstTimeOut)
+{
+    // Each step towards a folder (change, make, change again, one level after the other) waited
+    // for a server that had stopped answering, on a new connection each time.
+    const std::string data = "never sent";
+    ASSERT_TRUE(WriteFile(m_local + "/up.txt", data));
+    const std::string log = m_env.Get("TARVIK_FTP_MUTE_LOG");
+    const size_t before = ReadFile(log).size();
+    CUploadThread* pThread = Make<CUploadThread>("mute");
+    ASSERT_TRUE(pThread);
+    pThread->m_dwTimeout = 2000;
+    pThread->m_strLocalPath = (m_local + "/up.txt").c_str();
+    pThread->m_strRemoteName = "up.txt";
+    pThread->m_strRemoteFolder = ("/" + OwnName() + "/deeper").c_str();
+    ASSERT_TRUE(Run(pThread));
+    EXPECT_TRUE(pThread->m_bError);
+    EXPECT_EQ(pThread->GetStatusText(), CInternetException::MessageFor(ERROR_INTERNET_TIMEOUT));
+    // The one command the frozen server was asked.
+    const std::string asked = ReadFile(log).substr(before);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), '\n'), 1) << asked;
+    pThread->KillThread();
 }
 
 TEST_F(CUploadThreadTest, MissingLocalFileAndCancelBeforeTheStartFail)

@@ -1,10 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Test support: finding and killing the processes on the server's side of a loopback connection,
-// through the kernel's socket table (/proc/net/tcp) and the processes' file tables.
-#include "KillServerSessions.h"
+// Test support: finding the processes on the server's side of a loopback connection, through the
+// kernel's socket table (/proc/net/tcp) and the processes' file tables.
+#include "ServerSessionProcesses.h"
 
 #include <dirent.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -71,7 +70,7 @@ std::set<unsigned long> SocketInodes(const std::string& pid)
 }
 } // namespace
 
-int KillServerSessions(int port, pid_t spared)
+std::vector<pid_t> ServerSessionProcesses(int port, pid_t spared)
 {
     const std::vector<TcpSocket> sockets = TcpSockets();
     const std::set<unsigned long> own = SocketInodes("self");
@@ -84,12 +83,12 @@ int KillServerSessions(int port, pid_t spared)
     for (const TcpSocket& s : sockets)
         if (s.localPort == unsigned(port) && clientPorts.count(s.remotePort) && s.inode != 0)
             serverEnds.insert(s.inode);
+    std::vector<pid_t> holders;
     if (serverEnds.empty())
-        return 0;
-    int killed = 0;
+        return holders;
     DIR* proc = opendir("/proc");
     if (!proc)
-        return 0;
+        return holders;
     while (dirent* entry = readdir(proc))
     {
         const pid_t pid = pid_t(std::strtol(entry->d_name, nullptr, 10));
@@ -99,13 +98,12 @@ int KillServerSessions(int port, pid_t spared)
         {
             if (serverEnds.count(inode))
             {
-                if (kill(pid, SIGKILL) == 0)
-                    ++killed;
+                holders.push_back(pid);
                 break;
             }
         }
     }
     closedir(proc);
-    return killed;
+    return holders;
 }
 } // namespace tarvik::test
