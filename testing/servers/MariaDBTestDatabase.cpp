@@ -121,6 +121,11 @@ std::string MariaDBTestDatabase::Query(const std::string& sql)
     return values.empty() ? std::string() : values.front();
 }
 
+bool MariaDBTestDatabase::HoldServerLock(const std::string& name)
+{
+    return m_pConn && Query("SELECT GET_LOCK(" + Literal(m_pConn, name) + ", 600)") == "1";
+}
+
 bool MariaDBTestDatabase::CreateAccount(const std::string& user, const std::string& host)
 {
     if (m_pConn == nullptr)

@@ -42,6 +42,10 @@ public:
     bool CreateAccount(const std::string& user, const std::string& host);
     // A database of the server's own beside the test one (dropped with the object).
     bool CreateDatabase(const std::string& name);
+    // Takes the server's named lock (GET_LOCK) on the object's session, held until the object
+    // goes: tests of one run that change the same thing of the whole server (the anonymous
+    // accounts) take their turns. Waits while another test holds it; false when it was not got.
+    bool HoldServerLock(const std::string& name);
 
     // The statements ("Query" and "Init DB" entries, the database name for the second) the server
     // received from the session with that connection id, in order.

@@ -23,6 +23,9 @@ public:
     explicit TestServerEnv(const std::string& server);
 
     bool IsValid() const { return m_error.empty(); }
+    // Why the run has no such server although its fixture ran (an env file holding TARVIK_SKIP,
+    // as vsftpd's for a user other than root): the tests of that server skip. Empty otherwise.
+    std::string SkipReason() const { return Get("TARVIK_SKIP"); }
     const std::string& Error() const { return m_error; }
     // The value of a key; empty when missing.
     std::string Get(const std::string& key) const;

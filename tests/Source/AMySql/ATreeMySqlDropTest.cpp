@@ -34,6 +34,8 @@ protected:
 
 TEST_F(ATreeMySqlDropTest, EachDropSendsItsStatementAndTheServerNoLongerHoldsTheObject)
 {
+    // Its anonymous node drops every anonymous account of the server, which other tests make.
+    ASSERT_TRUE(server->HoldServerLock("tarvik anonymous accounts")) << server->Error();
     const std::string gone = server->Unique("gone");
     ASSERT_TRUE(server->CreateDatabase(gone)) << server->Error();
     const std::string user = server->Unique("u");

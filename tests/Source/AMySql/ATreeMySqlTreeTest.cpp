@@ -155,6 +155,8 @@ TEST_F(ATreeMySqlTreeTest, ATableOpensIntoColumnsAndIndexesWithTheirDescriptions
 
 TEST_F(ATreeMySqlTreeTest, AFunctionOfTheRegistryShowsInEveryDatabaseAndTheAnonymousAccountAsAnonymous)
 {
+    // The drop test removes every anonymous account of the server: one at a time.
+    ASSERT_TRUE(server->HoldServerLock("tarvik anonymous accounts")) << server->Error();
     const std::string function = server->Unique("fn");
     ASSERT_TRUE(server->Exec("INSERT INTO mysql.func (name, ret, dl, type) VALUES ('" + function +
                              "', 0, 'none.so', 'function')"))

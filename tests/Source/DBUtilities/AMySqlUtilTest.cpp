@@ -25,6 +25,9 @@ protected:
 
 TEST_F(AMySqlUtilTest, UsersAreListedWithTheAnonymousAccountAsAnonymous)
 {
+    // The tree's drop test removes every anonymous account of the server: one at a time (the lock
+    // is the session's, held until the test's connection goes).
+    ASSERT_EQ(Query("SELECT GET_LOCK('tarvik anonymous accounts', 600)"), "1");
     const std::string host = "anon" + std::to_string(getpid());
     Exec("CREATE USER ''@'" + host + "'");
     CStringArray users;

@@ -279,6 +279,8 @@ TEST_F(CDownloadThreadTest, VsftpdKilledOrFrozenFailsOnceAndKeepsTheOldTarget)
 {
     const tarvik::test::TestServerEnv vsftpd("vsftpd");
     ASSERT_TRUE(vsftpd.IsValid()) << vsftpd.Error();
+    if (!vsftpd.SkipReason().empty())
+        GTEST_SKIP() << vsftpd.SkipReason();
     const int port = std::stoi(vsftpd.Get("TARVIK_VSFTPD_PORT"));
     const pid_t listener = pid_t(std::stol(vsftpd.Get("TARVIK_VSFTPD_PID")));
     struct Case

@@ -443,6 +443,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
+        if (!m_env.SkipReason().empty())
+            GTEST_SKIP() << m_env.SkipReason();
         if (std::string(GetParam()) == "ftp")
         {
             m_server.host = m_env.Get("TARVIK_FTP_HOST").c_str();
@@ -592,6 +594,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
+        if (!m_env.SkipReason().empty())
+            GTEST_SKIP() << m_env.SkipReason();
         m_host = m_env.Get("TARVIK_VSFTPD_HOST").c_str();
         m_nPort = INTERNET_PORT(std::stoi(m_env.Get("TARVIK_VSFTPD_PORT")));
     }

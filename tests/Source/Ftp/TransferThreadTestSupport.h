@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -137,6 +138,8 @@ protected:
         ProgramResourcesTest::SetUp();
         ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
         ASSERT_TRUE(m_vsftpd.IsValid()) << m_vsftpd.Error();
+        if (!m_vsftpd.SkipReason().empty())
+            std::cout << "without vsftpd: " << m_vsftpd.SkipReason() << "\n";
         m_host = m_env.Get("TARVIK_FTP_HOST").c_str();
         m_nPort = std::stoi(m_env.Get("TARVIK_FTP_PORT"));
         m_home = m_env.Get("TARVIK_FTP_HOME");
@@ -154,12 +157,15 @@ protected:
         std::string writable;
         std::string writableRoot;
     };
+    // The kit's own server, and vsftpd where the run has one.
     std::vector<KitServer> KitServers() const
     {
-        return {{"ftp", m_nPort, "tarvik", "/", m_home + "/"},
-                {"vsftpd", std::stoi(m_vsftpd.Get("TARVIK_VSFTPD_PORT")), "anonymous",
-                 m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE") + "/",
-                 m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE_ROOT") + "/"}};
+        std::vector<KitServer> servers{{"ftp", m_nPort, "tarvik", "/", m_home + "/"}};
+        if (m_vsftpd.SkipReason().empty())
+            servers.push_back({"vsftpd", std::stoi(m_vsftpd.Get("TARVIK_VSFTPD_PORT")), "anonymous",
+                               m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE") + "/",
+                               m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE_ROOT") + "/"});
+        return servers;
     }
 
     // A name of this test case for its own remote folder (the server is shared by the run).
