@@ -11,7 +11,7 @@
 #   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
 #                                       reads at run time
 #   <prefix>/share/tarvik/help/         the HTML manual the help commands open, made at build time
-#                                       from README.md and docs/ (scripts/make-help)
+#                                       from README.md and docs/manual/ (scripts/make-help)
 #   <prefix>/share/applications/        the desktop entry
 #
 # The program finds share/tarvik from its own path (<folder of the program>/../share/tarvik), so
@@ -29,8 +29,8 @@ if(NOT TARVIK_HELP_PYTHON)
 endif()
 
 # What share/tarvik holds, copied into the build tree whenever a file of it changes, and the
-# manual made from README.md and docs/. The folder is made afresh, so a file removed from the
-# sources does not linger in the build.
+# manual made from README.md and docs/manual/. The folder is made afresh, so a file removed from
+# the sources does not linger in the build.
 file(GLOB_RECURSE TARVIK_SHARE_FILES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/share/* ${PROJECT_SOURCE_DIR}/Source/Resources/*)
 file(GLOB_RECURSE TARVIK_HELP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*)

@@ -18,7 +18,7 @@ TEST(AInstallationTest, TheDataFolderLiesBesideTheProgramsFolderAndTheBuildTreeH
     EXPECT_TRUE(fs::is_regular_file(expected / "preference.xml"));
     EXPECT_TRUE(fs::is_regular_file(expected / "syntax" / "SYNTAX.XML"));
     EXPECT_TRUE(fs::is_directory(expected / "Resources" / "strings"));
-    // And the manual made from README.md and docs/.
+    // And the manual made from README.md and docs/manual/.
     EXPECT_TRUE(fs::is_regular_file(expected / "help" / "index.html"));
     EXPECT_TRUE(fs::is_regular_file(expected / "help" / "contexts"));
 }

@@ -335,8 +335,7 @@ TEST_F(AViewProgramTest, AListViewGivesTheMainFramesHelpItsContextUntilItGoes)
     };
     EXPECT_EQ(requests[0].dwData, 1300u);
     EXPECT_EQ(requests[0].nCommand, UINT(HH_HELP_CONTEXT));
-    EXPECT_TRUE(endsWith(requests[0].strUrl, "/share/tarvik/help/work-with-results.html"))
-        << requests[0].strUrl;
+    EXPECT_TRUE(endsWith(requests[0].strUrl, "/share/tarvik/help/results.html")) << requests[0].strUrl;
     EXPECT_EQ(requests[1].nCommand, UINT(HH_DISPLAY_TOPIC));
     EXPECT_TRUE(endsWith(requests[1].strUrl, "/share/tarvik/help/index.html")) << requests[1].strUrl;
     pFrame->DestroyWindow();
