@@ -462,14 +462,16 @@ TEST_F(ExtractDDLMySqlTest, ADatabaseExtractHeldByALockKeepsTheWindowsPaintingAn
             if (!WaitUntilWaitingForLock(pWatcher.get(), "SHOW INDEX FROM " + held, &bExtractEnded))
                 return;
             ResetEvent(painted.hPainted);
-            ::InvalidateRect(painted.GetSafeHwnd(), nullptr, TRUE);
+            // The call is carried to the user-interface thread: a frozen one takes it only later.
+            std::thread invalidate([&] { ::InvalidateRect(painted.GetSafeHwnd(), nullptr, TRUE); });
             // Only a frozen window makes this wait end by its bound; then the lock goes, so that
             // the run ends and the test reports it.
-            bPainted = WaitForSingleObject(painted.hPainted, 120000) == WAIT_OBJECT_0;
+            bPainted = WaitForSingleObject(painted.hPainted, 60000) == WAIT_OBJECT_0;
             if (bPainted)
                 ::PostMessage(FindTopLevelWindow("Extract all selected objects"), WM_COMMAND, IDCANCEL, 0);
             else
                 RunOn(pLocker.get(), "UNLOCK TABLES");
+            invalidate.join();
         });
     ExtractWithIndexes(pDatabase);
     bExtractEnded = true;
