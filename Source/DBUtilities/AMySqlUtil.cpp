@@ -118,7 +118,7 @@ Read ExtractTables(AMySqlConnection* pConnection, const CString& database)
     {
         AStatementRunner indexes(pConnection, "SHOW INDEX FROM " + N(database) + "." + N(table));
         indexes.SetColumnsByName({"Key_name"});
-        // Each index once: the rows of an index's columns follow each other.
+        // Each index once: the result has a row for each of its columns.
         std::set<CString> queued;
         read = ReadRows(pConnection, indexes,
                         [&](const AStatementRunner::Row& row)
