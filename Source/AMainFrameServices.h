@@ -188,6 +188,9 @@ public:
     // The view a script works on: the active view as command 1174 last remembered it; null when
     // there was none or its window has gone since.
     virtual CView* GetScriptView() const = 0;
+    // The progress window of the DDL extract run that goes on, whose Cancel stops the run; null
+    // while none runs. The run's server round trips serve its messages while they wait.
+    virtual CWnd* GetExtractProgressWindow() = 0;
 
     // ---- Status bar ----
     // Shows the text in the message pane and keeps it as the text shown when idle.

@@ -385,10 +385,16 @@ public:
     // take the lock.
     virtual void ResetProfile() = 0;
     virtual void ProfileStep(CString strFirst, CString strSecond, CString strThird, CString strKey) = 0;
-    // Set when an Oracle stored-unit source window opens; the next text view takes and clears it
-    // (only that view may show the profiler's timings).
+    // Set when an Oracle stored-unit source window opens, with the unit the profiler's records
+    // name it by ("schema.name,namespace", CTarvikApp::FormatProfileUnit); the next text view
+    // takes and clears both (only that view may show the profiler's timings).
     BOOL IsStoredUnitWindowPending() const { return m_bStoredUnitWindowPending; }
-    void SetStoredUnitWindowPending(BOOL bPending) { m_bStoredUnitWindowPending = bPending; }
+    const CString& GetPendingProfileUnit() const { return m_strPendingProfileUnit; }
+    void SetStoredUnitWindowPending(BOOL bPending, const CString& profileUnit = CString())
+    {
+        m_bStoredUnitWindowPending = bPending;
+        m_strPendingProfileUnit = bPending ? profileUnit : CString();
+    }
 
     // The file-name part of a path: after its last '/' or '\\' (AfxFileNameOf).
     static void GetFileNameOfPath(CString strPath, CString& strName);
@@ -420,6 +426,7 @@ protected:
     // The profile lines; CTarvikApp's profiler fills them.
     CStringArray m_profileLines;
     BOOL m_bStoredUnitWindowPending = FALSE;
+    CString m_strPendingProfileUnit;
     BOOL m_bEditorHandOver = FALSE; // set by the template openers that hand something over
 
 private:

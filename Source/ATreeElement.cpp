@@ -6,6 +6,7 @@
 
 #include "AAllElements.h"
 #include "AWorkTree.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
@@ -943,6 +944,19 @@ BOOL ATreeElement::TakeEscapeKey()
     return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
            takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
            takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
+}
+
+BOOL ATreeElement::TakeExtractCancel()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
+}
+
+void ATreeElement::PrepareExtractRead(AStatementRunner& runner)
+{
+    runner.SetCancelCheck(TakeExtractCancel);
+    AMainFrameServices* pFrame = MainFrame();
+    runner.SetInputWindow(pFrame ? pFrame->GetExtractProgressWindow() : nullptr);
 }
 
 BOOL ATreeElement::AskExpandCanceled()

@@ -335,6 +335,14 @@ public:
     // main window (clicks, other keys and every other message stay queued). TRUE when one was
     // taken. The cancel check of every tree statement but an expansion's.
     static BOOL TakeEscapeKey();
+    // The cancel check of a DDL extract's catalogue reads: an Escape key-down taken
+    // (TakeEscapeKey), or the extract run's cancel asked through its progress window's Cancel
+    // (ATarvikAppServices::TakeCancelRequest).
+    static BOOL TakeExtractCancel();
+    // Sets a runner up for a DDL extract's catalogue read: TakeExtractCancel as its cancel check,
+    // and the extract run's progress window (when a run goes on) as its input window, so that the
+    // window's Cancel button works while the statement waits for the server.
+    static void PrepareExtractRead(AStatementRunner& runner);
     // The expansion's cancel check: an Escape key-down taken (TakeEscapeKey) and question 1486
     // answered Yes. The wait cursor is back afterwards.
     static BOOL AskExpandCanceled();

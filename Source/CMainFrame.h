@@ -463,6 +463,7 @@ public:
     // written generators, selected nodes): such a root is not disconnected or removed meanwhile.
     BOOL IsExtractRunning() const { return m_pExtractRun != nullptr; }
     BOOL IsConnectionInExtract(const AConnection* pConnection) const;
+    CWnd* GetExtractProgressWindow() override;
 
     // ---- Batch compile of Oracle objects (CMainFrameCompile.cpp) ----
     enum : UINT

@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the main frame's "Extract DDL from objects" run (32846) and the service that
 // puts one generator's script into the script window of its connection. The dialog, the
-// collecting, the duplicate test and the order run on the user-interface thread; each script is
-// written by its generator on a worker (AUtil::RunInWorker) while this thread serves the
-// worker's carried calls and paints and holds other input back. During a run only the run
-// touches the extract list, and the roots of its connections are not disconnected or removed.
+// collecting, the duplicate test and the order run on the user-interface thread; the nodes'
+// catalogue reads while collecting and each script, written by its generator, run on a worker
+// (AUtil::RunInWorker) while this thread serves the worker's carried calls, paints, serves the
+// progress window (whose Cancel stops the run) and holds other input back. During a run only the
+// run touches the extract list, and the roots of its connections are not disconnected or removed.
 #include "CMainFrame.h"
 
 #include "AChildFrm.h"
@@ -348,6 +349,12 @@ BOOL CMainFrame::IsConnectionInExtract(const AConnection* pConnection) const
 {
     return m_pExtractRun != nullptr && pConnection != nullptr &&
            m_pExtractRun->connections.count(pConnection) != 0;
+}
+
+CWnd* CMainFrame::GetExtractProgressWindow()
+{
+    return m_pExtractRun != nullptr && m_pExtractRun->progress.GetSafeHwnd() ? &m_pExtractRun->progress
+                                                                             : nullptr;
 }
 
 void CMainFrame::OnExtractObjects()

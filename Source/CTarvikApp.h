@@ -216,6 +216,10 @@ public:
     void AddProfileLine(CString strStepLine, CString strElapsed);
     // 1 after construction and after each reset.
     int GetProfileFresh() const { return m_nProfileFresh; }
+    // "%s.%s,%s" with the schema, the object name and the debug namespace of an Oracle element
+    // type ("1" procedures, functions, packages and types, "2" their bodies, "3" triggers;
+    // AOracleUtil::GetDebugNamespace): how the profile lines name a stored unit.
+    static CString FormatProfileUnit(const CString& schema, const CString& name, int nElementType);
 
     // ---- Scripting and Excel ----
     AExcel* GetExcel() override { return &m_excel; }
@@ -266,6 +270,10 @@ private:
     void CreateDocumentTemplates();
     void DeleteDocumentTemplates();
     BOOL OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver);
+    // OpenTemplate for a window on the source of an Oracle stored unit: the window's text view
+    // gets the unit of the work bar's active node (FormatProfileUnit), whose profile lines it
+    // shows while the profiler is on.
+    BOOL OpenStoredUnitTemplate(int n, BOOL bHandOver);
     // The script frame (hidden), the script engine and its registrations.
     void StartScripting();
     void CreateScriptEditWnd();

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the application object's profile lines, where the PL/SQL profiler times
-// each step of the program under test per source position (see CTarvikApp.h).
+// each step of the program under test per source position, and the name of a stored unit in
+// them (see CTarvikApp.h).
 #include "CTarvikApp.h"
 
+#include "DBUtilities/AOracleUtil.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/WinTime.h"
@@ -27,7 +29,22 @@ long StoredNumber(const CString& strLine, int n)
         return 0;
     return std::strtol(strLine.Mid(nStart, kNumberWidth), nullptr, 10);
 }
+
+// How a line names the unit of its source position: schema, name and debug namespace.
+CString ProfileLocation(const CString& schema, const CString& name, const CString& nameSpace)
+{
+    CString location;
+    location.Format("%s.%s,%s", schema.GetString(), name.GetString(), nameSpace.GetString());
+    return location;
+}
 } // namespace
+
+CString CTarvikApp::FormatProfileUnit(const CString& schema, const CString& name, int nElementType)
+{
+    CString nameSpace;
+    AOracleUtil().GetDebugNamespace(nElementType, &nameSpace);
+    return ProfileLocation(schema, name, nameSpace);
+}
 
 void CTarvikApp::ResetProfile()
 {
@@ -57,8 +74,7 @@ void CTarvikApp::ProfileStep(CString strFirst, CString strSecond, CString strThi
     const long nElapsed = bMilliseconds
                               ? static_cast<long>(nNowMs - m_nProfileStartMs)
                               : static_cast<long>(static_cast<DWORD>(dwNowTicks - m_dwProfileStartTicks));
-    CString strLocation;
-    strLocation.Format("%s.%s,%s", (LPCTSTR)strFirst, (LPCTSTR)strSecond, (LPCTSTR)strThird);
+    const CString strLocation = ProfileLocation(strFirst, strSecond, strThird);
     CString strElapsed;
     strElapsed.Format("%ld", nElapsed);
     CString strStepLine;

@@ -130,6 +130,7 @@
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
 #include "CBrowseChildFrame.h"
 #include "CChildFrame.h"
+#include "CMainFrame.h"
 #include "Merge/CDirDoc.h"
 #include "Merge/CDirFrame.h"
 #include "Merge/CDirView.h"
@@ -354,6 +355,19 @@ BOOL CTarvikApp::OpenTemplate(int n, LPCTSTR lpszPath, BOOL bHandOver)
     return pTemplate->OpenDocumentFile(lpszPath, TRUE) != nullptr;
 }
 
+BOOL CTarvikApp::OpenStoredUnitTemplate(int n, BOOL bHandOver)
+{
+    CString unit;
+    AMainFrameServices::ActiveNode node;
+    if (m_pMainFrame && m_pMainFrame->GetActiveNode(node))
+        unit = FormatProfileUnit(node.strSchema, node.strObjectName, node.nElementType);
+    SetStoredUnitWindowPending(TRUE, unit);
+    const BOOL bOpened = OpenTemplate(n, nullptr, bHandOver);
+    // A window that did not come up leaves nothing for a later view.
+    SetStoredUnitWindowPending(FALSE);
+    return bOpened;
+}
+
 BOOL CTarvikApp::OpenSqlFile(CString strPath)
 {
     // A project file (a recent project, for one) is read into the work bar.
@@ -366,22 +380,22 @@ BOOL CTarvikApp::OpenSqlFile(CString strPath)
 
 BOOL CTarvikApp::OpenProcedureTemplate()
 {
-    return OpenTemplate(2, nullptr, TRUE);
+    return OpenStoredUnitTemplate(2, TRUE);
 }
 
 BOOL CTarvikApp::OpenFunctionTemplate()
 {
-    return OpenTemplate(3, nullptr, TRUE);
+    return OpenStoredUnitTemplate(3, TRUE);
 }
 
 BOOL CTarvikApp::OpenPackageTemplate()
 {
-    return OpenTemplate(4, nullptr, TRUE);
+    return OpenStoredUnitTemplate(4, TRUE);
 }
 
 BOOL CTarvikApp::OpenPackageBodyTemplate()
 {
-    return OpenTemplate(5, nullptr, TRUE);
+    return OpenStoredUnitTemplate(5, TRUE);
 }
 
 BOOL CTarvikApp::OpenTypeTemplate()
@@ -564,7 +578,7 @@ BOOL CTarvikApp::OpenMySqlSessionTemplate()
 
 BOOL CTarvikApp::OpenOracleTriggerSourceTemplate()
 {
-    return OpenTemplate(32, nullptr, FALSE);
+    return OpenStoredUnitTemplate(32, FALSE);
 }
 
 BOOL CTarvikApp::OpenMySqlUserManagerTemplate()

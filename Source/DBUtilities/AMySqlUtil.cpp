@@ -1,6 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Per-server helpers: the MySQL statements shared across the program, run through AMySqlCursor.
-// Names enter statements through the identifier rules and values as escaped literals.
+// Per-server helpers: the MySQL statements shared across the program, run through AMySqlCursor
+// or, for the catalogue reads of the users and the DDL extract and for dropping users, through
+// the statement runner. Names enter statements through the identifier rules and values as
+// escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
 #include "ATreeElement.h"
@@ -13,6 +15,7 @@
 #include "DBUtilities/AStatementRunner.h"
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -36,6 +39,99 @@ CString Q(const CString& value)
 CString N(const CString& name)
 {
     return AMySqlConnection::QuoteName(name);
+}
+
+// How a catalogue read of the users or of the extract ended.
+enum class Read
+{
+    Done,
+    Failed,   // the server refused the statement: its error box has been shown
+    Canceled, // the user stopped it (the extract's progress window, an Escape)
+};
+
+// Reads the rows of a catalogue statement through the statement runner: the statement waits for
+// the server on a worker while this thread paints and serves the extract's progress window, whose
+// Cancel (or an Escape) breaks it off. Each row goes to fnRow, in order, on this thread. A failure
+// shows the server's text in the error box of the MySQL cursor.
+Read ReadRows(AMySqlConnection* pConnection, AStatementRunner& runner,
+              const std::function<void(const AStatementRunner::Row&)>& fnRow)
+{
+    if (pConnection == nullptr)
+        return Read::Failed;
+    ATreeElement::PrepareExtractRead(runner);
+    const AStatementRunner::End end = runner.Run(
+        [&fnRow](const AStatementRunner::Block& rows)
+        {
+            for (const AStatementRunner::Row& row : rows)
+                fnRow(row);
+            return true;
+        });
+    if (end == AStatementRunner::kCanceled)
+        return Read::Canceled;
+    if (end == AStatementRunner::kFailed)
+    {
+        AConnectionServices::ShowMessage(runner.GetError(), "Tarvik Error", MB_ICONERROR);
+        return Read::Failed;
+    }
+    return Read::Done;
+}
+
+Read ReadRows(AMySqlConnection* pConnection, const CString& statement, int nColumns,
+              const std::function<void(const AStatementRunner::Row&)>& fnRow)
+{
+    AStatementRunner runner(pConnection, statement, nColumns);
+    return ReadRows(pConnection, runner, fnRow);
+}
+
+// The server's user names in row order, trimmed, the empty name as "(Anonymous)".
+Read ReadUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
+{
+    const CString anonymous = TextOr(IDS_ANONYMOUS, "(Anonymous)");
+    return ReadRows(pConnection, "SELECT DISTINCT user FROM mysql.user", 1,
+                    [&](const AStatementRunner::Row& row)
+                    {
+                        CString user = row[0];
+                        user.Trim();
+                        if (pUsers)
+                            pUsers->Add(user.IsEmpty() ? anonymous : user);
+                    });
+}
+
+// One table generator for every base table of the database (a view or a sequence is no table for
+// the table generator), then one index generator for every index of those tables but their
+// primary keys, which the tables' CREATE TABLE statements write. The names are qualified by the
+// database, which need not be the session's current one.
+Read ExtractTables(AMySqlConnection* pConnection, const CString& database)
+{
+    std::vector<CString> tables;
+    Read read = ReadRows(pConnection, "SHOW FULL TABLES FROM " + N(database), 2,
+                         [&](const AStatementRunner::Row& row)
+                         {
+                             if (row[1] == "BASE TABLE")
+                                 tables.push_back(row[0]);
+                         });
+    if (read != Read::Done)
+        return read;
+    for (const CString& table : tables)
+        ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
+    for (const CString& table : tables)
+    {
+        AStatementRunner indexes(pConnection, "SHOW INDEX FROM " + N(database) + "." + N(table));
+        indexes.SetColumnsByName({"Key_name"});
+        // Each index once: the result has a row for each of its columns.
+        std::set<CString> queued;
+        read = ReadRows(pConnection, indexes,
+                        [&](const AStatementRunner::Row& row)
+                        {
+                            const CString& key = row[0];
+                            if (key != "PRIMARY" && queued.insert(key).second)
+                                ATreeElement::AddToExtractList(
+                                    new AMySqlIndexDDL(pConnection, database, table + "." + key));
+                        });
+        if (read != Read::Done)
+            return read;
+    }
+    return Read::Done;
 }
 } // namespace
 
@@ -68,24 +164,7 @@ int AMySqlUtil::RunShown(AMySqlConnection* pConnection, const CString& statement
 
 int AMySqlUtil::GetUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
 {
-    CString statement("SELECT DISTINCT user FROM mysql.user");
-    AMySqlCursor cursor(pConnection, &statement, TRUE);
-    CString user(' ', 4096);
-    cursor.describeSelect(pConnection, &user);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
-        return 0;
-    }
-    while (cursor.fetch() == 0)
-    {
-        user.Trim();
-        if (pUsers)
-            pUsers->Add(user.IsEmpty() ? TextOr(IDS_ANONYMOUS, "(Anonymous)") : user);
-    }
-    cursor.close();
-    return 1;
+    return ReadUsers(pConnection, pUsers) == Read::Done ? 1 : 0;
 }
 
 int AMySqlUtil::CountUsers(AMySqlConnection* pConnection)
@@ -202,69 +281,28 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
 
 int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database)
 {
-    // The base tables (a view or a sequence is no table for the table generator).
-    std::vector<CString> tables;
-    {
-        AMySqlDDL::CatalogueRows rows(pConnection, "SHOW FULL TABLES FROM " + N(database));
-        if (!rows.Execute())
-            return 0;
-        while (rows.Fetch())
-            if (rows.Value("Table_type") == "BASE TABLE")
-                tables.push_back(rows.GetValueAt(0));
-        rows.Close();
-    }
-    for (const CString& table : tables)
-        ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
-    for (const CString& table : tables)
-    {
-        // Qualified by the database: it need not be the session's current one.
-        AMySqlDDL::CatalogueRows indexes(pConnection, "SHOW INDEX FROM " + N(database) + "." + N(table));
-        if (!indexes.Execute())
-            return 0;
-        // Each index once; PRIMARY is written by its table's CREATE TABLE statement.
-        std::set<CString> queued;
-        while (indexes.Fetch())
-        {
-            const CString& key = indexes.Value("Key_name");
-            if (key != "PRIMARY" && queued.insert(key).second)
-                ATreeElement::AddToExtractList(new AMySqlIndexDDL(pConnection, database, table + "." + key));
-        }
-        indexes.Close();
-    }
-    return 1;
+    return ExtractTables(pConnection, database) == Read::Done ? 1 : 0;
 }
 
 int AMySqlUtil::ExtractAllDatabases(AMySqlConnection* pConnection)
 {
-    CString statement("SHOW DATABASES ");
-    AMySqlCursor cursor(pConnection, &statement, TRUE);
-    CString database(' ', 4096);
-    cursor.describeSelect(pConnection, &database);
-    if (cursor.execute(0) != 0)
-    {
-        cursor.display_error();
-        cursor.close();
+    std::vector<CString> databases;
+    if (ReadRows(pConnection, "SHOW DATABASES ", 1,
+                 [&](const AStatementRunner::Row& row) { databases.push_back(row[0]); }) != Read::Done)
         return 0;
-    }
-    while (cursor.fetch() == 0)
-    {
-        const CString name(database);
-        if (pConnection->SelectDatabase(name) != 0)
-        {
-            pConnection->display_error();
-            cursor.close();
+    // The reads name each database, so the session stays on its own current database. A database
+    // whose listing fails (its error shown) leaves the others to go on; a cancel ends them all.
+    for (const CString& database : databases)
+        if (ExtractTables(pConnection, database) == Read::Canceled)
             return 0;
-        }
-        ExtractTablesAndIndexes(pConnection, name);
-    }
-    cursor.close();
     return 1;
 }
 
 int AMySqlUtil::ExtractUsers(AMySqlConnection* pConnection)
 {
     CStringArray users;
-    GetUsers(pConnection, &users);
+    if (ReadUsers(pConnection, &users) == Read::Canceled)
+        return 0;
     for (int i = 0; i < users.GetSize(); ++i)
         ATreeElement::AddToExtractList(new AMySqlUserDDL(pConnection, CString(), users[i]));
     return 1;

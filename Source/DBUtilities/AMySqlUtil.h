@@ -21,7 +21,9 @@ public:
         CATEGORY_UNKNOWN = 99,
     };
 
-    // The server's user names in row order (an empty name as "(Anonymous)"); 1 done, 0 failed.
+    // The server's user names in row order (an empty name as "(Anonymous)"); 1 done, 0 failed
+    // (the server's error shown) or stopped. Read through the statement runner, as the extract's
+    // reads below.
     int GetUsers(AMySqlConnection* pConnection, CStringArray* pUsers);
     // The number of distinct user names; -1 failed.
     int CountUsers(AMySqlConnection* pConnection);
@@ -52,8 +54,12 @@ public:
                        const CString& poster, BOOL bReply, const CString& threadTitle);
 
     // Append DDL generators to the extract list (AExtractList): every table and index of a
-    // database, of every database, or every user. 1 done, 0 failed (generators appended before
-    // the failure stay); ExtractUsers returns 1 also when the users could not be read.
+    // database, of every database, or every user. Each catalogue read runs through the statement
+    // runner (ATreeElement::PrepareExtractRead): it waits for the server on a worker while the
+    // window paints, and the extract run's Cancel or an Escape breaks it off. 1 done, 0 failed
+    // (the server's error shown) or stopped; generators appended before stay. A database whose
+    // listing fails does not stop ExtractAllDatabases; ExtractUsers returns 1 also when the users
+    // could not be read, and 0 when the read was stopped.
     int ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database);
     int ExtractAllDatabases(AMySqlConnection* pConnection);
     int ExtractUsers(AMySqlConnection* pConnection);

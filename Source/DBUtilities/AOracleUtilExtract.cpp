@@ -82,14 +82,6 @@ bool IsPlainDictionaryName(const CString& name)
     return nParts >= 1 && nParts <= 2;
 }
 
-// The cancel check of the extraction's statements: an Escape key-down, or the extract run's own
-// cancel request.
-BOOL CancelRequested()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return ATreeElement::TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
-}
-
 // TRUE when the statement runs and its first fetch reads a row (bEndCounts: or finds none).
 BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
 {
@@ -126,7 +118,7 @@ void Append(ADDLGenerator* pGenerator)
 int RunCount(AOracleConnection* pConnection, const CString& text)
 {
     AStatementRunner runner(pConnection, text);
-    runner.SetCancelCheck(CancelRequested);
+    ATreeElement::PrepareExtractRead(runner);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return -1;
@@ -344,7 +336,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         "object_type FROM   sys.all_clusters WHERE  owner = '%s' ) ORDER BY object_type, object_name",
         q, q, q, q);
     AStatementRunner runner(pConnection, statement, 3);
-    runner.SetCancelCheck(CancelRequested);
+    ATreeElement::PrepareExtractRead(runner);
     bool bFailed = false;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)
@@ -352,7 +344,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
             for (const AStatementRunner::Row& row : rows)
             {
                 // A cancel asked before (the extract run's Cancel, an Escape) stops before the row.
-                if (CancelRequested())
+                if (ATreeElement::TakeExtractCancel())
                 {
                     bFailed = true;
                     return false;
@@ -382,7 +374,7 @@ BOOL AOracleUtil::ExtractSchemas(AOracleConnection* pConnection, BOOL bAll)
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
     AStatementRunner runner(pConnection, GetUserSelect(bAll));
-    runner.SetCancelCheck(CancelRequested);
+    ATreeElement::PrepareExtractRead(runner);
     BOOL bResult = TRUE;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)

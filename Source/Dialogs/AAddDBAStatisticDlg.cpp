@@ -14,8 +14,6 @@
 #include "core/StringTable.h"
 #include "ui/DialogDataExchange.h"
 
-#include <sys/stat.h>
-
 IMPLEMENT_DYNAMIC(AAddDBAStatisticDlg, ADialog)
 
 BEGIN_MESSAGE_MAP(AAddDBAStatisticDlg, ADialog)
@@ -135,10 +133,10 @@ BOOL AAddDBAStatisticDlg::storeRow(const CString& kind, const CString& title, co
     ASQLEngineConnection connection;
     CString name = kDatabaseName;
     connection.connect(&name);
-    // The database is the user's: a missing file is never made here.
-    struct stat info = {};
+    // A fresh installation has neither the file nor the table: both are made here, the file for
+    // its owner only.
     CString begin = "BEGIN IMMEDIATE";
-    if (stat(connection.GetDatabasePath(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (connection.PrepareDatabaseFile().IsEmpty())
     {
         AUtil().ShowInformationById(kNoDatabase);
         return FALSE;
@@ -153,10 +151,14 @@ BOOL AAddDBAStatisticDlg::storeRow(const CString& kind, const CString& title, co
     CString titleValue = title;
     CString kindValue = kind;
     CString statementValue = statement;
+    BOOL bStored = cursor.ExecDML(kCreateTable) == 0;
     CString remove = "DELETE FROM dba WHERE name = ?";
-    cursor.open(&connection, &remove);
-    cursor.bindPlaceHolder(&connection, &titleValue);
-    BOOL bStored = cursor.execute(0) == 0;
+    if (bStored)
+    {
+        cursor.open(&connection, &remove);
+        cursor.bindPlaceHolder(&connection, &titleValue);
+        bStored = cursor.execute(0) == 0;
+    }
     if (bStored)
     {
         CString insert = "INSERT INTO dba (dbtype, name, sql) VALUES (?, ?, ?)";

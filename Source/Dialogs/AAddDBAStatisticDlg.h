@@ -3,7 +3,7 @@
 // DBA toolbox window, on the window's connection: a title, a main statement that "Validate SQL
 // statement" runs once, the key columns and tab pages (AAddDBAPageDlg, one per tab). OK stores
 // the connection's kind, the title and the main statement as one row of the table `dba` of the
-// local SQLite database "dba" (which the program expects and never creates) and hides the dialog;
+// local SQLite database "dba" (the file and the table made when missing) and hides the dialog;
 // Cancel hides it. It keeps its contents for the next showing; the toolbox window destroys it, and
 // it deletes itself then. The tab pages and the key columns are not stored.
 // User-interface thread; the validation runs through the statement runner's worker.
@@ -46,6 +46,10 @@ public:
         kNoDatabase = 1968,     // "Can not connect to database dba. Statistic can not be saved."
     };
     static constexpr const char* kDatabaseName = "dba";
+    // The table of the statistics, made when the database lacks it; a table of that name that is
+    // there already stays as it is.
+    static constexpr const char* kCreateTable =
+        "CREATE TABLE IF NOT EXISTS dba (dbtype TEXT, name TEXT, sql TEXT)";
 
     // Made with new by the toolbox window, which is the parent.
     explicit AAddDBAStatisticDlg(CWnd* pParent);

@@ -17,6 +17,7 @@
 #include "ui/SystemMetrics.h"
 #include "ui/WindowFunctions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -98,6 +99,8 @@ BOOL AOutputBar::Create(LPCTSTR lpszTitle, CWnd* pParentWnd, CSize sizeDefault, 
         m_wndSheets.AddPane(tab.pPane, strTitle);
     }
     m_wndOutput.ShowWindow(SW_SHOW);
+    // The Output pane is the program's running log: it keeps the newest lines only.
+    m_wndOutput.SetKeptLines(AOutputPaneEdit::kLogLines);
     SetContentWindow(&m_wndHost);
     return TRUE;
 }
@@ -201,7 +204,11 @@ int AOutputBar::AppendLine(AOutputPaneEdit& pane, CString strLine, BOOL bScrollB
     if (!pane.GetSafeHwnd())
         return 0;
     if (IsVisible())
-        pane.AppendLine(strLine);
+    {
+        const int nDropped = pane.AppendLine(strLine);
+        if (nDropped > 0 && &pane == &m_wndOutput)
+            DropOutputDetails(nDropped);
+    }
     const int nCount = pane.GetFinalLineCount();
     pane.ScrollDown(bScrollByCounter ? m_nLineCount : nCount);
     return nCount;
@@ -340,6 +347,25 @@ void AOutputBar::ClearFTPMessages()
 }
 
 // ---- Details ------------------------------------------------------------------------------------
+
+void AOutputBar::DropOutputDetails(int nLines)
+{
+    // The first line's slot is 2: the details of the dropped lines go, the later ones move up.
+    constexpr int kFirstSlot = 2;
+    for (CStringArray* pArray : {&m_arrLine, &m_arrColumn, &m_arrOwner, &m_arrObjectName, &m_arrObjectKind})
+    {
+        const INT_PTR nCount = std::min<INT_PTR>(nLines, pArray->GetSize() - kFirstSlot);
+        if (nCount > 0)
+            pArray->RemoveAt(kFirstSlot, nCount);
+    }
+    if (m_references.empty())
+        return;
+    std::unordered_map<int, References> moved;
+    for (const auto& [nSlot, refs] : m_references)
+        if (nSlot >= kFirstSlot + nLines)
+            moved[nSlot - nLines] = refs;
+    m_references.swap(moved);
+}
 
 AOutputBar::OutputDetails AOutputBar::GetOutputDetails(int nSlot) const
 {

@@ -8,7 +8,9 @@
 // Line details are kept by slot: the slot of a line is the pane's line count right after the line
 // was appended ("line\r\n" leaves an empty last line), i.e. the line's zero-based index + 2. Slots
 // never set read as empty. One counter of appended lines serves the whole bar; every clear of any
-// pane sets it to 0.
+// pane sets it to 0. The Output pane keeps its newest AOutputPaneEdit::kLogLines lines: the line
+// that comes when it is full drops the oldest one, whose details go with it, and the details of
+// the others move with their lines.
 //
 // User-interface thread; an append made on another thread is carried to the bar's thread.
 #pragma once
@@ -141,6 +143,9 @@ private:
     // Every append: line feeds and carriage returns to blanks, the counter, the text when visible,
     // the scroll. Returns the pane's line count afterwards.
     int AppendLine(AOutputPaneEdit& pane, CString strLine, BOOL bScrollByCounter);
+    // The Output pane dropped its nLines oldest lines: their details go, the later lines' details
+    // move to the slots their lines have now.
+    void DropOutputDetails(int nLines);
     void EmptyPane(AOutputPaneEdit& pane);
     void ShowPane(AOutputPaneEdit* pPane);
     // The caret line's text (at most 4096 bytes), trailing blanks trimmed, as the sticky

@@ -7,6 +7,8 @@
 #include "ATarvikAppServices.h"
 #include "DockableWindow/AOutputBar.h"
 
+#include "basic/windows/c_terminal.h"
+
 #include "ui/WinMenu.h"
 #include "ui/WindowFunctions.h"
 
@@ -29,6 +31,8 @@ ON_COMMAND(AOutputPaneEdit::kClearCommand, OnClearPane)
 ON_COMMAND(AOutputPaneEdit::kShowHideCommand, OnShowHide)
 END_MESSAGE_MAP()
 
+const int AOutputPaneEdit::kLogLines = c_terminal::kSlotCount;
+
 AOutputPaneEdit::AOutputPaneEdit(PaneKind kind) : m_kind(kind) {}
 
 AOutputPaneEdit::~AOutputPaneEdit() = default;
@@ -47,20 +51,40 @@ LRESULT AOutputPaneEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CEdit::WindowProc(message, wParam, lParam);
 }
 
-void AOutputPaneEdit::AppendLine(const CString& strLine)
+int AOutputPaneEdit::AppendLine(const CString& strLine)
 {
     if (m_strPending.IsEmpty())
+    {
         m_nBaseLines = GetLineCount();
+        m_nPendingDrops = 0;
+    }
     m_strPending += strLine;
     m_strPending += "\r\n";
     ++m_nPendingLines;
+    int nDropped = 0;
+    // The control's text lines (its last line is the empty one after the last line break) that
+    // stay, and the kept-back ones: one more than the pane keeps drops the oldest.
+    const int nControlLines = m_nBaseLines - 1 - m_nPendingDrops;
+    if (m_nKeptLines > 0 && nControlLines + m_nPendingLines > m_nKeptLines)
+    {
+        nDropped = 1;
+        if (nControlLines > 0)
+            ++m_nPendingDrops;
+        else
+        {
+            // Every line of the control goes already: the oldest kept-back line goes unshown.
+            m_strPending.Delete(0, m_strPending.Find("\r\n") + 2);
+            --m_nPendingLines;
+        }
+    }
     if (!m_bFlushPosted && GetSafeHwnd())
         m_bFlushPosted = PostMessage(kFlushPending);
+    return nDropped;
 }
 
 int AOutputPaneEdit::GetFinalLineCount()
 {
-    return m_strPending.IsEmpty() ? GetLineCount() : m_nBaseLines + m_nPendingLines;
+    return m_strPending.IsEmpty() ? GetLineCount() : m_nBaseLines - m_nPendingDrops + m_nPendingLines;
 }
 
 void AOutputPaneEdit::ScrollDown(int nLines)
@@ -75,6 +99,7 @@ void AOutputPaneEdit::DiscardPending()
 {
     m_strPending.Empty();
     m_nPendingLines = 0;
+    m_nPendingDrops = 0;
     m_nPendingScroll = 0;
 }
 
@@ -85,6 +110,7 @@ void AOutputPaneEdit::FlushPending()
     m_bFlushing = TRUE;
     const CString strText = m_strPending;
     const int nScroll = m_nPendingScroll;
+    const int nDrops = m_nPendingDrops;
     DiscardPending();
     const int nLength = GetWindowTextLength();
     // The limit grows as it would line by line: 1000 more whenever the text reached it.
@@ -92,6 +118,14 @@ void AOutputPaneEdit::FlushPending()
         SetLimitText(GetLimitText() + kLimitStep);
     SetSel(nLength, nLength);
     ReplaceSel(strText);
+    if (nDrops > 0)
+    {
+        // The oldest lines go, and the caret is back at the end, where the new text is.
+        SetSel(0, LineIndex(nDrops));
+        ReplaceSel("");
+        const int nEnd = GetWindowTextLength();
+        SetSel(nEnd, nEnd);
+    }
     Invalidate();
     if (nScroll)
         LineScroll(nScroll);

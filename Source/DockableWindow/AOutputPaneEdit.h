@@ -51,10 +51,18 @@ public:
     // a paint request) or until the flush the pane posts to itself arrives. So the program sees
     // every line at once, and a burst of lines costs the control one insertion.
     // Appends one line, ending in "\r\n", as the control would: the limit grows by kLimitStep
-    // when the text reaches it, the caret goes to the end and the text is put in there.
-    void AppendLine(const CString& strLine);
-    // The line count the control has once the kept text is in.
+    // when the text reaches it, the caret goes to the end and the text is put in there. A pane
+    // that keeps a bounded number of lines (SetKeptLines) drops its oldest line when the new one
+    // is one too many. Returns the number of lines dropped at the top (0 or 1).
+    int AppendLine(const CString& strLine);
+    // The line count the control has once the kept text is in (and the lines to drop are gone).
     int GetFinalLineCount();
+    // Keeps at most nLines lines of text (0, the default: every line), the newest ones.
+    void SetKeptLines(int nLines) { m_nKeptLines = nLines > 0 ? nLines : 0; }
+    int GetKeptLines() const { return m_nKeptLines; }
+    // The lines a log pane keeps: as many as the script terminal keeps (c_terminal::kSlotCount),
+    // by the same rule, the oldest line dropped for each new one once it is full.
+    static const int kLogLines;
     // Scrolls down by nLines once the kept text is in (at once when nothing is kept).
     void ScrollDown(int nLines);
     // Forgets text kept back (the pane is being emptied).
@@ -83,6 +91,8 @@ private:
     CString m_strPending;     // lines kept back, each ending in "\r\n"
     int m_nPendingLines = 0;  // lines in m_strPending
     int m_nBaseLines = 0;     // the control's line count when the first kept line came
+    int m_nPendingDrops = 0;  // lines of the control to drop at the top with the flush
+    int m_nKeptLines = 0;     // lines of text kept at most; 0 for all
     int m_nPendingScroll = 0; // lines to scroll down after the flush (0: none)
     BOOL m_bFlushing = FALSE;
     BOOL m_bFlushPosted = FALSE;

@@ -280,7 +280,8 @@ public:
     // ---- Profiler column (CCrystalTextViewProfile.cpp) ----
     // Takes the records of the application's profile list that belong to the unit identified
     // by strUnit ("schema.name,namespace"); shows them only while bShow. The constructor calls it
-    // with the work bar's active node when the profiler mode is on for a stored-unit window.
+    // with the unit the stored-unit window's opener named (ATarvikAppServices::
+    // GetPendingProfileUnit) when the profiler mode is on for a stored-unit window.
     void SetUpProfile(BOOL bShow, const CString& strUnit);
     BOOL IsShowingProfile() const { return m_bShowProfile; }
     // The 1-based line numbers of the three records with the largest totals (-1 for a slot no
@@ -290,9 +291,6 @@ public:
     static CString FormatProfileText(const CString& record);
     // The shared width of the timing column (computed when 0).
     int GetProfileColumnWidth();
-    // "%s.%s,%s": the unit identification of an Oracle node (schema, object name and the debug
-    // namespace of its element type).
-    static CString FormatProfileUnit(const CString& schema, const CString& name, int nElementType);
 
     // ---- Search (CCrystalTextViewFind.cpp) ----
     // Flags of a search: match case, whole word (plain searches only), upwards.

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Text editor: CCrystalTextView's profiler column. An editor opened on an Oracle stored unit
-// while the profiler mode is on takes the application's profile records of that unit and shows,
-// beside each profiled line in its margin, "%ims, avg: %ims, #%i" (or "t" for ticks); the three
-// costliest lines get the numbered bookmarks 1, 2 and 3.
+// while the profiler mode is on takes the application's profile records of that unit (which the
+// window's opener names, ATarvikAppServices::GetPendingProfileUnit) and shows, beside each
+// profiled line in its margin, "%ims, avg: %ims, #%i" (or "t" for ticks); the three costliest
+// lines get the numbered bookmarks 1, 2 and 3.
 //
 // A record has fixed columns separated by "-": 0-39 the unit ("schema.name,namespace", padded),
 // 41-50 the 1-based line, 52-61 the total, 63-72 the average, 74-83 the number of executions.
@@ -10,7 +11,6 @@
 
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AOracleUtil.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
 
@@ -66,26 +66,15 @@ CString MillisecondText(const CString& record)
 }
 } // namespace
 
-CString CCrystalTextView::FormatProfileUnit(const CString& schema, const CString& name, int nElementType)
-{
-    CString strNamespace;
-    AOracleUtil().GetDebugNamespace(nElementType, &strNamespace);
-    CString unit;
-    unit.Format("%s.%s,%s", schema.GetString(), name.GetString(), strNamespace.GetString());
-    return unit;
-}
-
 void CCrystalTextView::SetUpProfileFromApplication()
 {
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
     const BOOL bShow = pFrame && pFrame->IsProfilerOn() && pApp->IsStoredUnitWindowPending();
+    // The opener of the stored-unit window named the unit.
+    const CString unit = pApp ? pApp->GetPendingProfileUnit() : CString();
     if (pApp)
         pApp->SetStoredUnitWindowPending(FALSE);
-    CString unit;
-    AMainFrameServices::ActiveNode node;
-    if (bShow && pFrame->GetActiveNode(node))
-        unit = FormatProfileUnit(node.strSchema, node.strObjectName, node.nElementType);
     SetUpProfile(bShow, unit);
 }
 

@@ -4,6 +4,10 @@
 
 #include "Connection/AConnectionServices.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 ASQLEngineConnection::ASQLEngineConnection() = default;
 
 int ASQLEngineConnection::connect(CString* pDatabaseName, int)
@@ -24,5 +28,19 @@ CString ASQLEngineConnection::GetDatabasePath()
 {
     CString path;
     path.Format("%s/SQLEngine/%s", AConnectionServices::GetXMLPath(), m_strServer);
+    return path;
+}
+
+CString ASQLEngineConnection::PrepareDatabaseFile()
+{
+    const CString path = GetDatabasePath();
+    const int nSlash = path.ReverseFind('/');
+    if (nSlash > 0)
+        ::mkdir(path.Left(nSlash), 0700); // an existing folder stays as it is
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return CString();
+    ::fchmod(fd, 0600);
+    ::close(fd);
     return path;
 }

@@ -20,6 +20,10 @@ public:
     const CString& GetDatabaseName() const { return m_strDatabase; }
     // <data folder>/SQLEngine/<database name>.
     CString GetDatabasePath();
+    // The database file, made (with its folder) when missing, readable and writable by its owner
+    // only: what the program keeps there is the user's (the words typed, the DBA statements). An
+    // existing file or folder stays as it is. Its path; empty when it cannot be made.
+    CString PrepareDatabaseFile();
 
 private:
     CString m_strDatabase;

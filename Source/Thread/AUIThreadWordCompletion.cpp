@@ -13,10 +13,7 @@
 #include "core/KernelObjects.h"
 #include "core/Utf8.h"
 
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -90,20 +87,11 @@ BOOL AUIThreadWordCompletion::PreTranslateMessage(MSG* pMsg)
 
 CString AUIThreadWordCompletion::PrepareDatabaseFile()
 {
+    // The table holds what was typed: only its owner may read it.
     CString name(kDatabaseName);
     ASQLEngineConnection connection;
     connection.connect(&name, FALSE);
-    const CString path = connection.GetDatabasePath();
-    const int nSlash = path.ReverseFind('/');
-    if (nSlash > 0)
-        ::mkdir(path.Left(nSlash), 0700); // an existing folder stays as it is
-    // The table holds what was typed: only its owner may read it.
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return CString();
-    ::fchmod(fd, 0600);
-    ::close(fd);
-    return path;
+    return connection.PrepareDatabaseFile();
 }
 
 int AUIThreadWordCompletion::FillTable()

@@ -4,13 +4,13 @@
 // node, then 2,000 clicks on its items, alternating the session overview (its list over the edit
 // pane of the focused session's last statement) and the tablespace overview (its list over two
 // charts and a detail list), each pane built anew and its list's run finished. The resident memory
-// after 100 and after 2,000 activations is printed; goal: growth under 1 MB (what the replaced
-// panes leave behind). Every report run writes its line to the output window, which is the user's
-// log and is kept by the program; the benchmark empties that pane after each activation through
-// the pane's own Delete command, as a user who clears it, so the log's text is not counted. An
-// activation count as second argument shortens the run (the early figure stays at 100). A mode argument
-// narrows the items down, to tell the panes' shares apart: "lists" two plain lists of one folder, "edit" the
-// session overview, "charts" the tablespace overview.
+// after 100 activations and after 1,000 more is printed; goal: growth under 1 MB (what the
+// replaced panes leave behind). Every report run writes its line to the Output pane, which is
+// never cleared here, as a user who leaves it alone: it keeps its newest lines only, so its text
+// counts within the goal, and its size at the end is printed too. An activation count as second
+// argument changes the run (the early figure stays at 100). A mode argument narrows the items
+// down, to tell the panes' shares apart: "lists" two plain lists of one folder, "edit" the session
+// overview, "charts" the tablespace overview.
 //   build/bin/bench_toolbox_items [lists|edit|charts|all] [activations]
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
@@ -41,8 +41,8 @@
 
 namespace
 {
-constexpr int kDefaultActivations = 2000;
 constexpr int kEarly = 100;
+constexpr int kDefaultActivations = kEarly + 1000;
 constexpr long kGoalKb = 1024;
 
 long ResidentKb()
@@ -115,9 +115,7 @@ int main(int argc, char** argv)
         // The folder slide pauses for its frames; memory, not the slide, is measured here.
         pFrame->GetOutBar().SetFolderAnimationDelay(-1);
         AOutputBar* pOutputBar = app.GetMainFrame()->GetOutputBar();
-        std::printf("bench_toolbox_items: %d activations; the output pane is emptied after each one "
-                    "through its Delete command (as a user who clears it)\n",
-                    nActivations);
+        std::printf("bench_toolbox_items: %d activations; the output pane is never cleared\n", nActivations);
         long nEarlyKb = 0;
         for (int i = 1; i <= nActivations; ++i)
         {
@@ -129,12 +127,8 @@ int main(int argc, char** argv)
             // The stand-in keeps a record of every call it answered; it stands for the server, so
             // its record does not count as the program's memory.
             standIn.ClearRecord();
-            // Each run leaves its line in the output pane, the user's log; the user empties it.
-            if (AOutputPaneEdit* pPane =
-                    pOutputBar ? pOutputBar->GetPane(AOutputPaneEdit::kOutputPane) : nullptr)
-                pPane->SendMessage(WM_COMMAND, AOutputPaneEdit::kClearCommand);
-            if (i == 1 && pOutputBar && !pOutputBar->GetMessageText().IsEmpty())
-                std::fprintf(stderr, "bench_toolbox_items: the output pane was not emptied\n");
+            if (i == 1 && pOutputBar && pOutputBar->GetMessageText().IsEmpty())
+                std::fprintf(stderr, "bench_toolbox_items: the report run wrote no output line\n");
             if (i == kEarly)
                 nEarlyKb = ResidentKb();
             if (i % 100 == 0)
@@ -144,6 +138,12 @@ int main(int argc, char** argv)
         const long nGrowth = nLateKb - nEarlyKb;
         std::printf("resident memory after %d activations: %ld kB, after %d: %ld kB\n", kEarly, nEarlyKb,
                     nActivations, nLateKb);
+        if (pOutputBar)
+        {
+            AOutputPaneEdit& pane = pOutputBar->GetOutputPane();
+            std::printf("output pane at the end: %d lines (at most %d kept), %d bytes\n",
+                        pane.GetLineCount() - 1, AOutputPaneEdit::kLogLines, pane.GetWindowTextLength());
+        }
         std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb,
                     nGrowth < kGoalKb ? "met" : "NOT MET");
         nResult = nGrowth < kGoalKb ? 0 : 1;

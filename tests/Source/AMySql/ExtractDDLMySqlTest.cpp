@@ -7,6 +7,7 @@
 // SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own), and
 // the test's database extracted through the menu by the MySQL generators (tables, then indexes).
 #include "AMySql/AMySqlLoginDlg.h"
+#include "AMySql/ATreeMySqlDatabase.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "MySqlLoginTest.h"
 
@@ -24,9 +25,11 @@
 #include "core/CObList.h"
 #include "core/KernelObjects.h"
 #include "core/Registry.h"
+#include "core/StringTable.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <thread>
@@ -98,10 +101,11 @@ protected:
         WorkBar()->SetActiveElement(pElement->GetTreeItem());
     }
     // Chooses "Extract Objects..." in the main menu, as the user does: its menu is opened (the
-    // update handlers run) and the item must be enabled.
-    void ExtractThroughTheMenu()
+    // update handlers run) and the item must be enabled. The node chosen is the test node, or
+    // pTarget.
+    void ExtractThroughTheMenu(ATreeElement* pTarget = nullptr)
     {
-        Select(pNode);
+        Select(pTarget ? pTarget : pNode);
         CMenu* pBar = Main()->GetMenu();
         ASSERT_NE(pBar, nullptr);
         CMenu* pMenu = nullptr;
@@ -205,6 +209,75 @@ protected:
                 }
             });
         ExtractThroughTheMenu();
+    }
+
+    // The test's database as the MySQL tree shows it, below the root.
+    ATreeElement* InsertDatabaseNode()
+    {
+        auto* pDatabase = new ATreeMySqlDatabase(&database);
+        if (!pDatabase->InsertIntoTree(WorkBar()->GetWorkTree(), pRoot))
+        {
+            delete pDatabase;
+            return nullptr;
+        }
+        WorkBar()->AddElement(pDatabase, pDatabase->GetTreeItem());
+        return pDatabase;
+    }
+    // Extracts the node through the menu with the options dialog's indexes on.
+    void ExtractWithIndexes(ATreeElement* pTarget)
+    {
+        AfxSetModalLoopHook(
+            [](CWnd* pWnd)
+            {
+                if (dynamic_cast<AExtractDDLDlg*>(pWnd))
+                {
+                    pWnd->CheckDlgButton(
+                        static_cast<int>(AExtractDDLDlg::ControlOf(AExtractDDLDlg::kIncludeIndexes)),
+                        BST_CHECKED);
+                    pWnd->SendMessage(WM_COMMAND, IDOK, 0);
+                }
+            });
+        ExtractThroughTheMenu(pTarget);
+    }
+    // A session of the test's own on the server, for the locks the extract meets.
+    std::unique_ptr<AMySqlConnection> NewSession()
+    {
+        auto pSession = std::make_unique<AMySqlConnection>(nullptr);
+        CString host = Host(), user = User(), password = Password(), port = Port();
+        EXPECT_EQ(pSession->connect(&host, &user, &password, &port), 0) << pSession->GetError();
+        return pSession;
+    }
+    static bool RunOn(AMySqlConnection* pSession, const CString& statement)
+    {
+        return AMySqlUtil::Run(pSession, statement, FALSE) != FALSE;
+    }
+    // The first column of the first row; empty when there is none.
+    static std::string QueryOn(AMySqlConnection* pSession, const CString& statement)
+    {
+        CString text = statement, value(' ', 4096);
+        AMySqlCursor cursor(pSession, &text, FALSE);
+        cursor.describeSelect(pSession, &value);
+        std::string result;
+        if (cursor.execute(0) == 0 && cursor.fetch() == 0)
+            result = value.GetString();
+        cursor.close();
+        return result;
+    }
+    // Asks the server until a statement that starts with the text waits for a metadata lock;
+    // FALSE when *pbGiveUp was set before.
+    static bool WaitUntilWaitingForLock(AMySqlConnection* pSession, const CString& statementStart,
+                                        const std::atomic<bool>* pbGiveUp = nullptr)
+    {
+        const CString count = "SELECT COUNT(*) FROM information_schema.processlist WHERE state = 'Waiting "
+                              "for table metadata lock' AND info LIKE " +
+                              AMySqlConnection::QuoteValue(statementStart + "%");
+        while (QueryOn(pSession, count) == "0")
+        {
+            if (pbGiveUp && pbGiveUp->load())
+                return false;
+            Sleep(10);
+        }
+        return true;
     }
 
     ATreeElement* pRoot = nullptr;
@@ -333,4 +406,103 @@ TEST_F(ExtractDDLMySqlTest, WithIncludeDropSqlOffTheScriptsHoldNoDrop)
     EXPECT_NE(script.find("CREATE TABLE " + std::string(database.GetString()) + ".kept"), std::string::npos)
         << script;
     EXPECT_EQ(script.find("DROP"), std::string::npos) << script;
+}
+
+namespace
+{
+// A top-level window that tells when it was painted.
+class APaintedWnd : public CWnd
+{
+public:
+    ~APaintedWnd() override { CloseHandle(hPainted); }
+    BOOL Create()
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), "painted", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 120,
+                        60, nullptr, nullptr);
+    }
+    HANDLE hPainted = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT)
+            SetEvent(hPainted);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+// The database extract read the catalogue on the user-interface thread: a server held by a lock
+// froze every window until the lock went, and the progress window's Cancel could not be pressed.
+TEST_F(ExtractDDLMySqlTest, ADatabaseExtractHeldByALockKeepsTheWindowsPaintingAndCancelEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        CreateTables({"CREATE TABLE src (id int NOT NULL, v int, PRIMARY KEY (id), INDEX iv (v))",
+                      "CREATE TABLE held LIKE src"}));
+    ATreeElement* pDatabase = InsertDatabaseNode();
+    ASSERT_NE(pDatabase, nullptr);
+    // One session holds src; a second one recreates held from it and, waiting for src, holds held
+    // exclusively: the index read of held waits until the lock goes.
+    std::unique_ptr<AMySqlConnection> pLocker = NewSession(), pCreator = NewSession(),
+                                      pWatcher = NewSession();
+    APaintedWnd painted;
+    ASSERT_TRUE(painted.Create());
+    AfxPumpTestEvents(1);
+    const CString held = AMySqlConnection::QuoteName(database) + ".`held`";
+    const CString src = AMySqlConnection::QuoteName(database) + ".`src`";
+    ASSERT_TRUE(RunOn(pLocker.get(), "LOCK TABLES " + src + " WRITE")) << pLocker->GetError();
+    std::thread creator([&] { RunOn(pCreator.get(), "CREATE OR REPLACE TABLE " + held + " LIKE " + src); });
+    WaitUntilWaitingForLock(pWatcher.get(), "CREATE OR REPLACE TABLE " + held);
+
+    bool bPainted = false;
+    std::atomic<bool> bExtractEnded{false};
+    std::thread user(
+        [&]
+        {
+            if (!WaitUntilWaitingForLock(pWatcher.get(), "SHOW INDEX FROM " + held, &bExtractEnded))
+                return;
+            ResetEvent(painted.hPainted);
+            // The call is carried to the user-interface thread: a frozen one takes it only later.
+            std::thread invalidate([&] { ::InvalidateRect(painted.GetSafeHwnd(), nullptr, TRUE); });
+            // Only a frozen window makes this wait end by its bound; then the lock goes, so that
+            // the run ends and the test reports it.
+            bPainted = WaitForSingleObject(painted.hPainted, 60000) == WAIT_OBJECT_0;
+            if (bPainted)
+                ::PostMessage(FindTopLevelWindow("Extract all selected objects"), WM_COMMAND, IDCANCEL, 0);
+            else
+                RunOn(pLocker.get(), "UNLOCK TABLES");
+            invalidate.join();
+        });
+    ExtractWithIndexes(pDatabase);
+    bExtractEnded = true;
+    user.join();
+    EXPECT_TRUE(bPainted) << "the window painted while the extract waited for the server";
+    EXPECT_TRUE(ScriptWindows().empty()) << "the cancelled run wrote nothing";
+    EXPECT_EQ(boxes, std::vector<std::string>{AfxLoadText(1167).GetString()}) << "only the cancel question";
+
+    RunOn(pLocker.get(), "UNLOCK TABLES");
+    creator.join();
+    EXPECT_EQ(CurrentDatabase(pRoot->GetConnection()), database.GetString()) << "the session goes on";
+    boxes.clear();
+    ExtractWithIndexes(pDatabase);
+    const std::vector<CSampleView*> windows = ScriptWindows();
+    ASSERT_EQ(windows.size(), 1u) << FirstBox();
+    const std::string name = database.GetString();
+    auto table = [&](const std::string& table)
+    {
+        return "-- Drop the table " + table + "\nDROP TABLE " + name + "." + table +
+               "\n/\n-- Creation of table " + table + "\nCREATE TABLE " + name + "." + table +
+               "(\n\tid int(11) not null,\n\tv int(11),\n\tPRIMARY KEY(id))\n\t\tENGINE = "
+               "InnoDB\n\tROW_FORMAT = "
+               "dynamic\n/\n";
+    };
+    auto index = [&](const std::string& table)
+    {
+        return "-- Drop the index iv\nDROP INDEX iv ON " + name + "." + table +
+               "\n/\n-- Creation of index iv\nCREATE "
+               "INDEX iv ON " +
+               name + "." + table + "(\n\tv)\n/\n";
+    };
+    EXPECT_EQ(Text(windows[0]), table("held") + table("src") + index("held") + index("src"));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -13,6 +13,9 @@
 
 #include "core/WinStyles.h"
 
+#include <set>
+#include <string>
+
 namespace
 {
 // The extract helpers queue on the application's extract list.
@@ -189,6 +192,32 @@ TEST_F(AMySqlUtilTest, ExtractListTakesDatabasesAndTablesNamedLikeReservedWordsO
     EXPECT_TRUE(services.Messages().empty());
     list.RemoveAll();
     EXPECT_EQ(connection->DropDatabase("group"), 1);
+}
+
+// The extract of every database selected each one in turn: the session was left on the last
+// database listed, while the connection still named its own, so later statements went elsewhere.
+TEST_F(AMySqlUtilTest, ExtractingEveryDatabaseLeavesTheSessionOnItsOwnDatabase)
+{
+    // A database listed after the test's own.
+    const CString later = database + "z";
+    connection->DropDatabase(later);
+    ASSERT_EQ(connection->CreateDatabase(later), 1) << connection->GetError().GetString();
+    Exec("CREATE TABLE mine (v int)");
+    Exec(("CREATE TABLE " + later + ".theirs (v int)").GetString());
+    AExtractList& list = *app.GetExtractList();
+    // Other tests of the run make and drop databases meanwhile: one that went between the listing
+    // and its tables' is passed over.
+    EXPECT_EQ(AMySqlUtil().ExtractAllDatabases(connection.get()), 1);
+    std::set<std::string> tables;
+    for (INT_PTR i = 0; i < list.GetCount(); ++i)
+        if (dynamic_cast<AMySqlTableDDL*>(list.GetAt(i)))
+            tables.insert(std::string(list.GetAt(i)->GetOwnerText()) + "." +
+                          list.GetAt(i)->GetNameText().GetString());
+    EXPECT_EQ(tables.count(std::string(database) + ".mine"), 1u);
+    EXPECT_EQ(tables.count(std::string(later) + ".theirs"), 1u);
+    list.RemoveAll();
+    EXPECT_EQ(Query("SELECT DATABASE()"), database.GetString());
+    EXPECT_EQ(connection->DropDatabase(later), 1);
 }
 
 TEST_F(AMySqlUtilTest, ExtractUsersAppendsAUserGeneratorPerUser)

@@ -2,8 +2,8 @@
 // Tests of the "Create new DBA statistic" dialog on a MySQL DBA toolbox window in the started
 // program on the run's MariaDB, reached through the window's command 1192: OK storing the row in
 // a local "dba" database the test makes (quotes unchanged, a second save replacing the row, a
-// failing insert keeping the old row and the dialog), the refusals, Validate on the server, the
-// tab pages and their statement lists.
+// failing insert keeping the old row and the dialog) or, in a fresh settings folder, the one the
+// first save makes, the refusals, Validate on the server, the tab pages and their statement lists.
 #include "DBAToolBox/MySqlToolBoxTest.h"
 
 #include "DBAReports/ADBAReport.h"
@@ -16,11 +16,15 @@
 #include "Kernel/ASQLEngineCursor.h"
 
 #include "AFakeConnection.h"
+#include "support/TestSupport.h"
 
 #include "core/StringTable.h"
 #include "core/WinFile.h"
 #include "ui/MenuTestHooks.h"
 #include "ui/WinMenu.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -174,14 +178,20 @@ TEST_F(AAddDBAStatisticDlgTest, RefusalsLeaveTheDialogOpenWithItsContents)
          AAddDBAStatisticDlg::kTitleId},
         {"empty statement", "Mine", "", true, AAddDBAStatisticDlg::kEmptyStatement,
          AAddDBAStatisticDlg::kStatementId},
+        // A file where the folder of the local databases belongs: no database can be made.
         {"no database", "Mine", "SELECT 1", false, AAddDBAStatisticDlg::kNoDatabase, 0},
     };
+    const CString folder = DatabasePath().Left(DatabasePath().ReverseFind('/'));
     for (const Case& c : cases)
     {
         if (c.database)
             MakeDatabase();
         else
+        {
             remove(DatabasePath());
+            ASSERT_EQ(rmdir(folder), 0);
+            ASSERT_TRUE(tarvik::test::WriteFile(folder.GetString(), "not a folder"));
+        }
         boxes.clear();
         m_pFrame->SendMessage(WM_COMMAND, ID_GFX_NEWSTATISTIC);
         pDialog->SetDlgItemText(AAddDBAStatisticDlg::kTitleId, c.title);
@@ -198,8 +208,32 @@ TEST_F(AAddDBAStatisticDlgTest, RefusalsLeaveTheDialogOpenWithItsContents)
         if (c.database)
             EXPECT_TRUE(Rows().empty()) << c.id;
     }
+    remove(folder);
+}
+
+// A fresh installation has no local database "dba": OK failed on every save with message 1968.
+TEST_F(AAddDBAStatisticDlgTest, AFreshSettingsFolderGetsTheDatabaseAndItsTableAtTheFirstSave)
+{
+    const CString path = DatabasePath();
+    const CString folder = path.Left(path.ReverseFind('/'));
+    remove(path);
+    rmdir(folder);
     struct stat info = {};
-    EXPECT_NE(stat(DatabasePath(), &info), 0) << "the program never makes the database";
+    ASSERT_NE(stat(folder, &info), 0) << "a settings folder without the local databases";
+    AAddDBAStatisticDlg* pDialog = OpenDialog();
+    ASSERT_NE(pDialog, nullptr) << FirstBox();
+    Fill(pDialog, "Locks", "SELECT 1");
+    Press(pDialog, IDOK);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+    EXPECT_FALSE(pDialog->IsWindowVisible()) << "saved and hidden";
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2|Locks|SELECT 1"}));
+    ASSERT_EQ(stat(path, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the user's statements are the user's only";
+    // The next save finds the table it made.
+    Fill(pDialog, "Waits", "SELECT 2");
+    Press(pDialog, IDOK);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2|Locks|SELECT 1", "2|Waits|SELECT 2"}));
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
 TEST_F(AAddDBAStatisticDlgTest, AFailingInsertKeepsThePreviousRowAndTheDialog)

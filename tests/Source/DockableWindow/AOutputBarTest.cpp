@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the output bar: the line format and UTC time stamp, the empty message, lines added
-// while the bar is hidden, Delete clearing only the active pane, copying and typing, and the
-// double click that beeps or finds the line's own details (also after a clear and after the
-// line's connection was closed).
+// while the bar is hidden, the Output pane keeping its newest lines with their details, Delete
+// clearing only the active pane, copying and typing, and the double click that beeps or finds the
+// line's own details (also after a clear and after the line's connection was closed).
 #include "DockableWindow/AOutputBar.h"
 
 #include "AStatusBar.h"
@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -136,20 +138,87 @@ TEST_F(AOutputBarTest, ABurstOfLinesIsShownWholeAndInOrder)
 {
     // Lines kept back during a burst reach the pane before anything reads it, and the slots
     // follow the lines.
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 200; ++i)
     {
         CString text, line;
         text.Format("line %d", i);
         line.Format("%d", i + 1);
         m_pBar->AddOutputLine(&text, &line, &line);
     }
-    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501);
-    EXPECT_STREQ(m_pBar->GetOutputDetails(2 + 499).strLine, "500");
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 201);
+    EXPECT_STREQ(m_pBar->GetOutputDetails(2 + 199).strLine, "200");
     const CString text = m_pBar->GetMessageText();
     EXPECT_EQ(text.Find("line 0\nline 1\n"), 0);
-    EXPECT_NE(text.Find("line 498\nline 499\n"), -1);
+    EXPECT_NE(text.Find("line 198\nline 199\n"), -1);
     AfxPumpTestEvents(0);
-    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 501) << "the posted flush adds nothing twice";
+    EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), 201) << "the posted flush adds nothing twice";
+}
+
+// The Output pane kept every line of the program's run (the DBA toolbox writes one per report
+// run): its text grew without end.
+TEST_F(AOutputBarTest, TheOutputPaneKeepsItsNewestLinesWithTheirDetails)
+{
+    const int nKept = AOutputPaneEdit::kLogLines;
+    ASSERT_EQ(nKept, 256) << "as many lines as the script terminal";
+    AConnection connection;
+    // Lines numbered from nFirst, each with its number + 1 as line detail; those in marked carry
+    // the connection. bRead: the pane is read after each line (no burst).
+    auto add = [&](int nFirst, int nCount, bool bRead, std::vector<int> marked = {})
+    {
+        for (int i = nFirst; i < nFirst + nCount; ++i)
+        {
+            CString text, line;
+            text.Format("line %d", i);
+            line.Format("%d", i + 1);
+            const bool bMarked = std::find(marked.begin(), marked.end(), i) != marked.end();
+            m_pBar->AddOutputLine(&text, &line, &line, nullptr, nullptr, 0, bMarked ? &connection : nullptr);
+            if (bRead)
+                m_pBar->GetOutputPane().GetLineCount();
+        }
+    };
+    struct Case
+    {
+        const char* id;
+        int nBefore; // lines the pane shows first, added one at a time
+        int nBurst;  // lines added then in one burst
+    } const cases[] = {
+        {"a burst into an empty pane", 0, 500},
+        {"a burst into a pane half full", 200, 100},
+        {"one line into a full pane", nKept, 1},
+        {"one line at a time", 300, 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_pBar->ClearOutput();
+        add(0, c.nBefore, true, {50});
+        add(c.nBefore, c.nBurst, false, {c.nBefore + c.nBurst - 1});
+        const int nTotal = c.nBefore + c.nBurst, nFirst = nTotal - nKept;
+        CString expected;
+        for (int i = nFirst; i < nTotal; ++i)
+            expected.AppendFormat("line %d\n", i);
+        EXPECT_STREQ(m_pBar->GetMessageText(), expected) << c.id;
+        EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), nKept + 1) << c.id;
+        // Slot 2 + k holds the details of the pane's line k.
+        EXPECT_EQ(std::atoi(m_pBar->GetOutputDetails(2).strLine), nFirst + 1) << c.id;
+        EXPECT_EQ(std::atoi(m_pBar->GetOutputDetails(2 + nKept - 1).strLine), nTotal) << c.id;
+        EXPECT_TRUE(m_pBar->GetOutputDetails(2 + nKept).strLine.IsEmpty()) << c.id;
+        EXPECT_EQ(m_pBar->GetOutputDetails(2 + nKept - 1).pObject, c.nBurst ? &connection : nullptr) << c.id;
+        if (50 >= nFirst && 50 < c.nBefore)
+        {
+            EXPECT_EQ(m_pBar->GetOutputDetails(2 + 50 - nFirst).pObject, &connection) << c.id;
+            EXPECT_EQ(m_pBar->GetOutputDetails(2 + 50 - nFirst + 1).pObject, nullptr) << c.id;
+        }
+        AfxPumpTestEvents(0);
+        EXPECT_EQ(m_pBar->GetOutputPane().GetLineCount(), nKept + 1) << c.id << ": the posted flush";
+    }
+    // The other panes are no log of the program: a search keeps every hit.
+    m_pBar->ShowFindPane();
+    for (int i = 0; i < nKept + 10; ++i)
+    {
+        const CString hit("hit");
+        m_pBar->AddFindResult(&hit);
+    }
+    EXPECT_EQ(m_pBar->GetFindPane().GetLineCount(), nKept + 11);
 }
 
 TEST_F(AOutputBarTest, LinesAddedWhileHiddenAreNeverShown)

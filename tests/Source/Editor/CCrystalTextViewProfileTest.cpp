@@ -14,11 +14,14 @@
 
 #include "ui/CBitmap.h"
 #include "ui/CClientDC.h"
+#include "ui/CMDIChildWnd.h"
 #include "ui/CDC.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -149,9 +152,9 @@ TEST_F(ProfileTest, AViewWithoutTheProfilerModeShowsNoTimingsAndTakesTheStoredUn
 
 TEST_F(ProfileTest, UnitIdentificationNamesTheDebugNamespace)
 {
-    EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "PAYROLL", 115), "SCOTT.PAYROLL,2");
-    EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "RAISE", 118), "SCOTT.RAISE,1");
-    EXPECT_EQ(CCrystalTextView::FormatProfileUnit("SCOTT", "AUDIT_EMP", 130), "SCOTT.AUDIT_EMP,3");
+    EXPECT_EQ(CTarvikApp::FormatProfileUnit("SCOTT", "PAYROLL", 115), "SCOTT.PAYROLL,2");
+    EXPECT_EQ(CTarvikApp::FormatProfileUnit("SCOTT", "RAISE", 118), "SCOTT.RAISE,1");
+    EXPECT_EQ(CTarvikApp::FormatProfileUnit("SCOTT", "AUDIT_EMP", 130), "SCOTT.AUDIT_EMP,3");
 }
 
 namespace
@@ -173,9 +176,10 @@ TEST_F(ProfilerCommandTest, TheProfilerCommandSwitchesTheColumnOfStoredUnitWindo
     app.GetProfileLines().Add(Record(kUnit, 2, 70, 35, 2));
     CCrystalTextBuffer buffer;
     FillBuffer(buffer, {"PACKAGE BODY payroll IS", "  x NUMBER;", "END;"});
+    // As the opener of a stored-unit window hands the unit over.
     const auto OpenStoredUnit = [&]
     {
-        app.SetStoredUnitWindowPending(TRUE);
+        app.SetStoredUnitWindowPending(TRUE, kUnit);
         auto pView = std::make_unique<TestTextView>(&buffer);
         EXPECT_FALSE(app.IsStoredUnitWindowPending());
         return pView;
@@ -204,5 +208,55 @@ TEST_F(ProfilerCommandTest, TheProfilerCommandSwitchesTheColumnOfStoredUnitWindo
     pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdProfiler);
     EXPECT_FALSE(pFrame->IsProfilerOn());
     EXPECT_FALSE(OpenStoredUnit()->IsShowingProfile()) << "switched off again";
+    pFrame->DestroyWindow();
+}
+
+// Nothing marked the windows the program opened on stored units: their editors never showed the
+// timings, whatever the profiler mode.
+TEST_F(ProfilerCommandTest, AStoredUnitWindowTheProgramOpensShowsTheActiveNodesTimings)
+{
+    CTarvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* pFrame = app.GetMainFrame();
+    ATreeElement* pUnit = app.GetWorkBarDlg()->GetActiveElement();
+    ASSERT_NE(pUnit, nullptr);
+    pUnit->SetSchema("SCOTT");
+    pUnit->SetObjectName("PAYROLL");
+    pUnit->SetElementType(115);
+    app.GetProfileLines().Add(Record(kUnit, 2, 70, 35, 2));
+    pFrame->SetProfilerEnabled(TRUE);
+    pFrame->SendMessage(WM_COMMAND, CMainFrame::kIdProfiler);
+    ASSERT_TRUE(pFrame->IsProfilerOn());
+    // The editor of the window just opened.
+    const auto ActiveEditor = [&]() -> CCrystalTextView*
+    {
+        CMDIChildWnd* pChild = pFrame->MDIGetActive();
+        return pChild ? dynamic_cast<CCrystalTextView*>(pChild->GetActiveView()) : nullptr;
+    };
+    const std::string file = tarvik::test::SettingsFolder() + "/payroll.sql";
+    ASSERT_TRUE(tarvik::test::WriteFile(file, "SELECT 1 FROM dual;\n"));
+    struct Case
+    {
+        const char* id;
+        std::function<BOOL()> fnOpen;
+        const char* pszName; // the active node's object name
+        bool bShows;
+    } const cases[] = {
+        {"the active unit's package body", [&] { return app.OpenPackageBodyTemplate(); }, "PAYROLL", true},
+        {"a unit without records", [&] { return app.OpenPackageBodyTemplate(); }, "OTHER", false},
+        {"a file's editor", [&] { return app.OpenSqlFile(file.c_str()); }, "PAYROLL", false},
+    };
+    for (const Case& c : cases)
+    {
+        pUnit->SetObjectName(c.pszName);
+        CMDIChildWnd* pBefore = pFrame->MDIGetActive();
+        ASSERT_TRUE(c.fnOpen()) << c.id;
+        CCrystalTextView* pEditor = ActiveEditor();
+        ASSERT_NE(pEditor, nullptr) << c.id;
+        ASSERT_NE(pFrame->MDIGetActive(), pBefore) << c.id;
+        EXPECT_EQ(pEditor->IsShowingProfile(), c.bShows) << c.id;
+        EXPECT_FALSE(app.IsStoredUnitWindowPending()) << c.id;
+        EXPECT_TRUE(app.GetPendingProfileUnit().IsEmpty()) << c.id;
+    }
     pFrame->DestroyWindow();
 }
