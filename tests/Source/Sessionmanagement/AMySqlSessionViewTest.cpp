@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -128,9 +129,22 @@ TEST_F(AMySqlSessionViewTest, ProcessmanagementListsTheThreadsAndKillsTheSecondC
     for (const std::string& statement : server->LoggedStatements(nOwn))
         EXPECT_NE(statement.rfind("KILL", 0), 0u) << statement;
 
-    // Yes: KILL of the id, and the list read again shows it gone.
+    // Yes: KILL of the id, and the list is read again. The server ends a killed thread after KILL
+    // returns, so the list read at once shows it gone or still "Killed"; once the server has let
+    // it go, Refresh shows it gone.
     nAnswer = IDYES;
+    const size_t nBefore = server->LoggedStatements(nOwn).size();
     pView->SendMessage(WM_COMMAND, View::kKillProcess);
+    if (const int nKilled = RowOf(pView, nSecond); nKilled >= 0)
+        EXPECT_EQ(pView->GetCellText(nKilled, 5), "Killed");
+    const std::vector<std::string> after = server->LoggedStatementsSince(nOwn, nBefore);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), "SHOW FULL PROCESSLIST") << "the list is read again after the kill";
+    const std::string gone =
+        "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + std::to_string(nSecond);
+    while (server->QueryColumn(gone) != std::vector<std::string>{"0"})
+        std::this_thread::yield();
+    pView->SendMessage(WM_COMMAND, View::kRefresh);
     EXPECT_LT(RowOf(pView, nSecond), 0) << "the killed connection is gone after the refresh";
     EXPECT_GE(RowOf(pView, nOwn), 0);
     bool bKilled = false;
