@@ -85,6 +85,8 @@ void checkKeywordFile(const AInstallSyntaxDlg::ImportedSyntax& imported, const s
 }
 } // namespace
 
+TARVIK_FUZZ_LEAKS_AT_EXIT
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static SyntaxDialog* dialog = new SyntaxDialog;

@@ -5,12 +5,11 @@
 //
 // Input: byte 0 picks the login (bit 0 anonymous, bit 1 passive, bit 2 the status callback on);
 // the rest is what the server says, cut into replies as the client cuts them: a reply ends after
-// the first line (up to a line feed) that begins with three digits and a blank. The greeting of
-// each connection and the answer to each command line the client sends is the next reply; when
-// they run out, a last piece without such a line is sent and the server closes the connection
-// (so a reply cut short or missing is what the client meets). A connection made after that finds
-// the server closing at once. The client thus never waits for a reply the server does not mean
-// to send, and no input waits for a time-out.
+// the first line (up to a line feed) that begins with three digits other than "000" and a blank. The greeting
+// of each connection and the answer to each command line the client sends is the next reply; when they run
+// out, a last piece without such a line is sent and the server closes the connection (so a reply cut short or
+// missing is what the client meets). A connection made after that finds the server closing at once. The
+// client thus never waits for a reply the server does not mean to send, and no input waits for a time-out.
 #include "FuzzSupport.h"
 
 #include "Ftp/CFtpConnection.h"
@@ -51,7 +50,9 @@ Script cutIntoReplies(const char* text, size_t size)
             break;
         const size_t stop = size_t(end - text) + 1;
         const auto digit = [&](size_t i) { return isdigit(static_cast<unsigned char>(text[line + i])) != 0; };
-        if (stop - line > 4 && digit(0) && digit(1) && digit(2) && text[line + 3] == ' ')
+        // The client takes "000" for no reply yet and goes on waiting: such a line ends none.
+        if (stop - line > 4 && digit(0) && digit(1) && digit(2) && text[line + 3] == ' ' &&
+            std::strncmp(text + line, "000", 3) != 0)
         {
             script.replies.emplace_back(text + start, stop - start);
             start = stop;

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // Leaks of system libraries the project does not own, as testing/sanitizers/lsan.supp lists them
 // for the sanitizer run: fontconfig keeps its caches for the life of the process (Qt's font
@@ -116,6 +118,25 @@ inline TwoParts SplitInTwo(const uint8_t* data, size_t size)
     return {std::string(text, length), std::string(text + length, size - 2 - length)};
 }
 
+// For the targets whose inputs each leave a library's record behind (Xerces-C's document type
+// entity) and whose heap holds the window layer: libFuzzer's leak check after such an input runs
+// the input again and scans the whole heap, which costs several times the input itself. There
+// LeakSanitizer checks once, when the process ends (a leak then fails the run with its stack, not
+// its input). An explicit -detect_leaks flag stays as given. Use TARVIK_FUZZ_LEAKS_AT_EXIT.
+inline void CheckLeaksAtExitOnly(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0)
+            return;
+    static char flag[] = "-detect_leaks=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, flag);
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+}
+
 // Reports a broken invariant and ends the process.
 [[noreturn]] inline void Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline void Fail(const char* format, ...)
@@ -128,3 +149,11 @@ inline void Fail(const char* format, ...)
     std::abort();
 }
 } // namespace fuzz
+
+// libFuzzer's start hook of a target that checks leaks at exit only (see CheckLeaksAtExitOnly).
+#define TARVIK_FUZZ_LEAKS_AT_EXIT                                                                            \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                             \
+    {                                                                                                        \
+        fuzz::CheckLeaksAtExitOnly(argc, argv);                                                              \
+        return 0;                                                                                            \
+    }

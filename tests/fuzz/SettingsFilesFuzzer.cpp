@@ -21,11 +21,17 @@ namespace
 const char* const kProgramNames[] = {"XMLPath",          "XMLPath_1.41",  "Syntax",
                                      "Viewlet",          "ViewletServer", "OracleLibraryPath",
                                      "MySQLLibraryPath", "Language",      ""};
-// Sections and keys the Sand library reads.
-const char* const kSections[] = {"Client", "Trace", "Extension", "Server", "ssa"};
-const char* const kKeys[] = {"HOST",         "PORT",    "Timezone",         "FETCHBUFFER",
-                             "INSERTBUFFER", "DatePic", "TraceDestination", "Trace",
-                             "SUPPORT"};
+// The sections and keys the Sand library reads.
+struct Setting
+{
+    const char* section;
+    const char* key;
+};
+const Setting kSettings[] = {{"Client", "HOST"},        {"Client", "PORT"},
+                             {"Client", "Timezone"},    {"Client", "DatePic"},
+                             {"Server", "FETCHBUFFER"}, {"Server", "INSERTBUFFER"},
+                             {"Trace", "Trace"},        {"Trace", "TraceDestination"},
+                             {"Extension", "ssa"},      {"ssa", "PORT"}};
 
 void readTarvikIni()
 {
@@ -50,18 +56,17 @@ void checkSandValue(const char* value)
 
 void readSandSettings()
 {
-    for (const char* section : kSections)
-        for (const char* key : kKeys)
-        {
-            char text[sand::kConfigValueSize];
-            sand::GetConfigText(text, section, key);
-            checkSandValue(text);
-            int number = 0;
-            sand::GetConfigInt(&number, section, key);
-            const int nBuffer = sand::GetConfigBufferSize(section, key);
-            if (nBuffer < 1 || nBuffer > 32768000)
-                fuzz::Fail("a buffer size of %d", nBuffer);
-        }
+    for (const Setting& setting : kSettings)
+    {
+        char text[sand::kConfigValueSize];
+        sand::GetConfigText(text, setting.section, setting.key);
+        checkSandValue(text);
+        int number = 0;
+        sand::GetConfigInt(&number, setting.section, setting.key);
+        const int nBuffer = sand::GetConfigBufferSize(setting.section, setting.key);
+        if (nBuffer < 1 || nBuffer > 32768000)
+            fuzz::Fail("a buffer size of %d", nBuffer);
+    }
 }
 } // namespace
 
@@ -98,12 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             const std::string path = fuzz::MakeFolder("every");
             std::string ini;
-            for (const char* section : kSections)
-            {
-                ini += std::string("[") + section + "]\n";
-                for (const char* key : kKeys)
-                    ini += std::string(key) + " = 1\n";
-            }
+            for (const Setting& setting : kSettings)
+                ini += std::string("[") + setting.section + "]\n" + setting.key + " = 1\n";
             if (!fuzz::WriteBytes(path + "/nucleus.ini", ini))
                 fuzz::Fail("cannot write nucleus.ini");
             return "SUPPORT:" + path;

@@ -111,6 +111,8 @@ void fuzzKeywordFile(const std::string& folder)
 }
 } // namespace
 
+TARVIK_FUZZ_LEAKS_AT_EXIT
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)

@@ -49,6 +49,8 @@ struct TutorialWindow
 };
 } // namespace
 
+TARVIK_FUZZ_LEAKS_AT_EXIT
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static TutorialWindow* window = new TutorialWindow;
