@@ -85,7 +85,7 @@ void checkKeywordFile(const AInstallSyntaxDlg::ImportedSyntax& imported, const s
 }
 } // namespace
 
-TARVIK_FUZZ_LEAKS_AT_EXIT
+TARVIK_FUZZ_FLAGS("-detect_leaks=0", "-entropic=0")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
@@ -118,22 +119,34 @@ inline TwoParts SplitInTwo(const uint8_t* data, size_t size)
     return {std::string(text, length), std::string(text + length, size - 2 - length)};
 }
 
-// For the targets whose inputs each leave a library's record behind (Xerces-C's document type
-// entity) and whose heap holds the window layer: libFuzzer's leak check after such an input runs
-// the input again and scans the whole heap, which costs several times the input itself. There
-// LeakSanitizer checks once, when the process ends (a leak then fails the run with its stack, not
-// its input). An explicit -detect_leaks flag stays as given. Use TARVIK_FUZZ_LEAKS_AT_EXIT.
-inline void CheckLeaksAtExitOnly(int* argc, char*** argv)
+// libFuzzer flags a target runs with by default, each added unless the command line gives that
+// flag (use TARVIK_FUZZ_FLAGS). Two are of use here:
+//   -detect_leaks=0  for the targets whose inputs each leave a library's record behind (Xerces-C's
+//                    document type entity) and whose heap holds the window layer: libFuzzer's
+//                    check after such an input runs it again and scans the whole heap, which costs
+//                    several times the input. LeakSanitizer then checks once, when the process
+//                    ends (a leak fails the run with its stack, though not with its input).
+//   -entropic=0      for the targets that reach most of the program: the entropic schedule keeps
+//                    the frequency of each of tens of thousands of features per input, which
+//                    costs more than the input itself.
+inline void AddFlags(int* argc, char*** argv, std::initializer_list<const char*> flags)
 {
-    for (int i = 1; i < *argc; ++i)
-        if (std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0)
-            return;
-    static char flag[] = "-detect_leaks=0";
+    static std::vector<std::string> added;
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + 1, flag);
+    for (const char* flag : flags)
+    {
+        const std::string name(flag, std::strchr(flag, '=') - flag + 1);
+        bool given = false;
+        for (int i = 1; i < *argc; ++i)
+            given = given || std::strncmp((*argv)[i], name.c_str(), name.size()) == 0;
+        if (!given)
+            added.emplace_back(flag);
+    }
+    for (std::string& flag : added)
+        args.insert(args.begin() + 1, flag.data());
+    *argc = int(args.size());
     args.push_back(nullptr);
-    *argc += 1;
     *argv = args.data();
 }
 
@@ -150,10 +163,10 @@ inline void Fail(const char* format, ...)
 }
 } // namespace fuzz
 
-// libFuzzer's start hook of a target that checks leaks at exit only (see CheckLeaksAtExitOnly).
-#define TARVIK_FUZZ_LEAKS_AT_EXIT                                                                            \
+// libFuzzer's start hook of a target with default flags (see AddFlags).
+#define TARVIK_FUZZ_FLAGS(...)                                                                               \
     extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                             \
     {                                                                                                        \
-        fuzz::CheckLeaksAtExitOnly(argc, argv);                                                              \
+        fuzz::AddFlags(argc, argv, {__VA_ARGS__});                                                           \
         return 0;                                                                                            \
     }

@@ -73,6 +73,8 @@ std::vector<std::string> shape(AWorkTree* pTree)
 }
 } // namespace
 
+TARVIK_FUZZ_FLAGS("-detect_leaks=0", "-entropic=0")
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     AWorkBarDlg& bar = workBar();

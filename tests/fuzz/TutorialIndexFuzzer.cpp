@@ -49,7 +49,7 @@ struct TutorialWindow
 };
 } // namespace
 
-TARVIK_FUZZ_LEAKS_AT_EXIT
+TARVIK_FUZZ_FLAGS("-detect_leaks=0")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
