@@ -1,12 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Fuzz target of the import of other editors' syntax files: byte 0 picks the reader (EditPlus,
-// TextPad, UltraEdit or CSV, in the order of the import's file types), the rest is the file
+// Fuzz target of the import of other editors' syntax files: byte 0 picks the reader (modulo 4:
+// CSV, EditPlus, TextPad, UltraEdit, the order of the import's file types), the rest is the file
 // "in.stx". It is imported through the syntax dialog of the started program (FuzzProgram.h; the
 // dialog is made once, every question answered Yes) into a syntax folder whose SYNTAX.XML starts
 // empty for each input. When the import wrote its keyword file IN.XML, that file must load again
-// with the keywords and comment markers the reader found, as the store reads values (in UTF-8, the
-// bytes of a file that is not read as Windows-1252; a value that begins with a line feed, or is
-// "<none>", reads as empty).
+// with the keywords and comment markers the reader found, as the store reads values: in UTF-8
+// (bytes that are no UTF-8 taken as Windows-1252), empty for a value that begins with a line feed
+// or is "<none>".
 #include "FuzzProgram.h"
 
 #include "Dialogs/AInstallSyntaxDlg.h"

@@ -2,7 +2,8 @@
 // What the fuzz targets share (each target includes it once): the leak suppressions of system
 // libraries, a private folder of the process (the settings folder of the targets that read
 // settings or write files), files written from and read into bytes, an input cut into two parts,
-// and the report of a broken invariant (which ends the process, so the fuzzer keeps the input).
+// a target's default libFuzzer flags, and the report of a broken invariant (which ends the
+// process, so the fuzzer keeps the input).
 #pragma once
 
 #include <cstdarg>
