@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (entry.name.IsEmpty() || entry.name == "." || entry.name == "..")
             fuzz::Fail("an entry named \"%s\"", entry.name.GetString());
         if (entry.writeMs != 0 && (entry.writeMs < kFirstMs || entry.writeMs >= kLastMs + kDayMs))
-            fuzz::Fail("entry \"%s\" dated %lld ms", entry.name.GetString(), entry.writeMs);
+            fuzz::Fail("entry \"%s\" dated %lld ms", entry.name.GetString(),
+                       static_cast<long long>(entry.writeMs));
         if (std::strpbrk(entry.name.GetString(), "\n"))
             fuzz::Fail("entry \"%s\" holds a line end", entry.name.GetString());
     }
