@@ -81,8 +81,9 @@ public:
     // folder, the skeleton completed from the keyword definition in memory. strPath is the
     // entry's path in the folder (its file name is shown in question 1654).
     void CreateKeywordFile(const CString& strPath, const CString& baseName);
-    // Reads the file whole (CR LF read as LF), empties the keyword definition in memory and runs
-    // the reader of the type (never chosen by the file's extension).
+    // Reads the file whole (CR LF read as LF; NUL and the other control characters but tab and
+    // line ends left out), empties the keyword definition in memory and runs the reader of the
+    // type (never chosen by the file's extension).
     BOOL ImportForeignSyntaxFile(int nFileType, const CString& strPath);
     // The readers: fill the import record from the text and install it as a new entry.
     BOOL ImportCsv(const CString& strPath, const CString& text);

@@ -159,8 +159,14 @@ BOOL AInstallSyntaxDlg::ImportForeignSyntaxFile(int nFileType, const CString& st
         return FALSE;
     }
     file.close();
-    // The file is read as text: a carriage return before a line feed is part of the line end.
+    // The file is read as text: a carriage return before a line feed is part of the line end, and
+    // NUL and the other control characters but tab and line ends are no text (no keyword file
+    // could hold them).
     text.Replace("\r\n", "\n");
+    text.Remove('\0');
+    for (char c = 1; c < 0x20; ++c)
+        if (c != '\t' && c != '\n' && c != '\r')
+            text.Remove(c);
     ASyntaxClass* pSyntax = Syntax();
     if (!pSyntax)
         return FALSE;

@@ -383,7 +383,9 @@ BOOL ATutorial::MergeServerIndex(const CStringArray& serverLines)
         for (int i = 0; i < serverLines.GetSize() && !bFailed; ++i)
         {
             const CString& serverLine = serverLines[i];
-            if (serverLine.GetLength() < 30)
+            // A NUL byte has no place in the text index: the line would be written short of it,
+            // its description standing where the name belongs.
+            if (serverLine.GetLength() < 30 || serverLine.Find('\0') >= 0)
                 continue;
             const CString date = serverLine.Mid(1, 10);
             const CString name = lineName(serverLine);

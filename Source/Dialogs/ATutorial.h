@@ -76,8 +76,8 @@ public:
     BOOL CreateEmptyIndex();
     // Writes the server's lines as the new index: each tutorial keeps its local status when the
     // server's date is not later than the local one, else "U"; one the local index lacks gets
-    // "N". Lines shorter than 30 bytes and names that are no plain file name are dropped. TRUE
-    // when some line got "U" or "N".
+    // "N". Lines shorter than 30 bytes, lines holding a NUL byte and names that are no plain file
+    // name are dropped. TRUE when some line got "U" or "N".
     BOOL MergeServerIndex(const CStringArray& serverLines);
     // Moves the downloaded files of the tutorial in row nRow to their names and marks its line
     // installed today. FALSE after an error box.

@@ -413,11 +413,12 @@ size_t AFtpCurl::onHeader(char* p, size_t size, size_t n, void* pv)
         if (code == 125 || code == 150)
             self->m_bStarted = true;
         std::string text = self->m_replyLines;
-        // Every line ends in "\r\n".
+        // Every line ends in "\r\n". A NUL is the control connection's padding, no character of
+        // the reply: kept, it would cut the reply text short where it stands.
         std::string normal;
         for (size_t i = 0; i < text.size(); ++i)
         {
-            if (text[i] == '\r')
+            if (text[i] == '\r' || text[i] == '\0')
                 continue;
             if (text[i] == '\n')
                 normal += "\r\n";

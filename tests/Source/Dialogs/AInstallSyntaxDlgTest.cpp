@@ -450,6 +450,30 @@ TEST_F(AInstallSyntaxDlgTest, AnImportAddsAnEntryWithItsKeywordFile)
               std::string::npos);
 }
 
+TEST_F(AInstallSyntaxDlgTest, ControlCharactersOfAForeignFileAreLeftOutOfItsKeywords)
+{
+    // A keyword holding a NUL or another control character came back cut or empty from the keyword
+    // file the import wrote.
+    WriteIndex({});
+    ASSERT_TRUE(
+        WriteFile(folder + "/ctl.stx",
+                  std::string("#TITLE=Ctl\n#KEYWORD=Reserved words\nse\x01lect\ncou\0nt\n\x0e\x1f\n", 53)));
+    Run(
+        [&](AInstallSyntaxDlg& dlg)
+        {
+            EXPECT_TRUE(
+                dlg.ImportForeignSyntaxFile(AInstallSyntaxDlg::kEditPlusType, (folder + "/ctl.stx").c_str()));
+        });
+    const std::string ctl = ReadFile(folder + "/CTL.XML");
+    EXPECT_NE(
+        ctl.find(
+            "<Keyword>select</Keyword><Adaptor></Adaptor><AdaptorDisable>0</AdaptorDisable></KeywordEntry>"
+            "<KeywordEntry><Enable>1</Enable><Keyword>count</Keyword><Adaptor></Adaptor><AdaptorDisable>0<"
+            "/AdaptorDisable></KeywordEntry></KeywordEntries>"),
+        std::string::npos)
+        << ctl;
+}
+
 TEST_F(AInstallSyntaxDlgTest, TheReaderFollowsTheChosenTypeNotTheExtension)
 {
     WriteIndex({});

@@ -228,7 +228,8 @@ TEST_F(ATutorialTest, LookForNewMergesTheServerIndex)
     EXPECT_EQ(Index(), Line('I', "2026-03-01", "intro", "Getting started with TarvikSQL") +
                            Line('U', "2026-05-10", "editor", "The SQL editor and its tools") +
                            Line('N', "2026-06-01", "grids", "Result grids and the export"))
-        << "short lines, names with a path and tutorials the server dropped are not carried";
+        << "short lines, names with a path, lines holding a NUL and tutorials the server dropped are not "
+           "carried";
     EXPECT_EQ(Rows(p), (std::vector<std::string>{
                            "0|3|installed|Getting started with TarvikSQL|2026-03-01|intro",
                            "1|3|update on Server|The SQL editor and its tools|2026-05-10|editor",
