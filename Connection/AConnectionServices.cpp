@@ -14,6 +14,9 @@ namespace
 {
 CHandlerTable<AConnectionServices::Handlers> g_handlers;
 
+// The boxes shown for calls of this thread (GetShownCount).
+thread_local unsigned g_nShown = 0;
+
 AConnectionServices::Handlers Current()
 {
     return g_handlers.Get();
@@ -68,11 +71,17 @@ void AConnectionServices::ShowInformation(LPCTSTR text)
 
 void AConnectionServices::ShowMessage(LPCTSTR text, LPCTSTR title, UINT type)
 {
+    ++g_nShown;
     const Handlers h = Current();
     if (h.showMessage)
         h.showMessage(text ? text : "", title ? title : "", type);
     else
         std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+}
+
+unsigned AConnectionServices::GetShownCount()
+{
+    return g_nShown;
 }
 
 BOOL AConnectionServices::IsTraceActive()

@@ -73,6 +73,10 @@ public:
     static void ShowInformation(LPCTSTR text);
     // A box with a title of the caller's own ("Tarvik Error", "Error Found" ...).
     static void ShowMessage(LPCTSTR text, LPCTSTR title, UINT type);
+    // How many boxes the three above have shown for calls made on the calling thread so far. A
+    // caller that shows a failure of a cursor call itself compares it with the count from before
+    // the call, so that a failure the cursor has shown already is not shown a second time.
+    static unsigned GetShownCount();
 
     static BOOL IsTraceActive();
     // Writes the line to the trace log when tracing is on; callers need not check first.

@@ -75,6 +75,19 @@ CString* ACursor::GetErrorText()
     return nullptr;
 }
 
+CString ACursor::GetErrorMessage()
+{
+    const CString* pText = GetErrorText();
+    CString text = pText ? *pText : CString();
+    text.Trim();
+    if (!text.IsEmpty())
+        return *pText;
+    const CString* pCode = GetErrorCode();
+    CString code = pCode ? *pCode : CString();
+    code.Trim();
+    return code.IsEmpty() ? CString() : "Error " + code;
+}
+
 int ACursor::AddRowIdentity(AConnection*, CString* pOut, CString* pIn, int*)
 {
     if (pOut && pIn && pOut != pIn)

@@ -10,7 +10,8 @@
 //     getFieldInfo for an unknown select list;
 //  3. describeSelect once per result column, each with a buffer the caller made (4096 blanks);
 //  4. execute(0); on a non-zero result display_error or GetErrorText/GetErrorCode/Position;
-//  5. fetch while it returns 0, reading the buffers after each call;
+//  5. fetch while it returns 0, reading the buffers after each call; a non-zero result is the end
+//     of the rows unless HasFetchFailed tells that an error ended them;
 //  6. close (the destructor of each kind closes a statement that is still open).
 #pragma once
 
@@ -45,7 +46,7 @@ public:
     // Runs the statement (with the flag only describes it); 0 on success.
     virtual int execute(int bDescribeOnly);
     // Reads the next row into the registered buffers: 0 when a row was read, any other value
-    // (the kind's own code) at the end of the rows or after an error.
+    // (the kind's own code) at the end of the rows or after an error; HasFetchFailed tells which.
     virtual int fetch();
     // fetch with the row's values written into row (one text per registered buffer) instead of
     // the buffers, which keep what they held: 0 when a row was read, 1 at the end of the rows or
@@ -68,6 +69,14 @@ public:
     // base copies the statement and returns 0.
     virtual int AddRowIdentity(AConnection* pConnection, CString* pOut, CString* pIn, int* pTableCount);
     virtual CString GetRowsAffectedText();
+
+    // After a fetch or fetchInto that read no row: TRUE when an error ended the rows, not their
+    // end; GetErrorCode and GetErrorText then tell the server's error. FALSE after a row, at the
+    // end of the rows and before the first fetch. Every kind's fetch sets it.
+    BOOL HasFetchFailed() const { return m_bFetchFailed; }
+    // The last error as a caller reports it: GetErrorText, or for a kind that has no text for it
+    // "Error " and GetErrorCode; empty when the kind tells neither.
+    CString GetErrorMessage();
 
     void SetLongColumns(int bLong) { m_bLongColumns = bLong; }
     void SetRowIdentityFlag(int bFlag) { m_bRowIdentity = bFlag; }
@@ -93,7 +102,8 @@ protected:
         int nSize = 0;
     };
 
-    int m_nErrorPosition = -1; // character offset of the error after a failed statement, -1 none
-    int m_bRowIdentity = 0;    // 1 when AddRowIdentity made the rows editable (read by the grid)
-    int m_bLongColumns = 0;    // set by SetLongColumns, reset by Instantiate; read by Oracle only
+    int m_nErrorPosition = -1;   // character offset of the error after a failed statement, -1 none
+    int m_bRowIdentity = 0;      // 1 when AddRowIdentity made the rows editable (read by the grid)
+    int m_bLongColumns = 0;      // set by SetLongColumns, reset by Instantiate; read by Oracle only
+    BOOL m_bFetchFailed = FALSE; // the last fetch ended on an error (HasFetchFailed)
 };

@@ -210,6 +210,7 @@ bool ADB2Cursor::PrepareColResult(SQLHANDLE hStatement, AResultColumns& records)
 int ADB2Cursor::fetch()
 {
     m_bErrorShown = 0;
+    m_bFetchFailed = FALSE;
     if (!m_bOpen || !m_hStatement)
         return 1;
     const SQLRETURN result = m_pConnection->pSQLFetch(m_hStatement);
@@ -219,6 +220,7 @@ int ADB2Cursor::fetch()
     // loop there would lose the rows after it.
     if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
     {
+        m_bFetchFailed = TRUE;
         display_error();
         return result;
     }

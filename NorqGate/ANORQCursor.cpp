@@ -139,6 +139,7 @@ int ANORQCursor::GetColumnInformation()
 
 int ANORQCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (!m_hStatement || !m_bPrepared)
         return SQL_ERROR;
     SQLRETURN result = SQLFetch(m_hStatement);
@@ -150,7 +151,10 @@ int ANORQCursor::fetch()
         if (get_error_code() == kRowWithNotice)
             result = SQL_SUCCESS;
         else
+        {
+            m_bFetchFailed = TRUE;
             display_error();
+        }
     }
     if (result != SQL_SUCCESS)
         return result;

@@ -396,6 +396,8 @@ void CMyGridView::Execute(BOOL bCreateGrid, CWnd* pFocusAfter)
     m_runParameters = std::move(m_pendingParameters);
     m_pendingParameters.clear();
     m_strRunError.Empty();
+    m_strFetchError.Empty();
+    m_strResultFetchError.Empty();
     ReapThread();
     // A result still open from the last run is freed before the connection is used again.
     ReleaseCursors(TRUE);
@@ -779,7 +781,14 @@ void CMyGridView::SetColumnHeaders(CGridCtrl* pGrid)
 BOOL CMyGridView::FetchRow()
 {
     const ServerKind* pKind = FetchKind();
-    return pKind && m_pCursor && (this->*pKind->pFetchRow)();
+    if (!pKind || !m_pCursor)
+        return FALSE;
+    if ((this->*pKind->pFetchRow)())
+        return TRUE;
+    // An error, not the end of the rows: the result ends with the server's text.
+    if (m_pCursor->HasFetchFailed())
+        m_strFetchError = m_pCursor->GetErrorMessage();
+    return FALSE;
 }
 
 BOOL CMyGridView::ReadFirstBlock(RowBlock& block)
@@ -847,7 +856,13 @@ BOOL CMyGridView::ReadRows(RowBlock& block, int nMax, const std::function<BOOL(i
 void CMyGridView::ReportBlockEnd(const RowBlock& block)
 {
     if (!block.strFetchError.IsEmpty())
-        WriteOutput(block.strFetchError);
+    {
+        m_strResultFetchError = block.strFetchError;
+        SetStatusText(block.strFetchError, TRUE);
+        const ServerKind* pKind = FetchKind();
+        if (pKind && pKind->bFetchErrorToOutput)
+            WriteOutput(block.strFetchError);
+    }
     if (block.bCancelled)
         if (AMainFrameServices* pMain = TarvikMainFrame())
             pMain->ShowOutputText(AfxLoadText(kFetchCanceled));

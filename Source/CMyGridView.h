@@ -141,9 +141,13 @@ public:
     BOOL ReadFirstBlock(RowBlock& block);
     // User-interface thread: puts the rows below the last data row.
     void PutRows(RowBlock& block);
-    // User-interface thread: what ended the block's reading, in the output bar (the fetch's
-    // error, "Fetch canceled" after a cancel); nothing at the end of the rows.
+    // User-interface thread: what ended the block's reading: the error of a fetch that failed in
+    // status pane 0 (red) and, for the kinds that write errors there, the output bar (the rows
+    // read stay); "Fetch canceled" in the output bar after a cancel; nothing at the end of the
+    // rows.
     void ReportBlockEnd(const RowBlock& block);
+    // The error of the fetch that ended the current result (empty while it is whole so far).
+    const CString& GetFetchError() const { return m_strResultFetchError; }
     // A worker's step carried to the view's thread, waited for (the view's window serves it;
     // without a window it runs at once). Workers only: the view's thread calls its steps itself.
     void RunOnViewThread(const std::function<void()>& step);
@@ -323,8 +327,9 @@ public:
     void CancelSql();
     void CancelBrowse() { CancelSql(); }
     // Count records (1185): with all rows in the grid their number (header and filter row left
-    // out); otherwise the count statement on a second connection under a progress message (a
-    // derived-table count the server refuses falls back to counting the rows from FROM).
+    // out); otherwise (also after a fetch error ended the result) the count statement on a second
+    // connection under a progress message (a derived-table count the server refuses falls back to
+    // counting the rows from FROM); a fetch of the count that fails shows the server's text.
     // Nothing while a run goes on.
     void OnCountRecords();
     // The statement that counts the rows of sql (a result of nColumns columns, 0 when not known)
@@ -374,6 +379,9 @@ public:
         int (CMyGridView::*pGetColumnCount)(AConnection* pConnection, const CString& sql);
         BOOL (CMyGridView::*pOpenResult)(AConnection* pConnection, const CString& sql, int* pColumnCount);
         BOOL (CMyGridView::*pFetchRow)();
+        // A fetch that fails part-way ends the result with the server's text in status pane 0
+        // (every kind) and, for these kinds, in the output bar too.
+        BOOL bFetchErrorToOutput;
         BOOL bCloseUnopened; // ReleaseCursors closes a result cursor that did not open, too
         // The connection's busy state (AConnectionBusyState); null: the kind keeps none.
         void (*pSetBusy)(AConnection* pConnection, int nState);
@@ -402,8 +410,6 @@ public:
         // The record count.
         BOOL bCountOnServer;     // SELECT COUNT(*) over the statement as a derived table
         BOOL bCountNamesColumns; // the derived table's columns named by position (c1, c2 ...)
-        // Whether the fetch that ended the rows failed (null: the end of the rows is their end).
-        BOOL (*pHasFetchFailed)(ACursor* pCursor);
 
         // Editing (a kind without pUpdateField is not edited). The grid writes back through the
         // kind's own routines; the statement runs through pRunEditStatement.
@@ -582,7 +588,7 @@ private:
     // result refused (RefuseWideResult), when it has more columns than the buffers hold.
     BOOL CountResultColumns(ACursor* pCursor, AConnection* pConnection, int& nColumns);
     // Reads the next row of the result cursor into the column buffers; TRUE when one came. A
-    // failed fetch leaves its error in m_strFetchError.
+    // fetch the cursor tells failed leaves the server's text in m_strFetchError.
     BOOL FetchRow();
     // Binds a fresh buffer (one character beyond kValueLength, so a longer value shows) to
     // result column i.
@@ -655,7 +661,8 @@ private:
     // The result cursor of the last run, of the kind m_nFetchKind, owned; made by the kind's
     // opener, freed by ReleaseCursors.
     ACursor* m_pCursor = nullptr;
-    CString m_strFetchError; // the error of the fetch that failed last (FetchRow)
+    CString m_strFetchError;       // the error of the fetch that failed last, until a block takes it
+    CString m_strResultFetchError; // the error that ended the current result (GetFetchError)
     int m_nColumnCount = 0;
     int m_nNextRow = 1;
     int m_nFetchKind = 0;

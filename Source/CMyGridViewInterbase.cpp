@@ -84,10 +84,5 @@ BOOL CMyGridView::OpenInterbaseResult(AConnection* pConnection, const CString& s
 
 BOOL CMyGridView::FetchInterbaseRow()
 {
-    if (m_pCursor->fetch() == 0)
-        return TRUE;
-    const int code = atoi(*m_pCursor->GetErrorCode());
-    if (code != 0 && code != 100)
-        m_strFetchError = *m_pCursor->GetErrorText();
-    return FALSE;
+    return m_pCursor->fetch() == 0;
 }

@@ -10,7 +10,6 @@
 #include "DBUtilities/ANORQUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AAnalyticConnection.h"
-#include "Kernel/AAnalyticCursor.h"
 #include "Kernel/AIngresConnection.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Kernel/AMSSQLConnection.h"
@@ -87,11 +86,6 @@ public:
     }
     // What a broken-off call leaves: a broken Oracle session, a pending SQL Server request.
     static void ResetAfterCancel(AConnection* pConnection) { AUtil().ResetAfterCancel(pConnection); }
-    static BOOL HasSandFetchFailed(ACursor* pCursor)
-    {
-        const auto* pSand = dynamic_cast<const AAnalyticCursor*>(pCursor);
-        return pSand && pSand->HasFetchFailed();
-    }
 
     // ---- Editing ----
     static BOOL RunPostgreSQLEdit(CMyGridView& view, CString& statement, const std::vector<CString>&,
@@ -212,6 +206,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pGetColumnCount = &CMyGridView::GetOracleColumnCount,
         .pOpenResult = &CMyGridView::OpenOracleResult,
         .pFetchRow = &CMyGridView::FetchOracleRow,
+        .bFetchErrorToOutput = TRUE,
         .pSetBusy = &SetBusyOf<AOracleConnection>,
         .pReadRunOutput = &ReadOracleOutput,
         .pIsConnected = &IsConnectedOf<AOracleConnection>,
@@ -260,6 +255,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pGetColumnCount = &CMyGridView::GetVelocisColumnCount,
         .pOpenResult = &CMyGridView::OpenVelocisResult,
         .pFetchRow = &CMyGridView::FetchVelocisRow,
+        .bFetchErrorToOutput = TRUE,
         .pIsConnected = &IsConnectedOf<AVelocisConnection>,
     },
     {
@@ -267,6 +263,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pGetColumnCount = &CMyGridView::GetInterbaseColumnCount,
         .pOpenResult = &CMyGridView::OpenInterbaseResult,
         .pFetchRow = &CMyGridView::FetchInterbaseRow,
+        .bFetchErrorToOutput = TRUE,
         .pSetBusy = &SetBusyOf<AInterbaseConnection>,
         .bHeldDuringRun = TRUE,
         .pIsConnected = &IsConnectedOf<AInterbaseConnection>,
@@ -351,16 +348,16 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pGetColumnCount = &CMyGridView::GetSelectColumnCount,
         .pOpenResult = &CMyGridView::OpenAnalyticResult,
         .pFetchRow = &CMyGridView::FetchAnalyticRow,
+        .bFetchErrorToOutput = TRUE,
         .pIsConnected = &IsConnectedOf<AAnalyticConnection>,
-        .pHasFetchFailed = &HasSandFetchFailed,
     },
     {
         .nKind = DBKIND_ARCHIVER,
         .pGetColumnCount = &CMyGridView::GetSelectColumnCount,
         .pOpenResult = &CMyGridView::OpenArchiverResult,
         .pFetchRow = &CMyGridView::FetchArchiverRow,
+        .bFetchErrorToOutput = TRUE,
         .pIsConnected = &IsConnectedOf<AAnalyticConnection>,
-        .pHasFetchFailed = &HasSandFetchFailed,
     },
     {
         .nKind = DBKIND_NORQ,

@@ -19,7 +19,6 @@ namespace
 {
 constexpr UINT kOracleProcessed = 318;     // "Oracle statement processed ..."
 constexpr int kNotPrepared = 24337;        // ORA-24337: statement handle not prepared
-constexpr int kNoDataFound = 1403;         // the end of the rows
 constexpr int kFetchedColumnIsNull = 1405; // a NULL value without indicator: still a row
 
 // The cursor's Oracle error code (its GetErrorCode is the number's text).
@@ -157,11 +156,8 @@ void CMyGridView::ShowOracleErrorPosition(int nOffset)
 
 BOOL CMyGridView::FetchOracleRow()
 {
-    m_pCursor->fetch();
-    const int code = ErrorCodeOf(m_pCursor);
-    if (code == 0 || code == kFetchedColumnIsNull)
+    if (m_pCursor->fetch() == 0)
         return TRUE;
-    if (code != kNoDataFound)
-        m_strFetchError = *m_pCursor->GetErrorText();
-    return FALSE;
+    // A NULL value the client could not flag (ORA-01405) still makes a row.
+    return m_pCursor->HasFetchFailed() && ErrorCodeOf(m_pCursor) == kFetchedColumnIsNull;
 }

@@ -61,6 +61,13 @@ BOOL CMyGridView::OpenPostgreSQLResult(AConnection* pConnection, const CString& 
     // The statement has run; the run still holds the connection while its columns are bound.
     if (auto* pPostgreSQL = dynamic_cast<APostgreSQLConnection*>(pConnection))
         pPostgreSQL->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    // The first block of rows failed (a value the server could not compute): no result to show.
+    if (pCursor->HasFetchFailed())
+    {
+        const CString error = pCursor->GetErrorMessage();
+        pCursor->close();
+        return ReportRunFailed(error);
+    }
     if (nColumns >= kMaxColumns)
     {
         pCursor->close();

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Result grid: the SAND Analytic Server and Searchable Archiver members of CMyGridView (see
 // CMyGridView.h). Both kinds share the opener and the row fetcher (the Archiver's cursor derives
-// from the Analytic Server's; a failed fetch tells itself through the kinds' row).
+// from the Analytic Server's).
 #include "CMyGridView.h"
 
 #include "Connection/ACursor.h"
@@ -80,10 +80,5 @@ BOOL CMyGridView::FetchArchiverRow()
 
 BOOL CMyGridView::FetchSandRow()
 {
-    if (m_pCursor->fetch() == 0)
-        return TRUE;
-    const ServerKind* pKind = FetchKind();
-    if (pKind && pKind->pHasFetchFailed && pKind->pHasFetchFailed(m_pCursor))
-        m_strFetchError = *m_pCursor->GetErrorText();
-    return FALSE;
+    return m_pCursor->fetch() == 0;
 }

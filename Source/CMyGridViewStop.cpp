@@ -180,12 +180,10 @@ void ReadCount(CountRun& count)
         }
         ++count.nCount;
     }
-    // A fetch that failed ends the rows as the end of them does (SAND).
-    const CMyGridView::ServerKind* pKind = CMyGridView::FindServerKind(count.pClone->GetKind());
-    count.bFetchFailed =
-        !count.bCancelled && pKind && pKind->pHasFetchFailed && pKind->pHasFetchFailed(count.pCursor);
+    // A fetch that failed ends the rows as the end of them does: the cursor tells which.
+    count.bFetchFailed = !count.bCancelled && count.pCursor->HasFetchFailed();
     if (count.bFetchFailed)
-        count.strFetchError = *count.pCursor->GetErrorText();
+        count.strFetchError = count.pCursor->GetErrorMessage();
 }
 } // namespace
 
@@ -393,7 +391,9 @@ void CMyGridView::OnCountRecords()
         return;
     }
     CString result;
-    if (!m_bMoreRows)
+    // A result an error ended is not whole in the grid: it is counted on the server as one with
+    // rows still to come.
+    if (!m_bMoreRows && m_strResultFetchError.IsEmpty())
     {
         // Every row is in the grid: the header and the filter row are not records.
         int n = m_pGrid->GetRowCount() - 1;

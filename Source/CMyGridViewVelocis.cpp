@@ -8,7 +8,6 @@
 namespace
 {
 constexpr UINT kVelocisProcessed = 764; // "Birdstep RDM(Velocis) statement processed ..."
-constexpr int kNoMoreRows = 100;
 } // namespace
 
 int CMyGridView::GetVelocisColumnCount(AConnection*, const CString& sql)
@@ -42,10 +41,5 @@ BOOL CMyGridView::OpenVelocisResult(AConnection* pConnection, const CString& sql
 BOOL CMyGridView::FetchVelocisRow()
 {
     // The cursor counts a row the client delivers with a warning as a row (0).
-    const int result = m_pCursor->fetch();
-    if (result == 0)
-        return TRUE;
-    if (result != kNoMoreRows)
-        m_strFetchError = *m_pCursor->GetErrorText();
-    return FALSE;
+    return m_pCursor->fetch() == 0;
 }

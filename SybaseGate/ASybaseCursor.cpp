@@ -151,11 +151,15 @@ int ASybaseCursor::execute(int)
 
 int ASybaseCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (!Ready())
         return 1;
     const STATUS row = m_pConnection->GetClient()->nextrow(m_pConnection->GetProcess());
     if (row == NO_MORE_ROWS || row == FAIL)
+    {
+        m_bFetchFailed = row == FAIL;
         return 1;
+    }
     if (row == REG_ROW)
         for (size_t column = 0; column < m_bound.size(); ++column)
             m_buffers.Store(static_cast<int>(column), m_bound[column].data());

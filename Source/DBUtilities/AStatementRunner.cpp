@@ -6,6 +6,7 @@
 #include "DBUtilities/AUtil.h"
 
 #include "Connection/ACursor.h"
+#include "Connection/AConnectionServices.h"
 
 #include "ui/UiThreadCalls.h"
 
@@ -55,24 +56,6 @@ std::vector<const AConnection*>& ConnectionsReadingAhead()
     return s_connections;
 }
 
-// Whether a fetch that returned no row failed or found the end of the rows. The kinds report the
-// end with an error code of their own ("1403" Oracle, "100" the driver kinds and InterBase) or
-// none ("0", empty); any other code is a failure.
-bool FetchFailed(ACursor& cursor)
-{
-    const CString* pCode = cursor.GetErrorCode();
-    if (pCode == nullptr)
-        return false;
-    CString code = *pCode;
-    code.Trim();
-    return !(code.IsEmpty() || code == "0" || code == "100" || code == "1403");
-}
-
-CString ErrorText(ACursor& cursor)
-{
-    const CString* pText = cursor.GetErrorText();
-    return pText ? *pText : CString();
-}
 } // namespace
 
 AStatementRunner::AStatementRunner(AConnection* pConnection) : m_pConnection(pConnection) {}
@@ -108,6 +91,12 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     } after{m_steps.fnAfter};
     if (m_steps.fnBefore && !m_steps.fnBefore(m_error))
         return kFailed;
+    // One report per failure: a cursor call that fails shows its error itself or not at all,
+    // by kind, so the run shows it only when the failing call did not (the boxes counted from
+    // before each call on this thread).
+    unsigned nShown = AConnectionServices::GetShownCount();
+    auto beforeCall = [&nShown] { nShown = AConnectionServices::GetShownCount(); };
+    auto shownByCall = [&nShown] { return AConnectionServices::GetShownCount() != nShown; };
     CString text = m_statement;
     ACursor* pMade = AUtil().CreateCursor(m_pConnection, &text, m_bShowErrors);
     if (pMade == nullptr)
@@ -134,21 +123,29 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     ACursor& cursor = *pMade;
     auto fail = [&]
     {
-        m_error = ErrorText(cursor);
+        m_error = cursor.GetErrorMessage();
         const CString* pCode = cursor.GetErrorCode();
         m_errorCode = pCode ? *pCode : CString();
         m_errorCode.Trim();
-        cursor.display_error();
+        if (!shownByCall())
+            cursor.display_error();
         cursor.close();
         return kFailed;
     };
+    // A statement that could not be opened has been shown as such: nothing more is asked of it.
+    if (shownByCall())
+        return fail();
     if (m_bPiecewiseLong)
         cursor.SetLongColumns(1);
     for (CString& value : m_parameters)
+    {
+        beforeCall();
         if (cursor.bindPlaceHolder(m_pConnection, &value) != 0)
             return fail();
+    }
     if (m_bDescribeOnly)
     {
+        beforeCall();
         if (cursor.execute(1) != 0)
             return fail();
         const int nFields = cursor.countFields(m_pConnection);
@@ -168,8 +165,12 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
     for (int i = 0; i < m_nColumns; ++i)
         buffers.emplace_back(' ', m_nBufferSize);
     for (CString& buffer : buffers)
+    {
+        beforeCall();
         if (cursor.describeSelect(m_pConnection, &buffer) != 0)
             return fail();
+    }
+    beforeCall();
     if (cursor.execute(0) != 0)
         return fail();
     if (m_steps.fnAfterExecute)
@@ -213,6 +214,7 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             else
                 block.emplace_back();
             Row& row = block.back();
+            beforeCall();
             int nFetched = bDirect ? cursor.fetchInto(row) : -1;
             if (nFetched == ACursor::kRowNotWritten)
             {
@@ -245,7 +247,7 @@ AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function
             {
                 spare.push_back(std::move(block.back()));
                 block.pop_back();
-                if (FetchFailed(cursor))
+                if (cursor.HasFetchFailed())
                     return fail();
                 break;
             }

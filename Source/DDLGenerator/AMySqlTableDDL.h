@@ -5,6 +5,7 @@
 // options (information_schema.TABLES), and the column and table grants of the privilege tables;
 // with IncludeIndexes it queues one AMySqlIndexDDL per secondary index. Made by AMySqlUtil's
 // extract helpers and owned by the application's extract list.
+// The MySQL table form's own CREATE and ALTER TABLE are built by Dialogs/MySqlDialogs/AMySqlTableSql.
 #pragma once
 
 #include "DDLGenerator/AMySqlDDL.h"

@@ -359,8 +359,12 @@ BOOL AExport::NextRow()
         // Every row of the result: the grid's filters do not apply here (the hint said so).
         if (!m_pCursor || m_pCursor->fetch() != 0)
         {
-            if (m_pCursor)
+            // An error that ended the rows fails the export: no file as if it were whole.
+            if (m_pCursor && m_pCursor->HasFetchFailed())
+            {
                 m_pCursor->display_error();
+                Fail(m_pCursor->GetErrorMessage());
+            }
             ++m_nRow;
             return FALSE;
         }

@@ -6,6 +6,8 @@
 
 #include "DBUtilities/ACurlLibrary.h"
 
+#include "core/WinTime.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -192,13 +194,13 @@ void AFtpCurl::prepare(const Request& request)
     curl->easy_setopt(e, CURLOPT_PASSWORD, m_options.password.GetString());
     if (!m_options.agent.IsEmpty())
         curl->easy_setopt(e, CURLOPT_USERAGENT, m_options.agent.GetString());
-    // Time-outs: the connect (greeting and login included), every reply, and a transfer that
-    // moves no byte for the receive time-out's length.
+    // Time-outs: the connect (greeting and login included) and every reply here; a transfer
+    // that moves no byte is ended by drive. libcurl's own speed check is not used: it only starts
+    // counting once its average over the last five seconds has dropped, so a server that stops
+    // mid-transfer was given five seconds more than the time-out.
     const long receiveSeconds = std::max<long>(1, long((m_options.receiveMs + 999) / 1000));
     curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(m_options.connectMs));
     curl->easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, receiveSeconds);
-    curl->easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl->easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max<long>(1, long((m_options.connectMs + 999) / 1000)));
     curl->easy_setopt(e, CURLOPT_ACCEPTTIMEOUT_MS, long(m_options.connectMs));
     curl->easy_setopt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     if (m_options.passive)
@@ -351,6 +353,8 @@ DWORD AFtpCurl::finishActive(int result)
 DWORD AFtpCurl::drive(int until)
 {
     const ACurlLibrary* curl = LoadCurl();
+    // The wait starts now: time the caller spent away between two calls does not count.
+    m_nQuietSince = GetTickCount64();
     for (;;)
     {
         int running = 0;
@@ -380,14 +384,23 @@ DWORD AFtpCurl::drive(int until)
         }
         if (cancelled())
             return finishActive(int(ERROR_INTERNET_OPERATION_CANCELLED));
+        // A running transfer through which nothing moved for the time-out: the server stopped.
+        if (m_bStarted && GetTickCount64() - m_nQuietSince >= transferTimeout())
+            return finishActive(int(ERROR_INTERNET_TIMEOUT));
         curl->multi_poll(m_pHandles->multi, nullptr, 0, 100, nullptr); // at most 100 ms: the cancel check
     }
+}
+
+DWORD AFtpCurl::transferTimeout() const
+{
+    return m_kind == kUpload ? m_options.sendMs : m_options.receiveMs;
 }
 
 size_t AFtpCurl::onHeader(char* p, size_t size, size_t n, void* pv)
 {
     AFtpCurl* self = static_cast<AFtpCurl*>(pv);
     const size_t bytes = size * n;
+    self->m_nQuietSince = GetTickCount64();
     std::string line(p, bytes);
     self->m_replyLines += line;
     // The last line of a reply: three digits and a blank.
@@ -424,6 +437,7 @@ size_t AFtpCurl::onWrite(char* p, size_t size, size_t n, void* pv)
 {
     AFtpCurl* self = static_cast<AFtpCurl*>(pv);
     self->m_received.append(p, size * n);
+    self->m_nQuietSince = GetTickCount64();
     return size * n;
 }
 
@@ -436,6 +450,7 @@ size_t AFtpCurl::onRead(char* p, size_t size, size_t n, void* pv)
         const size_t k = std::min(room, self->m_upload.size() - self->m_nUploadPos);
         std::memcpy(p, self->m_upload.data() + self->m_nUploadPos, k);
         self->m_nUploadPos += k;
+        self->m_nQuietSince = GetTickCount64();
         if (self->m_nUploadPos == self->m_upload.size())
         {
             self->m_upload.clear();

@@ -2,8 +2,11 @@
 // FTP client: AFtpCurl, one FTP control connection over libcurl (loaded by its library name with
 // the first connection), below CFtpConnection, CInternetFile and CFtpFileFind. Every request
 // runs on the calling thread in a loop that waits at most 100 ms at a time, so the session's
-// cancel check ends it within that time, connect included. The control connection stays open
-// between requests (libcurl's connection cache of the one multi handle).
+// cancel check ends it within that time, connect included. The connect time-out bounds the
+// connect with greeting and login, the receive time-out each reply; a running transfer ends with
+// ERROR_INTERNET_TIMEOUT once nothing moved for the receive time-out (the send time-out for an
+// upload) within one call, read on the tick count (so a test clock steers it). The control
+// connection stays open between requests (libcurl's connection cache of the one multi handle).
 //
 // Requests name remote paths absolutely ("/docs/a.txt"); the URL is built as
 // "ftp://<host>:<port>/%2F<path>" so that libcurl changes to "/" first and then to the folder
@@ -94,6 +97,9 @@ private:
     DWORD drive(int until);
     DWORD finishActive(int result);
     bool cancelled() const;
+    // How long a running transfer may move nothing: the receive or, for an upload, the send
+    // time-out.
+    DWORD transferTimeout() const;
 
     static size_t onHeader(char* p, size_t size, size_t n, void* self);
     static size_t onWrite(char* p, size_t size, size_t n, void* self);
@@ -112,7 +118,8 @@ private:
     bool m_bPaused = false;  // an upload waits for data
     bool m_bUploadEnd = false;
     DWORD m_dwResult = 0;
-    std::string m_received; // downloads and listings: bytes not yet read
+    ULONGLONG m_nQuietSince = 0; // tick of the last byte or reply line, or of the wait's start
+    std::string m_received;      // downloads and listings: bytes not yet read
     size_t m_nReceivedPos = 0;
     std::string m_upload; // bytes not yet taken by libcurl
     size_t m_nUploadPos = 0;

@@ -148,13 +148,17 @@ ULONGLONG CDownloadThread::Receive(const CString& strRemoteName, const CString& 
         error.Format("Unable to create file %s", m_strLocalPath.GetString());
         ThrowText(error);
     }
-    // The expected size: the one queued, else the server's answer (when it has one).
+    // The expected size: the one queued, else the server's answer (when it has one). A server
+    // that does not answer at all ends the download here: going on would make a new connection
+    // and wait for it a second time.
     const bool bBinary = (m_dwTransferType & 3) != FTP_TRANSFER_TYPE_ASCII;
     if (m_dwFileSize == 0 && bBinary)
     {
         ULONGLONG nSize = 0;
         if (m_pConnection->GetFileSize(strRemoteName, nSize))
             m_dwFileSize = nSize;
+        else if (const DWORD dwError = ::GetLastError(); dwError != ERROR_INTERNET_EXTENDED_ERROR)
+            throw new CInternetException(dwError);
     }
     error.Format("Opening %s", strRemoteName.GetString());
     m_dlgProgress.SetStatus(error);

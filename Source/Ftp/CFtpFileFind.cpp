@@ -173,7 +173,8 @@ BOOL ParseDos(const std::string& line, CFtpFileFind::Entry& entry)
     // Each field a short number, its separator where the format puts it: "MM-DD-YY[YY]" and
     // "HH:MM" with an optional AM or PM.
     size_t n = 0, at = 0;
-    auto field = [&](const std::string& text, char cEnd) {
+    auto field = [&](const std::string& text, char cEnd)
+    {
         const int value = SmallNumber(text.c_str() + at, n);
         at += n;
         if (value < 0 || (cEnd && text[at++] != cEnd))

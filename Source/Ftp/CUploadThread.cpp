@@ -30,7 +30,15 @@ BOOL CUploadThread::InitInstance()
 
 void CUploadThread::EnterRemoteFolder(const CString& strFolder)
 {
-    if (strFolder.IsEmpty() || m_pConnection->SetCurrentDirectory(strFolder))
+    // Only the server's refusal leads to the next step: a server that did not answer (or a
+    // broken connection) ends the upload, where each further step would wait for it again.
+    auto refused = [this](BOOL bDone)
+    {
+        if (!bDone && ::GetLastError() != ERROR_INTERNET_EXTENDED_ERROR)
+            ThrowLastResponse();
+        return !bDone;
+    };
+    if (strFolder.IsEmpty() || !refused(m_pConnection->SetCurrentDirectory(strFolder)))
         return;
     // Level by level from the top; a folder that another transfer made meanwhile is fine.
     CString prefix = strFolder.Left(1) == "/" ? CString("/") : CString();
@@ -43,8 +51,8 @@ void CUploadThread::EnterRemoteFolder(const CString& strFolder)
         if (level.IsEmpty())
             continue;
         prefix += level;
-        if (!m_pConnection->SetCurrentDirectory(prefix) && !m_pConnection->CreateDirectory(prefix) &&
-            !m_pConnection->SetCurrentDirectory(prefix))
+        if (refused(m_pConnection->SetCurrentDirectory(prefix)) &&
+            refused(m_pConnection->CreateDirectory(prefix)) && !m_pConnection->SetCurrentDirectory(prefix))
             ThrowLastResponse();
         prefix += "/";
     }

@@ -62,9 +62,6 @@ public:
     // What the command returned: the library's query number (100 or more), 0 without a result.
     int GetQueryNumber() const { return m_nQuery; }
     int GetRowCount() const { return m_nRows; }
-    // TRUE when the last fetch failed (the error is in GetErrorText), FALSE after a row or at the
-    // end of the rows.
-    BOOL HasFetchFailed() const { return m_bFetchFailed; }
 
     // The buffer size a column of the type and length takes in a fetched row (0: not read).
     static int BufferSize(int nType, int nLength);
@@ -85,7 +82,6 @@ private:
     int m_bShowErrors = 0;
     AAnalyticConnection* m_pConnection = nullptr; // not owned
     ENGAPICA m_context{};
-    BOOL m_bFetchFailed = FALSE;
     int m_nQuery = 0;
     int m_nColumns = 0;
     int m_nParameters = 0;

@@ -445,6 +445,7 @@ struct AIngresCursor::RowRead
 int AIngresCursor::fetch()
 {
     const AIngresClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    m_bFetchFailed = FALSE;
     if (pClient == nullptr || m_hStatement == nullptr || m_bQueryFailed)
         return 1;
     // The whole row is read, also the columns without a buffer: the client hands out the next
@@ -474,16 +475,25 @@ int AIngresCursor::fetch()
                 FinishQuery();
             return 1;
         }
+        // A failed call (shown or traced already) ends the rows with the server's record.
         if (nResult < 0)
+        {
+            m_bFetchFailed = TRUE;
             return 1;
+        }
         if (IsLongType(m_columns[static_cast<size_t>(nEnd)].nType) &&
             !ReadLongValue(*pClient, parm, row, nEnd, nBuffers))
+        {
+            m_bFetchFailed = TRUE;
             return 1;
+        }
         nStart = nEnd + 1;
     }
     StoreRow(row, nBuffers);
     if (row.bRowError)
     {
+        // A row that came with an error record is not taken as one: the record ends the rows.
+        m_bFetchFailed = TRUE;
         display_error();
         return -1;
     }

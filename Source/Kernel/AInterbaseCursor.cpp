@@ -10,6 +10,7 @@
 #include "Kernel/AInterbaseClient.h"
 #include "Kernel/AInterbaseConnection.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +176,8 @@ void AInterbaseCursor::Instantiate(AConnection* pConnection, CString* pStatement
     m_bCommitDDL = 1;
     m_bBuffers = 0;
     m_bEndOfData = 1;
+    m_bFetchFailed = FALSE;
+    std::memset(m_status, 0, sizeof m_status); // no error of an earlier statement stays
     m_bCursorNamed = 0;
     m_nStatus = 0;
     m_buffers.clear();
@@ -435,6 +438,7 @@ int AInterbaseCursor::execute(int)
 
 int AInterbaseCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (m_nStatus != 1 || !m_bBuffers)
         return 1;
     const AInterbaseClient* client = m_pConnection->GetClient();
@@ -442,6 +446,8 @@ int AInterbaseCursor::fetch()
     {
         if (client->dsql_set_cursor_name(m_status, &m_hStatement, "cu", 0) != 0)
         {
+            m_bEndOfData = 0;
+            m_bFetchFailed = TRUE;
             display_error();
             return 1;
         }
@@ -453,15 +459,27 @@ int AInterbaseCursor::fetch()
         m_bEndOfData = 1;
         return 1;
     }
-    if (result != 0)
-        return 1;
     m_bEndOfData = 0;
+    if (result != 0)
+    {
+        // The server's error (a value it could not compute, a lost connection) ends the rows; the
+        // status vector keeps it for GetErrorCode and GetErrorText.
+        m_bFetchFailed = TRUE;
+        return 1;
+    }
     for (int i = 0; i < D(m_pOutBlock)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
     {
         const CString text = ColumnText(i);
         StoreValue(m_buffers[i].pText, m_buffers[i].nSize, text, static_cast<size_t>(text.GetLength()));
     }
     return 0;
+}
+
+CString AInterbaseCursor::VaryingText(const char* pData, int nMaxLength)
+{
+    short length = 0;
+    std::memcpy(&length, pData, sizeof length);
+    return CString(pData + 2, std::clamp(static_cast<int>(length), 0, std::max(nMaxLength, 0)));
 }
 
 CString AInterbaseCursor::ColumnText(int nColumn)
@@ -476,11 +494,7 @@ CString AInterbaseCursor::ColumnText(int nColumn)
     switch (v.sqltype & ~1)
     {
     case SQL_VARYING:
-    {
-        short length = 0;
-        std::memcpy(&length, data, sizeof length);
-        return CString(data + 2, length);
-    }
+        return VaryingText(data, v.sqllen);
     case SQL_TEXT:
         return FixedText(data, v.sqllen, v.sqlsubtype & 0xFF);
     case SQL_DOUBLE:
@@ -540,8 +554,14 @@ int AInterbaseCursor::GetStatus()
 
 CString* AInterbaseCursor::GetErrorCode()
 {
-    g_errorCode.Format(
-        "%ld", m_bEndOfData ? 100L : static_cast<long>(m_pConnection ? m_pConnection->GetLastStatus() : 0));
+    // A failed call of the cursor's own (a fetch, a prepare) left its code in the cursor's status
+    // vector; the connection's last status knows nothing of it.
+    long code = m_pConnection ? static_cast<long>(m_pConnection->GetLastStatus()) : 0;
+    if (m_status[0] == 1 && m_status[1] != 0)
+        code = static_cast<long>(m_status[1]);
+    else if (m_bEndOfData)
+        code = 100;
+    g_errorCode.Format("%ld", code);
     return &g_errorCode;
 }
 
@@ -549,7 +569,8 @@ CString* AInterbaseCursor::GetErrorText()
 {
     if (!m_pConnection)
         return nullptr;
-    m_pConnection->ShowStatus(m_status, 1);
+    // Only read: display_error is what shows it, so that a failure is shown once.
+    m_pConnection->ShowStatus(m_status, 0);
     m_pConnection->GetErrorText();
     return m_pConnection->GetErrorTextRef();
 }

@@ -48,6 +48,10 @@ public:
     // Whether a DDL statement is committed after it ran (1 from Instantiate).
     void SetCommitDDL(BYTE bCommit) { m_bCommitDDL = bCommit; }
 
+    // The text of a SQL_VARYING value at pData: its two-byte length, then the bytes. The length is
+    // the row's and is held to 0 .. nMaxLength (the column's sqllen, the room the buffer has).
+    static CString VaryingText(const char* pData, int nMaxLength);
+
 private:
     // Makes a descriptor block with room for n variables (InterBase's layout, version 1) in
     // place of the one the pointer holds; false when no memory was available.

@@ -46,6 +46,17 @@ AMSSQLMessageRecord& RecordOf(void* pProcess)
     return pProcess && !t_bOpening ? Records()[pProcess] : ThreadRecord();
 }
 
+// The record cleared: only the count of server errors stays.
+AMSSQLMessageRecord ClearedRecord(const AMSSQLMessageRecord& r)
+{
+    AMSSQLMessageRecord cleared;
+    cleared.nServerErrors = r.nServerErrors;
+    return cleared;
+}
+
+// The highest severity of a server message that is no error (PRINT, informational messages).
+constexpr int kInformationSeverity = 10;
+
 CString FormatRecord(const AMSSQLMessageRecord& r, bool bNumberedMessage)
 {
     CString text;
@@ -328,7 +339,7 @@ AMSSQLMessageRecord AMSSQLConnection::TakeRecord(void* pProcess)
     std::lock_guard<std::mutex> lock(RecordMutex());
     AMSSQLMessageRecord& r = RecordOf(pProcess);
     AMSSQLMessageRecord copy = r;
-    r = AMSSQLMessageRecord();
+    r = ClearedRecord(r);
     return copy;
 }
 
@@ -338,10 +349,17 @@ AMSSQLMessageRecord AMSSQLConnection::PeekRecord(void* pProcess)
     return RecordOf(pProcess);
 }
 
+unsigned AMSSQLConnection::GetServerErrorCount(void* pProcess)
+{
+    std::lock_guard<std::mutex> lock(RecordMutex());
+    return RecordOf(pProcess).nServerErrors;
+}
+
 void AMSSQLConnection::ClearRecord(void* pProcess)
 {
     std::lock_guard<std::mutex> lock(RecordMutex());
-    RecordOf(pProcess) = AMSSQLMessageRecord();
+    AMSSQLMessageRecord& r = RecordOf(pProcess);
+    r = ClearedRecord(r);
 }
 
 int AMSSQLConnection::ErrorHandler(void* pProcess, int severity, int dberr, int oserr, char* dberrstr,
@@ -378,13 +396,15 @@ int AMSSQLConnection::ErrorHandler(void* pProcess, int severity, int dberr, int 
     return AMSSQLClient::kCancel;
 }
 
-int AMSSQLConnection::MessageHandler(void* pProcess, std::int32_t msgno, int, int, char* text, char* server,
-                                     char* procedure, int line)
+int AMSSQLConnection::MessageHandler(void* pProcess, std::int32_t msgno, int, int severity, char* text,
+                                     char* server, char* procedure, int line)
 {
     CString output;
     {
         std::lock_guard<std::mutex> lock(RecordMutex());
         AMSSQLMessageRecord& r = RecordOf(pProcess);
+        if (severity > kInformationSeverity)
+            ++r.nServerErrors;
         r.bMessage = true;
         r.nErrorNumber = msgno;
         if (text)
@@ -397,7 +417,7 @@ int AMSSQLConnection::MessageHandler(void* pProcess, std::int32_t msgno, int, in
         if (!procedure || !*procedure)
             return 0;
         output = r.strMessage;
-        r = AMSSQLMessageRecord();
+        r = ClearedRecord(r);
         (void)line;
     }
     AConnectionServices::WriteOutputText(output);

@@ -32,6 +32,9 @@ struct AMSSQLMessageRecord
     bool bMessage = false;
     bool bError = false;
     bool bClientError = false;
+    // Server messages of an error's severity (above 10) the process has had so far: a count of
+    // arrivals that clearing the record keeps, so that a call can tell whether one came during it.
+    unsigned nServerErrors = 0;
 };
 
 class AMSSQLConnection : public AConnection
@@ -92,6 +95,8 @@ public:
     // one, as while a session opens). Taken and cleared as one step, or read, under the lock.
     static AMSSQLMessageRecord TakeRecord(void* pProcess);
     static AMSSQLMessageRecord PeekRecord(void* pProcess);
+    // The record's count of server errors (nServerErrors), without a copy of its texts.
+    static unsigned GetServerErrorCount(void* pProcess);
     static void ClearRecord(void* pProcess);
     // Installs the handlers on the library (every cursor does again, as the library keeps one).
     void InstallHandlers() const;

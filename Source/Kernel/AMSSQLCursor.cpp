@@ -270,13 +270,21 @@ int AMSSQLCursor::fetchInto(std::vector<CString>& row)
 
 int AMSSQLCursor::FetchValues(std::vector<CString>* pRow)
 {
+    m_bFetchFailed = FALSE;
     if (!m_pConnection || !m_pConnection->isConnected())
         return 1;
     const AMSSQLClient& c = *m_pConnection->GetClient();
     void* pProcess = m_pConnection->GetProcess();
+    const unsigned nErrorsBefore = AMSSQLConnection::GetServerErrorCount(pProcess);
     const int row = c.nextrow(pProcess);
     if (row == AMSSQLClient::kNoMoreRows || row == AMSSQLClient::kFail || row == AMSSQLClient::kBufferFull)
+    {
+        // A server error inside the result (a value it could not compute) ends its rows as their
+        // end does, with the error's message on the way; a failing call ends them too.
+        m_bFetchFailed =
+            row == AMSSQLClient::kFail || AMSSQLConnection::GetServerErrorCount(pProcess) != nErrorsBefore;
         return 1;
+    }
     m_bComputeRow = 0;
     if (row == AMSSQLClient::kRegularRow)
     {
@@ -372,7 +380,10 @@ int AMSSQLCursor::GetStatus()
 CString* AMSSQLCursor::GetErrorCode()
 {
     void* pProcess = m_pConnection ? m_pConnection->GetProcess() : nullptr;
-    m_strErrorCode.Format("%i", AMSSQLConnection::PeekRecord(pProcess).nErrorCode);
+    const AMSSQLMessageRecord r = AMSSQLConnection::PeekRecord(pProcess);
+    // A server error that ended the rows has only its message number.
+    const bool bServerError = m_bFetchFailed && r.nErrorCode == 0 && r.bMessage && !r.bError;
+    m_strErrorCode.Format("%i", bServerError ? r.nErrorNumber : r.nErrorCode);
     return &m_strErrorCode;
 }
 

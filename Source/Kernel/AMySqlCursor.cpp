@@ -253,12 +253,18 @@ int AMySqlCursor::execute(int)
 
 int AMySqlCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (!m_pResult)
         return 1;
     const AMySqlClient* client = m_pConnection->GetClient();
     m_row = client->fetch_row(m_pResult);
     if (!m_row)
+    {
+        // A result read as it comes ends early on a server error (or a lost session): the
+        // session's error number tells it from the end of the rows.
+        m_bFetchFailed = m_pConnection->GetErrorNumber() != 0;
         return 1;
+    }
     const int columns = static_cast<int>(client->num_fields(m_pResult));
     for (int i = 0; i < columns && i < static_cast<int>(m_buffers.size()); ++i)
     {

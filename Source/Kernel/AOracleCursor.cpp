@@ -484,6 +484,7 @@ int AOracleCursor::fetch()
 {
     const AOracleClient* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
     m_bAtEnd = false;
+    m_bFetchFailed = FALSE;
     if (!pClient || !m_pStmt)
         return OCI_ERROR;
     int status = pClient->StmtFetch(m_pStmt, m_pError, 1, OCI_FETCH_NEXT, OCI_DEFAULT);
@@ -510,8 +511,14 @@ int AOracleCursor::fetch()
         CString trace;
         trace.Format("AOracleCursor::fetchOCI8 -> Fetch routine returns %i for fetch", status);
         TraceLine(trace);
-        if (code == 0)
+        // A row that came with a warning is a row.
+        if (code == 0 || bRow)
             status = OCI_SUCCESS;
+        // ORA-01002 after the last row is its end (get_error_code reports it as 1403).
+        else if (code == ORA_NO_DATA_FOUND)
+            m_bAtEnd = true;
+        else
+            m_bFetchFailed = TRUE;
     }
     return status;
 }

@@ -108,6 +108,7 @@ int APostgreSQLCursor::open(AConnection* pConnection, CString* pStatement)
 
 void APostgreSQLCursor::ResetBlocks()
 {
+    m_bFetchFailed = FALSE;
     m_nHeldRow = 0;
     m_nBlockRows = kFirstBlockRows;
     m_bLastBlock = 0;
@@ -245,7 +246,7 @@ int APostgreSQLCursor::execute(int)
 
 int APostgreSQLCursor::countFields(AConnection*)
 {
-    if (!IsSelect())
+    if (!IsSelect() || m_bFetchFailed)
         return 0;
     if (!m_bDeclared && DeclareOrRun() != 0)
         return 0;
@@ -260,6 +261,8 @@ int APostgreSQLCursor::countFields(AConnection*)
     Send(command);
     if (ResultStatus() != PGRES_TUPLES_OK)
     {
+        // The first rows failed (a row's value the server could not compute): a failed fetch.
+        m_bFetchFailed = TRUE;
         display_error();
         ReleaseResult();
         return 0;
@@ -288,8 +291,9 @@ void APostgreSQLCursor::getFieldInfo(int nColumn, CString* pName, int* pType, in
 int APostgreSQLCursor::fetch()
 {
     // Without a declared server cursor there is nothing to fetch; a FETCH sent anyway would fail
-    // and abort the transaction the session is in.
-    if (!m_bDeclared)
+    // and abort the transaction the session is in. After a failed block (here or in countFields)
+    // the rows are over, and the failure stays what the cursor tells.
+    if (!m_bDeclared || m_bFetchFailed)
         return 1;
     const APostgreSQLClient* client = m_pConnection->GetClient();
     if (m_pResult && m_nHeldRow < client->ntuples(m_pResult))
@@ -307,6 +311,7 @@ int APostgreSQLCursor::fetch()
     const int status = ResultStatus();
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
     {
+        m_bFetchFailed = TRUE;
         display_error();
         ReleaseResult();
         m_bLastBlock = 1;

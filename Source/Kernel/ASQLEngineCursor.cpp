@@ -132,6 +132,7 @@ int ASQLEngineCursor::execute(int)
 
 int ASQLEngineCursor::fetch()
 {
+    m_bFetchFailed = FALSE;
     if (!m_pQuery)
         return 1;
     try
@@ -141,6 +142,7 @@ int ASQLEngineCursor::fetch()
     }
     catch (const CppSQLiteException& e)
     {
+        m_bFetchFailed = TRUE;
         ReportError(e.errorCode(), e.errorMessage());
         m_bFirstRow = 0;
         return 1;

@@ -151,6 +151,7 @@ int AVelocisCursor::BindColumns()
 int AVelocisCursor::fetch()
 {
     const Client* pClient = m_pConnection ? m_pConnection->GetClient() : nullptr;
+    m_bFetchFailed = FALSE;
     if (!pClient || !m_bAllocated)
         return SQL_ERROR;
     int result = pClient->Fetch(m_hStatement);
@@ -163,8 +164,13 @@ int AVelocisCursor::fetch()
         const long nativeCode = GetNativeError();
         if (nativeCode == kRowDeliveredCode)
             result = SQL_SUCCESS;
-        else if (m_bShowErrors && m_pConnection)
-            m_pConnection->ShowErrorRecord(m_strErrorState, nativeCode, m_strErrorText);
+        else
+        {
+            m_bFetchFailed = TRUE;
+            m_nFetchError = nativeCode;
+            if (m_bShowErrors && m_pConnection)
+                m_pConnection->ShowErrorRecord(m_strErrorState, nativeCode, m_strErrorText);
+        }
     }
     if (result != SQL_SUCCESS)
         return result;
@@ -243,7 +249,11 @@ long AVelocisCursor::GetNativeError()
 CString* AVelocisCursor::GetErrorCode()
 {
     thread_local CString code;
-    code.Format("%ld", GetNativeError());
+    long nativeCode = GetNativeError();
+    // The fetch read its error's record already: the client hands each record out once.
+    if (nativeCode == 0 && m_bFetchFailed)
+        nativeCode = m_nFetchError;
+    code.Format("%ld", nativeCode);
     return &code;
 }
 

@@ -72,6 +72,7 @@ private:
     int m_bExecuted = 0;
     CString m_strErrorText;
     CString m_strErrorState; // state of the record GetNativeError read last
+    long m_nFetchError = 0;  // native code of the error that ended the rows (HasFetchFailed)
     ReceiveBuffer m_buffers[kMaxBuffers];
     std::vector<Column> m_columns;
     short m_nColumnCount = 0;

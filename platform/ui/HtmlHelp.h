@@ -8,7 +8,8 @@
 // (lines starting with "#" are comments; the first range holding the id wins; a page is a file
 // name in that folder). A context that no range names, or whose page is missing, opens the
 // contents page; without an index.html the help file itself is handed to the desktop. Pages open
-// with the desktop's opener (see ui/ShellApi.h).
+// with the desktop's opener (see ui/ShellApi.h); when it cannot be started or ends with a failure
+// (the desktop has no program for HTML pages), a message box names the page's file.
 #pragma once
 
 #include "core/WinTypes.h"

@@ -108,11 +108,20 @@ typedef struct tagNMTTDISPINFO
 } NMTTDISPINFO, *LPNMTTDISPINFO, TOOLTIPTEXT, *LPTOOLTIPTEXT, TOOLTIPTEXTA, NMTTDISPINFOA;
 
 // ---- Tip windows a program draws itself -------------------------------------------------------------
+// How long a tool tip stays up while the mouse rests on its tool, in milliseconds (the default of
+// TTDT_AUTOPOP).
+#define AFX_TOOLTIP_AUTOPOP_TIME 5000u
+
 // Makes the shown popup hWndTip go as the platform's tool tips go: it is hidden (ShowWindow SW_HIDE,
 // so it hears WM_SHOWWINDOW FALSE) as soon as the mouse leaves the window rectangle of hWndArea (the
 // window whose hover showed it), a mouse button, the wheel or a key is pressed anywhere in the
-// program, the keyboard focus moves to a window, or another top-level window moves.
+// program, the keyboard focus moves to a window, another top-level window is shown or moves, or
+// nAutoPopTime milliseconds have passed.
 // The watch ends when the tip is hidden by anyone or destroyed, or hWndArea goes; a second call for
 // the same tip replaces the first. FALSE, watching nothing, when either window does not exist or the
 // tip is not shown. User-interface thread.
-BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea);
+BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea, UINT nAutoPopTime = AFX_TOOLTIP_AUTOPOP_TIME);
+// TRUE while the tip that hWndTip showed for hWndArea went because its time was up and the mouse
+// has not left hWndArea since: as a tool tip does, it comes back only after the mouse went away.
+// User-interface thread.
+BOOL AfxIsTipWindowExpired(HWND hWndTip, HWND hWndArea);

@@ -333,7 +333,20 @@ STANDIN_EXPORT RETCODE dbbind(DBPROCESS* dbproc, int column, int vartype, DBINT 
 STANDIN_EXPORT STATUS dbnextrow(DBPROCESS* dbproc)
 {
     DbLibProcess* process = S().Process(dbproc);
-    return process ? process->NextRow() : FAIL;
+    if (!process)
+        return FAIL;
+    // A server error inside the result reaches the message handler and ends its rows.
+    DbLibRow error;
+    if (process->TakeRowError(error))
+    {
+        DbLibNotice notice;
+        notice.number = error.errorNumber;
+        notice.severity = error.errorSeverity;
+        notice.text = error.errorText;
+        S().RaiseMessage(dbproc, notice);
+        return NO_MORE_ROWS;
+    }
+    return process->NextRow();
 }
 
 STANDIN_EXPORT BYTE* dbdata(DBPROCESS* dbproc, int column)

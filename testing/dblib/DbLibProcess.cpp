@@ -96,6 +96,16 @@ int DbLibProcess::NextRow()
     return REG_ROW;
 }
 
+bool DbLibProcess::TakeRowError(DbLibRow& row)
+{
+    const DbLibResult* result = Current();
+    if (!result || m_nNextRow >= result->rows.size() || !result->rows[m_nNextRow].bError)
+        return false;
+    row = result->rows[m_nNextRow];
+    m_nNextRow = result->rows.size();
+    return true;
+}
+
 void DbLibProcess::DiscardRows()
 {
     if (const DbLibResult* result = Current())

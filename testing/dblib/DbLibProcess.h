@@ -50,6 +50,9 @@ public:
     // REG_ROW or the compute id of the row read (bound variables of a regular row written),
     // NO_MORE_ROWS at the end, FAIL without a current result.
     int NextRow();
+    // When the next row of the current result is a server error ("rowerror"): the result's rows
+    // end there (the rest is dropped) and row receives the error; false otherwise.
+    bool TakeRowError(DbLibRow& row);
     void DiscardRows();
     void DiscardResults();
 

@@ -25,6 +25,12 @@ struct DbLibRow
 {
     int computeId = 0; // 0 for a regular row
     std::vector<DbLibValue> values;
+    // No row but a server error that ends the result here ("rowerror"): its number, severity
+    // and text.
+    bool bError = false;
+    int errorNumber = 0;
+    int errorSeverity = 0;
+    std::string errorText;
 };
 
 class DbLibResult

@@ -198,6 +198,20 @@ bool DbLibScript::ParseLine(const std::string& line, std::string& reason)
         CurrentResult().rows.push_back(std::move(row));
         return true;
     }
+    if (keyword == "rowerror")
+    {
+        DbLibRow row;
+        row.bError = true;
+        if (CurrentResult().columns.empty() || !ToInt(NextWord(rest), row.errorNumber) ||
+            !ToInt(NextWord(rest), row.errorSeverity))
+        {
+            reason = "rowerror needs the result's columns, a number and a severity";
+            return false;
+        }
+        row.errorText = rest;
+        CurrentResult().rows.push_back(std::move(row));
+        return true;
+    }
     if (keyword == "compute" || keyword == "computerow")
     {
         DbLibRow row;

@@ -27,6 +27,10 @@
 //                                 batch starts its first result); TYPE is a DbLibTypes name
 //   row V1|V2|...                 a regular row; "\N" is NULL, "\|" and "\\" escape, "\n" and
 //                                 "\r" are a line feed and a carriage return
+//   rowerror NUMBER SEVERITY TEXT a server error inside the current result set, as one the server
+//                                 meets computing a row: the rows before it come, then dbnextrow
+//                                 hands it to the message handler and answers NO_MORE_ROWS; the
+//                                 rows after it never come
 //   compute ID NAME TYPE [LENGTH] a column of compute id ID of the current result set
 //   computerow ID V1|V2|...       a compute row of compute id ID
 #pragma once

@@ -126,15 +126,18 @@ bool IiapiScript::Load(const std::string& text, std::string& error)
                 continue;
             }
             const size_t bar = line.find(" | ");
-            static const std::vector<std::string> kinds = {"connect", "connect-at-once", "query", "close",
-                                                           "fetch"};
+            static const std::vector<std::string> kinds = {"connect", "connect-at-once", "query",
+                                                           "close",   "fetch",           "row"};
             if (bar == std::string::npos ||
-                std::find(kinds.begin(), kinds.end(), failure.what) == kinds.end())
+                std::find(kinds.begin(), kinds.end(), failure.what) == kinds.end() ||
+                (failure.what == "row" && (!(words >> failure.row) || failure.row < 1)))
             {
                 error = "line " + std::to_string(nLine) + ": bad failure: " + line;
                 return false;
             }
-            const size_t start = line.find(failure.what) + failure.what.size();
+            size_t start = line.find(failure.what) + failure.what.size();
+            if (failure.what == "row")
+                start = line.find(std::to_string(failure.row), start) + std::to_string(failure.row).size();
             failure.match = Upper(Trim(line.substr(start, bar - start)));
             std::istringstream record(line.substr(bar + 3));
             if (!(record >> failure.code))

@@ -11,6 +11,9 @@
 //   fail query <text> | <code> <message> a statement containing <text> fails (any case)
 //   fail close <text> | <code> <message> closing such a statement fails
 //   fail fetch <text> | <code> <message> its rows come with this error (a warning record)
+//   fail row <n> <text> | <code> <message>  its rows before row <n> (from 1) come, reading row <n>
+//                                        fails with this error (as a value the server cannot
+//                                        compute), and no row follows
 //   pending                              calls complete at the next IIapi_wait, not on return
 //   fail wait                            IIapi_wait answers IIAPI_ST_FAILURE and completes nothing
 //   segment <bytes>                      segment size of long values (default 2000)
@@ -28,8 +31,9 @@
 
 struct IiapiFailure
 {
-    std::string what;  // initialize, connect, connect-at-once, query, close, fetch, wait
-    std::string match; // the text a statement must contain (query, close, fetch)
+    std::string what;  // initialize, connect, connect-at-once, query, close, fetch, row, wait
+    std::string match; // the text a statement must contain (query, close, fetch, row)
+    int row = 0;       // the row whose reading fails (row), from 1
     int code = 0;
     std::string message;
 };

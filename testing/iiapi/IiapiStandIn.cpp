@@ -576,6 +576,13 @@ IIAPI_STANDIN_EXPORT void IIapi_getColumns(IIAPI_GETCOLPARM* parm)
         return s.Complete(parm->gc_genParm, IIAPI_ST_NO_DATA);
     if (parm->gc_columnCount < 1 || st->nColumn + parm->gc_columnCount > nColumns)
         return s.Fail(parm->gc_genParm, 4, "more columns asked for than the row has left");
+    // The row the server cannot compute ends the rows with its error.
+    if (const IiapiFailure* f = s.script.Failure("row", st->text);
+        f && !st->bInLong && st->nColumn == 0 && st->nRow + 1 == static_cast<size_t>(f->row))
+    {
+        st->nRow = st->rows.size();
+        return s.Fail(parm->gc_genParm, f->code, f->message);
+    }
     const std::vector<Value>& row = st->rows[st->nRow];
     for (int k = 0; k < parm->gc_columnCount; ++k)
     {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace tarvik::test
 {
@@ -35,10 +36,13 @@ OdbcTestSources::OdbcTestSources(const std::string& folder) : m_folder(folder)
 }
 
 void OdbcTestSources::AddPostgreSQL(const std::string& name, const std::string& host, const std::string& port,
-                                    const std::string& database, bool bHolding)
+                                    const std::string& database, bool bHolding, int nRowsAtATime)
 {
+    std::string cursor;
+    if (nRowsAtATime > 0)
+        cursor = "UseDeclareFetch = 1\nFetch = " + std::to_string(nRowsAtATime) + "\n";
     Add("[" + name + "]\nDriver = " + (bHolding ? kPostgreSQLHolding : kPostgreSQL) +
-        "\nServername = " + host + "\nPort = " + port + "\nDatabase = " + database + "\n");
+        "\nServername = " + host + "\nPort = " + port + "\nDatabase = " + database + "\n" + cursor);
 }
 
 int OdbcTestSources::HeldStatements()

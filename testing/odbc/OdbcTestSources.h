@@ -25,9 +25,11 @@ public:
     explicit OdbcTestSources(const std::string& folder);
 
     // Adds a data source; database may be empty (the server's default). bHolding: through the
-    // holding driver.
+    // holding driver. nRowsAtATime > 0: the driver reads a result that many rows at a time
+    // through a server cursor (UseDeclareFetch), so that an error of a later row comes at the
+    // fetch that reaches it; 0: the whole result at the execute.
     void AddPostgreSQL(const std::string& name, const std::string& host, const std::string& port,
-                       const std::string& database, bool bHolding = false);
+                       const std::string& database, bool bHolding = false, int nRowsAtATime = 0);
     void AddMariaDB(const std::string& name, const std::string& host, const std::string& port,
                     const std::string& database);
     // A SQLite database file; the name "DEFAULT" makes it the source an empty name reaches.

@@ -17,7 +17,8 @@ std::string TestServersFolder(std::string& error);
 class TestServerEnv
 {
 public:
-    // Reads <TestServersFolder()>/<server>.env ("postgresql", "mariadb", "firebird"). On failure
+    // Reads <TestServersFolder()>/<server>.env ("postgresql", "mariadb", "firebird", "ftp",
+    // "vsftpd"). On failure
     // Error() says why (the fixture did not run, or the server did not start).
     explicit TestServerEnv(const std::string& server);
 

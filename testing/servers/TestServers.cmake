@@ -1,6 +1,7 @@
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 # CTest fixtures of the test servers: testing.<server>.start (FIXTURES_SETUP <server>_server) and
-# testing.<server>.stop (FIXTURES_CLEANUP) for postgresql, mariadb, firebird and ftp. A test that
+# testing.<server>.stop (FIXTURES_CLEANUP) for postgresql, mariadb, firebird, ftp (the kit's own
+# FTP server) and vsftpd. A test that
 # needs a server requires its fixture; ctest then starts the server once for the whole run. A
 # server that cannot start fails its start test, and every test that needs it fails with it:
 # nothing is skipped. Each ctest run keeps the env files of its servers in a folder of its own
@@ -12,7 +13,7 @@ include(GoogleTest)
 set(TARVIK_TEST_SERVERS_DIR ${CMAKE_BINARY_DIR}/test-servers CACHE INTERNAL "Env folders of the test runs' servers")
 set(TARVIK_TEST_SERVERS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "Start and stop scripts of the test servers")
 
-foreach(server postgresql mariadb firebird ftp)
+foreach(server postgresql mariadb firebird ftp vsftpd)
   add_test(NAME testing.${server}.start
            COMMAND ${TARVIK_TEST_SERVERS_SCRIPTS}/start-${server})
   set_tests_properties(testing.${server}.start PROPERTIES FIXTURES_SETUP ${server}_server TIMEOUT 300

@@ -65,7 +65,7 @@ exec_without_inherited_fds() {
     exec "$@"
 }
 
-# Starts the watchdog of a server ($1: postgresql, mariadb or firebird) whose own folder is $2
+# Starts the watchdog of a server ($1: postgresql, mariadb, firebird, ftp or vsftpd) whose own folder is $2
 # and whose env file lies in folder $3: a process of its own session, with no inherited file
 # descriptor, that stops the server (stop-$1 on the folder's copy of the env file) once the run's
 # owner (run_owner) has ended, and ends by itself once the server's folder is gone.
@@ -130,6 +130,27 @@ free_port() {
         fi
     done
     die "no free loopback port found"
+}
+
+# The first of $1 consecutive loopback TCP ports that nothing listens on right now (a passive
+# range). Another run may take one of them later; the servers try another port of the range then.
+free_port_range() {
+    local first port taken
+    for _ in $(seq 1 50); do
+        first=$((20000 + RANDOM % 40000))
+        taken=
+        for ((port = first; port < first + $1; port++)); do
+            if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+                taken=1
+                break
+            fi
+        done
+        if [ -z "$taken" ]; then
+            echo "$first"
+            return 0
+        fi
+    done
+    die "no free range of $1 loopback ports found"
 }
 
 # Waits until command $1 (a string for eval) succeeds, or until process $2 has ended (then fails).

@@ -12,6 +12,11 @@
 #   refused     every login refused with "530 Login refused for this test account."
 #   trickle     RETR sent in writes of 512 bytes with a pause of 10 ms after each
 #   drop        RETR breaks the data connection after half of the file ("426 ...")
+#   stall       RETR sends the first 64 KiB, then nothing more (no reply either) until the client
+#               closes its control connection: a server that froze mid-transfer
+#   mute        after the login CWD and MKD are never answered, until the client closes its
+#               control connection: a server that froze between commands. Each of them is added
+#               as a line to mute.log in the server's folder.
 #   evil        listings (MLSD and LIST) of every folder that name "../evil", "a/b" and
 #               "bad\x01name" beside fine.txt; its read-only home has fine.txt and a folder
 #               nest/ with fine.txt, so that a folder can be entered and fine.txt fetched
@@ -19,6 +24,7 @@
 #   doslist     MLSD refused; LIST in DOS format, one entry above 4 GiB
 import argparse
 import os
+import select
 import socket
 import threading
 import time
@@ -87,12 +93,42 @@ class DroppingProducer(FileProducer):
         return data
 
 
+class StallingProducer(FileProducer):
+    """The first 64 KiB, then the session's thread waits, sending nothing, until the client
+    closes the control connection (or sends on it)."""
+    sent_before_stall = 64 * 1024
+
+    def __init__(self, file, type, control):
+        super().__init__(file, type)
+        self.left = self.sent_before_stall
+        self.control = control
+
+    def more(self):
+        if self.left > 0:
+            data = self.file.read(min(self.left, 4096))
+            self.left -= len(data)
+            return data
+        select.select([self.control], [], [])
+        raise OSError(104, "the client left the stalled transfer")
+
+
+def wait_for_the_client_to_go(handler, command, path):
+    """A frozen session: no answer until the client closes its control connection (or sends
+    more); the command is recorded first."""
+    with MUTE_LOG_LOCK:
+        with open(MUTE_LOG, "a") as log:
+            log.write("%s %s\n" % (command, path))
+    select.select([handler.socket], [], [])
+
+
 # CWD tries the folder with the process's own working folder (os.chdir) and goes back to the
 # one it found: with a thread per session, one session's CWD could leave the process in a
 # folder that another session then removes, and every later CWD of every session would fail.
 # CWDs take turns, each starting from a folder that no session removes.
 CWD_LOCK = threading.Lock()
 STEADY_FOLDER = "/"
+MUTE_LOG = os.devnull
+MUTE_LOG_LOCK = threading.Lock()
 
 
 class FaultsMixin:
@@ -100,9 +136,16 @@ class FaultsMixin:
     use_sendfile = False
 
     def ftp_CWD(self, path):
+        if self.username == "mute":
+            return wait_for_the_client_to_go(self, "CWD", path)
         with CWD_LOCK:
             os.chdir(STEADY_FOLDER)
             return super().ftp_CWD(path)
+
+    def ftp_MKD(self, path):
+        if self.username == "mute":
+            return wait_for_the_client_to_go(self, "MKD", path)
+        return super().ftp_MKD(path)
 
     def _fake(self, command):
         return FAKE_LISTINGS.get(self.username or "", {}).get(command)
@@ -125,7 +168,7 @@ class FaultsMixin:
         return super().ftp_LIST(path)
 
     def ftp_RETR(self, file):
-        if self.username not in ("trickle", "drop"):
+        if self.username not in ("trickle", "drop", "stall"):
             return super().ftp_RETR(file)
         try:
             fd = self.run_as_current_user(self.fs.open, file, "rb")
@@ -134,6 +177,8 @@ class FaultsMixin:
             return None
         if self.username == "trickle":
             producer = TrickleProducer(fd, self._current_type)
+        elif self.username == "stall":
+            producer = StallingProducer(fd, self._current_type, self.socket)
         else:
             producer = DroppingProducer(fd, self._current_type, os.fstat(fd.fileno()).st_size)
         self.push_dtp_data(producer, isproducer=True, file=fd, cmd="RETR")
@@ -196,8 +241,10 @@ def make_authorizer(home, anon, faults, evil):
     authorizer = Authorizer()
     authorizer.add_user("tarvik", "tarvik", home, perm="elradfmwMT")
     authorizer.add_anonymous(anon)
-    for user in ("trickle", "drop", "unixlist", "doslist"):
+    for user in ("trickle", "drop", "stall", "unixlist", "doslist"):
         authorizer.add_user(user, user, faults, perm="elr")
+    # MKD allowed, so that it reaches the frozen session instead of being refused.
+    authorizer.add_user("mute", "mute", faults, perm="elrm")
     authorizer.add_user("evil", "evil", evil, perm="elr")
     authorizer.add_user("refused", "refused", faults, perm="elr")
     return authorizer
@@ -235,8 +282,9 @@ def main():
     parser.add_argument("--ready", required=True)
     args = parser.parse_args()
 
-    global STEADY_FOLDER
+    global STEADY_FOLDER, MUTE_LOG
     STEADY_FOLDER = args.folder
+    MUTE_LOG = os.path.join(args.folder, "mute.log")
     home, anon, faults, evil = make_tree(args.folder)
     authorizer = make_authorizer(home, anon, faults, evil)
     first = int(args.passive)

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.IsValid()) << db.Error();
-        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
+        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name(), false, m_nRowsAtATime);
         SetDb2Path(TARVIK_DB2CLI_HOME);
         connection = std::make_unique<ADB2Connection>();
         ASSERT_EQ(Connect(*connection), 0) << connection->GetError().GetString() << Boxes();
@@ -94,5 +94,8 @@ protected:
     tarvik::test::PostgreSQLTestDatabase db;
     tarvik::test::OdbcTestSources sources;
     AConnectionServicesRecorder services;
+    // Set by a fixture's constructor: the driver reads results this many rows at a time (0: all
+    // at the execute), so that a later row's error comes at the fetch that reaches it.
+    int m_nRowsAtATime = 0;
     std::unique_ptr<ADB2Connection> connection;
 };

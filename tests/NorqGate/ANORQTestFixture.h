@@ -60,7 +60,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.IsValid()) << db.Error();
-        sources.AddPostgreSQL("dsn://" + db.Host() + ":" + db.Port(), db.Host(), db.Port(), db.Name());
+        sources.AddPostgreSQL("dsn://" + db.Host() + ":" + db.Port(), db.Host(), db.Port(), db.Name(), false,
+                              m_nRowsAtATime);
         connection = std::make_unique<ANORQConnection>();
         ASSERT_EQ(Connect(*connection), 0) << Boxes();
         services.Clear();
@@ -87,5 +88,8 @@ protected:
     tarvik::test::PostgreSQLTestDatabase db;
     tarvik::test::OdbcTestSources sources;
     AConnectionServicesRecorder services;
+    // Set by a fixture's constructor: the driver reads results this many rows at a time (0: all
+    // at the execute), so that a later row's error comes at the fetch that reaches it.
+    int m_nRowsAtATime = 0;
     std::unique_ptr<ANORQConnection> connection;
 };

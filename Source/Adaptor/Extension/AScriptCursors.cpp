@@ -147,7 +147,21 @@ BOOL AScriptCursors::Fetch(int32_t nCursor)
         pCursor = it->second.pCursor;
     }
     // Only the thread of the script's calls deletes cursors, so this one stays while it fetches.
-    return pCursor->fetch() == 0;
+    if (pCursor->fetch() == 0)
+        return TRUE;
+    // The script sees the rows end either way; an error that ended them is shown in the script
+    // output, so that a short result is not taken for the whole.
+    if (pCursor->HasFetchFailed())
+    {
+        const CString error = pCursor->GetErrorMessage();
+        AfxRunOnUiThread(
+            [&error]
+            {
+                if (AMainFrameServices* pFrame = TarvikMainFrame(); pFrame && pFrame->GetSafeHwnd())
+                    pFrame->WriteAdaptorOutput(error);
+            });
+    }
+    return FALSE;
 }
 
 CString AScriptCursors::GetBuffer(int nPosition)

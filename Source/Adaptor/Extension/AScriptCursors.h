@@ -47,7 +47,8 @@ public:
     // to the buffers. The cursor's handle, 0 when nothing was opened (no box, no list entry).
     int32_t Open(int nKind, int32_t nConnection, const CString& statement);
     // TRUE when a row of the open cursor was read into the buffers; FALSE at the end of the rows,
-    // on an error and for a handle that is no open cursor.
+    // on an error and for a handle that is no open cursor. A fetch that failed writes the server's
+    // text to the script output pane.
     BOOL Fetch(int32_t nCursor);
     // The text of buffer nPosition (0 to 1023); "" outside and before the first OpenCursor.
     CString GetBuffer(int nPosition);

@@ -127,6 +127,15 @@ int OracleIconListBox::MeasureText(const CString& strText)
     return cx;
 }
 
+BOOL OracleIconListBox::IsDroppedList(HWND hList)
+{
+    if (hList == nullptr || !GetDroppedState() || !::IsWindowVisible(hList))
+        return FALSE;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(&info) && info.hwndList == hList;
+}
+
 BOOL OracleIconListBox::TypeAhead(UINT nKey)
 {
     const int nStart = GetCurSel();
@@ -211,10 +220,10 @@ LRESULT OracleIconListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPa
 {
     if (message == WM_CTLCOLOREDIT)
         m_toolTip.Hide();
-    else if (message == WM_CTLCOLORLISTBOX)
+    else if (message == WM_CTLCOLORLISTBOX && IsDroppedList(reinterpret_cast<HWND>(lParam)))
     {
         const HWND hList = reinterpret_cast<HWND>(lParam);
-        const int nItem = hList ? static_cast<int>(::SendMessage(hList, LB_GETCURSEL, 0, 0)) : -1;
+        const int nItem = static_cast<int>(::SendMessage(hList, LB_GETCURSEL, 0, 0));
         if (nItem < 0)
             m_toolTip.Hide();
         else if (nItem < m_toolTipTexts.GetSize())
@@ -228,7 +237,9 @@ LRESULT OracleIconListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPa
             if (MeasureText(text) > box.Width() - 5 && cursor.y > box.bottom)
             {
                 m_toolTip.SetText(text);
-                m_toolTip.Show(CPoint(box.Width() - 5, cursor.y - box.top));
+                // It goes with the list's hover, as a tool tip of the list would.
+                if (m_toolTip.Show(CPoint(box.Width() - 5, cursor.y - box.top)))
+                    ::AfxTrackTipWindow(m_toolTip.GetSafeHwnd(), hList);
             }
         }
     }
@@ -248,11 +259,12 @@ void OracleIconListBox::OnSetCursorNotify(NMHDR* /*pNMHDR*/, LRESULT* pResult)
         inner.DeflateRect(5, 5);
         if (!inner.PtInRect(cursor))
             m_toolTip.Hide();
-        else
+        else if (!::AfxIsTipWindowExpired(m_toolTip.GetSafeHwnd(), m_hWnd))
         {
             m_toolTip.SetText(text);
             // The tip of the closed box goes as a tool tip goes: on leave, click, key, focus
-            // change and window move; otherwise nothing would take it away again.
+            // change, another window shown or moved, and when its time is up (then it comes back
+            // only after the mouse went away); otherwise nothing would take it away again.
             if (m_toolTip.Show(CPoint(box.Width() - 5, 2)))
                 ::AfxTrackTipWindow(m_toolTip.GetSafeHwnd(), m_hWnd);
         }

@@ -61,6 +61,9 @@ protected:
     int MeasureText(const CString& strText);
     // Type-ahead for a key 0x30..0x5A in a box without an edit part; TRUE when it handled it.
     BOOL TypeAhead(UINT nKey);
+    // TRUE when hList is the box's own list and it is dropped down. The closed field of a
+    // drop-down list asks for the list's colours too, with the field as the window.
+    BOOL IsDroppedList(HWND hList);
 
     CStringArray m_toolTipTexts;
     BOOL m_bUpperCase = FALSE;

@@ -6,6 +6,7 @@
 // existing table. AMySqlTableFieldDlg and AMySqlTableDataDlg read their controls into these
 // values and hand them here; the tests call it directly. Names are written bare where they need
 // no quotes and as quoted identifiers otherwise (QuoteDialectName), values as escaped literals.
+// The script of an existing table, read from the catalogue, is DDLGenerator/AMySqlTableDDL.
 #pragma once
 
 #include "core/CString.h"

@@ -1,7 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Platform ui: AfxTrackTipWindow (see WinToolTip.h) — a tip window that a program draws itself
-// goes on leave, click, key, focus change and window move, as the toolkit's own tool tips do. One
-// watch per tip, an event filter on the application for as long as the tip is shown.
+// Platform ui: AfxTrackTipWindow and AfxIsTipWindowExpired (see WinToolTip.h) — a tip window that a
+// program draws itself goes on leave, click, key, focus change, another window shown or moved, and
+// when its time is up, as the toolkit's own tool tips do. One watch per tip, an event filter on the
+// application for as long as the tip is shown; after its time is up the watch stays until the
+// mouse leaves the area, so that the tip does not come straight back.
 #include "ui/WinToolTip.h"
 
 #include "ui/WindowFunctions.h"
@@ -12,7 +14,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace tarvik::ui
@@ -30,12 +34,15 @@ std::map<HWND, TipWindowWatch*>& watches()
 class TipWindowWatch : public QObject
 {
 public:
-    TipWindowWatch(HWND hTip, HWND hArea, WindowWidget* tip, WindowWidget* area)
+    TipWindowWatch(HWND hTip, HWND hArea, WindowWidget* tip, WindowWidget* area, UINT nAutoPopTime)
         : m_hTip(hTip), m_hArea(hArea), m_tip(tip), m_area(area)
     {
         qApp->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { focusChanged(now); });
+        m_autoPop.setSingleShot(true);
+        connect(&m_autoPop, &QTimer::timeout, this, [this] { expire(); });
+        m_autoPop.start(static_cast<int>(std::min<UINT>(nAutoPopTime, 0x7fffffffu)));
     }
     ~TipWindowWatch() override
     {
@@ -50,6 +57,7 @@ public:
         if (m_stopped)
             return;
         m_stopped = true;
+        m_autoPop.stop();
         qApp->removeEventFilter(this);
         disconnect(qApp, nullptr, this, nullptr);
         auto it = watches().find(m_hTip);
@@ -57,6 +65,8 @@ public:
             watches().erase(it);
         deleteLater();
     }
+    // The tip's time was up and the mouse is still on the area.
+    bool expiredFor(HWND hArea) const { return !m_stopped && m_expired && hArea == m_hArea; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -68,6 +78,18 @@ protected:
             stop();
             return false;
         }
+        if (m_expired)
+        {
+            // Only the mouse going away is of interest now.
+            if (leftArea(object, event))
+                stop();
+            return false;
+        }
+        if (leftArea(object, event))
+        {
+            hideTip();
+            return false;
+        }
         switch (event->type())
         {
         case QEvent::MouseButtonPress:
@@ -76,20 +98,11 @@ protected:
         case QEvent::KeyPress:
             hideTip();
             break;
-        case QEvent::MouseMove:
-            if (!inArea(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
-                hideTip();
-            break;
-        case QEvent::Leave:
-            if (object == m_area)
-                hideTip();
-            break;
         case QEvent::Hide:
             if (object == m_tip)
                 stop();
-            else if (object == m_area)
-                hideTip();
             break;
+        case QEvent::Show:
         case QEvent::Move:
             if (isOtherWindow(object))
                 hideTip();
@@ -107,6 +120,20 @@ private:
         return ::GetWindowRect(m_hArea, &rc) && global.x() >= rc.left && global.x() < rc.right &&
                global.y() >= rc.top && global.y() < rc.bottom;
     }
+    // The mouse left the area, or the area was hidden.
+    bool leftArea(QObject* object, QEvent* event) const
+    {
+        switch (event->type())
+        {
+        case QEvent::MouseMove:
+            return !inArea(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        case QEvent::Leave:
+        case QEvent::Hide:
+            return object == m_area;
+        default:
+            return false;
+        }
+    }
     // A top-level window other than the tip (its frame included).
     bool isOtherWindow(QObject* object) const
     {
@@ -118,7 +145,7 @@ private:
     // offscreen one does) takes no focus of its own, so that move does not count.
     void focusChanged(QWidget* now)
     {
-        if (now && m_tip && now->window() != m_tip->window())
+        if (!m_expired && now && m_tip && now->window() != m_tip->window())
             hideTip();
     }
     void hideTip()
@@ -130,20 +157,31 @@ private:
         if (WindowWidget::IsHandle(hTip))
             ::ShowWindow(hTip, SW_HIDE);
     }
+    // The time is up: the tip goes, the watch waits for the mouse to leave the area.
+    void expire()
+    {
+        if (m_stopped || m_expired)
+            return;
+        m_expired = true;
+        if (WindowWidget::IsHandle(m_hTip))
+            ::ShowWindow(m_hTip, SW_HIDE);
+    }
 
     HWND m_hTip;
     HWND m_hArea;
     QPointer<WindowWidget> m_tip;
     QPointer<WindowWidget> m_area;
+    QTimer m_autoPop;
     bool m_stopped = false;
+    bool m_expired = false;
 };
 } // namespace
 } // namespace tarvik::ui
 
-BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea)
+BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea, UINT nAutoPopTime)
 {
     using namespace tarvik::ui;
-    TARVIK_ON_UI_THREAD(AfxTrackTipWindow(hWndTip, hWndArea));
+    TARVIK_ON_UI_THREAD(AfxTrackTipWindow(hWndTip, hWndArea, nAutoPopTime));
     WindowWidget* tip = WindowWidget::FromHandle(hWndTip);
     WindowWidget* area = WindowWidget::FromHandle(hWndArea);
     if (!tip || !area || !::IsWindowVisible(hWndTip))
@@ -151,6 +189,14 @@ BOOL AfxTrackTipWindow(HWND hWndTip, HWND hWndArea)
     auto it = watches().find(hWndTip);
     if (it != watches().end())
         it->second->stop();
-    watches()[hWndTip] = new TipWindowWatch(hWndTip, hWndArea, tip, area);
+    watches()[hWndTip] = new TipWindowWatch(hWndTip, hWndArea, tip, area, nAutoPopTime);
     return TRUE;
+}
+
+BOOL AfxIsTipWindowExpired(HWND hWndTip, HWND hWndArea)
+{
+    using namespace tarvik::ui;
+    TARVIK_ON_UI_THREAD(AfxIsTipWindowExpired(hWndTip, hWndArea));
+    auto it = watches().find(hWndTip);
+    return it != watches().end() && it->second->expiredFor(hWndArea);
 }

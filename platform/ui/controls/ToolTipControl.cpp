@@ -300,14 +300,14 @@ void ToolTipControl::SetDelay(WPARAM which, int ms)
     case TTDT_AUTOMATIC:
         // One value sets all three in the usual proportions; -1 restores the defaults.
         m_initial = ms < 0 ? 500 : ms;
-        m_autoPop = ms < 0 ? 5000 : ms * 10;
+        m_autoPop = ms < 0 ? static_cast<int>(AFX_TOOLTIP_AUTOPOP_TIME) : ms * 10;
         m_reshow = ms < 0 ? 100 : ms / 5;
         break;
     case TTDT_INITIAL:
         m_initial = ms < 0 ? 500 : ms;
         break;
     case TTDT_AUTOPOP:
-        m_autoPop = ms < 0 ? 5000 : ms;
+        m_autoPop = ms < 0 ? static_cast<int>(AFX_TOOLTIP_AUTOPOP_TIME) : ms;
         break;
     case TTDT_RESHOW:
         m_reshow = ms < 0 ? 100 : ms;

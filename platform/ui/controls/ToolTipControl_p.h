@@ -70,7 +70,7 @@ private:
     bool m_suppressed = false; // a button was pressed on the current tool
     CString m_shown;           // the text on screen; empty while no tip shows
     int m_initial = 500;
-    int m_autoPop = 5000;
+    int m_autoPop = static_cast<int>(AFX_TOOLTIP_AUTOPOP_TIME);
     int m_reshow = 100;
 };
 

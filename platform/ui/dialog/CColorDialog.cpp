@@ -26,7 +26,7 @@ int showColorDialog(LPCHOOSECOLOR lpcc, COLORREF crInitial)
     QColorDialog dialog(ToQColor(crInitial), DialogParent(lpcc->hwndOwner));
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     dialog.setWindowTitle(QStringLiteral("Color"));
-    const bool bAccepted = dialog.exec() == QDialog::Accepted;
+    const bool bAccepted = ExecModalBox(dialog) == QDialog::Accepted;
     // The custom colours the user edited stay, also after Cancel, as in the system's dialog.
     for (int i = 0; i < kCustomColors && i < QColorDialog::customCount(); ++i)
         lpcc->lpCustColors[i] = FromQColor(QColorDialog::customColor(i));

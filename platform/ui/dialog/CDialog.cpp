@@ -8,6 +8,7 @@
 #include "ui/CFont.h"
 #include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
+#include "ui/dialog/ModalBox_p.h"
 #include "ui/WinMenu.h"
 #include "ui/window/UiThread_p.h"
 
@@ -190,14 +191,10 @@ INT_PTR CDialog::DoModal()
     CResourceScript::Dialog dialogTemplate;
     if (!LoadTemplate(dialogTemplate))
         return -1;
-    // The owner: the top-level window of the parent, else the main window.
-    CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    HWND hWndOwner = pOwner ? pOwner->GetSafeHwnd() : nullptr;
-    while (hWndOwner && (::GetWindowLong(hWndOwner, GWL_STYLE) & WS_CHILD))
-        hWndOwner = ::GetParent(hWndOwner);
-    const bool bEnableOwner = hWndOwner && ::IsWindowEnabled(hWndOwner);
-    if (bEnableOwner)
-        ::EnableWindow(hWndOwner, FALSE);
+    // The owner: the top-level window of the parent, else the main window; a hidden one gives
+    // way to a shown window for the box to go over.
+    tarvik::ui::ModalOwnership ownership(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
+    const HWND hWndOwner = ownership.Over();
 
     dialogTemplate.dwStyle = (dialogTemplate.dwStyle & ~WS_CHILD) | WS_POPUP;
     m_nDialogResult = -1;
@@ -218,10 +215,7 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd)
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    if (bEnableOwner && ::IsWindow(hWndOwner))
-        ::EnableWindow(hWndOwner, TRUE);
-    if (hWndOwner && ::IsWindow(hWndOwner) && (!m_hWnd || ::GetActiveWindow() == m_hWnd))
-        ::SetActiveWindow(hWndOwner);
+    ownership.End(m_hWnd);
     if (m_hWnd)
         DestroyWindow();
     return nResult;

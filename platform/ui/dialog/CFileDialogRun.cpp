@@ -143,7 +143,7 @@ BOOL runFileDialog(LPOPENFILENAME lpofn, bool bOpen, const FileDialogTexts& text
     auto showReal = [&]
     {
         FileDialogWidget dialog(DialogParent(setup.hWndOwner), setup);
-        if (dialog.exec() != QDialog::Accepted)
+        if (ExecModalBox(dialog) != QDialog::Accepted)
             return IDCANCEL;
         bWritten = WriteChosenFiles(*lpofn, dialog.ChosenFiles(), dialog.ChosenFilterIndex());
         return IDOK;

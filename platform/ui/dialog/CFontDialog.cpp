@@ -79,7 +79,7 @@ int showFontDialog(LPCHOOSEFONT lpcf, const LOGFONT& initial)
     dialog.setOption(QFontDialog::MonospacedFonts, (lpcf->Flags & CF_FIXEDPITCHONLY) != 0);
     dialog.setOption(QFontDialog::ScalableFonts, (lpcf->Flags & (CF_SCALABLEONLY | CF_TTONLY)) != 0);
     dialog.setWindowTitle(QStringLiteral("Font"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModalBox(dialog) != QDialog::Accepted)
         return IDCANCEL;
     LOGFONT chosen = initial;
     fromQFont(dialog.selectedFont(), chosen);

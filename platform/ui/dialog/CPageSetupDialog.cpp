@@ -45,7 +45,7 @@ int showPageSetupDialog(PAGESETUPDLG& psd)
                                          psd.rtMargin.right * unit, psd.rtMargin.bottom * unit),
                                QPageLayout::Millimeter);
     QPageSetupDialog dialog(&printer, DialogParent(psd.hwndOwner));
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModalBox(dialog) != QDialog::Accepted)
         return IDCANCEL;
     const QPageLayout layout = printer.pageLayout();
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);

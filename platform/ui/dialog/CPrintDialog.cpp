@@ -83,7 +83,7 @@ int showPrintDialog(PRINTDLG& pd, PrintChoice& choice)
     {
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModalBox(dialog) != QDialog::Accepted)
         return IDCANCEL;
     const bool bFile = printer.outputFormat() == QPrinter::PdfFormat;
     choice.printer.strOutputFile = bFile ? FromQt(printer.outputFileName()) : CString();

@@ -13,6 +13,7 @@
 #include "ui/CPaintDC.h"
 #include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
+#include "ui/dialog/ModalBox_p.h"
 #include "ui/window/WindowWidget_p.h"
 #include "ui/window/UiThread_p.h"
 
@@ -724,13 +725,10 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 INT_PTR CPropertySheet::DoModal()
 {
     TARVIK_ON_UI_THREAD(DoModal());
-    CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    HWND hWndOwner = pOwner ? pOwner->GetSafeHwnd() : nullptr;
-    while (hWndOwner && (::GetWindowLong(hWndOwner, GWL_STYLE) & WS_CHILD))
-        hWndOwner = ::GetParent(hWndOwner);
-    const bool bEnableOwner = hWndOwner && ::IsWindowEnabled(hWndOwner);
-    if (bEnableOwner)
-        ::EnableWindow(hWndOwner, FALSE);
+    // The owner: the top-level window of the parent, else the main window; a hidden one gives
+    // way to a shown window for the sheet to go over.
+    tarvik::ui::ModalOwnership ownership(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
+    const HWND hWndOwner = ownership.Over();
     m_psh.dwFlags &= ~PSH_MODELESS;
     m_nResult = -1;
     m_nFlags |= WF_CONTINUEMODAL;
@@ -746,10 +744,7 @@ INT_PTR CPropertySheet::DoModal()
             nResult = m_nResult;
     }
     m_nFlags &= ~WF_CONTINUEMODAL;
-    if (bEnableOwner && ::IsWindow(hWndOwner))
-        ::EnableWindow(hWndOwner, TRUE);
-    if (hWndOwner && ::IsWindow(hWndOwner))
-        ::SetActiveWindow(hWndOwner);
+    ownership.End(nullptr);
     if (m_hWnd)
         DestroyWindow();
     return nResult;

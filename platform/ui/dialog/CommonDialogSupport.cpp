@@ -131,12 +131,6 @@ CString CurrentFolder()
     return error ? CString("/") : CString(current.string());
 }
 
-QWidget* DialogParent(HWND hWndOwner)
-{
-    WindowWidget* pOwner = WindowWidget::FromHandle(hWndOwner);
-    return pOwner != nullptr ? pOwner->window() : QApplication::activeWindow();
-}
-
 void SetCommonDialogError(DWORD dwError)
 {
     t_dwLastError = dwError;

@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform ui, private: what every common dialog shares — the test answers (queue and hook) and
 // the record of each ask, the run of one dialog from answer or real dialog to its result, the
-// thread rule, the owner widget and the error CommDlgExtendedError reports. Used by the file,
+// thread rule and the error CommDlgExtendedError reports (the owner widget and the modal run are
+// every modal box's, ModalBox_p.h). Used by the file,
 // folder, colour, font and print dialogs.
 #pragma once
 
 #include "core/CString.h"
 #include "core/WinTypes.h"
 #include "ui/CommonDialogTestHooks.h"
+#include "ui/dialog/ModalBox_p.h" // DialogParent, ExecModalBox
 
 #include <QString>
 
@@ -29,9 +31,6 @@ bool EnterDialogThread();
 int RunCommonDialog(AFX_COMMONDIALOG_REQUEST request,
                     const std::function<int(const AFX_COMMONDIALOG_ANSWER&)>& apply,
                     const std::function<int()>& showReal);
-
-// The widget a dialog is placed over: the owner's top-level window, else the active one.
-QWidget* DialogParent(HWND hWndOwner);
 
 // The path made absolute against base (a relative one) and normalised, without a trailing '/'.
 CString MakeAbsolutePath(const CString& path, const CString& base);

@@ -6,6 +6,7 @@
 #include "core/Diagnostics.h"
 #include "core/WinError.h"
 #include "ui/dialog/MessageBoxDialog_p.h"
+#include "ui/dialog/ModalBox_p.h"
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/app/QtEnvironment_p.h"
 #include "ui/window/UiThread_p.h"
@@ -60,17 +61,15 @@ int ShowDialog(HWND hWnd, const CString& text, const CString& title, UINT nType,
                const AFX_MESSAGEBOX_KEY_HOOK& keyHook)
 {
     // Over the owner's window, or over whichever window is active.
-    tarvik::ui::WindowWidget* pOwner = tarvik::ui::WindowWidget::FromHandle(hWnd);
-    QWidget* pParent = pOwner != nullptr ? pOwner->window() : QApplication::activeWindow();
-    MessageBoxDialog box(pParent, QString::fromUtf8(text.GetString()), QString::fromUtf8(title.GetString()),
-                         nType);
+    MessageBoxDialog box(tarvik::ui::DialogParent(hWnd), QString::fromUtf8(text.GetString()),
+                         QString::fromUtf8(title.GetString()), nType);
     box.setProperty("tarvikType", nType);
     if (keyHook)
     {
         QPointer<MessageBoxDialog> pBox(&box);
         QTimer::singleShot(0, &box, [pBox, keyHook]() { DriveWithKeys(pBox, keyHook, 0); });
     }
-    box.exec();
+    tarvik::ui::ExecModalBox(box);
     return box.Answer();
 }
 

@@ -145,7 +145,7 @@ LPITEMIDLIST browse(LPBROWSEINFO lpbi)
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setWindowTitle(title.IsEmpty() ? QStringLiteral("Browse For Folder") : ToQt(title));
         dialog.setDirectory(ToQt(start));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (ExecModalBox(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         chosen = MakeAbsolutePath(FromQt(dialog.selectedFiles().front()), start);
         return IDOK;

@@ -2,6 +2,7 @@
 // Platform ui: the XMessageBox kit on a QMessageBox with buttons of its own and a check box.
 #include "ui/XMessageBox.h"
 #include "ui/dialog/MessageBoxDialog_p.h"
+#include "ui/dialog/ModalBox_p.h"
 
 #include "ui/app/QtEnvironment_p.h"
 #include "ui/window/UiThread_p.h"
@@ -204,8 +205,7 @@ int showDialog(HWND hWnd, const Layout& layout, const AFX_XMESSAGEBOX_DRIVER& dr
 {
     const XMESSAGEBOX_RECORD& r = layout.record;
     // Over the owner's window, or over whichever window is active.
-    tarvik::ui::WindowWidget* owner = tarvik::ui::WindowWidget::FromHandle(hWnd);
-    QMessageBox box(owner ? owner->window() : QApplication::activeWindow());
+    QMessageBox box(tarvik::ui::DialogParent(hWnd));
     box.setWindowTitle(qt(r.strTitle));
     box.setText(qt(r.strText));
     box.setIcon(iconOf(r.nStyle));
@@ -237,7 +237,7 @@ int showDialog(HWND hWnd, const Layout& layout, const AFX_XMESSAGEBOX_DRIVER& dr
                                    drive.Press(r.nDefault);
                            });
     }
-    box.exec();
+    tarvik::ui::ExecModalBox(box);
     int nAnswer = layout.nEscape ? layout.nEscape : r.nDefault;
     for (const auto& [answer, button] : buttons)
         if (box.clickedButton() == button)

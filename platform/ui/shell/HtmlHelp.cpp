@@ -75,7 +75,7 @@ bool showHelp(LPCTSTR lpszSource, LPCTSTR lpszFile, UINT uCommand, ULONG_PTR dwD
     request.dwData = dwData;
     request.strUrl =
         helpPage(QString::fromUtf8(lpszFile), page).toString(QUrl::FullyEncoded).toUtf8().constData();
-    return tarvik::ui::OpenShellRequest(request);
+    return tarvik::ui::OpenShellRequest(request, true);
 }
 } // namespace
 

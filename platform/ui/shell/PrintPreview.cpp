@@ -153,7 +153,7 @@ int printPreview(const AFX_PRINT_CALLBACKS& view, HWND hWndOwner, const CString&
         QPrintPreviewDialog dialog(&printer, DialogParent(hWndOwner));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                          [&](QPrinter* pPrinter) { nPages = RenderPages(view, pPrinter); });
-        return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+        return ExecModalBox(dialog) == QDialog::Accepted ? IDOK : IDCANCEL;
     };
     RunCommonDialog(request, apply, showReal);
     return nPages;

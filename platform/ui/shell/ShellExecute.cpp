@@ -5,6 +5,7 @@
 #include "ui/ShellApi.h"
 
 #include "core/CString.h"
+#include "ui/MessageBox.h"
 #include "ui/app/QtEnvironment_p.h"
 #include "ui/shell/ShellExecute_p.h"
 #include "ui/window/UiThread_p.h"
@@ -14,7 +15,16 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cerrno>
 #include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace
 {
@@ -50,6 +60,65 @@ bool openWithDesktop(const CString& program, const CString& url)
     return QProcess::startDetached(QString::fromUtf8(program.GetString()),
                                    {QString::fromUtf8(url.GetString())});
 }
+
+// Tells the user that the page of a help request could not be shown, naming its file. code: the
+// opener's exit code, -1 when it could not be started.
+void reportHelpFailure(const CString& program, const CString& url, int code)
+{
+    const QUrl page(QString::fromUtf8(url.GetString()));
+    const CString file = page.isLocalFile() ? CString(page.toLocalFile().toUtf8().constData()) : url;
+    // xdg-open ends with 3 when the desktop has no program for the page.
+    constexpr int kNoProgram = 3;
+    CString why;
+    if (code < 0)
+        why.Format("%s could not be started", program.GetString());
+    else if (code == kNoProgram)
+        why.Format("%s found no program for HTML pages", program.GetString());
+    else
+        why.Format("%s failed with code %d", program.GetString(), code);
+    CString text;
+    text.Format("The help page could not be shown in the desktop's web browser (%s).\n\n"
+                "Open this file in a web browser:\n%s",
+                why.GetString(), file.GetString());
+    ::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// As openWithDesktop, but the opener is watched: when it cannot be started or ends with a failure
+// (xdg-open does when the desktop has no program for the page) the user is told, on the
+// user-interface thread. The opener is not a child that this program ends: it may go on (with a
+// browser it waits for) after the program has gone.
+bool openHelpWithDesktop(const CString& program, const CString& url)
+{
+    if (url.IsEmpty() || url[0] == '-')
+        return false;
+    std::vector<char*> argv = {const_cast<char*>(program.GetString()), const_cast<char*>(url.GetString()),
+                               nullptr};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int started = ::posix_spawnp(&pid, program.GetString(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+    {
+        reportHelpFailure(program, url, -1);
+        return false;
+    }
+    std::thread(
+        [pid, program, url]
+        {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (code != 0)
+                tarvik::ui::UiThread::PostToUiThread([program, url, code]
+                                                     { reportHelpFailure(program, url, code); });
+        })
+        .detach();
+    return true;
+}
 } // namespace
 
 AFX_SHELL_HOOK AfxSetShellHook(AFX_SHELL_HOOK hook)
@@ -82,7 +151,7 @@ CString AfxSetDesktopOpener(LPCTSTR lpszProgram)
 
 namespace tarvik::ui
 {
-bool OpenShellRequest(const AFX_SHELL_REQUEST& request)
+bool OpenShellRequest(const AFX_SHELL_REQUEST& request, bool bHelp)
 {
     AFX_SHELL_HOOK hook;
     CString opener;
@@ -92,11 +161,17 @@ bool OpenShellRequest(const AFX_SHELL_REQUEST& request)
         hook = g_hook;
         opener = g_opener;
     }
+    const CString program = opener.IsEmpty() ? CString("xdg-open") : opener;
     if (hook)
-        return hook(request) != FALSE;
+    {
+        const bool bOpened = hook(request) != FALSE;
+        if (!bOpened && bHelp)
+            reportHelpFailure(program, request.strUrl, -1);
+        return bOpened;
+    }
     if (opener.IsEmpty() && IsHeadlessPlatform())
         return true; // no one could see it: recorded only
-    return openWithDesktop(opener.IsEmpty() ? CString("xdg-open") : opener, request.strUrl);
+    return bHelp ? openHelpWithDesktop(program, request.strUrl) : openWithDesktop(program, request.strUrl);
 }
 } // namespace tarvik::ui
 
@@ -134,5 +209,5 @@ HINSTANCE ShellExecute(HWND hwnd, LPCTSTR lpOperation, LPCTSTR lpFile, LPCTSTR l
     if (!url.isValid())
         return result(SE_ERR_FNF);
     request.strUrl = url.toString(QUrl::FullyEncoded).toUtf8().constData();
-    return result(tarvik::ui::OpenShellRequest(request) ? 42 : SE_ERR_NOASSOC);
+    return result(tarvik::ui::OpenShellRequest(request, false) ? 42 : SE_ERR_NOASSOC);
 }

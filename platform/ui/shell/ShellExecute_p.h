@@ -9,6 +9,7 @@ namespace tarvik::ui
 {
 // Records the request and opens request.strUrl with the desktop's opener (or asks the test
 // hook; a headless platform only records unless a test named a stand-in opener). TRUE when it
-// was opened. User-interface thread.
-bool OpenShellRequest(const AFX_SHELL_REQUEST& request);
+// was opened. A help request (bHelp) that fails, also later when the opener ends with a failure,
+// is reported to the user in a message box naming the page's file. User-interface thread.
+bool OpenShellRequest(const AFX_SHELL_REQUEST& request, bool bHelp);
 } // namespace tarvik::ui

@@ -10,6 +10,7 @@
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"
 #include "ui/dialog/DialogState_p.h"
+#include "ui/dialog/ModalBox_p.h"
 #include "ui/UiTestHooks.h"
 #include "ui/controls/ControlClasses_p.h"
 #include "ui/window/UiThread_p.h"
@@ -590,16 +591,35 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 
 // ---- Modal loop ----------------------------------------------------------------------------------
 
+namespace
+{
+// Shows a modal window normally and presents a top-level one (see ModalBox_p.h).
+void presentModalWindow(HWND hWnd)
+{
+    if (!::IsWindow(hWnd))
+        return;
+    if (!(::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) || ::IsIconic(hWnd))
+        ::ShowWindow(hWnd, SW_SHOWNORMAL);
+    tarvik::ui::WindowWidget* w = tarvik::ui::WindowWidget::FromHandle(hWnd);
+    if (w && !w->IsChildWindow())
+        tarvik::ui::PresentModalBox(w);
+}
+} // namespace
+
 int CWnd::RunModalLoop(DWORD dwFlags)
 {
     TARVIK_ON_UI_THREAD(RunModalLoop(dwFlags));
     const HWND hWnd = m_hWnd;
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
+    bool bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
+    // The box is seen, on top and holding the keyboard before its loop starts, whatever else is
+    // on the screen (a box nobody can see would hold the program for good).
+    if (!bShowIdle)
+        presentModalWindow(hWnd);
     if (g_modalLoopHook)
         g_modalLoopHook(this);
     bool bIdle = true;
     LONG lIdleCount = 0;
-    bool bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
     const HWND hWndParent = ::GetParent(hWnd);
     MSG msg;
     while (ContinueModal() && ::IsWindow(hWnd))
@@ -608,7 +628,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
         {
             if (bShowIdle)
             {
-                ShowWindow(SW_SHOWNORMAL);
+                presentModalWindow(hWnd);
                 UpdateWindow();
                 bShowIdle = false;
             }
@@ -630,7 +650,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
         UiThread::PumpOne(msg);
         if (bShowIdle && (msg.message == WM_SYSTIMER || msg.message == WM_SYSKEYDOWN))
         {
-            ShowWindow(SW_SHOWNORMAL);
+            presentModalWindow(hWnd);
             UpdateWindow();
             bShowIdle = false;
         }

@@ -35,8 +35,10 @@ protected:
     void CheckServer() override { ASSERT_TRUE(db.IsValid()) << db.Error(); }
     void PrepareServer() override
     {
-        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name(), m_bHoldingSources);
-        sources.AddPostgreSQL(NorqSource(), db.Host(), db.Port(), db.Name(), m_bHoldingSources);
+        sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name(), m_bHoldingSources,
+                              m_nRowsAtATime);
+        sources.AddPostgreSQL(NorqSource(), db.Host(), db.Port(), db.Name(), m_bHoldingSources,
+                              m_nRowsAtATime);
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\IBM\\DB2", 0, nullptr, 0, KEY_ALL_ACCESS,
                                  nullptr, &key, nullptr),
@@ -105,6 +107,9 @@ protected:
     // Set by a fixture's constructor: both sources go through the holding driver, which keeps a
     // statement marked "/*hold*/" until it is cancelled.
     bool m_bHoldingSources = false;
+    // Set by a fixture's constructor: the driver reads results this many rows at a time (0: all
+    // at the execute), so that a later row's error comes at the fetch that reaches it.
+    int m_nRowsAtATime = 0;
     CWnd m_editorParent;
     CSampleView* m_pEditor = nullptr;
 };

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the export against the run's Firebird (embedded, a database file of the test's own):
 // cursor mode runs the statement again on a clone and writes the same values the grid shows once
-// every row is fetched.
+// every row is fetched; a fetch failing part-way fails the export.
 #include "ExportTestSupport.h"
 
 #include "ResultView/InterbaseItemDatabase.h"
@@ -42,4 +42,25 @@ TEST_F(AExportInterbaseTest, CursorModeWritesTheValuesTheGridShows)
     for (int r = 1; r < Grid().GetRowCount(); ++r)
         expected << Text(r, 1) << "," << Text(r, 2) << "," << Text(r, 3) << "," << Text(r, 4) << "\n";
     EXPECT_EQ(Read(Path("item.csv")), expected.str());
+}
+
+TEST_F(AExportInterbaseTest, AFetchFailingPartWayInCursorModeFailsTheExportAndLeavesTheFile)
+{
+    // The rows before the failing one were written and put in place as if they were the result.
+    Run("SELECT id FROM item WHERE 1 / (id - 150) > -1");
+    ASSERT_TRUE(m_pView->HasMoreRows());
+    const std::string path = Path("item.csv");
+    ASSERT_TRUE(tarvik::test::WriteFile(path, "old"));
+    AfxClearMessageBoxRecords();
+    ADelimitedCSVExport writer(m_pView, nullptr);
+    ASSERT_TRUE(writer.IsCursorMode());
+    writer.SetConnection(m_pView->GetOwnConnection());
+    writer.SetStatement(m_pView->GetLastSql());
+    EXPECT_FALSE(Export(writer, path));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"item.csv"}) << "no work file stays";
+    // After the question to overwrite the old file: the server's text.
+    const auto records = AfxGetMessageBoxRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_NE(records[1].strText.Find("divide by zero"), -1) << records[1].strText.GetString();
 }

@@ -3,17 +3,20 @@
 // manager drives it: the status posts, the finish message, the result text and the bytes of a
 // download; a remote name with a folder part; a local folder made without a connection; retries
 // on a closed port and a retry count of 0; cancels before the start, during the copy and during
-// the retry wait; a server that sends in small writes, one that drops the data connection and a
-// short file; the percentages; and a transfer without its progress window.
+// the retry wait; a server that sends in small writes, one that drops the data connection, a
+// short file, a vsftpd killed mid-transfer and one frozen before the transfer; the percentages;
+// and a transfer without its progress window.
 #include "Ftp/CDownloadThread.h"
 
 #include "Ftp/CInternetException.h"
 #include "TransferThreadTestSupport.h"
 
+#include "ServerSessionProcesses.h"
 #include "core/KernelObjects.h"
 #include "ui/CResourceManager.h"
 
 #include <fcntl.h>
+#include <signal.h>
 
 using tarvik::test::ReadFile;
 using tarvik::test::WriteFile;
@@ -267,6 +270,72 @@ TEST_F(CDownloadThreadTest, BrokenOrShortTransfersFailAndKeepTheOldTarget)
         EXPECT_EQ(pThread->GetStatusText().Find('\n'), -1);
         EXPECT_EQ(ReadFile(target), "old\n");
         EXPECT_EQ(Names(m_local), Strings{c.file});
+        std::filesystem::remove(target);
+        pThread->KillThread();
+    }
+}
+
+TEST_F(CDownloadThreadTest, VsftpdKilledOrFrozenFailsOnceAndKeepsTheOldTarget)
+{
+    const tarvik::test::TestServerEnv vsftpd("vsftpd");
+    ASSERT_TRUE(vsftpd.IsValid()) << vsftpd.Error();
+    const int port = std::stoi(vsftpd.Get("TARVIK_VSFTPD_PORT"));
+    const pid_t listener = pid_t(std::stol(vsftpd.Get("TARVIK_VSFTPD_PID")));
+    struct Case
+    {
+        const char* id;
+        const char* file;
+        AFX_PROGRESS_PART part; // the session's processes get the signal at this progress line
+        const char* lineStart;
+        int signal;
+        const char* expected; // the result text's start
+    } cases[] = {
+        // After the first block of 3 GiB arrived.
+        {"killed mid-transfer", "sparse.bin", AFX_PROGRESS_STATUS, "sparse.bin (", SIGKILL,
+         "Internet Exception Error 12031"},
+        // Once in the file's folder, before its size is asked. The size's time-out was taken for
+        // "no size", and the download went on with a second connection and a second wait.
+        {"frozen", "readme.txt", AFX_PROGRESS_SUB_STATUS, "to: ", SIGSTOP, "Internet Exception Error 12002"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        m_notify.posts.clear();
+        const std::string target = m_local + "/" + c.file;
+        ASSERT_TRUE(WriteFile(target, "old\n"));
+        CDownloadThread* pThread = Make<CDownloadThread>("anonymous");
+        ASSERT_TRUE(pThread);
+        pThread->m_nPort = port;
+        pThread->m_dwTimeout = 3000;
+        pThread->m_strRemoteName = c.file;
+        pThread->m_strLocalPath = target.c_str();
+        std::vector<pid_t> session;
+        bool signalled = false;
+        AfxSetProgressDlgHook(
+            [&](const CProgressDlg*, AFX_PROGRESS_PART part, const CString& text, int)
+            {
+                // On the transfer thread, before its next call to the server. With nothing found
+                // to signal the transfer is cancelled instead (not moving the 3 GiB).
+                if (part != c.part || text.Left(int(strlen(c.lineStart))) != c.lineStart || signalled)
+                    return;
+                signalled = true;
+                session = tarvik::test::ServerSessionProcesses(port, listener);
+                for (pid_t pid : session)
+                    kill(pid, c.signal);
+                if (session.empty())
+                    ::SetEvent(pThread->m_hEventKill);
+            });
+        const bool finished = Run(pThread);
+        AfxSetProgressDlgHook(AFX_PROGRESS_HOOK());
+        for (pid_t pid : session)
+            kill(pid, SIGKILL); // the frozen ones
+        ASSERT_TRUE(finished);
+        EXPECT_FALSE(session.empty());
+        EXPECT_TRUE(pThread->m_bError);
+        EXPECT_EQ(pThread->GetStatusText().Left(int(strlen(c.expected))), c.expected)
+            << pThread->GetStatusText().str();
+        EXPECT_EQ(ReadFile(target), "old\n");
+        EXPECT_EQ(Names(m_local), Strings{c.file}) << "the partial copy is gone";
         std::filesystem::remove(target);
         pThread->KillThread();
     }

@@ -83,21 +83,15 @@ TEST(CFtpFileFindTest, LinesWithoutAnEntryAreSkipped)
         CFtpFileFind::Entry entry;
         EXPECT_FALSE(CFtpFileFind::ParseMlsdLine(line, entry)) << line;
     }
-    const char* const list[] = {"total 3",
-                                "drwxr-xr-x 2 a b 4096 Jan 01 12:00 .",
-                                "drwxr-xr-x 2 a b 4096 Jan 01 12:00 ..",
-                                "",
-                                "garbage line",
-                                "13-45-20 10:00AM 1 x",
-                                // Numbers no date has overflowed the date's arithmetic.
-                                "-rw-r--r--   1 o g 10 Jan 2147483647 12:00 name",
-                                "-rw-r--r--   1 o g 10 Jan 99999999999999999999 2020 name",
-                                "-rw-r--r--   1 o g 10 Jan 1 2147483647:12 name",
-                                "-rw-r--r--   1 o g 10 Jan 1 25:00 name",
-                                "01-01-2147483647  12:00PM <DIR> folder",
-                                "01-01-20  2147483647:00PM <DIR> folder",
-                                "01-01-20  12:99PM <DIR> folder",
-                                "01-01-20  13:00PM 1 x"};
+    const char* const list[] = {
+        "total 3", "drwxr-xr-x 2 a b 4096 Jan 01 12:00 .", "drwxr-xr-x 2 a b 4096 Jan 01 12:00 ..", "",
+        "garbage line", "13-45-20 10:00AM 1 x",
+        // Numbers no date has overflowed the date's arithmetic.
+        "-rw-r--r--   1 o g 10 Jan 2147483647 12:00 name",
+        "-rw-r--r--   1 o g 10 Jan 99999999999999999999 2020 name",
+        "-rw-r--r--   1 o g 10 Jan 1 2147483647:12 name", "-rw-r--r--   1 o g 10 Jan 1 25:00 name",
+        "01-01-2147483647  12:00PM <DIR> folder", "01-01-20  2147483647:00PM <DIR> folder",
+        "01-01-20  12:99PM <DIR> folder", "01-01-20  13:00PM 1 x"};
     for (const char* line : list)
     {
         CFtpFileFind::Entry entry;

@@ -1,9 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the upload thread against the run's loopback FTP server, driven as the transfer
 // manager drives it: the status posts, the finish message with its success flag, the result text
-// and the bytes of an upload; a remote folder made level by level; an upload into a folder that
-// does not exist yet; a missing local file; and a cancel before the start.
+// and the bytes of an upload; a remote folder made level by level and an upload into a folder
+// that does not exist yet (on both of the kit's servers); a server that stops answering on the
+// way to the folder; a missing local file; and a cancel before the start.
 #include "Ftp/CUploadThread.h"
+
+#include "Ftp/CInternetException.h"
 
 #include "TransferThreadTestSupport.h"
 
@@ -70,38 +73,63 @@ TEST_F(CUploadThreadTest, RemoteFoldersAreMadeLevelByLevel)
         {"a folder to make", "made/deeper/", ""},
         {"a file into folders not made yet", "later/img/b.gif", "b.gif"},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.id);
-        m_notify.posts.clear();
-        const std::string source = m_local + "/" + c.localPath;
-        if (*c.localPath)
-            ASSERT_TRUE(WriteFile(source, "GIF89a"));
-        CUploadThread* pThread = Make<CUploadThread>();
-        ASSERT_TRUE(pThread);
-        pThread->m_strLocalPath = source.c_str();
-        pThread->m_strRemoteName = c.remoteName;
-        pThread->m_strRemoteFolder = ("/" + own + "//").c_str(); // not there yet either
-        ASSERT_TRUE(Run(pThread));
-        EXPECT_FALSE(pThread->m_bError) << pThread->GetStatusText().str();
-        EXPECT_EQ(pThread->GetStatusText(),
-                  CString("\"" + std::string(c.remoteName) + "\" successfully uploaded."));
-        ASSERT_EQ(m_notify.Finishes().size(), 1u);
-        EXPECT_EQ(m_notify.Finishes()[0].lParam, 1);
-        if (*c.localPath)
+    for (const KitServer& server : KitServers())
+        for (const Case& c : cases)
         {
-            EXPECT_EQ(ReadFile(m_home + "/" + own + "/later/img/b.gif"), "GIF89a");
-            EXPECT_EQ(pThread->m_strRemoteFolder, CString("/" + own + "/later/img"));
+            SCOPED_TRACE(std::string(server.name) + ": " + c.id);
+            m_notify.posts.clear();
+            const std::string source = m_local + "/" + c.localPath;
+            if (*c.localPath)
+                ASSERT_TRUE(WriteFile(source, "GIF89a"));
+            CUploadThread* pThread = Make<CUploadThread>(server.user);
+            ASSERT_TRUE(pThread);
+            pThread->m_nPort = server.port;
+            pThread->m_strLocalPath = source.c_str();
+            pThread->m_strRemoteName = c.remoteName;
+            pThread->m_strRemoteFolder = (server.writable + own + "//").c_str(); // not there yet either
+            ASSERT_TRUE(Run(pThread));
+            EXPECT_FALSE(pThread->m_bError) << pThread->GetStatusText().str();
+            EXPECT_EQ(pThread->GetStatusText(),
+                      CString("\"" + std::string(c.remoteName) + "\" successfully uploaded."));
+            ASSERT_EQ(m_notify.Finishes().size(), 1u);
+            EXPECT_EQ(m_notify.Finishes()[0].lParam, 1);
+            if (*c.localPath)
+            {
+                EXPECT_EQ(ReadFile(server.writableRoot + own + "/later/img/b.gif"), "GIF89a");
+                EXPECT_EQ(pThread->m_strRemoteFolder, CString(server.writable + own + "/later/img"));
+            }
+            else
+            {
+                EXPECT_TRUE(std::filesystem::is_directory(server.writableRoot + own + "/made/deeper"));
+                EXPECT_EQ(pThread->m_dwFileSize, CUploadThread::kFolderCreated);
+                EXPECT_EQ(pThread->m_strRemoteFolder, CString(server.writable + own + "/made/deeper"));
+                EXPECT_EQ(m_notify.Statuses(), (Strings{"Initializing", "Connecting", "Finished"}));
+            }
+            pThread->KillThread();
         }
-        else
-        {
-            EXPECT_TRUE(std::filesystem::is_directory(m_home + "/" + own + "/made/deeper"));
-            EXPECT_EQ(pThread->m_dwFileSize, CUploadThread::kFolderCreated);
-            EXPECT_EQ(pThread->m_strRemoteFolder, CString("/" + own + "/made/deeper"));
-            EXPECT_EQ(m_notify.Statuses(), (Strings{"Initializing", "Connecting", "Finished"}));
-        }
-        pThread->KillThread();
-    }
+}
+
+TEST_F(CUploadThreadTest, FrozenServerEndsTheFolderStepsAtTheFirstTimeOut)
+{
+    // Each step towards a folder (change, make, change again, one level after the other) waited
+    // for a server that had stopped answering, on a new connection each time.
+    const std::string data = "never sent";
+    ASSERT_TRUE(WriteFile(m_local + "/up.txt", data));
+    const std::string log = m_env.Get("TARVIK_FTP_MUTE_LOG");
+    const size_t before = ReadFile(log).size();
+    CUploadThread* pThread = Make<CUploadThread>("mute");
+    ASSERT_TRUE(pThread);
+    pThread->m_dwTimeout = 2000;
+    pThread->m_strLocalPath = (m_local + "/up.txt").c_str();
+    pThread->m_strRemoteName = "up.txt";
+    pThread->m_strRemoteFolder = ("/" + OwnName() + "/deeper").c_str();
+    ASSERT_TRUE(Run(pThread));
+    EXPECT_TRUE(pThread->m_bError);
+    EXPECT_EQ(pThread->GetStatusText(), CInternetException::MessageFor(ERROR_INTERNET_TIMEOUT));
+    // The one command the frozen server was asked.
+    const std::string asked = ReadFile(log).substr(before);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), '\n'), 1) << asked;
+    pThread->KillThread();
 }
 
 TEST_F(CUploadThreadTest, MissingLocalFileAndCancelBeforeTheStartFail)

@@ -2,7 +2,8 @@
 // Test helper of the transfer thread tests: a window that takes the threads' posts as the
 // transfer manager does (status texts freed, finish messages recorded), the lines and positions
 // the threads give their progress windows, and a fixture that makes, fills and runs a thread
-// against the run's loopback FTP server, in folders of its own.
+// against the run's loopback FTP servers (the kit's own, and vsftpd for the tests that run
+// against both), in folders of its own.
 #pragma once
 
 #include "Source/ProgramResourcesTest.h"
@@ -135,12 +136,30 @@ protected:
     {
         ProgramResourcesTest::SetUp();
         ASSERT_TRUE(m_env.IsValid()) << m_env.Error();
+        ASSERT_TRUE(m_vsftpd.IsValid()) << m_vsftpd.Error();
         m_host = m_env.Get("TARVIK_FTP_HOST").c_str();
         m_nPort = std::stoi(m_env.Get("TARVIK_FTP_PORT"));
         m_home = m_env.Get("TARVIK_FTP_HOME");
         m_faults = m_env.Get("TARVIK_FTP_FAULTS_ROOT");
         m_local = tarvik::test::MakeTempFolder("local");
         ASSERT_TRUE(m_notify.Make());
+    }
+
+    // A server of the kit where a session may write: the remote folder and its folder on disk.
+    struct KitServer
+    {
+        const char* name;
+        int port;
+        const char* user; // user = password
+        std::string writable;
+        std::string writableRoot;
+    };
+    std::vector<KitServer> KitServers() const
+    {
+        return {{"ftp", m_nPort, "tarvik", "/", m_home + "/"},
+                {"vsftpd", std::stoi(m_vsftpd.Get("TARVIK_VSFTPD_PORT")), "anonymous",
+                 m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE") + "/",
+                 m_vsftpd.Get("TARVIK_VSFTPD_WRITABLE_ROOT") + "/"}};
     }
 
     // A name of this test case for its own remote folder (the server is shared by the run).
@@ -203,6 +222,7 @@ protected:
     }
 
     tarvik::test::TestServerEnv m_env{"ftp"};
+    tarvik::test::TestServerEnv m_vsftpd{"vsftpd"};
     CString m_host;
     int m_nPort = 0;
     std::string m_home;

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SAND cursor end to end through the Sand library against the simulated Nucleus
 // server: a statement without result (no describe, no fields), a result of every type shown as
-// text, long values cut to 128 characters, a failing statement's one box, close and re-open,
-// and the values the wire could make read past their buffers.
+// text, long values cut to 128 characters, a failing statement's one box, a fetch failing
+// part-way, close and re-open, and the values the wire could make read past their buffers.
 #include "ASandTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "Kernel/AAnalyticCursor.h"
 #include "Kernel/AArchiverConnection.h"
@@ -147,6 +148,54 @@ TEST_F(AAnalyticCursorTest, FailingStatementShowsOneBoxOnlyWithTheFlag)
         EXPECT_NE(text.find("no such table"), std::string::npos) << text;
         EXPECT_EQ(*cursor.GetErrorCode(), "");
     }
+}
+
+TEST_F(AAnalyticCursorTest, AFetchFailingPartWayIsAFailureWithTheServersTextShownOnce)
+{
+    // A binary column makes the library fetch one row a request, so that a failed request is the
+    // fetch of one row.
+    SimTable table;
+    table.columns = {Column("ID", NUCLEUS_TYPE_INTEGER, 4), Column("B", NUCLEUS_TYPE_BINARY, 2)};
+    for (int i = 1; i <= 5; ++i)
+        table.rows.push_back({SimValue::Int(i), SimValue::Text("ab")});
+    sim.server.setTable(table);
+    SimResponse broken;
+    broken.retcode = -300;
+    broken.errorText = "fetch trouble";
+    const FetchFailureCase c{"SELECT id FROM broken", 0, "fetch trouble", "SELECT id FROM whole",
+                             "SELECT * FROM missing"};
+    CString value(' ', 16);
+    {
+        CString statement(c.pszFailsAtRow);
+        AAnalyticCursor cursor(connection.get(), &statement, 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        cursor.describeSelect(connection.get(), &value);
+        ASSERT_EQ(cursor.fetch(), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        sim.server.failNextFetch(broken);
+        ExpectFetchFailsPartWay(cursor, c);
+        cursor.close();
+    }
+    {
+        CString statement(c.pszWhole);
+        AAnalyticCursor cursor(connection.get(), &statement, 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        cursor.describeSelect(connection.get(), &value);
+        ExpectWholeResultEnds(cursor);
+        cursor.close();
+    }
+    // Through the runner the server fails the first fetch, and refuses the other statement.
+    ExpectOneReportPerFailure(connection.get(), c, recorder, -1,
+                              [&](AStatementRunner& runner)
+                              {
+                                  SimResponse refused;
+                                  refused.retcode = -300;
+                                  refused.errorText = "no such table";
+                                  if (runner.GetStatement() == c.pszFailsAtRow)
+                                      sim.server.failNextFetch(broken);
+                                  else if (runner.GetStatement() == c.pszFailsAtExecute)
+                                      sim.server.push(refused);
+                              });
 }
 
 TEST_F(AAnalyticCursorTest, SecondOpenNeedsACloseAndTheCursorIsReusable)

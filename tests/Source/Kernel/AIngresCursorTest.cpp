@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AIngresCursor against the stand-in OpenAPI library: which transaction a close commits,
 // values of every type the client hands out as text, long values in segments, buffers left alone
-// by an empty result and cut to their size, describing without running, error texts, the busy
-// state, the buffer table's end and a failing wait.
+// by an empty result and cut to their size, describing without running, error texts (a row that
+// fails part-way among them), the busy state, the buffer table's end and a failing wait.
 #include "AIngresTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "Kernel/AIngresClient.h"
 
@@ -244,6 +245,31 @@ TEST_F(AIngresCursorTest, CloseAndFetchFailuresAreShown)
     EXPECT_EQ(cursor.GetStatus(), 0);
     EXPECT_EQ(Boxes(),
               (std::vector<CString>{"Ingres error 12 - row warning", "Ingres error 77 - cannot close"}));
+}
+
+TEST_F(AIngresCursorTest, ARowFailingPartWayIsAFailedFetchWithTheServersTextShownOnce)
+{
+    // A row the server could not compute ended the rows as their end does, with nothing told.
+    Sql("INSERT INTO t VALUES(1, 'a'), (2, 'b'), (3, 'c'), (4, 'd')");
+    Script("fail row 3 WHERE A > 0 | 1234 arithmetic error\n"
+           "fail query broken | 2117 Table 'broken' does not exist.");
+    const FetchFailureCase c{"SELECT a FROM t WHERE a > 0 ORDER BY a", 2,
+                             "Ingres error 1234 - arithmetic error", "SELECT a FROM t ORDER BY a",
+                             "SELECT * FROM broken"};
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString text(pszStatement);
+        AIngresCursor cursor(connection.get(), &text, 0);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        if (pszStatement == c.pszWhole)
+            ExpectWholeResultEnds(cursor);
+        else
+            ExpectFetchFailsPartWay(cursor, c);
+        cursor.close();
+    }
+    ExpectOneReportPerFailure(connection.get(), c, services);
 }
 
 TEST_F(AIngresCursorTest, BusyConnectionRefusesAndExecuteMarksItExecuting)

@@ -1,7 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the InterBase cursor against an embedded Firebird database: values of every type as
-// text, NUMERIC scaling, NULL and blobs, parameters, DDL commit, the end of the rows and errors.
+// text, NUMERIC scaling, NULL and blobs, parameters, DDL commit, the end of the rows and errors
+// (a fetch failing part-way among them).
 #include "AInterbaseTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "Kernel/BlockAlloc.h"
 
@@ -67,6 +69,25 @@ TEST_F(AInterbaseCursorTest, ValueLongerThanItsBufferIsCutToTheBuffer)
     ASSERT_EQ(cursor.execute(0), 0);
     ASSERT_EQ(cursor.fetch(), 0);
     EXPECT_EQ(value, "abc");
+}
+
+// A varying value's length was taken from the row unchecked: a length beyond the column read
+// past its buffer, a negative one made a text of the wrong size.
+TEST(AInterbaseCursorVaryingTest, TheRowsLengthIsHeldToTheColumnsRoom)
+{
+    struct Case
+    {
+        short length;
+        int maxLength;
+        const char* text;
+    } cases[] = {{3, 6, "abc"}, {6, 6, "abcdef"}, {32767, 6, "abcdef"}, {-1, 6, ""}, {4, 0, ""}, {2, -5, ""}};
+    for (const Case& c : cases)
+    {
+        char data[2 + 6 + 1] = {};
+        std::memcpy(data, &c.length, sizeof c.length);
+        std::memcpy(data + 2, "abcdefX", 7);
+        EXPECT_EQ(AInterbaseCursor::VaryingText(data, c.maxLength), c.text) << c.length << "/" << c.maxLength;
+    }
 }
 
 TEST_F(AInterbaseCursorTest, BoundValuesGoToTheParametersInOrder)
@@ -218,6 +239,34 @@ TEST_F(AInterbaseCursorTest, RefusedStatementIsShownOrStoredAndCountsNoFields)
             EXPECT_NE(cursor.GetErrorText()->Find("NOWHERE"), -1) << cursor.GetErrorText()->GetString();
         }
     }
+}
+
+TEST_F(AInterbaseCursorTest, FetchFailingPartWayIsAFailureWithTheServersCodeAndTextShownOnce)
+{
+    // The third row's division by zero ended the rows as their end does: the code read 0.
+    Exec("CREATE TABLE customer (cust_no integer)");
+    for (int i = 1; i <= 5; ++i)
+        Exec("INSERT INTO customer VALUES (" + std::to_string(i) + ")");
+    const FetchFailureCase c{"SELECT 1 / (cust_no - 3) FROM customer ORDER BY cust_no", 2, "divide by zero",
+                             "SELECT cust_no FROM customer", "SELECT nothing FROM nowhere"};
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString statement(pszStatement);
+        AInterbaseCursor cursor(connection.get(), &statement, FALSE);
+        cursor.describeSelect(connection.get(), &value);
+        ASSERT_EQ(cursor.execute(0), 0);
+        if (pszStatement == c.pszWhole)
+        {
+            ExpectWholeResultEnds(cursor);
+            EXPECT_EQ(*cursor.GetErrorCode(), "100");
+            continue;
+        }
+        ExpectFetchFailsPartWay(cursor, c);
+        const CString code = *cursor.GetErrorCode();
+        EXPECT_TRUE(code != "0" && code != "100") << code.GetString();
+    }
+    ExpectOneReportPerFailure(connection.get(), c, services);
 }
 
 TEST_F(AInterbaseCursorTest, ClosedCursorsLeaveNoClientBlocksBehind)

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AMSSQLCursor against the stand-in DB-Library: one execution per statement, NULL in
 // regular and compute rows, compute values, procedure messages, the single-row prefix, the
-// buffer limit, values longer than the old fixed buffer, and the message boxes.
+// buffer limit, values longer than the old fixed buffer, a server error that ends the rows, and
+// the message boxes.
 #include "AMSSQLTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "DBUtilities/AStatementRunner.h"
 
@@ -188,6 +190,35 @@ TEST_F(AMSSQLTest, ProcedureMessagesGoToTheOutputAndOthersToTheBox)
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Find("No: 207 Invalid column name 'bad'."), 0) << Boxes()[0];
     EXPECT_EQ(failing.GetStatus(), 0);
+}
+
+TEST_F(AMSSQLTest, ServerErrorInsideAResultIsAFailedFetchWithItsMessageShownOnce)
+{
+    // The server's error after the first rows ended them as their end does, with nothing told.
+    Script("batch select 1 / (n - 3) from numbers\ncolumn q int\nrow 0\nrow -1\n"
+           "rowerror 8134 16 Divide by zero error encountered.\nrow 1\n"
+           "batch select n from numbers\ncolumn n int\nrow 1\nrow 2\n"
+           "batch select bad\nmessage 207 16 Invalid column name 'bad'.\nfail\n");
+    auto connection = Connected();
+    const FetchFailureCase c{"select 1 / (n - 3) from numbers", 2, "Divide by zero", "select n from numbers",
+                             "select bad"};
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString statement(pszStatement);
+        AMSSQLCursor cursor(connection.get(), &statement, 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+        if (pszStatement == c.pszWhole)
+            ExpectWholeResultEnds(cursor);
+        else
+        {
+            ExpectFetchFailsPartWay(cursor, c);
+            EXPECT_EQ(*cursor.GetErrorCode(), "8134");
+        }
+        cursor.close();
+    }
+    ExpectOneReportPerFailure(connection.get(), c, services);
 }
 
 TEST_F(AMSSQLTest, SingleRowPrefixAndTheBufferLimit)

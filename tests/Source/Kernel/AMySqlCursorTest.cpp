@@ -1,7 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the MySQL cursor against the run's MariaDB test server: rows into the caller's
-// buffers, NULL, rows-affected texts, errors, column information and the row identity.
+// buffers, NULL, rows-affected texts, errors (a streamed result failing part-way among them),
+// column information and the row identity.
 #include "AMySqlTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "core/WinStyles.h"
 
@@ -73,6 +75,32 @@ TEST_F(AMySqlCursorTest, StreamedResultHandsOutEveryRowAndAPartlyReadOneLeavesTh
         EXPECT_EQ(Query("SELECT 42"), "42") << stopAfter;
     }
     EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(AMySqlCursorTest, StreamedResultFailingPartWayIsAFailureWithTheServersTextShownOnce)
+{
+    // The server's error after the first rows of a streamed result ended them as their end does.
+    const FetchFailureCase c{
+        "SELECT (SELECT b.seq FROM seq_1_to_2 b WHERE a.seq >= 2000) FROM seq_1_to_3000 a "
+        "ORDER BY a.seq",
+        1999, "more than 1 row", "SELECT seq FROM seq_1_to_10", "SELECT nothing FROM nowhere"};
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString statement(pszStatement);
+        AMySqlCursor cursor(connection.get(), &statement, FALSE);
+        cursor.SetUseResult(TRUE);
+        cursor.describeSelect(connection.get(), &value);
+        ASSERT_EQ(cursor.execute(0), 0);
+        if (pszStatement == c.pszWhole)
+            ExpectWholeResultEnds(cursor);
+        else
+            ExpectFetchFailsPartWay(cursor, c);
+        cursor.close();
+    }
+    EXPECT_EQ(Query("SELECT 42"), "42") << "the session is usable";
+    // The runner's cursor takes the whole result at the execute, which then fails.
+    ExpectOneReportPerFailure(connection.get(), c, services, 0);
 }
 
 TEST_F(AMySqlCursorTest, ColumnsWithoutARegisteredBufferAreSkipped)

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AOracleCursor against the stand-in OCI library: open and close states, defines into
 // the caller's buffers, one describe per statement, NULL, truncation, LONG pieces and a refused
-// statement of LONG columns, the 24333 retry and 1405, error texts and codes, the busy state,
-// cancelling, AddRowIdentity and KillSession.
+// statement of LONG columns, the 24333 retry and 1405, error texts and codes (a fetch failing
+// part-way among them), the busy state, cancelling, AddRowIdentity and KillSession.
 #include "AOracleTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "Kernel/AOracleClient.h"
 
@@ -187,6 +188,40 @@ TEST_F(AOracleCursorTest, EndOfRowsIs100ThenFetchOutOfSequenceReadsAsNoData)
     EXPECT_EQ(cursor.get_error_code(), 1403);
     EXPECT_EQ(*cursor.GetErrorCode(), "1403");
     EXPECT_EQ(value, "X");
+}
+
+TEST_F(AOracleCursorTest, FetchFailingPartWayIsAFailureWithTheServersTextShownOnce)
+{
+    // A run with the show-errors flag showed an Oracle failure twice: the cursor's box, then the
+    // runner's.
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)"
+        " INSERT INTO sys.all_users(username) SELECT printf('U%d', i) FROM n");
+    Script("query SELECT username FROM sys.all_users WHERE user_id IS NULL*\n"
+           "error 1476 ORA-01476: divisor is equal to zero\nrow 3\n"
+           "query SELECT * FROM missing*\nerror 942 ORA-00942: table or view does not exist\n");
+    const FetchFailureCase c{"SELECT username FROM sys.all_users WHERE user_id IS NULL ORDER BY username", 2,
+                             "ORA-01476", "SELECT username FROM sys.all_users ORDER BY username",
+                             "SELECT * FROM missing"};
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString text(pszStatement);
+        AOracleCursor cursor(connection.get(), &text, FALSE);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        if (pszStatement == c.pszWhole)
+            ExpectWholeResultEnds(cursor);
+        else
+        {
+            ExpectFetchFailsPartWay(cursor, c);
+            EXPECT_EQ(*cursor.GetErrorCode(), "1476");
+        }
+        cursor.close();
+    }
+    ExpectOneReportPerFailure(connection.get(), c, services);
+    // LONG columns read in pieces describe the statement before it runs.
+    ExpectOneReportPerFailure(connection.get(), c, services, -1,
+                              [](AStatementRunner& runner) { runner.SetPiecewiseLong(TRUE); });
 }
 
 TEST_F(AOracleCursorTest, ValueLongerThanTheDefineIsCutTracedAndTheFetchSucceeds)

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the PostgreSQL cursor against the run's PostgreSQL test server, which logs every
 // statement: what is sent for a SELECT and for other statements, cursor names, values in the
-// caller's buffers, the busy state, errors and the row identity.
+// caller's buffers, the busy state, errors (a fetch failing part-way among them) and the row
+// identity.
 #include "APostgreSQLTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 #include "core/WinStyles.h"
 
@@ -510,6 +512,46 @@ TEST_F(APostgreSQLCursorTest, ServerErrorIsShownOnlyWithTheShowErrorsFlag)
     }
     EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
         << "the failed SELECT's transaction was ended";
+}
+
+TEST_F(APostgreSQLCursorTest, FetchFailingPartWayIsAFailureWithTheServersTextShownOnce)
+{
+    // A division by zero in the second block of rows ended them as their end does, untold.
+    const FetchFailureCase c{"SELECT 1 / (x - 150) FROM generate_series(1, 300) x", 100, "division by zero",
+                             "SELECT x FROM generate_series(1, 300) x", "SELECT * FROM nosuchtable"};
+    CString value(' ', 64);
+    {
+        CString statement(c.pszFailsAtRow);
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ExpectFetchFailsPartWay(cursor, c);
+        EXPECT_NE(cursor.fetch(), 0);
+        EXPECT_TRUE(cursor.HasFetchFailed()) << "the rows stay ended by the failure";
+        cursor.closeCursor(1);
+    }
+    {
+        // The first block fails while the columns are counted: no columns, and the same failure.
+        CString statement("SELECT 1 / (x - 3) FROM generate_series(1, 5) x");
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        EXPECT_EQ(cursor.countFields(connection.get()), 0);
+        EXPECT_TRUE(cursor.HasFetchFailed());
+        EXPECT_NE(cursor.GetErrorMessage().Find(c.pszError), -1) << cursor.GetErrorMessage();
+        EXPECT_NE(cursor.fetch(), 0);
+        EXPECT_TRUE(cursor.HasFetchFailed());
+        cursor.closeCursor(1);
+    }
+    {
+        CString statement(c.pszWhole);
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        ASSERT_EQ(cursor.describeSelect(connection.get(), &value), 0);
+        ASSERT_EQ(cursor.execute(0), 0);
+        ExpectWholeResultEnds(cursor);
+        cursor.closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
+        << "the failed SELECT's transaction was ended";
+    ExpectOneReportPerFailure(connection.get(), c, services);
 }
 
 TEST_F(APostgreSQLCursorTest, RowIdentityPutsEachTablesCtidFirstLastTableFirst)

@@ -132,6 +132,21 @@ TEST_F(ASQLEngineCursorTest, SQLiteErrorsGoToTheOutputBarOnlyWithTheShowErrorsFl
     }
 }
 
+TEST_F(ASQLEngineCursorTest, AnErrorOfALaterRowIsAFailedFetchNotTheEnd)
+{
+    Exec("CREATE TABLE wc (word TEXT); INSERT INTO wc VALUES ('1'); INSERT INTO wc VALUES ('2');"
+         "INSERT INTO wc VALUES ('x'); INSERT INTO wc VALUES ('4');");
+    CString statement("SELECT json(word) FROM wc"), value(' ', 64);
+    ASQLEngineCursor cursor(&connection, &statement, FALSE);
+    cursor.describeSelect(&connection, &value);
+    ASSERT_EQ(cursor.execute(0), 0);
+    EXPECT_EQ(cursor.fetch(), 0);
+    EXPECT_EQ(cursor.fetch(), 0);
+    EXPECT_FALSE(cursor.HasFetchFailed());
+    EXPECT_NE(cursor.fetch(), 0);
+    EXPECT_TRUE(cursor.HasFetchFailed()) << "the third row's malformed JSON";
+}
+
 TEST_F(ASQLEngineCursorTest, DatabaseThatDoesNotOpenLeavesAQuietDeadCursor)
 {
     std::filesystem::remove_all(m_folder + "/SQLEngine");

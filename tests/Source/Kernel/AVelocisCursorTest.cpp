@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AVelocisCursor against the stand-in client over unixODBC and SQLite.
 #include "AVelocisTestFixture.h"
+#include "FetchFailureTestSupport.h"
 
 namespace
 {
@@ -134,6 +135,41 @@ TEST_F(AVelocisTest, FetchAnswersOfTheClient)
             EXPECT_NE(std::string(services.Messages()[0].text.GetString()).find("4711"), std::string::npos);
         services.Clear();
     }
+}
+
+TEST_F(AVelocisTest, AFetchFailingPartWayIsAFailureWithTheClientsTextShownOnce)
+{
+    // The client's error after the first rows ended them as their end does.
+    Sql("INSERT INTO t VALUES (3, 'three', 3, NULL); INSERT INTO t VALUES (4, 'four', 4, NULL);");
+    const FetchFailureCase c{"SELECT name FROM t ORDER BY id", 0, "Fetch failed", "SELECT id FROM t",
+                             "SELECT nope FROM missing_table"};
+    auto connection = Connected();
+    CString value(' ', 64);
+    for (const char* pszStatement : {c.pszFailsAtRow, c.pszWhole})
+    {
+        CString sql(pszStatement);
+        AVelocisCursor cursor(connection.get(), &sql, 0);
+        cursor.describeSelect(connection.get(), &value);
+        ASSERT_EQ(cursor.execute(0), 0);
+        if (pszStatement == c.pszWhole)
+        {
+            ExpectWholeResultEnds(cursor);
+            continue;
+        }
+        ASSERT_EQ(cursor.fetch(), 0);
+        ASSERT_EQ(cursor.fetch(), 0);
+        answerFetch(4, 1); // the fetch after the two rows fails with native code 4711
+        ExpectFetchFailsPartWay(cursor, c);
+        EXPECT_EQ(*cursor.GetErrorCode(), "4711") << "the fetch read its record already";
+        cursor.close();
+    }
+    // Through the runner the client fails the first fetch.
+    ExpectOneReportPerFailure(connection.get(), c, services, -1,
+                              [&](AStatementRunner& runner)
+                              {
+                                  if (runner.GetStatement() == c.pszFailsAtRow)
+                                      answerFetch(4, 1);
+                              });
 }
 
 TEST_F(AVelocisTest, ErrorTextAndCodeOfAFailedStatementWithoutShowingIt)

@@ -2,7 +2,8 @@
 // Tests of the result view for DB2 and NORQ in a browse window's document (the SQL editor first,
 // the result view second), through Db2Gate and NorqGate over unixODBC and the PostgreSQL driver:
 // the rows arrive through the editor's column buffers, the statement runs once, an error reaches
-// the output bar, and Stop breaks off a statement the driver holds. Part of the DB2 and NORQ
+// the output bar, a fetch failing part-way ends the result with its text, and Stop breaks off a
+// statement the driver holds. Part of the DB2 and NORQ
 // tests (one process per case).
 #include "ADB2/Db2NorqTest.h"
 
@@ -68,6 +69,28 @@ protected:
 
     std::unique_ptr<AConnection> m_connection;
     CGateGridView* m_pView = nullptr;
+};
+
+// The driver reads results 100 rows at a time, so that a later row's error comes at a fetch.
+class CMyGridViewGatesRowsTest : public CMyGridViewGatesTest
+{
+protected:
+    CMyGridViewGatesRowsTest() { m_nRowsAtATime = 100; }
+    // The division by zero at row 250, in the driver's third block: the first block shows, Jump to
+    // end keeps the rows of the second and ends the result with the server's text in the status
+    // pane.
+    void ExpectRunEndedByFetchError()
+    {
+        Run("SELECT x FROM generate_series(1, 300) x WHERE 1 / (x - 250) > -1");
+        CGridCtrl* pGrid = m_pView->GetGridCtrl();
+        ASSERT_EQ(pGrid->GetRowCount(), 101);
+        EXPECT_FALSE(m_pView->IsStatusError());
+        m_pView->OnGridScroll(0, 0, TRUE);
+        EXPECT_EQ(pGrid->GetRowCount(), 201) << "the rows read stay";
+        EXPECT_FALSE(m_pView->HasMoreRows());
+        EXPECT_TRUE(m_pView->IsStatusError());
+        EXPECT_NE(m_pView->GetRunError().Find("division by zero"), -1) << m_pView->GetRunError().GetString();
+    }
 };
 
 // Both sources through the holding driver.
@@ -179,4 +202,17 @@ TEST_F(CMyGridViewGatesStopTest, StopAsksAndBreaksOffAStatementTheServerHoldsFor
         AfxPumpTestEvents(1);
         EXPECT_NE(Output().find(c.pszStopped), std::string::npos) << Output();
     }
+}
+
+TEST_F(CMyGridViewGatesRowsTest, Db2FetchFailingPartWayEndsTheResultWithTheServersText)
+{
+    // The error of a later block of rows ended the result as its end does: "Ready", no error.
+    Open(Db2(), DBKIND_DB2);
+    ExpectRunEndedByFetchError();
+}
+
+TEST_F(CMyGridViewGatesRowsTest, NorqFetchFailingPartWayEndsTheResultWithTheServersText)
+{
+    Open(Norq(), DBKIND_NORQ);
+    ExpectRunEndedByFetchError();
 }

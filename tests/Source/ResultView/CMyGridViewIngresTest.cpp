@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the stand-in OpenAPI library: the session's read lock before
-// the statement, the statement sent once, typed columns in blocks, a failing statement, and Stop,
-// which has no cancel to send.
+// the statement, the statement sent once, typed columns in blocks, a failing statement, a row that
+// fails part-way, and Stop, which has no cancel to send.
 #include "ResultViewTestSupport.h"
 
 #include "IiapiStandInLink.h"
@@ -84,6 +84,16 @@ TEST_F(CMyGridViewIngresTest, StatementWithoutResultAndFailingStatement)
     Run("SELECT nope FROM item");
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Output().find("Ingres statement processed"), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewIngresTest, ARowFailingPartWayEndsTheResultWithTheServersTextAndKeepsTheRows)
+{
+    // A row the server could not compute ended the result as its end does: "Ready", no error.
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("fail row 31 FROM item | 1234 arithmetic error", &error)) << error;
+    m_pMain->ClearOutput();
+    Run("SELECT id FROM item ORDER BY id");
+    ExpectResultEndedByFetchError(30, "arithmetic error", false);
 }
 
 TEST_F(CMyGridViewIngresTest, CommitKeepsAndRollbackTakesBackWithTheirLines)

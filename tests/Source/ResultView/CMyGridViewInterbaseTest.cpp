@@ -1,10 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the run's Firebird (embedded, a database file of the test's
-// own): typed columns in blocks, Jump to end, an empty result, a statement without a result and
-// an error.
+// own): typed columns in blocks, Jump to end, an empty result, a statement without a result, an
+// error, and a result whose fetch fails part-way (the first block, Jump to end, the record count).
 #include "ResultViewTestSupport.h"
 
 #include "ResultView/InterbaseItemDatabase.h"
+
+#include "ui/MessageBoxTestHooks.h"
+
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -72,4 +77,45 @@ TEST_F(CMyGridViewInterbaseTest, EmptyResultStatementWithoutResultAndError)
     Run("SELECT * FROM missing_table");
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_NE(Output().find("MISSING_TABLE"), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewInterbaseTest, AFetchFailingPartWayEndsTheResultWithTheServersTextAndKeepsTheRows)
+{
+    // The third row's division by zero left two rows and "Ready": no error anywhere.
+    m_pMain->ClearOutput();
+    Run("select id, 1/(id-3) from item order by id");
+    ExpectResultEndedByFetchError(2, "divide by zero", true);
+    EXPECT_EQ(Text(2, 1), "2");
+    m_pView->ReleaseCursors(FALSE);
+
+    // The same on Jump to end: the rows up to the failing one stay.
+    m_pMain->ClearOutput();
+    m_pView->SetStatusError(FALSE);
+    Run("select id, 1/(id-150) from item order by id");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    EXPECT_FALSE(m_pView->IsStatusError());
+    m_pView->OnGridScroll(0, 0, TRUE);
+    ExpectResultEndedByFetchError(149, "divide by zero", true);
+    m_pView->ReleaseCursors(FALSE);
+
+    // The record count of a result an error ended is no count of the rows in the grid: it is
+    // counted on the server, where the error ends the count too. (The filter fails some rows
+    // after the first block, as far as the engine reads ahead.)
+    Run("select id from item where 1/(id-150) > -1");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    m_pView->OnGridScroll(0, 0, TRUE);
+    ASSERT_FALSE(m_pView->HasMoreRows());
+    ASSERT_FALSE(m_pView->GetFetchError().IsEmpty());
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&boxes](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDOK;
+        });
+    m_pView->OnCountRecords();
+    AfxSetMessageBoxHook({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("divide by zero"), std::string::npos) << boxes[0];
+    m_pView->ReleaseCursors(FALSE);
 }

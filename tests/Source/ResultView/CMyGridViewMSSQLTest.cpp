@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the stand-in DB-Library: the session's database and
 // QUOTED_IDENTIFIER before a SELECT, each statement sent once, typed columns in blocks, USE and
-// EXEC in the classifier, and a failing statement.
+// EXEC in the classifier, a failing statement, and a server error that ends a result part-way.
 #include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
@@ -114,6 +114,22 @@ TEST_F(CMyGridViewMSSQLTest, FailingStatementPutsTheServersMessageInTheStatusPan
     Run("select id, amount, d, name from item");
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_EQ(Text(1, 2), "0.5");
+}
+
+TEST_F(CMyGridViewMSSQLTest, AServerErrorInsideTheResultEndsItWithItsMessageAndKeepsTheRows)
+{
+    // The server's error after the first rows ended the result as its end does: "Ready", no error.
+    std::string script = "batch select id from failing\ncolumn id int\n";
+    for (int i = 1; i <= 120; ++i)
+        script += "row " + std::to_string(i) + "\n";
+    script += "rowerror 8134 16 Divide by zero error encountered.\nrow 121\n";
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript(script.c_str(), &error)) << error;
+    m_pMain->ClearOutput();
+    Run("select id from failing");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    m_pView->OnGridScroll(60, 101, FALSE);
+    ExpectResultEndedByFetchError(120, "Divide by zero", false);
 }
 
 TEST_F(CMyGridViewMSSQLTest, CommitAndRollbackWriteTheirLines)

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the run's MariaDB test server: the streamed result in blocks,
-// typed alignment, Jump to end, an empty result, errors, and a transaction that stays open across
-// statements on the view's private connection.
+// typed alignment, Jump to end, an empty result, errors (a streamed result failing part-way among
+// them), and a transaction that stays open across statements on the view's private connection.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/AMySqlConnection.h"
@@ -101,6 +101,19 @@ TEST_F(CMyGridViewMySqlTest, EmptyResultAndErrors)
     Run("SELECT * FROM missing_table");
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_NE(Output().find("MySql 1146 - "), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewMySqlTest, AStreamedResultFailingPartWayEndsWithTheServersTextAndKeepsTheRows)
+{
+    // The server's error after the first rows ended the result as its end does: "Ready", no error.
+    m_pMain->ClearOutput();
+    Run("SELECT a.seq, (SELECT b.seq FROM seq_1_to_2 b WHERE a.seq >= 150) FROM seq_1_to_250 a");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    m_pView->OnGridScroll(0, 0, TRUE);
+    ExpectResultEndedByFetchError(149, "more than 1 row", false);
+    EXPECT_EQ(Text(149, 1), "149");
+    m_pView->ReleaseCursors(FALSE);
+    EXPECT_EQ(Query("SELECT 42"), "42");
 }
 
 TEST_F(CMyGridViewMySqlTest, TransactionStaysOpenAcrossStatementsAndAPartlyReadResult)

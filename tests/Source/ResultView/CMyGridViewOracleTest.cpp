@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the stand-in OCI library: the session's date format before
 // the statement, typed columns in blocks, a statement without result, a failing statement
-// (status pane, output bar and the editor's caret on the error), and Stop of a held statement.
+// (status pane, output bar and the editor's caret on the error), a fetch failing part-way, and Stop
+// of a held statement.
 #include "ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
@@ -113,6 +114,19 @@ TEST_F(CMyGridViewOracleTest, FailingStatementReportsAndMovesTheEditorsCaretToTh
     m_pView->ReleaseCursors(FALSE);
     Run("SELECT id FROM item WHERE id = 2");
     EXPECT_EQ(Text(1, 1), "2");
+}
+
+TEST_F(CMyGridViewOracleTest, AFetchFailingPartWayEndsTheResultWithTheServersTextAndKeepsTheRows)
+{
+    CString error;
+    ASSERT_TRUE(standIn.LoadScript("account scott tiger\nquery SELECT id FROM item ORDER BY id\n"
+                                   "error 1476 ORA-01476: divisor is equal to zero\nrow 31\n",
+                                   &error))
+        << error;
+    m_pMain->ClearOutput();
+    Run("SELECT id FROM item ORDER BY id");
+    ExpectResultEndedByFetchError(30, "ORA-01476", true);
+    EXPECT_EQ(Text(30, 1), "30");
 }
 
 TEST_F(CMyGridViewOracleTest, CommitAndRollbackWriteTheirLines)

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view against the run's PostgreSQL test server: a view in a child frame of
 // the started program runs a statement through its browse thread; the header, typed alignment,
-// the first block, scrolling, Jump to end, empty results, statements without a result, errors,
-// cut values, cancelling and the frame's close lock.
+// the first block, scrolling, Jump to end, empty results, statements without a result, errors (a
+// fetch failing part-way among them), cut values, cancelling and the frame's close lock.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/APostgreSQLClient.h"
@@ -131,6 +131,25 @@ TEST_F(CMyGridViewPostgreSQLTest, ErrorGoesToTheStatusPaneAndTheOutputBar)
     // The view takes the next statement.
     Run("SELECT 7");
     EXPECT_EQ(Text(1, 1), "7");
+}
+
+TEST_F(CMyGridViewPostgreSQLTest, AFetchFailingPartWayEndsTheResultWithTheServersTextAndKeepsTheRows)
+{
+    // The error of the second block of rows ended the result as its end does: "Ready", no error.
+    // (No ORDER BY: a sort would meet the error before the first row.)
+    Run("SELECT id FROM item WHERE 1 / (id - 150) > -1");
+    ASSERT_EQ(Grid().GetRowCount(), 101);
+    m_pView->OnGridScroll(0, 0, TRUE);
+    // The row read ahead with the first block still comes.
+    ExpectResultEndedByFetchError(101, "division by zero", false);
+    m_pView->ReleaseCursors(FALSE);
+
+    // The first block failing: nothing to show but the failure.
+    m_pView->SetStatusError(FALSE);
+    Run("SELECT id, 1 / (id - 3) FROM item ORDER BY id");
+    EXPECT_TRUE(m_pView->IsStatusError());
+    EXPECT_NE(m_pView->GetRunError().Find("division by zero"), -1) << m_pView->GetRunError();
+    EXPECT_EQ(Grid().GetRowCount(), 1);
 }
 
 TEST_F(CMyGridViewPostgreSQLTest, ValueLongerThanFourThousandCharactersIsCutAndReadOnly)

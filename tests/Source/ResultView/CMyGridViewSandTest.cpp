@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the result view for both SAND kinds, through the Sand library against the simulated
 // Nucleus server: the statement sent once, typed columns in blocks, each kind's text, a failing
-// statement (output bar and status pane), and the record count row by row.
+// statement (output bar and status pane), a fetch failing part-way, and the record count row by
+// row.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/ASandSimulatedServer.h"
@@ -125,6 +126,37 @@ TEST_F(CMyGridViewSandTest, FailingStatementGoesToTheOutputBarAndTheStatusPane)
     EXPECT_TRUE(m_pView->IsStatusError());
     EXPECT_NE(Output().find("no such table"), std::string::npos) << Output();
     EXPECT_EQ(Output().find("statement processed"), std::string::npos) << Output();
+}
+
+TEST_F(CMyGridViewSandTest, AFetchFailingPartWayEndsTheResultWithTheServersTextForBothKinds)
+{
+    // A binary column makes the library fetch one row a request, so that a failed request is the
+    // fetch of one row.
+    SimTable table;
+    table.columns = {Column("ID", NUCLEUS_TYPE_INTEGER, 4), Column("B", NUCLEUS_TYPE_BINARY, 2)};
+    for (int i = 1; i <= 120; ++i)
+        table.rows.push_back({SimValue::Int(i), SimValue::Text("ab")});
+    sim.server.setTable(table);
+    for (const int nKind : {DBKIND_ANALYTIC, DBKIND_ARCHIVER})
+    {
+        SCOPED_TRACE(nKind);
+        if (nKind == DBKIND_ANALYTIC)
+            Open<AAnalyticConnection>(nKind);
+        else
+            Open<AArchiverConnection>(nKind);
+        Run("SELECT id, b FROM item");
+        ASSERT_EQ(Grid().GetRowCount(), 101);
+        SimResponse broken;
+        broken.retcode = -300;
+        broken.errorText = "fetch trouble";
+        sim.server.failNextFetch(broken);
+        m_pMain->ClearOutput();
+        m_pView->SetStatusError(FALSE);
+        m_pView->OnGridScroll(0, 0, TRUE);
+        // The row read ahead with the first block still comes.
+        ExpectResultEndedByFetchError(101, "fetch trouble", true);
+        m_pView->ReleaseCursors(FALSE);
+    }
 }
 
 TEST_F(CMyGridViewSandTest, CommitAndRollbackWriteEachKindsLines)

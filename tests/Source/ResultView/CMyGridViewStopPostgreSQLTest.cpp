@@ -2,8 +2,8 @@
 // Tests of the result view's stop and record count against the run's PostgreSQL test server: the
 // count statement of each server kind, the count of DISTINCT and UNION results on the server, the
 // count of a result held whole in the grid without a statement, statements that cannot be
-// counted (FOR UPDATE, a failing count), and Stop (the editor's Cancel SQL) breaking off a statement waiting
-// in pg_sleep.
+// counted (FOR UPDATE), a failing count (the server's text), and Stop (the editor's Cancel SQL)
+// breaking off a statement waiting in pg_sleep.
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/APostgreSQLConnection.h"
@@ -162,14 +162,16 @@ TEST_F(CMyGridViewStopPostgreSQLTest, StatementsThatCannotBeCountedShow1545)
     EXPECT_EQ(db.LoggedStatements().size(), logged);
 }
 
-TEST_F(CMyGridViewStopPostgreSQLTest, AFailedCountAndAForUpdateStatementShow1545)
+TEST_F(CMyGridViewStopPostgreSQLTest, AFailedCountShowsTheServersTextAndAForUpdateStatement1545)
 {
     const std::string notCountable = "Current statement is not a countable SQL statement.";
     // The count's fetch fails on the row with id 240 (the grid holds the first 100): this showed
-    // "Record Count = 0".
+    // "Record Count = 0", later 1545, which hid the server's reason.
     Run("SELECT id FROM item WHERE 1.0 / (id - 240) <> 0");
     ASSERT_TRUE(m_pView->HasMoreRows());
-    EXPECT_EQ(Count(), notCountable);
+    const std::string failed = Count();
+    EXPECT_NE(failed.find("division by zero"), std::string::npos) << failed;
+    EXPECT_EQ(failed.find("Record Count"), std::string::npos) << failed;
 
     // The run holds the rows' locks in its open transaction: a count on a second session waited
     // on them for ever.

@@ -109,11 +109,10 @@ TEST_F(CMyGridViewVelocisTest, FetchErrorEndsTheBlockAndKeepsTheRowsFetched)
     m_pMain->ClearOutput();
     answerFetch(4, 1); // the next fetch fails with native code 4711
     m_pView->OnGridScroll(60, 101, FALSE);
-    // The row read ahead at the end of the first block still comes; the failed fetch ends there.
-    ASSERT_EQ(Grid().GetRowCount(), 102);
+    // The row read ahead at the end of the first block still comes; the failed fetch ends there,
+    // with its text in the status pane too.
+    ExpectResultEndedByFetchError(101, "Fetch failed", true);
     EXPECT_EQ(Text(101, 1), "101");
-    EXPECT_FALSE(m_pView->HasMoreRows());
-    EXPECT_FALSE(Output().empty());
 }
 
 TEST_F(CMyGridViewVelocisTest, FailingStatementGoesToTheStatusPane)

@@ -109,6 +109,25 @@ protected:
         ASSERT_EQ(m_pView->GetBrowseThread(), nullptr);
     }
     CGridCtrl& Grid() { return *m_pView->GetGridCtrl(); }
+    // After a result whose fetch failed part-way: the rows read before the failure stay, no
+    // more are pending, and the server's text is the run's error in status pane 0 (red) and, for
+    // the kinds that write errors there (bInOutput), in the output bar.
+    void ExpectResultEndedByFetchError(int nRowsBefore, const char* pszError, bool bInOutput)
+    {
+        EXPECT_EQ(Grid().GetRowCount(), nRowsBefore + 1) << "the header and the rows read";
+        if (nRowsBefore > 0)
+        {
+            CString number;
+            number.Format("%02i", nRowsBefore);
+            EXPECT_EQ(Text(nRowsBefore, 0), number.GetString());
+        }
+        EXPECT_FALSE(m_pView->HasMoreRows());
+        EXPECT_FALSE(Grid().GetMoreRowsPending());
+        EXPECT_TRUE(m_pView->IsStatusError()) << "not \"Ready\"";
+        EXPECT_NE(m_pView->GetRunError().Find(pszError), -1) << m_pView->GetRunError().GetString();
+        EXPECT_NE(m_pView->GetFetchError().Find(pszError), -1) << m_pView->GetFetchError().GetString();
+        EXPECT_EQ(Output().find(pszError) != std::string::npos, bInOutput) << Output();
+    }
     std::string Text(int row, int col) { return Grid().GetItemText(row, col).GetString(); }
     // The output bar's text and the lines held back for the compile-errors list.
     std::string Output()

@@ -10,6 +10,7 @@
 #include "ui/WinMenu.h"
 #include "ui/HtmlHelp.h"
 #include "ui/ShellApi.h"
+#include "ui/MessageBoxTestHooks.h"
 #include "ui/ShellTestHooks.h"
 #include "ui/UiTestHooks.h"
 #include "ui/WinControls.h"
@@ -255,6 +256,61 @@ TEST_F(ShellTest, TheDesktopOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
     EXPECT_EQ(
         reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOW)),
         SE_ERR_NOASSOC);
+}
+
+// F1 on a desktop without a program for HTML pages (xdg-open: "no method available") did nothing
+// and said nothing: the user is told, with the page's file.
+TEST_F(ShellTest, HelpThatCannotBeShownIsReportedWithThePagesFile)
+{
+    const std::string folder = tarvik::test::MakeTempFolder("opener");
+    ASSERT_TRUE(tarvik::test::WriteFile(
+        folder + "/xdg-open",
+        "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"));
+    ASSERT_EQ(::chmod((folder + "/xdg-open").c_str(), 0700), 0);
+    const std::string manual = tarvik::test::MakeTempFolder("manual");
+    ASSERT_TRUE(tarvik::test::WriteFile(manual + "/index.html", "contents"));
+    const std::string chm = manual + "/tarvik.chm";
+    std::vector<std::string> boxes;
+    AfxSetMessageBoxHook(
+        [&](LPCTSTR lpszText, LPCTSTR, UINT)
+        {
+            boxes.emplace_back(lpszText);
+            return IDOK;
+        });
+    struct Case
+    {
+        const char* id;
+        std::function<void()> arrange;
+        const char* expectWhy;
+    };
+    const Case cases[] = {
+        {"the desktop has no program for the page",
+         [&]
+         {
+             AfxSetShellHook({});
+             AfxSetDesktopOpener((folder + "/xdg-open").c_str());
+         },
+         "found no program for HTML pages"},
+        {"the opener cannot be started",
+         [&]
+         {
+             AfxSetShellHook({});
+             AfxSetDesktopOpener((folder + "/missing").c_str());
+         },
+         "could not be started"},
+        {"the desktop refuses it", [] { AfxSetShellHook([](const AFX_SHELL_REQUEST&) { return FALSE; }); },
+         "could not be started"},
+    };
+    for (const Case& c : cases)
+    {
+        boxes.clear();
+        c.arrange();
+        HtmlHelp(nullptr, chm.c_str(), HH_HELP_CONTEXT, 7);
+        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !boxes.empty(); }, 10000)) << c.id;
+        EXPECT_NE(boxes[0].find(manual + "/index.html"), std::string::npos) << c.id << ": " << boxes[0];
+        EXPECT_NE(boxes[0].find(c.expectWhy), std::string::npos) << c.id << ": " << boxes[0];
+    }
+    AfxSetMessageBoxHook({});
 }
 
 TEST_F(ShellTest, AFramesHelpCommandShowsTheHelpOfTheMenuCommandOrOfTheFrame)

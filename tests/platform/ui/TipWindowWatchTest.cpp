@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AfxTrackTipWindow: a tip window the program draws itself goes on leave, click, key,
-// focus change and window move, as the platform's tool tips do, and stays while the mouse only
-// moves over the area that showed it.
+// focus change, another window shown or moved and when its time is up, as the platform's tool tips
+// do, and stays while the mouse only moves over the area that showed it.
 #include "WindowTestSupport.h"
 
 #include "ui/CommCtrl.h"
@@ -69,6 +69,15 @@ TEST_F(TipWindowWatchTest, TipGoesAsAToolTipGoes)
              owner.MoveWindow(40, 30, 300, 200);
              AfxPumpTestEventsUntil([this] { return !tip.IsWindowVisible(); }, 5000);
          }},
+        {"window shown",
+         [this]
+         {
+             CWnd box;
+             ASSERT_TRUE(box.CreateEx(0, AfxRegisterWndClass(0), "Box", WS_POPUP | WS_CAPTION, 60, 60, 120,
+                                      80, owner.GetSafeHwnd(), nullptr));
+             box.ShowWindow(SW_SHOWNA);
+             box.DestroyWindow();
+         }},
     };
     for (const Case& c : cases)
     {
@@ -89,6 +98,23 @@ TEST_F(TipWindowWatchTest, MovesOverTheAreaKeepTheTip)
     AfxPumpTestEvents(1);
     EXPECT_TRUE(tip.IsWindowVisible());
     EXPECT_EQ(tip.Count(WM_SHOWWINDOW), 0);
+}
+
+TEST_F(TipWindowWatchTest, TipGoesWhenItsTimeIsUpAndIsExpiredUntilTheMouseLeaves)
+{
+    ShowWatchedTip();
+    ASSERT_TRUE(AfxTrackTipWindow(tip.GetSafeHwnd(), area.GetSafeHwnd(), 20));
+    EXPECT_FALSE(AfxIsTipWindowExpired(tip.GetSafeHwnd(), area.GetSafeHwnd()));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([this] { return !tip.IsWindowVisible(); }, 5000));
+    EXPECT_TRUE(HiddenAsAWindow());
+    EXPECT_TRUE(AfxIsTipWindowExpired(tip.GetSafeHwnd(), area.GetSafeHwnd()));
+    EXPECT_FALSE(AfxIsTipWindowExpired(tip.GetSafeHwnd(), other.GetSafeHwnd()));
+    // Moves over the area and keys keep it expired; the mouse going away ends it.
+    AfxTestMouse(&area, WM_MOUSEMOVE, 30, 10);
+    AfxTestKeyPress(&area, "A");
+    EXPECT_TRUE(AfxIsTipWindowExpired(tip.GetSafeHwnd(), area.GetSafeHwnd()));
+    AfxTestMouse(&owner, WM_MOUSEMOVE, 250, 160);
+    EXPECT_FALSE(AfxIsTipWindowExpired(tip.GetSafeHwnd(), area.GetSafeHwnd()));
 }
 
 TEST_F(TipWindowWatchTest, WatchEndsWithTheTip)

@@ -2,8 +2,8 @@
 // Tests of the script host against the run's PostgreSQL and MariaDB servers, in the started
 // program: the script database cursors on a work-tree connection (rows and columns, the kind and
 // statement refusals, the shared buffers, a 1,100-column result, closed and unknown handles, a
-// disconnect under an open cursor, the end of a run), the View object on a browse window's editor
-// and result grid, and the grid's filter row asking a script.
+// fetch failing part-way, a disconnect under an open cursor, the end of a run), the View object
+// on a browse window's editor and result grid, and the grid's filter row asking a script.
 #include "ResultViewTestSupport.h"
 
 #include "ATestNode.h"
@@ -200,6 +200,37 @@ TEST_F(AdaptorScriptServersTest, PostgreSQLCursorReadsRowsAndColumnsAndRefusesWi
     EXPECT_EQ(Fields(nConnection, nCursor), "i:0");
     EXPECT_EQ(At(-1), "s:");
     EXPECT_EQ(At(1024), "s:");
+}
+
+TEST_F(AdaptorScriptServersTest, AFetchFailingPartWayEndsTheRowsWithTheServersTextInTheScriptOutput)
+{
+    // The error of the second block of rows ended them as their end does: the script took the
+    // first rows for the whole result.
+    AddNode(&m_source);
+    const std::string connection = Str(Call(&AdaptorEngine::GetConnectionFromTree));
+    const std::string cursor =
+        Open(DBKIND_POSTGRESQL, connection, "SELECT id FROM item WHERE 1 / (id - 150) > -1");
+    ASSERT_EQ(cursor.substr(0, 2), "i:");
+    const int32_t nCursor = std::atoi(cursor.c_str() + 2);
+    ASSERT_GT(nCursor, 0);
+    m_pMain->GetOutputBar()->ClearAdaptorOutput();
+    int nRows = 0;
+    while (Fetch(nCursor) == "s:0")
+        ++nRows;
+    EXPECT_EQ(nRows, 101) << "the first block and the row read with it";
+    CString shown;
+    m_pMain->GetOutputBar()->GetAdaptorPane().GetWindowText(shown);
+    EXPECT_NE(shown.Find("division by zero"), -1) << shown.GetString();
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_EQ(CloseCursor(nCursor), "s:1");
+
+    // A whole result writes nothing there.
+    m_pMain->GetOutputBar()->ClearAdaptorOutput();
+    const int32_t nWhole = std::atoi(Open(DBKIND_POSTGRESQL, connection, "SELECT id FROM item").c_str() + 2);
+    while (Fetch(nWhole) == "s:0")
+        ;
+    m_pMain->GetOutputBar()->GetAdaptorPane().GetWindowText(shown);
+    EXPECT_TRUE(shown.IsEmpty()) << shown.GetString();
 }
 
 TEST_F(AdaptorScriptServersTest, TwoCursorsShareTheBuffersAndAWideResultBindsTheFirst1024)

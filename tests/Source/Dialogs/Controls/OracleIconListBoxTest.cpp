@@ -261,6 +261,15 @@ TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
              AfxPumpTestEventsUntil([&] { return !box.GetToolTip().IsWindowVisible(); }, 5000);
              box.GetWindowRect(&rc);
          }},
+        {"window shown",
+         [&]
+         {
+             CWnd login;
+             ASSERT_TRUE(login.CreateEx(0, AfxRegisterWndClass(0), "Login", WS_POPUP | WS_CAPTION, 50, 50,
+                                        200, 100, parent.GetSafeHwnd(), nullptr));
+             login.ShowWindow(SW_SHOWNA);
+             login.DestroyWindow();
+         }},
     };
     for (const Case& c : cases)
     {
@@ -277,29 +286,93 @@ TEST_F(OracleIconListBoxTest, ClosedBoxTipGoesOnLeaveClickKeyFocusAndWindowMove)
     }
 }
 
+TEST_F(OracleIconListBoxTest, ClosedBoxTipWhoseTimeIsUpComesBackOnlyAfterTheMouseLeft)
+{
+    MakeList({"SYSDBA@/home/user/.config/tarvik/demo/tarvik-demo.fdb"}, 100);
+    box.SetCurSel(0);
+    CRect rc;
+    box.GetWindowRect(&rc);
+    const auto hover = [&]
+    {
+        ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+        AfxTestMouse(&box, WM_MOUSEMOVE, rc.Width() / 2, rc.Height() / 2);
+        NMHDR hdr = {box.GetSafeHwnd(), 8799, NM_SETCURSOR};
+        parent.SendMessage(WM_NOTIFY, 8799, reinterpret_cast<LPARAM>(&hdr));
+    };
+    box.SetFocus();
+    AfxPumpTestEvents(1);
+    hover();
+    ASSERT_TRUE(box.GetToolTip().IsWindowVisible());
+    // The box's own watch, with a time that is up at once.
+    ASSERT_TRUE(::AfxTrackTipWindow(box.GetToolTip().GetSafeHwnd(), box.GetSafeHwnd(), 1));
+    ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !box.GetToolTip().IsWindowVisible(); }, 5000));
+    hover();
+    EXPECT_FALSE(box.GetToolTip().IsWindowVisible()) << "back while the mouse stayed";
+    AfxTestMouse(&parent, WM_MOUSEMOVE, 300, 200);
+    hover();
+    EXPECT_TRUE(box.GetToolTip().IsWindowVisible()) << "not back after the mouse had left";
+}
+
 TEST_F(OracleIconListBoxTest, DroppedListShowsTheTipOfTheItemUnderTheCursorWhenCutOff)
 {
     MakeList({"SYS", "A text far too long to be shown whole in a box only one hundred pixels wide"}, 100);
-    CListBox list; // stands for the drop-down list being drawn
-    ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, CRect(0, 0, 50, 50), &parent, 5));
-    list.AddString("0");
-    list.AddString("1");
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(box.GetComboBoxInfo(&info));
+    ASSERT_NE(info.hwndList, nullptr);
     CRect rc;
     box.GetWindowRect(&rc);
     ::SetCursorPos(rc.left + 20, rc.bottom + 30);
-    list.SetCurSel(0);
-    box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+    const auto listDrawn = [&](int nItem)
+    {
+        ::SendMessage(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+        box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(info.hwndList));
+    };
+    box.ShowDropDown(TRUE);
+    AfxPumpTestEvents(1);
+    ASSERT_TRUE(box.GetDroppedState());
+    listDrawn(0);
     EXPECT_FALSE(box.GetToolTip().IsShowing());
-    list.SetCurSel(1);
-    box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+    listDrawn(1);
+    EXPECT_TRUE(box.GetToolTip().IsShowing());
+    // The tip goes with the list's hover, as the closed box's tip goes with the box's.
+    AfxTestMouse(&parent, WM_MOUSEMOVE, 380, 280);
+    EXPECT_FALSE(box.GetToolTip().IsWindowVisible());
+    listDrawn(1);
     EXPECT_TRUE(box.GetToolTip().IsShowing());
     box.SendMessage(WM_CTLCOLOREDIT, 0, 0);
     EXPECT_FALSE(box.GetToolTip().IsShowing());
+    box.ShowDropDown(FALSE);
     // The tip texts only grow: after refilling, position 0 still names the first text ever added.
     box.ResetContent();
     box.AddItem(1, "new");
     EXPECT_EQ(box.GetToolTipTexts().GetSize(), 3);
     EXPECT_EQ(box.GetToolTipTexts()[0], CString("SYS"));
+}
+
+// A new SQL editor opened with the mouse resting below the place of its connection box showed the
+// connection's tip at the mouse for good: the closed box's field, drawn, asks for the list's
+// colours too, and was taken for the dropped-down list.
+TEST_F(OracleIconListBoxTest, DrawingTheClosedBoxShowsNoTip)
+{
+    MakeList({"SYSDBA@/home/user/.config/tarvik/demo/tarvik-demo.fdb"}, 100);
+    box.SetCurSel(0);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(box.GetComboBoxInfo(&info));
+    CRect rc;
+    box.GetWindowRect(&rc);
+    ::SetCursorPos(rc.left + 20, rc.bottom + 60);
+    // The field and the closed list, drawn.
+    for (const HWND hWnd : {info.hwndCombo, info.hwndList})
+    {
+        box.SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(hWnd));
+        EXPECT_FALSE(box.GetToolTip().IsWindowVisible());
+    }
+    box.Invalidate();
+    box.UpdateWindow();
+    AfxPumpTestEvents(1);
+    EXPECT_FALSE(box.GetToolTip().IsWindowVisible());
 }
 
 TEST_F(OracleIconListBoxTest, EditPartMenuOffersTheEditCommands)
