@@ -59,7 +59,7 @@ const DbLibColumn* ComputeColumn(DbLibProcess* process, int computeId, int colum
 STANDIN_EXPORT RETCODE dbinit(void)
 {
     Record("dbinit");
-    return S().Script().InitFails() ? FAIL : SUCCEED;
+    return S().InitFails() ? FAIL : SUCCEED;
 }
 
 STANDIN_EXPORT void dbexit(void)
@@ -191,7 +191,7 @@ STANDIN_EXPORT RETCODE dbsqlexec(DBPROCESS* dbproc)
         S().RaiseError(dbproc, 7, SYBERPND);
         return FAIL;
     }
-    DbLibBatch answer = S().Script().Answer(process->Command(), process->Database());
+    DbLibBatch answer = S().Answer(process->Command(), process->Database());
     if (answer.bWait && process->InterruptCheck() && process->InterruptHandler())
     {
         // As DB-Library polls while it waits for the server: the check is asked until it asks for
@@ -471,7 +471,11 @@ STANDIN_EXPORT const char* sybdbstandin_error(void)
 
 STANDIN_EXPORT const char* sybdbstandin_record(void)
 {
-    return S().RecordText().c_str();
+    // A copy of the calling thread's own: the program's threads go on recording while a test's
+    // thread reads it.
+    thread_local std::string record;
+    record = S().RecordText();
+    return record.c_str();
 }
 
 STANDIN_EXPORT void sybdbstandin_clear_record(void)

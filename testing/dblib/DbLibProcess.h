@@ -74,8 +74,9 @@ public:
     bool IsWaiting() const { return m_bWaiting.load(); }
     void SetWaiting(bool b) { m_bWaiting.store(b); }
 
-    bool IsDead() const { return m_bDead; }
-    void SetDead() { m_bDead = true; }
+    // Atomic: a handle is checked for its death by whichever thread looks it up.
+    bool IsDead() const { return m_bDead.load(); }
+    void SetDead() { m_bDead.store(true); }
     // dbclose: dead, its results, bound variables and command buffer freed.
     void Close();
 
@@ -89,7 +90,7 @@ private:
     std::string m_database;
     std::string m_command;
     bool m_bSent = false;
-    bool m_bDead = false;
+    std::atomic<bool> m_bDead{false};
     std::vector<DbLibResult> m_results;
     int m_nResult = -1;               // index of the current result; -1 before the first dbresults
     size_t m_nNextRow = 0;            // index of the next row of the current result

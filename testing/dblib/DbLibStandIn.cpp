@@ -45,6 +45,7 @@ DbLibStandIn& DbLibStandIn::Get()
 
 void DbLibStandIn::Reset()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     m_script = DbLibScript();
     m_record.clear();
     m_errorHandler = nullptr;
@@ -55,20 +56,47 @@ bool DbLibStandIn::LoadScript(const std::string& text, std::string& error)
 {
     int line = 0;
     std::string reason;
+    std::lock_guard<std::mutex> guard(m_lock);
     if (m_script.Parse(text, line, reason))
         return true;
     error = "line " + std::to_string(line) + ": " + reason;
     return false;
 }
 
+bool DbLibStandIn::InitFails() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_script.InitFails();
+}
+
+DbLibBatch DbLibStandIn::Answer(const std::string& command, const std::string& database) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_script.Answer(command, database);
+}
+
 void DbLibStandIn::Record(const std::string& line)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     m_record += line;
     m_record += '\n';
 }
 
+std::string DbLibStandIn::RecordText() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_record;
+}
+
+void DbLibStandIn::ClearRecord()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_record.clear();
+}
+
 EHANDLEFUNC DbLibStandIn::SetErrorHandler(EHANDLEFUNC handler)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     EHANDLEFUNC previous = m_errorHandler;
     m_errorHandler = handler;
     return previous;
@@ -76,6 +104,7 @@ EHANDLEFUNC DbLibStandIn::SetErrorHandler(EHANDLEFUNC handler)
 
 MHANDLEFUNC DbLibStandIn::SetMessageHandler(MHANDLEFUNC handler)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     MHANDLEFUNC previous = m_messageHandler;
     m_messageHandler = handler;
     return previous;
@@ -84,39 +113,59 @@ MHANDLEFUNC DbLibStandIn::SetMessageHandler(MHANDLEFUNC handler)
 int DbLibStandIn::RaiseError(DBPROCESS* dbproc, int severity, int number, int osError,
                              const std::string& osText)
 {
-    if (!m_errorHandler)
-        return INT_CANCEL;
-    std::string text = ErrorText(number);
-    std::string os = osText;
-    return m_errorHandler(dbproc, severity, number, osError, text.data(), osError ? os.data() : nullptr);
+    return CallErrorHandler(dbproc, severity, number, osError, ErrorText(number), osText);
 }
 
 int DbLibStandIn::RaiseError(DBPROCESS* dbproc, int severity, int number, const std::string& text)
 {
-    if (!m_errorHandler)
+    return CallErrorHandler(dbproc, severity, number, 0, text, std::string());
+}
+
+int DbLibStandIn::CallErrorHandler(DBPROCESS* dbproc, int severity, int number, int osError,
+                                   const std::string& text, const std::string& osText)
+{
+    EHANDLEFUNC handler = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        handler = m_errorHandler;
+    }
+    if (!handler)
         return INT_CANCEL;
     std::string copy = text;
-    return m_errorHandler(dbproc, severity, number, 0, copy.data(), nullptr);
+    std::string os = osText;
+    return handler(dbproc, severity, number, osError, copy.data(), osError ? os.data() : nullptr);
 }
 
 void DbLibStandIn::RaiseMessage(DBPROCESS* dbproc, const DbLibNotice& notice)
 {
-    if (!m_messageHandler)
+    MHANDLEFUNC handler = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        handler = m_messageHandler;
+    }
+    if (!handler)
         return;
     std::string text = notice.text;
     std::string procedure = notice.procedure;
     std::string server = dbproc ? reinterpret_cast<DbLibProcess*>(dbproc)->Server() : std::string();
-    m_messageHandler(dbproc, notice.number, notice.state, notice.severity, text.data(), server.data(),
-                     procedure.data(), notice.line);
+    handler(dbproc, notice.number, notice.state, notice.severity, text.data(), server.data(),
+            procedure.data(), notice.line);
 }
 
 LOGINREC* DbLibStandIn::NewLogin()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     m_logins.push_back(std::make_unique<Login>());
     return reinterpret_cast<LOGINREC*>(m_logins.back().get());
 }
 
 DbLibStandIn::Login* DbLibStandIn::FindLogin(LOGINREC* login)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return FindLoginLocked(login);
+}
+
+DbLibStandIn::Login* DbLibStandIn::FindLoginLocked(LOGINREC* login)
 {
     for (const auto& entry : m_logins)
         if (reinterpret_cast<LOGINREC*>(entry.get()) == login)
@@ -126,32 +175,50 @@ DbLibStandIn::Login* DbLibStandIn::FindLogin(LOGINREC* login)
 
 void DbLibStandIn::FreeLogin(LOGINREC* login)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     std::erase_if(m_logins,
                   [login](const auto& entry) { return reinterpret_cast<LOGINREC*>(entry.get()) == login; });
 }
 
 DBPROCESS* DbLibStandIn::Open(LOGINREC* login, const char* server)
 {
-    Login* record = FindLogin(login);
     const std::string name = server ? server : "";
-    if (!record)
-        return nullptr;
-    if (!m_script.ServerExists(name))
+    enum class Outcome
+    {
+        Opened,
+        NoLogin,
+        UnknownServer,
+        Refused
+    } outcome = Outcome::Opened;
+    DBPROCESS* dbproc = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Login* record = FindLoginLocked(login);
+        if (!record)
+            outcome = Outcome::NoLogin;
+        else if (!m_script.ServerExists(name))
+            outcome = Outcome::UnknownServer;
+        else if (!m_script.LoginAccepted(record->names[DBSETUSER], record->names[DBSETPWD]))
+            outcome = Outcome::Refused;
+        else
+        {
+            m_processes.push_back(std::make_unique<DbLibProcess>(name, record->names[DBSETUSER]));
+            dbproc = reinterpret_cast<DBPROCESS*>(m_processes.back().get());
+        }
+    }
+    // The handlers are called without the lock: they may call the library again.
+    if (outcome == Outcome::UnknownServer)
     {
         RaiseError(nullptr, 2, SYBEINTF);
         RaiseError(nullptr, 9, SYBECONN);
-        return nullptr;
     }
-    const std::string user = record->names[DBSETUSER];
-    if (!m_script.LoginAccepted(user, record->names[DBSETPWD]))
+    else if (outcome == Outcome::Refused)
     {
         DbLibNotice refused{false, 4002, 14, 1, std::string(), 0, "Login failed."};
         RaiseMessage(nullptr, refused);
         RaiseError(nullptr, 2, SYBEPWD);
-        return nullptr;
     }
-    m_processes.push_back(std::make_unique<DbLibProcess>(name, user));
-    return reinterpret_cast<DBPROCESS*>(m_processes.back().get());
+    return dbproc;
 }
 
 DbLibProcess* DbLibStandIn::Process(DBPROCESS* dbproc)
@@ -161,25 +228,29 @@ DbLibProcess* DbLibStandIn::Process(DBPROCESS* dbproc)
         RaiseError(nullptr, 2, SYBENULL);
         return nullptr;
     }
-    DbLibProcess* pLast = m_pLastFound.load(std::memory_order_relaxed);
+    DbLibProcess* pLast = m_pLastFound.load(std::memory_order_acquire);
     if (pLast != nullptr && reinterpret_cast<DBPROCESS*>(pLast) == dbproc && !pLast->IsDead())
         return pLast;
-    for (const auto& process : m_processes)
-        if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc)
-        {
-            if (!process->IsDead())
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const auto& process : m_processes)
+            if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc)
             {
-                m_pLastFound.store(process.get(), std::memory_order_relaxed);
-                return process.get();
+                if (!process->IsDead())
+                {
+                    m_pLastFound.store(process.get(), std::memory_order_release);
+                    return process.get();
+                }
+                break;
             }
-            break;
-        }
+    }
     RaiseError(nullptr, 2, SYBEDDNE);
     return nullptr;
 }
 
 void DbLibStandIn::Close(DBPROCESS* dbproc)
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const auto& process : m_processes)
         if (reinterpret_cast<DBPROCESS*>(process.get()) == dbproc && !process->IsDead())
             process->Close();
@@ -187,6 +258,7 @@ void DbLibStandIn::Close(DBPROCESS* dbproc)
 
 void DbLibStandIn::CloseAll()
 {
+    std::lock_guard<std::mutex> guard(m_lock);
     for (const auto& process : m_processes)
         if (!process->IsDead())
             process->Close();

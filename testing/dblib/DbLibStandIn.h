@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Test kit, stand-in DB-Library: DbLibStandIn, the library's one state: the installed error and
 // message handlers, the script, the login records and processes handed out, and the record of
-// the calls received. The entry points (DbLibEntryPoints.cpp) work on it; like DB-Library it is
-// used by one thread at a time.
+// the calls received. The entry points (DbLibEntryPoints.cpp) work on it. As in DB-Library, this
+// state is shared by every thread of the process (the program's workers, its user-interface thread
+// and the test's own threads call at once), so each member takes the one lock; a DBPROCESS is used
+// by one thread at a time. No handler is called with the lock held.
 #pragma once
 
 #include "DbLibProcess.h"
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,11 +33,14 @@ public:
     // (callers may still hold them) but are no longer looked up.
     void Reset();
     bool LoadScript(const std::string& text, std::string& error);
-    const DbLibScript& Script() const { return m_script; }
+    // The script's answers (see DbLibScript).
+    bool InitFails() const;
+    DbLibBatch Answer(const std::string& command, const std::string& database) const;
 
     void Record(const std::string& line);
-    const std::string& RecordText() const { return m_record; }
-    void ClearRecord() { m_record.clear(); }
+    // A copy of the record, so that calls recorded meanwhile on other threads do not change it.
+    std::string RecordText() const;
+    void ClearRecord();
 
     EHANDLEFUNC SetErrorHandler(EHANDLEFUNC handler);
     MHANDLEFUNC SetMessageHandler(MHANDLEFUNC handler);
@@ -43,6 +49,7 @@ public:
     int RaiseError(DBPROCESS* dbproc, int severity, int number, int osError = 0,
                    const std::string& osText = std::string());
     int RaiseError(DBPROCESS* dbproc, int severity, int number, const std::string& text);
+    // Calls the message handler, when one is installed.
     void RaiseMessage(DBPROCESS* dbproc, const DbLibNotice& notice);
 
     LOGINREC* NewLogin();
@@ -63,7 +70,11 @@ public:
 
 private:
     DbLibStandIn() = default;
+    Login* FindLoginLocked(LOGINREC* login);
+    int CallErrorHandler(DBPROCESS* dbproc, int severity, int number, int osError, const std::string& text,
+                         const std::string& osText);
 
+    mutable std::mutex m_lock; // guards every member below but m_pLastFound
     DbLibScript m_script;
     std::string m_record;
     EHANDLEFUNC m_errorHandler = nullptr;
@@ -71,7 +82,8 @@ private:
     std::vector<std::unique_ptr<Login>> m_logins;
     // Every process handed out, dead ones too, so that a closed handle is still recognised.
     std::vector<std::unique_ptr<DbLibProcess>> m_processes;
-    // The process Process last found (never freed: it stays in m_processes); atomic, as a
-    // dbcancel from another thread may look up while the waiting thread is inside a call.
+    // The process Process last found (never freed: it stays in m_processes); atomic, as it is
+    // read without the lock, and a dbcancel from another thread may look up while the waiting
+    // thread is inside a call.
     std::atomic<DbLibProcess*> m_pLastFound{nullptr};
 };

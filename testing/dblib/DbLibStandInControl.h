@@ -13,7 +13,7 @@ extern "C"
     const char* sybdbstandin_error(void);
     // Every call received since the last reset, one line each: the entry point's name and its
     // arguments ("dbsetlname 2 sa", "dbsqlexec select 1"); line ends in texts are written "\n".
-    // Valid until the next call of the stand-in.
+    // Valid on the calling thread until its next call of this function.
     const char* sybdbstandin_record(void);
     // Empties the record only.
     void sybdbstandin_clear_record(void);

@@ -650,7 +650,9 @@ TEST_F(ATreeMSSQLTreeTest, EscapeWhileTheServerKeepsTheListBreaksItOffThroughDbL
     ATreeElement* pTables = FolderOf(pDatabases, "sales", "Tables");
     ASSERT_NE(pTables, nullptr);
     const HWND hMain = Main()->GetSafeHwnd();
-    // Once the list has been sent, the user presses Escape.
+    // Once the list has been sent, the user presses Escape (the record is emptied first, so the
+    // watching thread sees only this expansion's calls).
+    standIn.ClearRecord();
     std::atomic<bool> bDone{false};
     std::thread user(
         [&]
@@ -673,7 +675,6 @@ TEST_F(ATreeMSSQLTreeTest, EscapeWhileTheServerKeepsTheListBreaksItOffThroughDbL
             texts.emplace_back(lpszText);
             return IDYES;
         });
-    standIn.ClearRecord();
     Tree()->SelectItem(pTables->GetTreeItem());
     Expand(pTables);
     bDone = true;

@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the stand-in DB-Library itself, for what the driver tests do not reach: refused
 // scripts, the bind types, the row data, conversion and compute-row calls the SQL Server
-// connection uses, and the errors DB-Library raises for misuse.
+// connection uses, the errors DB-Library raises for misuse, and calls from several threads at once.
 // gtest first: DB-Library's SUCCEED (in DbLibEntries.h) takes the place of gtest's macro.
 #include <gtest/gtest.h>
 
 #include "DbLibEntries.h"
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace
@@ -214,4 +216,47 @@ TEST(DbLibStandInTest, BatchesOfADatabaseAnswerOnlyAfterItsUseAndARefusedUseKeep
     for (const Case& c : cases)
         EXPECT_EQ(first(c.batch), c.expected) << c.id;
     db.close(dbproc);
+}
+
+TEST(DbLibStandInTest, CallsFromSeveralThreadsAtOnceAreAllRecordedWhileATestReadsTheRecord)
+{
+    // The program's worker and its user-interface thread called at once while the test's thread
+    // read the record: the unguarded record and process table raced (and lost lines).
+    DbLibStandInLink link;
+    ASSERT_TRUE(link.LoadScript("batch q\ncolumn n int\nrow 1\n"));
+    DbLib db(link);
+    const int kThreads = 4;
+    const int kBatches = 100;
+    std::atomic<bool> bRunning{true};
+    std::thread reader(
+        [&]
+        {
+            while (bRunning.load())
+                for (const CString& line : link.Record())
+                    ASSERT_FALSE(line.IsEmpty());
+        });
+    std::vector<std::thread> sessions;
+    std::atomic<int> rows{0};
+    for (int i = 0; i < kThreads; ++i)
+        sessions.emplace_back(
+            [&]
+            {
+                DBPROCESS* dbproc = db.open(db.login(), "SYB1");
+                for (int n = 0; n < kBatches; ++n)
+                {
+                    db.cmd(dbproc, "q");
+                    if (db.sqlexec(dbproc) == SUCCEED && db.results(dbproc) == SUCCEED)
+                        while (db.nextrow(dbproc) == REG_ROW)
+                            ++rows;
+                }
+                db.close(dbproc);
+            });
+    for (std::thread& session : sessions)
+        session.join();
+    bRunning = false;
+    reader.join();
+    EXPECT_EQ(rows.load(), kThreads * kBatches);
+    EXPECT_EQ(link.Calls("dbopen").size(), static_cast<size_t>(kThreads));
+    EXPECT_EQ(link.Calls("dbsqlexec").size(), static_cast<size_t>(kThreads * kBatches));
+    EXPECT_EQ(link.Calls("dbclose").size(), static_cast<size_t>(kThreads));
 }
