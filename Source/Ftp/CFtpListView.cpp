@@ -147,6 +147,14 @@ void CFtpListView::OnInitialUpdate()
 
 void CFtpListView::OnDestroy()
 {
+    // The rows' records go with the view, first: the disconnect below empties the list, and a list
+    // emptied while its view goes tells no one of the deleted items.
+    CListCtrl& list = GetListCtrl();
+    for (int i = list.GetItemCount() - 1; i >= 0; --i)
+    {
+        delete reinterpret_cast<CFtpListItem*>(list.GetItemData(i));
+        list.SetItemData(i, 0);
+    }
     if (AFtpShellServices* pShell = AFtpShellServices::Get())
     {
         pShell->FtpDisconnect();
@@ -166,13 +174,6 @@ void CFtpListView::OnDestroy()
                                              int(wp.rcNormalPosition.right)});
     }
     ShowBusyAnimation(FALSE);
-    // The rows' records go with the view: a list destroyed with its frame tells of no deleted item.
-    CListCtrl& list = GetListCtrl();
-    for (int i = list.GetItemCount() - 1; i >= 0; --i)
-    {
-        delete reinterpret_cast<CFtpListItem*>(list.GetItemData(i));
-        list.SetItemData(i, 0);
-    }
     AListView::OnDestroy();
 }
 

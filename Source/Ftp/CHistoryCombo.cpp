@@ -62,7 +62,10 @@ int CHistoryCombo::AddItem(const CString& display, const CString& data)
 {
     const int nIndex = AddString(display);
     if (nIndex >= 0)
-        SetItemDataPtr(nIndex, new CString(data));
+    {
+        m_data.push_back(std::make_unique<CString>(data));
+        SetItemDataPtr(nIndex, m_data.back().get());
+    }
     return nIndex;
 }
 
@@ -116,9 +119,9 @@ int CHistoryCombo::AddToHistory(LPCTSTR lpszText)
         return -1;
     if (GetCount() >= m_nMaxEntries)
     {
-        delete static_cast<CString*>(GetItemDataPtr(0));
-        SetItemDataPtr(0, nullptr);
+        const CString* pFirst = GetItemDataText(0);
         DeleteString(0);
+        std::erase_if(m_data, [pFirst](const std::unique_ptr<CString>& p) { return p.get() == pFirst; });
     }
     const int nIndex = AddItem(display, data);
     SaveHistory();
@@ -144,13 +147,12 @@ const CString* CHistoryCombo::GetItemDataText(int nIndex) const
 
 void CHistoryCombo::FreeItemData()
 {
-    if (!GetSafeHwnd())
-        return;
-    for (int i = 0; i < GetCount(); ++i)
+    if (GetSafeHwnd())
     {
-        delete GetItemDataText(i);
-        SetItemDataPtr(i, nullptr);
+        for (int i = 0; i < GetCount(); ++i)
+            SetItemDataPtr(i, nullptr);
     }
+    m_data.clear();
 }
 
 void CHistoryCombo::OnDestroy()

@@ -13,6 +13,9 @@
 
 #include "ui/CComboBox.h"
 
+#include <memory>
+#include <vector>
+
 class CHistoryCombo : public CComboBox
 {
     DECLARE_DYNAMIC(CHistoryCombo)
@@ -48,4 +51,7 @@ private:
 
     CHistoryList m_list;
     int m_nMaxEntries = 10;
+    // The items' data texts, owned here rather than by the control: a combo emptied before its
+    // window goes (the dialog's controls go after the dialog) still frees them.
+    std::vector<std::unique_ptr<CString>> m_data;
 };
