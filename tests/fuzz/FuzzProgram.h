@@ -3,12 +3,14 @@
 // syntax dialog): made once per process on Qt's offscreen platform, with the program's resources,
 // the shipped preference.xml in a private settings folder, every message box answered (questions
 // with No unless a target says otherwise) and every modal dialog cancelled. It lives until the
-// process ends.
+// process ends; its workers (the template reader the work bar starts) are stopped and waited for
+// at the exit, so none is still ending when the threads are joined.
 #pragma once
 
 #include "FuzzSupport.h"
 
 #include "CTarvikApp.h"
+#include "Thread/AWorkerThreads.h"
 
 #include "core/WinStyles.h"
 #include "ui/CDialog.h"
@@ -50,6 +52,8 @@ inline CTarvikApp& StartedProgram()
         auto* started = new CTarvikApp;
         if (!started->InitInstance() || !started->GetMainFrame())
             Fail("the program did not start");
+        // Runs before the join of ended threads, which the first thread start registered.
+        std::atexit([] { AWorkerThreads::StopAll(); });
         return started;
     }();
     return *app;

@@ -302,7 +302,10 @@ public:
             });
         ::PostMessage(s_hMain, WM_KEYDOWN, VK_ESCAPE, 0);
         ::WaitForSingleObject(s_hRelease, INFINITE);
+        // The server gives up with an error, as a cancelled fetch of the client library does: the
+        // rows end on a failure, never as a whole listing.
         m_strCode = "-902";
+        m_bFetchFailed = TRUE;
         return 1;
     }
     CString* GetErrorCode() override { return &m_strCode; }
