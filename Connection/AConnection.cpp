@@ -58,6 +58,22 @@ int AConnection::PrepareDynamicFunctions(HMODULE)
     return 0;
 }
 
+CString AConnection::LiteralInside(const CString& value) const
+{
+    CString text = value;
+    text.Replace("'", "''");
+    return text;
+}
+
+BOOL AConnection::TakeForRun()
+{
+    return FALSE;
+}
+
+void AConnection::RunExecuted() {}
+
+void AConnection::GiveBackAfterRun(BOOL) {}
+
 HMODULE AConnection::LoadClientLibrary(const CString& path)
 {
     HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);

@@ -71,6 +71,19 @@ public:
     // Resolves the loaded client library's entry points by name; 1 when all were found. The
     // base clears the entry-points flag and returns 0.
     virtual int PrepareDynamicFunctions(HMODULE hModule);
+    // The inside of a text literal of the value in the server's dialect (what stands between its
+    // single quotes): single quotes doubled in the base. No server round trip; any thread.
+    virtual CString LiteralInside(const CString& value) const;
+    // The hold of one worker run (AStatementRunner::HoldingConnection), for the kinds whose runs
+    // keep the connection held (BUSY_HELD) so that a second statement meanwhile gets the kind's
+    // busy text (PostgreSQL, InterBase, SQL Server). Called on the worker, in this order:
+    // TakeForRun before the run, TRUE when it took the connection here (FALSE: a run around it
+    // holds it already, or the kind keeps no hold, as the base); RunExecuted after the run's
+    // execute (which marks a held connection executing): held again; GiveBackAfterRun at the
+    // end: free again when bTaken, else held as the run around it had it. Nothing in the base.
+    virtual BOOL TakeForRun();
+    virtual void RunExecuted();
+    virtual void GiveBackAfterRun(BOOL bTaken);
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the

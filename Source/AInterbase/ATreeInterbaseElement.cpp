@@ -134,7 +134,7 @@ int ATreeInterbaseElement::ReadCatalogue(BOOL bCommit, const ListingWork& work, 
         if (work.fnEachRow)
             work.fnEachRow(pConnection, row);
     };
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pInterbase, std::move(steps)));
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, std::move(steps)));
     return ReadWithRunner(runner, sink, error);
 }
 
@@ -146,8 +146,7 @@ BOOL ATreeInterbaseElement::ReadOneRow(AConnection* pConnection, const CString& 
         return FALSE;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetShowErrors(TRUE);
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(dynamic_cast<AInterbaseConnection*>(pConnection),
-                                                        AStatementRunner::WorkerSteps{}));
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, AStatementRunner::WorkerSteps{}));
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return FALSE;
     for (CString& value : row)

@@ -132,7 +132,7 @@ int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pCon
     if (!database.IsEmpty())
         steps.fnBefore = [pMSSQL, database](CString& failure)
         { return pMSSQL->UseDatabase(database, &failure); };
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, std::move(steps)));
     return ReadWithRunner(runner, sink, error);
 }
 
@@ -153,7 +153,7 @@ BOOL ATreeMSSQLElement::ExecuteInDatabase(const CString& database, AConnection* 
     if (!database.IsEmpty())
         steps.fnBefore = [pMSSQL, database](CString& failure)
         { return pMSSQL->UseDatabase(database, &failure); };
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, std::move(steps)));
     if (runner.Execute() == AStatementRunner::kDone)
         return TRUE;
     error = runner.GetError();

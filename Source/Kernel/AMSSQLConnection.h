@@ -86,6 +86,16 @@ public:
     void SetBusy(int nState) { m_nBusy.store(nState); }
     // Moves the busy state from one value to another as one step; false when it was not "from".
     bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
+    // A worker run that asks for the hold keeps the connection held (AConnection::TakeForRun).
+    BOOL TakeForRun() override { return ChangeBusy(BUSY_FREE, BUSY_HELD); }
+    void RunExecuted() override { ChangeBusy(BUSY_EXECUTING, BUSY_HELD); }
+    void GiveBackAfterRun(BOOL bTaken) override
+    {
+        if (bTaken)
+            SetBusy(BUSY_FREE);
+        else
+            ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    }
     int GetBusy() const { return m_nBusy.load(); }
     CString* GetServer() { return &m_strServerName; }
     CString* GetUser() { return &m_strLoginUser; }
