@@ -291,8 +291,8 @@ int ATreeElement::checkChild()
     const BOOL bUncountedListing = !pRow->bFolder && m_pFamily->answers.listingNode.IsSet();
     if (pRow->IsListingFolder() && !bUncountedListing && (expansion.pszCount || expansion.bCountListRows))
         return CountFromCatalogue(
-            [this](AConnection*, const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                   const CatalogueRowSink& sink, CString& error)
+            [this](AConnection*, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
             { return ReadCatalogue(ATreeRead::Count, statement, nColumns, cancelRequested, sink, error); });
     const ATreeNodeRow::Announce answer = Answer();
     if (answer.nCounting == answer.nNotCounting)
@@ -391,8 +391,8 @@ BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
         return ExtractFromCatalogue(
-            [this](AConnection*, const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                   const CatalogueRowSink& sink, CString& error)
+            [this](AConnection*, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
             { return ReadCatalogue(ATreeRead::Extract, statement, nColumns, cancelRequested, sink, error); });
     if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
         AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));

@@ -348,8 +348,8 @@ void ATreeElement::ExpandFolders(BOOL bWhileLoading)
                     break;
                 if (folders.pfnMakes && !folders.pfnMakes(*this, pszClass))
                     continue;
-                InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr, folders.bUpToOwnCount), pWorkBar,
-                            pActive);
+                InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr, folders.bUpToOwnCount),
+                            pWorkBar, pActive);
             }
             return TRUE;
         },

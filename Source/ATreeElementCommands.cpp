@@ -193,7 +193,8 @@ void ATreeElement::AppendRowMenu()
         AppendMenuEntries(m_pNodeRow->commands.menu, m_pNodeRow->commands.pfnAccess);
 }
 
-void ATreeElement::AppendMenuEntries(const ATreeNodeRow::MenuItem* pItems, BOOL (*pfnAccess)(ATreeElement& node))
+void ATreeElement::AppendMenuEntries(const ATreeNodeRow::MenuItem* pItems,
+                                     BOOL (*pfnAccess)(ATreeElement& node))
 {
     if (pItems[0].nCommand == 0)
         return;

@@ -43,7 +43,8 @@ void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list
     InitializeValues(row, values.begin(), static_cast<int>(values.size()));
 }
 
-void ATreeElement::InitializeFromArguments(const ATreeNodeRow& row, std::initializer_list<const CString*> arguments)
+void ATreeElement::InitializeFromArguments(const ATreeNodeRow& row,
+                                           std::initializer_list<const CString*> arguments)
 {
     // The arguments in the order of the stored parameters, as many as the row stores.
     const CString* values[ATreeRowList::kMax] = {};
@@ -51,7 +52,7 @@ void ATreeElement::InitializeFromArguments(const ATreeNodeRow& row, std::initial
     int nArgument = 0;
     for (const CString* pArgument : arguments)
     {
-        const int nPosition = row.arguments.GetCount() == 0     ? nArgument
+        const int nPosition = row.arguments.GetCount() == 0          ? nArgument
                               : nArgument < row.arguments.GetCount() ? row.arguments[nArgument]
                                                                      : ATreeNodeRow::kNone;
         if (nPosition >= 0 && nPosition < nValues)

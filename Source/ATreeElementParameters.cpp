@@ -168,7 +168,8 @@ void ATreeElement::InitializeClass(CStringArray* pParameters)
     // A project file may hold anything in a number parameter; only a number goes into a statement.
     const int nNumber = m_pNodeRow->nNumberParameter;
     if (nNumber != ATreeNodeRow::kNone && nNumber < m_storedParameters.GetSize())
-        StoreParameter(m_pFamily->eNumberRule == ATreeFamily::kLeadingNumber ? LeadingNumberText(StoredValue(nNumber))
-                                                                              : DigitsOnly(StoredValue(nNumber)),
+        StoreParameter(m_pFamily->eNumberRule == ATreeFamily::kLeadingNumber
+                           ? LeadingNumberText(StoredValue(nNumber))
+                           : DigitsOnly(StoredValue(nNumber)),
                        nNumber);
 }

@@ -62,7 +62,7 @@ struct ATreeFamily
         // The family's worker steps of a read (a database made current first, a commit, a look-up
         // per row ...), set on the runner (AStatementRunner::SetWorkerSteps, SetColumnsByName)
         // on the user-interface thread before the run; what a step needs of the node it copies
-        // then. Null: none. The row's own come after (none yet: a hook of the row, if ever).
+        // then (the hook may ask the node's row what its class needs). Null: none.
         void (*pfnPrepare)(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner) = nullptr;
     };
     Reading reading;
@@ -75,12 +75,12 @@ struct ATreeFamily
     // its row answers itself (ATreeNodeRow::children); kUnset: as leaf and children.
     struct Answers
     {
-        ATreeNodeRow::Announce leaf = {0, 0};                 // a leaf (ATreeNodeRow::IsLeaf)
-        ATreeNodeRow::Announce children = {-1, -1};          // fixed folders, made or uncounted children
-        ATreeNodeRow::Announce objectLeaf;                   // ... of an object node (kUnset: as leaf)
-        ATreeNodeRow::Announce objectChildren;               // (kUnset: as children)
-        ATreeNodeRow::Announce listingNode;                  // a listing node that is no folder node
-                                                             // (kUnset: counted as a folder)
+        ATreeNodeRow::Announce leaf = {0, 0};       // a leaf (ATreeNodeRow::IsLeaf)
+        ATreeNodeRow::Announce children = {-1, -1}; // fixed folders, made or uncounted children
+        ATreeNodeRow::Announce objectLeaf;          // ... of an object node (kUnset: as leaf)
+        ATreeNodeRow::Announce objectChildren;      // (kUnset: as children)
+        ATreeNodeRow::Announce listingNode;         // a listing node that is no folder node
+                                                    // (kUnset: counted as a folder)
     };
     Answers answers;
     // What expanding a leaf does, in this order: (bOnce) the expansion pattern with nothing to

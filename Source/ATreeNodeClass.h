@@ -24,8 +24,9 @@
 #define TARVIK_TREE_NODE_BODY(class_name)                                                                    \
     DECLARE_DYNCREATE(class_name)                                                                            \
 public:                                                                                                      \
-    explicit class_name(const CString* p0 = nullptr, const CString* p1 = nullptr, const CString* p2 = nullptr, \
-                        const CString* p3 = nullptr, const CString* p4 = nullptr, const CString* p5 = nullptr);
+    explicit class_name(const CString* p0 = nullptr, const CString* p1 = nullptr,                            \
+                        const CString* p2 = nullptr, const CString* p3 = nullptr,                            \
+                        const CString* p4 = nullptr, const CString* p5 = nullptr);
 
 #define TARVIK_TREE_NODE(class_name, base_name)                                                              \
     class class_name : public base_name                                                                      \

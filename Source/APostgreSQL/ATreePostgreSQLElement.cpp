@@ -78,13 +78,41 @@ void ATreePostgreSQLElement::NameColumnFromRow(ATreeElement& child, const std::v
     child.SetName(label);
 }
 
+void ATreePostgreSQLElement::NameIndex(ATreeElement& child, const std::vector<CString>& row)
+{
+    if (row.size() < 2)
+        return;
+    child.SetName(row[1] == "t" ? row[0] + " (Unique)" : row[0]);
+}
+
+void ATreePostgreSQLElement::NameIndexOnTable(ATreeElement& child, const std::vector<CString>& row)
+{
+    if (row.size() < 4)
+        return;
+    CString label;
+    label.Format("%s on %s", row[0].GetString(), row[2].GetString());
+    if (row[3] == "t")
+        label += " (Unique)";
+    child.SetName(label);
+}
+
+void ATreePostgreSQLElement::TakeAcceptsConnections(ATreeElement& child, const std::vector<CString>& row)
+{
+    child.SetStoredBoolParameter(!(row.size() > 1 && row[1] == "f"), 2);
+}
+
+BOOL ATreePostgreSQLElement::RefusesConnections(ATreeElement& node)
+{
+    return node.StoredValue(2) == "FALSE";
+}
+
 void ATreePostgreSQLElement::ExpandIndexColumns(ATreeElement& node)
 {
     const CString owner = Number(node.StoredValue(2));
     const CString name = node.StoredValue(1);
     node.ExpandWithErrorBox(
-        [&](AConnection* pConnection, const CString&, int nColumns, const CatalogueCancelCheck& cancelRequested,
-            const CatalogueRowSink& sink, CString& error)
+        [&](AConnection* pConnection, const CString&, int nColumns,
+            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
         {
             CString keyQuery;
             keyQuery.Format(kIndexKeyQuery, owner.GetString(), pConnection->LiteralInside(name).GetString());

@@ -70,7 +70,8 @@ CString ATreePostgreSQLRoot::ReadOwnerId()
         return CString();
     CString owner, error;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1, TakeEscapeKey,
+        ATreeRead::Lookup, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1,
+        TakeEscapeKey,
         [&owner](const CatalogueRow& row)
         {
             if (!row.empty())

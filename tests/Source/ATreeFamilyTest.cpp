@@ -55,34 +55,56 @@ using Row = ATreeNodeRow;
 constexpr const char* kList = "SELECT name, id FROM   objects WHERE  owner = '%s'";
 constexpr const char* kCount = "SELECT COUNT(1) FROM   objects WHERE  owner = '%s'";
 // A leaf: 0 schema, 1 name, 2 owner id (a number), made with schema, owner id and name.
-constexpr ATreeNodeRow kLeafRow = {.pszClassName = "AFamilyTestLeaf", .nElementType = 130, .nSchemaParameter = 0,
-                                   .nObjectNameParameter = 1, .nIconId = 153, .nImage = 9, .nParameters = 3,
-                                   .nRequiredParameters = 3, .nNumberParameter = 2, .arguments = {0, 2, 1}};
+constexpr ATreeNodeRow kLeafRow = {.pszClassName = "AFamilyTestLeaf",
+                                   .nElementType = 130,
+                                   .nSchemaParameter = 0,
+                                   .nObjectNameParameter = 1,
+                                   .nIconId = 153,
+                                   .nImage = 9,
+                                   .nParameters = 3,
+                                   .nRequiredParameters = 3,
+                                   .nNumberParameter = 2,
+                                   .arguments = {0, 2, 1}};
 constexpr ATreeNodeRow kBareRow = {.pszClassName = "AFamilyTestBare", .nElementType = 131, .nImage = 9};
-constexpr ATreeNodeRow kObjectRow = {.pszClassName = "AFamilyTestObject", .nElementType = 132, .nImage = 9,
-                                     .object = {.bObject = TRUE}};
-constexpr ATreeNodeRow kAnnouncedRow = {.pszClassName = "AFamilyTestAnnounced", .nElementType = 133, .nImage = 9,
-                                        .children = {1, 1}};
-constexpr ATreeNodeRow::Expansion kObjects = {.pszList = kList,
-                                              .pszCount = kCount,
-                                              .fill = {0},
-                                              .nColumns = 2,
-                                              .pszChildClass = "AFamilyTestLeaf",
-                                              .childParameters = {Row::Own(0), Row::Column(0), Row::Column(1)}};
+constexpr ATreeNodeRow kObjectRow = {
+    .pszClassName = "AFamilyTestObject", .nElementType = 132, .nImage = 9, .object = {.bObject = TRUE}};
+constexpr ATreeNodeRow kAnnouncedRow = {
+    .pszClassName = "AFamilyTestAnnounced", .nElementType = 133, .nImage = 9, .children = {1, 1}};
+constexpr ATreeNodeRow::Expansion kObjects = {
+    .pszList = kList,
+    .pszCount = kCount,
+    .fill = {0},
+    .nColumns = 2,
+    .pszChildClass = "AFamilyTestLeaf",
+    .childParameters = {Row::Own(0), Row::Column(0), Row::Column(1)}};
 // A listing folder of an owner (stored parameter 0), and a listing node that is no folder.
-constexpr ATreeNodeRow kFolderRow = {.pszClassName = "AFamilyTestFolder", .nElementType = 134, .bFolder = TRUE,
-                                     .nLabel = 520, .nImage = 9, .nParameters = 1, .nRequiredParameters = 1,
+constexpr ATreeNodeRow kFolderRow = {.pszClassName = "AFamilyTestFolder",
+                                     .nElementType = 134,
+                                     .bFolder = TRUE,
+                                     .nLabel = 520,
+                                     .nImage = 9,
+                                     .nParameters = 1,
+                                     .nRequiredParameters = 1,
                                      .expansion = kObjects};
-constexpr ATreeNodeRow kKeyRow = {.pszClassName = "AFamilyTestKey", .nElementType = 135, .nImage = 9,
-                                  .nParameters = 1, .nRequiredParameters = 1, .expansion = kObjects};
+constexpr ATreeNodeRow kKeyRow = {.pszClassName = "AFamilyTestKey",
+                                  .nElementType = 135,
+                                  .nImage = 9,
+                                  .nParameters = 1,
+                                  .nRequiredParameters = 1,
+                                  .expansion = kObjects};
 // A root-like node whose folders take its values 0 and 1, each as many as it stores.
-constexpr ATreeNodeRow kServerRow = {
-    .pszClassName = "AFamilyTestServer", .nElementType = 136, .bFolder = TRUE, .nImage = 9,
-    .folders = {.apszClasses = {"AFamilyTestLeaf", "AFamilyTestBare"},
-                .parameters = {Row::Value(0), Row::Value(1)}, .bUpToOwnCount = TRUE}};
+constexpr ATreeNodeRow kServerRow = {.pszClassName = "AFamilyTestServer",
+                                     .nElementType = 136,
+                                     .bFolder = TRUE,
+                                     .nImage = 9,
+                                     .folders = {.apszClasses = {"AFamilyTestLeaf", "AFamilyTestBare"},
+                                                 .parameters = {Row::Value(0), Row::Value(1)},
+                                                 .bUpToOwnCount = TRUE}};
 // A leaf with every hook, each recording itself.
 constexpr ATreeNodeRow kHookedRow = {
-    .pszClassName = "AFamilyTestHooked", .nElementType = 137, .nImage = 9,
+    .pszClassName = "AFamilyTestHooked",
+    .nElementType = 137,
+    .nImage = 9,
     .commands = {.menu = {{32837, 392}}, .focus = {32837}},
     .hooks = {.pfnExpand = [](ATreeElement&) { g_hooks.push_back("expand"); },
               .pfnCount = [](ATreeElement&) { return 42; },
@@ -172,7 +194,8 @@ protected:
     APreferenceSettings& Settings() { return m_app->GetPreferenceStore()->GetSettings(); }
     // A node of the class made in the family with these stored parameters, inserted under the
     // connected parent, registered and selected.
-    template <class TNode, class... TValues> TNode* Insert(const ATreeFamily& family, const TValues&... values)
+    template <class TNode, class... TValues>
+    TNode* Insert(const ATreeFamily& family, const TValues&... values)
     {
         g_pFamily = &family;
         auto* pNode = new TNode(&values...);
@@ -314,7 +337,12 @@ TEST_F(ATreeFamilyTest, ALeafExpandsAsItsFamilySays)
         {"the placeholder dropped", {.bDropsPlaceholder = TRUE}, FALSE, FALSE, FALSE, TRUE},
         {"dropped and loaded", {.bDropsPlaceholder = TRUE, .bMarksLoaded = TRUE}, FALSE, FALSE, TRUE, TRUE},
         {"once, as a folder with nothing", {.bOnce = TRUE}, FALSE, FALSE, TRUE, TRUE},
-        {"a busy connection", {.bNeedsFreeConnection = TRUE, .bDropsPlaceholder = TRUE}, TRUE, TRUE, FALSE, FALSE},
+        {"a busy connection",
+         {.bNeedsFreeConnection = TRUE, .bDropsPlaceholder = TRUE},
+         TRUE,
+         TRUE,
+         FALSE,
+         FALSE},
     };
     for (const Case& c : cases)
     {
