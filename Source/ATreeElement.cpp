@@ -248,6 +248,12 @@ void ATreeElement::OnExpanding()
 void ATreeElement::ExpandLeaf()
 {
     const ATreeFamily::LeafExpansion& leaf = m_pFamily->leafExpansion;
+    if (leaf.bObjectNodesOnly && !m_pNodeRow->IsObjectNode())
+    {
+        if (m_pTreeCtrl && m_hTreeItem)
+            m_pTreeCtrl->SelectItem(m_hTreeItem);
+        return;
+    }
     if (leaf.bOnce)
     {
         ExpandOnce([](AWorkBarDlg*, ATreeElement*) { return TRUE; });

@@ -91,6 +91,8 @@ int ATreeElement::ReadCatalogue(ATreeRead eRead, const CString& statement, int n
     runner.SetReadAhead(bList && reading.bReadAhead);
     if (reading.pfnPrepare)
         reading.pfnPrepare(*this, eRead, runner);
+    if (m_pNodeRow && m_pNodeRow->hooks.pfnPrepareRead)
+        m_pNodeRow->hooks.pfnPrepareRead(*this, eRead, runner);
     // The hold goes around every step: the connection is the run's from the first to the last.
     runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, runner.TakeWorkerSteps()));
     return ReadWithRunner(runner, sink, error);
@@ -153,7 +155,8 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return -1);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    if (expansion.bAlwaysCounted ? GetConnection() == nullptr : !IsChildCheckOn() || IsFilterActive())
+    // Without a connection nothing can be counted, whatever the family answers for a failed count.
+    if (GetConnection() == nullptr || (!expansion.bAlwaysCounted && (!IsChildCheckOn() || IsFilterActive())))
         return -1;
     const BOOL bCountStatement = expansion.pszCount != nullptr;
     if (!bCountStatement && !(expansion.bCountListRows && expansion.pszList))

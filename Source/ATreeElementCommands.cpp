@@ -164,6 +164,8 @@ void ATreeElement::EnableNodeCommands()
 
 void ATreeElement::OnRClick()
 {
+    if (m_pNodeRow && m_pNodeRow->commands.bNoMenu)
+        return;
     if (m_pFamily->bMenuOnFoldersOnly && m_pNodeRow && !m_pNodeRow->bFolder)
     {
         OnClick();

@@ -62,7 +62,7 @@ struct ATreeFamily
         // The family's worker steps of a read (a database made current first, a commit, a look-up
         // per row ...), set on the runner (AStatementRunner::SetWorkerSteps, SetColumnsByName)
         // on the user-interface thread before the run; what a step needs of the node it copies
-        // then (the hook may ask the node's row what its class needs). Null: none.
+        // then. Null: none. A class's own steps are its row's (ATreeNodeRow::Hooks::pfnPrepareRead).
         void (*pfnPrepare)(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner) = nullptr;
     };
     Reading reading;
@@ -83,9 +83,10 @@ struct ATreeFamily
                                                     // (kUnset: counted as a folder)
     };
     Answers answers;
-    // What expanding a leaf does, in this order: (bOnce) the expansion pattern with nothing to
-    // make (ATreeElement::ExpandOnce: connection checks, wait cursor, placeholder gone, loaded,
-    // own children sorted) and nothing else; otherwise, with bNeedsFreeConnection only while
+    // What expanding a leaf does (with bObjectNodesOnly only a leaf object node's; another leaf
+    // only selects its item), in this order: (bOnce) the expansion pattern with nothing to make
+    // (ATreeElement::ExpandOnce: connection checks, wait cursor, placeholder gone, loaded, own
+    // children sorted) and nothing else; otherwise, with bNeedsFreeConnection only while
     // connected and the connection is free (CheckBusy shows the busy text), the placeholder goes
     // (bDropsPlaceholder), the node counts as loaded (bMarksLoaded), its item is selected, and
     // its own children or its siblings are sorted as the filter asks (eSort).
@@ -102,6 +103,7 @@ struct ATreeFamily
         BOOL bDropsPlaceholder = FALSE;
         BOOL bMarksLoaded = FALSE;
         unsigned char eSort = kNoSort;
+        BOOL bObjectNodesOnly = FALSE;
     };
     LeafExpansion leafExpansion;
     // The nodes go into the tree as the kit inserts them, so a listing inserts a block of them

@@ -53,7 +53,9 @@
 class AConnection;
 class ADDLGenerator;
 class ALoginDlg;
+class AStatementRunner;
 class ATreeElement;
+enum class ATreeRead : unsigned char;
 
 // A short constant list of small numbers in a row: which parameters, which columns.
 class ATreeRowList
@@ -204,6 +206,10 @@ struct ATreeNodeRow
         // Before the row's focus commands (ATreeElement::OnSetFocus), after the family's: a step of
         // its own; FALSE leaves the row's commands disabled.
         BOOL (*pfnFocus)(ATreeElement& node) = nullptr;
+        // The row's worker steps of a read of the kit's reader (ATreeElement::ReadCatalogue), set
+        // on its runner after the family's (ATreeFamily::Reading::pfnPrepare) and as that says:
+        // a look-up per row of the class's listing, a statement of its own written anew.
+        void (*pfnPrepareRead)(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner) = nullptr;
     };
 
     // One entry of the node's context menu (after the family's entries and a separator).
@@ -235,6 +241,8 @@ struct ATreeNodeRow
         // kNeedsAccess are grayed and the commands of focusAccess stay disabled while it fails.
         BOOL (*pfnAccess)(ATreeElement& node) = nullptr;
         ATreeRowList focusAccess;
+        // A right click on the node does nothing at all: no entries, not even the common ones.
+        BOOL bNoMenu = FALSE;
     };
 
     // What "Add object" opens: the application's document template of the kind's property form,

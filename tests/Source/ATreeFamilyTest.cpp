@@ -43,6 +43,8 @@ TARVIK_TREE_NODE(AFamilyTestAnnounced, AFamilyTestElement);
 TARVIK_TREE_NODE(AFamilyTestFolder, AFamilyTestElement);
 TARVIK_TREE_NODE(AFamilyTestKey, AFamilyTestElement);
 TARVIK_TREE_NODE(AFamilyTestHooked, AFamilyTestElement);
+TARVIK_TREE_NODE(AFamilyTestSilent, AFamilyTestElement);
+TARVIK_TREE_NODE(AFamilyTestStepped, AFamilyTestElement);
 class AFamilyTestServer : public AFamilyTestElement
 {
     TARVIK_TREE_NODE_BODY(AFamilyTestServer)
@@ -92,6 +94,24 @@ constexpr ATreeNodeRow kKeyRow = {.pszClassName = "AFamilyTestKey",
                                   .nParameters = 1,
                                   .nRequiredParameters = 1,
                                   .expansion = kObjects};
+constexpr ATreeNodeRow kSilentRow = {
+    .pszClassName = "AFamilyTestSilent", .nElementType = 138, .nImage = 9, .commands = {.bNoMenu = TRUE}};
+// The listing folder with a step of its own on the reader's runner, after the family's.
+constexpr ATreeNodeRow kSteppedRow = {
+    .pszClassName = "AFamilyTestStepped",
+    .nElementType = 139,
+    .bFolder = TRUE,
+    .nImage = 9,
+    .nParameters = 1,
+    .nRequiredParameters = 1,
+    .expansion = kObjects,
+    .hooks = {.pfnPrepareRead = [](ATreeElement& node, ATreeRead, AStatementRunner& runner)
+              {
+                  auto* pConnection = static_cast<AFakeConnection*>(node.GetConnection());
+                  AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
+                  steps.fnAfterExecute = [pConnection] { pConnection->Record("row step"); };
+                  runner.SetWorkerSteps(std::move(steps));
+              }}};
 // A root-like node whose folders take its values 0 and 1, each as many as it stores.
 constexpr ATreeNodeRow kServerRow = {.pszClassName = "AFamilyTestServer",
                                      .nElementType = 136,
@@ -131,6 +151,8 @@ TARVIK_TREE_NODE_DEFINE(AFamilyTestFolder, kFolderRow)
 TARVIK_TREE_NODE_DEFINE(AFamilyTestKey, kKeyRow)
 TARVIK_TREE_NODE_DEFINE(AFamilyTestHooked, kHookedRow)
 TARVIK_TREE_NODE_DEFINE(AFamilyTestServer, kServerRow)
+TARVIK_TREE_NODE_DEFINE(AFamilyTestSilent, kSilentRow)
+TARVIK_TREE_NODE_DEFINE(AFamilyTestStepped, kSteppedRow)
 
 namespace
 {
@@ -257,6 +279,11 @@ TEST_F(ATreeFamilyTest, MenuAndFocusComeFromTheFamilyBeforeTheRowsAndItsHooks)
     m_pTree->SelectItem(m_pParent->GetTreeItem());
     EXPECT_TRUE(MenuOf(pQuiet).empty());
     EXPECT_EQ(m_pTree->GetSelectedItem(), pQuiet->GetTreeItem());
+    // A row without a menu: nothing at all, the selection stays.
+    AFamilyTestSilent* pSilent = Insert<AFamilyTestSilent>(kFamily);
+    m_pTree->SelectItem(m_pParent->GetTreeItem());
+    EXPECT_TRUE(MenuOf(pSilent).empty());
+    EXPECT_EQ(m_pTree->GetSelectedItem(), m_pParent->GetTreeItem());
 }
 
 TEST_F(ATreeFamilyTest, ANodeNoStatementCountsAnswersAsItsRowOrItsFamilySaysForItsShape)
@@ -343,6 +370,12 @@ TEST_F(ATreeFamilyTest, ALeafExpandsAsItsFamilySays)
          TRUE,
          FALSE,
          FALSE},
+        {"objects only: a leaf that is none",
+         {.bDropsPlaceholder = TRUE, .bObjectNodesOnly = TRUE},
+         FALSE,
+         TRUE,
+         FALSE,
+         TRUE},
     };
     for (const Case& c : cases)
     {
@@ -438,6 +471,19 @@ TEST_F(ATreeFamilyTest, TheOneReaderHoldsTheConnectionRoundTheFamilysStepsAndFil
     EXPECT_EQ(order, (std::vector<std::string>{"take", "before", "executed", "give back"}));
     ASSERT_EQ(Children(pFolder).size(), 1u);
     EXPECT_EQ(Children(pFolder)[0]->StoredValue(2), "70") << "the row as the family's step left it";
+
+    // A row's steps come after the family's and keep them.
+    AFamilyTestStepped* pStepped = Insert<AFamilyTestStepped>(kStepping, m_owner);
+    m_connection.ClearRecord();
+    pStepped->OnExpanding();
+    order.clear();
+    for (const CString& event : m_connection.Events())
+        for (const char* pszStep : {"before", "executed", "row step"})
+            if (event == pszStep)
+                order.emplace_back(pszStep);
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "executed", "row step"}));
+    ASSERT_EQ(Children(pStepped).size(), 1u);
+    EXPECT_EQ(Children(pStepped)[0]->StoredValue(2), "70");
 
     // The family's literal rule stands in for the connection's.
     constexpr ATreeFamily kOwnLiteral = {.pfnLiteral = [](AConnection*, const CString& value)
