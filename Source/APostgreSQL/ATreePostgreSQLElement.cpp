@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// PostgreSQL support: the family's descriptor and what only its rows need — numbers, key lists,
-// labels of several columns and the index's two reads.
+// PostgreSQL support: the family's descriptor, its literal, number and key checks, and the index's
+// two reads.
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 
 #include "Kernel/APostgreSQLConnection.h"
@@ -54,56 +54,6 @@ CString ATreePostgreSQLElement::KeyList(const CString& key)
         part.Empty();
     }
     return list;
-}
-
-void ATreePostgreSQLElement::NameWithBlank(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() > 1)
-        child.SetName(row[0] + " " + row[1]);
-}
-
-void ATreePostgreSQLElement::NameWithDash(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() > 1)
-        child.SetName(row[0] + " - " + row[1]);
-}
-
-void ATreePostgreSQLElement::NameColumnFromRow(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() < 5)
-        return;
-    CString label = row[0] + " " + row[2];
-    if (row[4] == "t")
-        label += " not null";
-    child.SetName(label);
-}
-
-void ATreePostgreSQLElement::NameIndex(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() < 2)
-        return;
-    child.SetName(row[1] == "t" ? row[0] + " (Unique)" : row[0]);
-}
-
-void ATreePostgreSQLElement::NameIndexOnTable(ATreeElement& child, const std::vector<CString>& row)
-{
-    if (row.size() < 4)
-        return;
-    CString label;
-    label.Format("%s on %s", row[0].GetString(), row[2].GetString());
-    if (row[3] == "t")
-        label += " (Unique)";
-    child.SetName(label);
-}
-
-void ATreePostgreSQLElement::TakeAcceptsConnections(ATreeElement& child, const std::vector<CString>& row)
-{
-    child.SetStoredBoolParameter(!(row.size() > 1 && row[1] == "f"), 2);
-}
-
-BOOL ATreePostgreSQLElement::RefusesConnections(ATreeElement& node)
-{
-    return node.StoredValue(2) == "FALSE";
 }
 
 void ATreePostgreSQLElement::ExpandIndexColumns(ATreeElement& node)

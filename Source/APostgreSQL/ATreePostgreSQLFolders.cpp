@@ -3,11 +3,12 @@
 // root's order (see ATreePostgreSQLFolders.h).
 #include "APostgreSQL/ATreePostgreSQLFolders.h"
 
+#include "APostgreSQL/ATreePostgreSQLRows.h"
 #include "APostgreSQL/ATreePostgreSQLTableFolders.h"
 
 namespace
 {
-using E = ATreePostgreSQLElement;
+using E = ATreePostgreSQLRows;
 using Row = ATreeNodeRow;
 
 // clang-format off

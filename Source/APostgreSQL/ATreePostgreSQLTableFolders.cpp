@@ -3,13 +3,15 @@
 // ATreePostgreSQLTableFolders.h), and the firing texts of the trigger labels.
 #include "APostgreSQL/ATreePostgreSQLTableFolders.h"
 
+#include "APostgreSQL/ATreePostgreSQLRows.h"
+
 #include "core/StringTable.h"
 
 #include <cstdlib>
 
 namespace
 {
-using E = ATreePostgreSQLElement;
+using E = ATreePostgreSQLRows;
 using Row = ATreeNodeRow;
 
 // clang-format off
