@@ -84,6 +84,11 @@ public:
     virtual BOOL TakeForRun();
     virtual void RunExecuted();
     virtual void GiveBackAfterRun(BOOL bTaken);
+    // Makes the database current on the session before a statement of a node that works in it
+    // (a tree read, on the worker): TRUE when the session is in it now; otherwise the session stays
+    // where it was and error gets the server's text. The base (kinds without databases to switch
+    // to) does nothing: TRUE.
+    virtual BOOL MakeDatabaseCurrent(const CString& database, CString& error);
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the

@@ -69,6 +69,11 @@ public:
     // receives the server's text. A session held by a run (BUSY_HELD) is held again afterwards, so
     // the run's own statement may follow.
     BOOL UseDatabase(LPCTSTR pszDatabase, CString* pError = nullptr);
+    // UseDatabase, for the tree's reads (AConnection).
+    BOOL MakeDatabaseCurrent(const CString& database, CString& error) override
+    {
+        return UseDatabase(database, &error);
+    }
 
     int isConnected() const { return m_bConnected; }
     void* GetProcess() const { return m_pProcess; }
