@@ -148,7 +148,8 @@ CString ATreeInterbasePrimaryKeyRoot::BuildLabel()
 CString ATreeInterbasePrimaryKeyRoot::LookupPrimaryKey(BOOL bIndexName, AConnection* pConnection)
 {
     CatalogueRow row;
-    if (pConnection == nullptr || !ReadOneRow(pConnection, Filled(kLookup, GetObjectName()), 2, row) ||
+    if (pConnection == nullptr ||
+        !ATreeInterbaseRows::ReadOneRow(pConnection, Filled(kLookup, GetObjectName()), 2, row) ||
         row.size() < 2)
         return AfxLoadText(kNoKey);
     return bIndexName ? row[1] : row[0];

@@ -7,7 +7,7 @@
 // <DATABASE> - <USER>"). User-interface thread only.
 #pragma once
 
-#include "AInterbase/ATreeInterbaseElement.h"
+#include "AInterbase/ATreeInterbaseRows.h"
 
 #include <vector>
 

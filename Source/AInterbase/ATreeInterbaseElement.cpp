@@ -1,13 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// InterBase support: the family's descriptor, its reading steps, drop and New rules, and the clone
-// label of its object nodes.
+// InterBase support: the family's descriptor, its reading steps, drop and New rules.
 #include "AInterbase/ATreeInterbaseElement.h"
 
 #include "ATarvikAppServices.h"
-#include "AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "Kernel/AInterbaseConnection.h"
 
 #include <utility>
 
@@ -88,37 +85,4 @@ int ATreeInterbaseElement::ReadWithWork(ATreeRead eRead, const ListingWork& work
     const int nRead = ReadCatalogue(eRead, statement, nColumns, cancelRequested, sink, error);
     m_pReadWork = pBefore;
     return nRead;
-}
-
-BOOL ATreeInterbaseElement::ReadOneRow(AConnection* pConnection, const CString& statement, int nColumns,
-                                       CatalogueRow& row)
-{
-    row.clear();
-    if (pConnection == nullptr)
-        return FALSE;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetShowErrors(TRUE);
-    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, AStatementRunner::WorkerSteps{}));
-    if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
-        return FALSE;
-    for (CString& value : row)
-        value.TrimRight();
-    return TRUE;
-}
-
-ATreeElement* ATreeInterbaseLabelledClone::Clone(ATreeElement* pNewParent, AConnection* pConnection)
-{
-    ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
-    auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
-    if (pCopy == nullptr || pInterbase == nullptr || pCopy->GetTreeCtrl() == nullptr ||
-        pCopy->GetTreeItem() == nullptr)
-        return pCopy;
-    CString where;
-    where.Format("%s - %s", pInterbase->GetDatabase()->GetString(), pInterbase->GetUser()->GetString());
-    where.MakeUpper();
-    CString label;
-    label.Format("%s - %s", pCopy->GetName().GetString(), where.GetString());
-    pCopy->SetName(label);
-    pCopy->GetTreeCtrl()->SetItemText(pCopy->GetTreeItem(), label);
-    return pCopy;
 }

@@ -7,8 +7,8 @@
 // each row's first column is right-trimmed; a class's own work on its reads (a look-up per row, the
 // statement written anew) is its row's pfnPrepareRead, or the work an expand hook hands one read
 // (ReadWithWork). ATreeInterbaseElement is the family's base, which hands the kit the descriptor,
-// and keeps the family's drop and New rules. The rows are in ATreeInterbaseRoot (the connection
-// root), ATreeInterbaseFolders (the root's nine folders and what each lists),
+// and keeps the family's drop and New rules and the reading steps. The rows are in ATreeInterbaseRoot (the
+// connection root), ATreeInterbaseFolders (the root's nine folders and what each lists),
 // ATreeInterbaseTableFolders (a table's five folders and the dependency folders) and
 // ATreeInterbaseConstraintFolders (the four constraint folders and what each lists), built of the
 // patterns and work of ATreeInterbaseRows. User-interface thread only.
@@ -54,22 +54,6 @@ public:
                      const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                      CString& error);
 
-    // Runs a statement of one row on the worker (the connection held) and gives its columns,
-    // each right-trimmed; empty without a row. FALSE when it failed, its error shown (a box
-    // carried to the user-interface thread when called there). For a look-up on a connection the
-    // node does not hold yet, or inside a read's worker step.
-    static BOOL ReadOneRow(AConnection* pConnection, const CString& statement, int nColumns,
-                           CatalogueRow& row);
-
 private:
     const ListingWork* m_pReadWork = nullptr; // ReadWithWork's, during its read
-};
-
-// A node of the family whose clone is labelled with the connection: "<item text> - <DATABASE> -
-// <USER>", the connection's database and user in upper case (a table, a constraint).
-class ATreeInterbaseLabelledClone : public ATreeInterbaseElement
-{
-public:
-    // The kit's clone, then its label.
-    ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection) override;
 };

@@ -9,7 +9,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AInterbase/ATreeInterbaseElement.h"
+#include "AInterbase/ATreeInterbaseRows.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,10 @@
 // InterBase support: ATreeInterbaseRows — the system-object tests and the work of the rows' reads.
 #include "AInterbase/ATreeInterbaseRows.h"
 
+#include "AWorkTree.h"
 #include "DBUtilities/AInterbaseUtil.h"
+#include "DBUtilities/AStatementRunner.h"
+#include "Kernel/AInterbaseConnection.h"
 
 #include <cstdlib>
 
@@ -121,4 +124,37 @@ void ATreeInterbaseRows::LabelColumnsOfTable(ATreeElement& node, ATreeRead eRead
     work.fnEachRow = [table = node.StoredValue(1)](AConnection* pConnection, ATreeElement::CatalogueRow& row)
     { row.push_back(AInterbaseUtil().GetColumnDefinition(pConnection, table, row[0])); };
     ATreeInterbaseElement::AddWork(runner, node.GetConnection(), std::move(work));
+}
+
+BOOL ATreeInterbaseRows::ReadOneRow(AConnection* pConnection, const CString& statement, int nColumns,
+                                    ATreeElement::CatalogueRow& row)
+{
+    row.clear();
+    if (pConnection == nullptr)
+        return FALSE;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetShowErrors(TRUE);
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, AStatementRunner::WorkerSteps{}));
+    if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
+        return FALSE;
+    for (CString& value : row)
+        value.TrimRight();
+    return TRUE;
+}
+
+ATreeElement* ATreeInterbaseLabelledClone::Clone(ATreeElement* pNewParent, AConnection* pConnection)
+{
+    ATreeElement* pCopy = ATreeInterbaseElement::Clone(pNewParent, pConnection);
+    auto* pInterbase = dynamic_cast<AInterbaseConnection*>(pConnection);
+    if (pCopy == nullptr || pInterbase == nullptr || pCopy->GetTreeCtrl() == nullptr ||
+        pCopy->GetTreeItem() == nullptr)
+        return pCopy;
+    CString where;
+    where.Format("%s - %s", pInterbase->GetDatabase()->GetString(), pInterbase->GetUser()->GetString());
+    where.MakeUpper();
+    CString label;
+    label.Format("%s - %s", pCopy->GetName().GetString(), where.GetString());
+    pCopy->SetName(label);
+    pCopy->GetTreeCtrl()->SetItemText(pCopy->GetTreeItem(), label);
+    return pCopy;
 }

@@ -2,8 +2,9 @@
 // InterBase support: ATreeInterbaseRows, what the rows of the InterBase tree share
 // (ATreeInterbaseFolders, ATreeInterbaseTableFolders, ATreeInterbaseConstraintFolders): the
 // patterns of its rows (a folder of the root's, a folder of a table's or object's, an object with
-// its system flag, a named leaf), its system-object tests, and the work its reads do on the
-// worker (a key's label, the columns of an index, each column's declaration). Constant;
+// its system flag, a named leaf), its system-object tests, the work its reads do on the worker (a
+// key's label, the columns of an index, each column's declaration), its one-row look-up and the
+// base of the nodes whose clone is labelled with the connection. Constant;
 // user-interface thread only.
 #pragma once
 
@@ -32,6 +33,12 @@ struct ATreeInterbaseRows
     // index stored parameter 2, with bByConstraint found through the constraint (stored parameter
     // 1) when it is empty.
     static ListingWork StoredIndexWork(ATreeElement& node, BOOL bCount, BOOL bByConstraint);
+    // Runs a statement of one row on the worker (the connection held) and gives its columns,
+    // each right-trimmed; empty without a row. FALSE when it failed, its error shown (a box
+    // carried to the user-interface thread when called there). For a look-up on a connection the
+    // node does not hold yet, or inside a read's worker step.
+    static BOOL ReadOneRow(AConnection* pConnection, const CString& statement, int nColumns,
+                           ATreeElement::CatalogueRow& row);
     // A key node's index: stored parameter 2, right-trimmed.
     static void SetIndexParameter(ATreeElement& node, const CString& index);
 
@@ -119,4 +126,13 @@ struct ATreeInterbaseRows
         row.commands = {.menu = {{32837, 392}}, .focus = {32837}};
         return row;
     }
+};
+
+// A node of the family whose clone is labelled with the connection: "<item text> - <DATABASE> -
+// <USER>", the connection's database and user in upper case (a table, a constraint).
+class ATreeInterbaseLabelledClone : public ATreeInterbaseElement
+{
+public:
+    // The kit's clone, then its label.
+    ATreeElement* Clone(ATreeElement* pNewParent, AConnection* pConnection) override;
 };

@@ -111,7 +111,8 @@ CString ATreeInterbaseDependencyFolder::GetSystemFlag(AConnection* pConnection, 
     statement.Format("SELECT rdb$system_flag FROM   %s WHERE  %s = '%s'", pszTable, pszKeyColumn,
                      AInterbaseUtil::Literal(name).GetString());
     CatalogueRow row;
-    return ReadOneRow(pConnection, statement, 1, row) && !row.empty() ? row[0] : CString();
+    return ATreeInterbaseRows::ReadOneRow(pConnection, statement, 1, row) && !row.empty() ? row[0]
+                                                                                          : CString();
 }
 
 ATreeInterbaseElement::ListingWork ATreeInterbaseDependencyFolder::DependencyWork()
