@@ -79,6 +79,11 @@ BOOL AConnection::MakeDatabaseCurrent(const CString&, CString&)
     return TRUE;
 }
 
+BOOL AConnection::CommitBeforeRead(CString&)
+{
+    return TRUE;
+}
+
 HMODULE AConnection::LoadClientLibrary(const CString& path)
 {
     HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);

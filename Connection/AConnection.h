@@ -89,6 +89,11 @@ public:
     // where it was and error gets the server's text. The base (kinds without databases to switch
     // to) does nothing: TRUE.
     virtual BOOL MakeDatabaseCurrent(const CString& database, CString& error);
+    // Commits the session's open transaction before a catalogue read, so that the read sees what
+    // was committed meanwhile, without a box or a report of its own: TRUE when committed (or none
+    // was open), FALSE with the server's text in strError. TRUE in the base (kinds whose reads
+    // need no commit). Called on the worker that holds the connection.
+    virtual BOOL CommitBeforeRead(CString& strError);
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the

@@ -91,6 +91,8 @@ public:
         else
             ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
     }
+    // CommitTransaction, the error text on failure (nothing shown).
+    BOOL CommitBeforeRead(CString& strError) override;
     BOOL isConnected() const { return m_bConnected; }
 
     // For the cursors of this connection: the resolved entry points, null when missing.

@@ -10,9 +10,8 @@
 // read without a statement, and the tree opened with the keyboard from the connect command on.
 #include "VelocisLoginTest.h"
 
-#include "AVelocis/ATreeVelocisDatabase.h"
-#include "AVelocis/ATreeVelocisTable.h"
-#include "AVelocis/ATreeVelocisUser.h"
+#include "AVelocis/ATreeVelocisDatabaseFolders.h"
+#include "AVelocis/ATreeVelocisFolders.h"
 #include "CMainFrame.h"
 #include "CTarvikAppTestHooks.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
