@@ -74,6 +74,11 @@ void AConnection::RunExecuted() {}
 
 void AConnection::GiveBackAfterRun(BOOL) {}
 
+BOOL AConnection::MakeDatabaseCurrent(const CString&, CString&)
+{
+    return TRUE;
+}
+
 HMODULE AConnection::LoadClientLibrary(const CString& path)
 {
     HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);

@@ -84,6 +84,10 @@ public:
     virtual BOOL TakeForRun();
     virtual void RunExecuted();
     virtual void GiveBackAfterRun(BOOL bTaken);
+    // Makes the database the session's current one for the statements that follow (MySQL's
+    // mysql_select_db), on the thread that runs them; TRUE when the server took it, else FALSE
+    // with the client's text in error. The base has no current database to change: TRUE.
+    virtual BOOL MakeDatabaseCurrent(const CString& database, CString& error);
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the
