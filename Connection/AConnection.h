@@ -85,9 +85,9 @@ public:
     virtual void RunExecuted();
     virtual void GiveBackAfterRun(BOOL bTaken);
     // Makes the database current on the session before a statement of a node that works in it
-    // (a tree read, on the worker): TRUE when the session is in it now; otherwise the session stays
-    // where it was and error gets the server's text. The base (kinds without databases to switch
-    // to) does nothing: TRUE.
+    // (a tree read, on the worker that runs it; MySQL's mysql_select_db, SQL Server's USE): TRUE
+    // when the session is in it now; otherwise the session stays where it was and error gets the
+    // server's text. The base (kinds without databases to switch to) does nothing: TRUE.
     virtual BOOL MakeDatabaseCurrent(const CString& database, CString& error);
     // Commits the session's open transaction before a catalogue read, so that the read sees what
     // was committed meanwhile, without a box or a report of its own: TRUE when committed (or none

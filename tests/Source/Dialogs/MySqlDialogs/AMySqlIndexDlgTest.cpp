@@ -8,7 +8,7 @@
 // chosen while creating lists its own tables.
 #include "AMySql/MySqlTreeTest.h"
 
-#include "AMySql/ATreeMySqlIndex.h"
+#include "AMySql/ATreeMySqlTableFolders.h"
 #include "AShowDDLView.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// MySQL support: ATreeMySqlTable — its row of the node kit.
-#include "AMySql/ATreeMySqlTable.h"
+// MySQL support: the rows of a database's Tables and Functions folders and of the nodes each
+// lists (see ATreeMySqlDatabaseFolders.h), the table's drop and its maintenance statements.
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 
-#include "AClassRegistrar.h"
+#include "AMySql/ATreeMySqlRows.h"
 #include "DBAReports/AMySqlAnalyzeTableReport.h"
 #include "DBAReports/AMySqlCheckTableReport.h"
 #include "DBAReports/AMySqlOptimizeTableReport.h"
@@ -11,23 +12,20 @@
 
 #include "core/StringTable.h"
 
-IMPLEMENT_DYNCREATE(ATreeMySqlTable, ATreeElement) // the family base has no runtime class of its own
-TARVIK_REGISTER_TREE_CLASS(ATreeMySqlTable);
-
 namespace
 {
+using E = ATreeMySqlRows;
 using Row = ATreeNodeRow;
+
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeMySqlTable", .nElementType = 303, .nMultiSelectCommands = 1025, .nSchemaParameter = 0,
-    .nObjectNameParameter = 1, .nIconId = 419, .nImage = 92, .nParameters = 2, .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeMySqlColumnRoot", "ATreeMySqlIndexRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
-    .commands = {.menu = {{1147, 0}, {32843, 676, Row::kNeedsConnection}, {32844, 677, Row::kNeedsConnection},
-                          {32845, 678, Row::kNeedsConnection}, {32846, 0, Row::kNeedsConnection},
-                          {32837, 0, Row::kNeedsConnection}, {32862, 393}},
-                 .focus = {32843, 32844, 32845, 32837, 32862, 32870, 32871, 32872, 32873, 32874, 32875, 32876, 32848, 32846}},
-    .newObject = {.nFormTemplate = 51}, // CTarvikApp::OpenMySqlTableTemplate: AMySqlTableDataDlg
-    .object = {.bObject = TRUE, .pfnNewGenerator = Row::NewGenerator<AMySqlTableDDL>},
-    .bExpandOnDoubleClick = TRUE};
+// Tables: the database's tables, read in it; the table form (CTarvikApp::OpenMySqlTableTemplate: AMySqlTableDataDlg).
+constexpr ATreeNodeRow kTableRoot = E::Stores(1, {.pszClassName = "ATreeMySqlTableRoot", .nElementType = 311, .nMultiSelectCommands = 1024, .bFolder = TRUE, .nLabel = 520, .nIconId = 419, .nImage = 92, .expansion = {.pszList = "SHOW TABLES LIKE '%'", .bCountListRows = TRUE, .fill = {0}, .pfnFill = E::FillName, .pszChildClass = "ATreeMySqlTable", .childParameters = {Row::Own(0), Row::Column(0)}}, .commands = {.menu = {{32843, 676}, {32846, 0, Row::kNeedsConnection}, {32837, 0}, {32862, 393}}, .focus = {32848, 32843, 32846}}, .newObject = {.nFormTemplate = 51}, .extract = {.pszList = "SHOW TABLES FROM %s", .pfnNewGenerator = Row::NewGenerator<AMySqlTableDDL>}, .hooks = {.pfnMenu = ATreeMySqlElement::AppendMaintenanceMenus, .pfnPrepareRead = E::SelectDatabaseFirst}});
+// A table: its columns and indexes; the table form, its generator and the table maintenance.
+constexpr ATreeNodeRow kTable = E::Stores(2, {.pszClassName = "ATreeMySqlTable", .nElementType = 303, .nMultiSelectCommands = 1025, .nIconId = 419, .nImage = 92, .folders = {.apszClasses = {"ATreeMySqlColumnRoot", "ATreeMySqlIndexRoot"}, .parameters = {Row::Own(0), Row::Own(1)}}, .commands = {.menu = {{1147, 0}, {32843, 676, Row::kNeedsConnection}, {32844, 677, Row::kNeedsConnection}, {32845, 678, Row::kNeedsConnection}, {32846, 0, Row::kNeedsConnection}, {32837, 0, Row::kNeedsConnection}, {32862, 393}}, .focus = {32843, 32844, 32845, 32837, 32862, 32870, 32871, 32872, 32873, 32874, 32875, 32876, 32848, 32846}}, .newObject = {.nFormTemplate = 51}, .object = {.bObject = TRUE, .pfnNewGenerator = Row::NewGenerator<AMySqlTableDDL>}, .hooks = {.pfnMenu = ATreeMySqlElement::AppendMaintenanceMenus}});
+
+// Functions: the server's user-defined functions, below every database alike.
+constexpr ATreeNodeRow kFunctionRoot = E::Stores(1, {.pszClassName = "ATreeMySqlFunctionRoot", .nElementType = 312, .bFolder = TRUE, .nLabel = 602, .nIconId = 5317, .nImage = 202, .expansion = {.pszList = "SELECT name FROM mysql.func", .bCountListRows = TRUE, .pszChildClass = "ATreeMySqlFunction", .childParameters = {Row::Own(0), Row::Column(0)}}, .commands = {.focus = {32848}}});
+constexpr ATreeNodeRow kFunction = E::Stores(2, {.pszClassName = "ATreeMySqlFunction", .nElementType = 313, .nIconId = 5317, .nImage = 202, .hooks = {.pfnFocus = E::SelectDatabaseOnFocusQuietly}});
 // clang-format on
 
 // The statement: the verb, the qualified name and the option word when there is one.
@@ -50,16 +48,10 @@ template <class Report> void OpenMaintenanceReport(AConnection* pConnection, con
 }
 } // namespace
 
-ATreeMySqlTable::ATreeMySqlTable(const CString* pDatabase, const CString* pTable)
-{
-    InitializeNode(kRow, {pDatabase, pTable});
-}
-
-void ATreeMySqlTable::OnRClick()
-{
-    ATreeMySqlElement::OnRClick();
-    AppendMaintenanceMenus();
-}
+TARVIK_TREE_NODE_DEFINE(ATreeMySqlTableRoot, kTableRoot)
+TARVIK_TREE_NODE_DEFINE(ATreeMySqlTable, kTable)
+TARVIK_TREE_NODE_DEFINE(ATreeMySqlFunctionRoot, kFunctionRoot)
+TARVIK_TREE_NODE_DEFINE(ATreeMySqlFunction, kFunction)
 
 BOOL ATreeMySqlTable::OnDropObject()
 {
