@@ -84,7 +84,10 @@ void ATreeElement::InitializeValues(const ATreeNodeRow& row, const CString* cons
         InitializeClass(nullptr);
     if (row.IsConnectionRoot() && row.root.bTraced)
         Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> End Constructor");
-    SetRootElement(row.bFolder);
+    // A family may leave a folder read from a project to the filter (its first value not given).
+    const BOOL bReadFolder = m_pFamily->bProjectFoldersFiltered && !row.IsConnectionRoot() && nValues > 0 &&
+                             ppValues[0] == nullptr;
+    SetRootElement(row.bFolder && !bReadFolder);
 }
 
 ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,

@@ -15,7 +15,8 @@
 //   4. children: what a node no statement counts answers (by its shape), what a leaf's expansion
 //      does, whether the nodes insert in blocks;
 //   5. refresh: what Refresh does around and after reading the children again;
-//   6. stored parameters: the rule of the rows' number parameter.
+//   6. stored parameters: the rule of the rows' number parameter;
+//   7. folder nodes read from a project.
 #pragma once
 
 #include "ATreeNodeRow.h"
@@ -139,6 +140,12 @@ struct ATreeFamily
         kLeadingNumber,
     };
     unsigned char eNumberRule = kDigitsOnly;
+
+    // 7. Folder nodes read from a project: with bProjectFoldersFiltered a folder node (no connection
+    // root) made without its first stored parameter (the project reader's node, whose parameters
+    // InitializeClass hands over with an array) is no folder node (ATreeElement::SetRootElement),
+    // so the tree filter's names and its valid rule apply to it.
+    BOOL bProjectFoldersFiltered = FALSE;
 };
 
 // The plain kit: no menu or focus of a family, the plain reader, the kit's answers.

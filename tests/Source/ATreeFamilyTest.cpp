@@ -537,3 +537,20 @@ TEST_F(ATreeFamilyTest, FoldersTakeTheNodesValuesUpToTheirOwnCountAndArgumentsSt
         EXPECT_EQ(read.StoredValue(2), c.pszKept) << c.pszOwner;
     }
 }
+
+TEST_F(ATreeFamilyTest, AFolderReadFromAProjectIsNoFolderNodeWhereItsFamilySaysSo)
+{
+    // A folder made without its first value is the project reader's: with the family's rule the
+    // tree filter's names and valid rule apply to it, until an initialisation without an array.
+    constexpr ATreeFamily kFiltered = {.bProjectFoldersFiltered = TRUE};
+    for (const ATreeFamily* pFamily : {&kPlainFamily, &kFiltered})
+    {
+        g_pFamily = pFamily;
+        const CString owner = "scott";
+        AFamilyTestFolder made(&owner);
+        EXPECT_TRUE(made.IsRootElement());
+        AFamilyTestFolder read;
+        EXPECT_EQ(read.IsRootElement(), pFamily == &kPlainFamily);
+    }
+    g_pFamily = &kPlainFamily;
+}
