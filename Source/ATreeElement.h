@@ -329,9 +329,9 @@ public:
     void ExpandWithErrorBox(const CatalogueReader& read);
     // A node with fixed folders (ExpandOnce): one node of each class of the row (that the row's
     // pfnMakes lets it make), made with its constructor without arguments (and the row's
-    // parameters), inserted under the active node and registered, in the row's order. No
-    // statement runs. With bWhileLoading (or the row's) the folders are made while a project is
-    // read as well.
+    // parameters, or the class's own of pClassParameters), inserted under the active node and
+    // registered, in the row's order. No statement runs. With bWhileLoading (or the row's) the
+    // folders are made while a project is read as well.
     void ExpandFolders(BOOL bWhileLoading = FALSE);
     // A listing folder's extract-all: one generator of the row's class per row of its SELECT,
     // added to the application's extract list; an Escape breaks the statement off. TRUE when the

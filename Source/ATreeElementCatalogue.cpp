@@ -345,14 +345,15 @@ void ATreeElement::ExpandFolders(BOOL bWhileLoading)
     ExpandOnce(
         [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
-            for (const char* pszClass : folders.apszClasses)
+            for (int i = 0; i < ATreeNodeRow::kMaxFolders && folders.apszClasses[i]; ++i)
             {
-                if (pszClass == nullptr)
-                    break;
+                const char* pszClass = folders.apszClasses[i];
                 if (folders.pfnMakes && !folders.pfnMakes(*this, pszClass))
                     continue;
-                InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr, folders.bUpToOwnCount),
-                            pWorkBar, pActive);
+                const ATreeRowList& parameters =
+                    folders.pClassParameters ? folders.pClassParameters[i] : folders.parameters;
+                InsertChild(NewNodeOfClass(pszClass, parameters, nullptr, folders.bUpToOwnCount), pWorkBar,
+                            pActive);
             }
             return TRUE;
         },

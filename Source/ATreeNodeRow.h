@@ -173,6 +173,9 @@ struct ATreeNodeRow
         BOOL bWhileLoading = FALSE;
         // Whether the node makes the folder of this class (null: it makes every one).
         BOOL (*pfnMakes)(ATreeElement& node, const char* pszClass) = nullptr;
+        // Each class's own parameters, in the order of apszClasses, for folders whose parameters
+        // stand in different places (null: parameters for every class).
+        const ATreeRowList* pClassParameters = nullptr;
     };
 
     // What ATreeElement::checkChild answers for a node that no statement counts (a leaf, fixed
