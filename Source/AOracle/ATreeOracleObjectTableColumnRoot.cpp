@@ -14,7 +14,11 @@ namespace
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleObjectTableColumnRoot",
     .nElementType = ATreeOracleObjectTableColumnRoot::kElementType, .nMultiSelectCommands = 1024, .bFolder = TRUE,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 383, .nIconId = 162, .nImage = 18, .nParameters = 2,
-    .nRequiredParameters = 2, .commands = {.focus = {32910, 32909}}, .bExpandOnDoubleClick = TRUE};
+    .nRequiredParameters = 2,
+    // No statement and no child: -1 (an expand button) while nodes do not report their children,
+    // else 0; expanded, the placeholder goes and the folder is never marked loaded.
+    .children = {0, -1}, .commands = {.focus = {32910, 32909}}, .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleElement::ExpandEmptyFolder}};
 // clang-format on
 } // namespace
 
@@ -22,15 +26,4 @@ ATreeOracleObjectTableColumnRoot::ATreeOracleObjectTableColumnRoot(const CString
                                                                    const CString* pTableName)
 {
     InitializeNode(kRow, {pSchema, pTableName});
-}
-
-void ATreeOracleObjectTableColumnRoot::OnExpanding()
-{
-    if (ExpandLeaf(FALSE))
-        SortChildren(this, TRUE);
-}
-
-int ATreeOracleObjectTableColumnRoot::checkChild()
-{
-    return !IsChildCheckOn() || IsFilterActive() ? -1 : 0;
 }

@@ -21,11 +21,4 @@ public:
     // Owner and object table name as stored parameters 0 and 1 when both are given.
     explicit ATreeOracleObjectTableColumnRoot(const CString* pSchema = nullptr,
                                               const CString* pTableName = nullptr);
-
-    // With a connection on the selected node that is not busy: the placeholder goes, the item is
-    // selected and the (absent) children sorted; the folder is not marked loaded.
-    void OnExpanding() override;
-    // -1 while nodes do not report their children or a tree filter is in force, else 0; no
-    // statement runs.
-    int checkChild() override;
 };

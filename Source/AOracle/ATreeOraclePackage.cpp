@@ -39,7 +39,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOraclePackage", .nElementType =
                  .focus = {32773, 32840, 32843, 32844, 32845, 32846, 32856}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP PACKAGE ", .nDropMessage = 5062,
                .pfnNewGenerator = Row::NewGenerator<AOraclePackageDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOraclePackage::ExpandMembersWithErrorBox}};
 // clang-format on
 } // namespace
 
@@ -48,9 +48,9 @@ ATreeOraclePackage::ATreeOraclePackage(const CString* pOwner, const CString* pNa
     InitializeNode(kRow, {pOwner, pName});
 }
 
-void ATreeOraclePackage::OnExpanding()
+void ATreeOraclePackage::ExpandMembersWithErrorBox(ATreeElement& node)
 {
-    ExpandWithErrorBox(ReadThroughRunner);
+    node.ExpandWithErrorBox(Reader(node, ATreeRead::List));
 }
 
 void ATreeOraclePackage::MakeCatalogueChildren(const std::vector<CString>* pRow, int,

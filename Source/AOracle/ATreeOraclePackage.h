@@ -25,8 +25,8 @@ public:
     // Owner and package name as stored parameters 0 and 1 when both are given.
     explicit ATreeOraclePackage(const CString* pOwner = nullptr, const CString* pName = nullptr);
 
-    // The member list, its failure in the error box.
-    void OnExpanding() override;
+    // The row's expand hook: the member list, its failure in the error box as well.
+    static void ExpandMembersWithErrorBox(ATreeElement& node);
     // One member per row of the member list; after the rows "Body" and the three folders.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                std::vector<ATreeElement*>& children) override;

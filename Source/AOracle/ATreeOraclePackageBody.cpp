@@ -36,7 +36,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOraclePackageBody", .nElementTy
                  .focus = {32773, 32840, 32843, 32844, 32845, 32846, 32856}},
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP PACKAGE BODY ", .nDropMessage = 5063,
                .pfnNewGenerator = Row::NewGenerator<AOraclePackageBodyDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOraclePackageBody::ExpandSpecAndDependencies}};
 // clang-format on
 } // namespace
 
@@ -45,12 +45,13 @@ ATreeOraclePackageBody::ATreeOraclePackageBody(const CString* pOwner, const CStr
     InitializeNode(kRow, {pOwner, pName});
 }
 
-void ATreeOraclePackageBody::OnExpanding()
+void ATreeOraclePackageBody::ExpandSpecAndDependencies(ATreeElement& node)
 {
-    ExpandInto(
-        [this](std::vector<ATreeElement*>& children)
+    auto& body = static_cast<ATreeOraclePackageBody&>(node);
+    body.ExpandInto(
+        [&body](std::vector<ATreeElement*>& children)
         {
-            const CString schema = GetSchema(), name = GetObjectName(), type = "PACKAGE BODY";
+            const CString schema = body.GetSchema(), name = body.GetObjectName(), type = "PACKAGE BODY";
             children.push_back(new ATreeOraclePackageBodyPackage(&schema, &name));
             children.push_back(new ATreeOracleDependentOnRoot(&schema, &name, &type));
             children.push_back(new ATreeOracleDependentObjectsRoot(&schema, &name, &type));

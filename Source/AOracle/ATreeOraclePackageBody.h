@@ -22,8 +22,8 @@ public:
     // Owner and package name as stored parameters 0 and 1 when both are given.
     explicit ATreeOraclePackageBody(const CString* pOwner = nullptr, const CString* pName = nullptr);
 
-    // "Spec" and the two dependency folders, once.
-    void OnExpanding() override;
+    // The row's expand hook: "Spec" and the two dependency folders, once.
+    static void ExpandSpecAndDependencies(ATreeElement& node);
     // The body's source read (its lines in line order) and opened in the package body editor; a
     // failed read opens nothing, a body without lines gets the editor's box (487) and no window.
     void OnAlterObject() override;

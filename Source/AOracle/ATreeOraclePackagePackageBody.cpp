@@ -16,7 +16,8 @@ namespace
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOraclePackagePackageBody", .nElementType = 174, .nMultiSelectCommands = 1024,
     .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 644, .nIconId = 144, .nImage = 4,
     .nParameters = 2, .nRequiredParameters = 2,
-    .bHasChildren = TRUE, .commands = {.focus = {32773}}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE};
+    .bHasChildren = TRUE, .commands = {.focus = {32773}}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOraclePackagePackageBody::ExpandDependencyFolders}};
 // clang-format on
 } // namespace
 
@@ -25,12 +26,13 @@ ATreeOraclePackagePackageBody::ATreeOraclePackagePackageBody(const CString* pOwn
     InitializeNode(kRow, {pOwner, pName});
 }
 
-void ATreeOraclePackagePackageBody::OnExpanding()
+void ATreeOraclePackagePackageBody::ExpandDependencyFolders(ATreeElement& node)
 {
-    ExpandInto(
-        [this](std::vector<ATreeElement*>& children)
+    auto& spec = static_cast<ATreeOraclePackagePackageBody&>(node);
+    spec.ExpandInto(
+        [&spec](std::vector<ATreeElement*>& children)
         {
-            const CString schema = GetSchema(), name = GetObjectName(), type = "PACKAGE BODY";
+            const CString schema = spec.GetSchema(), name = spec.GetObjectName(), type = "PACKAGE BODY";
             children.push_back(new ATreeOracleDependentOnRoot(&schema, &name, &type));
             // Dependants of any object of that owner and name: the package header's too.
             children.push_back(new ATreeOracleDependentObjectsRoot(&schema, &name));

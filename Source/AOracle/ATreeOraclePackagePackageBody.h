@@ -17,6 +17,6 @@ public:
     // Owner and package name as stored parameters 0 and 1 when both are given.
     explicit ATreeOraclePackagePackageBody(const CString* pOwner = nullptr, const CString* pName = nullptr);
 
-    // The two dependency folders, once.
-    void OnExpanding() override;
+    // The row's expand hook: the two dependency folders, once.
+    static void ExpandDependencyFolders(ATreeElement& node);
 };

@@ -26,7 +26,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleProcedureRoot", .nElement
                  .focus = {32773, 32910, 32909, 32843, 32846, 32856}},
     .extract = {.pszList = "SELECT object_name " "FROM   sys.all_objects " "WHERE  owner = '%s' " "AND    object_type = 'PROCEDURE' " "ORDER BY object_name",
                 .pfnNewGenerator = Row::NewGenerator<AOracleProcedureDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleProcedureRoot::ExpandMarkingInvalid}};
 // clang-format on
 } // namespace
 
@@ -40,14 +40,14 @@ void ATreeOracleProcedureRoot::OnNewObject()
     NewStoredUnit(118, 2);
 }
 
-void ATreeOracleProcedureRoot::OnExpanding()
+void ATreeOracleProcedureRoot::ExpandMarkingInvalid(ATreeElement& node)
 {
-    ATreeOracleElement::OnExpanding();
-    AWorkTree* pTree = GetTreeCtrl();
+    node.ExpandFromCatalogue(Reader(node, ATreeRead::List));
+    AWorkTree* pTree = node.GetTreeCtrl();
     AWorkBarDlg* pWorkBar = WorkBar();
-    if (pTree == nullptr || pWorkBar == nullptr || GetTreeItem() == nullptr)
+    if (pTree == nullptr || pWorkBar == nullptr || node.GetTreeItem() == nullptr)
         return;
-    for (HTREEITEM hItem = pTree->GetChildItem(GetTreeItem()); hItem;
+    for (HTREEITEM hItem = pTree->GetChildItem(node.GetTreeItem()); hItem;
          hItem = pTree->GetNextSiblingItem(hItem))
         if (auto* pProcedure = dynamic_cast<ATreeOracleProcedure*>(pWorkBar->GetElement(hItem)))
             pProcedure->SetValid(pProcedure->IsValidFlag());

@@ -20,6 +20,7 @@ public:
 
     // The stored-unit dialog with kind 118 preselected; on OK the procedure editor opens on its text.
     void OnNewObject() override;
-    // The kit's expansion; then each procedure is drawn red when invalid (and black when valid).
-    void OnExpanding() override;
+    // The row's expand hook: the kit's listing; then each procedure is drawn red when invalid (and
+    // black when valid).
+    static void ExpandMarkingInvalid(ATreeElement& node);
 };

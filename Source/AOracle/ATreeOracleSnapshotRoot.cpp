@@ -13,22 +13,15 @@ namespace
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleSnapshotRoot", .nElementType = 125, .nMultiSelectCommands = 1024,
     .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = 671, .nIconId = 160, .nImage = 16, .nParameters = 1,
-    .nRequiredParameters = 1, .commands = {.focus = {32843, 32910, 32909}}, .bExpandOnDoubleClick = TRUE};
+    .nRequiredParameters = 1,
+    // No statement and no child: -1 (an expand button) while nodes do not report their children,
+    // else 0; expanded, the placeholder goes and the folder is never marked loaded.
+    .children = {0, -1}, .commands = {.focus = {32843, 32910, 32909}}, .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleElement::ExpandEmptyFolder}};
 // clang-format on
 } // namespace
 
 ATreeOracleSnapshotRoot::ATreeOracleSnapshotRoot(const CString* pSchema)
 {
     InitializeNode(kRow, {pSchema});
-}
-
-int ATreeOracleSnapshotRoot::checkChild()
-{
-    return IsChildCheckOn() && !IsFilterActive() ? 0 : -1;
-}
-
-void ATreeOracleSnapshotRoot::OnExpanding()
-{
-    if (ExpandLeaf(FALSE))
-        SortChildren(this, TRUE);
 }

@@ -15,12 +15,4 @@ public:
     // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
     // over through InitializeClass).
     explicit ATreeOracleSnapshotRoot(const CString* pSchema = nullptr);
-
-    // -1 (an expand button, nothing counted) when the preference CheckChild is not "1", while a
-    // project is read or while a tree filter is in force; else 0 (no expand button). No statement.
-    int checkChild() override;
-    // With a connection on the selected node that is not busy: the placeholder goes, the item is
-    // selected and the children sorted as the filter asks. No statement, no child, and the
-    // children are never marked loaded.
-    void OnExpanding() override;
 };

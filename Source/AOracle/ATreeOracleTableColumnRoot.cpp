@@ -27,7 +27,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTableColumnRoot", .nEleme
                   .pszCount = "SELECT COUNT(1) FROM   all_tab_columns WHERE  owner = '%s' AND    table_name = '%s'",
                   .fill = {0, 1}, .nColumns = Folder::kColumns},
     .commands = {.focus = {32910, 32909}},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnRefresh = ATreeOracleTableColumnRoot::ShowUnusedColumnsAfterRefresh}};
 // clang-format on
 constexpr const char* kUnusedCount =
     "SELECT count FROM   sys.all_unused_col_tabs WHERE  owner      = '%s' AND    table_name = '%s'";
@@ -107,13 +107,13 @@ BOOL ATreeOracleTableColumnRoot::InsertIntoTree(AWorkTree* pTree, ATreeElement* 
     return TRUE;
 }
 
-void ATreeOracleTableColumnRoot::RefreshNode()
+void ATreeOracleTableColumnRoot::ShowUnusedColumnsAfterRefresh(ATreeElement& node)
 {
     // The recount reads the count at the end of the item's text, where the marker has none.
-    if (GetTreeCtrl() && GetTreeItem())
-        GetTreeCtrl()->SetItemText(GetTreeItem(), GetName());
-    ATreeOracleElement::RefreshNode();
-    ShowUnusedColumns();
+    if (node.GetTreeCtrl() && node.GetTreeItem())
+        node.GetTreeCtrl()->SetItemText(node.GetTreeItem(), node.GetName());
+    node.RefreshAsFamily();
+    static_cast<ATreeOracleTableColumnRoot&>(node).ShowUnusedColumns();
 }
 
 void ATreeOracleTableColumnRoot::ShowUnusedColumns()

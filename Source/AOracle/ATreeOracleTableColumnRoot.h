@@ -38,9 +38,9 @@ public:
 
     // The kit's insert, then the unused-columns marker.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
-    // The folder's own label again (its count or marker taken off), the kit's refresh (children
-    // read anew, the count written), then the unused-columns marker.
-    void RefreshNode() override;
+    // The row's refresh hook: the folder's own label again (its count or marker taken off), the
+    // family's refresh (children read anew, the count written), then the unused-columns marker.
+    static void ShowUnusedColumnsAfterRefresh(ATreeElement& node);
     // One column node per row: a column of a user-defined type (a type owner given) as a column
     // type node, any other as a column node, each named with ColumnLabel.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

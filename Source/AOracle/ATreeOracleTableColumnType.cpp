@@ -14,7 +14,8 @@ namespace
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTableColumnType",
     .nElementType = ATreeOracleTableColumnType::kElementType, .nMultiSelectCommands = 1024, .nSchemaParameter = 0,
     .nObjectNameParameter = 1, .nIconId = 257, .nImage = 62, .nParameters = 4, .nRequiredParameters = 4,
-    .bHasChildren = TRUE, .object = {.bObject = TRUE}};
+    .bHasChildren = TRUE, .object = {.bObject = TRUE},
+    .hooks = {.pfnExpand = ATreeOracleTableColumnType::ExpandType}};
 // clang-format on
 } // namespace
 
@@ -24,8 +25,9 @@ ATreeOracleTableColumnType::ATreeOracleTableColumnType(const CString* pOwner, co
     InitializeNode(kRow, {pOwner, pTableName, pTypeOwner, pTypeName});
 }
 
-void ATreeOracleTableColumnType::OnExpanding()
+void ATreeOracleTableColumnType::ExpandType(ATreeElement& node)
 {
-    const CString owner = GetTypeOwner(), name = GetTypeName();
-    ExpandIntoType(owner, name, owner + "." + name);
+    auto& column = static_cast<ATreeOracleTableColumnType&>(node);
+    const CString owner = column.GetTypeOwner(), name = column.GetTypeName();
+    column.ExpandIntoType(owner, name, owner + "." + name);
 }

@@ -26,6 +26,7 @@ public:
     CString GetTypeOwner() const { return StoredValue(2); }
     CString GetTypeName() const { return StoredValue(3); }
 
-    // The expansion pattern with one child: the type node of the type's owner and name.
-    void OnExpanding() override;
+    // The row's expand hook: the expansion pattern with one child, the type node of the type's
+    // owner and name.
+    static void ExpandType(ATreeElement& node);
 };

@@ -40,7 +40,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespace", .nElementTyp
     .newObject = {.nFormTemplate = 43, .nNewViewSyntax = 2}, // OpenOracleTablespaceTemplate: AOracleTablespaceDlg
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP TABLESPACE ", .nDropMessage = 5186, .bNameOnly = TRUE,
                .pfnNewGenerator = Row::NewGenerator<AOracleTablespaceDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleTablespace::ExpandDataFolders}};
 // clang-format on
 } // namespace
 
@@ -50,10 +50,11 @@ ATreeOracleTablespace::ATreeOracleTablespace(const CString* pSchema, const CStri
     InitializeNode(kRow, {pSchema, pName, pStatus});
 }
 
-void ATreeOracleTablespace::OnExpanding()
+void ATreeOracleTablespace::ExpandDataFolders(ATreeElement& node)
 {
-    const CString schema = GetSchema(), name = GetObjectName();
-    ExpandInto(
+    auto& tablespace = static_cast<ATreeOracleTablespace&>(node);
+    const CString schema = tablespace.GetSchema(), name = tablespace.GetObjectName();
+    tablespace.ExpandInto(
         [&](std::vector<ATreeElement*>& children)
         {
             children.push_back(new ATreeOracleTablespaceDependenciesRoot(&name));

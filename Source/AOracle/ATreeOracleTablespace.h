@@ -28,9 +28,10 @@ public:
     // The status text as its folder read it ("ONLINE", "OFFLINE", "READ ONLY" ...).
     CString GetStatus() const { return StoredValue(2); }
 
-    // The expansion pattern with the two folders, the dependent objects (the tablespace name)
-    // first, the data files (schema and tablespace name) second; no statement runs.
-    void OnExpanding() override;
+    // The row's expand hook: the expansion pattern with the two folders, the dependent objects
+    // (the tablespace name) first, the data files (schema and tablespace name) second; no
+    // statement runs.
+    static void ExpandDataFolders(ATreeElement& node);
     // "ALTER TABLESPACE <name> ONLINE", reported (ATreeOracleElement::SetOnlineReported).
     void OnEnableObject() override;
     // "ALTER TABLESPACE <name> OFFLINE", reported the same way.

@@ -31,7 +31,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespaceRoot", .nElemen
     .newObject = {.nFormTemplate = 43, .nNewViewSyntax = 2}, // OpenOracleTablespaceTemplate: AOracleTablespaceDlg
     .extract = {.pszList = "SELECT tablespace_name " "FROM   sys.dba_tablespaces " "ORDER BY tablespace_name",
                 .pfnNewGenerator = Row::NewGenerator<AOracleTablespaceDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleTablespaceRoot::ExpandWithStatus}};
 // clang-format on
 
 CString StatusStatement(const CString& tablespace)
@@ -48,9 +48,9 @@ ATreeOracleTablespaceRoot::ATreeOracleTablespaceRoot()
     InitializeNode(kRow);
 }
 
-void ATreeOracleTablespaceRoot::OnExpanding()
+void ATreeOracleTablespaceRoot::ExpandWithStatus(ATreeElement& node)
 {
-    ExpandFromCatalogue(WithStatus(ReadThroughRunner));
+    node.ExpandFromCatalogue(WithStatus(Reader(node, ATreeRead::List)));
 }
 
 ATreeElement::CatalogueReader ATreeOracleTablespaceRoot::WithStatus(const CatalogueReader& read)

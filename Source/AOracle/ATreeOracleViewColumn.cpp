@@ -18,7 +18,9 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleViewColumn",
                            .nImage = 18,
                            .nParameters = 2,
                            .nRequiredParameters = 2,
-                           .object = {.bObject = TRUE}};
+                           .children = {0, -1}, // a leaf
+                           .object = {.bObject = TRUE},
+                           .hooks = {.pfnExpand = ATreeOracleViewColumn::ExpandKeepingOrder}};
 } // namespace
 
 ATreeOracleViewColumn::ATreeOracleViewColumn(const CString* pOwner, const CString* pViewName)
@@ -26,10 +28,13 @@ ATreeOracleViewColumn::ATreeOracleViewColumn(const CString* pOwner, const CStrin
     InitializeNode(kRow, {pOwner, pViewName});
 }
 
-void ATreeOracleViewColumn::OnExpanding()
+void ATreeOracleViewColumn::ExpandKeepingOrder(ATreeElement& node)
 {
-    DeleteDummyElement();
-    ATreeOracleElement::OnExpanding();
-    if (ATreeElement* pParent = GetParentElement())
-        SortChildren(pParent, TRUE);
+    node.DeleteDummyElement();
+    ATreeElement* pParent = node.GetParentElement();
+    // The object leaf's expansion of the family, then the order kept once more.
+    if (DropPlaceholderWhileFree(node) && pParent)
+        node.SortChildren(pParent, TRUE);
+    if (pParent)
+        node.SortChildren(pParent, TRUE);
 }

@@ -15,7 +15,8 @@ public:
     // Owner and view name as stored parameters 0 and 1 when both are given.
     explicit ATreeOracleViewColumn(const CString* pOwner = nullptr, const CString* pViewName = nullptr);
 
-    // A leaf: the placeholder goes, the node's item is selected and the filter's order of the
-    // column folder's children is kept (SortChildren on the parent).
-    void OnExpanding() override;
+    // The row's expand hook of the leaf: the placeholder goes even while the connection is busy;
+    // with a free one the node's item is selected; the filter's order of the column folder's
+    // children is kept (SortChildren on the parent).
+    static void ExpandKeepingOrder(ATreeElement& node);
 };
