@@ -29,7 +29,6 @@ class AConnection;
 class AControlBinding;
 class ATreeElement;
 
-
 class AFormView : public CFormView
 {
     DECLARE_DYNCREATE(AFormView)
@@ -56,10 +55,10 @@ public:
         UINT templateId = 0;      // the dialog template
         UINT titleFormat = 0;     // the document title's format (schema, object, server, user); 0 none
         int ownerElementType = 0; // the node type of the form's objects; a folder's parent owns the form
-        UINT typeText = kObjectTypeText;    // the object type of the result line ("Library")
-        int helpId = 0;                     // the form's help context (F1, ID_HELP)
-        const DWORD* helpIds = nullptr;     // (control, help id) pairs ending with 0, 0
-        int syntax = -1;                    // the syntax type of the Show DDL page
+        UINT typeText = kObjectTypeText; // the object type of the result line ("Library")
+        int helpId = 0;                  // the form's help context (F1, ID_HELP)
+        const DWORD* helpIds = nullptr;  // (control, help id) pairs ending with 0, 0
+        int syntax = -1;                 // the syntax type of the Show DDL page
         CString (*select)(const CString& schema, const CString& name) = nullptr; // the catalogue SELECT
         std::span<const AControlBindingRow> bindings = {};
         int schemaCombo = 0;    // the icon combo of the object's schema; 0 for an object of no schema
@@ -258,7 +257,7 @@ private:
     int helpIdOfControl(int nControlId, BOOL* pFound);
 
     AViewTag m_viewTag{1};
-    const FormRow* m_pRow = nullptr; // the form's row (static data); null for a form in code
+    const FormRow* m_pRow = nullptr;         // the form's row (static data); null for a form in code
     ATreeElement* m_pTreeElement = nullptr;  // node current at construction; not owned
     ATreeElement* m_pOwnerElement = nullptr; // set at the initial update; not owned
     BOOL m_bAlterMode = FALSE;

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtilText, the part of the helper object without any window code: line ends,
-// path splitting and name patterns, over plain text, and the forms' "<none>". AUtilBase derives from it, so the floors from
-// the windows up call these as AUtilBase's or AUtil's; the editor buffer and its syntax classes
-// call them by this name. Pure-helpers floor; any thread.
+// path splitting and name patterns, over plain text, and the forms' "<none>". AUtilBase derives from it, so
+// the floors from the windows up call these as AUtilBase's or AUtil's; the editor buffer and its syntax
+// classes call them by this name. Pure-helpers floor; any thread.
 #pragma once
 
 #include "core/CString.h"

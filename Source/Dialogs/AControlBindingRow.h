@@ -52,40 +52,40 @@ struct AControlBindingRow
     struct Column
     {
         const char* title = "";
-        int width = 0;     // pixels; with fitMinimum the width is computed
-        int cellKind = 0;  // AControlBindingCellKind
-        int image = -1;    // DCI_COLUMN_IMAGE: the image of the cells
-        int style = 0;     // LVCFMT_LEFT 0, LVCFMT_RIGHT 1, LVCFMT_CENTER 2
-        int percent = 0;   // DCI_COLUMN_PROGRESS: the bar's value
+        int width = 0;    // pixels; with fitMinimum the width is computed
+        int cellKind = 0; // AControlBindingCellKind
+        int image = -1;   // DCI_COLUMN_IMAGE: the image of the cells
+        int style = 0;    // LVCFMT_LEFT 0, LVCFMT_RIGHT 1, LVCFMT_CENTER 2
+        int percent = 0;  // DCI_COLUMN_PROGRESS: the bar's value
         const char* toolTip = nullptr;
         const char* values[kMaxChoices] = {}; // DCI_COLUMN_CHOICE: the choices, up to the first null
         int fitMinimum = 0; // > 0: the width is what the list control leaves of its window after the
                             // columns before it, at least this (AControlBindingColumn::FitToWidth)
     };
 
-    int kind = -1;      // AControlBindingKind
-    int control = -1;   // dialog control id; -1 for a value-only binding (DCI_VALUE) without one
-    int column = -1;    // 1-based column of the form's SELECT that fills it; -1 none
-    int spin = -1;      // DCI_SPINEDIT: the spin control beside the edit
-    int rangeMin = 0;   // DCI_SPINEDIT: the spin's range and step
+    int kind = -1;    // AControlBindingKind
+    int control = -1; // dialog control id; -1 for a value-only binding (DCI_VALUE) without one
+    int column = -1;  // 1-based column of the form's SELECT that fills it; -1 none
+    int spin = -1;    // DCI_SPINEDIT: the spin control beside the edit
+    int rangeMin = 0; // DCI_SPINEDIT: the spin's range and step
     int rangeMax = 0;
     int rangeStep = 0;
-    int picture = 0;    // DCI_ICONCOMBO: the image of every item
-    BOOL upperCase = FALSE;     // DCI_ICONCOMBO: the edit part turns input to capitals
-    BOOL noAutoNone = FALSE;    // DCI_ICONCOMBO: no "<none>" for an empty value
-    BOOL alwaysNone = FALSE;    // DCI_ICONCOMBO: "<none>" always first
-    BOOL variableIcons = FALSE; // DCI_ICONCOMBO: the lookup gives image text and item text
-    const char* lookup = nullptr; // SELECT of the choices; ":n" is the selected text of dependent n
-    LookupHook lookupHook = nullptr;    // the lookup where it depends on the connection or the object
+    int picture = 0;                     // DCI_ICONCOMBO: the image of every item
+    BOOL upperCase = FALSE;              // DCI_ICONCOMBO: the edit part turns input to capitals
+    BOOL noAutoNone = FALSE;             // DCI_ICONCOMBO: no "<none>" for an empty value
+    BOOL alwaysNone = FALSE;             // DCI_ICONCOMBO: "<none>" always first
+    BOOL variableIcons = FALSE;          // DCI_ICONCOMBO: the lookup gives image text and item text
+    const char* lookup = nullptr;        // SELECT of the choices; ":n" is the selected text of dependent n
+    LookupHook lookupHook = nullptr;     // the lookup where it depends on the connection or the object
     int dependents[kMaxDependents] = {}; // the controls ":1", ":2" ... stand for, up to the first 0
-    const char* initial = nullptr;     // create mode: a text, kInitWithSchema, kInitWithObject ...
+    const char* initial = nullptr;       // create mode: a text, kInitWithSchema, kInitWithObject ...
     // Check boxes: a row that names its checked value is checked exactly when the value is that
     // text; otherwise it is unchecked exactly when the value is its unchecked value.
     const char* checked = nullptr;
     const char* unchecked = nullptr;
     const char* choices[kMaxChoices] = {}; // fixed choices of list and combo kinds, up to the first null
-    BOOL onCreate = TRUE;  // may be edited in create mode
-    BOOL onAlter = TRUE;   // may change when an existing object is altered
+    BOOL onCreate = TRUE;                  // may be edited in create mode
+    BOOL onAlter = TRUE;                   // may change when an existing object is altered
     BOOL pairIcon = FALSE; // pair buttons: the controller gives the button (a CMacButton) its icon
     int masterColumn = 0;  // > 0: filled for the rows whose value of this SELECT column is activation
     const char* activation = nullptr;

@@ -398,7 +398,8 @@ void ADialogController::PrepareControls()
             }
         }
         // A row's button is found by its id: the form subclasses it after its table was read.
-        CWnd* pButtonObject = pBinding->hasButtonObject && !pBinding->buttonObject ? pWnd : pBinding->buttonObject;
+        CWnd* pButtonObject =
+            pBinding->hasButtonObject && !pBinding->buttonObject ? pWnd : pBinding->buttonObject;
         if (isPairButton(pBinding->kind) && pBinding->hasButtonObject && pButtonObject &&
             pButtonObject->GetSafeHwnd())
         {

@@ -49,9 +49,9 @@ public:
     // text when it has one), its dependents, choices and list columns, then its complete hook. The
     // hooks are given the form, the connection and the schema and name the form's
     // InitializeController was called with. A row's masterColumn becomes the record's
-    // masterBinding: the first binding before it that takes that SELECT column. Pair buttons with pairIcon find
-    // their button by control id when the controls are prepared. With 1024 bindings held: message
-    // 1741 and the rest of the table is left out.
+    // masterBinding: the first binding before it that takes that SELECT column. Pair buttons with pairIcon
+    // find their button by control id when the controls are prepared. With 1024 bindings held: message 1741
+    // and the rest of the table is left out.
     void AddBindings(std::span<const AControlBindingRow> rows, const CString& schema, const CString& name);
     // The forms not yet declared in rows: appends a copy of the source (without its buffer and
     // value; its columns are taken over) and resets the source, emptying its choices. With 1024

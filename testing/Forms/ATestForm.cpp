@@ -29,6 +29,7 @@ CString literal(const CString& text)
 
 using T = ATestForm;
 
+// clang-format off
 // The partition list's columns: the last takes what the others leave of the list's width.
 const AControlBindingRow::Column kPartitionColumns[] = {
     {.title = "Partition", .width = 140, .cellKind = DCI_COLUMN_TEXT},
@@ -64,6 +65,7 @@ const AControlBindingRow kBindings[] = {
     {.kind = DCI_PAIR_BACK_ALL, .control = T::IDC_MOVE_BACK_ALL, .pairIcon = TRUE},
     {.kind = DCI_PAIR_TARGET, .control = T::IDC_INDEXED, .lookup = T::kIndexedLookup},
 };
+// clang-format on
 } // namespace
 
 void AddTestFormTemplate()

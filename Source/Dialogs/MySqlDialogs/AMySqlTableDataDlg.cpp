@@ -41,6 +41,7 @@ void rowFormatChoices(AControlBinding& record, const AControlBindingRow::Context
 
 const DWORD kHelpIds[] = {0, 0};
 
+// clang-format off
 // Every option is set when the table is created; an existing table's are shown only. The tables
 // are listed by fillTableList through the runner, not by a lookup of the controller.
 const AControlBindingRow kBindings[] = {
@@ -73,6 +74,7 @@ const AFormView::FormRow kForm = {.templateId = Dlg::IDD, .titleFormat = Dlg::kT
                                   .ownerElementType = Dlg::kObjectElementType, .typeText = Dlg::kTableTypeText,
                                   .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
                                   .select = statusSelect, .bindings = kBindings, .cursors = FALSE};
+// clang-format on
 
 // The value of one "name=value" word of SHOW TABLE STATUS's Create_options; empty when absent.
 CString createOption(const CString& options, const char* pszName)

@@ -16,11 +16,13 @@ using Dlg = AOracleCheckKeyDlg;
 using Key = AOraclePrimaryKeyDlg;
 
 constexpr int kConditionPage = 1;
-constexpr const char* kConstraintLookup = "select constraint_name from sys.all_constraints where constraint_type "
-                                          "= 'C' and owner = ':1' order by constraint_name";
+constexpr const char* kConstraintLookup =
+    "select constraint_name from sys.all_constraints where constraint_type "
+    "= 'C' and owner = ':1' order by constraint_name";
 
 const DWORD kHelpIds[] = {1613, 7001, 1614, 7002, 1615, 7003, 1616, 7004, 1617, 7005, 0, 0};
 
+// clang-format off
 const AControlBindingRow kBindings[] = {
     {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
      .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
@@ -41,6 +43,7 @@ const AFormView::FormRow kForm = {
     .templateId = 30014, .titleFormat = 1278, .ownerElementType = 141, .typeText = 1279, .helpId = 7000,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleCheckKeySql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE};
+// clang-format on
 
 CString text(CWnd& control)
 {
@@ -94,8 +97,7 @@ void AOracleCheckKeyDlg::DoDataExchange(CDataExchange* pDX)
 
 void AOracleCheckKeyDlg::takeLoadedCondition()
 {
-    m_loadedCondition =
-        IsExistingObject() ? GetColumnValue(AOracleCheckKeySql::kConditionColumn) : CString();
+    m_loadedCondition = IsExistingObject() ? GetColumnValue(AOracleCheckKeySql::kConditionColumn) : CString();
 }
 
 BOOL AOracleCheckKeyDlg::EnableControls(CString* pSchema, CString* pName)

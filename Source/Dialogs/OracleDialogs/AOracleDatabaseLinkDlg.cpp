@@ -24,6 +24,7 @@ constexpr const char* kLinkLookup = "SELECT db_link FROM sys.all_db_links WHERE 
 const DWORD kHelpIds[] = {1197, 1801, 1196, 1802, 1203, 1803, 1394, 1804, 1204, 1811, 1195, 1805,
                           1198, 1806, 1199, 1807, 1201, 1808, 1202, 1809, 1200, 1810, 0,    0};
 
+// clang-format off
 // The owner is the login user, never chosen; nothing changes on an existing link.
 const AControlBindingRow kBindings[] = {
     {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
@@ -48,6 +49,7 @@ const AFormView::FormRow kForm = {
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleDatabaseLinkSql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LINK, .refillOnSchema = Dlg::IDC_LINK,
     .alterable = FALSE};
+// clang-format on
 
 BOOL checked(const CMacCheckBox& control)
 {

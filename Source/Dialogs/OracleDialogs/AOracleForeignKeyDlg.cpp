@@ -15,8 +15,9 @@ using Key = AOraclePrimaryKeyDlg;
 using KeySql = AOraclePrimaryKeySql;
 
 constexpr UINT kNoColumns = 1295; // "Please selected at least on column for the foreign key."
-constexpr const char* kConstraintLookup = "select constraint_name from sys.all_constraints where constraint_type "
-                                          "= 'R' and owner = ':1' order by constraint_name";
+constexpr const char* kConstraintLookup =
+    "select constraint_name from sys.all_constraints where constraint_type "
+    "= 'R' and owner = ':1' order by constraint_name";
 
 const DWORD kHelpIds[] = {1566, 8001, 1567, 8002, 1012, 8003, 1394, 8004, 1088, 8005, 1568, 8006, 1569, 8007,
                           1570, 8008, 1571, 8009, 1087, 8010, 280,  8011, 1572, 8012, 1573, 8013, 1090, 8014,
@@ -28,6 +29,7 @@ CString referencedColumnsLookup(const AControlBindingRow::Context& context)
     return AOracleForeignKeySql::BuildReferencedColumnsSQL(context.schema, context.name);
 }
 
+// clang-format off
 // The key's schema, constraint and table, none of them changed on an existing key; the referenced
 // table; then the two column lists.
 const AControlBindingRow kBindings[] = {
@@ -69,6 +71,7 @@ const AFormView::FormRow kForm = {
     .templateId = 8759, .titleFormat = 1283, .ownerElementType = 141, .typeText = 1282, .helpId = 8000,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleForeignKeySql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE};
+// clang-format on
 
 CString text(CWnd& control)
 {

@@ -52,6 +52,7 @@ CString tablespaceLookup(const AControlBindingRow::Context& context)
     return AOracleUtil().GetTablespaceSelect(&user);
 }
 
+// clang-format off
 // Names, kind and target are chosen in create mode only; of the storage, what ALTER INDEX can
 // change stays editable. Column 5 to 7 (type, uniqueness, table type) are read after the load.
 const AControlBindingRow kBindings[] = {
@@ -109,6 +110,7 @@ const AFormView::FormRow kForm = {
     .templateId = 8607, .titleFormat = 450, .ownerElementType = 108, .typeText = 1299, .helpId = 14000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_INDEX, .refillOnSchema = Dlg::IDC_INDEX};
+// clang-format on
 
 BOOL checked(const CMacCheckBox& box)
 {
@@ -347,7 +349,7 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
         SetUniqueness(IDC_BITMAP);
     else
         SetUniqueness(GetColumnValue(Sql::kUniquenessColumn).Left(6) == "UNIQUE" ? IDC_UNIQUE
-                                                                                : IDC_NON_UNIQUE);
+                                                                                 : IDC_NON_UNIQUE);
     const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
     setChecked(m_ascendingRadio, bAscending);
     setChecked(m_descendingRadio, !bAscending);

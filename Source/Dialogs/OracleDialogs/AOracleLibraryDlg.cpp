@@ -13,6 +13,7 @@ using Dlg = AOracleLibraryDlg;
 constexpr const char* kLibraryLookup = "SELECT library_name FROM sys.all_libraries WHERE owner = ':1'";
 const DWORD kHelpIds[] = {1215, 1601, 1214, 1602, 1216, 1603, 0, 0};
 
+// clang-format off
 const AControlBindingRow kBindings[] = {
     {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
      .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
@@ -26,6 +27,7 @@ const AFormView::FormRow kForm = {
     .templateId = 318, .titleFormat = 451, .ownerElementType = 112, .typeText = 1224, .helpId = 1600,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleLibrarySql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LIBRARY, .refillOnSchema = Dlg::IDC_LIBRARY};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleLibraryDlg, AFormView)

@@ -312,7 +312,8 @@ BOOL AOraclePrimaryKeyDlg::LoadData(CString* pSchema, CString* pName)
 CString AOraclePrimaryKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
     return AOraclePrimaryKeySql::BuildAddSQL(GetConnection(), ReadValues(), m_kind.pszKeyword, &m_storage,
-                                             bFormatted, GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+                                             bFormatted, GetClauseSeparator(bFormatted),
+                                             GetIndent(bFormatted));
 }
 
 CString AOraclePrimaryKeyDlg::GetAlterSQL(BOOL bFormatted)
@@ -329,8 +330,9 @@ CString AOraclePrimaryKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 
 void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName)
 {
-    PrepareController(AOraclePrimaryKeySql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()),
-                      m_kind.nHelpId, kOracleSyntax);
+    PrepareController(
+        AOraclePrimaryKeySql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()),
+        m_kind.nHelpId, kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AddNameBindings(pController, m_kind.schema, m_kind.constraint, m_kind.table, m_kind.pszConstraintType,
                     m_kind.nConstraintImage);
@@ -343,8 +345,7 @@ void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName
         pController,
         {m_kind.available, m_kind.remove, m_kind.removeAll, m_kind.add, m_kind.addAll, m_kind.columns},
         AOraclePrimaryKeySql::kTableColumnsLookup, m_kind.schema, m_kind.table,
-        AOraclePrimaryKeySql::kConstraintColumnsLookup, m_kind.schema,
-        m_kind.constraint);
+        AOraclePrimaryKeySql::kConstraintColumnsLookup, m_kind.schema, m_kind.constraint);
 }
 
 void AOraclePrimaryKeyDlg::ReloadObject(CString*, CString*)

@@ -138,8 +138,9 @@ void AOracleTableDlg::OnInitialUpdate()
 
 void AOracleTableDlg::InitializeController(CString* pSchema, CString* pName)
 {
-    PrepareController(AOracleTableSql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
+    PrepareController(
+        AOracleTableSql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
+        kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
     auto add = [&](int nKind, int nColumn, int nControl, BOOL bAlter)

@@ -115,7 +115,7 @@ CString AOracleTableDlg::GetCreateSQL(BOOL bFormatted)
     const CString table =
         m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
     return Sql::BuildCreateSQL(GetConnection(), schema, table, readCreateOptions(),
-                          GetColumnListClause(bFormatted), GetClauseSeparator(bFormatted));
+                               GetColumnListClause(bFormatted), GetClauseSeparator(bFormatted));
 }
 
 CString AOracleTableDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
@@ -252,7 +252,7 @@ CString AOracleTableDlg::GetAlterSQL(BOOL bFormatted)
         m_tableCombo.GetSafeHwnd() ? CString(m_tableCombo.GetSelectedText(FALSE)) : CString();
     const BOOL bBufferPoolChosen = m_bufferPoolCombo.GetSafeHwnd() && m_bufferPoolCombo.GetCurSel() != CB_ERR;
     return Sql::BuildAlterSQL(GetConnection(), schema, table, m_definition, columns, bBufferPoolChosen,
-                         GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+                              GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTableDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
@@ -263,7 +263,7 @@ CString AOracleTableDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
     if (nIndex == 1)
         return m_definition.IsCommentChanged()
                    ? Sql::BuildTableComment(pConnection, schema, table, m_definition.GetOption(Def::kComment),
-                                       CString())
+                                            CString())
                    : CString();
     AOracleTableFieldDlg* pPage = GetColumnPage();
     if (!pPage)

@@ -143,8 +143,7 @@ CString AOracleTableSql::BuildCreateSQL(AConnection* pConnection, const CString&
         storage += sep + "FREELISTS " + o.freelists + " ";
     if (given(o.freelistGroups))
         storage += sep + "FREELIST GROUPS " + o.freelistGroups + " ";
-    if (!o.bufferPool.IsEmpty() && o.bufferPool != AUtilText::NoneText() &&
-        o.bufferPool != "DEFAULT")
+    if (!o.bufferPool.IsEmpty() && o.bufferPool != AUtilText::NoneText() && o.bufferPool != "DEFAULT")
         storage += sep + "BUFFER_POOL " + o.bufferPool + " ";
 
     CString logging;
@@ -159,9 +158,8 @@ CString AOracleTableSql::BuildCreateSQL(AConnection* pConnection, const CString&
         given(o.pctUsed) ? "PCTUSED " + o.pctUsed : CString(),
         given(o.iniTrans) ? "INITRANS " + o.iniTrans : CString(),
         given(o.maxTrans) ? "MAXTRANS " + o.maxTrans : CString(),
-        !o.tablespace.IsEmpty() && o.tablespace != AUtilText::NoneText()
-            ? "TABLESPACE " + o.tablespace
-            : CString(),
+        !o.tablespace.IsEmpty() && o.tablespace != AUtilText::NoneText() ? "TABLESPACE " + o.tablespace
+                                                                         : CString(),
         logging,
         o.monitoring ? CString("MONITORING") : CString(),
         o.cache ? CString("CACHE") : CString(),

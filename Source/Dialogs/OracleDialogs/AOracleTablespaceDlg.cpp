@@ -148,7 +148,8 @@ void AOracleTablespaceDlg::OnInitialUpdate()
 
 void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* pName)
 {
-    PrepareController(AOracleTablespaceSql::BuildSelectSQL(pName ? *pName : CString()), kHelpId, kOracleSyntax);
+    PrepareController(AOracleTablespaceSql::BuildSelectSQL(pName ? *pName : CString()), kHelpId,
+                      kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
     binding.kind = DCI_ICONCOMBO;
@@ -368,7 +369,8 @@ int AOracleTablespaceDlg::FillCustomControl(BOOL /*bRow*/, AControlBinding* pBin
     m_facts.clear();
     if (!GetConnection())
         return 0;
-    AStatementRunner runner(GetConnection(), AOracleTablespaceSql::BuildDatafileSelectSQL(*GetObjectName()), 7);
+    AStatementRunner runner(GetConnection(), AOracleTablespaceSql::BuildDatafileSelectSQL(*GetObjectName()),
+                            7);
     runner.SetShowErrors(TRUE);
     const auto nEnd = runner.Run(
         [this](const AStatementRunner::Block& rows)
@@ -506,7 +508,8 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
         pRecord->bNeedsRecovery = FALSE;
         const CString tablespace = windowText(&m_nameCombo);
         if (!m_records.empty())
-            c.fileName = AOracleTablespaceSql::ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
+            c.fileName =
+                AOracleTablespaceSql::ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
         else
         {
             // A file of any tablespace shows where the database keeps its files.
@@ -588,20 +591,20 @@ void AOracleTablespaceDlg::OnDeleteDatafile()
 
 CString AOracleTablespaceDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return AOracleTablespaceSql::BuildCreateSQL(GetConnection(), ReadValues(), m_records, GetClauseSeparator(bFormatted),
-                          GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildCreateSQL(GetConnection(), ReadValues(), m_records,
+                                                GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return AOracleTablespaceSql::BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, GetClauseSeparator(bFormatted),
-                         GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records,
+                                               GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
     return AOracleTablespaceSql::BuildNextAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, nIndex,
-                             GetClauseSeparator(bFormatted), m_sequence);
+                                                   GetClauseSeparator(bFormatted), m_sequence);
 }
 
 void AOracleTablespaceDlg::ReloadObject(CString*, CString*)
