@@ -738,6 +738,25 @@ BOOL AFormView::OnCommand(WPARAM wParam, LPARAM lParam)
     return CFormView::OnCommand(wParam, lParam);
 }
 
+BOOL AFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (!m_pRow || pHandlerInfo || nCode != CBN_SELCHANGE || nID == 0)
+        return FALSE;
+    if (static_cast<int>(nID) == m_pRow->schemaCombo && m_pRow->refillOnSchema)
+    {
+        RefillControl(m_pRow->refillOnSchema);
+        return TRUE;
+    }
+    if (static_cast<int>(nID) == m_pRow->nameCombo && m_pRow->reloadOnName)
+    {
+        ReloadObject(nullptr, nullptr);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL AFormView::PreTranslateMessage(MSG* pMsg)
 {
     if (ViewBase::ProcessAdaptorKey(pMsg))
@@ -836,17 +855,6 @@ void AFormView::OnMButtonDown(UINT nFlags, CPoint point)
 }
 
 void AFormView::OnSaveNothing() {}
-
-void AFormView::OnSchemaChanged()
-{
-    if (m_pRow && m_pRow->refillOnSchema)
-        RefillControl(m_pRow->refillOnSchema);
-}
-
-void AFormView::OnNameChanged()
-{
-    ReloadObject(nullptr, nullptr);
-}
 
 void AFormView::OnSaveObject()
 {

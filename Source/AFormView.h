@@ -10,7 +10,8 @@
 // and texts, its catalogue SELECT and binding rows, the combo boxes that name its object); the base
 // then does from the row what the forms otherwise each write again: the controller's set-up at the
 // initial update and at every reload, the reload and the result line of the named object, the help
-// table and the refill after a new schema. Derived forms override only where they really deviate.
+// table, and what choosing a schema or a name does. Derived forms override only where they really
+// deviate.
 // User-interface thread only.
 #pragma once
 
@@ -61,12 +62,13 @@ public:
         int syntax = -1;                 // the syntax type of the Show DDL page
         CString (*select)(const CString& schema, const CString& name) = nullptr; // the catalogue SELECT
         std::span<const AControlBindingRow> bindings = {};
-        int schemaCombo = 0;    // the icon combo of the object's schema; 0 for an object of no schema
-        int nameCombo = 0;      // the icon combo of the object's name; 0: the form reloads and reports
-        int refillOnSchema = 0; // the control OnSchemaChanged fills again
-        BOOL alterable = TRUE;  // FALSE: an existing object cannot be altered (SetAlterable)
-        BOOL cursors = TRUE;    // FALSE: the form reads the catalogue itself (the controller gets no
-                                // cursors, as PrepareController without a connection)
+        int schemaCombo = 0;       // the icon combo of the object's schema; 0 for an object of no schema
+        int nameCombo = 0;         // the icon combo of the object's name; 0: the form reloads and reports
+        int refillOnSchema = 0;    // choosing a schema fills this control again (its lookup names it)
+        BOOL reloadOnName = FALSE; // choosing a name loads that object (ReloadObject)
+        BOOL alterable = TRUE;     // FALSE: an existing object cannot be altered (SetAlterable)
+        BOOL cursors = TRUE;       // FALSE: the form reads the catalogue itself (the controller gets no
+                                   // cursors, as PrepareController without a connection)
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -212,17 +214,16 @@ public:
     // size remembered at the initial update; then the base.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The base's routing; then, for a selection in a combo of the form row that no handler of the
+    // form's message map took: the schema combo fills the row's refillOnSchema control again, the
+    // name combo with reloadOnName loads the chosen object (ReloadObject).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;
 
 protected:
     AFormView();
 
-    // Handlers a form with a row names in its message map: a new schema fills the row's
-    // refillOnSchema control again (ON_CBN_SELCHANGE of the schema combo); a chosen name loads that
-    // object (ON_CBN_SELCHANGE of the name combo: ReloadObject).
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnNameChanged();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg void OnContextHelp();
     afx_msg void OnFormHelp();

@@ -42,22 +42,14 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 30014, .titleFormat = 1278, .ownerElementType = 141, .typeText = 1279, .helpId = 7000,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleCheckKeySql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
+    .reloadOnName = TRUE};
 // clang-format on
-
-CString text(CWnd& control)
-{
-    CString value;
-    control.GetWindowText(value);
-    return value;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleCheckKeyDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleCheckKeyDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleCheckKeyDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleCheckKeyDlg::IDC_CONSTRAINT, OnNameChanged)
 ON_BN_CLICKED(AOracleCheckKeyDlg::IDC_DISABLE, OnDisableClicked)
 END_MESSAGE_MAP()
 
@@ -80,7 +72,7 @@ AOracleCheckKeySql::Values AOracleCheckKeyDlg::ReadValues()
     values.table = m_tableCombo.GetSelectedText(FALSE);
     m_constraintCombo.GetText(values.constraint);
     values.condition = GetConditionText();
-    values.exceptionTable = text(m_exceptionEdit);
+    GetControlText(IDC_EXCEPTIONS, &values.exceptionTable);
     values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
     return values;
 }

@@ -7,13 +7,6 @@
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 #include "QuoteIdentifier.h"
 
-namespace
-{
-constexpr const char* kSelect =
-    "SELECT owner, \t    constraint_name,        table_name,        search_condition FROM   "
-    "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
-} // namespace
-
 CString AOracleCheckKeySql::BuildSelectSQL(const CString& schema, const CString& name)
 {
     return AOracleUtil::FormatNameSelect(kSelect, schema, name);

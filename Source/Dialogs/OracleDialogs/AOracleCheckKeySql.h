@@ -14,6 +14,11 @@ class AConnection;
 class AOracleCheckKeySql
 {
 public:
+    // The form's SELECT; owner and constraint name fill the two "%s".
+    static constexpr const char* kSelect =
+        "SELECT owner, \t    constraint_name,        table_name,        search_condition FROM   "
+        "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
+
     // What the controls and the condition page hold.
     struct Values
     {

@@ -48,7 +48,7 @@ const AFormView::FormRow kForm = {
     .templateId = 8609, .titleFormat = 446, .ownerElementType = 103, .typeText = 863, .helpId = 1800,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleDatabaseLinkSql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LINK, .refillOnSchema = Dlg::IDC_LINK,
-    .alterable = FALSE};
+    .reloadOnName = TRUE, .alterable = FALSE};
 // clang-format on
 
 BOOL checked(const CMacCheckBox& control)
@@ -60,8 +60,6 @@ BOOL checked(const CMacCheckBox& control)
 IMPLEMENT_DYNCREATE(AOracleDatabaseLinkDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleDatabaseLinkDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleDatabaseLinkDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleDatabaseLinkDlg::IDC_LINK, OnNameChanged)
 ON_BN_CLICKED(AOracleDatabaseLinkDlg::IDC_CURRENT_USER, OnCurrentUserClicked)
 ON_BN_CLICKED(AOracleDatabaseLinkDlg::IDC_SESSION_LOGIN, OnSessionLoginClicked)
 END_MESSAGE_MAP()

@@ -70,23 +70,15 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 8759, .titleFormat = 1283, .ownerElementType = 141, .typeText = 1282, .helpId = 8000,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleForeignKeySql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
+    .reloadOnName = TRUE};
 // clang-format on
-
-CString text(CWnd& control)
-{
-    CString value;
-    control.GetWindowText(value);
-    return value;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleForeignKeyDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_TABLE, OnTableChanged)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_CONSTRAINT, OnNameChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_SCHEMA, OnRefSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_TABLE, OnRefTableChanged)
 ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_DISABLE, OnDisableClicked)
@@ -123,7 +115,7 @@ AOracleForeignKeySql::Values AOracleForeignKeyDlg::ReadValues()
     values.constraint = m_constraintCombo.GetSelectedText(FALSE);
     values.refSchema = m_refSchemaCombo.GetSelectedText(FALSE);
     values.refTable = m_refTableCombo.GetSelectedText(FALSE);
-    values.exceptionTable = text(m_exceptionEdit);
+    GetControlText(IDC_EXCEPTIONS, &values.exceptionTable);
     values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
     values.cascade = m_cascadeCheck.GetCheckState() == BST_CHECKED;
     readList(m_columnsList, values.columns);

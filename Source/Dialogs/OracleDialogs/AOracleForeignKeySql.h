@@ -17,6 +17,23 @@ class AConnection;
 class AOracleForeignKeySql
 {
 public:
+    // The form's SELECT; owner and constraint name fill the two "%s".
+    static constexpr const char* kSelect = "SELECT c1.owner, \t   c1.constraint_name, \t   c1.table_name, \t "
+                                           "  c1.r_owner,       c1.delete_rule, \t "
+                                           " "
+                                           " c2.table_name FROM   sys.all_constraints c1, \t   "
+                                           "sys.all_constraints c2 WHERE  c1.owner = '%s' AND    "
+                                           "c1.constraint_name = '%s' AND    c1.r_owner = c2.owner AND    "
+                                           "c1.r_constraint_name = c2.constraint_name";
+    // The referenced columns, in the order of the referenced key's columns, so that a re-added key
+    // pairs them as before.
+    static constexpr const char* kReferencedColumns =
+        "select cc.column_name from   sys.all_constraints ac, sys.all_cons_columns cc where  ac.owner = '%s' "
+        "and "
+        "   ac.constraint_name = '%s' and    ac.r_owner = cc.owner and    ac.r_constraint_name = "
+        "cc.constraint_name "
+        "order by cc.position";
+
     // What the controls hold.
     struct Values
     {

@@ -16,6 +16,15 @@ class AConnection;
 class AOracleIndexSql
 {
 public:
+    // The form's SELECT; owner and index name fill the two "%s".
+    static constexpr const char* kSelect =
+        "SELECT owner, \t\ttable_owner, \t\ttable_name, \t\tindex_name,\t\tindex_type, \t\tuniqueness, "
+        "\t\ttable_type, \t\tcompression, \t\ttablespace_name, \t\tpct_free, \t\tini_trans, \t\tmax_trans, "
+        "\t\tbuffer_pool, \t\tinitial_extent/1024, \t\tnext_extent/1024, \t\tmin_extents, \t\tmax_extents, "
+        "\t\tpct_increase, \t\tfreelists, \t\tfreelist_groups FROM   sys.all_indexes WHERE  owner = '%s' AND "
+        "   "
+        "index_name = '%s'";
+
     // What the controls hold. The numbers are the edits' texts; a clause with a number is written
     // only when the text reads as 1 or more.
     struct Values

@@ -26,16 +26,12 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 318, .titleFormat = 451, .ownerElementType = 112, .typeText = 1224, .helpId = 1600,
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleLibrarySql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LIBRARY, .refillOnSchema = Dlg::IDC_LIBRARY};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LIBRARY, .refillOnSchema = Dlg::IDC_LIBRARY,
+    .reloadOnName = TRUE};
 // clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleLibraryDlg, AFormView)
-
-BEGIN_MESSAGE_MAP(AOracleLibraryDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleLibraryDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleLibraryDlg::IDC_LIBRARY, OnNameChanged)
-END_MESSAGE_MAP()
 
 AOracleLibraryDlg::AOracleLibraryDlg() : AFormView(kForm) {}
 

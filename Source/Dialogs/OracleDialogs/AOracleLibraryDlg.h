@@ -30,7 +30,6 @@ public:
 protected:
     AOracleLibraryDlg();
     void DoDataExchange(CDataExchange* pDX) override;
-    DECLARE_MESSAGE_MAP()
 
 private:
     OracleIconListBox m_schemaCombo, m_libraryCombo;

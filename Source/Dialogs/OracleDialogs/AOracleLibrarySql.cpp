@@ -6,13 +6,6 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "QuoteIdentifier.h"
 
-namespace
-{
-constexpr const char* kSelect =
-    "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries "
-    "WHERE  owner = '%s' AND    library_name = '%s'";
-} // namespace
-
 CString AOracleLibrarySql::BuildSelectSQL(const CString& schema, const CString& name)
 {
     return AOracleUtil::FormatNameSelect(kSelect, schema, name);

@@ -13,6 +13,11 @@ class AConnection;
 class AOracleLibrarySql
 {
 public:
+    // The form's SELECT; owner and name fill the two "%s".
+    static constexpr const char* kSelect =
+        "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries "
+        "WHERE  owner = '%s' AND    library_name = '%s'";
+
     struct Values
     {
         CString schema, name, fileSpec;

@@ -6,16 +6,6 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "QuoteIdentifier.h"
 
-namespace
-{
-constexpr const char* kSelect = "SELECT owner, \t    constraint_name,        table_name FROM   "
-                                "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
-constexpr const char* kStorageSelect =
-    "SELECT tablespace_name,        pct_free,        ini_trans,        max_trans,        "
-    "initial_extent/1024,        next_extent/1024,        pct_increase,        min_extents,        "
-    "max_extents FROM   sys.all_indexes WHERE  owner = '%s' AND index_name = '%s'";
-} // namespace
-
 CString AOraclePrimaryKeySql::BuildSelectSQL(const CString& schema, const CString& name)
 {
     return AOracleUtil::FormatNameSelect(kSelect, schema, name);

@@ -20,6 +20,16 @@ struct AOracleStorageData;
 class AOraclePrimaryKeySql
 {
 public:
+    // The form's SELECT; owner and constraint name fill the two "%s".
+    static constexpr const char* kSelect =
+        "SELECT owner, \t    constraint_name,        table_name FROM   "
+        "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
+    // The storage of the key's index; owner and index name fill the two "%s".
+    static constexpr const char* kStorageSelect =
+        "SELECT tablespace_name,        pct_free,        ini_trans,        max_trans,        "
+        "initial_extent/1024,        next_extent/1024,        pct_increase,        min_extents,        "
+        "max_extents FROM   sys.all_indexes WHERE  owner = '%s' AND index_name = '%s'";
+
     // The lookups of the key forms' tables and columns. The column lookups name the owner too:
     // same-named tables and constraints of two schemas would mix their columns otherwise.
     static constexpr const char* kTableLookup =
