@@ -4,12 +4,13 @@
 // TABLE with the column, attribute, storage and logging changes, the changed comments and the
 // drop of the marked columns (the texts are AOracleTableSql's), and the save's own steps (see
 // AOracleTableDlg.h).
+#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
+
 #include "AGridItem.h"
 #include "CGridCtrl.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableFieldDlg.h"
 
 #include "core/StringTable.h"
