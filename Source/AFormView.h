@@ -139,8 +139,6 @@ public:
     // help id and the syntax type are set. Without a connection the controller gets no cursors.
     // With bCursors FALSE the controller gets none (a form that reads the catalogue itself).
     void PrepareController(const CString& sql, int nHelpId, int nSyntaxType, BOOL bCursors = TRUE);
-    // The form's row; null for a form declared in code.
-    const FormRow* GetFormRow() const { return m_pRow; }
     // What most forms' ReloadObject and ReportResult do: the names are the selected texts of the
     // schema and the name combo box (a typed name counts); the reload runs only when both are
     // non-empty (TRUE then), the result line names both after the object type text nTypeId.

@@ -563,9 +563,9 @@ CString ADialogController::initialValue(const AControlBinding* pBinding, BOOL bA
     if (!pBinding->value.IsEmpty() || bAlter)
         return pBinding->value;
     const CString& init = pBinding->initialValue;
-    const bool bSchema = init == "$_INIT_WITH_SCHEMA_$";
-    const bool bObject = init == "$_INIT_WITH_OBJECT_$";
-    const bool bUser = init == "$_INIT_WITH_USER_$";
+    const bool bSchema = init == kInitWithSchema;
+    const bool bObject = init == kInitWithObject;
+    const bool bUser = init == kInitWithUser;
     if (!bSchema && !bObject && !bUser)
         return init;
     ATreeElement* pElement = m_pForm ? m_pForm->GetTreeElement() : nullptr;
