@@ -10,7 +10,6 @@
 #include "Dialogs/ADialogController.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -23,12 +22,6 @@ constexpr UINT kExceptionTableQuestion = 1292; // "Entered exception table not f
 constexpr UINT kExceptionTableFailed = 1293;   // "Could not create exception table ..."
 constexpr UINT kExceptionTableRefused = 61420; // the name is no [schema.]name
 constexpr UINT kConstraintLost = 61421;        // dropped, and the old one could not be added again
-constexpr const char* kSelect = "SELECT owner, \t    constraint_name,        table_name FROM   "
-                                "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
-constexpr const char* kStorageSelect =
-    "SELECT tablespace_name,        pct_free,        ini_trans,        max_trans,        "
-    "initial_extent/1024,        next_extent/1024,        pct_increase,        min_extents,        "
-    "max_extents FROM   sys.all_indexes WHERE  owner = '%s' AND index_name = '%s'";
 const DWORD kHelpIds[] = {1566, 9001, 1567, 9002, 1012, 9003, 1394, 9004, 1088, 9005, 1568, 9006,
                           1569, 9007, 1570, 9008, 1571, 9009, 1087, 9010, 280,  9011, 0,    0};
 
@@ -83,74 +76,6 @@ AOraclePrimaryKeyDlg::AOraclePrimaryKeyDlg(const Kind& kind) : AFormView(kind.nT
     SetTitleIds(kind.nTitleFormat, kFolderElementType);
 }
 
-// ---- Statement texts ---------------------------------------------------------------------------
-
-CString AOraclePrimaryKeyDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOraclePrimaryKeyDlg::BuildStorageSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kStorageSelect, schema, name);
-}
-
-CString AOraclePrimaryKeyDlg::BuildColumnList(const std::vector<CString>& columns, const CString& separator,
-                                              const CString& indent)
-{
-    CString list;
-    for (size_t i = 0; i < columns.size(); ++i)
-        list += (i == 0 ? separator + indent + "(" : "," + separator + indent) + columns[i];
-    if (!columns.empty())
-        list += ")";
-    return list;
-}
-
-CString AOraclePrimaryKeyDlg::BuildDropSQL(AConnection* pConnection, const CString& schema,
-                                           const CString& table, const CString& constraint,
-                                           const CString& separator)
-{
-    return "ALTER TABLE " + QuoteIdentifier(pConnection, schema) + "." + QuoteIdentifier(pConnection, table) +
-           separator + "DROP CONSTRAINT " + constraint;
-}
-
-CString AOraclePrimaryKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
-                                          const char* pszKeyword, const AOracleStorageData* pStorage,
-                                          BOOL bFormatted, const CString& separator, const CString& indent)
-{
-    CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.table);
-    sql += separator + "ADD CONSTRAINT " + values.constraint + " " + pszKeyword;
-    sql += BuildColumnList(values.columns, separator, indent) + separator;
-    if (values.disable)
-        return sql + "DISABLE" + separator;
-    sql += AOracleUtil().GetStorageClause(pStorage, bFormatted);
-    CString exceptionTable;
-    if (QuoteExceptionTable(pConnection, values.exceptionTable, &exceptionTable))
-        sql += "EXCEPTIONS INTO " + exceptionTable + separator;
-    return sql;
-}
-
-BOOL AOraclePrimaryKeyDlg::QuoteExceptionTable(AConnection* pConnection, const CString& text,
-                                               CString* pQuoted)
-{
-    pQuoted->Empty();
-    CString name = text;
-    name.Trim();
-    if (name.IsEmpty())
-        return FALSE;
-    const int nDot = name.Find('.');
-    CString schema = nDot >= 0 ? name.Left(nDot) : CString();
-    CString table = nDot >= 0 ? name.Mid(nDot + 1) : name;
-    schema.Trim();
-    table.Trim();
-    if (table.IsEmpty() || table.Find('.') >= 0 || (nDot >= 0 && schema.IsEmpty()))
-        return FALSE;
-    *pQuoted = (nDot >= 0 ? QuoteIdentifier(pConnection, schema) + "." : CString()) +
-               QuoteIdentifier(pConnection, table);
-    return TRUE;
-}
-
 // ---- The checks and the restore the constraint forms share -------------------------------------
 
 int AOraclePrimaryKeyDlg::CheckExceptionTable(AFormView& form, CWnd& exceptionEdit)
@@ -162,7 +87,7 @@ int AOraclePrimaryKeyDlg::CheckExceptionTable(AFormView& form, CWnd& exceptionEd
         return -1;
     AUtil util;
     CString name;
-    if (!QuoteExceptionTable(form.GetConnection(), typed, &name))
+    if (!AOraclePrimaryKeySql::QuoteExceptionTable(form.GetConnection(), typed, &name))
     {
         util.ShowInformationById(kExceptionTableRefused);
         exceptionEdit.SetFocus();
@@ -177,7 +102,7 @@ int AOraclePrimaryKeyDlg::CheckExceptionTable(AFormView& form, CWnd& exceptionEd
         return 0;
     case IDYES:
     {
-        CString statement = "CREATE TABLE " + name + kExceptionTableColumns;
+        CString statement = AOraclePrimaryKeySql::BuildExceptionTableSQL(name);
         AOracleCursor cursor(pConnection, &statement, FALSE);
         if (cursor.execute(0) != 0)
         {
@@ -269,7 +194,7 @@ void AOraclePrimaryKeyDlg::AddNameBindings(ADialogController* pController, int n
     binding.controlId = nTable;
     binding.columnPosition = 3;
     binding.itemImage = 9;
-    binding.lookupSQL = kTableLookup;
+    binding.lookupSQL = AOraclePrimaryKeySql::kTableLookup;
     binding.AddDependentControl(nSchema);
     binding.initialValue = "$_INIT_WITH_OBJECT_$";
     binding.upperCase = 1;
@@ -312,9 +237,9 @@ void AOraclePrimaryKeyDlg::AddListPair(ADialogController* pController, const Lis
 
 // ---- The form ----------------------------------------------------------------------------------
 
-AOraclePrimaryKeyDlg::Values AOraclePrimaryKeyDlg::ReadValues()
+AOraclePrimaryKeySql::Values AOraclePrimaryKeyDlg::ReadValues()
 {
-    Values values;
+    AOraclePrimaryKeySql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
@@ -358,7 +283,7 @@ BOOL AOraclePrimaryKeyDlg::EnableControls(CString* pSchema, CString* pName)
 BOOL AOraclePrimaryKeyDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    CString statement = BuildStorageSelectSQL(*GetSchemaName(), *GetObjectName());
+    CString statement = AOraclePrimaryKeySql::BuildStorageSelectSQL(*GetSchemaName(), *GetObjectName());
     AOracleStorageData& d = m_storage;
     CString* fields[] = {&d.tablespace, &d.pctFree,     &d.iniTrans,   &d.maxTrans,  &d.initial,
                          &d.next,       &d.pctIncrease, &d.minExtents, &d.maxExtents};
@@ -386,15 +311,16 @@ BOOL AOraclePrimaryKeyDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOraclePrimaryKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildAddSQL(GetConnection(), ReadValues(), m_kind.pszKeyword, &m_storage, bFormatted,
-                       GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+    return AOraclePrimaryKeySql::BuildAddSQL(GetConnection(), ReadValues(), m_kind.pszKeyword, &m_storage,
+                                             bFormatted, GetClauseSeparator(bFormatted),
+                                             GetIndent(bFormatted));
 }
 
 CString AOraclePrimaryKeyDlg::GetAlterSQL(BOOL bFormatted)
 {
-    const Values values = ReadValues();
-    return BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
-                        GetClauseSeparator(bFormatted));
+    const AOraclePrimaryKeySql::Values values = ReadValues();
+    return AOraclePrimaryKeySql::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
+                                              GetClauseSeparator(bFormatted));
 }
 
 CString AOraclePrimaryKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
@@ -404,8 +330,9 @@ CString AOraclePrimaryKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 
 void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName)
 {
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()),
-                      m_kind.nHelpId, kOracleSyntax);
+    PrepareController(
+        AOraclePrimaryKeySql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()),
+        m_kind.nHelpId, kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AddNameBindings(pController, m_kind.schema, m_kind.constraint, m_kind.table, m_kind.pszConstraintType,
                     m_kind.nConstraintImage);
@@ -417,8 +344,8 @@ void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName
     AddListPair(
         pController,
         {m_kind.available, m_kind.remove, m_kind.removeAll, m_kind.add, m_kind.addAll, m_kind.columns},
-        kTableColumnsLookup, m_kind.schema, m_kind.table, kConstraintColumnsLookup, m_kind.schema,
-        m_kind.constraint);
+        AOraclePrimaryKeySql::kTableColumnsLookup, m_kind.schema, m_kind.table,
+        AOraclePrimaryKeySql::kConstraintColumnsLookup, m_kind.schema, m_kind.constraint);
 }
 
 void AOraclePrimaryKeyDlg::ReloadObject(CString*, CString*)
@@ -448,7 +375,7 @@ int AOraclePrimaryKeyDlg::BeforeApplyAlter()
 
 int AOraclePrimaryKeyDlg::NextStatementFailed(BOOL bAlter, int nIndex)
 {
-    const Values values = ReadValues();
+    const AOraclePrimaryKeySql::Values values = ReadValues();
     return RestoreLoadedConstraint(*this, bAlter, nIndex, m_loadedAdd, values.schema, values.constraint);
 }
 

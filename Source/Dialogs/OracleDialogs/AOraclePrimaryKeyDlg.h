@@ -6,9 +6,9 @@
 // edits in the form's AOracleStorageData. Saving adds the constraint with ALTER TABLE ... ADD
 // CONSTRAINT; altering drops it and adds it again, and brings the loaded definition back when the
 // new one is refused. The unique key form is this form with its own controls and texts
-// (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the drop text, the
-// exception-table check and the restore. The statement texts are built by static functions that
-// need no window. User-interface thread only.
+// (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the exception-table
+// check and the restore. The statement texts come from AOraclePrimaryKeySql. User-interface thread
+// only.
 #pragma once
 
 #include "AFormView.h"
@@ -17,6 +17,7 @@
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
 #include <vector>
 
@@ -41,20 +42,6 @@ public:
         IDC_COLUMNS = 1087,
         IDC_EXCEPTIONS = 280,
     };
-    // The lookups of the key forms' tables and columns. The column lookups name the owner too:
-    // same-named tables and constraints of two schemas would mix their columns otherwise.
-    static constexpr const char* kTableLookup =
-        "select table_name from sys.all_tables where owner = ':1' order by table_name";
-    static constexpr const char* kTableColumnsLookup =
-        "select column_name from sys.all_tab_columns where owner "
-        "= ':1' and table_name = ':2' order by column_id";
-    static constexpr const char* kConstraintColumnsLookup =
-        "select column_name from sys.all_cons_columns where owner = ':1' and constraint_name = ':2' order by "
-        "position";
-    // The columns of the row CREATE TABLE gives a new exception table.
-    static constexpr const char* kExceptionTableColumns =
-        "(row_id rowid, owner varchar2(30), table_name varchar2(30), constraint varchar2(30))";
-
     // One key form's controls in their roles and its own texts.
     struct Kind
     {
@@ -72,35 +59,6 @@ public:
     };
     static const Kind kPrimaryKey;
 
-    // What the controls hold.
-    struct Values
-    {
-        CString schema, table, constraint, exceptionTable;
-        std::vector<CString> columns;
-        BOOL disable = FALSE;
-    };
-
-    // The form's SELECT for owner and constraint name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // The index storage of the constraint, read at load.
-    static CString BuildStorageSelectSQL(const CString& schema, const CString& name);
-    // " (A, B)" as a key's column list: before the first name S, I and "(", between two ",", S and
-    // I, after the last ")"; empty for no names.
-    static CString BuildColumnList(const std::vector<CString>& columns, const CString& separator,
-                                   const CString& indent);
-    // ALTER TABLE ... ADD CONSTRAINT name <keyword> (columns) with DISABLE, or the USING INDEX
-    // clause of the record and EXCEPTIONS INTO; schema and table through the identifier rule, the
-    // constraint and column names as they stand, the exception table as QuoteExceptionTable gives
-    // it (left out when it is refused).
-    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const char* pszKeyword,
-                               const AOracleStorageData* pStorage, BOOL bFormatted, const CString& separator,
-                               const CString& indent);
-    // ALTER TABLE schema.table S DROP CONSTRAINT name, shared by the constraint forms.
-    static CString BuildDropSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                const CString& constraint, const CString& separator);
-    // An exception table's name as the statements write it: [schema.]name, each part through the
-    // identifier rule. FALSE for anything else (empty parts, more than one dot); *pQuoted empty.
-    static BOOL QuoteExceptionTable(AConnection* pConnection, const CString& text, CString* pQuoted);
     // The check of the constraint forms before a save on the exception table in the edit: a name
     // that is not [schema.]name is refused (message 61420, focus on the edit, 0); a table that
     // cannot be read gives question 1292: Cancel 0, Yes creates it (on failure 1293 and the
@@ -132,7 +90,7 @@ public:
     static int RestoreLoadedConstraint(AFormView& form, BOOL bAlter, int nIndex, const CString& loadedAdd,
                                        const CString& schema, const CString& constraint);
 
-    Values ReadValues();
+    AOraclePrimaryKeySql::Values ReadValues();
     AOracleStorageData& GetStorage() { return m_storage; }
     // The ADD text of the definition the last load found (empty in create mode).
     const CString& GetLoadedDefinition() const { return m_loadedAdd; }

@@ -21,14 +21,6 @@ constexpr UINT kTypeText = 902;         // "Table"
 constexpr UINT kDefineColumns = 1847;   // "Please define your columns for creating the table."
 constexpr int kHelpId = 37000;
 constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT t.owner,        t.table_name,        c.comments,        t.tablespace_name,        t.logging,   "
-    "     t.monitoring,        t.cache,        t.pct_free,        t.pct_used,        t.ini_trans,        "
-    "t.max_trans,        t.initial_extent,        t.next_extent,        t.pct_increase,        "
-    "t.min_extents,        t.max_extents,        t.freelists,        t.freelist_groups,        "
-    "t.buffer_pool,        t.cluster_owner,        t.cluster_name FROM   sys.all_tables t,        "
-    "sys.all_tab_comments c WHERE  t.owner = '%s' AND    t.table_name = '%s' AND    t.owner = c.owner AND    "
-    "t.table_name = c.table_name";
 constexpr const char* kTableLookup = "SELECT table_name FROM all_tables WHERE owner = ':1'";
 constexpr const char* kTablespaceLookup =
     "SELECT tablespace_name FROM user_tablespaces ORDER BY tablespace_name";
@@ -66,11 +58,6 @@ END_MESSAGE_MAP()
 AOracleTableDlg::AOracleTableDlg() : AFormView(kTemplate)
 {
     SetTitleIds(kTitleFormat, kObjectElementType);
-}
-
-CString AOracleTableDlg::BuildSelectSQL(const CString& schema, const CString& table)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, table);
 }
 
 AOracleTableChildFrame* AOracleTableDlg::GetTableFrame() const
@@ -151,8 +138,9 @@ void AOracleTableDlg::OnInitialUpdate()
 
 void AOracleTableDlg::InitializeController(CString* pSchema, CString* pName)
 {
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
+    PrepareController(
+        AOracleTableSql::BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
+        kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
     auto add = [&](int nKind, int nColumn, int nControl, BOOL bAlter)

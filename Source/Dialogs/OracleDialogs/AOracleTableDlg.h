@@ -8,8 +8,8 @@
 // The column grid (AOracleTableFieldDlg) is the window's second page; after a save the form tidies
 // it (empty new rows go, the others count as loaded). The form writes CREATE TABLE with its column
 // list and the comments, and ALTER TABLE with the column, attribute, storage and logging changes,
-// the changed comments and the drop of the marked columns (AOracleTableDlgStatements.cpp; the texts
-// come from static builders that need no window). User-interface thread only.
+// the changed comments and the drop of the marked columns (AOracleTableDlgSave.cpp, with the texts
+// from AOracleTableSql). User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -21,6 +21,7 @@
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleTableDefinition.h"
+#include "Dialogs/OracleDialogs/AOracleTableSql.h"
 
 #include <vector>
 
@@ -100,68 +101,6 @@ public:
     };
     static constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of UNLIMITED
 
-    // The form's SELECT for owner and table (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& table);
-
-    // ---- The statement builders (no window, no server) ----
-    // One data row of the column grid as CREATE TABLE reads it, every cell trimmed; the check-box
-    // cells hold "1" when checked.
-    struct GridRow
-    {
-        CString name, type, size, scale, notNull, primaryKey, unique, defaultValue, constraint, comment;
-    };
-    // The texts of the attribute and storage controls as CREATE TABLE reads them. A text counts
-    // when it is neither empty nor "Default"; a unit is the selected item ("" for none).
-    struct CreateOptions
-    {
-        CString pctFree, pctUsed, iniTrans, maxTrans, tablespace, logging, degree;
-        CString initial, initialUnit, next, nextUnit, minExtents, maxExtents, pctIncrease, freelists,
-            freelistGroups, bufferPool;
-        BOOL monitoring = FALSE, cache = FALSE, parallel = FALSE, unlimited = FALSE;
-    };
-    // One column as ALTER TABLE reads it (the definition record's current lists): the not-null
-    // flag is "Y" or "N".
-    struct AlterColumn
-    {
-        CString name, type, size, scale, notNull, defaultValue;
-    };
-    // The letter of a storage unit: "K" for "KB", "M" for "MB", "G" for any other item, nothing
-    // for no item.
-    static CString UnitLetter(const CString& unit);
-    // The parenthesised column list: the named rows' definitions, the primary-key constraint
-    // PK_<tableText> of the rows whose Primary Key cell is "1", each list item after sep. Names
-    // and types stand as typed; a character default is written as a literal.
-    static CString BuildColumnList(const std::vector<GridRow>& rows, const CString& tableText,
-                                   const CString& sep);
-    // CREATE TABLE owner.table with the column list (may be empty) and the given clauses, each
-    // after sep.
-    static CString BuildCreateSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                  const CreateOptions& options, const CString& columnList,
-                                  const CString& sep);
-    // COMMENT ON TABLE / COMMENT ON COLUMN, after lead (the line break of the CREATE's
-    // statements, nothing after an ALTER); the comment as a literal, names by the identifier rule.
-    static CString BuildTableComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                     const CString& comment, const CString& lead);
-    static CString BuildColumnComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                      const CString& column, const CString& comment, const CString& lead);
-    // The ADD and the MODIFY clause of one column, each ending with ") ". MODIFY writes the default
-    // only when it changed (DEFAULT NULL for one removed) and the not-null flag only when it
-    // changed (NOT NULL, or NULL for one cleared).
-    static CString BuildAddClause(AConnection* pConnection, const AlterColumn& column);
-    static CString BuildModifyClause(AConnection* pConnection, const AlterColumn& column,
-                                     BOOL bDefaultChanged, BOOL bNotNullChanged);
-    // ALTER TABLE owner.table DROP (columns), the names by the identifier rule; empty for none.
-    static CString BuildDropStatement(AConnection* pConnection, const CString& schema, const CString& table,
-                                      const std::vector<CString>& columns, const CString& sep);
-    // The query that tells whether the column exists (a row) or not (no row).
-    static CString BuildColumnExistsSelect(const CString& owner, const CString& table, const CString& column);
-    // ALTER TABLE owner.table with the column clauses and the attribute, storage and logging
-    // clauses of the options that changed in the record; empty when no clause and no keyword was
-    // written. bBufferPoolChosen: the buffer pool combo has a selected item.
-    static CString BuildAlterSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                 const AOracleTableDefinition& record, const CString& columnClauses,
-                                 BOOL bBufferPoolChosen, const CString& sep, const CString& indent);
-
     AOracleTableDefinition& GetDefinition() { return m_definition; }
     AOracleTableChildFrame* GetTableFrame() const;
     // The window's column grid; null until its tab was first chosen.
@@ -183,7 +122,7 @@ public:
     void ReportResult(int nStatus) override;
     const DWORD* GetHelpIDs() override;
 
-    // ---- The statements (AOracleTableDlgStatements.cpp) ----
+    // ---- The statements (AOracleTableDlgSave.cpp) ----
     CString GetCreateSQL(BOOL bFormatted) override;
     // 1: the table comment; 2 to the grid's row count: row index - 1's column comment; then
     // "NOMORESTATEMENTS".
@@ -258,9 +197,9 @@ private:
     // The save under way: the marked rows its drop statement names; emptied when the drop fails.
     std::vector<int> m_droppedRows;
 
-    // The statements' own steps (AOracleTableDlgStatements.cpp).
-    CreateOptions readCreateOptions();
-    std::vector<GridRow> readGridRows();
+    // The statements' own steps (AOracleTableDlgSave.cpp).
+    AOracleTableSql::CreateOptions readCreateOptions();
+    std::vector<AOracleTableSql::GridRow> readGridRows();
     // The loaded name of grid row nRow (its baseline entry), empty for a row added since.
     CString loadedName(int nRow) const;
     BOOL isRenamed(int nRow);

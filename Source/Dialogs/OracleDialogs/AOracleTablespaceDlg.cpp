@@ -71,7 +71,7 @@ CString bareName(const CString& path)
 // The percentage of one file in use; the server's error is shown and gives 0.
 int readUsage(AOracleConnection* pConnection, const CString& tablespace, const CString& fileName)
 {
-    CString sql = AOracleTablespaceDlg::BuildUsageSelectSQL(tablespace, fileName);
+    CString sql = AOracleTablespaceSql::BuildUsageSelectSQL(tablespace, fileName);
     CString value(' ', AStatementRunner::kBufferSize);
     AOracleCursor cursor(pConnection, &sql, TRUE);
     cursor.describeSelect(pConnection, &value);
@@ -148,7 +148,8 @@ void AOracleTablespaceDlg::OnInitialUpdate()
 
 void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* pName)
 {
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kOracleSyntax);
+    PrepareController(AOracleTablespaceSql::BuildSelectSQL(pName ? *pName : CString()), kHelpId,
+                      kOracleSyntax);
     ADialogController* pController = GetDialogController();
     AControlBinding binding;
     binding.kind = DCI_ICONCOMBO;
@@ -368,7 +369,8 @@ int AOracleTablespaceDlg::FillCustomControl(BOOL /*bRow*/, AControlBinding* pBin
     m_facts.clear();
     if (!GetConnection())
         return 0;
-    AStatementRunner runner(GetConnection(), BuildDatafileSelectSQL(*GetObjectName()), 7);
+    AStatementRunner runner(GetConnection(), AOracleTablespaceSql::BuildDatafileSelectSQL(*GetObjectName()),
+                            7);
     runner.SetShowErrors(TRUE);
     const auto nEnd = runner.Run(
         [this](const AStatementRunner::Block& rows)
@@ -506,7 +508,8 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
         pRecord->bNeedsRecovery = FALSE;
         const CString tablespace = windowText(&m_nameCombo);
         if (!m_records.empty())
-            c.fileName = ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
+            c.fileName =
+                AOracleTablespaceSql::ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
         else
         {
             // A file of any tablespace shows where the database keeps its files.
@@ -514,7 +517,7 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
             AStatementRunner::Row row;
             const BOOL bRead =
                 GetConnection() && runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty();
-            c.fileName = bRead ? ProposeFileName(row[0], TRUE, tablespace) : CString();
+            c.fileName = bRead ? AOracleTablespaceSql::ProposeFileName(row[0], TRUE, tablespace) : CString();
         }
     }
     pRecord->current.tablespace = windowText(&m_nameCombo);
@@ -588,20 +591,20 @@ void AOracleTablespaceDlg::OnDeleteDatafile()
 
 CString AOracleTablespaceDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), m_records, GetClauseSeparator(bFormatted),
-                          GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildCreateSQL(GetConnection(), ReadValues(), m_records,
+                                                GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, GetClauseSeparator(bFormatted),
-                         GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records,
+                                               GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
-    return BuildNextAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, nIndex,
-                             GetClauseSeparator(bFormatted), m_sequence);
+    return AOracleTablespaceSql::BuildNextAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, nIndex,
+                                                   GetClauseSeparator(bFormatted), m_sequence);
 }
 
 void AOracleTablespaceDlg::ReloadObject(CString*, CString*)

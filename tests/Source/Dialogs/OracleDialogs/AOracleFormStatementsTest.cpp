@@ -5,8 +5,9 @@
 // apostrophes as literals, the link's masked and quoted passwords and its checks in order.
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkSql.h"
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
-#include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
 #include "OracleFormTest.h"
@@ -100,17 +101,17 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     struct Case
     {
         const char* id;
-        AOracleDatabaseLinkDlg::Values values;
+        AOracleDatabaseLinkSql::Values values;
         const char* oneLine;
         const char* formatted;
     };
-    AOracleDatabaseLinkDlg::Values current;
+    AOracleDatabaseLinkSql::Values current;
     current.name = "REMOTE.WORLD";
     current.currentUser = TRUE;
     current.user = "IGNORED";
     current.password = "ignored";
     current.connectString = "ORCL2";
-    AOracleDatabaseLinkDlg::Values shared;
+    AOracleDatabaseLinkSql::Values shared;
     shared.name = "L1";
     shared.shared = TRUE;
     shared.isPublic = TRUE;
@@ -119,7 +120,7 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     shared.authUser = "AUTH";
     shared.authPassword = "Secret1";
     shared.connectString = "(DESCRIPTION=(HOST='x'))";
-    AOracleDatabaseLinkDlg::Values odd;
+    AOracleDatabaseLinkSql::Values odd;
     odd.name = "my link";
     odd.user = "SCOTT";
     odd.password = "p w@1";
@@ -140,9 +141,9 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine)
+        EXPECT_EQ(AOracleDatabaseLinkSql::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine)
             << c.id;
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted),
+        EXPECT_EQ(AOracleDatabaseLinkSql::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted),
                   c.formatted)
             << c.id;
     }
@@ -171,7 +172,7 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)
     };
     for (const Case& c : cases)
     {
-        AOracleDatabaseLinkDlg::Values values;
+        AOracleDatabaseLinkSql::Values values;
         values.shared = c.shared;
         values.authUser = c.authUser;
         values.authPassword = c.authPassword;
@@ -184,14 +185,14 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)
 
 TEST_F(AOracleFormStatementsTest, LibraryAndDirectoryTexts)
 {
-    AOracleLibraryDlg::Values library{"APP", "MYLIB", "C:\\libs\\my.dll"};
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, FALSE, kOneLine),
+    AOracleLibrarySql::Values library{"APP", "MYLIB", "C:\\libs\\my.dll"};
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY APP.MYLIB AS 'C:\\libs\\my.dll'");
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, TRUE, kFormatted),
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, TRUE, kFormatted),
               "CREATE OR REPLACE LIBRARY APP.MYLIB\r\n\t\tAS 'C:\\libs\\my.dll'");
     library.schema = "MY APP";
     library.fileSpec = "/lib/o'brien.so";
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, FALSE, kOneLine),
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY \"MY APP\".MYLIB AS '/lib/o''brien.so'");
 
     EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
@@ -211,14 +212,14 @@ TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
               "       cycle_flag,        order_flag,        cache_size,        last_number FROM   "
               "sys.all_sequences "
               "WHERE  sequence_owner = 'APP' AND    sequence_name = 'S''1'");
-    EXPECT_EQ(AOracleLibraryDlg::BuildSelectSQL("APP", "L'X"),
+    EXPECT_EQ(AOracleLibrarySql::BuildSelectSQL("APP", "L'X"),
               "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = "
               "'APP' AND "
               "   library_name = 'L''X'");
     EXPECT_EQ(AOracleDirectoryDlg::BuildListSQL("O'S"),
               "SELECT directory_name FROM   sys.all_directories WHERE  owner = 'O''S'");
     EXPECT_EQ(
-        AOracleDatabaseLinkDlg::BuildSelectSQL("scott", "l1"),
+        AOracleDatabaseLinkSql::BuildSelectSQL("scott", "l1"),
         "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
         "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
         "sys.user$ u "

@@ -1,8 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle administration forms: the statement builders of AOracleTablespaceDlg (CREATE and ALTER
-// TABLESPACE, the extra statements and the proposed data file name); see AOracleTablespaceDlg.h.
+// Oracle administration forms: AOracleTablespaceSql, the tablespace form's statements (see
+// AOracleTablespaceSql.h).
+#include "Dialogs/OracleDialogs/AOracleTablespaceSql.h"
+
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
+#include "Dialogs/AFormStatements.h"
 #include "QuoteIdentifier.h"
 
 #include <cstdlib>
@@ -63,7 +65,7 @@ CString fileStatement(const AOracleDatafileClass& r, int nPhase, const CString& 
         if (!r.IsSizeChanged())
             return CString();
         return alterDatafile(r, separator) + "RESIZE " + c.size +
-               AOracleTablespaceDlg::UnitLetter(c.sizeUnit);
+               AOracleTablespaceSql::UnitLetter(c.sizeUnit);
     default:
     {
         const BOOL bNext = r.IsNextChanged(), bMax = r.IsMaxSizeChanged();
@@ -74,18 +76,18 @@ CString fileStatement(const AOracleDatafileClass& r, int nPhase, const CString& 
             return sql + "OFF";
         sql += "ON ";
         if (bNext)
-            sql += "NEXT " + c.next + AOracleTablespaceDlg::UnitLetter(c.nextUnit);
+            sql += "NEXT " + c.next + AOracleTablespaceSql::UnitLetter(c.nextUnit);
         if (bMax)
             sql += " MAXSIZE " + (c.bUnlimited ? CString("UNLIMITED")
-                                               : c.maxSize + AOracleTablespaceDlg::UnitLetter(c.maxUnit));
+                                               : c.maxSize + AOracleTablespaceSql::UnitLetter(c.maxUnit));
         return sql;
     }
     }
 }
 
 // The k-th (0 to 7) statement on the tablespace after the per-file phases.
-CString tablespaceStatement(AConnection* pConnection, const AOracleTablespaceDlg::Values& v,
-                            const AOracleTablespaceDlg::Loaded& l, int k, const CString& separator)
+CString tablespaceStatement(AConnection* pConnection, const AOracleTablespaceSql::Values& v,
+                            const AOracleTablespaceSql::Loaded& l, int k, const CString& separator)
 {
     const CString head = "ALTER TABLESPACE " + QuoteIdentifier(pConnection, v.name) + " ";
     switch (k)
@@ -94,7 +96,7 @@ CString tablespaceStatement(AConnection* pConnection, const AOracleTablespaceDlg
         if (v.minSize == l.minSize && v.minSizeUnit == l.minSizeUnit)
             return CString();
         return head + separator + "MINIMUM EXTENT " + v.minSize +
-               AOracleTablespaceDlg::UnitLetter(v.minSizeUnit);
+               AOracleTablespaceSql::UnitLetter(v.minSizeUnit);
     case 1:
         if (v.bOnline == l.bOnline && v.bOffline == l.bOffline)
             return CString();
@@ -127,29 +129,29 @@ int leadingNumber(const CString& text)
 }
 } // namespace
 
-CString AOracleTablespaceDlg::UnitLetter(const CString& unit)
+CString AOracleTablespaceSql::UnitLetter(const CString& unit)
 {
     return unit == "KB" ? "K" : "M";
 }
 
-CString AOracleTablespaceDlg::BuildSelectSQL(const CString& name)
+CString AOracleTablespaceSql::BuildSelectSQL(const CString& name)
 {
     return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
-CString AOracleTablespaceDlg::BuildDatafileSelectSQL(const CString& tablespace)
+CString AOracleTablespaceSql::BuildDatafileSelectSQL(const CString& tablespace)
 {
     return kDatafileSelect + literal(tablespace) + "'";
 }
 
-CString AOracleTablespaceDlg::BuildUsageSelectSQL(const CString& tablespace, const CString& fileName)
+CString AOracleTablespaceSql::BuildUsageSelectSQL(const CString& tablespace, const CString& fileName)
 {
     CString sql;
     sql.Format(kUsageSelect, literal(tablespace).GetString(), literal(fileName).GetString());
     return sql;
 }
 
-CString AOracleTablespaceDlg::BuildDatafileSpec(const AOracleDatafileClass& record)
+CString AOracleTablespaceSql::BuildDatafileSpec(const AOracleDatafileClass& record)
 {
     const AOracleDatafileClass::Settings& c = record.current;
     CString spec = "'" + literal(c.fileName) + "' SIZE " + c.size + (c.sizeUnit == "KB" ? "K " : "M ");
@@ -167,7 +169,7 @@ CString AOracleTablespaceDlg::BuildDatafileSpec(const AOracleDatafileClass& reco
     return spec;
 }
 
-CString AOracleTablespaceDlg::BuildCreateSQL(AConnection* pConnection, const Values& v,
+CString AOracleTablespaceSql::BuildCreateSQL(AConnection* pConnection, const Values& v,
                                              const Records& records, const CString& S, const CString& I)
 {
     CString sql = "CREATE TABLESPACE " + QuoteIdentifier(pConnection, v.name) + S;
@@ -207,7 +209,7 @@ CString AOracleTablespaceDlg::BuildCreateSQL(AConnection* pConnection, const Val
     return sql;
 }
 
-CString AOracleTablespaceDlg::BuildAlterSQL(AConnection* pConnection, const Values& v, const Loaded& l,
+CString AOracleTablespaceSql::BuildAlterSQL(AConnection* pConnection, const Values& v, const Loaded& l,
                                             const Records& records, const CString& S, const CString& I)
 {
     CString sql = "ALTER TABLESPACE " + QuoteIdentifier(pConnection, v.name) + S;
@@ -252,7 +254,7 @@ CString AOracleTablespaceDlg::BuildAlterSQL(AConnection* pConnection, const Valu
     return bAdded || bStorage ? sql : CString();
 }
 
-CString AOracleTablespaceDlg::BuildNextAlterSQL(AConnection* pConnection, const Values& values,
+CString AOracleTablespaceSql::BuildNextAlterSQL(AConnection* pConnection, const Values& values,
                                                 const Loaded& loaded, const Records& records, int nIndex,
                                                 const CString& separator, Sequence& sequence)
 {
@@ -275,7 +277,7 @@ CString AOracleTablespaceDlg::BuildNextAlterSQL(AConnection* pConnection, const 
     return fileStatement(*records[static_cast<size_t>(nSlot)], k, separator);
 }
 
-CString AOracleTablespaceDlg::ProposeFileName(const CString& reference, BOOL bForeign,
+CString AOracleTablespaceSql::ProposeFileName(const CString& reference, BOOL bForeign,
                                               const CString& tablespace)
 {
     int nSeparator = reference.ReverseFind('\\');
