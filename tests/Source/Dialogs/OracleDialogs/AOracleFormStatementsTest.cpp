@@ -6,7 +6,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkSql.h"
-#include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDirectorySql.h"
 #include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceSql.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymSql.h"
@@ -195,12 +195,12 @@ TEST_F(AOracleFormStatementsTest, LibraryAndDirectoryTexts)
     EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY \"MY APP\".MYLIB AS '/lib/o''brien.so'");
 
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
               "CREATE DIRECTORY DUMPS AS '/var/dumps' ")
         << "a name typed in lower case is created in capitals";
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
               "CREATE OR REPLACE DIRECTORY DUMPS AS '/var/o''dumps'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
               "CREATE DIRECTORY \"MY DIR\" AS '/x' ");
 }
 
@@ -216,7 +216,7 @@ TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
               "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = "
               "'APP' AND "
               "   library_name = 'L''X'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildListSQL("O'S"),
+    EXPECT_EQ(AOracleDirectorySql::BuildListSQL("O'S"),
               "SELECT directory_name FROM   sys.all_directories WHERE  owner = 'O''S'");
     EXPECT_EQ(
         AOracleDatabaseLinkSql::BuildSelectSQL("scott", "l1"),
