@@ -7,8 +7,9 @@
 // CONSTRAINT; altering drops it and adds it again, and brings the loaded definition back when the
 // new one is refused. The unique key form is this form with its own controls and texts
 // (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the exception-table
-// check and the restore. The statement texts come from AOraclePrimaryKeySql. User-interface thread
-// only.
+// check and the restore. The statement texts come from AOraclePrimaryKeySql; each key form is its
+// Kind (its form row, controls and texts) with the binding rows KeyBindings makes of it, and the
+// load of the index storage, the checks and the restore. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -19,10 +20,8 @@
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
+#include <array>
 #include <vector>
-
-class AConnection;
-class ADialogController;
 
 class AOraclePrimaryKeyDlg : public AFormView
 {
@@ -42,22 +41,25 @@ public:
         IDC_COLUMNS = 1087,
         IDC_EXCEPTIONS = 280,
     };
-    // One key form's controls in their roles and its own texts.
+    // One key form: its form row (template, texts, help, SELECT, binding rows, combos), its
+    // controls in their roles, its constraint lookup and image, its keyword and the message of an
+    // empty column list.
     struct Kind
     {
-        UINT nTemplate;
-        UINT nTitleFormat;
-        UINT nTypeText; // the object type of the result line
+        const AFormView::FormRow* pForm;
         int schema, table, constraint, disable, available, add, addAll, remove, removeAll, columns,
             exceptions;
-        const char* pszConstraintType; // of the constraint lookup
+        const char* pszConstraintLookup; // the schema's constraints of the form's type
         int nConstraintImage;
         const char* pszKeyword; // "PRIMARY KEY" or "UNIQUE "
         UINT nEmptyListMessage;
-        int nHelpId;
-        const DWORD* pHelpIds;
     };
     static const Kind kPrimaryKey;
+    // The binding rows of a key form: schema (column 1), constraint (column 2, listed for the
+    // schema) and table (column 3, listed for the schema), none editable in alter mode; the disable
+    // box, not editable in alter mode; the list pair of the table's and the constraint's columns.
+    static constexpr int kKeyBindingCount = 10;
+    static std::array<AControlBindingRow, kKeyBindingCount> KeyBindings(const Kind& kind);
 
     // The check of the constraint forms before a save on the exception table in the edit: a name
     // that is not [schema.]name is refused (message 61420, focus on the edit, 0); a table that
@@ -69,20 +71,6 @@ public:
     // -1 to go on, 0 to stop.
     static int CheckKeyBeforeSaving(AFormView& form, OracleIconListBox& constraintCombo, CListBox& columns,
                                     UINT nEmptyListMessage, CWnd& exceptionEdit);
-    // The first three bindings of a key form: schema (column 1), constraint of the type (column 2,
-    // listed for the schema) and table (column 3, listed for the schema), none editable in alter
-    // mode.
-    static void AddNameBindings(ADialogController* pController, int nSchema, int nConstraint, int nTable,
-                                const char* pszConstraintType, int nConstraintImage);
-    // A list pair: the source list (lookup with the two dependents), the buttons "<", "<<", ">",
-    // ">>", the target list (its lookup with its two dependents, or a fixed text when it has none).
-    struct ListPairIds
-    {
-        int source, remove, removeAll, add, addAll, target;
-    };
-    static void AddListPair(ADialogController* pController, const ListPairIds& ids,
-                            const CString& sourceLookup, int nSourceDependent1, int nSourceDependent2,
-                            const CString& targetLookup, int nTargetDependent1, int nTargetDependent2);
     // What the constraint forms do when the ADD of an alter fails after the DROP ran: the loaded
     // definition is added again and the save reported as not altered; when that fails too the
     // output bar says that the constraint was dropped and could not be restored (altered with
@@ -101,24 +89,17 @@ public:
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
     void* GetStorageData() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOraclePrimaryKeyDlg();
     explicit AOraclePrimaryKeyDlg(const Kind& kind);
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
     afx_msg void OnTableChanged();
-    afx_msg void OnConstraintChanged();
     afx_msg void OnDisableClicked();
     afx_msg void OnAdd();
     afx_msg void OnAddAll();

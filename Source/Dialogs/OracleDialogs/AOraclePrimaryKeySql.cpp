@@ -16,6 +16,11 @@ CString AOraclePrimaryKeySql::BuildStorageSelectSQL(const CString& schema, const
     return AOracleUtil::FormatNameSelect(kStorageSelect, schema, name);
 }
 
+CString AOraclePrimaryKeySql::BuildStoragePageSelectSQL(const CString&, const CString&)
+{
+    return kStoragePageSelect;
+}
+
 CString AOraclePrimaryKeySql::BuildColumnList(const std::vector<CString>& columns, const CString& separator,
                                               const CString& indent)
 {

@@ -30,6 +30,9 @@ public:
         "initial_extent/1024,        next_extent/1024,        pct_increase,        min_extents,        "
         "max_extents FROM   sys.all_indexes WHERE  owner = '%s' AND index_name = '%s'";
 
+    // The SELECT of the key windows' storage page, which loads nothing of its own.
+    static constexpr const char* kStoragePageSelect = "SELECT 1 FROM DUAL";
+
     // The lookups of the key forms' tables and columns. The column lookups name the owner too:
     // same-named tables and constraints of two schemas would mix their columns otherwise.
     static constexpr const char* kTableLookup =
@@ -56,6 +59,8 @@ public:
     static CString BuildSelectSQL(const CString& schema, const CString& name);
     // The index storage of the constraint, read at load.
     static CString BuildStorageSelectSQL(const CString& schema, const CString& name);
+    // The storage page's SELECT, whatever the names.
+    static CString BuildStoragePageSelectSQL(const CString& schema, const CString& name);
     // " (A, B)" as a key's column list: before the first name S, I and "(", between two ",", S and
     // I, after the last ")"; empty for no names.
     static CString BuildColumnList(const std::vector<CString>& columns, const CString& separator,

@@ -108,17 +108,12 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     void OnInitialUpdate() override;
 
 protected:
     AOracleTablespaceDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnNameChanged();
     afx_msg void OnAutoAllocateClicked();
     afx_msg void OnStatusClicked();
     afx_msg void OnReadOnlyClicked();
@@ -149,7 +144,8 @@ private:
     BOOL isChecked(int nId);
     void setChecked(int nId, BOOL bChecked);
     void toggle(int nId, BOOL& bMark, int nOtherId, BOOL& bOtherMark);
-    CString bindingValue(int nIndex) const;
+    // The value the last load left for the SELECT column, blanks at both ends trimmed.
+    CString columnValue(int nColumn) const;
     // Status and usage of each file not read yet, in one worker run.
     void readFileFacts(const std::vector<CString>& fileNames);
     int runDatafileDialog(AOracleDatafileClass& record, BOOL bExisting);
@@ -173,7 +169,4 @@ private:
     AOracleTablespaceSql::Sequence m_sequence;
     BOOL m_bReadOnlyMark = FALSE, m_bReadWriteMark = FALSE, m_bBeginBackupMark = FALSE,
          m_bEndBackupMark = FALSE;
-    // Positions of the value-only bindings in the controller's table.
-    int m_nStatusBinding = -1, m_nContentsBinding = -1, m_nLoggingBinding = -1, m_nExtentBinding = -1,
-        m_nAllocationBinding = -1, m_nMaxExtentsBinding = -1, m_nMinSizeBinding = -1, m_nListBinding = -1;
 };

@@ -139,6 +139,11 @@ CString AOracleTablespaceSql::BuildSelectSQL(const CString& name)
     return AOracleUtil::FormatNameSelect(kSelect, name);
 }
 
+CString AOracleTablespaceSql::BuildSelectSQL(const CString&, const CString& name)
+{
+    return BuildSelectSQL(name);
+}
+
 CString AOracleTablespaceSql::BuildDatafileSelectSQL(const CString& tablespace)
 {
     return kDatafileSelect + literal(tablespace) + "'";

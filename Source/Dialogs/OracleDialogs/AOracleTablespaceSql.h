@@ -55,8 +55,14 @@ public:
         int nPhaseBase = 0;
     };
 
+    // One data file of any tablespace: where the database keeps its files.
+    static constexpr const char* kReferenceSelect =
+        "SELECT file_name FROM   sys.dba_data_files WHERE  ROWNUM < 2";
+
     // The load SELECT with the name upper-cased as a literal.
     static CString BuildSelectSQL(const CString& name);
+    // The same as the form row's SELECT: a tablespace belongs to no schema.
+    static CString BuildSelectSQL(const CString& schema, const CString& name);
     // The data files of a tablespace (the name as given, as a literal).
     static CString BuildDatafileSelectSQL(const CString& tablespace);
     // The percentage in use of one file.

@@ -6,10 +6,10 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkSql.h"
-#include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDirectorySql.h"
 #include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
-#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
-#include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceSql.h"
+#include "Dialogs/OracleDialogs/AOracleSynonymSql.h"
 #include "OracleFormTest.h"
 
 namespace
@@ -31,16 +31,16 @@ TEST_F(AOracleFormStatementsTest, QuoteLiteralDoublesEveryApostropheAndNothingEl
 
 TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
 {
-    AOracleSequenceDlg::Values values;
+    AOracleSequenceSql::Values values;
     values.schema = "APP";
     values.name = "S1";
     values.increment = "1";
     values.startWith = "1";
     EXPECT_EQ(
-        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine),
+        AOracleSequenceSql::BuildCreateSQL(pConnection, values, kOneLine),
         "CREATE SEQUENCE APP.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE NOCACHE NOORDER ");
     EXPECT_EQ(
-        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kFormatted),
+        AOracleSequenceSql::BuildCreateSQL(pConnection, values, kFormatted),
         "CREATE SEQUENCE APP.S1\r\n\t\tINCREMENT BY 1\r\n\t\tSTART WITH 1\r\n\t\tNOMAXVALUE\r\n\t\tNOMINVALUE"
         "\r\n\t\tNOCYCLE\r\n\t\tNOCACHE\r\n\t\tNOORDER\r\n\t\t");
 
@@ -64,34 +64,34 @@ TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
     {
         values.minimum = c.minimum;
         values.maximum = c.maximum;
-        EXPECT_EQ(AOracleSequenceDlg::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected)
+        EXPECT_EQ(AOracleSequenceSql::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected)
             << c.id;
     }
     values.schema = "MY APP";
     values.name = "_S";
-    EXPECT_EQ(AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine).Left(30),
+    EXPECT_EQ(AOracleSequenceSql::BuildCreateSQL(pConnection, values, kOneLine).Left(30),
               "CREATE SEQUENCE \"MY APP\".\"_S\" ");
 }
 
 TEST_F(AOracleFormStatementsTest, SynonymTexts)
 {
-    AOracleSynonymDlg::Values values;
+    AOracleSynonymSql::Values values;
     values.schema = "APP";
     values.name = "EMPS";
     values.objectSchema = "HR";
     values.object = "EMPLOYEES";
     values.dbLink = "<none>";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE SYNONYM APP.EMPS FOR HR.EMPLOYEES");
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kFormatted),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kFormatted),
               "CREATE SYNONYM APP.EMPS\r\n\t\tFOR HR.EMPLOYEES");
     values.isPublic = TRUE;
     values.dbLink = "REMOTE.WORLD";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE PUBLIC SYNONYM EMPS FOR HR.EMPLOYEES@REMOTE.WORLD");
     values.dbLink.Empty();
     values.object = "<none>";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE PUBLIC SYNONYM EMPS FOR HR.\"<none>\"")
         << "an object left on <none> is written as that text; the server refuses it";
 }
@@ -195,18 +195,18 @@ TEST_F(AOracleFormStatementsTest, LibraryAndDirectoryTexts)
     EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY \"MY APP\".MYLIB AS '/lib/o''brien.so'");
 
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
               "CREATE DIRECTORY DUMPS AS '/var/dumps' ")
         << "a name typed in lower case is created in capitals";
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
               "CREATE OR REPLACE DIRECTORY DUMPS AS '/var/o''dumps'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
               "CREATE DIRECTORY \"MY DIR\" AS '/x' ");
 }
 
 TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
 {
-    EXPECT_EQ(AOracleSequenceDlg::BuildSelectSQL("app", "s'1"),
+    EXPECT_EQ(AOracleSequenceSql::BuildSelectSQL("app", "s'1"),
               "SELECT sequence_owner,        sequence_name,        min_value,        max_value,        "
               "increment_by, "
               "       cycle_flag,        order_flag,        cache_size,        last_number FROM   "
@@ -216,7 +216,7 @@ TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
               "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = "
               "'APP' AND "
               "   library_name = 'L''X'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildListSQL("O'S"),
+    EXPECT_EQ(AOracleDirectorySql::BuildListSQL("O'S"),
               "SELECT directory_name FROM   sys.all_directories WHERE  owner = 'O''S'");
     EXPECT_EQ(
         AOracleDatabaseLinkSql::BuildSelectSQL("scott", "l1"),
