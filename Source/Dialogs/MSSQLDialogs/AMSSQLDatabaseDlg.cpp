@@ -39,16 +39,16 @@ void logFileEditor(AControlBinding& record, const AControlBindingRow::Context& c
 // clang-format off
 // The columns of both file lists; the last takes what the list leaves of its width.
 const AControlBindingRow::Column kFileColumns[] = {
-    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = Dlg::kListImage},
-    {.title = "File", .width = 150, .cellKind = DCI_COLUMN_TEXT, .image = Dlg::kListImage},
-    {.title = "Size", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = Dlg::kListImage},
-    {.title = "MaxSize", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = Dlg::kListImage, .style = 2},
-    {.title = "FileGrowth", .cellKind = DCI_COLUMN_TEXT, .image = Dlg::kListImage, .style = 2, .fitMinimum = 150},
+    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = 65},
+    {.title = "File", .width = 150, .cellKind = DCI_COLUMN_TEXT, .image = 65},
+    {.title = "Size", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = 65},
+    {.title = "MaxSize", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = 65, .style = 2},
+    {.title = "FileGrowth", .cellKind = DCI_COLUMN_TEXT, .image = 65, .style = 2, .fitMinimum = 150},
 };
 
 // The options and the file lists are only enabled or disabled by the mode.
 const AControlBindingRow kBindings[] = {
-    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NAME, .column = 1, .picture = Dlg::kDatabaseImage,
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NAME, .column = 1, .picture = 162,
      .noAutoNone = TRUE, .lookup = kNameLookup, .onAlter = FALSE},
     {.kind = DCI_EDIT, .control = Dlg::IDC_CREATED, .column = 2, .onCreate = FALSE, .onAlter = FALSE},
     {.kind = DCI_VALUE, .control = Dlg::IDC_PRIMARY, .onCreate = FALSE, .onAlter = FALSE},
@@ -60,12 +60,12 @@ const AControlBindingRow kBindings[] = {
      .columns = kFileColumns, .complete = logFileEditor},
 };
 
-// "Database : [%s] / MSSQL Database %s - %s" of node type 701; "Database". The form's schema text
-// names the database (the SELECT takes it as given: a case-sensitive server keeps its spelling).
+// Dialog 30024 of node type 701, in the SQL Server syntax (8). The form's schema text names the
+// database (the SELECT takes it as given: a case-sensitive server keeps its spelling).
 const AFormView::FormRow kForm = {
-    .templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId, .ownerElementType = Dlg::kSecondTitleId,
-    .typeText = Dlg::kObjectTypeText, .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMSSQLSyntax,
-    .select = Sql::BuildSelectSQL, .bindings = kBindings, .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+    .templateId = 30024, .titleFormat = Dlg::kTitleId, .ownerElementType = 701, .typeText = Dlg::kObjectTypeText,
+    .helpId = 19000, .helpIds = kHelpIds, .syntax = 8, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
 // clang-format on
 } // namespace
 

@@ -25,14 +25,8 @@ class AMSSQLDatabaseDlg : public AFormView
 public:
     enum : UINT
     {
-        IDD = 30024,
-        kTitleId = 1626, // "Database : [%s] / MSSQL Database %s - %s"
-        kSecondTitleId = 701,
+        kTitleId = 1626,        // "Database : [%s] / MSSQL Database %s - %s"
         kObjectTypeText = 1625, // "Database"
-        kHelpContext = 19000,
-        kMSSQLSyntax = 8,
-        kDatabaseImage = 162,
-        kListImage = 65,
     };
     // The controls of dialog 30024.
     enum ControlId : int

@@ -11,7 +11,8 @@ class AMSSQLDatabaseSql
 {
 public:
     // The form's SELECT; the database's name fills the "%s".
-    static constexpr const char* kSelect = "SELECT name,        crdate FROM   dbo.sysdatabases WHERE name = '%s'";
+    static constexpr const char* kSelect =
+        "SELECT name,        crdate FROM   dbo.sysdatabases WHERE name = '%s'";
 
     // The form's SELECT for the database named as given (a case-sensitive server keeps its own
     // spelling), each quote of the name doubled.

@@ -8,6 +8,6 @@ IMPLEMENT_DYNCREATE(AMySqlIndexChildFrame, ATabChildFrm)
 
 AMySqlIndexChildFrame::AMySqlIndexChildFrame()
 {
-    InitializeFormTabs({{1354, RUNTIME_CLASS(AMySqlIndexDlg)}},
-                       AMySqlIndexDlg::kIndexTypeText); // "Indexdata"; "Index"
+    // "Indexdata"; "Index".
+    InitializeFormTabs({{1354, RUNTIME_CLASS(AMySqlIndexDlg)}}, 1299);
 }

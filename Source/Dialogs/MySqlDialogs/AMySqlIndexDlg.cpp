@@ -49,13 +49,15 @@ void addLine(CWnd* pList, const CString& text)
 
 const DWORD kHelpIds[] = {0, 0};
 
+constexpr UINT kIndexTypeText = 1299; // "Index"
+
 // clang-format off
-// "Index :  [%s.%s] / MySQL Database %s - %s" of node type 306; "Index". The catalogue is read by
-// the page itself through the runner (no cursors); its SELECT names the form's table.
+// Dialog 30018, "Index :  [%s.%s] / MySQL Database %s - %s" of node type 306, in the MySQL syntax
+// (4). The catalogue is read by the page itself through the runner (no cursors); its SELECT names
+// the form's table.
 const AFormView::FormRow kForm = {
-    .templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId, .ownerElementType = Dlg::kObjectElementType,
-    .typeText = Dlg::kIndexTypeText, .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
-    .cursors = FALSE};
+    .templateId = 30018, .titleFormat = 1355, .ownerElementType = 306, .typeText = kIndexTypeText, .helpId = 16000,
+    .helpIds = kHelpIds, .syntax = 4, .cursors = FALSE};
 // clang-format on
 } // namespace
 
@@ -128,7 +130,7 @@ BOOL AMySqlIndexDlg::readIndexRows(const CString& database, const CString& table
 void AMySqlIndexDlg::InitializeController(CString*, CString*)
 {
     // The SELECT names the form's database and table, whatever names the call was given.
-    PrepareController(Sql::BuildSelectSQL(*GetSchemaName(), m_table), kHelpContext, kMySqlSyntax, FALSE);
+    PrepareController(Sql::BuildSelectSQL(*GetSchemaName(), m_table), kForm.helpId, kForm.syntax, FALSE);
 }
 
 // ---- Controls ----------------------------------------------------------------------------------

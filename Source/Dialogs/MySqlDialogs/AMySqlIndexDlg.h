@@ -24,15 +24,6 @@ class AMySqlIndexDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlIndexDlg)
 public:
-    enum : UINT
-    {
-        IDD = 30018,
-        kTitleId = 1355, // "Index :  [%s.%s] / MySQL Database %s - %s"
-        kObjectElementType = 306,
-        kIndexTypeText = 1299, // "Index"
-        kHelpContext = 16000,
-        kMySqlSyntax = 4,
-    };
     // The controls of dialog 30018.
     enum ControlId : int
     {

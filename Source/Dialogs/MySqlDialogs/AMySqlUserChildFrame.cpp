@@ -8,6 +8,6 @@ IMPLEMENT_DYNCREATE(AMySqlUserChildFrame, ATabChildFrm)
 
 AMySqlUserChildFrame::AMySqlUserChildFrame()
 {
-    InitializeFormTabs({{908, RUNTIME_CLASS(AMySqlUserDlg)}},
-                       AMySqlUserDlg::kUserTypeText); // "Userdata"; "User"
+    // "Userdata"; "User".
+    InitializeFormTabs({{908, RUNTIME_CLASS(AMySqlUserDlg)}}, 909);
 }

@@ -22,13 +22,16 @@ const DWORD kHelpIds[] = {8619, 500, 1358, 501, 1093, 502, 280,  503, 281,  504,
                           1009, 507, 1014, 508, 1505, 509, 1013, 510, 1015, 511, 1016, 512, 1017, 513,
                           1018, 514, 1019, 515, 1020, 516, 1021, 517, 279,  518, 1359, 519, 0,    0};
 
+constexpr UINT kUserTypeText = 909; // "User"
+constexpr UINT kNotConfirmed = 885; // "Password was not confirmed correctly."
+
 // clang-format off
-// "User : [%s%s] / MySQL Database %s - %s" of node type 309. The page reads mysql.user itself
-// through the runner: the controller keeps only the SELECT, the help and the syntax.
+// Dialog 8619, "User : [%s%s] / MySQL Database %s - %s" of node type 309, in the MySQL syntax (4).
+// The page reads mysql.user itself through the runner: the controller keeps only the SELECT, the
+// help and the syntax.
 const AFormView::FormRow kForm = {
-    .templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId, .ownerElementType = Dlg::kObjectElementType,
-    .typeText = Dlg::kUserTypeText, .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
-    .select = Sql::BuildSelectSQL, .cursors = FALSE};
+    .templateId = 8619, .titleFormat = 869, .ownerElementType = 309, .typeText = kUserTypeText, .helpId = 500,
+    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE};
 // clang-format on
 
 void showOutput(const CString& text)

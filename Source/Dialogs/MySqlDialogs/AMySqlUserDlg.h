@@ -27,16 +27,6 @@ class AMySqlUserDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlUserDlg)
 public:
-    enum : UINT
-    {
-        IDD = 8619,
-        kTitleId = 869, // "User : [%s%s] / MySQL Database %s - %s"
-        kObjectElementType = 309,
-        kUserTypeText = 909, // "User"
-        kNotConfirmed = 885, // "Password was not confirmed correctly."
-        kHelpContext = 500,
-        kMySqlSyntax = 4,
-    };
     enum ControlId : int
     {
         IDC_USER = 1358,

@@ -11,10 +11,10 @@ const char* const kMaskedPassword = "'********'";
 } // namespace
 
 const AMySqlUserSql::Privilege AMySqlUserSql::kPrivileges[kPrivilegeCount] = {
-    {"SELECT, ", "Select_priv"},       {"INSERT, ", "Insert_priv"},   {"UPDATE, ", "Update_priv"},
-    {"DELETE, ", "Delete_priv"},       {"CREATE, ", "Create_priv"},   {"DROP, ", "Drop_priv"},
-    {"RELOAD, ", "Reload_priv"},       {"SHUTDOWN, ", "Shutdown_priv"}, {"PROCESS, ", "Process_priv"},
-    {"FILE, ", "File_priv"},           {"REFERENCES, ", "References_priv"}, {"INDEX, ", "Index_priv"},
+    {"SELECT, ", "Select_priv"}, {"INSERT, ", "Insert_priv"},         {"UPDATE, ", "Update_priv"},
+    {"DELETE, ", "Delete_priv"}, {"CREATE, ", "Create_priv"},         {"DROP, ", "Drop_priv"},
+    {"RELOAD, ", "Reload_priv"}, {"SHUTDOWN, ", "Shutdown_priv"},     {"PROCESS, ", "Process_priv"},
+    {"FILE, ", "File_priv"},     {"REFERENCES, ", "References_priv"}, {"INDEX, ", "Index_priv"},
     {"ALTER ", "Alter_priv"},
 };
 

@@ -16,10 +16,10 @@ public:
     // The load query; the authorization's name fills the "%s".
     static constexpr const char* kSelect =
         "SELECT main.name, \t    main.created, \t    ps.name AS defschema, \t    pa.name AS creator FROM   "
-        "public.authorizations main, \t   public.authorizations ds LEFT JOIN \t\t\t  (SELECT name, schemaid FROM "
-        "public.schemas) ps \t\t\t   ON ds.defaultschema = ps.schemaid, \t   public.authorizations crea  LEFT "
-        "JOIN \t\t\t  (SELECT name, authid FROM public.authorizations) pa \t\t\t   ON crea.creator = pa.authid "
-        "WHERE  main.name = '%s' AND    main.name = ds.name AND    main.name = crea.name";
+        "public.authorizations main, \t   public.authorizations ds LEFT JOIN \t\t\t  (SELECT name, schemaid "
+        "FROM public.schemas) ps \t\t\t   ON ds.defaultschema = ps.schemaid, \t   public.authorizations crea "
+        " LEFT JOIN \t\t\t  (SELECT name, authid FROM public.authorizations) pa \t\t\t   ON crea.creator = "
+        "pa.authid WHERE  main.name = '%s' AND    main.name = ds.name AND    main.name = crea.name";
     // What a shown statement carries for the password.
     static constexpr const char* kMaskedPassword = "********";
 
