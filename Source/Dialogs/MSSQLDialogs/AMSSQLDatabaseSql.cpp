@@ -2,12 +2,12 @@
 // SQL Server forms: AMSSQLDatabaseSql, the database form's statements (see AMSSQLDatabaseSql.h).
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseSql.h"
 
+#include "DBUtilities/AMSSqlUtil.h"
+
 CString AMSSQLDatabaseSql::BuildSelectSQL(const CString& database)
 {
-    CString literal = database;
-    literal.Replace("'", "''");
     CString sql;
-    sql.Format(kSelect, literal.GetString());
+    sql.Format(kSelect, AMSSqlUtil::QuoteLiteral(database).GetString());
     return sql;
 }
 

@@ -10,12 +10,12 @@
 class AMSSQLDatabaseSql
 {
 public:
-    // The form's SELECT; the database's name fills the "%s".
+    // The form's SELECT; the database's name as a literal fills the %s.
     static constexpr const char* kSelect =
-        "SELECT name,        crdate FROM   dbo.sysdatabases WHERE name = '%s'";
+        "SELECT name,        crdate FROM   dbo.sysdatabases WHERE name = %s";
 
     // The form's SELECT for the database named as given (a case-sensitive server keeps its own
-    // spelling), each quote of the name doubled.
+    // spelling), a literal through AMSSqlUtil::QuoteLiteral.
     static CString BuildSelectSQL(const CString& database);
     // The same for the form's row, whose schema text names the database; the name is not used.
     static CString BuildSelectSQL(const CString& database, const CString& name);
