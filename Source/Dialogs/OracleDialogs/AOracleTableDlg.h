@@ -89,16 +89,6 @@ public:
         IDC_CLUSTER = 1226,
         IDC_CLUSTER_COLUMNS = 1958,
     };
-    // The places in the controller's binding table (= the SELECT's columns - 1) of the values the
-    // form reads itself after a load.
-    enum BindingIndex : int
-    {
-        kLoggingBinding = 4,
-        kMonitoringBinding = 5,
-        kCacheBinding = 6,
-        kMaxExtentsBinding = 15,
-        kClusterNameBinding = 20,
-    };
     static constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of UNLIMITED
 
     AOracleTableDefinition& GetDefinition() { return m_definition; }
@@ -107,20 +97,18 @@ public:
     AOracleTableFieldDlg* GetColumnPage() const;
 
     // ---- The form's operations (AFormView) ----
-    void InitializeController(CString* pSchema, CString* pName) override;
     // The base, the units and logging reset, the create defaults, the control-state rules; the
     // other table types are disabled.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     // The base, the units and logging reset, the loaded options, the control-state rules, and the
     // definition record's current options.
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    // The table the schema and table combos name (when both are given), then the column grid
-    // tidied.
+    // The table the schema and table combos name (when both are given, as the form's row says),
+    // then the column grid tidied.
     void ReloadObject(CString* pSchema, CString* pName) override;
-    // After an ALTER without errors the applied values become the record's baseline; then 854-859
-    // with "Table" and " schema.table".
+    // After an ALTER without errors the applied values become the record's baseline; then the
+    // base's result line (854-859 with "Table" and " schema.table").
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
 
     // ---- The statements (AOracleTableDlgSave.cpp) ----
     CString GetCreateSQL(BOOL bFormatted) override;
@@ -177,6 +165,8 @@ private:
     void enable(int nControlId, BOOL bEnable);
     static void selectText(AComboBox& combo, const char* pszText);
     static void fillUnits(AComboBox& combo);
+    // The text of a control of the form (empty while it does not exist).
+    CString controlText(int nControlId);
     BOOL isChecked(const CMacCheckBox& button) const;
     void setChecked(CMacCheckBox& button, BOOL bChecked);
 

@@ -27,14 +27,6 @@ using Sql = AOracleTableSql;
 constexpr UINT kCannotRename = 61460; // "The form cannot rename column %s to %s; type the old name again."
 constexpr int kExistsColumns = 7;
 
-CString windowText(CWnd& control)
-{
-    CString text;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(text);
-    return text;
-}
-
 CString selectedItem(CComboBox& combo)
 {
     CString text;
@@ -56,24 +48,24 @@ CString trimmed(CString text)
 AOracleTableSql::CreateOptions AOracleTableDlg::readCreateOptions()
 {
     Sql::CreateOptions o;
-    o.pctFree = windowText(m_pctFreeEdit);
-    o.pctUsed = windowText(m_pctUsedEdit);
-    o.iniTrans = windowText(m_iniTransEdit);
-    o.maxTrans = windowText(m_maxTransEdit);
+    o.pctFree = controlText(IDC_PCT_FREE);
+    o.pctUsed = controlText(IDC_PCT_USED);
+    o.iniTrans = controlText(IDC_INITRANS);
+    o.maxTrans = controlText(IDC_MAXTRANS);
     if (m_tablespaceCombo.GetSafeHwnd())
         o.tablespace = m_tablespaceCombo.GetSelectedText(TRUE);
-    o.logging = windowText(m_loggingCombo);
-    o.degree = windowText(m_degreeEdit);
-    o.initial = windowText(m_initialExtentEdit);
+    o.logging = controlText(IDC_LOGGING);
+    o.degree = controlText(IDC_DEGREE);
+    o.initial = controlText(IDC_INITIAL_EXTENT);
     o.initialUnit = selectedItem(m_initialUnitCombo);
-    o.next = windowText(m_nextExtentEdit);
+    o.next = controlText(IDC_NEXT_EXTENT);
     o.nextUnit = selectedItem(m_nextUnitCombo);
-    o.minExtents = windowText(m_minExtentsEdit);
-    o.maxExtents = windowText(m_maxExtentsEdit);
-    o.pctIncrease = windowText(m_pctIncreaseEdit);
-    o.freelists = windowText(m_freelistsEdit);
-    o.freelistGroups = windowText(m_freelistGroupsEdit);
-    o.bufferPool = windowText(m_bufferPoolCombo);
+    o.minExtents = controlText(IDC_MIN_EXTENTS);
+    o.maxExtents = controlText(IDC_MAX_EXTENTS);
+    o.pctIncrease = controlText(IDC_PCT_INCREASE);
+    o.freelists = controlText(IDC_FREELISTS);
+    o.freelistGroups = controlText(IDC_FREELIST_GROUPS);
+    o.bufferPool = controlText(IDC_BUFFER_POOL);
     o.monitoring = isChecked(m_monitoringCheck);
     o.cache = isChecked(m_cacheCheck);
     o.parallel = isChecked(m_parallelCheck);
@@ -129,7 +121,7 @@ CString AOracleTableDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
     const CString lead = GetLineSeparator(bFormatted);
     if (nIndex == 1)
     {
-        const CString comment = windowText(m_commentEdit);
+        const CString comment = controlText(IDC_COMMENT);
         return comment.IsEmpty() ? CString()
                                  : Sql::BuildTableComment(GetConnection(), owner, table, comment, lead);
     }

@@ -12,20 +12,7 @@
 
 namespace
 {
-constexpr const char* kSelect =
-    "SELECT t.owner,        t.table_name,        c.comments,        t.tablespace_name,        t.logging,   "
-    "     t.monitoring,        t.cache,        t.pct_free,        t.pct_used,        t.ini_trans,        "
-    "t.max_trans,        t.initial_extent,        t.next_extent,        t.pct_increase,        "
-    "t.min_extents,        t.max_extents,        t.freelists,        t.freelist_groups,        "
-    "t.buffer_pool,        t.cluster_owner,        t.cluster_name FROM   sys.all_tables t,        "
-    "sys.all_tab_comments c WHERE  t.owner = '%s' AND    t.table_name = '%s' AND    t.owner = c.owner AND    "
-    "t.table_name = c.table_name";
 using Def = AOracleTableDefinition;
-
-constexpr const char* kColumnExists =
-    "SELECT column_name,        data_type,        data_length,        data_precision,        data_scale,   "
-    "     nullable,        data_default FROM   sys.all_tab_columns WHERE  owner       = '%s' AND    "
-    "table_name  = '%s' AND    column_name = '%s'";
 
 // A control's text counts when it is neither empty nor "Default".
 bool given(const CString& text)
@@ -234,7 +221,7 @@ CString AOracleTableSql::BuildColumnExistsSelect(const CString& owner, const CSt
                                                  const CString& column)
 {
     CString sql;
-    sql.Format(kColumnExists, AOracleUtil::QuoteLiteral(owner).GetString(),
+    sql.Format(kColumnExistsSelect, AOracleUtil::QuoteLiteral(owner).GetString(),
                AOracleUtil::QuoteLiteral(table).GetString(), AOracleUtil::QuoteLiteral(column).GetString());
     return sql;
 }

@@ -20,6 +20,26 @@ class AConnection;
 class AOracleTableSql
 {
 public:
+    // The form's SELECT; owner and table fill the two "%s".
+    static constexpr const char* kSelect =
+        "SELECT t.owner,        t.table_name,        c.comments,        t.tablespace_name,        t.logging, "
+        "       t.monitoring,        t.cache,        t.pct_free,        t.pct_used,        t.ini_trans,      "
+        "  t.max_trans,        t.initial_extent,        t.next_extent,        t.pct_increase,        "
+        "t.min_extents,        t.max_extents,        t.freelists,        t.freelist_groups,        "
+        "t.buffer_pool,        t.cluster_owner,        t.cluster_name FROM   sys.all_tables t,        "
+        "sys.all_tab_comments c WHERE  t.owner = '%s' AND    t.table_name = '%s' AND    t.owner = c.owner "
+        "AND    t.table_name = c.table_name";
+    // Whether a column exists; owner, table and column fill the three "%s".
+    static constexpr const char* kColumnExistsSelect =
+        "SELECT column_name,        data_type,        data_length,        data_precision,        data_scale, "
+        "       nullable,        data_default FROM   sys.all_tab_columns WHERE  owner       = '%s' AND    "
+        "table_name  = '%s' AND    column_name = '%s'";
+    // The SELECT columns (1-based) the form reads itself after a load.
+    static constexpr int kLoggingColumn = 5;
+    static constexpr int kMonitoringColumn = 6;
+    static constexpr int kCacheColumn = 7;
+    static constexpr int kMaxExtentsColumn = 16;
+    static constexpr int kClusterNameColumn = 21;
     // The form's SELECT for owner and table (both upper-cased, apostrophes doubled).
     static CString BuildSelectSQL(const CString& schema, const CString& table);
 

@@ -16,6 +16,7 @@
 #include "CTarvikAppTestHooks.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserSql.h"
 #include "Source/WorkTreeReaders.h"
 
 #include <algorithm>
@@ -397,7 +398,7 @@ TEST_F(ATreeVelocisTreeTest, TheUserFormShowsAndReloadsAUserAndSendsNothingOnSav
     EXPECT_EQ(pUser->GetCurSel(), -1);
     pForm->GetParentFrame()->DestroyWindow();
     // A name with a quote goes into the load query doubled.
-    EXPECT_EQ(AVelocisUserDlg::BuildSelectSQL("o'hara"),
+    EXPECT_EQ(AVelocisUserSql::BuildSelectSQL("o'hara"),
               "SELECT name FROM   sysuser WHERE  name = 'o''hara'");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
