@@ -3,11 +3,7 @@
 // and the truncate.
 #include "AOracle/ATreeOracleCluster.h"
 
-#include "AClassRegistrar.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleCluster, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleCluster);
 
 namespace
 {
@@ -27,10 +23,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleCluster", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeOracleCluster::ATreeOracleCluster(const CString* pOwner, const CString* pName)
-{
-    InitializeNode(kRow, {pOwner, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleCluster, kRow)
 
 int ATreeOracleCluster::OnTruncateObject()
 {

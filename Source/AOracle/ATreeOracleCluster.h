@@ -12,10 +12,7 @@
 
 class ATreeOracleCluster : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleCluster)
-public:
-    // Owner and cluster name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleCluster(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleCluster)
 
     // "TRUNCATE CLUSTER <schema>.<name>" (each name quoted as Oracle needs it) on the node's
     // connection (an Escape breaks it off); the output bar gets the server's text or "Cluster

@@ -3,15 +3,11 @@
 // the children's labels.
 #include "AOracle/ATreeOracleDataFilesRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDataFiles.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleDataFilesRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleDataFilesRoot);
 
 namespace
 {
@@ -40,10 +36,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDataFilesRoot", .nElement
 // clang-format on
 } // namespace
 
-ATreeOracleDataFilesRoot::ATreeOracleDataFilesRoot(const CString* pSchema, const CString* pTablespace)
-{
-    InitializeNode(kRow, {pSchema, pTablespace});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleDataFilesRoot, kRow)
 
 void ATreeOracleDataFilesRoot::ReadFileStatus(ATreeElement&, ATreeRead eRead, AStatementRunner& runner)
 {

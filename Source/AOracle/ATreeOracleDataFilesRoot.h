@@ -15,10 +15,7 @@
 
 class ATreeOracleDataFilesRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleDataFilesRoot)
-public:
-    // Schema and tablespace name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleDataFilesRoot(const CString* pSchema = nullptr, const CString* pTablespace = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleDataFilesRoot)
 
     // The row's read steps: each row of the listing completed with its file's status, read on the
     // worker while the list is open (AOracleUtil::GetDatafileStatus on the active node's

@@ -4,7 +4,7 @@
 #include "AOracle/ATreeOracleIndex.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleIndexColumn.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -2,14 +2,10 @@
 // Oracle support: ATreeOracleProcedureRoot — its row of the node kit: the block of the procedure folder.
 #include "AOracle/ATreeOracleProcedureRoot.h"
 
-#include "AClassRegistrar.h"
 #include "DDLGenerator/AOracleProcedureDDL.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleProcedureRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleProcedureRoot);
 
 namespace
 {
@@ -30,10 +26,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleProcedureRoot", .nElement
 // clang-format on
 } // namespace
 
-ATreeOracleProcedureRoot::ATreeOracleProcedureRoot(const CString* pSchema)
-{
-    InitializeNode(kRow, {pSchema});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleProcedureRoot, kRow)
 
 void ATreeOracleProcedureRoot::OnNewObject()
 {

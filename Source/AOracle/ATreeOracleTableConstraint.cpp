@@ -5,9 +5,7 @@
 #include "AOracle/ATreeOracleTableConstraint.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleTableConstraintColumn.h"
-#include "AOracle/ATreeOracleTableConstraintReference.h"
-#include "AOracle/ATreeOracleTableConstraintReferenceBy.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "Connection/AConnectionServices.h"
 #include "QuoteIdentifier.h"
 

@@ -3,15 +3,11 @@
 // offline.
 #include "AOracle/ATreeOracleTablespace.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDataFilesRoot.h"
-#include "AOracle/ATreeOracleTablespaceDependenciesRoot.h"
+#include "AOracle/ATreeOracleServerFolders.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTablespaceDDL.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTablespace, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTablespace);
 
 namespace
 {
@@ -44,11 +40,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespace", .nElementTyp
 // clang-format on
 } // namespace
 
-ATreeOracleTablespace::ATreeOracleTablespace(const CString* pSchema, const CString* pName,
-                                             const CString* pStatus)
-{
-    InitializeNode(kRow, {pSchema, pName, pStatus});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTablespace, kRow)
 
 void ATreeOracleTablespace::ExpandDataFolders(ATreeElement& node)
 {

@@ -19,11 +19,7 @@
 
 class ATreeOracleTablespace : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTablespace)
-public:
-    // Schema, tablespace name and status text as stored parameters 0 to 2 when the first two are given.
-    explicit ATreeOracleTablespace(const CString* pSchema = nullptr, const CString* pName = nullptr,
-                                   const CString* pStatus = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleTablespace)
 
     // The status text as its folder read it ("ONLINE", "OFFLINE", "READ ONLY" ...).
     CString GetStatus() const { return StoredValue(2); }

@@ -2,13 +2,9 @@
 // Oracle support: ATreeOracleTablespaceRoot — its row of the node kit and the status read per tablespace.
 #include "AOracle/ATreeOracleTablespaceRoot.h"
 
-#include "AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTablespaceDDL.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTablespaceRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTablespaceRoot);
 
 namespace
 {
@@ -43,10 +39,7 @@ CString StatusStatement(const CString& tablespace)
 }
 } // namespace
 
-ATreeOracleTablespaceRoot::ATreeOracleTablespaceRoot()
-{
-    InitializeNode(kRow);
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTablespaceRoot, kRow)
 
 void ATreeOracleTablespaceRoot::ExpandWithStatus(ATreeElement& node)
 {

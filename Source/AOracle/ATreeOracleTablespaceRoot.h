@@ -14,9 +14,7 @@
 
 class ATreeOracleTablespaceRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTablespaceRoot)
-public:
-    ATreeOracleTablespaceRoot();
+    TARVIK_TREE_NODE_BODY(ATreeOracleTablespaceRoot)
 
     // The row's expand hook: the kit's listing, each row completed with its tablespace's status
     // (WithStatus over the kit's reader).

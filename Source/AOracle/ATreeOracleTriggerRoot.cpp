@@ -3,7 +3,6 @@
 // folder, the lookup of each trigger's table kind and the children's names.
 #include "AOracle/ATreeOracleTriggerRoot.h"
 
-#include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
 #include "AOracle/ATreeOracleTrigger.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -13,9 +12,6 @@
 #include "Kernel/AOracleConnection.h"
 
 #include "core/StringTable.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTriggerRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTriggerRoot);
 
 namespace
 {
@@ -61,10 +57,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTriggerRoot", .nElementTy
 // clang-format on
 } // namespace
 
-ATreeOracleTriggerRoot::ATreeOracleTriggerRoot(const CString* pSchema)
-{
-    InitializeNode(kRow, {pSchema});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTriggerRoot, kRow)
 
 void ATreeOracleTriggerRoot::LookUpTableKind(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)
 {

@@ -15,11 +15,7 @@
 
 class ATreeOracleTriggerRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTriggerRoot)
-public:
-    // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
-    // over through InitializeClass).
-    explicit ATreeOracleTriggerRoot(const CString* pSchema = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleTriggerRoot)
 
     // The row's expand hook: the kit's listing, each row with the kind of its table looked up on
     // the list's worker (LookUpTableKind); the first failed look-up shown once the rows are in.

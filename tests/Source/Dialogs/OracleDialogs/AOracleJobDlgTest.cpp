@@ -7,7 +7,7 @@
 // "Jobsource" page, which keeps its text over a reload; a job number that is not digits refused
 // before anything runs; a block the server refuses.
 #include "AOracle/ATreeOracleUserJob.h"
-#include "AOracle/ATreeOracleUserJobRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "Dialogs/ACalendarDlg.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 #include "Dialogs/OracleDialogs/AOracleJobSql.h"
