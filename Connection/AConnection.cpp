@@ -58,6 +58,32 @@ int AConnection::PrepareDynamicFunctions(HMODULE)
     return 0;
 }
 
+CString AConnection::LiteralInside(const CString& value) const
+{
+    CString text = value;
+    text.Replace("'", "''");
+    return text;
+}
+
+BOOL AConnection::TakeForRun()
+{
+    return FALSE;
+}
+
+void AConnection::RunExecuted() {}
+
+void AConnection::GiveBackAfterRun(BOOL) {}
+
+BOOL AConnection::MakeDatabaseCurrent(const CString&, CString&)
+{
+    return TRUE;
+}
+
+BOOL AConnection::CommitBeforeRead(CString&)
+{
+    return TRUE;
+}
+
 HMODULE AConnection::LoadClientLibrary(const CString& path)
 {
     HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);

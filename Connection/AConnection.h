@@ -71,6 +71,29 @@ public:
     // Resolves the loaded client library's entry points by name; 1 when all were found. The
     // base clears the entry-points flag and returns 0.
     virtual int PrepareDynamicFunctions(HMODULE hModule);
+    // The inside of a text literal of the value in the server's dialect (what stands between its
+    // single quotes): single quotes doubled in the base. No server round trip; any thread.
+    virtual CString LiteralInside(const CString& value) const;
+    // The hold of one worker run (AStatementRunner::HoldingConnection), for the kinds whose runs
+    // keep the connection held (BUSY_HELD) so that a second statement meanwhile gets the kind's
+    // busy text (PostgreSQL, InterBase, SQL Server). Called on the worker, in this order:
+    // TakeForRun before the run, TRUE when it took the connection here (FALSE: a run around it
+    // holds it already, or the kind keeps no hold, as the base); RunExecuted after the run's
+    // execute (which marks a held connection executing): held again; GiveBackAfterRun at the
+    // end: free again when bTaken, else held as the run around it had it. Nothing in the base.
+    virtual BOOL TakeForRun();
+    virtual void RunExecuted();
+    virtual void GiveBackAfterRun(BOOL bTaken);
+    // Makes the database current on the session before a statement of a node that works in it
+    // (a tree read, on the worker that runs it; MySQL's mysql_select_db, SQL Server's USE): TRUE
+    // when the session is in it now; otherwise the session stays where it was and error gets the
+    // server's text. The base (kinds without databases to switch to) does nothing: TRUE.
+    virtual BOOL MakeDatabaseCurrent(const CString& database, CString& error);
+    // Commits the session's open transaction before a catalogue read, so that the read sees what
+    // was committed meanwhile, without a box or a report of its own: TRUE when committed (or none
+    // was open), FALSE with the server's text in strError. TRUE in the base (kinds whose reads
+    // need no commit). Called on the worker that holds the connection.
+    virtual BOOL CommitBeforeRead(CString& strError);
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the

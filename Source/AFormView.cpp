@@ -32,7 +32,6 @@ namespace
 {
 constexpr UINT kDefaultTemplate = 5100;
 constexpr int kFormHelpContext = 5100; // the main frame's help context while a form is active
-constexpr UINT kObjectTypeText = 843;  // "Object"
 constexpr UINT kNotAlterable = 862;    // "/* This object is not alterable */"
 constexpr UINT kDefaultServer = 463;   // "(default)"
 constexpr UINT kDefaultUser = 389;     // "(Defaultuser)"
@@ -155,6 +154,13 @@ AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
         m_nElementType = m_pTreeElement->GetElementType();
     }
     m_pController->SetConnection(m_pConnection);
+}
+
+AFormView::AFormView(const FormRow& row) : AFormView(row.templateId)
+{
+    m_pRow = &row;
+    SetTitleIds(row.titleFormat, row.ownerElementType);
+    m_bAlterable = row.alterable;
 }
 
 AFormView::~AFormView()
@@ -310,9 +316,26 @@ int AFormView::ApplyCreate()
     return applyFlow(FALSE);
 }
 
-void AFormView::InitializeController(CString*, CString*) {}
+void AFormView::InitializeController(CString* pSchema, CString* pName)
+{
+    if (!m_pRow)
+        return;
+    const CString schema = pSchema ? *pSchema : CString();
+    const CString name = pName ? *pName : CString();
+    PrepareController(m_pRow->select ? m_pRow->select(schema, name) : CString(), m_pRow->helpId,
+                      m_pRow->syntax, m_pRow->cursors);
+    m_pController->AddBindings(m_pRow->bindings, schema, name);
+}
 
 void AFormView::ReloadObject(CString* pSchema, CString* pName)
+{
+    if (m_pRow && m_pRow->nameCombo)
+        reloadNamed(m_pRow->schemaCombo != 0, comboText(m_pRow->schemaCombo), comboText(m_pRow->nameCombo));
+    else
+        reload(pSchema, pName);
+}
+
+void AFormView::reload(CString* pSchema, CString* pName)
 {
     if (!GetParentFrame())
         return;
@@ -332,12 +355,19 @@ void AFormView::ReloadObject(CString* pSchema, CString* pName)
 
 void AFormView::ReportResult(int nStatus)
 {
-    ShowResultMessage(nStatus, kObjectTypeText, nullptr, nullptr);
+    if (m_pRow && m_pRow->nameCombo)
+    {
+        CString schema = comboText(m_pRow->schemaCombo);
+        CString name = comboText(m_pRow->nameCombo);
+        ShowResultMessage(nStatus, m_pRow->typeText, m_pRow->schemaCombo ? &schema : nullptr, &name);
+    }
+    else
+        ShowResultMessage(nStatus, m_pRow ? m_pRow->typeText : kObjectTypeText, nullptr, nullptr);
 }
 
 const DWORD* AFormView::GetHelpIDs()
 {
-    return nullptr;
+    return m_pRow ? m_pRow->helpIds : nullptr;
 }
 
 int AFormView::BeforeApplyCreate()
@@ -425,11 +455,11 @@ void AFormView::SaveObject()
 
 // ---- Title, results, helpers -------------------------------------------------------------------
 
-void AFormView::PrepareController(const CString& sql, int nHelpId, int nSyntaxType)
+void AFormView::PrepareController(const CString& sql, int nHelpId, int nSyntaxType, BOOL bCursors)
 {
     CString text = sql;
     m_pController->SetForm(this);
-    if (m_pConnection)
+    if (m_pConnection && bCursors)
     {
         AUtil util;
         m_pController->SetCursors(util.CreateCursor(m_pConnection), util.CreateCursor(m_pConnection));
@@ -439,15 +469,29 @@ void AFormView::PrepareController(const CString& sql, int nHelpId, int nSyntaxTy
     SetSyntaxType(nSyntaxType);
 }
 
+CString AFormView::comboText(int nComboId)
+{
+    // The selected text is copied at once: the combo boxes hand out one shared string.
+    auto* pCombo = nComboId ? dynamic_cast<OracleIconListBox*>(GetDlgItem(nComboId)) : nullptr;
+    return pCombo ? CString(pCombo->GetSelectedText(FALSE)) : CString();
+}
+
+BOOL AFormView::reloadNamed(BOOL bSchema, const CString& schema, const CString& name)
+{
+    if ((bSchema && schema.IsEmpty()) || name.IsEmpty())
+        return FALSE;
+    CString schemaText = bSchema ? schema : CString();
+    CString nameText = name;
+    reload(&schemaText, &nameText);
+    return TRUE;
+}
+
 BOOL AFormView::ReloadNamed(OracleIconListBox& schemaCombo, OracleIconListBox& nameCombo)
 {
     // Each selected text is copied at once: the combo boxes hand out one shared string.
-    CString schema = schemaCombo.GetSelectedText(FALSE);
-    CString name = nameCombo.GetSelectedText(FALSE);
-    if (schema.IsEmpty() || name.IsEmpty())
-        return FALSE;
-    AFormView::ReloadObject(&schema, &name);
-    return TRUE;
+    const CString schema = schemaCombo.GetSelectedText(FALSE);
+    const CString name = nameCombo.GetSelectedText(FALSE);
+    return reloadNamed(TRUE, schema, name);
 }
 
 void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& schemaCombo,
@@ -482,12 +526,8 @@ void AFormView::FollowForm(const AFormView& firstPage)
 
 BOOL AFormView::ReloadNamed(OracleIconListBox& nameCombo)
 {
-    CString noSchema;
-    CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
-    if (name.IsEmpty())
-        return FALSE;
-    AFormView::ReloadObject(&noSchema, &name);
-    return TRUE;
+    const CString name = nameCombo.GetSafeHwnd() ? nameCombo.GetSelectedText(FALSE) : CString();
+    return reloadNamed(FALSE, CString(), name);
 }
 
 void AFormView::ReportNamed(int nStatus, UINT nTypeId, OracleIconListBox& nameCombo)
@@ -563,6 +603,14 @@ CString AFormView::GetBindingValue(int nIndex) const
     return value;
 }
 
+CString AFormView::GetColumnValue(int nColumn) const
+{
+    const AControlBinding* pBinding = m_pController->FindColumnBinding(nColumn);
+    CString value = pBinding ? pBinding->value : CString();
+    value.TrimRight();
+    return value;
+}
+
 CString AFormView::GetLineSeparator(BOOL bFormatted)
 {
     return bFormatted ? AUtil().GetLineEnd() : CString(" ");
@@ -590,6 +638,8 @@ CString AFormView::GetParagraphSeparator(BOOL bFormatted)
 
 void AFormView::OnInitialUpdate()
 {
+    if (m_pRow)
+        InitializeController(GetSchemaName(), GetObjectName());
     if (m_pController->GetForm())
         m_pController->SetUpListControls();
     CFormView::OnInitialUpdate();
@@ -686,6 +736,25 @@ BOOL AFormView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (AMainFrameServices* pMain = mainFrame())
         pMain->SetSaveObjectEnabled(TRUE);
     return CFormView::OnCommand(wParam, lParam);
+}
+
+BOOL AFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (!m_pRow || pHandlerInfo || nCode != CBN_SELCHANGE || nID == 0)
+        return FALSE;
+    if (static_cast<int>(nID) == m_pRow->schemaCombo && m_pRow->refillOnSchema)
+    {
+        RefillControl(m_pRow->refillOnSchema);
+        return TRUE;
+    }
+    if (static_cast<int>(nID) == m_pRow->nameCombo && m_pRow->reloadOnName)
+    {
+        ReloadObject(nullptr, nullptr);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL AFormView::PreTranslateMessage(MSG* pMsg)

@@ -6,23 +6,29 @@
 // drives the create and alter applies (main statement, then the extra statements up to
 // "NOMORESTATEMENTS"), reports the result on the output bar and switches to alter mode after a
 // successful apply; it gives every form the same title, help, edit, close and "Save object"
-// handling and sizes its frame to the form. Derived forms fill in the virtual operations.
+// handling and sizes its frame to the form. A form declares what it is in a FormRow (its template
+// and texts, its catalogue SELECT and binding rows, the combo boxes that name its object); the base
+// then does from the row what the forms otherwise each write again: the controller's set-up at the
+// initial update and at every reload, the reload and the result line of the named object, the help
+// table, and what choosing a schema or a name does. Derived forms override only where they really
+// deviate.
 // User-interface thread only.
 #pragma once
 
 #include "AViewTag.h"
+#include "Dialogs/AControlBindingRow.h"
+#include "Dialogs/AFormStatements.h"
 
 #include "core/CString.h"
 #include "ui/CFormView.h"
+
+#include <span>
 
 class ADialogController;
 class OracleIconListBox;
 class AConnection;
 class AControlBinding;
 class ATreeElement;
-
-// The sentinel that ends the extra statements of a form (compared exactly).
-#define NOMORESTATEMENTS "NOMORESTATEMENTS"
 
 class AFormView : public CFormView
 {
@@ -41,8 +47,33 @@ public:
     // The most result columns LoadData binds.
     static constexpr int kMaxLoadColumns = 1024;
     static constexpr int kColumnBufferSize = 4096;
+    static constexpr UINT kObjectTypeText = 843; // "Object"
+
+    // What a form is, as data: one constant per form class, written with designated initialisers
+    // in the order of the members, handed to the constructor and kept for the form's life.
+    struct FormRow
+    {
+        UINT templateId = 0;      // the dialog template
+        UINT titleFormat = 0;     // the document title's format (schema, object, server, user); 0 none
+        int ownerElementType = 0; // the node type of the form's objects; a folder's parent owns the form
+        UINT typeText = kObjectTypeText; // the object type of the result line ("Library")
+        int helpId = 0;                  // the form's help context (F1, ID_HELP)
+        const DWORD* helpIds = nullptr;  // (control, help id) pairs ending with 0, 0
+        int syntax = -1;                 // the syntax type of the Show DDL page
+        CString (*select)(const CString& schema, const CString& name) = nullptr; // the catalogue SELECT
+        std::span<const AControlBindingRow> bindings = {};
+        int schemaCombo = 0;       // the icon combo of the object's schema; 0 for an object of no schema
+        int nameCombo = 0;         // the icon combo of the object's name; 0: the form reloads and reports
+        int refillOnSchema = 0;    // choosing a schema fills this control again (its lookup names it)
+        BOOL reloadOnName = FALSE; // choosing a name loads that object (ReloadObject)
+        BOOL alterable = TRUE;     // FALSE: an existing object cannot be altered (SetAlterable)
+        BOOL cursors = TRUE;       // FALSE: the form reads the catalogue itself (the controller gets no
+                                   // cursors, as PrepareController without a connection)
+    };
 
     explicit AFormView(UINT nIDTemplate);
+    // A form declared in a row: the row's template, title ids and alterability.
+    explicit AFormView(const FormRow& row);
     // Also clears the main frame's help context.
     ~AFormView() override;
 
@@ -64,13 +95,20 @@ public:
     // the hook's value when the hook stopped the flow.
     virtual int ApplyAlter();
     virtual int ApplyCreate();
-    // Derived forms set the controller's SELECT, cursors and bindings here; nothing in the base.
+    // The controller's SELECT, cursors and bindings. With a form row: PrepareController with the
+    // row's SELECT for the schema and the name (empty for null), help id and syntax, then the
+    // row's bindings (ADialogController::AddBindings); nothing for a form without a row, which
+    // sets them up itself.
     virtual void InitializeController(CString* pSchema, CString* pName);
-    // Switches to alter mode, optionally to another object, and loads it again.
+    // Switches to alter mode, optionally to another object, and loads it again. With a row that
+    // names a name combo: the object the schema and name combos name (ReloadNamed), the arguments
+    // not used.
     virtual void ReloadObject(CString* pSchema, CString* pName);
-    // Writes the status message (string 843 "Object") on the output bar.
+    // Writes the status message on the output bar: with a row that names a name combo the
+    // object's type text and the combos' names (ReportNamed); else the row's type text (string
+    // 843 "Object" without a row) and no name.
     virtual void ReportResult(int nStatus);
-    // The (control id, help id) pairs ending with 0, 0; null in the base.
+    // The (control id, help id) pairs ending with 0, 0: the row's; null without a row.
     virtual const DWORD* GetHelpIDs();
     // -1 lets the apply go on; any other value stops it and is returned.
     virtual int BeforeApplyCreate();
@@ -99,7 +137,8 @@ public:
     // The first steps of a form's InitializeController: the controller takes the form, the SELECT
     // and two unprepared cursors of the connection's kind (master and detail, owned by it); the
     // help id and the syntax type are set. Without a connection the controller gets no cursors.
-    void PrepareController(const CString& sql, int nHelpId, int nSyntaxType);
+    // With bCursors FALSE the controller gets none (a form that reads the catalogue itself).
+    void PrepareController(const CString& sql, int nHelpId, int nSyntaxType, BOOL bCursors = TRUE);
     // What most forms' ReloadObject and ReportResult do: the names are the selected texts of the
     // schema and the name combo box (a typed name counts); the reload runs only when both are
     // non-empty (TRUE then), the result line names both after the object type text nTypeId.
@@ -124,6 +163,8 @@ public:
     // The value the last load left in binding nIndex of the controller (a value-only binding's
     // column), blanks at its end trimmed; empty for no such binding.
     CString GetBindingValue(int nIndex) const;
+    // The same for the first binding that takes the SELECT column nColumn (1-based).
+    CString GetColumnValue(int nColumn) const;
 
     // DDL layout pieces; a single blank when not formatted.
     CString GetLineSeparator(BOOL bFormatted);
@@ -164,12 +205,17 @@ public:
     CSize GetRememberedFrameSize() const { return m_rememberedFrameSize; }
 
     // ---- MFC overrides ----
+    // With a form row InitializeController runs first (for the form's schema and object name).
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The main frame's help context becomes 5100; a form becoming active gets back the frame
     // size remembered at the initial update; then the base.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The base's routing; then, for a selection in a combo of the form row that no handler of the
+    // form's message map took: the schema combo fills the row's refillOnSchema control again, the
+    // name combo with reloadOnName loads the chosen object (ReloadObject).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;
 
@@ -196,6 +242,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The base's reload (alter mode, the controller set up again, the load, the title).
+    void reload(CString* pSchema, CString* pName);
+    // The reload of a named object: nothing (FALSE) for an empty name, or with bSchema an empty
+    // schema; else the reload with the schema (empty without bSchema) and the name.
+    BOOL reloadNamed(BOOL bSchema, const CString& schema, const CString& name);
+    // The selected text of an icon combo of the form (a typed name counts); empty for id 0.
+    CString comboText(int nComboId);
     int applyFlow(BOOL bAlter);
     void sizeFrameToForm();
     void restoreParentFrame();
@@ -203,6 +256,7 @@ private:
     int helpIdOfControl(int nControlId, BOOL* pFound);
 
     AViewTag m_viewTag{1};
+    const FormRow* m_pRow = nullptr;         // the form's row (static data); null for a form in code
     ATreeElement* m_pTreeElement = nullptr;  // node current at construction; not owned
     ATreeElement* m_pOwnerElement = nullptr; // set at the initial update; not owned
     BOOL m_bAlterMode = FALSE;

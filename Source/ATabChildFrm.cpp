@@ -131,6 +131,20 @@ void ATabChildFrm::OnUpdateSaveObject(CCmdUI* pCmdUI)
     pCmdUI->Enable(!pForm || (pForm->IsSaveable() && (!pForm->IsExistingObject() || pForm->IsAlterable())));
 }
 
+void ATabChildFrm::InitializeFormTabs(std::initializer_list<Page> pages, UINT nTitle)
+{
+    for (const Page& page : pages)
+    {
+        CString label;
+        label.LoadString(page.nLabel);
+        AddTab(label, page.pViewClass);
+    }
+    AddShowDDLTab();
+    CString title;
+    title.LoadString(nTitle);
+    InitializeTabs(title, 1, 0);
+}
+
 void ATabChildFrm::AddShowDDLTab()
 {
     CString label;

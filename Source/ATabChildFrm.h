@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: ATabChildFrm, the frame of the object property forms: the derived frame's
 // constructor adds one tab per page (AddTab) and closes the definition (InitializeTabs), which
-// builds the tab creation context that ATabFrm reads while the window is created. At most 150
+// builds the tab creation context that ATabFrm reads while the window is created; a form's frame
+// names its pages and title in one call (InitializeFormTabs). At most 150
 // tabs. "Save object" (32851) goes to the form of tab 0 whatever tab is active.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include "core/CString.h"
 #include "core/CPtrList.h"
 #include "core/CStringArray.h"
+
+#include <initializer_list>
 
 class ATabChildFrm : public ATabFrm
 {
@@ -25,6 +28,15 @@ public:
     // Closes the definition: with more than 150 tabs the message "TarvikSQL only supports 150 Tab
     // for one document" and no context. Derived frames pass style 1 and position 0.
     void InitializeTabs(LPCTSTR lpszTitle, int nTabStyle, int nTabPosition);
+    // One page of a form's frame: its label (a string id) and its view class.
+    struct Page
+    {
+        UINT nLabel;
+        CRuntimeClass* pViewClass;
+    };
+    // What a form's frame does in its constructor: its pages in order, the "Show DDL" tab, then
+    // the definition closed with the title (a string id), style 1 and position 0.
+    void InitializeFormTabs(std::initializer_list<Page> pages, UINT nTitle);
 
     // This frame's context; null until InitializeTabs built one.
     void GetTabContext(ATabContext** ppContext) override;

@@ -145,6 +145,8 @@ void ATreeElement::operator delete(void* p, std::size_t nBytes) noexcept
 
 ATreeElement::ATreeElement() = default;
 
+ATreeElement::ATreeElement(const ATreeFamily& family) : m_pFamily(&family) {}
+
 ATreeElement::~ATreeElement()
 {
     ReleaseOwnedConnection();
@@ -218,39 +220,107 @@ void ATreeElement::OnClick()
         m_pTreeCtrl->SelectItem(m_hTreeItem);
 }
 
+// ---- The dispatch: expanding and counting from the row's shape ----
+
 void ATreeElement::OnExpanding()
 {
-    if (m_pNodeRow && m_pNodeRow->IsListingFolder())
+    const ATreeNodeRow* pRow = m_pNodeRow;
+    if (pRow && pRow->hooks.pfnExpand)
+        pRow->hooks.pfnExpand(*this);
+    else if (pRow && pRow->IsListingFolder())
     {
-        ExpandFromCatalogue(
-            [this](AConnection* pConnection, const CString& statement, int nColumns,
-                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-            { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); });
-        return;
+        const CatalogueReader read = [this](AConnection* pConnection, const CString& statement, int nColumns,
+                                            const CatalogueCancelCheck& cancelRequested,
+                                            const CatalogueRowSink& sink, CString& error)
+        { return ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error); };
+        if (m_pFamily->reading.bErrorBox)
+            ExpandWithErrorBox(read);
+        else
+            ExpandFromCatalogue(read);
     }
-    if (m_pNodeRow && m_pNodeRow->HasFolders())
-    {
+    else if (pRow && pRow->HasFolders())
         ExpandFolders();
+    else if (pRow && pRow->IsLeaf())
+        ExpandLeaf();
+    else if (m_pTreeCtrl && m_hTreeItem)
+        m_pTreeCtrl->SelectItem(m_hTreeItem);
+}
+
+void ATreeElement::ExpandLeaf()
+{
+    const ATreeFamily::LeafExpansion& leaf = m_pFamily->leafExpansion;
+    if (leaf.bObjectNodesOnly && !m_pNodeRow->IsObjectNode())
+    {
+        if (m_pTreeCtrl && m_hTreeItem)
+            m_pTreeCtrl->SelectItem(m_hTreeItem);
         return;
     }
+    if (leaf.bOnce)
+    {
+        ExpandOnce([](AWorkBarDlg*, ATreeElement*) { return TRUE; });
+        return;
+    }
+    if (leaf.bNeedsFreeConnection)
+    {
+        AConnection* pConnection = GetConnection();
+        if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
+            return;
+    }
+    if (leaf.bDropsPlaceholder)
+        DeleteDummyElement();
+    if (leaf.bMarksLoaded)
+        m_bChildrenLoaded = TRUE;
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
+    if (leaf.eSort == ATreeFamily::kSortOwn)
+        SortChildren(this, TRUE);
+    else if (leaf.eSort == ATreeFamily::kSortSiblings && m_pParentElement)
+        SortChildren(m_pParentElement, TRUE);
 }
 
 int ATreeElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
                               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                               CString& error)
 {
-    return ReadThroughRunner(pConnection, statement, nColumns, cancelRequested, sink, error);
+    // The listing runs on the node's connection, the one the kit hands in.
+    (void)pConnection;
+    return ReadCatalogue(ATreeRead::List, statement, nColumns, cancelRequested, sink, error);
 }
 
 int ATreeElement::checkChild()
 {
-    if (m_pNodeRow == nullptr)
+    const ATreeNodeRow* pRow = m_pNodeRow;
+    if (pRow == nullptr)
         return 0;
-    if (m_pNodeRow->IsListingFolder())
-        return CountFromCatalogue(ReadThroughRunner);
-    return m_pNodeRow->HasFolders() || m_pNodeRow->bHasChildren ? -1 : 0;
+    if (pRow->hooks.pfnCount)
+        return pRow->hooks.pfnCount(*this);
+    const ATreeNodeRow::Expansion& expansion = pRow->expansion;
+    const BOOL bUncountedListing = !pRow->bFolder && m_pFamily->answers.listingNode.IsSet();
+    if (pRow->IsListingFolder() && !bUncountedListing && (expansion.pszCount || expansion.bCountListRows))
+        return CountFromCatalogue(
+            [this](AConnection*, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+            { return ReadCatalogue(ATreeRead::Count, statement, nColumns, cancelRequested, sink, error); });
+    const ATreeNodeRow::Announce answer = Answer();
+    if (answer.nCounting == answer.nNotCounting)
+        return answer.nCounting;
+    return IsChildCheckOn() && !IsFilterActive() ? answer.nCounting : answer.nNotCounting;
+}
+
+ATreeNodeRow::Announce ATreeElement::Answer() const
+{
+    const ATreeNodeRow& row = *m_pNodeRow;
+    if (row.children.IsSet())
+        return row.children;
+    const ATreeFamily::Answers& answers = m_pFamily->answers;
+    if (row.IsListingFolder() && !row.bFolder && answers.listingNode.IsSet())
+        return answers.listingNode;
+    const BOOL bLeaf = row.IsLeaf();
+    if (row.IsObjectNode() && bLeaf && answers.objectLeaf.IsSet())
+        return answers.objectLeaf;
+    if (row.IsObjectNode() && !bLeaf && answers.objectChildren.IsSet())
+        return answers.objectChildren;
+    return bLeaf ? answers.leaf : answers.children;
 }
 
 void ATreeElement::OnNewObject()
@@ -327,7 +397,10 @@ void ATreeElement::OpenObjectForm(BOOL bAlter)
 BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
-        return ExtractFromCatalogue(ReadThroughRunner);
+        return ExtractFromCatalogue(
+            [this](AConnection*, const CString& statement, int nColumns,
+                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+            { return ReadCatalogue(ATreeRead::Extract, statement, nColumns, cancelRequested, sink, error); });
     if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
         AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
     return TRUE;
@@ -998,6 +1071,46 @@ int ATreeElement::CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACur
 }
 
 void ATreeElement::RefreshNode()
+{
+    if (m_pNodeRow && m_pNodeRow->hooks.pfnRefresh)
+        m_pNodeRow->hooks.pfnRefresh(*this);
+    else
+        RefreshAsFamily();
+}
+
+void ATreeElement::RefreshAsFamily()
+{
+    const ATreeFamily::Refresh& refresh = m_pFamily->refresh;
+    // The catalogue is read again in a transaction of its own.
+    if (refresh.bCommitFirst)
+        EndTransaction(GetConnection(), TRUE);
+    ReadChildrenAgain();
+    if (refresh.bRecount && m_hTreeItem)
+        refreshCount(this);
+    const BOOL bFolder = m_pNodeRow && m_pNodeRow->bFolder;
+    BOOL bAgain = FALSE;
+    switch (refresh.eExpandAgain)
+    {
+    case ATreeFamily::kAlways:
+        bAgain = TRUE;
+        break;
+    case ATreeFamily::kNotRoot:
+        bAgain = !IsConnectionRoot();
+        break;
+    case ATreeFamily::kFolders:
+        bAgain = bFolder;
+        break;
+    case ATreeFamily::kFoldersNotRoot:
+        bAgain = bFolder && !IsConnectionRoot();
+        break;
+    default:
+        break;
+    }
+    if (bAgain)
+        OnExpanding();
+}
+
+void ATreeElement::ReadChildrenAgain()
 {
     Trace("ATreeElement::RefreshNode");
     AWorkBarDlg* pWorkBar = WorkBar();

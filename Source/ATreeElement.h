@@ -10,15 +10,21 @@
 //
 // The node kit: a class built on the kit holds its row (ATreeNodeRow: class, label, images,
 // stored parameters, the connection root's or the listing folder's part, fixed folders, menu and
-// focus, New, extract-all) and hands it to InitializeNode; the virtual operations below then do,
-// from the row, what every class of the pattern does (a connection root's login, reconnect,
-// label, stored parameters and disconnect; a folder's count and one child per catalogue row, its
-// extract-all and its form; a root's fixed folders; the menu entries and focus flags; clone and
-// label rules for all), and the class overrides only where it deviates. Without a row each
-// operation is the plain base's. Every statement the kit sends runs through AStatementRunner on
-// a worker (ReadThroughRunner), so a silent server never freezes the window.
+// focus, New, extract-all, hooks) and hands it to InitializeNode (the constructor the macros of
+// ATreeNodeClass.h write); its family's base hands the kit the family's descriptor (ATreeFamily:
+// menu head, focus commands, reading, answers, leaf expansion, refresh). The virtual operations
+// below then do, from the row's shape and the descriptor, what every class of the pattern does
+// (a connection root's login, reconnect, label, stored parameters and disconnect; a folder's
+// count and one child per catalogue row, its extract-all and its form; a root's fixed folders; a
+// leaf's expansion; the menu entries and focus flags; Refresh; clone and label rules for all).
+// Expanding, counting, refreshing, focusing and the menu are one dispatch each, driven by the
+// row: no family base and no node class overrides them (layering.node_kit keeps it so); a node
+// that truly differs there names a hook of its row. Without a row each operation is the plain
+// base's. Every statement the kit sends runs through AStatementRunner on a worker (the one reader,
+// ReadCatalogue), so a silent server never freezes the window.
 #pragma once
 
+#include "ATreeFamily.h"
 #include "ATreeNodeRow.h"
 #include "TreeFilter/ATreeFilterClass.h"
 
@@ -73,7 +79,8 @@ public:
     static constexpr int kCloneOverlayIcon = 72;
     static constexpr int kUnconnectedCloneOverlayIcon = 79;
 
-    // Program-wide filter, all texts empty, valid, nothing loaded, no connection, tree or item.
+    // Program-wide filter, all texts empty, valid, nothing loaded, no connection, tree or item;
+    // the plain kit's family (kPlainFamily).
     ATreeElement();
     // Frees the node's own strings and parameters and disconnects and deletes a connection the
     // node owns (a connection root's); it touches neither the tree nor the work bar's records.
@@ -87,19 +94,26 @@ public:
     // Selects the node's item in its tree control.
     virtual void OnClick();
     // Selects the item and appends the common entries to the work bar's context menu
-    // (AppendNodeMenu), then the row's entries (AppendRowMenu).
+    // (AppendNodeMenu), then the family's entries after a separator, the row's entries
+    // (AppendRowMenu) and those of the row's menu hook. A node that is no folder node of a family
+    // whose menu is for folders only just selects its item (OnClick).
     virtual void OnRClick();
-    // Selects the node's item; folder classes read their children after calling it. A listing
-    // folder of the kit reads them here (ExpandFromCatalogue through the statement runner), a
-    // node with fixed folders makes them (ExpandFolders).
+    // The expansion of the row's shape: the row's expand hook where it has one; a listing folder
+    // reads its children (ExpandFromCatalogue through ReadListing, the family's error box for a
+    // refused listing: ExpandWithErrorBox); a node with fixed folders makes them (ExpandFolders);
+    // a leaf does what the family's leaf expansion says; any other node (and one without a row)
+    // selects its item.
     virtual void OnExpanding();
     // Clears the main frame's enable flags of every node command and enables the connection
     // folder and the connect commands (and Remove files/clones for a clone) (EnableNodeCommands);
-    // then the row's commands (EnableRowCommands).
+    // then the family's commands, the row's focus hook and (unless the hook said FALSE) the row's
+    // commands (EnableRowCommands).
     virtual void OnSetFocus();
     // Number of children to announce in the label: 0 none, negative unknown (no count shown).
-    // A listing folder of the kit counts them (CountFromCatalogue through the statement runner);
-    // a row with fixed folders or children of its own announces them uncounted (-1).
+    // The row's count hook where it has one; a listing folder with a count (a count SELECT, or
+    // its list's rows) counts them (CountFromCatalogue through ReadCatalogue); any other node
+    // answers as its row (ATreeNodeRow::children) or else its family says for its shape (a leaf,
+    // an object node, a listing node that is no folder, other children).
     virtual int checkChild();
     // Puts the next form in create mode. A row with a form: the node becomes the form element
     // (not kept), create mode, and the form's template opens first.
@@ -118,8 +132,7 @@ public:
     virtual BOOL OnExtractObject();
     virtual void OnExecute();
     virtual void OnCompile();
-    // Removes the loaded children with their items and records, reads them again through
-    // OnExpanding and makes the node the active one.
+    // The row's refresh hook where it has one, else RefreshAsFamily.
     virtual void RefreshNode();
     virtual BOOL MarkColumnDrop();
     virtual void OnEnableObject();
@@ -137,10 +150,10 @@ public:
     virtual BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent);
     // TRUE when the node goes into the tree as the kit's InsertIntoTree and Create put it there,
     // so that a listing may insert it together with its siblings, one tree message for each block
-    // of rows (InsertChildren), its checkChild asked before its item is made. FALSE in the base: a
-    // family whose nodes insert so (and count without their item) says TRUE, and a class of it
-    // that inserts otherwise says FALSE again.
-    virtual BOOL InsertsInBlocks() const { return FALSE; }
+    // of rows (InsertChildren), its checkChild asked before its item is made. The family's
+    // descriptor says it (bInsertsInBlocks; FALSE for the plain kit), and a class of it that
+    // inserts otherwise says FALSE again.
+    virtual BOOL InsertsInBlocks() const { return m_pFamily->bInsertsInBlocks; }
     // Sorts the children of this node (bOwnChildren) or of its parent by name when the filter has
     // an entry for this node's kind with SortedByName; the items move whole, with their images,
     // states, data and children. pParent must not be null. TRUE when sorted.
@@ -205,6 +218,18 @@ public:
     // A connection root's step once it holds its connection (a clone's too), before its label:
     // FALSE ends the insert with FALSE. TRUE in the base.
     virtual BOOL PrepareRoot(AWorkTree* pTree, ATreeElement* pParent);
+    // Value nValue of the node beside its stored parameters, which its row hands children as
+    // ATreeNodeRow::Value(n) (a root's connection text or a number it looked up); "" in the base.
+    virtual CString RowValue(int nValue);
+
+    // ---- Kit: the family's operations, for a row's hooks ----
+    // The refresh of the family (ATreeFamily::Refresh): the connection committed first where the
+    // family says so; the loaded children removed with their items and records and read again
+    // through OnExpanding, the node made the active one; its count read anew and the node
+    // expanded once more as the family says.
+    void RefreshAsFamily();
+    // The family's descriptor (kPlainFamily for the plain kit).
+    const ATreeFamily& GetFamily() const { return *m_pFamily; }
 
     // ---- Kit: the row ----
     // Null for a class not built on the kit.
@@ -261,10 +286,19 @@ public:
     // Runs a runner the caller has set up (its statement, columns, cancel check and worker steps)
     // as ReadThroughRunner runs its own: the rows to the sink, the end as kRead...
     static int ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error);
+    // The kit's one reader: the statement on the node's connection through AStatementRunner, as
+    // the family's descriptor says (ATreeFamily::Reading: errors shown, a listing read ahead, the
+    // family's worker steps; the row's bShowErrors for its listing), the connection held for the
+    // run as its kind holds it (AStatementRunner::HoldingConnection); the rows to the sink on
+    // this thread, in order. kRead... as ReadThroughRunner; kReadFailed without a connection.
+    int ReadCatalogue(ATreeRead eRead, const CString& statement, int nColumns,
+                      const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                      CString& error);
     // A listing folder's read of its rows for the kit's expansion (the row's statement filled in):
-    // by default ReadThroughRunner. A family that reads otherwise (its connection held, a commit
-    // first), or a class whose listing takes several statements, reads here, handing every row to
-    // the sink; a read that fails fails the whole listing, so the kit removes what it had added.
+    // ReadCatalogue. The families not yet reading through the descriptor override it (their
+    // connection held, a commit first, several statements); a read that fails fails the whole
+    // listing, so the kit removes what it had added. A family's steps go into
+    // ATreeFamily::Reading::pfnPrepare instead: this override goes once every family does.
     virtual int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
                             const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                             CString& error);
@@ -295,8 +329,9 @@ public:
     void ExpandWithErrorBox(const CatalogueReader& read);
     // A node with fixed folders (ExpandOnce): one node of each class of the row (that the row's
     // pfnMakes lets it make), made with its constructor without arguments (and the row's
-    // parameters), inserted under the active node and registered, in the row's order. No
-    // statement runs. With bWhileLoading the folders are made while a project is read as well.
+    // parameters, or the class's own of pClassParameters), inserted under the active node and
+    // registered, in the row's order. No statement runs. With bWhileLoading (or the row's) the
+    // folders are made while a project is read as well.
     void ExpandFolders(BOOL bWhileLoading = FALSE);
     // A listing folder's extract-all: one generator of the row's class per row of its SELECT,
     // added to the application's extract list; an Escape breaks the statement off. TRUE when the
@@ -536,6 +571,10 @@ protected:
     // array (the class being constructed, so call it from the class's own constructor), and the
     // folder mark of the row.
     void InitializeNode(const ATreeNodeRow& row, std::initializer_list<const CString*> values = {});
+    // InitializeNode with the arguments of the constructor TARVIK_TREE_NODE_DEFINE writes: each
+    // argument is the stored parameter the row's arguments name (in the stored order without
+    // them), the row's stored parameters (nParameters) taken of them.
+    void InitializeFromArguments(const ATreeNodeRow& row, std::initializer_list<const CString*> arguments);
     // A connection root's connect with its stored parameters (ConnectFromParameters of the
     // Oracle root, ConnectWithParameters, Reconnect, ConnectToServer ... of the others): under the
     // wait cursor a new connection of the kind (the row's pfnConnect); on success the node owns
@@ -568,7 +607,28 @@ protected:
     void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren,
                     BOOL bWhileLoading = FALSE);
 
+    // A node of a family: the family's descriptor (which outlives the node, a constant).
+    explicit ATreeElement(const ATreeFamily& family);
+
 private:
+    // InitializeNode with nValues values in the stored order (each may be null).
+    void InitializeValues(const ATreeNodeRow& row, const CString* const* ppValues, int nValues);
+    // The leaf's expansion of the family (ATreeFamily::LeafExpansion).
+    void ExpandLeaf();
+    // The base's part of a refresh: the children removed and read again (OnExpanding), the node
+    // selected and made the active one.
+    void ReadChildrenAgain();
+    // What the row or else the family answers for the children of a node no statement counts.
+    ATreeNodeRow::Announce Answer() const;
+    // The family's focus commands and menu entries.
+    void EnableFamilyCommands();
+    // A separator and the entries (up to the first without a command; nothing without any), with
+    // pfnAccess the access test of the entries marked kNeedsAccess (null: granted).
+    void AppendMenuEntries(const ATreeNodeRow::MenuItem* pItems, BOOL (*pfnAccess)(ATreeElement& node));
+    // A value written into a catalogue statement: the row's fill, the family's literal rule, or
+    // the connection's literal.
+    CString FillValue(const ATreeNodeRow::Expansion& expansion, const CString& value);
+
     // The kit's InsertIntoTree (with a row, no root) in two steps around the tree's insert, for a
     // block insert: PrepareItem gives the item's label and image (FALSE: no row, a root, or the
     // filter refused the node, which keeps no item); FinishItem takes the item made (null: the
@@ -614,9 +674,10 @@ private:
     // A new node of the class of a catalogue row's child, with its parameters and name.
     ATreeElement* NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row);
     // A new node of the registered class, as its constructor with these parameters makes it (the
-    // sources as the row's child parameters give them); null for a class not registered.
+    // sources as the row's child parameters give them; with bUpToOwnCount only as many as the
+    // new node's row stores); null for a class not registered.
     ATreeElement* NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
-                                 const CatalogueRow* pRow);
+                                 const CatalogueRow* pRow, BOOL bUpToOwnCount = FALSE);
     BOOL Refused(const char* pszReason);
     // The reason the entry's valid/invalid rule hides the node (its valid state known), or null.
     const char* ValidRuleRefusal(ATreeFilterElementClass* pEntry);
@@ -663,6 +724,7 @@ private:
     std::vector<bool> m_secretParameters;                  // by position, up to the last one marked
     std::chrono::steady_clock::time_point m_lastQueueLook; // CheckExpandCanceled's last look
     const ATreeNodeRow* m_pNodeRow = nullptr;              // the kit's row of the class, if any
+    const ATreeFamily* m_pFamily = &kPlainFamily;          // the family's descriptor
     BOOL m_bHasStoredParameters = FALSE;                   // a root: all its stored parameters are there
     BOOL m_bOwnsConnection = FALSE;                        // a root: the connection is its own
     ParameterSource m_eParameterSource = ParameterSource::Constructor;

@@ -76,6 +76,28 @@ int ATreeElement::ReadAheadThroughRunner(AConnection* pConnection, const CString
     return ReadThroughOwnRunner(pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
 }
 
+int ATreeElement::ReadCatalogue(ATreeRead eRead, const CString& statement, int nColumns,
+                                const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                                CString& error)
+{
+    AConnection* pConnection = GetConnection();
+    if (pConnection == nullptr)
+        return kReadFailed;
+    const ATreeFamily::Reading& reading = m_pFamily->reading;
+    const BOOL bList = eRead == ATreeRead::List;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    runner.SetCancelCheck(cancelRequested);
+    runner.SetShowErrors(reading.bShowErrors || (bList && m_pNodeRow && m_pNodeRow->expansion.bShowErrors));
+    runner.SetReadAhead(bList && reading.bReadAhead);
+    if (reading.pfnPrepare)
+        reading.pfnPrepare(*this, eRead, runner);
+    if (m_pNodeRow && m_pNodeRow->hooks.pfnPrepareRead)
+        m_pNodeRow->hooks.pfnPrepareRead(*this, eRead, runner);
+    // The hold goes around every step: the connection is the run's from the first to the last.
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, runner.TakeWorkerSteps()));
+    return ReadWithRunner(runner, sink, error);
+}
+
 int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSink& sink, CString& error)
 {
     const AStatementRunner::End end = runner.Run(
@@ -110,7 +132,7 @@ CString ATreeElement::CatalogueStatement(const char* pszFormat)
             const CString value =
                 nFill < expansion.fill.GetCount() ? StoredValue(expansion.fill[nFill]) : CString();
             ++nFill;
-            statement += expansion.pfnFill ? expansion.pfnFill(GetConnection(), value) : LiteralInside(value);
+            statement += FillValue(expansion, value);
             ++p;
             continue;
         }
@@ -119,11 +141,22 @@ CString ATreeElement::CatalogueStatement(const char* pszFormat)
     return statement;
 }
 
+CString ATreeElement::FillValue(const ATreeNodeRow::Expansion& expansion, const CString& value)
+{
+    AConnection* pConnection = GetConnection();
+    if (expansion.pfnFill)
+        return expansion.pfnFill(pConnection, value);
+    if (m_pFamily->pfnLiteral)
+        return m_pFamily->pfnLiteral(pConnection, value);
+    return pConnection ? pConnection->LiteralInside(value) : LiteralInside(value);
+}
+
 int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder(), return -1);
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
-    if (expansion.bAlwaysCounted ? GetConnection() == nullptr : !IsChildCheckOn() || IsFilterActive())
+    // Without a connection nothing can be counted, whatever the family answers for a failed count.
+    if (GetConnection() == nullptr || (!expansion.bAlwaysCounted && (!IsChildCheckOn() || IsFilterActive())))
         return -1;
     const BOOL bCountStatement = expansion.pszCount != nullptr;
     if (!bCountStatement && !(expansion.bCountListRows && expansion.pszList))
@@ -140,9 +173,10 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
             return true;
         },
         error);
-    // A count that cannot be read tells nothing: the folder stays expandable, without a count.
+    // A count that cannot be read tells nothing: the folder stays expandable, without a count
+    // (unless the family answers otherwise).
     if (nRead != kReadDone)
-        return -1;
+        return m_pFamily->reading.nFailedCount;
     if (!bCountStatement)
         return nRows;
     first.Trim();
@@ -307,16 +341,19 @@ void ATreeElement::ExpandFolders(BOOL bWhileLoading)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->HasFolders(), return );
     const ATreeNodeRow::Folders& folders = m_pNodeRow->folders;
+    bWhileLoading = bWhileLoading || folders.bWhileLoading;
     ExpandOnce(
         [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
-            for (const char* pszClass : folders.apszClasses)
+            for (int i = 0; i < ATreeNodeRow::kMaxFolders && folders.apszClasses[i]; ++i)
             {
-                if (pszClass == nullptr)
-                    break;
+                const char* pszClass = folders.apszClasses[i];
                 if (folders.pfnMakes && !folders.pfnMakes(*this, pszClass))
                     continue;
-                InsertChild(NewNodeOfClass(pszClass, folders.parameters, nullptr), pWorkBar, pActive);
+                const ATreeRowList& parameters =
+                    folders.pClassParameters ? folders.pClassParameters[i] : folders.parameters;
+                InsertChild(NewNodeOfClass(pszClass, parameters, nullptr, folders.bUpToOwnCount), pWorkBar,
+                            pActive);
             }
             return TRUE;
         },

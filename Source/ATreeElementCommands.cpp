@@ -35,7 +35,28 @@ const UINT kSandAndNorqCommands[] = {33015, 33016, 33018};
 void ATreeElement::OnSetFocus()
 {
     EnableNodeCommands();
+    EnableFamilyCommands();
+    if (m_pNodeRow && m_pNodeRow->hooks.pfnFocus && !m_pNodeRow->hooks.pfnFocus(*this))
+        return;
     EnableRowCommands();
+}
+
+void ATreeElement::EnableFamilyCommands()
+{
+    const ATreeFamily& family = *m_pFamily;
+    for (int i = 0; i < family.focusOn.GetCount(); ++i)
+        EnableCommand(static_cast<UINT>(family.focusOn[i]), TRUE);
+    for (int i = 0; i < family.focusOff.GetCount(); ++i)
+        EnableCommand(static_cast<UINT>(family.focusOff[i]), FALSE);
+    if (family.focusConnected.GetCount() > 0)
+    {
+        const BOOL bConnected = HasFocusConnection();
+        for (int i = 0; i < family.focusConnected.GetCount(); ++i)
+            EnableCommand(static_cast<UINT>(family.focusConnected[i]), bConnected);
+    }
+    if (m_pNodeRow && m_pNodeRow->IsObjectNode())
+        for (int i = 0; i < family.focusObjectNodes.GetCount(); ++i)
+            EnableCommand(static_cast<UINT>(family.focusObjectNodes[i]), TRUE);
 }
 
 void ATreeElement::EnableCommand(UINT nCommand, BOOL bEnabled)
@@ -143,8 +164,18 @@ void ATreeElement::EnableNodeCommands()
 
 void ATreeElement::OnRClick()
 {
+    if (m_pNodeRow && m_pNodeRow->commands.bNoMenu)
+        return;
+    if (m_pFamily->bMenuOnFoldersOnly && m_pNodeRow && !m_pNodeRow->bFolder)
+    {
+        OnClick();
+        return;
+    }
     AppendNodeMenu();
+    AppendMenuEntries(m_pFamily->menu, nullptr);
     AppendRowMenu();
+    if (m_pNodeRow && m_pNodeRow->hooks.pfnMenu)
+        m_pNodeRow->hooks.pfnMenu(*this);
 }
 
 AMenu* ATreeElement::AppendRefreshMenu()
@@ -160,17 +191,24 @@ AMenu* ATreeElement::AppendRefreshMenu()
 
 void ATreeElement::AppendRowMenu()
 {
-    if (m_pNodeRow == nullptr || m_pNodeRow->commands.menu[0].nCommand == 0)
+    if (m_pNodeRow != nullptr)
+        AppendMenuEntries(m_pNodeRow->commands.menu, m_pNodeRow->commands.pfnAccess);
+}
+
+void ATreeElement::AppendMenuEntries(const ATreeNodeRow::MenuItem* pItems,
+                                     BOOL (*pfnAccess)(ATreeElement& node))
+{
+    if (pItems[0].nCommand == 0)
         return;
     AWorkBarDlg* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
-    const ATreeNodeRow::Commands& commands = m_pNodeRow->commands;
     // The access test runs once per menu, and only for a row that has one.
     int nAccess = -1;
-    for (const ATreeNodeRow::MenuItem& item : commands.menu)
+    for (int i = 0; i < ATreeNodeRow::kMaxMenuItems; ++i)
     {
+        const ATreeNodeRow::MenuItem& item = pItems[i];
         if (item.nCommand == 0)
             break;
         if ((item.nFlags & ATreeNodeRow::kOnlyUnconnected) && GetConnection() != nullptr)
@@ -178,7 +216,7 @@ void ATreeElement::AppendRowMenu()
         if ((item.nFlags & ATreeNodeRow::kOnlyConnected) && GetConnection() == nullptr)
             continue;
         if ((item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess < 0)
-            nAccess = commands.pfnAccess == nullptr || commands.pfnAccess(*this) ? 1 : 0;
+            nAccess = pfnAccess == nullptr || pfnAccess(*this) ? 1 : 0;
         const BOOL bGrayed = (item.nFlags & ATreeNodeRow::kNeedsAccess) && nAccess == 0;
         pMenu->AppendCommand(item.nCommand, item.nCaption,
                              (item.nFlags & ATreeNodeRow::kNeedsConnection) != 0, FALSE, bGrayed);

@@ -18,6 +18,7 @@
 #include "core/Diagnostics.h"
 #include "core/FileNames.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -39,22 +40,42 @@ BOOL IsLoadingProject()
 
 void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list<const CString*> values)
 {
+    InitializeValues(row, values.begin(), static_cast<int>(values.size()));
+}
+
+void ATreeElement::InitializeFromArguments(const ATreeNodeRow& row,
+                                           std::initializer_list<const CString*> arguments)
+{
+    // The arguments in the order of the stored parameters, as many as the row stores.
+    const CString* values[ATreeRowList::kMax] = {};
+    const int nValues = std::min(row.nParameters, ATreeRowList::kMax);
+    int nArgument = 0;
+    for (const CString* pArgument : arguments)
+    {
+        const int nPosition = row.arguments.GetCount() == 0          ? nArgument
+                              : nArgument < row.arguments.GetCount() ? row.arguments[nArgument]
+                                                                     : ATreeNodeRow::kNone;
+        if (nPosition >= 0 && nPosition < nValues)
+            values[nPosition] = pArgument;
+        ++nArgument;
+    }
+    InitializeValues(row, values, nValues);
+}
+
+void ATreeElement::InitializeValues(const ATreeNodeRow& row, const CString* const* ppValues, int nValues)
+{
     // Only the node NewNodeOfClass makes (whose constructor sets up first) leaves it out.
     const bool bParametersFollow = s_bParametersFollow;
     s_bParametersFollow = false;
     m_pNodeRow = &row;
     SetConstantClassName(row.pszClassName);
-    BOOL bComplete = values.size() > 0;
-    int nPosition = 0;
-    for (const CString* pValue : values)
-        if (nPosition++ < row.nRequiredParameters && pValue == nullptr)
+    BOOL bComplete = nValues > 0;
+    for (int i = 0; i < nValues && i < row.nRequiredParameters; ++i)
+        if (ppValues[i] == nullptr)
             bComplete = FALSE;
     if (bComplete)
-    {
-        nPosition = 0;
-        for (const CString* pValue : values)
-            SetStoredStringParameter(pValue ? *pValue : CString(), nPosition++);
-    }
+        for (int i = 0; i < nValues; ++i)
+            SetStoredStringParameter(ppValues[i] ? *ppValues[i] : CString(), i);
     if (row.nSecretParameter != ATreeNodeRow::kNone)
         SetStoredParameterSecret(row.nSecretParameter);
     if (row.IsConnectionRoot() && row.root.bTraced)
@@ -63,11 +84,14 @@ void ATreeElement::InitializeNode(const ATreeNodeRow& row, std::initializer_list
         InitializeClass(nullptr);
     if (row.IsConnectionRoot() && row.root.bTraced)
         Trace(CString(row.pszClassName) + "::" + row.pszClassName + " -> End Constructor");
-    SetRootElement(row.bFolder);
+    // A family may leave a folder read from a project to the filter (its first value not given).
+    const BOOL bReadFolder = m_pFamily->bProjectFoldersFiltered && !row.IsConnectionRoot() && nValues > 0 &&
+                             ppValues[0] == nullptr;
+    SetRootElement(row.bFolder && !bReadFolder);
 }
 
 ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,
-                                           const CatalogueRow* pRow)
+                                           const CatalogueRow* pRow, BOOL bUpToOwnCount)
 {
     // A listing folder makes one class for each of its rows: the class of the last name asked for
     // is kept (the names are the rows' constant texts, so the same name is the same pointer).
@@ -96,18 +120,28 @@ ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATree
         s_bLastIsNode = (pNode = dynamic_cast<ATreeElement*>(pObject)) != nullptr;
     SOFT_ASSERT(pNode, delete pObject; return nullptr);
     if (parameters.GetCount() == 0)
-        return pNode;                                  // the constructor without arguments made it whole
+        return pNode; // the constructor without arguments made it whole
+    int nParameters = parameters.GetCount();
+    if (bUpToOwnCount)
+        nParameters = std::min(nParameters, pNode->m_pNodeRow ? pNode->m_pNodeRow->nParameters : 0);
     if (pNode->m_pszConstantClassName != pszClassName) // most constructors set the name already
         pNode->SetConstantClassName(pszClassName);
+    if (nParameters == 0)
+    {
+        pNode->InitializeClass(nullptr); // left out by the constructor
+        return pNode;
+    }
     // Room for every parameter at once, rather than growing by each.
-    pNode->StoreParameter(CString(), parameters.GetCount() - 1);
+    pNode->StoreParameter(CString(), nParameters - 1);
     // As the constructor with names: the parameters, then the class's initialisation without array
     // (once: the constructor's was left out).
-    for (int i = 0; i < parameters.GetCount(); ++i)
+    for (int i = 0; i < nParameters; ++i)
     {
         const int nSource = parameters[i];
         CString& value = pNode->m_storedParameters[i]; // each value copied once
-        if (ATreeNodeRow::IsOwn(nSource))
+        if (ATreeNodeRow::IsValue(nSource))
+            value = RowValue(ATreeNodeRow::ValueIndex(nSource));
+        else if (ATreeNodeRow::IsOwn(nSource))
         {
             const int nOwn = ATreeNodeRow::OwnParameter(nSource);
             if (nOwn >= 0 && nOwn < m_storedParameters.GetSize())
@@ -176,6 +210,12 @@ BOOL ATreeElement::PrepareRoot(AWorkTree* pTree, ATreeElement* pParent)
     (void)pTree;
     (void)pParent;
     return TRUE;
+}
+
+CString ATreeElement::RowValue(int nValue)
+{
+    (void)nValue;
+    return CString();
 }
 
 // ---- The connection root ----

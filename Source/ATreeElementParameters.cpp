@@ -32,6 +32,24 @@ int LeadingNumber(const CString& text)
         return INT_MAX;
     return static_cast<int>(nValue < INT_MIN ? INT_MIN : nValue);
 }
+// The decimal digits of a number (blanks around it dropped); "" for anything else.
+CString DigitsOnly(const CString& text)
+{
+    CString number = text;
+    number.Trim();
+    for (const char* p = number; *p; ++p)
+        if (!std::isdigit(static_cast<unsigned char>(*p)))
+            return CString();
+    return number;
+}
+
+// The leading decimal number as text.
+CString LeadingNumberText(const CString& text)
+{
+    CString number;
+    number.Format("%i", LeadingNumber(text));
+    return number;
+}
 } // namespace
 
 void ATreeElement::StoreParameter(const CString& strValue, int nPosition)
@@ -147,4 +165,11 @@ void ATreeElement::InitializeClass(CStringArray* pParameters)
         SetObjectName(StoredValue(m_pNodeRow->nObjectNameParameter));
     SetElementType(m_pNodeRow->nElementType);
     SetMultiSelectCommands(m_pNodeRow->nMultiSelectCommands);
+    // A project file may hold anything in a number parameter; only a number goes into a statement.
+    const int nNumber = m_pNodeRow->nNumberParameter;
+    if (nNumber != ATreeNodeRow::kNone && nNumber < m_storedParameters.GetSize())
+        StoreParameter(m_pFamily->eNumberRule == ATreeFamily::kLeadingNumber
+                           ? LeadingNumberText(StoredValue(nNumber))
+                           : DigitsOnly(StoredValue(nNumber)),
+                       nNumber);
 }

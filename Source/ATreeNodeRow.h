@@ -1,9 +1,17 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Object-tree framework: ATreeNodeRow, the node kit's row. Every node class that is built on the
 // kit holds one constant row (in its source file, beside its registrar) and hands it to
-// ATreeElement::InitializeNode in its constructors; ATreeElement then does, from the row, what
-// the class does like every other class of its pattern, and the class overrides only where it
-// deviates. The rows of one family form its table. UI thread only (the rows are constant).
+// ATreeElement::InitializeNode in its constructors (the constructor TARVIK_TREE_NODE_DEFINE
+// writes, ATreeNodeClass.h); ATreeElement then does, from the row's shape and the family's
+// descriptor (ATreeFamily.h), what the class does like every other class of its pattern: it
+// expands, counts, refreshes, focuses and opens its menu. A class that truly deviates in one of
+// those names a hook of its row (Hooks); its other deviations are overrides of the kit's hooks
+// (PrepareRoot, MakeCatalogueChildren, RowValue ...). The rows of one family form its table. UI
+// thread only (the rows are constant).
+//
+// The row's shape decides the expansion and the count: a listing folder (Expansion: one child
+// per row of its catalogue SELECT), fixed folders (Folders), children the class makes (an expand
+// hook, or bHasChildren), or a leaf (none of these, IsLeaf: no children of its own).
 //
 // A row is the block of a node class, in this order (one aggregate, written with the field names):
 //   1. the class: its registry name (the name the project file writes), element type, mask of
@@ -13,7 +21,8 @@
 //      the stored parameters that fill its "%s" and how they are shown, and the icon and image
 //      handed to ATreeElement::Create;
 //   3. stored parameters: how many, how many leading ones a constructor needs before it keeps
-//      any, and which one is a secret (a password the project writer protects);
+//      any, which one is a secret (a password the project writer protects), which one is kept
+//      as a number, and which constructor argument is which;
 //   4. connection roots only (Root): the unconnected and reconnected images, whether a second
 //      root of the same label is numbered " - n", which parameter each of the five connection
 //      texts is, the login dialog and the connect with the stored parameters;
@@ -21,14 +30,17 @@
 //      parameters that fill their placeholders, and one child of class X per row with these
 //      parameters from these columns; nodes with fixed children (Folders): the classes made,
 //      in order, when the node expands; a node with children made later (bHasChildren) only
-//      announces them with its placeholder;
+//      announces them with its placeholder; what a node no statement counts answers for its
+//      children (children, where the family's answer does not fit);
 //   6. menu and focus (Commands): the entries after the family's context menu and a separator,
 //      and the main-frame commands enabled when the node gets the focus;
 //   7. New (NewObject): the object form "Add object" opens in create mode on the node;
 //   8. extract-all (Extract): the SELECT whose rows each give one DDL generator of a class;
 //      an object node (Object): its drop statement and message and its DDL generator, its form
 //      that of New for Alter and a double click as well;
-//   9. other: whether a double click expands the node (the preference ExpandOnDoubleClick).
+//   9. other: whether a double click expands the node (the preference ExpandOnDoubleClick);
+//  10. hooks: the node's own expansion, count, refresh, menu entries or focus step, each named
+//      after what it does (ExpandIndexColumns), for the few classes that truly differ.
 // Everything else of a block is a deviation its class overrides.
 #pragma once
 
@@ -41,7 +53,9 @@
 class AConnection;
 class ADDLGenerator;
 class ALoginDlg;
+class AStatementRunner;
 class ATreeElement;
+enum class ATreeRead : unsigned char;
 
 // A short constant list of small numbers in a row: which parameters, which columns.
 class ATreeRowList
@@ -139,9 +153,9 @@ struct ATreeNodeRow
         // items alone (named, pictured and given a placeholder as the first row's child) until
         // then. For folders of many rows whose children are all alike.
         BOOL bChildrenOnDemand = FALSE;
-        // Expands the node in place of the one listing, for a folder whose children take more
-        // than one read (the family's OnExpanding calls it); null for the listing.
-        void (*pfnExpand)(ATreeElement& node) = nullptr;
+        // The cursor shows the server's text of a failed listing (its own box), beside the
+        // family's rule (ATreeFamily::Reading::bShowErrors).
+        BOOL bShowErrors = FALSE;
     };
 
     // The classes made, in order, when a node with fixed children expands (a connection root's
@@ -151,8 +165,54 @@ struct ATreeNodeRow
     {
         const char* apszClasses[kMaxFolders] = {}; // registry names; the first null ends the list
         ATreeRowList parameters;
+        // Each folder takes of the parameters only as many as its own row stores (nParameters),
+        // so that folders with and without parameters stand in one list; FALSE: all of them.
+        BOOL bUpToOwnCount = FALSE;
+        // The folders are made while a project is read as well (its reader then restores no
+        // others).
+        BOOL bWhileLoading = FALSE;
         // Whether the node makes the folder of this class (null: it makes every one).
         BOOL (*pfnMakes)(ATreeElement& node, const char* pszClass) = nullptr;
+        // Each class's own parameters, in the order of apszClasses, for folders whose parameters
+        // stand in different places (null: parameters for every class).
+        const ATreeRowList* pClassParameters = nullptr;
+    };
+
+    // What ATreeElement::checkChild answers for a node that no statement counts (a leaf, fixed
+    // folders, children it makes, a listing without count): nCounting while nodes report their
+    // children (the preference CheckChild "1", no project being read, no tree filter in force for
+    // the node), nNotCounting otherwise; 0 none, 1 some (a button, no count), -1 unknown (a
+    // button). kUnset: as the family's descriptor answers for the shape.
+    static constexpr signed char kUnset = -128;
+    struct Announce
+    {
+        signed char nCounting = kUnset;
+        signed char nNotCounting = kUnset;
+        constexpr bool IsSet() const { return nCounting != kUnset; }
+    };
+
+    // The node's own code for one of the operations the kit does from the row, for a class whose
+    // node truly differs there; null: the kit's (and the family's). Each is a function of the
+    // node's class named after what it does (ExpandIndexColumns, ReadOwnerThenExpand ...).
+    struct Hooks
+    {
+        // In place of the expansion of the row's shape (ATreeElement::OnExpanding), for a node
+        // whose children take more than one read or a look-up first; it may call the kit's pieces
+        // (ExpandOnce, ExpandFromCatalogue, ExpandFolders, ReadCatalogue).
+        void (*pfnExpand)(ATreeElement& node) = nullptr;
+        // In place of the count (ATreeElement::checkChild): the number of children to announce.
+        int (*pfnCount)(ATreeElement& node) = nullptr;
+        // In place of the refresh (ATreeElement::RefreshNode); it may call RefreshAsFamily.
+        void (*pfnRefresh)(ATreeElement& node) = nullptr;
+        // After the row's menu entries (ATreeElement::OnRClick): entries of its own.
+        void (*pfnMenu)(ATreeElement& node) = nullptr;
+        // Before the row's focus commands (ATreeElement::OnSetFocus), after the family's: a step of
+        // its own; FALSE leaves the row's commands disabled.
+        BOOL (*pfnFocus)(ATreeElement& node) = nullptr;
+        // The row's worker steps of a read of the kit's reader (ATreeElement::ReadCatalogue), set
+        // on its runner after the family's (ATreeFamily::Reading::pfnPrepare) and as that says:
+        // a look-up per row of the class's listing, a statement of its own written anew.
+        void (*pfnPrepareRead)(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner) = nullptr;
     };
 
     // One entry of the node's context menu (after the family's entries and a separator).
@@ -184,6 +244,8 @@ struct ATreeNodeRow
         // kNeedsAccess are grayed and the commands of focusAccess stay disabled while it fails.
         BOOL (*pfnAccess)(ATreeElement& node) = nullptr;
         ATreeRowList focusAccess;
+        // A right click on the node does nothing at all: no entries, not even the common ones.
+        BOOL bNoMenu = FALSE;
     };
 
     // What "Add object" opens: the application's document template of the kind's property form,
@@ -231,10 +293,17 @@ struct ATreeNodeRow
 
     static constexpr int kKeep = -1;
     static constexpr int kNone = -1;
+    // Where a parameter a node hands a child comes from: Column(n) a column of the catalogue row,
+    // Own(n) a stored parameter of the node, Value(n) a value of the node beside its stored
+    // parameters (ATreeElement::RowValue: a root's connection text, a number it looked up).
     static constexpr int Column(int nColumn) { return nColumn; }
     static constexpr int Own(int nParameter) { return -2 - nParameter; }
-    static constexpr bool IsOwn(int nSource) { return nSource <= -2; }
+    static constexpr int Value(int nValue) { return kFirstValue - nValue; }
+    static constexpr bool IsOwn(int nSource) { return nSource <= -2 && nSource > kFirstValue; }
     static constexpr int OwnParameter(int nSource) { return -2 - nSource; }
+    static constexpr bool IsValue(int nSource) { return nSource <= kFirstValue; }
+    static constexpr int ValueIndex(int nSource) { return kFirstValue - nSource; }
+    static constexpr int kFirstValue = -100;
 
     // 1. The class.
     const char* pszClassName = "";
@@ -262,6 +331,12 @@ struct ATreeNodeRow
     int nParameters = 0;
     int nRequiredParameters = 0; // a constructor keeps its values only when these are all given
     int nSecretParameter = kNone;
+    // The stored parameter that is a number (an owner id): kept only as the family's number rule
+    // allows (ATreeFamily::eNumberRule), so that only a number goes into a statement.
+    int nNumberParameter = kNone;
+    // The stored parameter each argument of the class's constructor is, in the constructor's
+    // order (empty: in the order of the stored parameters).
+    ATreeRowList arguments;
     // 4. A connection root (one with a login dialog).
     Root root;
     // 5. Children: a listing folder (one with a catalogue SELECT), fixed folders, or children
@@ -269,6 +344,7 @@ struct ATreeNodeRow
     Expansion expansion;
     Folders folders;
     BOOL bHasChildren = FALSE;
+    Announce children;
     // 6.-8. Menu and focus, New, extract-all; an object node's drop and extract.
     Commands commands;
     NewObject newObject;
@@ -277,8 +353,16 @@ struct ATreeNodeRow
     // 9. A double click expands the node when the preference ExpandOnDoubleClick is "1" (outside
     // project reading); otherwise it is the base's.
     BOOL bExpandOnDoubleClick = FALSE;
+    // 10. Hooks.
+    Hooks hooks;
 
     BOOL IsConnectionRoot() const { return root.pfnNewLogin != nullptr; }
+    // No children of its own: neither a listing, nor fixed folders, nor children announced or
+    // made by an expand hook (a connection root has its folders).
+    BOOL IsLeaf() const
+    {
+        return !IsListingFolder() && !HasFolders() && !bHasChildren && hooks.pfnExpand == nullptr;
+    }
     BOOL IsListingFolder() const { return expansion.pszList != nullptr; }
     BOOL HasFolders() const { return folders.apszClasses[0] != nullptr; }
     BOOL IsObjectNode() const { return object.bObject; }

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SAND server support: ATreeAnalyticElement — the family's menu, focus, leaves, commit on refresh
-// and drop, the drop statement, and the readers and extracts its classes share.
+// SAND server support: the Analytic family's descriptor and ATreeAnalyticElement — the drop and
+// its statement, the folder mark, the kinds its folders take and the extracts its classes share.
 #include "AAnalytic/ATreeAnalyticElement.h"
 
 #include "Connection/AConnection.h"
@@ -13,87 +13,46 @@
 
 #include "core/StringTable.h"
 
-#include <cstdlib>
+// Refresh (32848) in the menu and on focus; a leaf answers 0 while children are counted and
+// expands once into nothing; a refresh commits first and expands again but on the root.
+const ATreeFamily kAnalyticFamily = {
+    .menu = {{32848}},
+    .focusOn = {32848},
+    .answers = {.leaf = {0, -1}},
+    .leafExpansion = {.bOnce = TRUE},
+    .refresh = {.bCommitFirst = TRUE, .eExpandAgain = ATreeFamily::kNotRoot},
+};
 
 namespace
 {
-constexpr UINT kRefresh = 32848;
 constexpr const char* kAuthorizations = "SELECT name FROM   public.authorizations ORDER BY name";
+
+// The kinds of the objects whose folders take one, by element type.
+struct Kind
+{
+    int nElementType;
+    const char* pszKind;
+};
+constexpr Kind kKinds[] = {{1010, "SCHEMA"}, {1002, "TABLE"},  {1004, "VIEW"},
+                           {1006, "DOMAIN"}, {1013, "COLUMN"}, {1014, "COLUMN"}};
 } // namespace
 
-ATreeAnalyticElement::ATreeAnalyticElement(Leaf eLeaf, BOOL bDomainTexts)
-    : m_eLeaf(eLeaf), m_bDomainTexts(bDomainTexts)
+CString ATreeAnalyticElement::RowValue(int nValue)
 {
-}
-
-int ATreeAnalyticElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                                      const CatalogueCancelCheck& cancelRequested,
-                                      const CatalogueRowSink& sink, CString& error)
-{
-    if (m_bDomainTexts)
-        return ReadWithDomainNames(pConnection, statement, nColumns, cancelRequested, sink, error);
-    return ATreeElement::ReadListing(pConnection, statement, nColumns, cancelRequested, sink, error);
-}
-
-void ATreeAnalyticElement::OnRClick()
-{
-    AppendRefreshMenu();
-    AppendRowMenu();
-}
-
-void ATreeAnalyticElement::OnSetFocus()
-{
-    EnableNodeCommands();
-    EnableCommand(kRefresh, TRUE);
-    EnableRowCommands();
-}
-
-int ATreeAnalyticElement::checkChild()
-{
-    const BOOL bReported = IsChildCheckOn() && !IsFilterActive();
-    switch (m_eLeaf)
-    {
-    case Leaf::Placeholder:
-        return bReported ? 0 : -1;
-    case Leaf::Folders:
-        return bReported ? 1 : -1;
-    case Leaf::None:
-        break;
-    }
-    return ATreeElement::checkChild();
-}
-
-void ATreeAnalyticElement::OnExpanding()
-{
-    if (m_eLeaf == Leaf::None)
-    {
-        ATreeElement::OnExpanding();
-        return;
-    }
-    ExpandOnce(
-        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
-        {
-            std::vector<ATreeElement*> folders;
-            if (m_eLeaf == Leaf::Folders)
-                MakeFolders(folders);
-            for (ATreeElement* pFolder : folders)
-                InsertChild(pFolder, pWorkBar, pActive);
-            return TRUE;
-        });
+    if (nValue == kSchemaValue)
+        return GetSchema();
+    if (nValue == kObjectValue)
+        return GetObjectName();
+    if (nValue == kKindValue)
+        for (const Kind& kind : kKinds)
+            if (kind.nElementType == GetElementType())
+                return kind.pszKind;
+    return CString();
 }
 
 void ATreeAnalyticElement::CommitConnection(AConnection* pConnection)
 {
     EndTransaction(pConnection, TRUE);
-}
-
-void ATreeAnalyticElement::RefreshNode()
-{
-    // The catalogue is read again in a transaction of its own.
-    CommitConnection(GetConnection());
-    ATreeElement::RefreshNode();
-    if (!IsConnectionRoot())
-        OnExpanding();
 }
 
 CString ATreeAnalyticElement::DropStatement()
@@ -148,65 +107,18 @@ BOOL ATreeAnalyticElement::OnDropObject()
 void ATreeAnalyticElement::InitializeClass(CStringArray* pParameters)
 {
     ATreeElement::InitializeClass(pParameters);
-    if (pParameters == nullptr && GetNodeRow() && GetNodeRow()->bFolder)
-        SetRootElement(TRUE);
+    KeepFolderMark(*this, pParameters);
 }
 
-void ATreeAnalyticElement::NameColumnFromRow(ATreeElement& child, const std::vector<CString>& row)
+void ATreeAnalyticElement::KeepFolderMark(ATreeElement& node, const CStringArray* pParameters)
 {
-    if (row.size() < 4)
+    const ATreeNodeRow* pRow = node.GetNodeRow();
+    if (pRow == nullptr || !pRow->bFolder || pRow->IsConnectionRoot())
         return;
-    CString label;
-    AAnalyticUtil().FormatColumnType(label, row[0], row[1], row[2], row[3], TRUE);
-    child.SetName(label);
-}
-
-CString ATreeAnalyticElement::ColumnLabel(ATreeElement& column, const CString& domain)
-{
-    CString suffix;
-    suffix.Format(" (%s)", domain.GetString());
-    // A clone and a node read from a project are named with the item text, which carries it.
-    const CString& name = column.GetName();
-    if (domain.IsEmpty() ||
-        (name.GetLength() >= suffix.GetLength() && name.Right(suffix.GetLength()) == suffix))
-        return name;
-    return name + suffix;
-}
-
-int ATreeAnalyticElement::ReadWithDomainNames(AConnection* pConnection, const CString& statement,
-                                              int nColumns, const CatalogueCancelCheck& cancelRequested,
-                                              const CatalogueRowSink& sink, CString& error)
-{
-    return ReadWithRowStep(pConnection, statement, nColumns, cancelRequested, sink, error,
-                           [](AConnection* pOn, std::vector<CString>& row)
-                           {
-                               CString domain;
-                               if (row.size() >= 5)
-                               {
-                                   CString id = row[4];
-                                   id.Trim();
-                                   AAnalyticUtil().GetDomainName(domain, pOn, std::atoi(id));
-                                   domain.Trim();
-                               }
-                               row.push_back(domain);
-                           });
-}
-
-int ATreeAnalyticElement::ReadWithRowStep(
-    AConnection* pConnection, const CString& statement, int nColumns,
-    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error,
-    std::function<void(AConnection* pConnection, std::vector<CString>& row)> fnEachRow)
-{
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns);
-    runner.SetCancelCheck(cancelRequested);
-    AStatementRunner::WorkerSteps steps;
-    // The step runs on the worker, on the same connection, while the listing stays open.
-    steps.fnEachRow = [pConnection, fnEachRow = std::move(fnEachRow)](AStatementRunner::Row& row)
-    { fnEachRow(pConnection, row); };
-    runner.SetWorkerSteps(std::move(steps));
-    return ReadWithRunner(runner, sink, error);
+    if (pParameters == nullptr)
+        node.SetRootElement(TRUE);
+    else if (pRow->nParameters > 0)
+        node.SetRootElement(FALSE);
 }
 
 BOOL ATreeAnalyticElement::ExtractByKind(const CString& statement)

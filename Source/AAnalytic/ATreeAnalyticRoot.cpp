@@ -4,15 +4,11 @@
 #include "AAnalytic/ATreeAnalyticRoot.h"
 
 #include "AAnalytic/AAnalyticLoginDlg.h"
-#include "AClassRegistrar.h"
 #include "Kernel/AAnalyticConnection.h"
 
 #include "core/StringTable.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeAnalyticRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeAnalyticRoot);
 
 namespace
 {
@@ -23,7 +19,7 @@ using Row = ATreeNodeRow;
 // Disconnect grayed, "Remove connection from project" (32925, 1336) and "Try to reconnect"
 // (1159, 1337).
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticRoot", .nElementType = 1000, .nMultiSelectCommands = 1540,
+constexpr ATreeNodeRow kRow = {.pszClassName = "ATreeAnalyticRoot", .nElementType = 1000, .nMultiSelectCommands = 1540,
     .bFolder = TRUE, .nLabel = 1900, .labelParts = {{0, Row::kUpperCase}, {2, 0, 0, "(default)"}}, .nIconId = 5360, .nImage = 226,
     .nParameters = 5, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 5366, .nUnconnectedImage = 231, .nReconnectedImage = 226, .bNumberedLabel = FALSE,
@@ -47,11 +43,7 @@ constexpr const char* kServerObjects =
     "('R', 'U')";
 } // namespace
 
-ATreeAnalyticRoot::ATreeAnalyticRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
-                                     const CString* pHost, const CString* pPort)
-{
-    InitializeNode(kRow, {pUser, pPassword, pDatabase, pHost, pPort});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeAnalyticRoot, kRow)
 
 ATreeAnalyticRoot::~ATreeAnalyticRoot()
 {

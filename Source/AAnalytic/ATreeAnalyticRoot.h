@@ -17,8 +17,11 @@ class AAnalyticConnection;
 
 class ATreeAnalyticRoot : public ATreeAnalyticElement
 {
-    DECLARE_DYNCREATE(ATreeAnalyticRoot)
-public:
+    // Keeps the five values as stored parameters only when user, password and database are all
+    // given; then the class initialisation with no array.
+    TARVIK_TREE_NODE_BODY(ATreeAnalyticRoot)
+    ~ATreeAnalyticRoot() override;
+
     // The log-in of a SAND root with its stored values on a new TConnection, which shows the
     // library's message itself. Null on failure, with text nCannotConnect for the output bar.
     template <class TConnection, UINT nCannotConnect>
@@ -26,14 +29,6 @@ public:
     {
         return ConnectSand(new TConnection(), root, nCannotConnect, strOutput);
     }
-
-    // Keeps the five values as stored parameters only when user, password and database are all
-    // given; then the class initialisation with no array.
-    explicit ATreeAnalyticRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                               const CString* pDatabase = nullptr, const CString* pHost = nullptr,
-                               const CString* pPort = nullptr);
-    ~ATreeAnalyticRoot() override;
-
     // The whole server: one authorization generator per authorization (the login user as owner),
     // then one domain, table or view generator per row of the server's objects, in the server's
     // order. FALSE when a statement failed; the generators queued before stay queued.

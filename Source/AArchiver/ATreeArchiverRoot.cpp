@@ -5,11 +5,7 @@
 
 #include "AAnalytic/ATreeAnalyticRoot.h"
 #include "AArchiver/AArchiverLoginDlg.h"
-#include "AClassRegistrar.h"
 #include "Kernel/AArchiverConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeArchiverRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeArchiverRoot);
 
 namespace
 {
@@ -18,7 +14,7 @@ using Row = ATreeNodeRow;
 // Archive : %s@%s" (1931), "Can not connect" (1930). Disconnect (32852) needs the connection;
 // without one "Remove connection from project" (32925, 1336) and "Try to reconnect" (1159, 1337).
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeArchiverRoot", .nElementType = 1100, .nMultiSelectCommands = 516,
+constexpr ATreeNodeRow kRow = {.pszClassName = "ATreeArchiverRoot", .nElementType = 1100, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 1931, .labelParts = {{0, Row::kUpperCase}, {2, 0, 0, "(default)"}},
     .nIconId = 5361, .nImage = 229, .nParameters = 5, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 5385, .nUnconnectedImage = 245, .nReconnectedImage = 229, .bNumberedLabel = FALSE,
@@ -32,11 +28,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeArchiverRoot", .nElementType = 
 // clang-format on
 } // namespace
 
-ATreeArchiverRoot::ATreeArchiverRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase,
-                                     const CString* pHost, const CString* pPort)
-{
-    InitializeNode(kRow, {pUser, pPassword, pDatabase, pHost, pPort});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeArchiverRoot, kRow)
 
 ATreeArchiverRoot::~ATreeArchiverRoot()
 {

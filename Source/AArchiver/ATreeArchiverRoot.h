@@ -14,12 +14,8 @@
 
 class ATreeArchiverRoot : public ATreeArchiverElement
 {
-    DECLARE_DYNCREATE(ATreeArchiverRoot)
-public:
     // Stored parameters (0 user, 1 password, 2 database, 3 host, 4 port) only when user,
     // password and database are all given.
-    explicit ATreeArchiverRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                               const CString* pDatabase = nullptr, const CString* pHost = nullptr,
-                               const CString* pPort = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeArchiverRoot)
     ~ATreeArchiverRoot() override;
 };

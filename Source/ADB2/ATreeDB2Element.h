@@ -1,46 +1,31 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DB2 support: ATreeDB2Element, the base of every node of the DB2 tree (the connection root, its
-// six folders, the schema's and the table's folders and the object nodes), each class a row of the
-// node kit. It adds Refresh to a node's context menu and enables it on focus, before the entries
-// and commands of the node's own row; the catalogue is read through the kit's reader (the statement
-// runner with the Db2Gate cursor), a folder expands once more after a refresh. Add object and Alter
-// object only record the node as the form element and the mode (no DB2 form exists); Extract
-// objects adds nothing; a double click that does not expand records the node in alter mode. A drop
-// runs the row's DROP on the node's connection with every name a delimited identifier and commits
-// it (the session has no autocommit); a clone sends nothing and leaves the project; a kind without
-// a drop writes its line to the output bar and stays. No data of its own, no runtime class.
+// DB2 support: the DB2 tree's family. Its descriptor (kDB2Family) puts Refresh (32848) into every
+// node's context menu and enables it on focus; listings are read ahead (the nodes they make run no
+// statement while they go in); a leaf is not counted (-1) where the kit does not count, else has
+// no children (0), and loses its placeholder when it expands; after a refresh a folder node (the
+// root included) expands once more. Names enter a catalogue statement as the connection writes a
+// literal (single quotes doubled). ATreeDB2Element is the family's base, which hands the kit the
+// descriptor and keeps what is DB2's: Add object and Alter object only record the node as the form
+// element and the mode (no DB2 form exists); Extract objects adds nothing; a double click that
+// does not expand records the node in alter mode. A drop runs the row's DROP on the node's
+// connection with every name a delimited identifier and commits it (the session has no
+// autocommit); a clone sends nothing and leaves the project; a kind without a drop writes its line
+// to the output bar and stays. The rows are in ATreeDB2Root (the connection root), ATreeDB2Folders
+// (the root's six folders and what each lists), ATreeDB2SchemaFolders (a schema's eight folders,
+// what each lists and the Dependent On folder of its objects) and ATreeDB2TableFolders (a table's
+// four folders and what each lists), built of the patterns and labels of ATreeDB2Rows.
 // User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "ATreeNodeClass.h"
 
-#include <functional>
-#include <initializer_list>
-#include <vector>
+extern const ATreeFamily kDB2Family;
 
 class ATreeDB2Element : public ATreeElement
 {
 public:
-    ATreeDB2Element() = default;
-    ~ATreeDB2Element() override = default;
+    ATreeDB2Element() : ATreeElement(kDB2Family) {}
 
-    // The base's entries, a separator, Refresh current node (32848); then the row's entries.
-    void OnRClick() override;
-    // The base's flags, Refresh (32848) enabled; then the row's.
-    void OnSetFocus() override;
-    // A node without children of its own (a leaf, the users folders) is not counted (-1) where the
-    // kit does not count, else it has none (0); others as the kit's.
-    int checkChild() override;
-    // A node without children of its own loses its placeholder; then the kit's expansion.
-    void OnExpanding() override;
-    // The kit's listing read ahead (ReadAheadThroughRunner): the family's listed nodes run no
-    // statement while they are made.
-    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                    CString& error) override;
-    // The base's refresh (children read anew); a folder (the root included) expands once more,
-    // which with its children loaded only sorts them.
-    void RefreshNode() override;
     // Expands as the preference ExpandOnDoubleClick asks; otherwise the node is the form element
     // in alter mode and selected.
     void OnDblclk() override;
@@ -61,34 +46,6 @@ public:
     static CString Delimited(const CString& name);
 
 protected:
-    // One statement of a listing of several: its tag, its text, the columns it reads.
-    struct TaggedStatement
-    {
-        const char* pszTag;
-        CString statement;
-        int nColumns;
-    };
-    // Reads the statements one after the other as ReadListing does, each row handed to the sink
-    // with the statement's tag as a first column (a text no catalogue name is); the first that does
-    // not end done ends the read.
-    static int ReadTagged(std::initializer_list<TaggedStatement> statements, AConnection* pConnection,
-                          const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                          CString& error);
-    // The column node of a key, named with the column (or column list) as fetched.
-    static ATreeElement* NewKeyColumn(const CString& schema, const CString& column);
-    // A key's listing: its columns (the row's statement), then the rows of pszReferences (the
-    // node's values filled in; schema, table and key of each reference), in one read.
-    int ReadKeyListing(const CString& columns, const char* pszReferences, AConnection* pConnection,
-                       const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                       CString& error);
-    // A key's children of a row of ReadKeyListing: a column node, or the node newReference makes of a
-    // reference (schema, table, key), labelled with string nLabel filled with those three.
-    void
-    MakeKeyChildren(const std::vector<CString>* pRow, UINT nLabel,
-                    const std::function<ATreeElement*(const std::vector<CString>& reference)>& newReference,
-                    std::vector<ATreeElement*>& children);
-    // Whether the node makes no children: neither a listing nor fixed folders nor a root.
-    BOOL IsChildless() const;
     // The node's DROP statement; empty for a node the program does not drop. The row's drop prefix
     // followed by the schema and (when the node has one) the object name, each delimited and joined
     // by a dot.

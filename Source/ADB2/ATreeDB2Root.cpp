@@ -5,14 +5,10 @@
 #include "ADB2Connection.h"
 
 #include "ADB2/ADB2LoginDlg.h"
-#include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeDB2Root, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeDB2Root);
 
 namespace
 {
@@ -46,11 +42,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeDB2Root", .nElementType = 800, 
 // clang-format on
 } // namespace
 
-ATreeDB2Root::ATreeDB2Root(const CString* pHost, const CString* pDatabase, const CString* pUser,
-                           const CString* pPassword)
-{
-    InitializeNode(kRow, {pHost, pDatabase, pUser, pPassword});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeDB2Root, kRow)
 
 BOOL ATreeDB2Root::PrepareRoot(AWorkTree*, ATreeElement*)
 {

@@ -14,12 +14,9 @@
 
 class ATreeDB2Root : public ATreeDB2Element
 {
-    DECLARE_DYNCREATE(ATreeDB2Root)
-public:
     // Keeps host, database, user and password as stored parameters 0-3 only when all four are
     // given; then the class initialisation with no array.
-    explicit ATreeDB2Root(const CString* pHost = nullptr, const CString* pDatabase = nullptr,
-                          const CString* pUser = nullptr, const CString* pPassword = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeDB2Root)
 
 protected:
     // The user in upper case (also after the login).

@@ -1,120 +1,25 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Ingres support: ATreeIngresElement — the family's menu, focus, counts, leaves and drops.
+// Ingres support: the family's descriptor, its folder mark and its drops.
 #include "AIngres/ATreeIngresElement.h"
 
-#include "Connection/AConnection.h"
 #include "DBUtilities/AIngresUtil.h"
-#include "DBUtilities/AStatementRunner.h"
-#include "DBUtilities/AUtil.h"
 
 #include "core/StringTable.h"
 
-#include <cstdlib>
-
-namespace
-{
-constexpr UINT kRefresh = 32848;
-constexpr UINT kObjectFinder = 32847;
-} // namespace
-
-void ATreeIngresElement::OnRClick()
-{
-    AppendRefreshMenu();
-    AppendRowMenu();
-}
-
-void ATreeIngresElement::OnSetFocus()
-{
-    EnableNodeCommands();
-    EnableCommand(kRefresh, TRUE);
-    EnableCommand(kObjectFinder, FALSE);
-    EnableRowCommands();
-}
-
-BOOL ATreeIngresElement::IsLeaf() const
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    return pRow && !pRow->IsListingFolder() && !pRow->HasFolders() && !pRow->bHasChildren &&
-           !pRow->IsConnectionRoot();
-}
+// clang-format off
+const ATreeFamily kIngresFamily = {
+    .menu = {{32848}},    // Refresh current node
+    .focusOn = {32848},   // Refresh
+    .focusOff = {32847},  // Object finder
+    .reading = {.bShowErrors = TRUE, .nFailedCount = 0},
+    .answers = {.leaf = {0, -1}},
+    .leafExpansion = {.bNeedsFreeConnection = TRUE, .bDropsPlaceholder = TRUE, .eSort = ATreeFamily::kSortOwn},
+    .bProjectFoldersFiltered = TRUE};
+// clang-format on
 
 BOOL ATreeIngresElement::IsSystemObject(ATreeElement& node)
 {
     return node.StoredValue(2) == "$ingres";
-}
-
-int ATreeIngresElement::ReadShowingErrors(AConnection* pConnection, const CString& statement, int nColumns,
-                                          const CatalogueCancelCheck& cancelRequested,
-                                          const CatalogueRowSink& sink, CString& error)
-{
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetShowErrors(TRUE); // the Ingres cursor shows the server's text
-    runner.SetCancelCheck(cancelRequested);
-    return ReadWithRunner(runner, sink, error);
-}
-
-int ATreeIngresElement::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                    CString& error)
-{
-    return ReadShowingErrors(pConnection, statement, nColumns, cancelRequested, sink, error);
-}
-
-int ATreeIngresElement::CountShowingErrors(const CString& statement, BOOL* pFailed)
-{
-    CString first, error;
-    BOOL bFirst = TRUE;
-    const int nRead = ReadShowingErrors(
-        GetConnection(), statement, 1, TakeEscapeKey,
-        [&](const CatalogueRow& row)
-        {
-            if (bFirst && !row.empty())
-                first = row[0];
-            bFirst = FALSE;
-            return true;
-        },
-        error);
-    if (pFailed)
-        *pFailed = nRead != kReadDone;
-    if (nRead != kReadDone)
-        return 0;
-    first.Trim();
-    return std::atoi(first);
-}
-
-int ATreeIngresElement::checkChild()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr)
-        return 0;
-    if (pRow->bHasChildren)
-        return 1;
-    const BOOL bReports = IsChildCheckOn() && !IsFilterActive();
-    if (pRow->IsListingFolder() && pRow->expansion.pszCount)
-        return bReports && GetConnection() ? CountShowingErrors(CatalogueStatement(pRow->expansion.pszCount))
-                                           : -1;
-    if (IsLeaf())
-        return bReports ? 0 : -1;
-    if (pRow->IsListingFolder())
-        return bReports ? 1 : -1;
-    return ATreeElement::checkChild();
-}
-
-void ATreeIngresElement::OnExpanding()
-{
-    if (!IsLeaf())
-    {
-        ATreeElement::OnExpanding();
-        return;
-    }
-    AConnection* pConnection = GetConnection();
-    if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
-        return;
-    DeleteDummyElement();
-    ATreeElement::OnExpanding();
-    SortChildren(this, TRUE);
 }
 
 CString ATreeIngresElement::DropStatement()

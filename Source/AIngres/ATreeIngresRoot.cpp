@@ -2,14 +2,10 @@
 // Ingres support: ATreeIngresRoot — its row of the node kit, schema, label and connect.
 #include "AIngres/ATreeIngresRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AIngres/AIngresLoginDlg.h"
 #include "Kernel/AIngresConnection.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeIngresRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeIngresRoot);
 
 namespace
 {
@@ -47,11 +43,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeIngresRoot", .nElementType = 90
 // clang-format on
 } // namespace
 
-ATreeIngresRoot::ATreeIngresRoot(const CString* pUser, const CString* pPassword,
-                                 const CString* pConnectString)
-{
-    InitializeNode(kRow, {pUser, pPassword, pConnectString});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeIngresRoot, kRow)
 
 void ATreeIngresRoot::InitializeClass(CStringArray* pParameters)
 {

@@ -14,12 +14,9 @@
 
 class ATreeIngresRoot : public ATreeIngresElement
 {
-    DECLARE_DYNCREATE(ATreeIngresRoot)
-public:
     // Keeps user, password and connect string as stored parameters 0-2 only when all three are
     // given; then the class initialisation with no array.
-    explicit ATreeIngresRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                             const CString* pConnectString = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeIngresRoot)
 
     // The family's initialisation, then the connect string as the schema.
     void InitializeClass(CStringArray* pParameters) override;

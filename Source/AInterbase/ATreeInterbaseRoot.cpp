@@ -2,14 +2,10 @@
 // InterBase support: ATreeInterbaseRoot — its row of the node kit, label and connect.
 #include "AInterbase/ATreeInterbaseRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AInterbase/AInterLoginDlg.h"
 #include "Kernel/AInterbaseConnection.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeInterbaseRoot, ATreeElement) // the family base has no runtime class of its own
-TARVIK_REGISTER_TREE_CLASS(ATreeInterbaseRoot);
 
 namespace
 {
@@ -34,7 +30,7 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
 // password, database. The nine folders in this order, each with the root's schema (which an
 // InterBase root leaves empty: parameter 4 is never stored).
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRoot", .nElementType = 500, .nMultiSelectCommands = 516,
+constexpr ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRoot", .nElementType = 500, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 519,
     .labelParts = {{2, ATreeNodeRow::kFileName | ATreeNodeRow::kUpperCase | ATreeNodeRow::kDefaultChanged, 0, "(default)"},
                    {0, ATreeNodeRow::kUpperCase}},
@@ -54,11 +50,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeInterbaseRoot", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeInterbaseRoot::ATreeInterbaseRoot(const CString* pUser, const CString* pPassword,
-                                       const CString* pDatabase, const CString* pServer)
-{
-    InitializeNode(kRow, {pUser, pPassword, pDatabase, pServer});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeInterbaseRoot, kRow)
 
 CString ATreeInterbaseRoot::BuildDatabaseString(const CString& server, const CString& database)
 {

@@ -14,14 +14,10 @@
 
 class ATreeInterbaseRoot : public ATreeInterbaseElement
 {
-    DECLARE_DYNCREATE(ATreeInterbaseRoot)
-public:
+    // Stored parameters user, password, database, server, kept only when user, password and
+    // database are all given.
+    TARVIK_TREE_NODE_BODY(ATreeInterbaseRoot)
     // The database string of a reconnect: the path alone for a local database (server empty or
     // "(default)"), else "server:path".
     static CString BuildDatabaseString(const CString& server, const CString& database);
-
-    // Keeps user, password, database and server as stored parameters 0-3 only when user,
-    // password and database are all given; then the class initialisation with no array.
-    explicit ATreeInterbaseRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                const CString* pDatabase = nullptr, const CString* pServer = nullptr);
 };

@@ -1,84 +1,41 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLElement — the family's menu, focus, refresh, drop, owner and the
-// catalogue reads in the node's database, and a new stored procedure from the template.
+// SQL Server support: the family's descriptor with its database step, the drop, owner and
+// statements, and a new stored procedure from the template.
 #include "AMSSQL/ATreeMSSQLElement.h"
 
-#include "AMenu/AMenu.h"
+#include "Connection/AConnection.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "DBUtilities/AUtil.h"
-#include "Connection/AConnection.h"
-#include "Kernel/AMSSQLConnection.h"
 
-#include "core/Diagnostics.h"
-
-#include <cctype>
+// clang-format off
+const ATreeFamily kMSSQLFamily = {
+    .menu = {{32848}, {8773, 0, ATreeNodeRow::kNeedsConnection}, {32934, 0, ATreeNodeRow::kNeedsConnection}}, // Refresh, DBA ToolBox, Sessionmanager
+    .focusOn = {32848},              // Refresh
+    .focusConnected = {8773, 32934}, // DBA toolbox, Sessions
+    .reading = {.bReadAhead = TRUE, .bErrorBox = TRUE, .pfnPrepare = ATreeMSSQLElement::ReadInNodeDatabase},
+    .answers = {.listingNode = {1, -1}},
+    .bInsertsInBlocks = TRUE,
+    .refresh = {.bRecount = TRUE, .eExpandAgain = ATreeFamily::kAlways}};
+// clang-format on
 
 namespace
 {
-constexpr UINT kRefresh = 32848;
-constexpr UINT kDbaToolbox = 8773;
-constexpr UINT kSessions = 32934;
-
-// An object id as the lookup gives it: digits only (a leading minus allowed).
-BOOL IsId(const CString& text)
+// The worker steps of a run in the database (none given: no switch), inside the hold.
+AStatementRunner::WorkerSteps InDatabase(AConnection* pConnection, const CString& database)
 {
-    if (text.IsEmpty())
-        return FALSE;
-    for (const char* p = text; *p; ++p)
-        if (!std::isdigit(static_cast<unsigned char>(*p)) && !(p == text.GetString() && *p == '-'))
-            return FALSE;
-    return TRUE;
+    AStatementRunner::WorkerSteps steps;
+    if (!database.IsEmpty())
+        steps.fnBefore = [pConnection, database](CString& failure)
+        { return pConnection->MakeDatabaseCurrent(database, failure); };
+    return steps;
 }
+
 } // namespace
 
-ATreeMSSQLElement::ATreeMSSQLElement(int nOwnerParameter) : m_nOwnerParameter(nOwnerParameter) {}
-
-void ATreeMSSQLElement::OnRClick()
+ATreeMSSQLElement::ATreeMSSQLElement(int nOwnerParameter)
+    : ATreeElement(kMSSQLFamily), m_nOwnerParameter(nOwnerParameter)
 {
-    AMenu* pMenu = AppendRefreshMenu();
-    SOFT_ASSERT(pMenu, return );
-    pMenu->AppendCommand(kDbaToolbox, 0, TRUE);
-    pMenu->AppendCommand(kSessions, 0, TRUE);
-    AppendRowMenu();
-}
-
-void ATreeMSSQLElement::OnSetFocus()
-{
-    EnableNodeCommands();
-    EnableCommand(kRefresh, TRUE);
-    const BOOL bConnected = HasFocusConnection();
-    EnableCommand(kDbaToolbox, bConnected);
-    EnableCommand(kSessions, bConnected);
-    EnableRowCommands();
-}
-
-void ATreeMSSQLElement::OnExpanding()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow && pRow->IsListingFolder())
-        ExpandWithErrorBox(Reader());
-    else
-        ATreeElement::OnExpanding();
-}
-
-int ATreeMSSQLElement::checkChild()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsListingFolder())
-        return ATreeElement::checkChild();
-    if (!pRow->bFolder)
-        return AnnouncedChildren();
-    return CountFromCatalogue(Reader());
-}
-
-void ATreeMSSQLElement::RefreshNode()
-{
-    ATreeElement::RefreshNode();
-    if (GetTreeItem())
-        refreshCount(this);
-    OnExpanding();
 }
 
 BOOL ATreeMSSQLElement::OnDropObject()
@@ -87,14 +44,6 @@ BOOL ATreeMSSQLElement::OnDropObject()
     if (ATreeElement* pParent = GetParentElement(); pParent && pParent->GetTreeItem())
         pParent->refreshCount(pParent);
     return TRUE;
-}
-
-BOOL ATreeMSSQLElement::OnExtractObject()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow && pRow->extract.pszList)
-        return ExtractFromCatalogue(Reader());
-    return ATreeElement::OnExtractObject();
 }
 
 void ATreeMSSQLElement::InitializeClass(CStringArray* pParameters)
@@ -117,22 +66,23 @@ CString ATreeMSSQLElement::QualifiedTable(const CString& database, const CString
            AMSSqlUtil::QuoteName(table);
 }
 
+CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
+{
+    return CString("%s");
+}
+
 int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
                                       const CString& statement, int nColumns,
                                       const CatalogueCancelCheck& cancelRequested,
                                       const CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
 {
-    auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
-    if (pMSSQL == nullptr)
+    if (pConnection == nullptr)
         return kReadFailed;
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
     runner.SetReadAhead(bReadAhead);
-    AStatementRunner::WorkerSteps steps;
-    if (!database.IsEmpty())
-        steps.fnBefore = [pMSSQL, database](CString& failure)
-        { return pMSSQL->UseDatabase(database, &failure); };
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
+    runner.SetWorkerSteps(
+        AStatementRunner::HoldingConnection(pConnection, InDatabase(pConnection, database)));
     return ReadWithRunner(runner, sink, error);
 }
 
@@ -144,122 +94,26 @@ BOOL ATreeMSSQLElement::ExecuteHeld(AConnection* pConnection, const CString& sta
 BOOL ATreeMSSQLElement::ExecuteInDatabase(const CString& database, AConnection* pConnection,
                                           const CString& statement, CString& error)
 {
-    auto* pMSSQL = dynamic_cast<AMSSQLConnection*>(pConnection);
-    if (pMSSQL == nullptr)
+    if (pConnection == nullptr)
         return FALSE;
     AStatementRunner runner(pConnection, statement, 0);
     runner.SetCancelCheck(TakeEscapeKey);
-    AStatementRunner::WorkerSteps steps;
-    if (!database.IsEmpty())
-        steps.fnBefore = [pMSSQL, database](CString& failure)
-        { return pMSSQL->UseDatabase(database, &failure); };
-    runner.SetWorkerSteps(AStatementRunner::HoldingBusy(pMSSQL, std::move(steps)));
+    runner.SetWorkerSteps(
+        AStatementRunner::HoldingConnection(pConnection, InDatabase(pConnection, database)));
     if (runner.Execute() == AStatementRunner::kDone)
         return TRUE;
     error = runner.GetError();
     return FALSE;
 }
 
-ATreeElement::CatalogueReader ATreeMSSQLElement::Reader()
+void ATreeMSSQLElement::ReadInNodeDatabase(ATreeElement& node, ATreeRead, AStatementRunner& runner)
 {
-    return [database = WorkingDatabase()](AConnection* pConnection, const CString& statement, int nColumns,
-                                          const CatalogueCancelCheck& cancelRequested,
-                                          const CatalogueRowSink& sink, CString& error) {
-        return ReadInDatabase(database, pConnection, statement, nColumns, cancelRequested, sink, error, TRUE);
-    };
+    runner.SetWorkerSteps(InDatabase(node.GetConnection(), node.GetSchema()));
 }
 
-CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
+void ATreeMSSQLElement::ReadInMaster(ATreeElement& node, ATreeRead, AStatementRunner& runner)
 {
-    return CString("%s");
-}
-
-ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderByTableId(const CString& table, const CString& owner)
-{
-    return [database = GetSchema(), table, owner](AConnection* pConnection, const CString& statement,
-                                                  int nColumns, const CatalogueCancelCheck& cancelRequested,
-                                                  const CatalogueRowSink& sink, CString& error)
-    {
-        // The id is the table's in the folder's own database: looked up after the switch.
-        CString id;
-        const int nLookup = ReadInDatabase(
-            database, pConnection, AMSSqlUtil::ObjectIdStatement(table, owner), 1, cancelRequested,
-            [&id](const CatalogueRow& row)
-            {
-                if (!row.empty())
-                    id = row[0];
-                return false; // the first row is the id
-            },
-            error);
-        if (nLookup != kReadDone)
-            return nLookup;
-        id.Trim();
-        if (!IsId(id))
-            return static_cast<int>(kReadDone); // no such table: nothing to list
-        CString filled = statement;
-        filled.Replace("%s", id);
-        return ReadInDatabase(CString(), pConnection, filled, nColumns, cancelRequested, sink, error);
-    };
-}
-
-ATreeElement::CatalogueReader ATreeMSSQLElement::ReaderForTable(int nTableParameter,
-                                                                const char* pszUnrestricted)
-{
-    if (!StoredValue(nTableParameter).IsEmpty())
-        return ATreeMSSQLElement::Reader();
-    return [database = WorkingDatabase(), unrestricted = CatalogueStatement(pszUnrestricted)](
-               AConnection* pConnection, const CString&, int nColumns,
-               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-    { return ReadInDatabase(database, pConnection, unrestricted, nColumns, cancelRequested, sink, error); };
-}
-
-ATreeElement::CatalogueReader ATreeMSSQLElement::KeyReferenceReader(const CString& references, BOOL bSwitch,
-                                                                    BOOL bFirstOnly)
-{
-    return [columns = ATreeMSSQLElement::Reader(), database = WorkingDatabase(), references, bSwitch,
-            bFirstOnly](AConnection* pConnection, const CString& statement, int nColumns,
-                        const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                        CString& error)
-    {
-        const int nColumnsRead = columns(pConnection, statement, nColumns, cancelRequested, sink, error);
-        if (nColumnsRead != kReadDone)
-            return nColumnsRead;
-        return ReadInDatabase(
-            bSwitch ? database : CString(), pConnection, references, 2, cancelRequested,
-            [&sink, bFirstOnly](const CatalogueRow& row) { return sink(row) && !bFirstOnly; }, error);
-    };
-}
-
-BOOL ATreeMSSQLElement::CanExpand() const
-{
-    AConnection* pConnection = GetConnection();
-    return AUtil().IsConnected() && pConnection && !pConnection->CheckBusy();
-}
-
-int ATreeMSSQLElement::AnnouncedChildren()
-{
-    return !IsChildCheckOn() || IsFilterActive() ? -1 : 1;
-}
-
-void ATreeMSSQLElement::MakeKeyChildren(const CatalogueRow* pRow, int nRow,
-                                        std::vector<ATreeElement*>& children,
-                                        ATreeElement* (*pfnNewReference)(const CString& database,
-                                                                         const CString& constraint,
-                                                                         const CString& table),
-                                        const char* pszLabel)
-{
-    if (pRow == nullptr || pRow->size() < 2)
-    {
-        ATreeElement::MakeCatalogueChildren(pRow, nRow, children);
-        return;
-    }
-    const CString& table = (*pRow)[0];
-    const CString& constraint = (*pRow)[1];
-    ATreeElement* pReference = pfnNewReference(GetSchema(), constraint, table);
-    CString label;
-    label.Format(pszLabel, table.GetString(), constraint.GetString());
-    pReference->SetName(label);
-    children.push_back(pReference);
+    runner.SetWorkerSteps(InDatabase(node.GetConnection(), CString("master")));
 }
 
 void ATreeMSSQLElement::OpenNewProcedure()

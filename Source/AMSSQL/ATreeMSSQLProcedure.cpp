@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLProcedure — its row of the node kit.
+// SQL Server support: the rows of a procedure and of its arguments folder (see ATreeMSSQLProcedure.h),
+// its drop, its source read in its database for the editor, and a new procedure.
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 
-#include "AClassRegistrar.h"
+#include "AMSSQL/ATreeMSSQLRows.h"
 #include "AStatusBar.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AMSSqlUtil.h"
@@ -14,20 +15,25 @@
 #include <algorithm>
 #include <cstdlib>
 
-IMPLEMENT_DYNCREATE(ATreeMSSQLProcedure, ATreeElement) // the family base has no runtime class of its own
-TARVIK_REGISTER_TREE_CLASS(ATreeMSSQLProcedure);
-
 namespace
 {
+using E = ATreeMSSQLRows;
 using Row = ATreeNodeRow;
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeMSSQLProcedure", .nElementType = 708, .nMultiSelectCommands = 1, .nSchemaParameter = 0,
-    .nObjectNameParameter = 1, .nIconId = 974, .nImage = 157, .nParameters = 2, .nRequiredParameters = 2,
-    .folders = {.apszClasses = {"ATreeMSSQLArgumentRoot"}, .parameters = {Row::Own(0), Row::Own(1)}},
-    .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 651}, {32840, 652}, {32843, 653}, {32844, 654}, {32845, 655}},
-                 .focus = {32840, 32843, 32844, 32845, 32846, 32856}},
-    .object = {.bObject = TRUE},
-    .bExpandOnDoubleClick = TRUE};
+// A procedure: its folder of arguments, made also while a project is read.
+constexpr ATreeNodeRow kProcedure = [] {
+    ATreeNodeRow row = E::DatabaseObject("ATreeMSSQLProcedure", 708, 974, 157);
+    row.nMultiSelectCommands = 1;
+    row.folders = {.apszClasses = {"ATreeMSSQLArgumentRoot"}, .parameters = {Row::Own(0), Row::Own(1)}, .bWhileLoading = TRUE};
+    row.commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32856, 651}, {32840, 652}, {32843, 653}, {32844, 654}, {32845, 655}},
+                    .focus = {32840, 32843, 32844, 32845, 32846, 32856}};
+    row.object = {.bObject = TRUE};
+    return row;
+}();
+
+// Arguments: the procedure's parameters, each labelled "<parameter> IN|OUT <type>".
+constexpr ATreeNodeRow kArgumentRoot = E::ObjectFolder("ATreeMSSQLArgumentRoot", 732, 1381, 5232, 178, {.pszList = "SELECT rtrim(convert(varchar (128), o.name)) + ' v.' + convert(varchar(5), c.number) PROC_NAME,   rtrim(c.name) PARAMETER,   rtrim(convert(varchar (50), d.type_name) + \t\t case when d.oledb_data_type = 129 /* DBTYPE_STR */ OR \t\t\t\t   d.oledb_data_type = 128 /* DBTYPE_BYTES */ \t\t\t  THEN '(' + convert(varchar (10), coalesce(d.column_size, c.length)) + ')'  \t\t\t  when d.oledb_data_type = 130 /* DBTYPE_WSTR */ \t\t\t  then '(' + convert(varchar(10), coalesce(d.column_size, c.length/2)) + ')' \t\t\t  else '' \t\t\t end \t\t ) DATA_TYPE,   case when c.isoutparam = 1 \t\tthen 'YES' \t\telse 'NO' \t\tend as OUTPUT \tFROM sysobjects o \t\tinner join sysobjects od on od.id=o.id \t\tleft outer join syscolumns c on o.id = c.id and o.type = 'P' \t\tleft outer join master.dbo.spt_provider_types d on c.xtype = d.ss_dtype \tWHERE c.length = case when d.fixlen > 0 then d.fixlen else c.length end \tAND   o.name = '%s' \tORDER BY o.name, c.number", .pszCount = "SELECT COUNT(*) \tFROM sysobjects o \t\tinner join sysobjects od on od.id=o.id \t\tleft outer join syscolumns c on o.id = c.id and o.type = 'P' \t\tleft outer join master.dbo.spt_provider_types d on c.xtype = d.ss_dtype \tWHERE c.length = case when d.fixlen > 0 then d.fixlen else c.length end \tAND   o.name = '%s'", .fill = {1}, .nColumns = 4, .pszChildClass = "ATreeMSSQLArgument", .childParameters = {Row::Own(0), Row::Column(0)}, .pfnChildTakesRow = E::NameArgument});
+constexpr ATreeNodeRow kArgument = E::DatabaseObject("ATreeMSSQLArgument", 733, 5232, 178);
 // clang-format on
 
 constexpr int kSliceLength = 250;
@@ -35,15 +41,9 @@ constexpr int kProcedureEditorTemplate = 54;
 constexpr UINT kProgressEnd = 16;
 } // namespace
 
-ATreeMSSQLProcedure::ATreeMSSQLProcedure(const CString* pDatabase, const CString* pProcedure)
-{
-    InitializeNode(kRow, {pDatabase, pProcedure});
-}
-
-void ATreeMSSQLProcedure::OnExpanding()
-{
-    ExpandFolders(TRUE);
-}
+TARVIK_TREE_NODE_DEFINE(ATreeMSSQLProcedure, kProcedure)
+TARVIK_TREE_NODE_DEFINE(ATreeMSSQLArgumentRoot, kArgumentRoot)
+TARVIK_TREE_NODE_DEFINE(ATreeMSSQLArgument, kArgument)
 
 void ATreeMSSQLProcedure::OnDblclk()
 {
@@ -149,8 +149,8 @@ void ATreeMSSQLProcedure::OnAlterObject()
     Trace("AMSSQLProcedure::OnDblclk -> Now fetch first record ...");
     CString source, error;
     int nRow = 0;
-    const int nRead = ReadInDatabase(
-        GetSchema(), GetConnection(), statement, kSourceColumns, TakeEscapeKey,
+    const int nRead = ReadCatalogue(
+        ATreeRead::Lookup, statement, kSourceColumns, TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             source += SourceOfRow(row);

@@ -1,13 +1,18 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: ATreeMSSQLProcedure, one stored procedure (element type 708, images 974/157, labelled
-// with its name; stored parameters 0 the database, 1 the procedure; dropped in a multiple selection). It
-// holds one folder "Arguments", made also while a project is read; Drop procedure sends, once its database is
-// current, "DROP PROCEDURE  [name]". Its menu offers Extract objects (grayed without a connection), Compile,
-// Execute, Insert, Alter and Drop procedure, and its focus enables them. Alter object (and a double
-// click that does not expand) reads the procedure's source in its database through the statement
-// runner and opens it in the procedure editor (template 54); Add object starts a new procedure
-// from the template (ATreeMSSQLElement::OpenNewProcedure). The text to show is the node's source
-// text (GetSourceText), which the editor's document takes. A row of the node kit. User-interface
+// SQL Server support: a procedure and its arguments, each class a row of the node kit
+// (ATreeMSSQLProcedure.cpp) registered under its class name.
+//
+// ATreeMSSQLProcedure, one stored procedure (element type 708, images 974/157, labelled with its
+// name; stored parameters 0 the database, 1 the procedure; dropped in a multiple selection). It
+// holds one folder "Arguments" (ATreeMSSQLArgumentRoot, label 1381: 0 the database, 1 the
+// procedure), made also while a project is read, which lists the procedure's parameters as
+// ATreeMSSQLArgument nodes labelled "<parameter> IN|OUT <type>". Drop procedure sends, once its
+// database is current, "DROP PROCEDURE  [name]". Its menu offers Extract objects (grayed without a
+// connection), Compile, Execute, Insert, Alter and Drop procedure, and its focus enables them.
+// Alter object (and a double click that does not expand) reads the procedure's source in its
+// database through the kit's reader and opens it in the procedure editor (template 54); Add object
+// starts a new procedure from the template (ATreeMSSQLElement::OpenNewProcedure). The text to show
+// is the node's source text (GetSourceText), which the editor's document takes. User-interface
 // thread only.
 #pragma once
 
@@ -17,14 +22,8 @@
 
 class ATreeMSSQLProcedure : public ATreeMSSQLElement
 {
-    DECLARE_DYNCREATE(ATreeMSSQLProcedure)
-public:
-    // database, procedure as stored parameters 0 to 1 (none: the project reader's, which hands them over
-    // through InitializeClass).
-    explicit ATreeMSSQLProcedure(const CString* pDatabase = nullptr, const CString* pProcedure = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeMSSQLProcedure)
 
-    // The folder "Arguments", also while a project is read.
-    void OnExpanding() override;
     // Expands while a double click does (ExpandOnDoubleClick "1", no project read); otherwise the
     // trace line "AMSSQLProcedure::OnDblclk -> Enter dbclk routine" and the base's double click.
     void OnDblclk() override;
@@ -54,3 +53,6 @@ public:
     // drop trailing blanks), so every slice counts whole, white space included.
     static CString SourceOfRow(const std::vector<CString>& row);
 };
+
+TARVIK_TREE_NODE(ATreeMSSQLArgumentRoot, ATreeMSSQLElement);
+TARVIK_TREE_NODE(ATreeMSSQLArgument, ATreeMSSQLElement);

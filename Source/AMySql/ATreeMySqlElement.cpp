@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// MySQL support: ATreeMySqlElement — the family's menu, focus, database selection, statement
-// runs and object node pattern.
+// MySQL support: the family's descriptor, its held statements and reads, the database selection
+// and the maintenance menus.
 #include "AMySql/ATreeMySqlElement.h"
 
 #include "AMenu/AMenu.h"
@@ -12,42 +12,17 @@
 #include "core/Diagnostics.h"
 #include "core/StringTable.h"
 
-namespace
-{
-constexpr UINT kRefresh = 32848;
-constexpr UINT kObjectFinder = 32847;
-constexpr UINT kDbaToolbox = 8773;
-constexpr UINT kSessions = 32934;
-constexpr UINT kUserManager = 32953;
-constexpr UINT kProcessmanagement = 728;
-
-// Holds the connection for a run on the worker: taken when free, given back at the end; a run
-// inside one that holds it already leaves it held.
-class Holding
-{
-public:
-    explicit Holding(AConnection* pConnection) : m_pMySql(dynamic_cast<AMySqlConnection*>(pConnection)) {}
-    void Take() { m_bHeldHere = m_pMySql && m_pMySql->ChangeBusy(BUSY_FREE, BUSY_HELD); }
-    void GiveBack()
-    {
-        if (m_bHeldHere)
-            m_pMySql->SetBusy(BUSY_FREE);
-        m_bHeldHere = false;
-    }
-    AMySqlConnection* MySql() const { return m_pMySql; }
-
-private:
-    AMySqlConnection* m_pMySql;
-    bool m_bHeldHere = false;
-};
-
-// The client's text of the last call on the connection.
-CString ClientError(AMySqlConnection* pMySql)
-{
-    CString text = pMySql->GetError();
-    return text;
-}
-} // namespace
+using Row = ATreeNodeRow;
+// clang-format off
+const ATreeFamily kMySqlFamily = {
+    // Refresh, DBA ToolBox, Processmanagement, Usermanagement.
+    .menu = {{32848}, {8773, 0, Row::kNeedsConnection}, {32934, 728, Row::kNeedsConnection}, {32953, 0, Row::kNeedsConnection}},
+    .focusOff = {32847},                    // Object finder
+    .focusConnected = {32934, 32953, 8773}, // Sessions, user manager, DBA toolbox
+    .answers = {.leaf = {0, -1}, .objectLeaf = {0, -1}, .objectChildren = {1, -1}, .listingNode = {1, -1}},
+    .leafExpansion = {.bDropsPlaceholder = TRUE, .bMarksLoaded = TRUE},
+    .refresh = {.eExpandAgain = ATreeFamily::kFoldersNotRoot}};
+// clang-format on
 
 CString ATreeMySqlElement::Quoted(const CString& name)
 {
@@ -61,25 +36,24 @@ CString ATreeMySqlElement::Qualified(const CString& database, const CString& nam
 
 BOOL ATreeMySqlElement::SelectDatabase(AConnection* pConnection, const CString& database, CString& error)
 {
-    Holding holding(pConnection);
-    // A connection another run holds is left alone: its statement may be running.
-    if (holding.MySql() == nullptr || holding.MySql()->GetBusy() != BUSY_FREE)
+    if (pConnection == nullptr)
         return FALSE;
-    int nResult = -1;
+    int nResult = -1; // 0 selected, 1 refused, -1 held by another run: nothing sent
     CString failure;
     const int nWorker = AUtil().RunInWorker(
         [&]
         {
-            holding.Take();
-            nResult = holding.MySql()->SelectDatabase(database);
-            if (nResult != 0)
-                failure = ClientError(holding.MySql());
-            holding.GiveBack();
+            // A connection another run holds is left alone: its statement may be running.
+            const BOOL bTaken = pConnection->TakeForRun();
+            if (bTaken)
+                nResult = pConnection->MakeDatabaseCurrent(database, failure) ? 0 : 1;
+            pConnection->GiveBackAfterRun(bTaken);
         },
         {}, &failure);
     if (nWorker == AUtil::kWorkerDone && nResult == 0)
         return TRUE;
-    error = failure.IsEmpty() ? AfxLoadText(1738) : failure; // "Error accessing MySQL database."
+    if (nResult != -1 || nWorker != AUtil::kWorkerDone)
+        error = failure.IsEmpty() ? AfxLoadText(1738) : failure; // "Error accessing MySQL database."
     return FALSE;
 }
 
@@ -88,17 +62,9 @@ BOOL ATreeMySqlElement::ExecuteHeld(AConnection* pConnection, const CString& sta
     // A connection another run holds gets no second statement: the busy text instead.
     if (pConnection == nullptr || pConnection->CheckBusy())
         return FALSE;
-    Holding holding(pConnection);
     AStatementRunner runner(pConnection, statement, 0);
     runner.SetCancelCheck(TakeEscapeKey);
-    AStatementRunner::WorkerSteps steps;
-    steps.fnBefore = [&](CString&)
-    {
-        holding.Take();
-        return TRUE;
-    };
-    steps.fnAfter = [&] { holding.GiveBack(); };
-    runner.SetWorkerSteps(std::move(steps));
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, {}));
     const AStatementRunner::End end = runner.Execute();
     if (end == AStatementRunner::kDone)
         return TRUE;
@@ -115,117 +81,20 @@ int ATreeMySqlElement::ReadMySql(const CString& database,
 {
     if (pConnection == nullptr)
         return kReadFailed;
-    Holding holding(pConnection);
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     if (!names.empty())
         runner.SetColumnsByName(names);
     runner.SetCancelCheck(cancelRequested);
-    // Only the worker touches the holding while the run lasts; Run returns after the worker's end.
     AStatementRunner::WorkerSteps steps;
-    steps.fnBefore = [&](CString& failure)
-    {
-        holding.Take();
-        if (!database.IsEmpty() && holding.MySql() && holding.MySql()->SelectDatabase(database) != 0)
-        {
-            failure = ClientError(holding.MySql());
-            return FALSE;
-        }
-        return TRUE;
-    };
-    if (fnEachRow)
-        steps.fnEachRow = fnEachRow;
-    steps.fnAfter = [&] { holding.GiveBack(); };
-    runner.SetWorkerSteps(std::move(steps));
+    if (!database.IsEmpty())
+        steps.fnBefore = [pConnection, database](CString& failure)
+        { return pConnection->MakeDatabaseCurrent(database, failure); };
+    steps.fnEachRow = fnEachRow;
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, std::move(steps)));
     return ReadWithRunner(runner, sink, error);
 }
 
-ATreeElement::CatalogueReader ATreeMySqlElement::Reader() const
-{
-    return [database = WorkingDatabase(), fnEachRow = RowWork()](
-               AConnection* pConnection, const CString& statement, int nColumns,
-               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-    {
-        return ReadMySql(database, fnEachRow, {}, pConnection, statement, nColumns, cancelRequested, sink,
-                         error);
-    };
-}
-
-void ATreeMySqlElement::OnRClick()
-{
-    AMenu* pMenu = AppendRefreshMenu();
-    SOFT_ASSERT(pMenu, return );
-    pMenu->AppendCommand(kDbaToolbox, 0, TRUE);
-    pMenu->AppendCommand(kSessions, kProcessmanagement, TRUE);
-    pMenu->AppendCommand(kUserManager, 0, TRUE);
-    AppendRowMenu();
-}
-
-void ATreeMySqlElement::OnSetFocus()
-{
-    EnableNodeCommands();
-    const BOOL bConnected = HasFocusConnection();
-    EnableCommand(kSessions, bConnected);
-    EnableCommand(kObjectFinder, FALSE);
-    EnableCommand(kUserManager, bConnected);
-    EnableCommand(kDbaToolbox, bConnected);
-    const CString database = SelectsOnFocus() ? GetSchema() : CString();
-    if (!database.IsEmpty() && bConnected)
-    {
-        CString error;
-        if (!SelectDatabase(GetConnection(), database, error))
-        {
-            AUtil().SetCursor(IDC_ARROW);
-            if (ShowsSelectionError() && !error.IsEmpty())
-                GetConnection()->display_error();
-            return;
-        }
-    }
-    EnableRowCommands();
-}
-
-void ATreeMySqlElement::OnExpanding()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow && pRow->IsListingFolder())
-    {
-        ExpandFromCatalogue(Reader());
-        return;
-    }
-    if (pRow && !pRow->HasFolders() && !pRow->IsConnectionRoot() && !pRow->bHasChildren)
-    {
-        // A leaf: expanding it only takes its placeholder away.
-        DeleteDummyElement();
-        SetChildrenLoaded(TRUE);
-    }
-    ATreeElement::OnExpanding();
-}
-
-int ATreeMySqlElement::checkChild()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr)
-        return 0;
-    if (pRow->IsObjectNode() || (!pRow->bFolder && !pRow->IsConnectionRoot() && pRow->IsListingFolder()))
-    {
-        if (!IsChildCheckOn() || IsFilterActive())
-            return -1;
-        return pRow->HasFolders() || pRow->bHasChildren || pRow->IsListingFolder() ? 1 : 0;
-    }
-    if (pRow->IsListingFolder())
-        return CountFromCatalogue(Reader());
-    if (!pRow->HasFolders() && !pRow->IsConnectionRoot() && !pRow->bHasChildren)
-        return !IsChildCheckOn() || IsFilterActive() ? -1 : 0; // a leaf
-    return ATreeElement::checkChild();
-}
-
-void ATreeMySqlElement::RefreshNode()
-{
-    ATreeElement::RefreshNode();
-    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder && !pRow->IsConnectionRoot())
-        OnExpanding();
-}
-
-void ATreeMySqlElement::AppendMaintenanceMenus()
+void ATreeMySqlElement::AppendMaintenanceMenus(ATreeElement&)
 {
     AWorkBarDlg* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );

@@ -1,9 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// MySQL support: ATreeMySqlRoot — its row of the node kit, the database selected, label and
+// MySQL support: ATreeMySqlRoot — its row of the node kit, the database selected and the
 // connect.
 #include "AMySql/ATreeMySqlRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AMySql/AMySqlLoginDlg.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
@@ -11,10 +10,9 @@
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/APreferenceStore.h"
 
-#include <memory>
+#include "core/StringTable.h"
 
-IMPLEMENT_DYNCREATE(ATreeMySqlRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeMySqlRoot);
+#include <memory>
 
 namespace
 {
@@ -63,19 +61,14 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeMySqlRoot", .nElementType = 300
 // clang-format on
 } // namespace
 
-ATreeMySqlRoot::ATreeMySqlRoot(const CString* pHost, const CString* pPort, const CString* pUser,
-                               const CString* pPassword, const CString* pDatabase,
-                               const CString* pLibraryPath)
-{
-    InitializeNode(kRow, {pHost, pPort, pUser, pPassword, pDatabase, pLibraryPath});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeMySqlRoot, kRow)
 
 BOOL ATreeMySqlRoot::PrepareRoot(AWorkTree* pTree, ATreeElement* pParent)
 {
     const CString database = StoredValue(4);
-    auto* pConnection = dynamic_cast<AMySqlConnection*>(GetConnection());
-    // The client reports a refused database with a non-zero result.
-    if (database.IsEmpty() || pConnection == nullptr || pConnection->SelectDatabase(database) == 0)
+    AConnection* pConnection = GetConnection();
+    CString error;
+    if (database.IsEmpty() || pConnection == nullptr || pConnection->MakeDatabaseCurrent(database, error))
         return TRUE;
     AUtil().SetCursor(IDC_ARROW);
     pConnection->display_error();

@@ -15,17 +15,13 @@
 
 class ATreeMySqlRoot : public ATreeMySqlElement
 {
-    DECLARE_DYNCREATE(ATreeMySqlRoot)
-public:
+    // Keeps the six texts as stored parameters 0-5 when the first five are given (no library
+    // path: empty); then the class initialisation with no array.
+    TARVIK_TREE_NODE_BODY(ATreeMySqlRoot)
+
     // The library a reconnect loads: the stored path, or empty (the setting or the default) for a
     // root restored from a project file.
     CString GetReconnectLibraryPath() const;
-
-    // Keeps the six texts as stored parameters 0-5 when the first five are given (no library
-    // path: empty); then the class initialisation with no array.
-    explicit ATreeMySqlRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
-                            const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                            const CString* pDatabase = nullptr, const CString* pLibraryPath = nullptr);
 
     // Every database's tables and indexes, then (when that worked) every user, on the extract
     // list (AMySqlUtil); the last result.

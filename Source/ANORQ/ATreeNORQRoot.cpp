@@ -5,12 +5,10 @@
 #include "ANORQConnection.h"
 
 #include "ANORQ/ANORQLoginDlg.h"
-#include "AClassRegistrar.h"
+
+#include "core/StringTable.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeNORQRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeNORQRoot);
 
 namespace
 {
@@ -45,8 +43,4 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeNORQRoot", .nElementType = 1200
 // clang-format on
 } // namespace
 
-ATreeNORQRoot::ATreeNORQRoot(const CString* pUser, const CString* pPassword, const CString* pServer,
-                             const CString* pPort)
-{
-    InitializeNode(kRow, {pUser, pPassword, pServer, pPort});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeNORQRoot, kRow)

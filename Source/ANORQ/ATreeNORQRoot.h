@@ -11,12 +11,6 @@
 
 #include "ANORQ/ATreeNORQElement.h"
 
-class ATreeNORQRoot : public ATreeNORQElement
-{
-    DECLARE_DYNCREATE(ATreeNORQRoot)
-public:
-    // Keeps user, password, server and port as stored parameters 0-3 only when all four are
-    // given; then the class initialisation with no array.
-    explicit ATreeNORQRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                           const CString* pServer = nullptr, const CString* pPort = nullptr);
-};
+// Keeps user, password, server and port as stored parameters 0-3 only when all four are given;
+// then the class initialisation with no array.
+TARVIK_TREE_NODE(ATreeNORQRoot, ATreeNORQElement);

@@ -17,9 +17,11 @@ constexpr int kPackageParameter = 3;
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleArgumentRoot", .nElementType = 156, .nMultiSelectCommands = 1024,
     .bFolder = TRUE, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 571, .nIconId = 232, .nImage = 51,
-    .nParameters = 4, .nRequiredParameters = 2, .bHasChildren = TRUE,
+    .nParameters = 4, .nRequiredParameters = 2, .expansion = {.bShowErrors = TRUE}, .bHasChildren = TRUE,
     .commands = {.focus = {32910, 32909}},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleArgumentRoot::ExpandArguments,
+              .pfnCount = ATreeOracleArgumentRoot::CountArguments}};
 
 // An empty overload makes both sides of the DECODE '-1': only the rows without overload match.
 const char kStandaloneList[] = "SELECT argument_name,        data_type,        in_out FROM   sys.all_arguments WHERE  owner       = '%s' AND    object_name = '%s' AND    package_name IS NULL AND    DECODE(overload, NULL, '-1', overload) = DECODE('%s', NULL, '-1', '%s') ORDER BY position";
@@ -74,23 +76,25 @@ CString ATreeOracleArgumentRoot::ArgumentStatement(BOOL bCount)
                           {schema, name, m_strPackageName, m_strOverload, m_strOverload});
 }
 
-int ATreeOracleArgumentRoot::checkChild()
+int ATreeOracleArgumentRoot::CountArguments(ATreeElement& node)
 {
-    return CountRows(ArgumentStatement(TRUE));
+    auto& folder = static_cast<ATreeOracleArgumentRoot&>(node);
+    return folder.CountRows(folder.ArgumentStatement(TRUE));
 }
 
-void ATreeOracleArgumentRoot::OnExpanding()
+void ATreeOracleArgumentRoot::ExpandArguments(ATreeElement& node)
 {
-    // The list's failure is shown in the error box, the count's only traced.
-    const CString schema = GetSchema();
-    ExpandRows(ArgumentStatement(FALSE), 3, TRUE,
-               [&schema](const CatalogueRow& row) -> ATreeElement*
-               {
-                   const CString argument = Column(row, 0), type = Column(row, 1), inOut = Column(row, 2);
-                   auto* pChild = new ATreeOracleArgument(&schema, &argument, argument.IsEmpty());
-                   CString label;
-                   label.Format("%s %s %s", argument.GetString(), inOut.GetString(), type.GetString());
-                   pChild->SetName(label);
-                   return pChild;
-               });
+    auto& folder = static_cast<ATreeOracleArgumentRoot&>(node);
+    const CString schema = folder.GetSchema();
+    folder.ExpandRows(folder.ArgumentStatement(FALSE), 3,
+                      [&schema](const CatalogueRow& row) -> ATreeElement*
+                      {
+                          const CString argument = Column(row, 0), type = Column(row, 1),
+                                        inOut = Column(row, 2);
+                          auto* pChild = new ATreeOracleArgument(&schema, &argument, argument.IsEmpty());
+                          CString label;
+                          label.Format("%s %s %s", argument.GetString(), inOut.GetString(), type.GetString());
+                          pChild->SetName(label);
+                          return pChild;
+                      });
 }

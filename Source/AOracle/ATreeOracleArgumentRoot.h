@@ -34,11 +34,12 @@ public:
     // The kit's; then the overload from parameter 2 and the package from parameter 3 (each empty
     // when missing).
     void InitializeClass(CStringArray* pParameters) override;
-    // -1 when nodes do not report their children or a filter is in force; else the count
-    // statement's value (-1 when it cannot be read).
-    int checkChild() override;
-    // One argument node per row of the list, once.
-    void OnExpanding() override;
+    // The row's count hook: -1 when nodes do not report their children or a filter is in force;
+    // else the count statement's value (-1 when it cannot be read).
+    static int CountArguments(ATreeElement& node);
+    // The row's expand hook: one argument node per row of the list, once; a refused list in the
+    // cursor's error box (the row's expansion.bShowErrors), a refused count only traced.
+    static void ExpandArguments(ATreeElement& node);
 
 private:
     CString m_strOverload;

@@ -12,14 +12,8 @@
 
 class ATreeOracleCluster : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleCluster)
-public:
-    // Owner and cluster name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleCluster(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleCluster)
 
-    // A leaf: with a connection on the selected node that is not busy, the placeholder goes and
-    // the base's expanding selects the node (no sorting).
-    void OnExpanding() override;
     // "TRUNCATE CLUSTER <schema>.<name>" (each name quoted as Oracle needs it) on the node's
     // connection (an Escape breaks it off); the output bar gets the server's text or "Cluster
     // <schema>.<name> has been truncated" with the names as the statement carries them. The node

@@ -21,7 +21,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleCollectionTypeTable", .nE
     .newObject = {.nFormTemplate = 29}, // CTarvikApp::OpenOracleCollectionTemplate: AOracleCollectionDlg
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP TYPE ", .nDropMessage = 5064,
                .pfnNewGenerator = Row::NewGenerator<AOracleCollectionTypeDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleCollectionTypeTable::ExpandElementType}};
 // clang-format on
 } // namespace
 
@@ -34,10 +34,11 @@ ATreeOracleCollectionTypeTable::ATreeOracleCollectionTypeTable(const CString* pO
         kRow, {pOwner, pName, pElementOwner ? pElementOwner : &none, pElementName ? pElementName : &none});
 }
 
-void ATreeOracleCollectionTypeTable::OnExpanding()
+void ATreeOracleCollectionTypeTable::ExpandElementType(ATreeElement& node)
 {
-    const CString name = GetElementName();
-    ExpandIntoType(GetElementOwner(), name, name);
+    auto& table = static_cast<ATreeOracleCollectionTypeTable&>(node);
+    const CString name = table.GetElementName();
+    table.ExpandIntoType(table.GetElementOwner(), name, name);
 }
 
 BOOL ATreeOracleCollectionTypeTable::OnDropObject()

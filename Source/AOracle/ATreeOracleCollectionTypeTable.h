@@ -24,8 +24,9 @@ public:
     CString GetElementOwner() const { return StoredValue(2); }
     CString GetElementName() const { return StoredValue(3); }
 
-    // The element type's node, once; no statement runs here (the type reads its own status).
-    void OnExpanding() override;
+    // The row's expand hook: the element type's node, once; no statement runs here (the type
+    // reads its own status).
+    static void ExpandElementType(ATreeElement& node);
     // The Oracle drop, its success message written without bringing the output bar into view.
     BOOL OnDropObject() override;
 };

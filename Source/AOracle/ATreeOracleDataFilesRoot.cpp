@@ -3,15 +3,11 @@
 // the children's labels.
 #include "AOracle/ATreeOracleDataFilesRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDataFiles.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleDataFilesRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleDataFilesRoot);
 
 namespace
 {
@@ -36,43 +32,28 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDataFilesRoot", .nElement
                   .childParameters = {Row::Own(0), Row::Column(kFileName), Row::Own(1)}},
     .commands = {.menu = {{32843, 1243}}, .focus = {32910, 32909, 32843}},
     .newObject = {.nFormTemplate = 44, .nNewViewSyntax = 2}, // OpenOracleDatafileTemplate: AOracleDatafileDlg
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnPrepareRead = ATreeOracleDataFilesRoot::ReadFileStatus}};
 // clang-format on
 } // namespace
 
-ATreeOracleDataFilesRoot::ATreeOracleDataFilesRoot(const CString* pSchema, const CString* pTablespace)
-{
-    InitializeNode(kRow, {pSchema, pTablespace});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleDataFilesRoot, kRow)
 
-void ATreeOracleDataFilesRoot::OnExpanding()
+void ATreeOracleDataFilesRoot::ReadFileStatus(ATreeElement&, ATreeRead eRead, AStatementRunner& runner)
 {
-    ExpandFromCatalogue(
-        [](AConnection* pConnection, const CString& statement, int nColumns,
-           const CatalogueCancelCheck& cancel, const CatalogueRowSink& sink, CString& error)
-        {
-            if (pConnection == nullptr)
-                return static_cast<int>(kReadFailed);
-            // The active node (the folder, which the expansion has selected) decides whether the
-            // files' status is read.
-            AWorkBarDlg* pWorkBar = WorkBar();
-            ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-            auto* pStatusConnection =
-                dynamic_cast<AOracleConnection*>(pActive ? pActive->GetConnection() : nullptr);
-            AStatementRunner runner(pConnection, statement, nColumns);
-            runner.SetCancelCheck(cancel);
-            AStatementRunner::WorkerSteps steps;
-            // On the worker, while the list is open on the same connection.
-            steps.fnEachRow = [pStatusConnection](AStatementRunner::Row& row)
-            {
-                row.resize(kListColumns);
-                row.push_back(pStatusConnection
-                                  ? AOracleUtil().GetDatafileStatus(pStatusConnection, row[kFileName])
-                                  : CString());
-            };
-            runner.SetWorkerSteps(steps);
-            return ReadWithRunner(runner, sink, error);
-        });
+    // The active node (the folder, which the expansion has selected) decides whether the files'
+    // status is read.
+    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    auto* pStatusConnection = dynamic_cast<AOracleConnection*>(pActive ? pActive->GetConnection() : nullptr);
+    // On the worker, while the list is open on the same connection.
+    AddListingRowStep(eRead, runner,
+                      [pStatusConnection](CatalogueRow& row)
+                      {
+                          row.resize(kListColumns);
+                          row.push_back(pStatusConnection ? AOracleUtil().GetDatafileStatus(pStatusConnection,
+                                                                                            row[kFileName])
+                                                          : CString());
+                      });
 }
 
 void ATreeOracleDataFilesRoot::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

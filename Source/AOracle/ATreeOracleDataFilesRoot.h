@@ -15,13 +15,12 @@
 
 class ATreeOracleDataFilesRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleDataFilesRoot)
-public:
-    // Schema and tablespace name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleDataFilesRoot(const CString* pSchema = nullptr, const CString* pTablespace = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleDataFilesRoot)
 
-    // The kit's expansion, each row completed with its file's status.
-    void OnExpanding() override;
+    // The row's read steps: each row of the listing completed with its file's status, read on the
+    // worker while the list is open (AOracleUtil::GetDatafileStatus on the active node's
+    // connection, which the expansion has made this folder; none without one).
+    static void ReadFileStatus(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner);
     // The kit's child, labelled with its file and size, with its status.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                std::vector<ATreeElement*>& children) override;

@@ -3,13 +3,9 @@
 // link node) and the drop of the links the connection can reach.
 #include "AOracle/ATreeOracleDatabaseLink.h"
 
-#include "AClassRegistrar.h"
 #include "DDLGenerator/AOracleDatabaseLinkDDL.h"
 #include "Kernel/AOracleConnection.h"
 #include "QuoteIdentifier.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleDatabaseLink, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleDatabaseLink);
 
 namespace
 {
@@ -35,10 +31,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDatabaseLink", .nElementT
 // clang-format on
 } // namespace
 
-ATreeOracleDatabaseLink::ATreeOracleDatabaseLink(const CString* pOwner, const CString* pName)
-{
-    InitializeNode(kRow, {pOwner, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleDatabaseLink, kRow)
 
 BOOL ATreeOracleDatabaseLink::IsPublic() const
 {

@@ -16,10 +16,7 @@
 
 class ATreeOracleDatabaseLink : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleDatabaseLink)
-public:
-    // Owner and link name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleDatabaseLink(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleDatabaseLink)
 
     // A link of another user: the output line (string 61338) and FALSE, after the base's drop (the
     // project marked modified, the folder recounted); any other as the pattern drops it.

@@ -16,7 +16,10 @@ constexpr int kTypeParameter = 2;
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDependentObjectsRoot", .nElementType = 150,
     .nMultiSelectCommands = 1024, .bFolder = TRUE, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 588,
     .nIconId = 166, .nImage = 22, .nParameters = 3, .nRequiredParameters = 2,
-    .commands = {.focus = {32910, 32909, 32848}}, .bExpandOnDoubleClick = TRUE};
+    .commands = {.focus = {32910, 32909, 32848}}, .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleDependentObjectsRoot::ExpandDependents,
+              .pfnCount = ATreeOracleDependentObjectsRoot::CountDependents,
+              .pfnPrepareRead = ATreeOracleElement::ReadValidityOfEachRow}};
 
 // "%s": the owner and the name (and the type), as literals.
 const char kList[] = "SELECT d.owner,        d.name,        d.type FROM   sys.all_dependencies d WHERE  d.referenced_owner = '%s' AND    d.referenced_name  = '%s' AND    d.referenced_name != 'NULLE' AND    d.referenced_type != 'NON-EXISTENT' ORDER BY d.owner, d.name";
@@ -49,17 +52,20 @@ CString ATreeOracleDependentObjectsRoot::Statement(const CString& owner, const C
     return FormatLiterals(bCount ? kTypeCount : kTypeList, {owner, name, type});
 }
 
-int ATreeOracleDependentObjectsRoot::checkChild()
+int ATreeOracleDependentObjectsRoot::CountDependents(ATreeElement& node)
 {
-    return CountRows(Statement(GetSchema(), GetObjectName(), GetObjectType(), TRUE));
+    auto& folder = static_cast<ATreeOracleDependentObjectsRoot&>(node);
+    return folder.CountRows(
+        Statement(folder.GetSchema(), folder.GetObjectName(), folder.GetObjectType(), TRUE));
 }
 
-void ATreeOracleDependentObjectsRoot::OnExpanding()
+void ATreeOracleDependentObjectsRoot::ExpandDependents(ATreeElement& node)
 {
-    ExpandDependencies(
-        [this](CString& statement)
+    auto& folder = static_cast<ATreeOracleDependentObjectsRoot&>(node);
+    folder.ExpandDependencies(
+        [&folder](CString& statement)
         {
-            statement = Statement(GetSchema(), GetObjectName(), GetObjectType(), FALSE);
+            statement = Statement(folder.GetSchema(), folder.GetObjectName(), folder.GetObjectType(), FALSE);
             return TRUE;
         },
         TRUE);

@@ -21,11 +21,12 @@ public:
     explicit ATreeOracleDependentObjectsRoot(const CString* pSchema = nullptr, const CString* pName = nullptr,
                                              const CString* pType = nullptr);
 
-    // The count statement's first value; -1 while nodes do not report their children, a filter
-    // is in force, or the count cannot be read.
-    int checkChild() override;
-    // Once: the list, each row's validity read beside it.
-    void OnExpanding() override;
+    // The row's count hook: the count statement's first value; -1 while nodes do not report their
+    // children, a filter is in force, or the count cannot be read.
+    static int CountDependents(ATreeElement& node);
+    // The row's expand hook: once, the list, each row's validity read beside it (the row's read
+    // steps, ReadValidityOfEachRow).
+    static void ExpandDependents(ATreeElement& node);
 
     // The object type the folder is restricted to, empty for none.
     CString GetObjectType() const;

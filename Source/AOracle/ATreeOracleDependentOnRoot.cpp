@@ -18,7 +18,9 @@ constexpr int kTypeParameter = 2;
 const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleDependentOnRoot", .nElementType = 148,
     .nMultiSelectCommands = 1024, .bFolder = TRUE, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nLabel = 589,
     .nIconId = 165, .nImage = 21, .nParameters = 3, .nRequiredParameters = 2,
-    .commands = {.focus = {32910, 32909, 32848}}, .bExpandOnDoubleClick = TRUE};
+    .commands = {.focus = {32910, 32909, 32848}}, .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleDependentOnRoot::ExpandWhatItDependsOn,
+              .pfnCount = ATreeOracleDependentOnRoot::CountDependencies}};
 
 // The object id fills "%s" unquoted; no ORDER BY: the rows come in the server's order.
 const char kList[] = "SELECT /*+ ORDERED */        r.owner REFERENCED_OWNER,        r.object_name REFERENCED_NAME,        r.object_type REFERENCED_TYPE FROM   public_dependency d,        all_objects r WHERE  d.object_id = %s AND    r.object_id = d.referenced_object_id";
@@ -59,17 +61,20 @@ BOOL ATreeOracleDependentOnRoot::StatementForObject(BOOL bCount, CString& statem
     return !statement.IsEmpty();
 }
 
-int ATreeOracleDependentOnRoot::checkChild()
+int ATreeOracleDependentOnRoot::CountDependencies(ATreeElement& node)
 {
-    if (!IsChildCheckOn() || IsFilterActive() || GetConnection() == nullptr)
+    auto& folder = static_cast<ATreeOracleDependentOnRoot&>(node);
+    if (!IsChildCheckOn() || folder.IsFilterActive() || folder.GetConnection() == nullptr)
         return -1;
     CString statement;
-    if (!StatementForObject(TRUE, statement))
+    if (!folder.StatementForObject(TRUE, statement))
         return 0;
-    return CountRows(statement);
+    return folder.CountRows(statement);
 }
 
-void ATreeOracleDependentOnRoot::OnExpanding()
+void ATreeOracleDependentOnRoot::ExpandWhatItDependsOn(ATreeElement& node)
 {
-    ExpandDependencies([this](CString& statement) { return StatementForObject(FALSE, statement); }, FALSE);
+    auto& folder = static_cast<ATreeOracleDependentOnRoot&>(node);
+    folder.ExpandDependencies(
+        [&folder](CString& statement) { return folder.StatementForObject(FALSE, statement); }, FALSE);
 }

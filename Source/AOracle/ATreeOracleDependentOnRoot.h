@@ -21,12 +21,12 @@ public:
     explicit ATreeOracleDependentOnRoot(const CString* pSchema = nullptr, const CString* pName = nullptr,
                                         const CString* pType = nullptr);
 
-    // -1 while nodes do not report their children or a filter is in force (nothing is read);
-    // else the object id read, and the count of its dependencies (0 for no usable id, -1 when
-    // the count cannot be read).
-    int checkChild() override;
-    // Once: the object id read, then the list of what it depends on.
-    void OnExpanding() override;
+    // The row's count hook: -1 while nodes do not report their children or a filter is in force
+    // (nothing is read); else the object id read, and the count of its dependencies (0 for no
+    // usable id, -1 when the count cannot be read).
+    static int CountDependencies(ATreeElement& node);
+    // The row's expand hook: once, the object id read, then the list of what it depends on.
+    static void ExpandWhatItDependsOn(ATreeElement& node);
 
     // The object type the folder is restricted to, empty for none.
     CString GetObjectType() const;

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleElement — the Oracle server commands of every Oracle node and the
-// object node pattern.
+// Oracle support: the family's descriptor, the object node's drop and the reads and hooks the
+// Oracle rows share.
 #include "AOracle/ATreeOracleElement.h"
 
 #include "AMainFrameServices.h"
@@ -19,61 +19,25 @@
 #include <cstdlib>
 #include <utility>
 
-namespace
-{
-constexpr UINT kRefresh = 32848;
-// Every object node offers debugging and profiling.
-constexpr UINT kDebugger = 32910;
-constexpr UINT kProfiler = 32909;
-// The server commands, each grayed without a connection, in menu order.
-constexpr UINT kServerCommands[] = {8773, 8719, 8718, 32834, 32934, 32839, 32854};
-} // namespace
-
-void ATreeOracleElement::OnRClick()
-{
-    AMenu* pMenu = AppendRefreshMenu();
-    SOFT_ASSERT(pMenu, return );
-    for (UINT nCommand : kServerCommands)
-        pMenu->AppendCommand(nCommand, 0, TRUE);
-    AppendRowMenu();
-}
-
-void ATreeOracleElement::OnSetFocus()
-{
-    EnableNodeCommands();
-    const BOOL bConnected = HasFocusConnection();
-    EnableCommand(kRefresh, TRUE);
-    for (UINT nCommand : kServerCommands)
-        EnableCommand(nCommand, bConnected);
-    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->IsObjectNode())
-    {
-        EnableCommand(kDebugger, TRUE);
-        EnableCommand(kProfiler, TRUE);
-    }
-    EnableRowCommands();
-}
-
-int ATreeOracleElement::checkChild()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode())
-        return ATreeElement::checkChild();
-    if (!IsChildCheckOn() || IsFilterActive())
-        return -1;
-    return pRow->HasFolders() || pRow->bHasChildren ? 1 : 0;
-}
-
-void ATreeOracleElement::OnExpanding()
-{
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->HasFolders() || pRow->bHasChildren ||
-        pRow->IsListingFolder())
-    {
-        ATreeElement::OnExpanding();
-        return;
-    }
-    ExpandLeaf(TRUE);
-}
+// clang-format off
+const ATreeFamily kOracleFamily = {
+    // Refresh current node, then the server commands, each grayed without a connection: DBA
+    // ToolBox, Databasemonitor, Instancemanager, Lockmanager, Sessionmanager, Database Size,
+    // Explainplan.
+    .menu = {{32848}, {8773, 0, ATreeNodeRow::kNeedsConnection}, {8719, 0, ATreeNodeRow::kNeedsConnection},
+             {8718, 0, ATreeNodeRow::kNeedsConnection}, {32834, 0, ATreeNodeRow::kNeedsConnection},
+             {32934, 0, ATreeNodeRow::kNeedsConnection}, {32839, 0, ATreeNodeRow::kNeedsConnection},
+             {32854, 0, ATreeNodeRow::kNeedsConnection}},
+    .focusOn = {32848},
+    .focusConnected = {8773, 8719, 8718, 32834, 32934, 32839, 32854},
+    .focusObjectNodes = {32910, 32909}, // every object node offers debugging and profiling
+    // An object node tells its children without a statement: none for a leaf, some otherwise.
+    .answers = {.objectLeaf = {0, -1}, .objectChildren = {1, -1}},
+    // A leaf object node drops its placeholder while its connection is free, its siblings sorted.
+    .leafExpansion = {.bNeedsFreeConnection = TRUE, .bDropsPlaceholder = TRUE,
+                      .eSort = ATreeFamily::kSortSiblings, .bObjectNodesOnly = TRUE},
+    .refresh = {.bRecount = TRUE, .eExpandAgain = ATreeFamily::kFolders}};
+// clang-format on
 
 void ATreeOracleElement::TakeValidStatus(ATreeElement& child, const std::vector<CString>& row)
 {
@@ -119,16 +83,50 @@ void ATreeOracleElement::ShowValidImage(int nImage, BOOL bValid)
     SetValidKnown(TRUE);
 }
 
-BOOL ATreeOracleElement::ExpandLeaf(BOOL bSortSiblings)
+ATreeElement::CatalogueReader ATreeOracleElement::Reader(ATreeElement& node, ATreeRead eRead)
 {
-    AConnection* pConnection = GetConnection();
+    return [&node, eRead](AConnection*, const CString& statement, int nColumns,
+                          const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                          CString& error)
+    { return node.ReadCatalogue(eRead, statement, nColumns, cancelRequested, sink, error); };
+}
+
+void ATreeOracleElement::AddListingRowStep(ATreeRead eRead, AStatementRunner& runner,
+                                           std::function<void(std::vector<CString>& row)> fnStep)
+{
+    if (eRead != ATreeRead::List)
+        return;
+    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
+    steps.fnEachRow =
+        [fnEachRow = std::move(steps.fnEachRow), fnStep = std::move(fnStep)](AStatementRunner::Row& row)
+    {
+        if (fnEachRow)
+            fnEachRow(row);
+        fnStep(row);
+    };
+    runner.SetWorkerSteps(std::move(steps));
+}
+
+BOOL ATreeOracleElement::DropPlaceholderWhileFree(ATreeElement& node)
+{
+    AConnection* pConnection = node.GetConnection();
     if (!AUtil().IsConnected() || pConnection == nullptr || pConnection->CheckBusy())
         return FALSE;
-    DeleteDummyElement();
-    ATreeElement::OnExpanding();
-    if (ATreeElement* pParent = GetParentElement(); bSortSiblings && pParent)
-        SortChildren(pParent, TRUE);
+    node.DeleteDummyElement();
+    if (node.GetTreeCtrl() && node.GetTreeItem())
+        node.GetTreeCtrl()->SelectItem(node.GetTreeItem());
     return TRUE;
+}
+
+void ATreeOracleElement::ExpandLeafUnsorted(ATreeElement& node)
+{
+    DropPlaceholderWhileFree(node);
+}
+
+void ATreeOracleElement::ExpandEmptyFolder(ATreeElement& node)
+{
+    if (DropPlaceholderWhileFree(node))
+        node.SortChildren(&node, TRUE);
 }
 
 BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
@@ -215,27 +213,15 @@ BOOL ATreeOracleElement::DropReported(BOOL bShowMessage)
     return bResult;
 }
 
-void ATreeOracleElement::RefreshNode()
-{
-    ATreeElement::RefreshNode();
-    if (GetTreeItem())
-        refreshCount(this);
-    if (const ATreeNodeRow* pRow = GetNodeRow(); pRow && pRow->bFolder)
-        OnExpanding();
-}
-
-void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns, BOOL bShowErrors,
+void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns,
                                     const std::function<ATreeElement*(const CatalogueRow& row)>& makeChild)
 {
     ExpandOnce(
         [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
-            AStatementRunner runner(GetConnection(), statement, nColumns);
-            runner.SetShowErrors(bShowErrors);
-            runner.SetCancelCheck(AskExpandCanceled);
             CString error;
-            const int nRead = ReadWithRunner(
-                runner,
+            const int nRead = ReadCatalogue(
+                ATreeRead::List, statement, nColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
                     InsertChild(makeChild(row), pWorkBar, pActive);
@@ -252,8 +238,8 @@ int ATreeOracleElement::CountRows(const CString& statement)
         return -1;
     int nCount = -1;
     CString error;
-    const int nRead = ReadThroughRunner(
-        GetConnection(), statement, 1, TakeEscapeKey,
+    const int nRead = ReadCatalogue(
+        ATreeRead::Count, statement, 1, TakeEscapeKey,
         [&nCount](const CatalogueRow& row)
         {
             CString first = CatalogueValue(row, 0);

@@ -1,55 +1,43 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Oracle support: ATreeOracleElement, the base of every node of the Oracle tree (the connection
-// root, its folders, the object nodes). It adds the Oracle server commands to a node's context
-// menu (Refresh, the DBA toolbox, the monitors and managers, Database Size, Explain plan) and
-// enables them on the main frame when the node gets the focus, before the entries and commands of
-// the node's own row; it recounts a folder after a refresh or a drop. For an object node (a row
-// with its object part) it adds to the kit's object node pattern (the form on a double click and
-// on Alter object, the DDL generator of Extract objects) the DROP statement with its report in
-// the output bar, the child check and the leaf's expand. No data of its own, no runtime class.
-// User-interface thread only.
+// Oracle support: the Oracle tree's family. Its descriptor (kOracleFamily) puts Refresh (32848)
+// and the Oracle server commands into every node's context menu (DBA ToolBox, Databasemonitor,
+// Instancemanager, Lockmanager, Sessionmanager, Database Size, Explainplan, each grayed without a
+// connection) and enables them on focus (Refresh always, the others with a connection, Debugger
+// and Profiler on an object node); an object node answers for its children without a statement
+// (none for a leaf, some otherwise, -1 while nodes do not report them), a leaf object node drops
+// its placeholder while its connection is free and keeps its siblings sorted; after a refresh a
+// node is recounted and a folder expands once more. ATreeOracleElement is the family's base, which
+// hands the kit the descriptor and keeps what is Oracle's beside the rows: the object node's DROP
+// with its report in the output bar, the reads a class makes itself (ExpandRows, CountRows), the
+// hooks several rows name (ExpandLeafUnsorted, ExpandEmptyFolder, ReadValidityOfEachRow), stored
+// code (ATreeOracleElementStoredUnits.cpp) and the dependency folders
+// (ATreeOracleElementDependencies.cpp). No data of its own, no runtime class. User-interface
+// thread only.
 #pragma once
 
-#include "ATreeElement.h"
+#include "ATreeNodeClass.h"
 
 #include <functional>
 #include <vector>
 
 class AOracleProcWizard4;
+class AStatementRunner;
 class WizardDlg;
+
+extern const ATreeFamily kOracleFamily;
 
 class ATreeOracleElement : public ATreeElement
 {
 public:
-    ATreeOracleElement() = default;
+    ATreeOracleElement() : ATreeElement(kOracleFamily) {}
     ~ATreeOracleElement() override = default;
 
-    // The base's entries, a separator, Refresh current node (32848), then, each grayed while the
-    // active node has no connection: DBA ToolBox (8773), Databasemonitor (8719), Instancemanager
-    // (8718), Lockmanager (32834), Sessionmanager (32934), Database Size (32839), Explainplan
-    // (32854); then the row's entries.
-    void OnRClick() override;
-    // The base's flags, Refresh (32848) enabled, and set to whether the node (which is becoming
-    // the selected one) has a connection: 8718, 32834, 32934, 32854, 8719, 8773, 32839; for an
-    // object node Debugger on/off (32910) and Profiler (32909); then the row's commands.
-    void OnSetFocus() override;
-    // An object node: -1 (an expand button, children unknown) when the preference CheckChild is
-    // not "1", while a project is read or while a tree filter is in force; else 1 when its class
-    // has children, 0 for a leaf. No statement runs. Any other node: the kit's count.
-    int checkChild() override;
-    // A leaf object node (no folders, no children of its own): with a connection on the selected
-    // node that is not busy, the placeholder goes and nothing is listed. Any other node: the
-    // kit's expand.
-    void OnExpanding() override;
     // An object node with a drop of its own: its DropStatement runs on the node's connection (an
     // Escape breaks it off); the output bar gets the server's text (FALSE) or the success message
     // with the names as stored (TRUE).
     // Then, whatever the result, the base's drop (the project marked modified) and the parent
     // folder recounted. Other nodes: TRUE after the same two steps.
     BOOL OnDropObject() override;
-    // The base's refresh (children read anew), then the node recounted; a folder (or a root)
-    // expands once more, which with its children loaded only sorts them.
-    void RefreshNode() override;
 
     // The kit's pfnChildTakesRow of the folders whose column 1 is the object's status: the child is
     // valid exactly when it reads "VALID".
@@ -69,6 +57,25 @@ public:
     // TRUE for a text of one or more decimal digits and nothing else (an object id, a method
     // number): only such a text is written into a statement unquoted.
     static BOOL IsDigits(const CString& text);
+
+    // ---- For the rows' hooks ----
+    // The kit's one reader (ReadCatalogue) on the node for reads of the kind eRead, as a reader
+    // the kit's expansion and count take (ExpandFromCatalogue, CountFromCatalogue).
+    static CatalogueReader Reader(ATreeElement& node, ATreeRead eRead);
+    // A read step of a row (ATreeNodeRow::Hooks::pfnPrepareRead) for the listing (eRead List; other
+    // reads get none): fnStep on each fetched row, on the worker while the list is open on the same
+    // connection, after the steps set before it.
+    static void AddListingRowStep(ATreeRead eRead, AStatementRunner& runner,
+                                  std::function<void(std::vector<CString>& row)> fnStep);
+    // What a leaf's expansion does first: with a connection on the selected node that is not
+    // busy, the placeholder goes and the node's item is selected. FALSE when nothing was done.
+    static BOOL DropPlaceholderWhileFree(ATreeElement& node);
+    // The expand hook of an object leaf that sorts nothing (a cluster): DropPlaceholderWhileFree.
+    static void ExpandLeafUnsorted(ATreeElement& node);
+    // The expand hook of a folder that lists nothing (snapshots, an object table's columns):
+    // DropPlaceholderWhileFree, then its own (absent) children sorted as the filter asks; the
+    // folder is never marked loaded.
+    static void ExpandEmptyFolder(ATreeElement& node);
 
 protected:
     // The object node's DROP: "<prefix><schema>.<name>" with both names quoted as Oracle needs
@@ -90,10 +97,6 @@ protected:
     // "<prefix><schema>.<name>" (QuotedName) run and reported as RunReported does, the message
     // string nMessage taking the name as the statement carries it: a truncate of the object.
     void RunTruncate(const char* pszPrefix, UINT nMessage);
-    // A leaf's expanding: with a connection on the selected node that is not busy, the
-    // placeholder goes and the base's expanding selects the node; with bSortSiblings the parent's
-    // children are then sorted as the filter asks. FALSE when nothing was done.
-    BOOL ExpandLeaf(BOOL bSortSiblings);
     // The work of a SetValidImage that shows the state: the item's image and selected image set to
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
@@ -111,13 +114,13 @@ protected:
     // OnDropObject's work: the DropStatement run and reported (RunReported, the success message
     // brought into view only with bShowMessage), the base's drop and the parent recounted.
     BOOL DropReported(BOOL bShowMessage);
-    // A node's own listing (ExpandOnce): the statement's rows, nColumns each, through the
-    // statement runner with the expansion's cancel check (with bShowErrors a failure is also shown
-    // in the cursor's error box); per row makeChild's node (null for none) inserted under the
-    // active node and registered, in row order. A confirmed cancel keeps what was made
+    // A node's own listing (ExpandOnce): the statement's rows, nColumns each, through the kit's
+    // reader (ReadCatalogue, a listing: the row's expansion.bShowErrors shows a failure in the
+    // cursor's error box) with the expansion's cancel check; per row makeChild's node (null for none)
+    // inserted under the active node and registered, in row order. A confirmed cancel keeps what was made
     // (MarkExpandCanceled); a failed read removes it and leaves the server's text in the
     // placeholder, the node not loaded (FailExpansion).
-    void ExpandRows(const CString& statement, int nColumns, BOOL bShowErrors,
+    void ExpandRows(const CString& statement, int nColumns,
                     const std::function<ATreeElement*(const CatalogueRow& row)>& makeChild);
     // The expansion of a node whose one child is a type (ExpandOnce): an ATreeOracleType of the
     // owner and name, labelled as given, inserted and registered. No statement runs here.
@@ -185,11 +188,17 @@ protected:
     // the folder is loaded and stays empty). "Dependent On" (bDependents FALSE): per row the node
     // of its type (no "TYPE BODY"), or for any other type a placeholder "<type> = <owner>.<name>".
     // "Dependent Objects" (bDependents TRUE): per row its validity is read first, on the same
-    // worker while the list stays open (AOracleUtil::IsObjectValid of the row's owner, name and
-    // type); then the node of its type ("TYPE BODY" too), which for a kind with a valid picture
-    // shows the validity once it is inserted and before it is registered; for any other type a
-    // placeholder without text. A confirmed cancel and a failure end as ExpandRows does.
+    // worker while the list stays open (the row's read steps, ReadValidityOfEachRow); then the node of its
+    // type ("TYPE BODY" too), which for a kind with a valid picture shows the validity once it is inserted
+    // and before it is registered; for any other type a placeholder without text. A confirmed cancel and a
+    // failure end as ExpandRows does.
     void ExpandDependencies(const std::function<BOOL(CString& statement)>& fnStatement, BOOL bDependents);
+
+public:
+    // The read steps of the "Dependent Objects" folder's listing: on the worker, while the list
+    // stays open, each row gets the validity of its object as a fourth column ("1" valid, "0"
+    // not; AOracleUtil::IsObjectValid of the row's owner, name and type).
+    static void ReadValidityOfEachRow(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner);
 
 private:
     // The call wizard's steps and its end, for RunCallWizard and RunPackageWizard: with

@@ -5,12 +5,9 @@
 #include "AOracle/ATreeOracleElement.h"
 
 #include "AOracle/ATreeOracleCluster.h"
-#include "AOracle/ATreeOracleFunction.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AOracle/ATreeOracleIndex.h"
-#include "AOracle/ATreeOraclePackage.h"
-#include "AOracle/ATreeOraclePackageBody.h"
-#include "AOracle/ATreeOracleProcedure.h"
-#include "AOracle/ATreeOracleSequence.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/ATreeOracleSynonym.h"
 #include "AOracle/ATreeOracleTable.h"
 #include "AOracle/ATreeOracleTrigger.h"
@@ -165,6 +162,22 @@ ATreeElement* ATreeOracleElement::NewDependencyNode(const CString& type, const C
     return pNode;
 }
 
+void ATreeOracleElement::ReadValidityOfEachRow(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)
+{
+    // On the worker, on a second cursor of the connection while the list stays open.
+    AddListingRowStep(eRead, runner,
+                      [pOracle = dynamic_cast<AOracleConnection*>(node.GetConnection())](CatalogueRow& row)
+                      {
+                          const CString owner = Value(row, kOwner), name = Value(row, kName),
+                                        type = Value(row, kType);
+                          const BOOL bValid =
+                              pOracle && AOracleUtil().IsObjectValid(pOracle, owner, name,
+                                                                     type.IsEmpty() ? nullptr : &type);
+                          row.resize(kListColumns);
+                          row.push_back(bValid ? "1" : "0");
+                      });
+}
+
 void ATreeOracleElement::ExpandDependencies(const std::function<BOOL(CString& statement)>& fnStatement,
                                             BOOL bDependents)
 {
@@ -174,29 +187,9 @@ void ATreeOracleElement::ExpandDependencies(const std::function<BOOL(CString& st
             CString statement;
             if (!fnStatement(statement))
                 return TRUE;
-            AConnection* pConnection = GetConnection();
-            AStatementRunner runner(pConnection, statement, kListColumns);
-            runner.SetCancelCheck(AskExpandCanceled);
-            if (bDependents)
-            {
-                AStatementRunner::WorkerSteps steps;
-                // On the worker, on a second cursor of the connection while the list stays open.
-                steps.fnEachRow =
-                    [pOracle = dynamic_cast<AOracleConnection*>(pConnection)](AStatementRunner::Row& row)
-                {
-                    const CString owner = Value(row, kOwner), name = Value(row, kName),
-                                  type = Value(row, kType);
-                    const BOOL bValid =
-                        pOracle &&
-                        AOracleUtil().IsObjectValid(pOracle, owner, name, type.IsEmpty() ? nullptr : &type);
-                    row.resize(kListColumns);
-                    row.push_back(bValid ? "1" : "0");
-                };
-                runner.SetWorkerSteps(std::move(steps));
-            }
             CString error;
-            const int nRead = ReadWithRunner(
-                runner,
+            const int nRead = ReadCatalogue(
+                ATreeRead::List, statement, kListColumns, AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
                     const CString owner = Value(row, kOwner), name = Value(row, kName),

@@ -3,12 +3,8 @@
 // received), the choice between them and the grant nodes with their labels.
 #include "AOracle/ATreeOracleGrantMadeRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleGrantMade.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleGrantMadeRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleGrantMadeRoot);
 
 namespace
 {
@@ -50,10 +46,7 @@ CString Value(const std::vector<CString>& row, size_t nColumn)
 }
 } // namespace
 
-ATreeOracleGrantMadeRoot::ATreeOracleGrantMadeRoot(const CString* pSchema, const CString* pName)
-{
-    InitializeNode(kMadeRow, {pSchema, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleGrantMadeRoot, kMadeRow)
 
 BOOL ATreeOracleGrantMadeRoot::IsMadeMode(const CString& user, const CString& owner)
 {

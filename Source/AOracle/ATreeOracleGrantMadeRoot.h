@@ -18,10 +18,7 @@ class AConnection;
 
 class ATreeOracleGrantMadeRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleGrantMadeRoot)
-public:
-    // Owner and object name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleGrantMadeRoot(const CString* pSchema = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleGrantMadeRoot)
 
     // Made or received, by the user of the connection that pParent hands down; then the kit's
     // insert.

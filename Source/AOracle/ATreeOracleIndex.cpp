@@ -4,7 +4,7 @@
 #include "AOracle/ATreeOracleIndex.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleIndexColumn.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -28,7 +28,8 @@ using Row = ATreeNodeRow;
      .newObject = {.nFormTemplate = 13}, /* CTarvikApp::OpenOracleIndexTemplate: AOracleIndexDlg */                   \
      .object = {.bObject = TRUE, .pszDropPrefix = "DROP INDEX ", .nDropMessage = 5037,                                \
                 .pfnNewGenerator = Row::NewGenerator<AOracleIndexDDL>},                                               \
-     .bExpandOnDoubleClick = TRUE}
+     .bExpandOnDoubleClick = TRUE,                                                                                    \
+     .hooks = {.pfnExpand = ATreeOracleIndex::ExpandColumns, .pfnPrepareRead = ATreeOracleIndex::LabelEachColumn}}
 const ATreeNodeRow kNormalRow = INDEX_ROW(155, 11);
 const ATreeNodeRow kClusterRow = INDEX_ROW(318, 80);
 const ATreeNodeRow kOtherRow = INDEX_ROW(319, 81);
@@ -160,34 +161,38 @@ CString ATreeOracleIndex::ColumnLabel(const CString& column, const CString& data
     return label;
 }
 
-void ATreeOracleIndex::OnExpanding()
+void ATreeOracleIndex::LabelEachColumn(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)
 {
-    ExpandOnce(
-        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+    // Only the worker touches it: after a failed column statement the rows still to come are not
+    // looked up.
+    auto pFailed = std::make_shared<bool>(false);
+    AddListingRowStep(eRead, runner,
+                      [pConnection = node.GetConnection(), schema = node.GetSchema(),
+                       index = node.GetObjectName(), pFailed](CatalogueRow& row)
+                      {
+                          CString label, error;
+                          const bool bFailed =
+                              !*pFailed && !LabelColumn(pConnection, schema, index, row, label, error);
+                          *pFailed = *pFailed || bFailed;
+                          row.resize(kListColumns);
+                          row.push_back(label);
+                          row.push_back(bFailed ? "1" : "");
+                          row.push_back(error);
+                      });
+}
+
+void ATreeOracleIndex::ExpandColumns(ATreeElement& node)
+{
+    auto& self = static_cast<ATreeOracleIndex&>(node);
+    self.ExpandOnce(
+        [&self](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
         {
-            AConnection* pConnection = GetConnection();
-            const CString schema = GetSchema(), index = GetObjectName();
-            AStatementRunner runner(pConnection, FormatLiterals(kColumnList, {schema, index}), kListColumns);
-            runner.SetCancelCheck(AskExpandCanceled);
-            AStatementRunner::WorkerSteps steps;
-            // Only the worker touches it: after a failed column statement the rows still to come
-            // are not looked up.
-            auto pFailed = std::make_shared<bool>(false);
-            steps.fnEachRow = [pConnection, schema, index, pFailed](AStatementRunner::Row& row)
-            {
-                CString label, error;
-                const bool bFailed = !*pFailed && !LabelColumn(pConnection, schema, index, row, label, error);
-                *pFailed = *pFailed || bFailed;
-                row.resize(kListColumns);
-                row.push_back(label);
-                row.push_back(bFailed ? "1" : "");
-                row.push_back(error);
-            };
-            runner.SetWorkerSteps(steps);
+            const CString schema = self.GetSchema(), index = self.GetObjectName();
             CString error;
             BOOL bColumnFailed = FALSE;
-            const int nRead = ReadWithRunner(
-                runner,
+            const int nRead = self.ReadCatalogue(
+                ATreeRead::List, FormatLiterals(kColumnList, {schema, index}), kListColumns,
+                AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {
                     if (!CatalogueValue(row, kFailed).IsEmpty())
@@ -202,6 +207,6 @@ void ATreeOracleIndex::OnExpanding()
                     return true;
                 },
                 error);
-            return EndExpansion(nRead == kReadDone && bColumnFailed ? kReadFailed : nRead, error);
+            return self.EndExpansion(nRead == kReadDone && bColumnFailed ? kReadFailed : nRead, error);
         });
 }

@@ -30,12 +30,18 @@ public:
     // the node takes from pParent, else its own), then the kit's insert with the images of the
     // type.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
-    // The expansion pattern with the index's columns: the list of sys.all_ind_columns, and per
-    // column its declaration in sys.all_tab_columns or, when the table has no such column, the
-    // index expression from SYS.ALL_IND_EXPRESSIONS (a failed lookup keeps the column name). A
-    // failed list or column statement removes the columns made so far and leaves a placeholder
-    // with the server's text; the node stays unloaded. An Escape answered Yes keeps what was made.
-    void OnExpanding() override;
+    // The row's expand hook: the expansion pattern with the index's columns, the list of
+    // sys.all_ind_columns through the kit's reader, each row labelled on the worker
+    // (LabelEachColumn). A failed list or column statement removes the columns made so far and
+    // leaves a placeholder with the server's text; the node stays unloaded. An Escape answered
+    // Yes keeps what was made.
+    static void ExpandColumns(ATreeElement& node);
+    // The row's read steps of that list: on the worker, while the list is open on the same
+    // connection, per column its declaration in sys.all_tab_columns or, when the table has no
+    // such column, the index expression from SYS.ALL_IND_EXPRESSIONS (a failed lookup keeps the
+    // column name), as its label; after a failed column statement the rows still to come are
+    // not looked up, and that row carries the failure and the server's text.
+    static void LabelEachColumn(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner);
 
     // The label of an indexed column from its row of sys.all_tab_columns (the values as fetched):
     // "<column> <type in lower case><size> <not null or nothing>".

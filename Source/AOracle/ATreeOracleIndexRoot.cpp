@@ -38,7 +38,7 @@ void NameIndex(ATreeElement& child, const std::vector<CString>& row)
      .newObject = {.nFormTemplate = 13}, /* CTarvikApp::OpenOracleIndexTemplate: AOracleIndexDlg */                 \
      .extract = {.pszList = "SELECT index_name " "FROM   sys.all_indexes " "WHERE  owner = '%s' " "ORDER BY index_name", \
                  .pfnNewGenerator = Row::NewGenerator<AOracleIndexDDL>},                                            \
-     .bExpandOnDoubleClick = TRUE}
+     .bExpandOnDoubleClick = TRUE, .hooks = {.pfnCount = ATreeOracleIndexRoot::CountThroughReadableView}}
 const ATreeNodeRow kAllRow = INDEX_FOLDER_ROW("all_indexes");
 const ATreeNodeRow kDbaRow = INDEX_FOLDER_ROW("dba_indexes");
 #undef INDEX_FOLDER_ROW
@@ -58,13 +58,14 @@ BOOL ATreeOracleIndexRoot::CanReadDbaIndexes()
     return runner.ReadFirstRow(row) == AStatementRunner::kDone;
 }
 
-int ATreeOracleIndexRoot::checkChild()
+int ATreeOracleIndexRoot::CountThroughReadableView(ATreeElement& node)
 {
-    if (IsChildCheckOn() && !IsFilterActive() && GetConnection())
+    auto& folder = static_cast<ATreeOracleIndexRoot&>(node);
+    if (IsChildCheckOn() && !folder.IsFilterActive() && folder.GetConnection())
     {
-        m_bDba = CanReadDbaIndexes();
+        folder.m_bDba = folder.CanReadDbaIndexes();
         // The row changes, the stored parameters stay.
-        InitializeNode(m_bDba ? kDbaRow : kAllRow);
+        folder.InitializeNode(folder.m_bDba ? kDbaRow : kAllRow);
     }
-    return ATreeOracleElement::checkChild();
+    return folder.CountFromCatalogue(Reader(folder, ATreeRead::Count));
 }

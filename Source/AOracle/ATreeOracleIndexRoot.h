@@ -19,9 +19,10 @@ public:
     // over through InitializeClass).
     explicit ATreeOracleIndexRoot(const CString* pSchema = nullptr);
 
-    // While the count runs at all (CheckChild "1", no project read, no tree filter): first the
-    // dba flag from CanReadDbaIndexes, then the count through the view the flag names.
-    int checkChild() override;
+    // The row's count hook: while the count runs at all (CheckChild "1", no project read, no tree
+    // filter, a connection): first the dba flag from CanReadDbaIndexes, which picks the row (the
+    // view the folder reads); then the kit's count of the row.
+    static int CountThroughReadableView(ATreeElement& node);
     // The login may read sys.dba_indexes: the folder's dba count runs (its rows are not read).
     BOOL CanReadDbaIndexes();
     // Whether the folder reads sys.dba_indexes.

@@ -2,12 +2,8 @@
 // Oracle support: ATreeOracleJobRoot — its row of the node kit, its children's labels and its New.
 #include "AOracle/ATreeOracleJobRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleJob.h"
 #include "DBUtilities/AUtil.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleJobRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleJobRoot);
 
 namespace
 {
@@ -27,10 +23,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleJobRoot", .nElementType =
 // clang-format on
 } // namespace
 
-ATreeOracleJobRoot::ATreeOracleJobRoot()
-{
-    InitializeNode(kRow);
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleJobRoot, kRow)
 
 void ATreeOracleJobRoot::OnNewObject()
 {

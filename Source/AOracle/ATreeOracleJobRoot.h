@@ -16,9 +16,7 @@
 
 class ATreeOracleJobRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleJobRoot)
-public:
-    ATreeOracleJobRoot();
+    TARVIK_TREE_NODE_BODY(ATreeOracleJobRoot)
 
     // The job form as the kit opens it, when the login may read sys.dba_jobs; otherwise no form
     // and the information box with string 1431 naming SYS.DBA_JOBS.

@@ -3,20 +3,13 @@
 // expansion) and its children: its type and its sub-folders.
 #include "AOracle/ATreeOracleObjectTable.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
 #include "AOracle/ATreeOracleDependentOnRoot.h"
 #include "AOracle/ATreeOracleGrantMadeRoot.h"
-#include "AOracle/ATreeOracleObjectTableColumnRoot.h"
-#include "AOracle/ATreeOracleObjectTableSnapshotLogs.h"
-#include "AOracle/ATreeOracleTableConstraintRoot.h"
-#include "AOracle/ATreeOracleTableIndexRoot.h"
-#include "AOracle/ATreeOracleTableTriggerRoot.h"
+#include "AOracle/ATreeOracleCodeFolders.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "AOracle/ATreeOracleType.h"
 #include "DDLGenerator/AOracleObjectTableDDL.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleObjectTable, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleObjectTable);
 
 namespace
 {
@@ -41,10 +34,7 @@ template <class TFolder> ATreeElement* NewFolder(const CString& schema, const CS
 }
 } // namespace
 
-ATreeOracleObjectTable::ATreeOracleObjectTable(const CString* pOwner, const CString* pName)
-{
-    InitializeNode(kRow, {pOwner, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleObjectTable, kRow)
 
 void ATreeOracleObjectTable::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                                    std::vector<ATreeElement*>& children)

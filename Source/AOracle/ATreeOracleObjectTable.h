@@ -12,10 +12,7 @@
 
 class ATreeOracleObjectTable : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleObjectTable)
-public:
-    // Owner and table name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleObjectTable(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleObjectTable)
 
     // Per row of the type statement its type node; after the last row the eight sub-folders.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

@@ -2,14 +2,10 @@
 // Oracle support: ATreeOracleProcedureRoot — its row of the node kit: the block of the procedure folder.
 #include "AOracle/ATreeOracleProcedureRoot.h"
 
-#include "AClassRegistrar.h"
 #include "DDLGenerator/AOracleProcedureDDL.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleProcedureRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleProcedureRoot);
 
 namespace
 {
@@ -26,28 +22,25 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleProcedureRoot", .nElement
                  .focus = {32773, 32910, 32909, 32843, 32846, 32856}},
     .extract = {.pszList = "SELECT object_name " "FROM   sys.all_objects " "WHERE  owner = '%s' " "AND    object_type = 'PROCEDURE' " "ORDER BY object_name",
                 .pfnNewGenerator = Row::NewGenerator<AOracleProcedureDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleProcedureRoot::ExpandMarkingInvalid}};
 // clang-format on
 } // namespace
 
-ATreeOracleProcedureRoot::ATreeOracleProcedureRoot(const CString* pSchema)
-{
-    InitializeNode(kRow, {pSchema});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleProcedureRoot, kRow)
 
 void ATreeOracleProcedureRoot::OnNewObject()
 {
     NewStoredUnit(118, 2);
 }
 
-void ATreeOracleProcedureRoot::OnExpanding()
+void ATreeOracleProcedureRoot::ExpandMarkingInvalid(ATreeElement& node)
 {
-    ATreeOracleElement::OnExpanding();
-    AWorkTree* pTree = GetTreeCtrl();
+    node.ExpandFromCatalogue(Reader(node, ATreeRead::List));
+    AWorkTree* pTree = node.GetTreeCtrl();
     AWorkBarDlg* pWorkBar = WorkBar();
-    if (pTree == nullptr || pWorkBar == nullptr || GetTreeItem() == nullptr)
+    if (pTree == nullptr || pWorkBar == nullptr || node.GetTreeItem() == nullptr)
         return;
-    for (HTREEITEM hItem = pTree->GetChildItem(GetTreeItem()); hItem;
+    for (HTREEITEM hItem = pTree->GetChildItem(node.GetTreeItem()); hItem;
          hItem = pTree->GetNextSiblingItem(hItem))
         if (auto* pProcedure = dynamic_cast<ATreeOracleProcedure*>(pWorkBar->GetElement(hItem)))
             pProcedure->SetValid(pProcedure->IsValidFlag());

@@ -12,14 +12,11 @@
 
 class ATreeOracleProcedureRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleProcedureRoot)
-public:
-    // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
-    // over through InitializeClass).
-    explicit ATreeOracleProcedureRoot(const CString* pSchema = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleProcedureRoot)
 
     // The stored-unit dialog with kind 118 preselected; on OK the procedure editor opens on its text.
     void OnNewObject() override;
-    // The kit's expansion; then each procedure is drawn red when invalid (and black when valid).
-    void OnExpanding() override;
+    // The row's expand hook: the kit's listing; then each procedure is drawn red when invalid (and
+    // black when valid).
+    static void ExpandMarkingInvalid(ATreeElement& node);
 };

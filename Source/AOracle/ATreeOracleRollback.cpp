@@ -2,13 +2,9 @@
 // Oracle support: ATreeOracleRollback — its row of the node kit, online and offline.
 #include "AOracle/ATreeOracleRollback.h"
 
-#include "AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleRollbackSegmentDDL.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleRollback, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleRollback);
 
 namespace
 {
@@ -41,10 +37,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleRollback", .nElementType 
 // clang-format on
 } // namespace
 
-ATreeOracleRollback::ATreeOracleRollback(const CString* pSchema, const CString* pName)
-{
-    InitializeNode(kRow, {pSchema, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleRollback, kRow)
 
 void ATreeOracleRollback::OnEnableObject()
 {

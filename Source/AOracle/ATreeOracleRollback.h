@@ -18,10 +18,7 @@
 
 class ATreeOracleRollback : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleRollback)
-public:
-    // Schema and segment name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleRollback(const CString* pSchema = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleRollback)
 
     // The status text ("ONLINE", "OFFLINE" ...); it picks the image when the node is inserted.
     void SetStatus(const CString* pStatus) { m_strStatus = pStatus ? *pStatus : CString(); }

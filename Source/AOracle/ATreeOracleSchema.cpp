@@ -3,14 +3,10 @@
 // folders) and the schema extract.
 #include "AOracle/ATreeOracleSchema.h"
 
-#include "AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
 
 #include <cstring>
-
-IMPLEMENT_DYNCREATE(ATreeOracleSchema, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleSchema);
 
 namespace
 {
@@ -42,10 +38,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleSchema", .nElementType = 
 // clang-format on
 } // namespace
 
-ATreeOracleSchema::ATreeOracleSchema(const CString* pName)
-{
-    InitializeNode(kRow, {pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleSchema, kRow)
 
 BOOL ATreeOracleSchema::OnExtractObject()
 {

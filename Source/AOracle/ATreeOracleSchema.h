@@ -12,10 +12,7 @@
 
 class ATreeOracleSchema : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleSchema)
-public:
-    // The schema name as stored parameter 0 when given.
-    explicit ATreeOracleSchema(const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleSchema)
 
     // The schema extract (AOracleUtil::ExtractSchema) on the node's connection: TRUE when every
     // object of the schema has its generator on the extract list; FALSE when its statement failed

@@ -3,15 +3,11 @@
 // the list and the extract of every listed schema.
 #include "AOracle/ATreeOracleSchemaRoot.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleSchema.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
 
 #include <cstring>
-
-IMPLEMENT_DYNCREATE(ATreeOracleSchemaRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleSchemaRoot);
 
 namespace
 {
@@ -38,10 +34,7 @@ ATreeElement* NewSchema(const CString& name, const CString& label)
 }
 } // namespace
 
-ATreeOracleSchemaRoot::ATreeOracleSchemaRoot()
-{
-    InitializeNode(kRow);
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleSchemaRoot, kRow)
 
 void ATreeOracleSchemaRoot::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                                   std::vector<ATreeElement*>& children)

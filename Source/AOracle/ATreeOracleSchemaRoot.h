@@ -13,9 +13,7 @@
 
 class ATreeOracleSchemaRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleSchemaRoot)
-public:
-    ATreeOracleSchemaRoot();
+    TARVIK_TREE_NODE_BODY(ATreeOracleSchemaRoot)
 
     // AOracleUtil::ExtractSchemas of the listed schemas: TRUE when every one has its generators
     // on the extract list; FALSE (the list as it was) when a statement failed or an Escape stopped

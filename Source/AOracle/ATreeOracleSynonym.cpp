@@ -3,15 +3,11 @@
 // the target query as its listing), the target's node and the public or private drop.
 #include "AOracle/ATreeOracleSynonym.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
 #include "DDLGenerator/AOracleSynonymDDL.h"
 #include "QuoteIdentifier.h"
 
 #include "core/Diagnostics.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleSynonym, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleSynonym);
 
 namespace
 {
@@ -81,10 +77,7 @@ ATreeElement* NewTargetNode(const char* pszClass, const CString& owner, const CS
 }
 } // namespace
 
-ATreeOracleSynonym::ATreeOracleSynonym(const CString* pOwner, const CString* pName)
-{
-    InitializeNode(kRow, {pOwner, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleSynonym, kRow)
 
 BOOL ATreeOracleSynonym::IsPublic() const
 {

@@ -17,10 +17,7 @@
 
 class ATreeOracleSynonym : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleSynonym)
-public:
-    // Owner and synonym name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleSynonym(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleSynonym)
 
     // Only the exact schema "PUBLIC" (a user named "public" keeps private synonyms).
     BOOL IsPublic() const;

@@ -5,9 +5,7 @@
 #include "AOracle/ATreeOracleTableConstraint.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleTableConstraintColumn.h"
-#include "AOracle/ATreeOracleTableConstraintReference.h"
-#include "AOracle/ATreeOracleTableConstraintReferenceBy.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "Connection/AConnectionServices.h"
 #include "QuoteIdentifier.h"
 
@@ -36,10 +34,12 @@ constexpr const char* kReferencing =
      .nMultiSelectCommands = 1073, .nSchemaParameter = 0, .nObjectNameParameter = 1, .nIconId = ICON,           \
      .nImage = IMAGE, .nParameters = 5, .nRequiredParameters = 4,                                               \
      .expansion = {.pszList = kColumns, .nColumns = 1}, .bHasChildren = CHILDREN,                               \
+     .children = {(CHILDREN) ? 1 : 0, -1}, /* a check constraint announces none once counted */               \
      .commands = {.menu = {{32846, 0, Row::kNeedsConnection}, {32938, 1289}, {32939, 1288}, {32843, 1285},      \
                            {32844, 1287}, {32845, 1286}},                                                       \
                   .focus = {32939, 32938, 32843, 32844, 32845, 32846}},                                         \
-     .newObject = {.nFormTemplate = FORM}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE}
+     .newObject = {.nFormTemplate = FORM}, .object = {.bObject = TRUE}, .bExpandOnDoubleClick = TRUE,             \
+     .hooks = {.pfnExpand = ATreeOracleTableConstraint::ExpandColumnsAndReferences}}
 // The forms: CTarvikApp::OpenOraclePrimaryKeyTemplate (46), ...UniqueKey... (48), ...ForeignKey...
 // (49), ...CheckKey... (50); a constraint of another kind has none.
 const ATreeNodeRow kPrimaryRow = CONSTRAINT_ROW(179, 27, TRUE, 46);
@@ -132,8 +132,8 @@ CString ATreeOracleTableConstraint::GetColumnList()
     AConnection* pConnection = GetConnection();
     CString list = "(", error;
     BOOL bFirst = TRUE;
-    const int nRead = ReadThroughRunner(
-        pConnection, FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+    const int nRead = ReadCatalogue(
+        ATreeRead::Lookup, FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (!bFirst)
@@ -146,17 +146,23 @@ CString ATreeOracleTableConstraint::GetColumnList()
     return nRead == kReadDone ? list + ")" : CString();
 }
 
-int ATreeOracleTableConstraint::ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                                            const CatalogueCancelCheck& cancelRequested,
+void ATreeOracleTableConstraint::ExpandColumnsAndReferences(ATreeElement& node)
+{
+    auto& constraint = static_cast<ATreeOracleTableConstraint&>(node);
+    constraint.ExpandFromCatalogue(
+        [&constraint](AConnection*, const CString&, int, const CatalogueCancelCheck& cancelRequested,
+                      const CatalogueRowSink& sink, CString& error)
+        { return constraint.ReadKeyRows(cancelRequested, sink, error); });
+}
+
+int ATreeOracleTableConstraint::ReadKeyRows(const CatalogueCancelCheck& cancelRequested,
                                             const CatalogueRowSink& sink, CString& error)
 {
-    (void)statement;
-    (void)nColumns;
     const CString schema = GetSchema(), name = GetObjectName(), type = GetConstraintType();
     CString lastColumn;
     int nColumnRows = 0;
-    int nRead = ReadThroughRunner(
-        pConnection, FormatLiterals(kColumns, {schema, name}), 1, cancelRequested,
+    int nRead = ReadCatalogue(
+        ATreeRead::List, FormatLiterals(kColumns, {schema, name}), 1, cancelRequested,
         [&](const CatalogueRow& row)
         {
             lastColumn = CatalogueValue(row, 0);
@@ -168,8 +174,8 @@ int ATreeOracleTableConstraint::ReadListing(AConnection* pConnection, const CStr
     if (nRead != kReadDone || nColumnRows == 0)
         return nRead;
     if (type == "P")
-        return ReadThroughRunner(
-            pConnection, FormatLiterals(kReferencing, {schema, name}), 3, cancelRequested,
+        return ReadCatalogue(
+            ATreeRead::List, FormatLiterals(kReferencing, {schema, name}), 3, cancelRequested,
             [&](const CatalogueRow& row) {
                 return sink({CatalogueValue(row, 0), CatalogueValue(row, 1), CatalogueValue(row, 2)});
             },
@@ -179,8 +185,8 @@ int ATreeOracleTableConstraint::ReadListing(AConnection* pConnection, const CStr
     // The foreign key's own row names the key it references; that key's row names its table.
     auto readFirstRow = [&](const CString& owner, const CString& constraint, CatalogueRow& first)
     {
-        return ReadThroughRunner(
-            pConnection, FormatLiterals(kConstraintRow, {owner, constraint}), 5, cancelRequested,
+        return ReadCatalogue(
+            ATreeRead::Lookup, FormatLiterals(kConstraintRow, {owner, constraint}), 5, cancelRequested,
             [&first](const CatalogueRow& row)
             {
                 first = row;

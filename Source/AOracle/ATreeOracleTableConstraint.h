@@ -61,20 +61,24 @@ protected:
     // The kind's DROP statement and its message.
     CString DropStatement() override;
     CString DropMessage() override;
-    // The expansion's statements, filled with the schema and the constraint's name (not with the
-    // stored parameters the kit would take): the columns, then, when there was one, for a primary
-    // key the referencing constraints, for a foreign key its own row and the referenced key's row
-    // (whose failure is also shown in the error box). Rows to the sink: a column (1 value), a
-    // referencing constraint (owner, table, name), the referenced key (the last column, owner,
-    // table, name); a key that cannot be read gives no row.
-    int ReadListing(AConnection* pConnection, const CString& statement, int nColumns,
-                    const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                    CString& error) override;
-    // A column node, a "Ref by" node or the "Ref" node per row of ReadListing.
+    // A column node, a "Ref by" node or the "Ref" node per row of ReadKeyRows.
     void MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,
                                std::vector<ATreeElement*>& children) override;
 
+public:
+    // The rows' expand hook: the kit's listing of the rows ReadKeyRows reads.
+    static void ExpandColumnsAndReferences(ATreeElement& node);
+
 private:
+    // The expansion's statements through the kit's reader, filled with the schema and the
+    // constraint's name (not with the stored parameters the kit would take): the columns, then,
+    // when there was one, for a primary key the referencing constraints, for a foreign key its
+    // own row and the referenced key's row (whose failure is also shown in the error box). Rows
+    // to the sink: a column (1 value), a referencing constraint (owner, table, name), the
+    // referenced key (the last column, owner, table, name); a key that cannot be read gives no
+    // row.
+    int ReadKeyRows(const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                    CString& error);
     // The kind's statement of the action ("DROP", "ENABLE" or "DISABLE"): "ALTER TABLE  "
     // (two blanks after TABLE), schema and table, the action, then "PRIMARY KEY", "UNIQUE " with
     // the column list, or "CONSTRAINT " with the name (and a trailing blank for a foreign key's

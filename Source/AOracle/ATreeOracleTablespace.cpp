@@ -3,15 +3,11 @@
 // offline.
 #include "AOracle/ATreeOracleTablespace.h"
 
-#include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDataFilesRoot.h"
-#include "AOracle/ATreeOracleTablespaceDependenciesRoot.h"
+#include "AOracle/ATreeOracleServerFolders.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTablespaceDDL.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTablespace, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTablespace);
 
 namespace
 {
@@ -40,20 +36,17 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespace", .nElementTyp
     .newObject = {.nFormTemplate = 43, .nNewViewSyntax = 2}, // OpenOracleTablespaceTemplate: AOracleTablespaceDlg
     .object = {.bObject = TRUE, .pszDropPrefix = "DROP TABLESPACE ", .nDropMessage = 5186, .bNameOnly = TRUE,
                .pfnNewGenerator = Row::NewGenerator<AOracleTablespaceDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleTablespace::ExpandDataFolders}};
 // clang-format on
 } // namespace
 
-ATreeOracleTablespace::ATreeOracleTablespace(const CString* pSchema, const CString* pName,
-                                             const CString* pStatus)
-{
-    InitializeNode(kRow, {pSchema, pName, pStatus});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTablespace, kRow)
 
-void ATreeOracleTablespace::OnExpanding()
+void ATreeOracleTablespace::ExpandDataFolders(ATreeElement& node)
 {
-    const CString schema = GetSchema(), name = GetObjectName();
-    ExpandInto(
+    auto& tablespace = static_cast<ATreeOracleTablespace&>(node);
+    const CString schema = tablespace.GetSchema(), name = tablespace.GetObjectName();
+    tablespace.ExpandInto(
         [&](std::vector<ATreeElement*>& children)
         {
             children.push_back(new ATreeOracleTablespaceDependenciesRoot(&name));

@@ -19,18 +19,15 @@
 
 class ATreeOracleTablespace : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTablespace)
-public:
-    // Schema, tablespace name and status text as stored parameters 0 to 2 when the first two are given.
-    explicit ATreeOracleTablespace(const CString* pSchema = nullptr, const CString* pName = nullptr,
-                                   const CString* pStatus = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleTablespace)
 
     // The status text as its folder read it ("ONLINE", "OFFLINE", "READ ONLY" ...).
     CString GetStatus() const { return StoredValue(2); }
 
-    // The expansion pattern with the two folders, the dependent objects (the tablespace name)
-    // first, the data files (schema and tablespace name) second; no statement runs.
-    void OnExpanding() override;
+    // The row's expand hook: the expansion pattern with the two folders, the dependent objects
+    // (the tablespace name) first, the data files (schema and tablespace name) second; no
+    // statement runs.
+    static void ExpandDataFolders(ATreeElement& node);
     // "ALTER TABLESPACE <name> ONLINE", reported (ATreeOracleElement::SetOnlineReported).
     void OnEnableObject() override;
     // "ALTER TABLESPACE <name> OFFLINE", reported the same way.

@@ -2,13 +2,9 @@
 // Oracle support: ATreeOracleTablespaceRoot — its row of the node kit and the status read per tablespace.
 #include "AOracle/ATreeOracleTablespaceRoot.h"
 
-#include "AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTablespaceDDL.h"
 #include "Kernel/AOracleConnection.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTablespaceRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTablespaceRoot);
 
 namespace
 {
@@ -31,7 +27,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTablespaceRoot", .nElemen
     .newObject = {.nFormTemplate = 43, .nNewViewSyntax = 2}, // OpenOracleTablespaceTemplate: AOracleTablespaceDlg
     .extract = {.pszList = "SELECT tablespace_name " "FROM   sys.dba_tablespaces " "ORDER BY tablespace_name",
                 .pfnNewGenerator = Row::NewGenerator<AOracleTablespaceDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE, .hooks = {.pfnExpand = ATreeOracleTablespaceRoot::ExpandWithStatus}};
 // clang-format on
 
 CString StatusStatement(const CString& tablespace)
@@ -43,14 +39,11 @@ CString StatusStatement(const CString& tablespace)
 }
 } // namespace
 
-ATreeOracleTablespaceRoot::ATreeOracleTablespaceRoot()
-{
-    InitializeNode(kRow);
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTablespaceRoot, kRow)
 
-void ATreeOracleTablespaceRoot::OnExpanding()
+void ATreeOracleTablespaceRoot::ExpandWithStatus(ATreeElement& node)
 {
-    ExpandFromCatalogue(WithStatus(ReadThroughRunner));
+    node.ExpandFromCatalogue(WithStatus(Reader(node, ATreeRead::List)));
 }
 
 ATreeElement::CatalogueReader ATreeOracleTablespaceRoot::WithStatus(const CatalogueReader& read)

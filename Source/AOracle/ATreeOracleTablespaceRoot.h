@@ -14,12 +14,11 @@
 
 class ATreeOracleTablespaceRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTablespaceRoot)
-public:
-    ATreeOracleTablespaceRoot();
+    TARVIK_TREE_NODE_BODY(ATreeOracleTablespaceRoot)
 
-    // The kit's expansion, each row completed with its tablespace's status.
-    void OnExpanding() override;
+    // The row's expand hook: the kit's listing, each row completed with its tablespace's status
+    // (WithStatus over the kit's reader).
+    static void ExpandWithStatus(ATreeElement& node);
     // The reader that hands each row of read's list on with its tablespace's status appended,
     // read through read with one statement per row after the whole list is read; the cancel check
     // is asked before each status. A status that cannot be read ends the reading as its failure.

@@ -3,7 +3,6 @@
 // folder, the lookup of each trigger's table kind and the children's names.
 #include "AOracle/ATreeOracleTriggerRoot.h"
 
-#include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
 #include "AOracle/ATreeOracleTrigger.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -13,9 +12,6 @@
 #include "Kernel/AOracleConnection.h"
 
 #include "core/StringTable.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleTriggerRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleTriggerRoot);
 
 namespace
 {
@@ -55,50 +51,44 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTriggerRoot", .nElementTy
     .newObject = {.nFormTemplate = 23}, // CTarvikApp::OpenOracleTriggerTemplate: AOracleTriggerDlg
     .extract = {.pszList = "SELECT trigger_name " "FROM   sys.all_triggers " "WHERE  owner = '%s' " "ORDER BY trigger_name",
                 .pfnNewGenerator = Row::NewGenerator<AOracleTriggerDDL>},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleTriggerRoot::ExpandWithTableKinds,
+              .pfnPrepareRead = ATreeOracleTriggerRoot::LookUpTableKind}};
 // clang-format on
 } // namespace
 
-ATreeOracleTriggerRoot::ATreeOracleTriggerRoot(const CString* pSchema)
+TARVIK_TREE_NODE_DEFINE(ATreeOracleTriggerRoot, kRow)
+
+void ATreeOracleTriggerRoot::LookUpTableKind(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)
 {
-    InitializeNode(kRow, {pSchema});
+    // On the worker, while the list is open on the same connection.
+    AddListingRowStep(eRead, runner,
+                      [pOracle = dynamic_cast<AOracleConnection*>(node.GetConnection())](CatalogueRow& row)
+                      {
+                          CString kind, lookupError;
+                          if (pOracle && !CatalogueValue(row, kTable).IsEmpty())
+                              kind = AOracleUtil().GetObjectType(pOracle, CatalogueValue(row, kTableOwner),
+                                                                 CatalogueValue(row, kTable), "", FALSE,
+                                                                 &lookupError);
+                          row.resize(kListColumns);
+                          row.push_back(kind);
+                          row.push_back(lookupError);
+                      });
 }
 
-void ATreeOracleTriggerRoot::OnExpanding()
+void ATreeOracleTriggerRoot::ExpandWithTableKinds(ATreeElement& node)
 {
-    m_firstLookupError.Empty();
-    m_bLookupFailed = FALSE;
-    ExpandFromCatalogue(
-        [](AConnection* pConnection, const CString& statement, int nColumns,
-           const CatalogueCancelCheck& cancel, const CatalogueRowSink& sink, CString& error)
-        {
-            if (pConnection == nullptr)
-                return static_cast<int>(kReadFailed);
-            AStatementRunner runner(pConnection, statement, nColumns);
-            runner.SetCancelCheck(cancel);
-            AStatementRunner::WorkerSteps steps;
-            // On the worker, while the list is open on the same connection.
-            steps.fnEachRow = [pConnection](AStatementRunner::Row& row)
-            {
-                CString kind, lookupError;
-                auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
-                if (pOracle && !CatalogueValue(row, kTable).IsEmpty())
-                    kind = AOracleUtil().GetObjectType(pOracle, CatalogueValue(row, kTableOwner),
-                                                       CatalogueValue(row, kTable), "", FALSE, &lookupError);
-                row.resize(kListColumns);
-                row.push_back(kind);
-                row.push_back(lookupError);
-            };
-            runner.SetWorkerSteps(steps);
-            return ReadWithRunner(runner, sink, error);
-        });
+    auto& folder = static_cast<ATreeOracleTriggerRoot&>(node);
+    folder.m_firstLookupError.Empty();
+    folder.m_bLookupFailed = FALSE;
+    folder.ExpandFromCatalogue(Reader(folder, ATreeRead::List));
     // Once the rows are in: one box per expansion, as a lookup failing for every trigger of a
     // large schema would flood the screen.
-    if (!m_firstLookupError.IsEmpty())
+    if (!folder.m_firstLookupError.IsEmpty())
     {
         AUtil util;
-        util.ShowError(m_firstLookupError);
-        m_firstLookupError.Empty();
+        util.ShowError(folder.m_firstLookupError);
+        folder.m_firstLookupError.Empty();
     }
 }
 

@@ -15,14 +15,15 @@
 
 class ATreeOracleTriggerRoot : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleTriggerRoot)
-public:
-    // The owner as stored parameter 0 (none: the project reader's, which hands the parameters
-    // over through InitializeClass).
-    explicit ATreeOracleTriggerRoot(const CString* pSchema = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleTriggerRoot)
 
-    // The kit's listing, each row with the kind of its table looked up on the list's worker.
-    void OnExpanding() override;
+    // The row's expand hook: the kit's listing, each row with the kind of its table looked up on
+    // the list's worker (LookUpTableKind); the first failed look-up shown once the rows are in.
+    static void ExpandWithTableKinds(ATreeElement& node);
+    // The row's read steps of the listing: on the worker, while the list is open on the same
+    // connection, each row gets the object type of its table (none for a schema trigger) and
+    // the server's text of a failed look-up.
+    static void LookUpTableKind(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner);
     // The next editor view colours Oracle SQL (syntax 2); then the kit's New (the trigger form).
     void OnNewObject() override;
     // The kit's child of the row, named with type, event and the kind of its table, with the

@@ -90,8 +90,8 @@ void ATreeOracleType::SetValidImage(BOOL bValid)
 BOOL ATreeOracleType::ReadValidStatus()
 {
     CString status, error;
-    const int nRead = ReadThroughRunner(
-        GetConnection(), FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+    const int nRead = ReadCatalogue(
+        ATreeRead::Lookup, FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
         [&status](const CatalogueRow& row)
         {
             status = CatalogueValue(row, 0);

@@ -20,7 +20,8 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeOracleTypeMethod", .nElementTyp
     .nSystemIconId = 1527, .nSystemImage = 1,
     .pfnIsSystem = [](ATreeElement& node) -> BOOL { return node.StoredValue(3) == "0"; },
     .nParameters = 5, .nRequiredParameters = 2, .bHasChildren = TRUE, .object = {.bObject = TRUE},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreeOracleTypeMethod::ExpandParameters, .pfnCount = ATreeOracleTypeMethod::CountParameters}};
 
 // Each "%s" takes the owner, the type name, the method name and the overload condition, in that
 // order, once for the parameters and once for the result.
@@ -57,27 +58,31 @@ CString ATreeOracleTypeMethod::ParameterStatement(const CString& owner, const CS
                           {owner, typeName, methodName, overload, owner, typeName, methodName, overload});
 }
 
-int ATreeOracleTypeMethod::checkChild()
+int ATreeOracleTypeMethod::CountParameters(ATreeElement& node)
 {
-    return CountRows(
-        ParameterStatement(GetSchema(), GetTypeName(), GetObjectName(), GetMethodNumber(), TRUE));
+    auto& method = static_cast<ATreeOracleTypeMethod&>(node);
+    return method.CountRows(ParameterStatement(method.GetSchema(), method.GetTypeName(),
+                                               method.GetObjectName(), method.GetMethodNumber(), TRUE));
 }
 
-void ATreeOracleTypeMethod::OnExpanding()
+void ATreeOracleTypeMethod::ExpandParameters(ATreeElement& node)
 {
-    const CString schema = GetSchema();
-    ExpandRows(ParameterStatement(schema, GetTypeName(), GetObjectName(), GetMethodNumber(), FALSE), 3, FALSE,
-               [&schema](const CatalogueRow& row) -> ATreeElement*
-               {
-                   const CString name = Value(row, 0), mode = Value(row, 1), type = Value(row, 2);
-                   const BOOL bReturn = name == kReturnWord;
-                   auto* pArgument = new ATreeOracleTypeArgument(&schema, &name, bReturn);
-                   CString label;
-                   if (bReturn)
-                       label.Format("OUT %s", type.GetString());
-                   else
-                       label.Format("%s %s %s", name.GetString(), mode.GetString(), type.GetString());
-                   pArgument->SetName(label);
-                   return pArgument;
-               });
+    auto& method = static_cast<ATreeOracleTypeMethod&>(node);
+    const CString schema = method.GetSchema();
+    method.ExpandRows(ParameterStatement(schema, method.GetTypeName(), method.GetObjectName(),
+                                         method.GetMethodNumber(), FALSE),
+                      3,
+                      [&schema](const CatalogueRow& row) -> ATreeElement*
+                      {
+                          const CString name = Value(row, 0), mode = Value(row, 1), type = Value(row, 2);
+                          const BOOL bReturn = name == kReturnWord;
+                          auto* pArgument = new ATreeOracleTypeArgument(&schema, &name, bReturn);
+                          CString label;
+                          if (bReturn)
+                              label.Format("OUT %s", type.GetString());
+                          else
+                              label.Format("%s %s %s", name.GetString(), mode.GetString(), type.GetString());
+                          pArgument->SetName(label);
+                          return pArgument;
+                      });
 }

@@ -31,9 +31,10 @@ public:
     static CString ParameterStatement(const CString& owner, const CString& typeName,
                                       const CString& methodName, const CString& methodNumber, BOOL bCount);
 
-    // -1 when nodes do not report their children or a filter is in force, and when the count
-    // cannot be read; else the number of parameters and results.
-    int checkChild() override;
-    // One argument node per row of the parameter statement, once; the result row first.
-    void OnExpanding() override;
+    // The row's count hook: -1 when nodes do not report their children or a filter is in force,
+    // and when the count cannot be read; else the number of parameters and results.
+    static int CountParameters(ATreeElement& node);
+    // The row's expand hook: one argument node per row of the parameter statement, once; the
+    // result row first.
+    static void ExpandParameters(ATreeElement& node);
 };

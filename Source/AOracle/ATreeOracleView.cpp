@@ -3,14 +3,10 @@
 // image and the reading of its text for the view form.
 #include "AOracle/ATreeOracleView.h"
 
-#include "AClassRegistrar.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleViewDDL.h"
-
-IMPLEMENT_DYNCREATE(ATreeOracleView, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeOracleView);
 
 namespace
 {
@@ -44,10 +40,7 @@ CString Literal(const CString& name)
 }
 } // namespace
 
-ATreeOracleView::ATreeOracleView(const CString* pOwner, const CString* pName)
-{
-    InitializeNode(kRow, {pOwner, pName});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeOracleView, kRow)
 
 void ATreeOracleView::OnDblclk()
 {

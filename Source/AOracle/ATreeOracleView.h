@@ -17,10 +17,7 @@
 
 class ATreeOracleView : public ATreeOracleElement
 {
-    DECLARE_DYNCREATE(ATreeOracleView)
-public:
-    // Owner and view name as stored parameters 0 and 1 when both are given.
-    explicit ATreeOracleView(const CString* pOwner = nullptr, const CString* pName = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreeOracleView)
 
     // With ExpandOnDoubleClick "1" (outside project reading) the node expands. Otherwise the
     // view's form opens as Alter object opens it, then the base's double click.

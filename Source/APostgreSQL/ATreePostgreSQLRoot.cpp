@@ -1,30 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// PostgreSQL support: ATreePostgreSQLRoot — its row of the node kit, owner id, folders and connect.
+// PostgreSQL support: ATreePostgreSQLRoot — its row of the node kit, owner id and connect.
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 
-#include "AClassRegistrar.h"
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
-#include "APostgreSQL/ATreePostgreSQLAggregateRoot.h"
-#include "APostgreSQL/ATreePostgreSQLDatabaseRoot.h"
-#include "APostgreSQL/ATreePostgreSQLFunctionRoot.h"
-#include "APostgreSQL/ATreePostgreSQLIndexRoot.h"
-#include "APostgreSQL/ATreePostgreSQLLanguageRoot.h"
-#include "APostgreSQL/ATreePostgreSQLOperatorRoot.h"
-#include "APostgreSQL/ATreePostgreSQLSequenceRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTableRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTriggerRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTypeRoot.h"
-#include "APostgreSQL/ATreePostgreSQLUserRoot.h"
-#include "APostgreSQL/ATreePostgreSQLUsergroupRoot.h"
-#include "APostgreSQL/ATreePostgreSQLViewRoot.h"
 #include "Connection/AConnection.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreePostgreSQLRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreePostgreSQLRoot);
 
 namespace
 {
@@ -39,9 +22,10 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
     return pConnection.release();
 }
 
+using Row = ATreeNodeRow;
 // The row: stored parameters 0 host, 1 port, 2 user, 3 password, 4 database; connection texts
-// user, password, database, host, port. The folders are made by OnExpanding (with schema and
-// owner id); the row names them for what the kit reads of a node with folders.
+// user, password, database, host, port. The owner's ten folders take the server text and the
+// owner id; the server's three (databases, groups, users) store nothing.
 // clang-format off
 const ATreeNodeRow kRow = {.pszClassName = "ATreePostgreSQLRoot", .nElementType = 600, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 949, .labelParts = {{0}, {4}, {2, ATreeNodeRow::kUpperCase}}, .nIconId = 876,
@@ -54,23 +38,21 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreePostgreSQLRoot", .nElementType 
                                 "ATreePostgreSQLSequenceRoot", "ATreePostgreSQLTableRoot", "ATreePostgreSQLIndexRoot",
                                 "ATreePostgreSQLTriggerRoot", "ATreePostgreSQLTypeRoot", "ATreePostgreSQLViewRoot",
                                 "ATreePostgreSQLDatabaseRoot", "ATreePostgreSQLUsergroupRoot",
-                                "ATreePostgreSQLUserRoot"}},
+                                "ATreePostgreSQLUserRoot"},
+                .parameters = {Row::Value(0), Row::Value(1)}, .bUpToOwnCount = TRUE},
     .commands = {.menu = {{32852, 0, ATreeNodeRow::kNeedsConnection}, {32925, 1336, ATreeNodeRow::kOnlyUnconnected},
                           {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
                  .focusConnected = {32852}, .focusUnconnected = {32925}},
-    .bExpandOnDoubleClick = TRUE};
+    .bExpandOnDoubleClick = TRUE,
+    .hooks = {.pfnExpand = ATreePostgreSQLRoot::ReadOwnerThenExpand}};
 // clang-format on
 } // namespace
 
-ATreePostgreSQLRoot::ATreePostgreSQLRoot(const CString* pHost, const CString* pPort, const CString* pUser,
-                                         const CString* pPassword, const CString* pDatabase)
-{
-    InitializeNode(kRow, {pHost, pPort, pUser, pPassword, pDatabase});
-}
+TARVIK_TREE_NODE_DEFINE(ATreePostgreSQLRoot, kRow)
 
 BOOL ATreePostgreSQLRoot::PrepareRoot(AWorkTree*, ATreeElement*)
 {
-    m_strOwnerId = ReadOwnerId(GetConnection());
+    m_strOwnerId = ReadOwnerId();
     return TRUE;
 }
 
@@ -78,17 +60,18 @@ int ATreePostgreSQLRoot::Connect()
 {
     if (!ATreePostgreSQLElement::Connect())
         return 0;
-    m_strOwnerId = ReadOwnerId(GetConnection());
+    m_strOwnerId = ReadOwnerId();
     return TRUE;
 }
 
-CString ATreePostgreSQLRoot::ReadOwnerId(AConnection* pConnection)
+CString ATreePostgreSQLRoot::ReadOwnerId()
 {
-    if (dynamic_cast<APostgreSQLConnection*>(pConnection) == nullptr)
+    if (dynamic_cast<APostgreSQLConnection*>(GetConnection()) == nullptr)
         return CString();
     CString owner, error;
     const int nRead = ReadCatalogue(
-        pConnection, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1, TakeEscapeKey,
+        ATreeRead::Lookup, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1,
+        TakeEscapeKey,
         [&owner](const CatalogueRow& row)
         {
             if (!row.empty())
@@ -101,28 +84,18 @@ CString ATreePostgreSQLRoot::ReadOwnerId(AConnection* pConnection)
     return Number(owner);
 }
 
-void ATreePostgreSQLRoot::OnExpanding()
+CString ATreePostgreSQLRoot::RowValue(int nValue)
 {
-    // A clone restored from a project gets its connection after its insertion.
-    if (m_strOwnerId.IsEmpty() && GetConnection() && !GetChildrenLoaded())
-        m_strOwnerId = ReadOwnerId(GetConnection());
-    ExpandOnce(
-        [this](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
-        {
-            AConnection* pConnection = GetConnection();
-            const CString schema = pConnection ? *pConnection->GetServerText() : CString();
-            const CString* s = &schema;
-            const CString* o = &m_strOwnerId;
-            ATreeElement* folders[] = {
-                new ATreePostgreSQLAggregateRoot(s, o), new ATreePostgreSQLFunctionRoot(s, o),
-                new ATreePostgreSQLLanguageRoot(s, o),  new ATreePostgreSQLOperatorRoot(s, o),
-                new ATreePostgreSQLSequenceRoot(s, o),  new ATreePostgreSQLTableRoot(s, o),
-                new ATreePostgreSQLIndexRoot(s, o),     new ATreePostgreSQLTriggerRoot(s, o),
-                new ATreePostgreSQLTypeRoot(s, o),      new ATreePostgreSQLViewRoot(s, o),
-                new ATreePostgreSQLDatabaseRoot(),      new ATreePostgreSQLUsergroupRoot(),
-                new ATreePostgreSQLUserRoot()};
-            for (ATreeElement* pFolder : folders)
-                InsertChild(pFolder, pWorkBar, pActive);
-            return TRUE;
-        });
+    if (nValue == 1)
+        return m_strOwnerId;
+    AConnection* pConnection = GetConnection();
+    return nValue == 0 && pConnection ? *pConnection->GetServerText() : CString();
+}
+
+void ATreePostgreSQLRoot::ReadOwnerThenExpand(ATreeElement& node)
+{
+    auto& root = static_cast<ATreePostgreSQLRoot&>(node);
+    if (root.m_strOwnerId.IsEmpty() && root.GetConnection() && !root.GetChildrenLoaded())
+        root.m_strOwnerId = root.ReadOwnerId();
+    root.ExpandFolders();
 }

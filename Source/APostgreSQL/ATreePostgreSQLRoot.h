@@ -7,36 +7,33 @@
 // 4 database) when a project restores it, a saved profile is opened or the user asks to
 // reconnect. Once it holds its connection (on insertion, after Try to reconnect, and a clone
 // restored from a project when it first expands) it reads the owner id of the connected database.
-// It expands into its thirteen folders: aggregates, functions, languages, operators, sequences,
+// Its row names its thirteen folders: aggregates, functions, languages, operators, sequences,
 // tables, indexes, triggers, types and views, each made with the connection's server text as
-// schema and the owner id, then databases, groups and users. Its menu adds Disconnect database
-// and, without a connection, Remove connection from project and Try to reconnect. User-interface
-// thread only.
+// schema and the owner id (its values 0 and 1), then databases, groups and users. Its menu adds
+// Disconnect database and, without a connection, Remove connection from project and Try to
+// reconnect. User-interface thread only.
 #pragma once
 
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 
-class APostgreSQLConnection;
-
 class ATreePostgreSQLRoot : public ATreePostgreSQLElement
 {
-    DECLARE_DYNCREATE(ATreePostgreSQLRoot)
-public:
-    // The owner id (pg_database.datdba) of the connection's current database, as decimal text,
-    // read through the statement runner; empty when it cannot be read.
-    static CString ReadOwnerId(AConnection* pConnection);
-    const CString& GetOwnerId() const { return m_strOwnerId; }
-
     // Keeps host, port, user, password and database as stored parameters 0-4 when the first four
     // are given (no database: empty); then the class initialisation with no array.
-    explicit ATreePostgreSQLRoot(const CString* pHost = nullptr, const CString* pPort = nullptr,
-                                 const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                                 const CString* pDatabase = nullptr);
+    TARVIK_TREE_NODE_BODY(ATreePostgreSQLRoot)
 
-    // The thirteen folders, once (none while a project is read: its reader restores them).
-    void OnExpanding() override;
+    // The owner id (pg_database.datdba) of the connection's current database, as decimal text,
+    // read through the kit's reader; empty when it cannot be read (its failure in the error box).
+    CString ReadOwnerId();
+    const CString& GetOwnerId() const { return m_strOwnerId; }
+
     // The kit's reconnect; on success the owner id is read again.
     int Connect() override;
+    // The folders' values: 0 the connection's server text (their schema), 1 the owner id.
+    CString RowValue(int nValue) override;
+    // The row's expand hook: a clone restored from a project, which got its connection after its
+    // insertion, reads its owner id first; then the row's folders.
+    static void ReadOwnerThenExpand(ATreeElement& node);
 
 protected:
     // Reads the owner id of the connected database (a clone's through the shared connection).

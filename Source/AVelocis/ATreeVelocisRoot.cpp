@@ -2,21 +2,12 @@
 // Velocis support: ATreeVelocisRoot — its row of the node kit, connect, folders and trace.
 #include "AVelocis/ATreeVelocisRoot.h"
 
-#include "AClassRegistrar.h"
-#include "AVelocis/ATreeVelocisDatabaseRoot.h"
-#include "AVelocis/ATreeVelocisFilterRoot.h"
-#include "AVelocis/ATreeVelocisFunctionRoot.h"
-#include "AVelocis/ATreeVelocisProcedureRoot.h"
-#include "AVelocis/ATreeVelocisUserRoot.h"
 #include "Dialogs/VelocisDialogs/AVelocisLoginDlg.h"
 #include "Kernel/AVelocisConnection.h"
 
 #include "core/StringTable.h"
 
 #include <memory>
-
-IMPLEMENT_DYNCREATE(ATreeVelocisRoot, ATreeElement)
-TARVIK_REGISTER_TREE_CLASS(ATreeVelocisRoot);
 
 namespace
 {
@@ -39,14 +30,19 @@ AConnection* Connect(ATreeElement& root, BOOL bShowError, CString& strOutput)
 }
 
 // The row: stored parameters 0 user, 1 password, 2 database, which are also the connection texts
-// 1 to 3.
+// 1 to 3. The five folders in this order, each with the root's schema (Value(0)) as far as it
+// stores one (Users stores nothing).
 // clang-format off
-const ATreeNodeRow kRow = {.pszClassName = "ATreeVelocisRoot", .nElementType = 400, .nMultiSelectCommands = 516,
+constexpr ATreeNodeRow kRow = {.pszClassName = "ATreeVelocisRoot", .nElementType = 400, .nMultiSelectCommands = 516,
     .bFolder = TRUE, .nLabel = 511, .labelParts = {{2, 0, 0, "(default)"}, {0, ATreeNodeRow::kUpperCase}},
     .nIconId = 755, .nImage = 102, .nParameters = 3, .nRequiredParameters = 3, .nSecretParameter = 1,
     .root = {.nUnconnectedIconId = 958, .nUnconnectedImage = 147, .nReconnectedImage = 103, .bNumberedLabel = FALSE,
              .anConnectionTexts = {0, 1, 2, ATreeNodeRow::kKeep, ATreeNodeRow::kKeep},
              .pfnNewLogin = ATreeNodeRow::NewLogin<AVelocisLoginDlg>, .pfnConnect = Connect, .bTraced = TRUE},
+    .folders = {.apszClasses = {"ATreeVelocisDatabaseRoot", "ATreeVelocisProcedureRoot", "ATreeVelocisFunctionRoot",
+                                "ATreeVelocisFilterRoot", "ATreeVelocisUserRoot"},
+                .parameters = {ATreeNodeRow::Value(0)}, .bUpToOwnCount = TRUE},
+    .children = {0, 0}, // the root announces no children of its own: it has its placeholder
     .commands = {.menu = {{32852, 391, ATreeNodeRow::kNeedsConnection}, {32925, 1336, ATreeNodeRow::kOnlyUnconnected},
                           {1159, 1337, ATreeNodeRow::kOnlyUnconnected}},
                  .focusConnected = {32852}, .focusUnconnected = {32925}},
@@ -54,10 +50,7 @@ const ATreeNodeRow kRow = {.pszClassName = "ATreeVelocisRoot", .nElementType = 4
 // clang-format on
 } // namespace
 
-ATreeVelocisRoot::ATreeVelocisRoot(const CString* pUser, const CString* pPassword, const CString* pDatabase)
-{
-    InitializeNode(kRow, {pUser, pPassword, pDatabase});
-}
+TARVIK_TREE_NODE_DEFINE(ATreeVelocisRoot, kRow)
 
 ATreeVelocisRoot::~ATreeVelocisRoot()
 {
@@ -74,17 +67,7 @@ void ATreeVelocisRoot::InitializeClass(CStringArray* pParameters)
         Trace("ATreeVelocisRoot::ATreeVelocisRoot -> End Constructor");
 }
 
-void ATreeVelocisRoot::OnExpanding()
+CString ATreeVelocisRoot::RowValue(int nValue)
 {
-    const CString schema = GetSchema();
-    ExpandOnce(
-        [&schema](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
-        {
-            InsertChild(new ATreeVelocisDatabaseRoot(&schema), pWorkBar, pActive);
-            InsertChild(new ATreeVelocisProcedureRoot(&schema), pWorkBar, pActive);
-            InsertChild(new ATreeVelocisFunctionRoot(&schema), pWorkBar, pActive);
-            InsertChild(new ATreeVelocisFilterRoot(&schema), pWorkBar, pActive);
-            InsertChild(new ATreeVelocisUserRoot, pWorkBar, pActive);
-            return TRUE;
-        });
+    return nValue == 0 ? GetSchema() : CString();
 }

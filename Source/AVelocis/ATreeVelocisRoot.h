@@ -7,7 +7,8 @@
 // names them or the user asks to reconnect. Its label is "Birdstep RDM(Velocis) Server :
 // <database or (default)>@<USER>", the same for two roots of one login. A clone shares the
 // connection of the node it copies and never disconnects it. It expands, without a statement,
-// into Databases, Procedures, Functions, Filters and Users; its menu offers Disconnect and,
+// into Databases, Procedures, Functions, Filters and Users (ATreeVelocisFolders.h), the first four
+// with the root's schema; its menu offers Disconnect and,
 // without a connection, "Remove connection from project" and "Try to reconnect". Trace lines
 // name its steps. User-interface thread only.
 #pragma once
@@ -16,17 +17,12 @@
 
 class ATreeVelocisRoot : public ATreeVelocisElement
 {
-    DECLARE_DYNCREATE(ATreeVelocisRoot)
-public:
-    // Keeps user, password and database as stored parameters 0-2 only when all three are given;
-    // then the class initialisation with no array.
-    explicit ATreeVelocisRoot(const CString* pUser = nullptr, const CString* pPassword = nullptr,
-                              const CString* pDatabase = nullptr);
+    // Stored parameters user, password and database, kept only when all three are given.
+    TARVIK_TREE_NODE_BODY(ATreeVelocisRoot)
     ~ATreeVelocisRoot() override;
-
     // The kit's initialisation; the parameters of a project file between the constructor's trace
     // lines.
     void InitializeClass(CStringArray* pParameters) override;
-    // Makes the five folders with the root's schema (empty) once, unless a project is being read.
-    void OnExpanding() override;
+    // Value 0, which the row hands its folders: the root's schema (empty).
+    CString RowValue(int nValue) override;
 };

@@ -190,6 +190,10 @@ public:
     // The statement of the users (with bAll every user, else only those that own an object), and
     // of their count; PUBLIC is always among them. Callers run them on their own cursors.
     static CString GetUserSelect(BOOL bAll);
+    // GetUserSelect(TRUE): every user, and PUBLIC (the forms' schema lookups).
+    static constexpr const char* kAllUsersSelect =
+        "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u "
+        "UNION    SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";
     static CString GetUserCountSelect(BOOL bAll);
     // The object_id of the first matching object of all_objects as text (of the type, when
     // given), through the statement runner; empty when nothing was found or the statement failed.

@@ -237,8 +237,7 @@ CString AOracleUtil::FormatNameSelect(const char* pszFormat, const CString& name
 CString AOracleUtil::GetUserSelect(BOOL bAll)
 {
     return bAll
-               ? "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u "
-                 "UNION    SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username"
+               ? kAllUsersSelect
                : "SELECT username FROM (    SELECT DISTINCT u.username as username    FROM   sys.all_users u "
                  "   WHERE EXISTS    (    SELECT 1 FROM sys.all_objects o WHERE o.owner = u.username AND "
                  "rownum < 2    ) UNION    SELECT 'PUBLIC' as username FROM DUAL ) ORDER BY username";

@@ -66,6 +66,34 @@ AStatementRunner::AStatementRunner(AConnection* pConnection, const CString& stat
     SetColumns(nColumns);
 }
 
+AStatementRunner::WorkerSteps AStatementRunner::HoldingConnection(AConnection* pConnection, WorkerSteps steps)
+{
+    if (pConnection == nullptr)
+        return steps;
+    // Only the worker touches it while the run lasts.
+    auto pHeldHere = std::make_shared<BOOL>(FALSE);
+    WorkerSteps held;
+    held.fnBefore = [pConnection, pHeldHere, fnBefore = std::move(steps.fnBefore)](CString& error)
+    {
+        *pHeldHere = pConnection->TakeForRun();
+        return fnBefore ? fnBefore(error) : TRUE;
+    };
+    held.fnAfterExecute = [pConnection, fnAfterExecute = std::move(steps.fnAfterExecute)]
+    {
+        pConnection->RunExecuted();
+        if (fnAfterExecute)
+            fnAfterExecute();
+    };
+    held.fnEachRow = std::move(steps.fnEachRow);
+    held.fnAfter = [pConnection, pHeldHere, fnAfter = std::move(steps.fnAfter)]
+    {
+        if (fnAfter)
+            fnAfter();
+        pConnection->GiveBackAfterRun(*pHeldHere);
+    };
+    return held;
+}
+
 void AStatementRunner::SetColumns(int nColumns, int nBufferSize)
 {
     m_nColumns = nColumns > 0 ? nColumns : 0;

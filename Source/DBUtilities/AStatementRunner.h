@@ -119,41 +119,14 @@ public:
         std::function<void()> fnAfter;
     };
     void SetWorkerSteps(WorkerSteps steps) { m_steps = std::move(steps); }
-    // The steps around steps that hold a connection of a kind with a busy state (its ChangeBusy
-    // and SetBusy) for the whole run, so that a second statement meanwhile gets the kind's busy
-    // message: held (BUSY_HELD) before steps.fnBefore unless a run around this one holds it
-    // already, held again after the execute (which marks it executing), and given back after
-    // steps.fnAfter. A null connection adds nothing.
-    template <class TConnection> static WorkerSteps HoldingBusy(TConnection* pConnection, WorkerSteps steps)
-    {
-        if (pConnection == nullptr)
-            return steps;
-        // Only the worker touches it while the run lasts.
-        auto pHeldHere = std::make_shared<bool>(false);
-        WorkerSteps held;
-        held.fnBefore = [pConnection, pHeldHere, fnBefore = std::move(steps.fnBefore)](CString& error)
-        {
-            *pHeldHere = pConnection->ChangeBusy(BUSY_FREE, BUSY_HELD);
-            return fnBefore ? fnBefore(error) : TRUE;
-        };
-        held.fnAfterExecute = [pConnection, fnAfterExecute = std::move(steps.fnAfterExecute)]
-        {
-            pConnection->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-            if (fnAfterExecute)
-                fnAfterExecute();
-        };
-        held.fnEachRow = std::move(steps.fnEachRow);
-        held.fnAfter = [pConnection, pHeldHere, fnAfter = std::move(steps.fnAfter)]
-        {
-            if (fnAfter)
-                fnAfter();
-            if (*pHeldHere)
-                pConnection->SetBusy(BUSY_FREE);
-            else
-                pConnection->ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
-        };
-        return held;
-    }
+    // The steps taken out again (the runner keeps none), for a caller that wraps them.
+    WorkerSteps TakeWorkerSteps() { return std::move(m_steps); }
+    // The steps around steps that hold the connection for the whole run as its kind keeps it
+    // (AConnection::TakeForRun, RunExecuted, GiveBackAfterRun), so that a second statement
+    // meanwhile gets the kind's busy message: held before steps.fnBefore unless a run around this
+    // one holds it already, held again after the execute (which marks it executing), and given
+    // back after steps.fnAfter. A null connection adds nothing.
+    static WorkerSteps HoldingConnection(AConnection* pConnection, WorkerSteps steps);
 
     // ---- Running ----
     // Runs the statement and hands its rows to sink in blocks. After a cancel the session is made

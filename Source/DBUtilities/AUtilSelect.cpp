@@ -4,7 +4,7 @@
 // of result windows and the browse windows' titles.
 #include "DBUtilities/AUtil.h"
 
-#include "AAnalytic/ATreeAnalyticTableColumn.h"
+#include "AAnalytic/ATreeAnalyticObjectFolders.h"
 #include "AGridEditSql.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"

@@ -100,6 +100,13 @@ void AUtilText::RemoveLineBreaks(CString& text)
     text.Remove('\r');
 }
 
+CString AUtilText::NoneText()
+{
+    CString text;
+    text.LoadString(309);
+    return text;
+}
+
 void AUtilText::NormalizeStatement(CString& out, const CString& text)
 {
     // Only control bytes count as blanks: the bytes of a UTF-8 character (0x80 and above) stay.

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtilText, the part of the helper object without any window code: line ends,
-// path splitting and name patterns, over plain text. AUtilBase derives from it, so the floors from
-// the windows up call these as AUtilBase's or AUtil's; the editor buffer and its syntax classes
-// call them by this name. Pure-helpers floor; any thread.
+// path splitting and name patterns, over plain text, and the forms' "<none>". AUtilBase derives from it, so
+// the floors from the windows up call these as AUtilBase's or AUtil's; the editor buffer and its syntax
+// classes call them by this name. Pure-helpers floor; any thread.
 #pragma once
 
 #include "core/CString.h"
@@ -26,6 +26,11 @@ public:
     static int DetectLineEndStyle(const CString& text);
     // Removes every LF and then every CR.
     static void RemoveLineBreaks(CString& text);
+
+    // ---- Texts of the forms ----
+    // "<none>" (string 309): the empty choice of the forms' icon combo boxes
+    // (OracleIconListBox::GetNoneText), which the statement builders leave out.
+    static CString NoneText();
 
     // ---- Statements ----
     // A copy of the text with every control byte (below 21) made a blank, runs of blanks made

@@ -2,7 +2,8 @@
 // DDL script generation: AAnalyticAuthorizationDDL, the generator of the script of a SAND Analytic
 // Server authorization (an account): DROP AUTHORIZATION and CREATE AUTHORIZATION with the extract
 // run's initial password and the default schema. Made by the SAND Analytic Server tree nodes and
-// owned by the application's extract list.
+// owned by the application's extract list. The user form's CREATE and ALTER AUTHORIZATION from its
+// controls are built by Dialogs/SandAnalyticServerDialogs/AAnalyticUserSql.
 #pragma once
 
 #include "DDLGenerator/AAnalyticDDL.h"

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // DDL script generation: AAnalyticDomainDDL, the generator of the script of a SAND Analytic Server
 // domain: DROP DOMAIN, CREATE DOMAIN with its type and collation, and the USAGE grants. Made by
-// the SAND Analytic Server tree nodes and owned by the application's extract list.
+// the SAND Analytic Server tree nodes and owned by the application's extract list. The domain
+// form's CREATE DOMAIN from its controls is built by Dialogs/SandAnalyticServerDialogs/AAnalyticDomainSql.
 #pragma once
 
 #include "DDLGenerator/AAnalyticDDL.h"

@@ -3,7 +3,8 @@
 // DROP CLUSTER statement, CREATE CLUSTER with its key columns, physical attributes, storage, key
 // size, tablespace, index or hash organisation, parallelism and caching, and the cluster's
 // grants. Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's
-// extract list.
+// extract list. The cluster window's own CREATE and ALTER CLUSTER are built by
+// Dialogs/OracleDialogs/AOracleClusterSql.
 #pragma once
 
 #include "DDLGenerator/AOracleTableDDL.h"

@@ -2,7 +2,8 @@
 // DDL script generation: AOracleCollectionTypeDDL, the generator of the script of an Oracle
 // collection type: the DROP TYPE statement, CREATE TYPE ... AS VARRAY (n) OF or AS TABLE OF its
 // element type with the element's size, "/" and the grants. Made by the Oracle tree and
-// AOracleUtil's extract helpers; owned by the application's extract list.
+// AOracleUtil's extract helpers; owned by the application's extract list. The collection type
+// form's own CREATE OR REPLACE TYPE is built by Dialogs/OracleDialogs/AOracleCollectionSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -4,7 +4,8 @@
 // DATABASE LINK with its user (or CURRENT_USER) and connect string, never a password; "/" and the
 // grants. A link's name is written as stored, never with an owner.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The database link form's own CREATE DATABASE LINK is built by
+// Dialogs/OracleDialogs/AOracleDatabaseLinkSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -4,6 +4,7 @@
 // or a cluster, with physical attributes, storage, logging, tablespace, key compression and
 // parallelism, and the index's grants. Made by the Oracle tree, AOracleUtil's extract helpers
 // and the table generator; owned by the application's extract list.
+// The index form's own CREATE and ALTER INDEX are built by Dialogs/OracleDialogs/AOracleIndexSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -2,7 +2,8 @@
 // DDL script generation: AOracleLibraryDDL, the generator of the script of an Oracle library: the DROP
 // LIBRARY statement and CREATE [OR REPLACE] LIBRARY ... IS with its file, "/" and the grants.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The library form's own CREATE [OR REPLACE] LIBRARY is built by
+// Dialogs/OracleDialogs/AOracleLibrarySql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

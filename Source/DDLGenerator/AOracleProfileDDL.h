@@ -3,7 +3,8 @@
 // DROP PROFILE statement and CREATE PROFILE ... LIMIT with every resource and password limit the
 // dictionary holds for it, "/" and the grants; empty for a user who may not read the profiles.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The profile form's own CREATE and ALTER PROFILE are built by
+// Dialogs/OracleDialogs/AOracleProfileSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -3,7 +3,8 @@
 // rollback segment: the DROP ROLLBACK SEGMENT statement and CREATE [PUBLIC] ROLLBACK SEGMENT with
 // its tablespace and storage clause; empty for a user who may not read sys.dba_rollback_segs.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The rollback segment form's own statements are built by
+// Dialogs/OracleDialogs/AOracleRollbackSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

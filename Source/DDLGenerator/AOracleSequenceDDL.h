@@ -3,7 +3,8 @@
 // DROP SEQUENCE statement and CREATE SEQUENCE starting at the sequence's current position (its
 // last number), with its increment, limits, cycling, cache and ordering, "/" and the grants.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The sequence form's own CREATE and ALTER SEQUENCE are built by
+// Dialogs/OracleDialogs/AOracleSequenceSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -3,7 +3,8 @@
 // or public (owner PUBLIC): the DROP [PUBLIC] SYNONYM statement and CREATE [PUBLIC] SYNONYM ...
 // FOR its target with the target's owner (and @link of a remote one), "/" and the grants.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The synonym form's own CREATE [PUBLIC] SYNONYM is built by
+// Dialogs/OracleDialogs/AOracleSynonymSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -6,7 +6,9 @@
 // It queues an index generator per index and then a trigger generator per trigger of the table
 // on the extract list. Its type rules (FormatColumn, TypeText) also serve the cluster's key
 // columns and collection elements. Made by the Oracle tree and AOracleUtil's extract helpers;
-// owned by the application's extract list.
+// owned by the application's extract list. The table window's own CREATE and ALTER TABLE are built
+// by Dialogs/OracleDialogs/AOracleTableSql, the constraint forms' ALTER TABLE ... ADD by
+// AOraclePrimaryKeySql, AOracleForeignKeySql and AOracleCheckKeySql there.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -4,7 +4,8 @@
 // extent, logging, default storage, status, contents and extent management, or CREATE TEMPORARY
 // TABLESPACE with its temporary files; empty for a user who may not read the administrator's
 // views. Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's
-// extract list.
+// extract list. The tablespace form's own CREATE and ALTER TABLESPACE are built by
+// Dialogs/OracleDialogs/AOracleTablespaceSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

@@ -3,7 +3,8 @@
 // DROP TRIGGER statement, CREATE TRIGGER with the timing word of the trigger's type, the rest of
 // its header from the dictionary's description as stored, its WHEN clause, the body as the server
 // keeps it, "/" and the grants. Made by the Oracle tree, AOracleUtil's extract helpers and the
-// table and view generators; owned by the application's extract list.
+// table and view generators; owned by the application's extract list. The trigger form's CREATE OR
+// REPLACE TRIGGER from its controls is built by Dialogs/OracleDialogs/AOracleTriggerSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

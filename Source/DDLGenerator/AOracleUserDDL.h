@@ -4,7 +4,8 @@
 // login), its tablespaces, quotas, profile and account lock, "/", the grants, and the user's
 // system privileges and roles as GRANT statements; empty for a user who may not read
 // sys.dba_users. Made by the Oracle tree and AOracleUtil's extract helpers; owned by the
-// application's extract list.
+// application's extract list. The user form's own CREATE and ALTER USER and grants are built by
+// Dialogs/OracleDialogs/AOracleUserSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

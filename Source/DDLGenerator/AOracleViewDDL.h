@@ -3,7 +3,8 @@
 // VIEW statement, CREATE VIEW with its column list and its query text as the server keeps it,
 // "/" and the grants; with IncludeTriggers it queues a trigger generator per trigger of the view.
 // Made by the Oracle tree and AOracleUtil's extract helpers; owned by the application's extract
-// list.
+// list. The view form's CREATE OR REPLACE VIEW from its controls is built by
+// Dialogs/OracleDialogs/AOracleViewSql.
 #pragma once
 
 #include "DDLGenerator/AOracleObjectDDL.h"

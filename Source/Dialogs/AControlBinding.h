@@ -3,8 +3,10 @@
 // of its controls to its dialog controller: the kind of control, the column of the form's main
 // SELECT that fills it, how its choices are read (lookupSQL with ":1" ... for the selected texts
 // of the controls it depends on), in which modes it may be edited and its value when a new
-// object is created. Forms fill one on the stack and hand it to ADialogController::AddBinding,
-// which copies it and resets it for the next control. No window.
+// object is created. The controller makes one of each row of a form's binding table
+// (AControlBindingRow, ADialogController::AddBindings); the forms not yet declared in rows fill one
+// on the stack and hand it to ADialogController::AddBinding, which copies it and resets it for the
+// next control. No window.
 #pragma once
 
 #include "Dialogs/AControlBindingColumn.h"

@@ -155,13 +155,97 @@ void ADialogController::SetCursors(ACursor* pMaster, ACursor* pDetail)
     m_pDetailCursor = pDetail;
 }
 
+BOOL ADialogController::full()
+{
+    if (m_nBindingCount < MAXCONTROLLERITEMS)
+        return FALSE;
+    AUtilBase().ShowErrorById(kMaxControllerItems);
+    return TRUE;
+}
+
+AControlBinding* ADialogController::makeRecord(const AControlBindingRow& row,
+                                               const AControlBindingRow::Context& context)
+{
+    auto* pRecord = new AControlBinding;
+    pRecord->kind = row.kind;
+    pRecord->controlId = row.control;
+    pRecord->columnPosition = row.column;
+    pRecord->spinControlId = row.spin;
+    pRecord->SetRange(row.rangeMin, row.rangeMax, row.rangeStep);
+    pRecord->itemImage = row.picture;
+    pRecord->upperCase = row.upperCase;
+    pRecord->noAutoNone = row.noAutoNone;
+    pRecord->alwaysNone = row.alwaysNone;
+    pRecord->variableIcons = row.variableIcons;
+    pRecord->lookupSQL = row.lookupHook ? row.lookupHook(context) : CString(row.lookup ? row.lookup : "");
+    for (int nDependent : row.dependents)
+        if (nDependent == 0 || !pRecord->AddDependentControl(nDependent))
+            break;
+    pRecord->initialValue = row.initial ? row.initial : "";
+    pRecord->checkedValue = row.checked ? row.checked : "";
+    pRecord->uncheckedValue = row.unchecked ? row.unchecked : "";
+    pRecord->compareChecked = row.checked ? 1 : 0;
+    for (const char* pszChoice : row.choices)
+    {
+        if (!pszChoice)
+            break;
+        pRecord->AddChoice(pszChoice);
+    }
+    pRecord->enabledOnCreate = row.onCreate;
+    pRecord->enabledOnAlter = row.onAlter;
+    pRecord->hasButtonObject = row.pairIcon;
+    if (row.masterColumn > 0)
+    {
+        for (int i = 0; i < m_nBindingCount; ++i)
+            if (m_bindings[i]->columnPosition == row.masterColumn)
+            {
+                pRecord->masterBinding = i + 1;
+                break;
+            }
+        pRecord->activationValue = row.activation ? row.activation : "";
+    }
+    for (const AControlBindingRow::Column& columnRow : row.columns)
+    {
+        AControlBindingColumn column;
+        column.title = columnRow.title ? columnRow.title : "";
+        column.width = columnRow.width;
+        column.cellKind = columnRow.cellKind;
+        column.image = columnRow.image;
+        column.style = columnRow.style;
+        column.cellData = reinterpret_cast<void*>(static_cast<INT_PTR>(columnRow.percent));
+        column.toolTip = columnRow.toolTip ? columnRow.toolTip : "";
+        for (const char* pszValue : columnRow.values)
+        {
+            if (!pszValue)
+                break;
+            column.AddValue(pszValue);
+        }
+        if (columnRow.fitMinimum > 0)
+            column.FitToWidth(this, pRecord, columnRow.fitMinimum);
+        pRecord->AddColumn(&column);
+    }
+    if (row.complete)
+        row.complete(*pRecord, context);
+    return pRecord;
+}
+
+void ADialogController::AddBindings(std::span<const AControlBindingRow> rows, const CString& schema,
+                                    const CString& name)
+{
+    const AControlBindingRow::Context context{m_pForm, m_pConnection, schema, name};
+    for (const AControlBindingRow& row : rows)
+    {
+        if (full())
+            return;
+        AControlBinding* pRecord = makeRecord(row, context);
+        m_bindings[m_nBindingCount++] = pRecord;
+    }
+}
+
 void ADialogController::AddBinding(AControlBinding& source)
 {
-    if (m_nBindingCount >= MAXCONTROLLERITEMS)
-    {
-        AUtilBase().ShowErrorById(kMaxControllerItems);
+    if (full())
         return;
-    }
     auto* pCopy = new AControlBinding;
     pCopy->kind = source.kind;
     pCopy->upperCase = source.upperCase;
@@ -203,6 +287,22 @@ void ADialogController::AddBinding(AControlBinding& source)
 AControlBinding* ADialogController::GetBinding(int nIndex) const
 {
     return nIndex >= 0 && nIndex < m_nBindingCount ? m_bindings[nIndex] : nullptr;
+}
+
+AControlBinding* ADialogController::FindBinding(int nControlId) const
+{
+    for (int i = 0; i < m_nBindingCount; ++i)
+        if (m_bindings[i]->controlId == nControlId)
+            return m_bindings[i];
+    return nullptr;
+}
+
+AControlBinding* ADialogController::FindColumnBinding(int nColumn) const
+{
+    for (int i = 0; i < m_nBindingCount; ++i)
+        if (nColumn > 0 && m_bindings[i]->columnPosition == nColumn)
+            return m_bindings[i];
+    return nullptr;
 }
 
 const ADialogController::ListPair* ADialogController::GetListPair(int nIndex) const
@@ -297,10 +397,13 @@ void ADialogController::PrepareControls()
                 pSpin->SendMessage(kSpinSetStep, static_cast<WPARAM>(pBinding->rangeStep));
             }
         }
-        if (isPairButton(pBinding->kind) && pBinding->hasButtonObject && pBinding->buttonObject &&
-            pBinding->buttonObject->GetSafeHwnd())
+        // A row's button is found by its id: the form subclasses it after its table was read.
+        CWnd* pButtonObject =
+            pBinding->hasButtonObject && !pBinding->buttonObject ? pWnd : pBinding->buttonObject;
+        if (isPairButton(pBinding->kind) && pBinding->hasButtonObject && pButtonObject &&
+            pButtonObject->GetSafeHwnd())
         {
-            if (auto* pButton = dynamic_cast<CMacButton*>(pBinding->buttonObject))
+            if (auto* pButton = dynamic_cast<CMacButton*>(pButtonObject))
                 pButton->SetIconId(pairButtonIcon(pBinding->kind));
         }
     }
@@ -460,9 +563,9 @@ CString ADialogController::initialValue(const AControlBinding* pBinding, BOOL bA
     if (!pBinding->value.IsEmpty() || bAlter)
         return pBinding->value;
     const CString& init = pBinding->initialValue;
-    const bool bSchema = init == "$_INIT_WITH_SCHEMA_$";
-    const bool bObject = init == "$_INIT_WITH_OBJECT_$";
-    const bool bUser = init == "$_INIT_WITH_USER_$";
+    const bool bSchema = init == kInitWithSchema;
+    const bool bObject = init == kInitWithObject;
+    const bool bUser = init == kInitWithUser;
     if (!bSchema && !bObject && !bUser)
         return init;
     ATreeElement* pElement = m_pForm ? m_pForm->GetTreeElement() : nullptr;

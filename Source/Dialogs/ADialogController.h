@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: ADialogController binds the controls of one property form
 // (AFormView) to the form's catalogue SELECT. The form hands it the SELECT, a master cursor (the
-// SELECT, run by the form base), a detail cursor (the lookups), itself and one AControlBinding per
-// control; the controller then fills each control by its kind, reads lists of choices with lookup
-// SELECTs that depend on other controls' selections, keeps the list pairs (available and chosen
-// items) and inserts rows into bound list controls. User-interface thread only; no locks.
+// SELECT, run by the form base), a detail cursor (the lookups), itself and its table of binding
+// rows (AControlBindingRow), of which AddBindings makes one AControlBinding record per control; the
+// controller then fills each control by its kind, reads lists of choices with lookup SELECTs that
+// depend on other controls' selections, keeps the list pairs (available and chosen items) and
+// inserts rows into bound list controls. User-interface thread only; no locks.
 #pragma once
 
 #include "Dialogs/AControlBinding.h"
+#include "Dialogs/AControlBindingRow.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"
@@ -43,9 +45,17 @@ public:
     void SetCursors(ACursor* pMaster, ACursor* pDetail);
     void SetForm(AFormView* pForm) { m_pForm = pForm; }
     void SetConnection(AConnection* pConnection) { m_pConnection = pConnection; }
-    // Appends a copy of the source (without its buffer and value; its columns are taken over) and
-    // resets the source, emptying its choices. With 1024 bindings held: message 1741, nothing
-    // added.
+    // Appends one record per row, in the table's order: the row's fields, its lookup (the hook's
+    // text when it has one), its dependents, choices and list columns, then its complete hook. The
+    // hooks are given the form, the connection and the schema and name the form's
+    // InitializeController was called with. A row's masterColumn becomes the record's
+    // masterBinding: the first binding before it that takes that SELECT column. Pair buttons with pairIcon
+    // find their button by control id when the controls are prepared. With 1024 bindings held: message 1741
+    // and the rest of the table is left out.
+    void AddBindings(std::span<const AControlBindingRow> rows, const CString& schema, const CString& name);
+    // The forms not yet declared in rows: appends a copy of the source (without its buffer and
+    // value; its columns are taken over) and resets the source, emptying its choices. With 1024
+    // bindings held: message 1741, nothing added.
     void AddBinding(AControlBinding& source);
 
     // ---- Driven by the form base ----
@@ -78,6 +88,9 @@ public:
     ACursor* GetDetailCursor() const { return m_pDetailCursor; }
     int GetBindingCount() const { return m_nBindingCount; }
     AControlBinding* GetBinding(int nIndex) const;
+    // The first binding of the control, of the SELECT column (1-based); null for none.
+    AControlBinding* FindBinding(int nControlId) const;
+    AControlBinding* FindColumnBinding(int nColumn) const;
     AFormView* GetForm() const { return m_pForm; }
     AConnection* GetConnection() const { return m_pConnection; }
     int GetListPairCount() const { return m_nPairCount; }
@@ -111,6 +124,8 @@ public:
     ADialogController& operator=(const ADialogController&) = delete;
 
 private:
+    BOOL full();
+    AControlBinding* makeRecord(const AControlBindingRow& row, const AControlBindingRow::Context& context);
     CString initialValue(const AControlBinding* pBinding, BOOL bAlter) const;
     CWnd* control(int nId) const;
     // Runs the lookup on the detail cursor. nMaxColumns/nMinColumns bound countFields (else the

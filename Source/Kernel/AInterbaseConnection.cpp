@@ -307,6 +307,14 @@ int AInterbaseConnection::CommitTransaction()
     return m_nLastStatus;
 }
 
+BOOL AInterbaseConnection::CommitBeforeRead(CString& strError)
+{
+    if (CommitTransaction() == 0)
+        return TRUE;
+    strError = GetErrorText();
+    return FALSE;
+}
+
 int AInterbaseConnection::EndTransaction(bool bCommit)
 {
     if (!m_hTransaction || !m_pClient)

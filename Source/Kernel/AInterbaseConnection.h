@@ -81,6 +81,18 @@ public:
     int GetBusy() const { return m_nBusy.load(); }
     // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
     bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
+    // A worker run that asks for the hold keeps the connection held (AConnection::TakeForRun).
+    BOOL TakeForRun() override { return ChangeBusy(BUSY_FREE, BUSY_HELD); }
+    void RunExecuted() override { ChangeBusy(BUSY_EXECUTING, BUSY_HELD); }
+    void GiveBackAfterRun(BOOL bTaken) override
+    {
+        if (bTaken)
+            SetBusy(BUSY_FREE);
+        else
+            ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    }
+    // CommitTransaction, the error text on failure (nothing shown).
+    BOOL CommitBeforeRead(CString& strError) override;
     BOOL isConnected() const { return m_bConnected; }
 
     // For the cursors of this connection: the resolved entry points, null when missing.

@@ -69,6 +69,11 @@ public:
     // receives the server's text. A session held by a run (BUSY_HELD) is held again afterwards, so
     // the run's own statement may follow.
     BOOL UseDatabase(LPCTSTR pszDatabase, CString* pError = nullptr);
+    // UseDatabase, for the tree's reads (AConnection).
+    BOOL MakeDatabaseCurrent(const CString& database, CString& error) override
+    {
+        return UseDatabase(database, &error);
+    }
 
     int isConnected() const { return m_bConnected; }
     void* GetProcess() const { return m_pProcess; }
@@ -86,6 +91,16 @@ public:
     void SetBusy(int nState) { m_nBusy.store(nState); }
     // Moves the busy state from one value to another as one step; false when it was not "from".
     bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
+    // A worker run that asks for the hold keeps the connection held (AConnection::TakeForRun).
+    BOOL TakeForRun() override { return ChangeBusy(BUSY_FREE, BUSY_HELD); }
+    void RunExecuted() override { ChangeBusy(BUSY_EXECUTING, BUSY_HELD); }
+    void GiveBackAfterRun(BOOL bTaken) override
+    {
+        if (bTaken)
+            SetBusy(BUSY_FREE);
+        else
+            ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    }
     int GetBusy() const { return m_nBusy.load(); }
     CString* GetServer() { return &m_strServerName; }
     CString* GetUser() { return &m_strLoginUser; }

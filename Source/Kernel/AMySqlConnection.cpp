@@ -324,6 +324,14 @@ int AMySqlConnection::SelectDatabase(const CString& database)
     return m_pClient->select_db(m_pMySql, database);
 }
 
+BOOL AMySqlConnection::MakeDatabaseCurrent(const CString& database, CString& error)
+{
+    if (SelectDatabase(database) == 0)
+        return TRUE;
+    error = GetError();
+    return FALSE;
+}
+
 CStringArray* AMySqlConnection::GetDataTypes()
 {
     static const char* const kTypes[] = {

@@ -99,8 +99,19 @@ public:
     int GetBusy() const { return m_nBusy.load(); }
     // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
     bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
+    // A worker run that asks for the hold keeps the connection held (AConnection::TakeForRun);
+    // a run inside one that holds it leaves the state as it is at its end (the cursor never marks
+    // the connection executing, so the base's RunExecuted does for it).
+    BOOL TakeForRun() override { return ChangeBusy(BUSY_FREE, BUSY_HELD); }
+    void GiveBackAfterRun(BOOL bTaken) override
+    {
+        if (bTaken)
+            SetBusy(BUSY_FREE);
+    }
     // Selects the current database with the client's call; the client's result (0 done).
     int SelectDatabase(const CString& database);
+    // SelectDatabase, a refusal with the client's text (GetError).
+    BOOL MakeDatabaseCurrent(const CString& database, CString& error) override;
 
     // A name as it goes into a statement: between backquotes with each backquote doubled, also
     // when it looks ordinary (reserved words and number-like names need the quotes as well).

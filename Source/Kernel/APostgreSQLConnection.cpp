@@ -185,6 +185,14 @@ int APostgreSQLConnection::disconnect()
     return 1;
 }
 
+CString APostgreSQLConnection::EscapedLiteralInside(const CString& value)
+{
+    CString text = value;
+    text.Replace("'", "''");
+    text.Replace("\\", "'||chr(92)||'");
+    return text;
+}
+
 CString APostgreSQLConnection::GetError()
 {
     if (!m_strCommitError.IsEmpty())

@@ -45,6 +45,20 @@ public:
     int GetBusy() const { return m_nBusy.load(); }
     // Moves the busy state from 'from' to 'to' when it is 'from'; true when it moved.
     bool ChangeBusy(int from, int to) { return m_nBusy.compare_exchange_strong(from, to); }
+    // A worker run that asks for the hold keeps the connection held (AConnection::TakeForRun).
+    BOOL TakeForRun() override { return ChangeBusy(BUSY_FREE, BUSY_HELD); }
+    void RunExecuted() override { ChangeBusy(BUSY_EXECUTING, BUSY_HELD); }
+    void GiveBackAfterRun(BOOL bTaken) override
+    {
+        if (bTaken)
+            SetBusy(BUSY_FREE);
+        else
+            ChangeBusy(BUSY_EXECUTING, BUSY_HELD);
+    }
+    // The inside of a text literal: each single quote doubled and each backslash written as
+    // '||chr(92)||', so the text means the same whatever standard_conforming_strings says.
+    CString LiteralInside(const CString& value) const override { return EscapedLiteralInside(value); }
+    static CString EscapedLiteralInside(const CString& value);
     CString* GetUser() { return &m_strLoginUser; }
     CString* GetPassword() { return &m_strPassword; }
     CString* GetHost() { return &m_strHost; }

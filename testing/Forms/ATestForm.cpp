@@ -26,6 +26,46 @@ CString literal(const CString& text)
     quoted.Replace("'", "''");
     return "'" + quoted + "'";
 }
+
+using T = ATestForm;
+
+// clang-format off
+// The partition list's columns: the last takes what the others leave of the list's width.
+const AControlBindingRow::Column kPartitionColumns[] = {
+    {.title = "Partition", .width = 140, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "Valid", .width = 50, .cellKind = DCI_COLUMN_IMAGE, .image = 200},
+    {.title = "Compressed", .width = 80, .cellKind = DCI_COLUMN_CHOICE, .toolTip = "Compress the partition",
+     .values = {"YES", "NO"}},
+    {.title = "Used", .cellKind = DCI_COLUMN_PROGRESS, .percent = 50, .fitMinimum = 60},
+};
+
+// One binding of every kind; columns 1 to 10 of the SELECT in order.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = T::IDC_SCHEMA, .column = 1, .picture = 3, .upperCase = TRUE,
+     .lookup = T::kUserLookup, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = T::IDC_NAME, .column = 2, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = T::IDC_TABLESPACE, .column = 3, .picture = 3, .lookup = T::kTablespaceLookup,
+     .dependents = {T::IDC_SCHEMA}},
+    {.kind = DCI_EDIT, .control = T::IDC_COMMENT, .column = 4, .initial = kInitWithUser},
+    {.kind = DCI_CHECKBOX, .control = T::IDC_LOGGING, .column = 5, .initial = "Y", .checked = "Y", .unchecked = "N"},
+    {.kind = DCI_CHECK_ONE, .control = T::IDC_ENABLED, .column = 6},
+    {.kind = DCI_SPINEDIT, .control = T::IDC_PCTFREE, .column = 7, .spin = T::IDC_PCTFREE_SPIN, .rangeMin = 0,
+     .rangeMax = 99, .rangeStep = 10, .initial = "10"},
+    {.kind = DCI_COMBOBOX, .control = T::IDC_COMPRESSION, .column = 8, .initial = "NONE",
+     .choices = {"NONE", "BASIC", "ADVANCED"}},
+    {.kind = DCI_EDIT, .control = T::IDC_KIND, .column = 9},
+    // Filled for each row whose kind (column 9) is "P".
+    {.kind = DCI_CUSTOM, .control = T::IDC_PARTITIONS, .column = 10, .masterColumn = 9, .activation = "P",
+     .columns = kPartitionColumns},
+    {.kind = DCI_LISTBOX, .control = T::IDC_ROLES, .lookup = T::kRoleLookup},
+    {.kind = DCI_PAIR_SOURCE, .control = T::IDC_AVAILABLE, .lookup = T::kColumnLookup},
+    {.kind = DCI_PAIR_SELECTED, .control = T::IDC_MOVE_SELECTED, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = T::IDC_MOVE_BACK_SELECTED, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_ALL, .control = T::IDC_MOVE_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = T::IDC_MOVE_BACK_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_TARGET, .control = T::IDC_INDEXED, .lookup = T::kIndexedLookup},
+};
+// clang-format on
 } // namespace
 
 void AddTestFormTemplate()
@@ -143,129 +183,7 @@ void ATestForm::InitializeController(CString*, CString*)
                                 util.CreateCursor(GetConnection(), &none, 0));
     pController->SetSQL(&sql);
 
-    AControlBinding binding;
-    int nColumn = 1;
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.itemImage = 3;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_SCHEMA;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = kUserLookup;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_NAME;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_TABLESPACE;
-    binding.lookupSQL = kTablespaceLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_COMMENT;
-    binding.initialValue = "$_INIT_WITH_USER_$";
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECKBOX;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_LOGGING;
-    binding.checkedValue = "Y";
-    binding.uncheckedValue = "N";
-    binding.compareChecked = 1;
-    binding.initialValue = "Y";
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECK_ONE;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_ENABLED;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_SPINEDIT;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_PCTFREE;
-    binding.spinControlId = IDC_PCTFREE_SPIN;
-    binding.SetRange(0, 99, 10);
-    binding.initialValue = "10";
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_COMBOBOX;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_COMPRESSION;
-    binding.AddChoice("NONE");
-    binding.AddChoice("BASIC");
-    binding.AddChoice("ADVANCED");
-    binding.initialValue = "NONE";
-    pController->AddBinding(binding);
-
-    const int nKindBinding = pController->GetBindingCount() + 1;
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_KIND;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CUSTOM;
-    binding.columnPosition = nColumn++;
-    binding.controlId = IDC_PARTITIONS;
-    binding.masterBinding = nKindBinding;
-    binding.activationValue = "P";
-    AControlBindingColumn column;
-    CString title = "Partition";
-    column.SetTitle(&title);
-    column.SetWidth(140);
-    column.SetCellKind(DCI_COLUMN_TEXT);
-    binding.AddColumn(&column);
-    title = "Valid";
-    column.SetTitle(&title);
-    column.SetWidth(50);
-    column.SetCellKind(DCI_COLUMN_IMAGE);
-    column.SetImage(200);
-    binding.AddColumn(&column);
-    title = "Compressed";
-    column.SetTitle(&title);
-    column.SetWidth(80);
-    column.SetCellKind(DCI_COLUMN_CHOICE);
-    column.AddValue("YES");
-    column.AddValue("NO");
-    column.SetToolTip("Compress the partition");
-    binding.AddColumn(&column);
-    title = "Used";
-    column.SetTitle(&title);
-    column.SetCellKind(DCI_COLUMN_PROGRESS);
-    column.SetCellData(reinterpret_cast<void*>(static_cast<INT_PTR>(50)));
-    column.FitToWidth(pController, &binding, 60);
-    binding.AddColumn(&column);
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_LISTBOX;
-    binding.controlId = IDC_ROLES;
-    binding.lookupSQL = kRoleLookup;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_PAIR_SOURCE;
-    binding.controlId = IDC_AVAILABLE;
-    binding.lookupSQL = kColumnLookup;
-    pController->AddBinding(binding);
-    const int kinds[4] = {DCI_PAIR_SELECTED, DCI_PAIR_BACK_SELECTED, DCI_PAIR_ALL, DCI_PAIR_BACK_ALL};
-    for (int i = 0; i < 4; ++i)
-    {
-        binding.kind = kinds[i];
-        binding.controlId = IDC_MOVE_SELECTED + i;
-        binding.hasButtonObject = 1;
-        binding.buttonObject = &m_pairButtons[i];
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_PAIR_TARGET;
-    binding.controlId = IDC_INDEXED;
-    binding.lookupSQL = kIndexedLookup;
-    pController->AddBinding(binding);
+    pController->AddBindings(kBindings, CString(), CString());
 }
 
 void ATestForm::ReloadObject(CString* pSchema, CString* pName)

@@ -2,7 +2,8 @@
 // Test stand-in for the property forms: ATestForm, a form of dialog template 39100 with one
 // control of every binding kind (icon combos with a dependent lookup, edits, both check kinds, a
 // spin edit, a combo, a list, a list pair with its four buttons and a bound list control), a
-// catalogue SELECT of ten columns and extra statements after CREATE and ALTER. ATestFormFrame is
+// catalogue SELECT of ten columns and extra statements after CREATE and ALTER; its bindings are a
+// table of rows (AControlBindingRow), its cursors its own. ATestFormFrame is
 // its tabbed frame (the form, then "Show DDL"). Used by the form framework's tests, its
 // screenshot and bench_controller_fill.
 #pragma once

@@ -133,11 +133,16 @@ int AFakeCursor::fetch()
     if (!m_pConnection || !m_bExecuted)
         return 1;
     m_pConnection->Record("fetch");
+    m_bFetchFailed = FALSE;
     if (m_nNextRow >= m_result.rows.size())
     {
+        // A failed fetch, or a blocked one that was cancelled, ends the rows on an error.
         if (m_result.failAt == AFakeResult::FAIL_FETCH ||
             (m_result.bBlocks && m_pConnection->WaitWhileBlocked()))
+        {
             Fail();
+            m_bFetchFailed = TRUE;
+        }
         return 1;
     }
     const std::vector<CString>& row = m_result.rows[m_nNextRow++];

@@ -8,7 +8,7 @@
 #include "AOracle/OracleStoredCodeTest.h"
 
 #include "AChildFrm.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AOracleGenerateStub.h"
 #include "CSampleDoc.h"
 #include "CMyGridView.h"

@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tests of the tabbed child frame: the 150-tab limit, each frame's own context and labels, a
-// tab's view made on first selection, and "Save object" reaching the form of tab 0.
+// Tests of the tabbed child frame: the 150-tab limit, each frame's own context and labels, a form
+// frame's pages from string ids, a tab's view made on first selection, and "Save object" reaching
+// the form of tab 0.
 #include "ATabChildFrm.h"
 
 #include "CMainFrame.h"
@@ -133,6 +134,25 @@ TEST_F(ATabChildFrmTest, TwoFramesKeepTheirOwnContexts)
     EXPECT_STREQ(pSecond->pGroups[0].ppLabels[0], "General");
     EXPECT_EQ(pSecond->nTabStyle, 0);
     EXPECT_EQ(pSecond->nTabPosition, 1);
+}
+
+TEST_F(ATabChildFrmTest, AFormFramesPagesComeFromStringIdsWithShowDDLLast)
+{
+    ATabChildFrm frame;
+    frame.InitializeFormTabs({{1284, RUNTIME_CLASS(CTabTestView)}, {1281, RUNTIME_CLASS(CView)}}, 1279);
+    ATabContext* pContext = nullptr;
+    frame.GetTabContext(&pContext);
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->nTabStyle, 1);
+    EXPECT_EQ(pContext->nTabPosition, 0);
+    const ATabGroup& group = pContext->pGroups[0];
+    ASSERT_EQ(group.nTabCount, 3);
+    EXPECT_STREQ(group.ppLabels[0], "Checkconstraintdata");
+    EXPECT_STREQ(group.ppLabels[1], "Checkcondition");
+    EXPECT_STREQ(group.ppLabels[2], "Show DDL");
+    EXPECT_EQ(group.ppViewClasses[0], RUNTIME_CLASS(CTabTestView));
+    EXPECT_EQ(group.ppViewClasses[1], RUNTIME_CLASS(CView));
+    EXPECT_STREQ(group.pszTitle, "Check constraint");
 }
 
 TEST_F(ATabChildFrmTest, TabViewsAreMadeOnFirstSelectionAndSaveGoesToTabZero)

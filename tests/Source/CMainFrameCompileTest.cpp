@@ -7,10 +7,9 @@
 // other connections, and end to end from the work tree's menu of two selected nodes.
 #include "CMainFrame.h"
 
-#include "AOracle/ATreeOracleFunction.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AOracle/ATreeOracleProcedureRoot.h"
-#include "AOracle/ATreeOracleViewRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/OracleTreeTest.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"

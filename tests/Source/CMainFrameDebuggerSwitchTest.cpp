@@ -6,7 +6,7 @@
 #include "CMainFrame.h"
 
 #include "AOracle/OracleTreeTest.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "Kernel/AOracleConnection.h"
 #include "Source/ATestNode.h"
 #include "Source/CStateCmdUI.h"

@@ -3,6 +3,7 @@
 // tips and the edit part's menu (see OracleIconListBox.h).
 #include "Dialogs/Controls/OracleIconListBox.h"
 
+#include "DBUtilities/AUtilText.h"
 #include "Dialogs/Controls/AEdit.h"
 
 #include "core/AfxRes.h"
@@ -17,7 +18,6 @@
 namespace
 {
 const int kEditLimit = 200;
-const UINT kNoneTextId = 309;
 } // namespace
 
 BEGIN_MESSAGE_MAP(OracleIconListBox, IconListBox)
@@ -92,7 +92,7 @@ CString& OracleIconListBox::GetSelectedText(BOOL bEmptyWhenNone)
 CString& OracleIconListBox::GetNoneText()
 {
     static CString* s_pText = new CString; // shared by all callers, lives to the end of the process
-    s_pText->LoadString(kNoneTextId);
+    *s_pText = AUtilText::NoneText();
     return *s_pText;
 }
 

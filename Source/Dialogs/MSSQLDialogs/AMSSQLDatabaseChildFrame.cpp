@@ -4,15 +4,12 @@
 
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseDlg.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AMSSQLDatabaseChildFrame, ATabChildFrm)
 
 AMSSQLDatabaseChildFrame::AMSSQLDatabaseChildFrame()
 {
-    AddTab(AfxLoadText(1627), RUNTIME_CLASS(AMSSQLDatabaseDlg)); // "Databasedata"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(AMSSQLDatabaseDlg::kObjectTypeText), 1, 0); // "Database"
+    // "Databasedata"; "Database".
+    InitializeFormTabs({{1627, RUNTIME_CLASS(AMSSQLDatabaseDlg)}}, AMSSQLDatabaseDlg::kObjectTypeText);
 }
 
 AMSSQLDatabaseChildFrame::~AMSSQLDatabaseChildFrame() = default;

@@ -3,9 +3,7 @@
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseDlg.h"
 
 #include "AMenu/AMenu.h"
-#include "Dialogs/ADialogController.h"
 #include "Dialogs/AControlBinding.h"
-#include "Dialogs/AControlBindingColumn.h"
 
 #include "ui/DialogDataExchange.h"
 #include "core/StringTable.h"
@@ -13,32 +11,65 @@
 
 IMPLEMENT_DYNCREATE(AMSSQLDatabaseDlg, AFormView)
 
-BEGIN_MESSAGE_MAP(AMSSQLDatabaseDlg, AFormView)
-ON_CBN_SELCHANGE(AMSSQLDatabaseDlg::IDC_NAME, OnNameSelChange)
-END_MESSAGE_MAP()
-
 namespace
 {
+using Dlg = AMSSQLDatabaseDlg;
+using Sql = AMSSQLDatabaseSql;
+
 constexpr const char* kNameLookup = "SELECT name FROM dbo.sysdatabases order by name";
 constexpr UINT kNewFileText = 1660;    // "Enter new file"
 constexpr UINT kAlterFileText = 1661;  // "Alter active file"
 constexpr UINT kDeleteFileText = 1255; // "Delete active datafile"
-
 const DWORD kHelpIds[] = {1666, 19001, 1700, 19007, 1667, 19002, 1668, 19003,
                           1196, 19004, 1197, 19005, 1088, 19006, 0,    0};
+
+// The item editors of the two file lists are the form's.
+void dataFileEditor(AControlBinding& record, const AControlBindingRow::Context& context)
+{
+    if (auto* pForm = dynamic_cast<Dlg*>(context.pForm))
+        record.editorDialog = &pForm->GetDataFileEditor();
+}
+
+void logFileEditor(AControlBinding& record, const AControlBindingRow::Context& context)
+{
+    if (auto* pForm = dynamic_cast<Dlg*>(context.pForm))
+        record.editorDialog = &pForm->GetLogFileEditor();
+}
+
+// clang-format off
+// The columns of both file lists; the last takes what the list leaves of its width.
+const AControlBindingRow::Column kFileColumns[] = {
+    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = 65},
+    {.title = "File", .width = 150, .cellKind = DCI_COLUMN_TEXT, .image = 65},
+    {.title = "Size", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = 65},
+    {.title = "MaxSize", .width = 60, .cellKind = DCI_COLUMN_TEXT, .image = 65, .style = 2},
+    {.title = "FileGrowth", .cellKind = DCI_COLUMN_TEXT, .image = 65, .style = 2, .fitMinimum = 150},
+};
+
+// The options and the file lists are only enabled or disabled by the mode.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NAME, .column = 1, .picture = 162,
+     .noAutoNone = TRUE, .lookup = kNameLookup, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_CREATED, .column = 2, .onCreate = FALSE, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_PRIMARY, .onCreate = FALSE, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_FOR_LOAD, .onCreate = FALSE, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_FOR_ATTACH, .onCreate = FALSE, .onAlter = FALSE},
+    {.kind = DCI_CUSTOM, .control = Dlg::IDC_DATA_FILES, .onCreate = FALSE, .onAlter = FALSE,
+     .columns = kFileColumns, .complete = dataFileEditor},
+    {.kind = DCI_CUSTOM, .control = Dlg::IDC_LOG_FILES, .onCreate = FALSE, .onAlter = FALSE,
+     .columns = kFileColumns, .complete = logFileEditor},
+};
+
+// Dialog 30024 of node type 701, in the SQL Server syntax (8). The form's schema text names the
+// database (the SELECT takes it as given: a case-sensitive server keeps its spelling).
+const AFormView::FormRow kForm = {
+    .templateId = 30024, .titleFormat = Dlg::kTitleId, .ownerElementType = 701, .typeText = Dlg::kObjectTypeText,
+    .helpId = 19000, .helpIds = kHelpIds, .syntax = 8, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
-AMSSQLDatabaseDlg::AMSSQLDatabaseDlg() : AFormView(IDD)
-{
-    SetTitleIds(kTitleId, kSecondTitleId);
-}
-
-CString AMSSQLDatabaseDlg::BuildSelectSQL(const CString& database)
-{
-    CString literal = database;
-    literal.Replace("'", "''");
-    return "SELECT name,        crdate FROM   dbo.sysdatabases WHERE name = '" + literal + "'";
-}
+AMSSQLDatabaseDlg::AMSSQLDatabaseDlg() : AFormView(kForm) {}
 
 void AMSSQLDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -54,80 +85,10 @@ void AMSSQLDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 
 void AMSSQLDatabaseDlg::OnInitialUpdate()
 {
-    InitializeController(GetSchemaName(), GetObjectName());
     // The lists are subclassed before the base sets up the bound lists, which find them so.
     UpdateData(FALSE);
     AFormView::OnInitialUpdate();
     retitle();
-}
-
-void AMSSQLDatabaseDlg::InitializeController(CString* pSchema, CString* /*pName*/)
-{
-    // The name as given: a case-sensitive server keeps the database's own spelling.
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString()), kHelpContext, kMSSQLSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_NAME;
-    binding.itemImage = kDatabaseImage;
-    binding.lookupSQL = kNameLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_CREATED;
-    binding.enabledOnCreate = 0;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    // The options are only enabled or disabled by the mode.
-    for (int nId : {IDC_PRIMARY, IDC_FOR_LOAD, IDC_FOR_ATTACH})
-    {
-        binding.kind = DCI_VALUE;
-        binding.controlId = nId;
-        binding.enabledOnCreate = 0;
-        binding.enabledOnAlter = 0;
-        pController->AddBinding(binding);
-    }
-
-    const struct
-    {
-        const char* pszTitle;
-        int nWidth; // 0: what is left of the list
-        int nKind;
-        int nStyle;
-    } columns[] = {{"", 25, DCI_COLUMN_IMAGE, 0},
-                   {"File", 150, DCI_COLUMN_TEXT, 0},
-                   {"Size", 60, DCI_COLUMN_TEXT, 0},
-                   {"MaxSize", 60, DCI_COLUMN_TEXT, 2},
-                   {"FileGrowth", 0, DCI_COLUMN_TEXT, 2}};
-    for (auto [nId, pEditor] : {std::pair<int, AMSSQLDatafilesDlg*>{IDC_DATA_FILES, &m_dataFileEditor},
-                                std::pair<int, AMSSQLDatafilesDlg*>{IDC_LOG_FILES, &m_logFileEditor}})
-    {
-        binding.kind = DCI_CUSTOM;
-        binding.controlId = nId;
-        binding.enabledOnCreate = 0;
-        binding.enabledOnAlter = 0;
-        binding.editorDialog = pEditor;
-        for (const auto& column : columns)
-        {
-            AControlBindingColumn definition;
-            CString title = column.pszTitle;
-            definition.SetTitle(&title);
-            definition.SetCellKind(column.nKind);
-            definition.SetImage(kListImage);
-            definition.SetStyle(column.nStyle);
-            if (column.nWidth > 0)
-                definition.SetWidth(column.nWidth);
-            else
-                definition.FitToWidth(pController, &binding, 150);
-            binding.AddColumn(&definition);
-        }
-        pController->AddBinding(binding);
-    }
 }
 
 void AMSSQLDatabaseDlg::ReloadObject(CString*, CString*)
@@ -140,30 +101,14 @@ void AMSSQLDatabaseDlg::ReloadObject(CString*, CString*)
     retitle();
 }
 
-void AMSSQLDatabaseDlg::OnNameSelChange()
-{
-    ReloadObject(nullptr, nullptr);
-}
-
 CString AMSSQLDatabaseDlg::GetCreateSQL(BOOL)
 {
-    return "CREATE DATABASE ";
+    return Sql::BuildCreateSQL();
 }
 
 CString AMSSQLDatabaseDlg::GetAlterSQL(BOOL)
 {
-    return "ALTER DATABASE ";
-}
-
-void AMSSQLDatabaseDlg::ReportResult(int nStatus)
-{
-    CString name = m_nameCombo.GetSelectedText(FALSE);
-    ShowResultMessage(nStatus, kObjectTypeText, nullptr, &name);
-}
-
-const DWORD* AMSSQLDatabaseDlg::GetHelpIDs()
-{
-    return kHelpIds;
+    return Sql::BuildAlterSQL();
 }
 
 void AMSSQLDatabaseDlg::OnControlContextMenu(int nControlId, int x, int y)

@@ -5,9 +5,10 @@
 // of a CREATE DATABASE: the primary file group, the data files and the log files (each list with
 // its "Database files" item editor, reached through the lists' context menu) and the options FOR
 // LOAD and FOR ATTACH. The lists stay empty and the options are only enabled or disabled by the
-// mode; Save object sends the bare keywords "CREATE DATABASE " or "ALTER DATABASE ", which the
-// server refuses with its message on the output bar. In create mode another database chosen in
-// the name combo loads that one. User-interface thread only.
+// mode; Save object sends the bare keywords "CREATE DATABASE " or "ALTER DATABASE "
+// (AMSSQLDatabaseSql), which the server refuses with its message on the output bar. In create mode
+// another database chosen in the name combo loads that one. The form is its row and its binding
+// rows; the file lists' item editors are the form's members. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -16,6 +17,7 @@
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLDatafilesDlg.h"
+#include "Dialogs/MSSQLDialogs/AMSSQLDatabaseSql.h"
 
 class AMSSQLDatabaseDlg : public AFormView
 {
@@ -23,14 +25,8 @@ class AMSSQLDatabaseDlg : public AFormView
 public:
     enum : UINT
     {
-        IDD = 30024,
-        kTitleId = 1626, // "Database : [%s] / MSSQL Database %s - %s"
-        kSecondTitleId = 701,
+        kTitleId = 1626,        // "Database : [%s] / MSSQL Database %s - %s"
         kObjectTypeText = 1625, // "Database"
-        kHelpContext = 19000,
-        kMSSQLSyntax = 8,
-        kDatabaseImage = 162,
-        kListImage = 65,
     };
     // The controls of dialog 30024.
     enum ControlId : int
@@ -52,21 +48,13 @@ public:
         ID_DELETE_FILE = 1158,
     };
 
-    // ---- Statement builders (no window) ----
-    // The form's SELECT: the name and creation date of the database named as given (a literal).
-    static CString BuildSelectSQL(const CString& database);
-
     // ---- The form's operations (AFormView) ----
-    // The SELECT, the two cursors and the bindings of the name, the date, the three options and
-    // the two file lists (with their item editors and five columns each).
-    void InitializeController(CString* pSchema, CString* pName) override;
-    // Alter mode on the database the name combo shows, when it shows one.
+    // Alter mode on the database the name combo shows, when it shows one (the form's row reloads
+    // on a choice there), as the form's schema text; then the title.
     void ReloadObject(CString* pSchema, CString* pName) override;
+    // AMSSQLDatabaseSql's keywords.
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
-    // The result line names the object type "Database" and the database.
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // Through the statement runner (AFormView::ExecuteInWorker), the server's text on the output
     // bar.
     BOOL ExecuteStatement(CString sql) override { return ExecuteInWorker(sql); }
@@ -82,9 +70,6 @@ protected:
 
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-
-    afx_msg void OnNameSelChange();
-    DECLARE_MESSAGE_MAP()
 
 private:
     // The document's title: the database, the server and the user (the base's title takes an

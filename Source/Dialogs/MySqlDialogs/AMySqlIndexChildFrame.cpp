@@ -4,13 +4,10 @@
 
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AMySqlIndexChildFrame, ATabChildFrm)
 
 AMySqlIndexChildFrame::AMySqlIndexChildFrame()
 {
-    AddTab(AfxLoadText(1354), RUNTIME_CLASS(AMySqlIndexDlg)); // "Indexdata"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(AMySqlIndexDlg::kIndexTypeText), 1, 0); // "Index"
+    // "Indexdata"; "Index".
+    InitializeFormTabs({{1354, RUNTIME_CLASS(AMySqlIndexDlg)}}, 1299);
 }

@@ -7,12 +7,14 @@
 #include "ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ADialogController.h"
-#include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "ui/WinControls.h"
 
 namespace
 {
+using Dlg = AMySqlIndexDlg;
+using Sql = AMySqlIndexSql;
+
 constexpr int kDatabaseImage = 55;
 constexpr int kTableImage = 92;
 constexpr int kIndexImage = 97;
@@ -44,6 +46,19 @@ void addLine(CWnd* pList, const CString& text)
     if (pList)
         pList->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
 }
+
+const DWORD kHelpIds[] = {0, 0};
+
+constexpr UINT kIndexTypeText = 1299; // "Index"
+
+// clang-format off
+// Dialog 30018, "Index :  [%s.%s] / MySQL Database %s - %s" of node type 306, in the MySQL syntax
+// (4). The catalogue is read by the page itself through the runner (no cursors); its SELECT names
+// the form's table.
+const AFormView::FormRow kForm = {
+    .templateId = 30018, .titleFormat = 1355, .ownerElementType = 306, .typeText = kIndexTypeText, .helpId = 16000,
+    .helpIds = kHelpIds, .syntax = 4, .cursors = FALSE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AMySqlIndexDlg, AFormView)
@@ -62,67 +77,9 @@ ON_CBN_SELCHANGE(AMySqlIndexDlg::IDC_TABLE, OnTableSelChange)
 ON_CBN_SELCHANGE(AMySqlIndexDlg::IDC_INDEX, OnIndexSelChange)
 END_MESSAGE_MAP()
 
-// ---- Statement builders ------------------------------------------------------------------------
-
-CString AMySqlIndexDlg::AddClause(Kind kind, const CString& index, const std::vector<CString>& columns,
-                                  const CString& separator, const CString& indent)
-{
-    static const char* const kKeywords[] = {"PRIMARY KEY ", "UNIQUE ", "INDEX ", "FULLTEXT "};
-    CString sql = "ADD ";
-    sql += kKeywords[kind];
-    if (kind != kPrimary && !index.IsEmpty())
-        sql += AMySqlTableSql::Name(index);
-    sql += "(";
-    if (!columns.empty())
-        sql += separator + indent;
-    for (size_t i = 0; i < columns.size(); ++i)
-    {
-        CString entry;
-        entry.Format("%s%s ", AMySqlTableSql::Name(columns[i]).GetString(),
-                     i + 1 < columns.size() ? "," : "");
-        sql += entry + separator + indent;
-    }
-    sql += ")";
-    return sql;
-}
-
-CString AMySqlIndexDlg::CreateIndexSQL(const CString& database, const CString& table, Kind kind,
-                                       const CString& index, const std::vector<CString>& columns,
-                                       const CString& separator, const CString& indent)
-{
-    return "ALTER TABLE " + AMySqlTableSql::Qualified(database, table) + " " + separator +
-           AddClause(kind, index, columns, separator, indent);
-}
-
-CString AMySqlIndexDlg::RecreateIndexSQL(const CString& database, const CString& table,
-                                         const CString& oldIndex, Kind kind, const CString& index,
-                                         const std::vector<CString>& columns, const CString& separator,
-                                         const CString& indent)
-{
-    const CString drop =
-        oldIndex == "PRIMARY" ? CString("DROP PRIMARY KEY") : "DROP INDEX " + AMySqlTableSql::Name(oldIndex);
-    return "ALTER TABLE " + AMySqlTableSql::Qualified(database, table) + " " + separator + drop + "," +
-           separator + AddClause(kind, index, columns, separator, indent);
-}
-
-AMySqlIndexDlg::Kind AMySqlIndexDlg::KindOf(const CString& nonUnique, const CString& keyName,
-                                            const CString& indexType)
-{
-    CString type = indexType;
-    type.MakeUpper();
-    if (type == "FULLTEXT")
-        return kFulltext;
-    if (nonUnique == "0")
-        return keyName == "PRIMARY" ? kPrimary : kUnique;
-    return kNonUnique;
-}
-
 // ---- The page ----------------------------------------------------------------------------------
 
-AMySqlIndexDlg::AMySqlIndexDlg() : AFormView(IDD)
-{
-    SetTitleIds(kTitleId, kObjectElementType);
-}
+AMySqlIndexDlg::AMySqlIndexDlg() : AFormView(kForm) {}
 
 void AMySqlIndexDlg::subclassControls()
 {
@@ -151,7 +108,6 @@ void AMySqlIndexDlg::OnInitialUpdate()
         if (m_table.IsEmpty() && !IsExistingObject())
             m_table = pElement->GetObjectName();
     }
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
 }
 
@@ -167,20 +123,14 @@ BOOL AMySqlIndexDlg::readIndexRows(const CString& database, const CString& table
 {
     if (database.IsEmpty() || table.IsEmpty())
         return FALSE;
-    return read("SHOW INDEX FROM " + AMySqlTableSql::Qualified(database, table),
-                {"Key_name", "Non_unique", "Column_name", "Index_type"}, sink);
+    return read(Sql::BuildSelectSQL(database, table), {"Key_name", "Non_unique", "Column_name", "Index_type"},
+                sink);
 }
 
 void AMySqlIndexDlg::InitializeController(CString*, CString*)
 {
-    // The catalogue is read by the page itself through the runner: the controller keeps only the
-    // SELECT, the help and the syntax.
-    ADialogController* pController = GetDialogController();
-    CString sql = "SHOW INDEX FROM " + AMySqlTableSql::Qualified(*GetSchemaName(), m_table);
-    pController->SetSQL(&sql);
-    pController->SetForm(this);
-    SetHelpId(kHelpContext);
-    SetSyntaxType(kMySqlSyntax);
+    // The SELECT names the form's database and table, whatever names the call was given.
+    PrepareController(Sql::BuildSelectSQL(*GetSchemaName(), m_table), kForm.helpId, kForm.syntax, FALSE);
 }
 
 // ---- Controls ----------------------------------------------------------------------------------
@@ -252,7 +202,7 @@ std::vector<CString> AMySqlIndexDlg::GetTableColumns()
 void AMySqlIndexDlg::FillDatabases()
 {
     m_databaseCombo.ResetContent();
-    read("SHOW DATABASES", {},
+    read(Sql::kDatabasesSelect, {},
          [this](const std::vector<CString>& row)
          {
              m_databaseCombo.AddItem(kDatabaseImage, row[0]);
@@ -269,7 +219,7 @@ void AMySqlIndexDlg::FillTables(const CString& database)
     m_tableCombo.AddItem(kTableImage, OracleIconListBox::GetNoneText());
     if (database.IsEmpty())
         return;
-    read("SHOW TABLES FROM " + AMySqlTableSql::Name(database), {},
+    read(Sql::BuildTablesSelect(database), {},
          [this](const std::vector<CString>& row)
          {
              m_tableCombo.AddItem(kTableImage, row[0]);
@@ -303,7 +253,7 @@ void AMySqlIndexDlg::FillColumnLists()
     const CString database = GetDatabaseText(), table = GetTableText();
     if (database.IsEmpty() || table.IsEmpty())
         return;
-    const BOOL bColumns = read("SHOW COLUMNS FROM " + AMySqlTableSql::Qualified(database, table), {"Field"},
+    const BOOL bColumns = read(Sql::BuildColumnsSelect(database, table), {"Field"},
                                [&](const std::vector<CString>& row)
                                {
                                    addLine(pTableColumns, row[0]);
@@ -328,7 +278,7 @@ BOOL AMySqlIndexDlg::SelectIndexKind(const CString& table)
                   {
                       if (row[0] != *GetObjectName())
                           return true;
-                      setKind(KindOf(row[1], row[0], row[3]));
+                      setKind(Sql::KindOf(row[1], row[0], row[3]));
                       bFound = TRUE;
                       return false;
                   });
@@ -385,14 +335,15 @@ BOOL AMySqlIndexDlg::LoadData(CString*, CString*)
 
 CString AMySqlIndexDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return CreateIndexSQL(GetDatabaseText(), GetTableText(), GetKind(), GetIndexText(), GetIndexColumns(),
-                          GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+    return Sql::CreateIndexSQL(GetDatabaseText(), GetTableText(), GetKind(), GetIndexText(),
+                               GetIndexColumns(), GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AMySqlIndexDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return RecreateIndexSQL(GetDatabaseText(), GetTableText(), *GetObjectName(), GetKind(), *GetObjectName(),
-                            GetIndexColumns(), GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+    return Sql::RecreateIndexSQL(GetDatabaseText(), GetTableText(), *GetObjectName(), GetKind(),
+                                 *GetObjectName(), GetIndexColumns(), GetClauseSeparator(bFormatted),
+                                 GetIndent(bFormatted));
 }
 
 void AMySqlIndexDlg::ReloadObject(CString* pSchema, CString*)
@@ -412,12 +363,6 @@ void AMySqlIndexDlg::ReportResult(int nStatus)
 {
     CString index = IsExistingObject() ? *GetObjectName() : GetIndexText();
     ShowResultMessage(nStatus, kIndexTypeText, nullptr, &index);
-}
-
-const DWORD* AMySqlIndexDlg::GetHelpIDs()
-{
-    static const DWORD kHelpIds[] = {0, 0};
-    return kHelpIds;
 }
 
 BOOL AMySqlIndexDlg::ExecuteStatement(CString sql)

@@ -7,12 +7,13 @@
 // adds it again, so a refused column list leaves the old index in place. The catalogue is read by
 // column name (SHOW INDEX's Key_name, Non_unique, Column_name, Index_type) through the statement
 // runner, the connection held; names keep the server's spelling and are quoted only where they
-// need it. The statement texts come from static builders that need no window (the tests call
-// them). User-interface thread only.
+// need it. The statement texts come from AMySqlIndexSql, which needs no window (the tests call
+// it). User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/MySqlDialogs/AMySqlIndexSql.h"
 
 #include "core/CStringArray.h"
 
@@ -23,15 +24,6 @@ class AMySqlIndexDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlIndexDlg)
 public:
-    enum : UINT
-    {
-        IDD = 30018,
-        kTitleId = 1355, // "Index :  [%s.%s] / MySQL Database %s - %s"
-        kObjectElementType = 306,
-        kIndexTypeText = 1299, // "Index"
-        kHelpContext = 16000,
-        kMySqlSyntax = 4,
-    };
     // The controls of dialog 30018.
     enum ControlId : int
     {
@@ -49,35 +41,9 @@ public:
         IDC_FULLTEXT = 1090,
         IDC_DATABASE = 1642,
     };
-    enum Kind
-    {
-        kPrimary,
-        kUnique,
-        kNonUnique,
-        kFulltext,
-    };
-
-    // ---- Statement builders (no window, no server) ----
-    // The ADD clause: "ADD ", the kind's keyword ("PRIMARY KEY ", "UNIQUE ", "INDEX ",
-    // "FULLTEXT "), the name unless the kind is PRIMARY KEY, then "(" and the columns in order,
-    // each "name, " ("name " for the last) with separator and indent before the first and after
-    // every one; no columns give "()".
-    static CString AddClause(Kind kind, const CString& index, const std::vector<CString>& columns,
-                             const CString& separator, const CString& indent);
-    // "ALTER TABLE db.table ", the separator, then the ADD clause.
-    static CString CreateIndexSQL(const CString& database, const CString& table, Kind kind,
-                                  const CString& index, const std::vector<CString>& columns,
-                                  const CString& separator, const CString& indent);
-    // One statement that re-creates the index: "ALTER TABLE db.table ", the separator, DROP
-    // PRIMARY KEY (for the index named PRIMARY) or DROP INDEX with the old name, ",", the
-    // separator and the ADD clause.
-    static CString RecreateIndexSQL(const CString& database, const CString& table, const CString& oldIndex,
-                                    Kind kind, const CString& index, const std::vector<CString>& columns,
-                                    const CString& separator, const CString& indent);
-    // The kind of an index from its SHOW INDEX row: Index_type FULLTEXT is full-text; otherwise
-    // Non_unique "0" is the primary key for the name PRIMARY and unique for any other; else
-    // non-unique.
-    static Kind KindOf(const CString& nonUnique, const CString& keyName, const CString& indexType);
+    // The kinds of index (kPrimary, kUnique, kNonUnique, kFulltext).
+    using enum AMySqlIndexSql::Kind;
+    using Kind = AMySqlIndexSql::Kind;
 
     // ---- The form as it stands ----
     Kind GetKind();
@@ -94,6 +60,8 @@ public:
     CString GetAlterSQL(BOOL bFormatted) override;
 
     // ---- The form's operations (AFormView) ----
+    // The SELECT of the form's database and table (not the names given), help and syntax; no
+    // cursors, no bindings: the page reads the catalogue itself.
     void InitializeController(CString* pSchema, CString* pName) override;
     // The base, then the catalogue lists; "Primary " checked, the name disabled.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
@@ -103,7 +71,6 @@ public:
     void ReloadObject(CString* pSchema, CString* pName) override;
     // Messages 854-859 with "Index" and " index".
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // Through the statement runner, the connection held; the server's text on the output bar.
     BOOL ExecuteStatement(CString sql) override;
 

@@ -5,14 +5,11 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AMySqlTableChildFrame, ATabChildFrm)
 
 AMySqlTableChildFrame::AMySqlTableChildFrame()
 {
-    AddTab(AfxLoadText(1321), RUNTIME_CLASS(AMySqlTableDataDlg));  // "Tabledata"
-    AddTab(AfxLoadText(1322), RUNTIME_CLASS(AMySqlTableFieldDlg)); // "Columndefinition"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(902), 1, 0); // "Table"
+    // "Tabledata", "Columndefinition"; "Table"
+    InitializeFormTabs(
+        {{1321, RUNTIME_CLASS(AMySqlTableDataDlg)}, {1322, RUNTIME_CLASS(AMySqlTableFieldDlg)}}, 902);
 }

@@ -13,7 +13,68 @@
 
 namespace
 {
+using Dlg = AMySqlTableDataDlg;
+
 constexpr int kTableImage = 92;
+
+CString statusSelect(const CString& database, const CString& table)
+{
+    CString sql;
+    sql.Format("show table status from %s LIKE %s", AMySqlTableSql::Name(database).GetString(),
+               AMySqlConnection::QuoteValue(table).GetString());
+    return sql;
+}
+
+// The engines the server offers, read before the table is.
+void engineChoices(AControlBinding& record, const AControlBindingRow::Context& context)
+{
+    if (const auto* pForm = dynamic_cast<const Dlg*>(context.pForm))
+        for (INT_PTR i = 0; i < pForm->GetEngines().GetSize(); ++i)
+            record.AddChoice(pForm->GetEngines()[i]);
+}
+
+void rowFormatChoices(AControlBinding& record, const AControlBindingRow::Context&)
+{
+    for (UINT nId = 1331; nId <= 1334; ++nId) // "default", "dynamic", "fixed", "compressed"
+        record.AddChoice(AfxLoadText(nId));
+}
+
+const DWORD kHelpIds[] = {0, 0};
+
+// clang-format off
+// Every option is set when the table is created; an existing table's are shown only. The tables
+// are listed by fillTableList through the runner, not by a lookup of the controller.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE, .column = 1, .picture = kTableImage, .noAutoNone = TRUE,
+     .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_TABLE_TYPE, .column = 2, .onAlter = FALSE, .complete = engineChoices},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_ROW_FORMAT, .column = 3, .onAlter = FALSE,
+     .complete = rowFormatChoices},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_AUTO_INCREMENT, .column = 10, .spin = Dlg::IDC_AUTO_INCREMENT_SPIN,
+     .rangeMax = 99, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_AVG_ROW_LENGTH, .column = 5, .spin = Dlg::IDC_AVG_ROW_LENGTH_SPIN,
+     .rangeMax = 99, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_COMMENT, .column = 15, .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_PACK_KEYS, .choices = {"Default", "0", "1"}, .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_RAID_TYPE, .choices = {"1", "STRIPED", "RAID0"}, .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_INSERT_METHOD, .choices = {"NO", "FIRST", "LAST"}, .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_CHECKSUM, .checked = "1", .unchecked = "0", .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_DELAY_KEY_WRITE, .checked = "1", .unchecked = "0", .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MAX_ROWS, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MIN_ROWS, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_PASSWORD, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_RAID_CHUNKS, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_RAID_CHUNK_SIZE, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_DATA_DIRECTORY, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_INDEX_DIRECTORY, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_UNION, .onAlter = FALSE},
+};
+
+const AFormView::FormRow kForm = {.templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId,
+                                  .ownerElementType = Dlg::kObjectElementType, .typeText = Dlg::kTableTypeText,
+                                  .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
+                                  .select = statusSelect, .bindings = kBindings, .cursors = FALSE};
+// clang-format on
 
 // The value of one "name=value" word of SHOW TABLE STATUS's Create_options; empty when absent.
 CString createOption(const CString& options, const char* pszName)
@@ -38,10 +99,7 @@ BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AFormView)
 ON_CBN_SELCHANGE(IDC_TABLE, OnTableSelChange)
 END_MESSAGE_MAP()
 
-AMySqlTableDataDlg::AMySqlTableDataDlg() : AFormView(IDD)
-{
-    SetTitleIds(kTitleId, kObjectElementType);
-}
+AMySqlTableDataDlg::AMySqlTableDataDlg() : AFormView(kForm) {}
 
 AMySqlTableChildFrame* AMySqlTableDataDlg::GetTableFrame() const
 {
@@ -69,7 +127,6 @@ void AMySqlTableDataDlg::DoDataExchange(CDataExchange* pDX)
 void AMySqlTableDataDlg::OnInitialUpdate()
 {
     subclassControls();
-    InitializeController(GetSchemaName(), GetObjectName());
     if (AMySqlTableChildFrame* pFrame = GetTableFrame())
         pFrame->SetDataDlg(this);
     AFormView::OnInitialUpdate();
@@ -100,66 +157,10 @@ void AMySqlTableDataDlg::readEngines()
         error);
 }
 
-void AMySqlTableDataDlg::InitializeController(CString*, CString*)
+void AMySqlTableDataDlg::InitializeController(CString* pSchema, CString* pName)
 {
     readEngines();
-    ADialogController* pController = GetDialogController();
-    CString sql;
-    sql.Format("show table status from %s LIKE %s", AMySqlTableSql::Name(*GetSchemaName()).GetString(),
-               AMySqlConnection::QuoteValue(*GetObjectName()).GetString());
-    pController->SetSQL(&sql);
-    pController->SetForm(this);
-    SetHelpId(kHelpContext);
-    SetSyntaxType(kMySqlSyntax);
-
-    AControlBinding binding;
-    auto add = [&](int nKind, int nColumn, int nControl)
-    {
-        binding.kind = nKind;
-        binding.columnPosition = nColumn;
-        binding.controlId = nControl;
-        binding.enabledOnCreate = TRUE;
-        binding.enabledOnAlter = FALSE;
-        pController->AddBinding(binding);
-    };
-    // The tables are listed by fillTableList through the runner, not by a lookup of the controller.
-    binding.itemImage = kTableImage;
-    binding.noAutoNone = TRUE;
-    add(DCI_ICONCOMBO, 1, IDC_TABLE);
-    for (INT_PTR i = 0; i < m_engines.GetSize(); ++i)
-        binding.AddChoice(m_engines[i]);
-    add(DCI_COMBOBOX, 2, IDC_TABLE_TYPE);
-    for (UINT nId = 1331; nId <= 1334; ++nId) // "default", "dynamic", "fixed", "compressed"
-        binding.AddChoice(AfxLoadText(nId));
-    add(DCI_COMBOBOX, 3, IDC_ROW_FORMAT);
-    binding.spinControlId = IDC_AUTO_INCREMENT_SPIN;
-    binding.SetRange(0, 99, 1);
-    binding.initialValue = "0";
-    add(DCI_SPINEDIT, 10, IDC_AUTO_INCREMENT);
-    binding.spinControlId = IDC_AVG_ROW_LENGTH_SPIN;
-    binding.SetRange(0, 99, 1);
-    binding.initialValue = "0";
-    add(DCI_SPINEDIT, 5, IDC_AVG_ROW_LENGTH);
-    add(DCI_EDIT, 15, IDC_COMMENT);
-    for (const char* p : {"Default", "0", "1"})
-        binding.AddChoice(p);
-    add(DCI_COMBOBOX, -1, IDC_PACK_KEYS);
-    for (const char* p : {"1", "STRIPED", "RAID0"})
-        binding.AddChoice(p);
-    add(DCI_COMBOBOX, -1, IDC_RAID_TYPE);
-    for (const char* p : {"NO", "FIRST", "LAST"})
-        binding.AddChoice(p);
-    add(DCI_COMBOBOX, -1, IDC_INSERT_METHOD);
-    for (int nControl : {IDC_CHECKSUM, IDC_DELAY_KEY_WRITE})
-    {
-        binding.checkedValue = "1";
-        binding.uncheckedValue = "0";
-        binding.compareChecked = 1;
-        add(DCI_CHECKBOX, -1, nControl);
-    }
-    for (int nControl : {IDC_MAX_ROWS, IDC_MIN_ROWS, IDC_PASSWORD, IDC_RAID_CHUNKS, IDC_RAID_CHUNK_SIZE,
-                         IDC_DATA_DIRECTORY, IDC_INDEX_DIRECTORY, IDC_UNION})
-        add(DCI_EDIT, -1, nControl);
+    AFormView::InitializeController(pSchema, pName);
 }
 
 BOOL AMySqlTableDataDlg::EnableControls(CString* pSchema, CString* pName)
@@ -250,7 +251,7 @@ BOOL AMySqlTableDataDlg::LoadData(CString*, CString*)
         set(IDC_CHECKSUM, createOption(options, "checksum") == "1" ? "1" : "0");
         set(IDC_DELAY_KEY_WRITE, createOption(options, "delay_key_write") == "1" ? "1" : "0");
         // No next value (a table without AUTO_INCREMENT column) reads as an empty edit.
-        pController->GetBinding(kAutoIncrementBinding)->value = status[4] == "(null)" ? CString() : status[4];
+        set(IDC_AUTO_INCREMENT, status[4] == "(null)" ? CString() : status[4]);
         pController->ApplyMode(TRUE);
         clearEmptyChoices();
         fillTableList();
@@ -325,12 +326,6 @@ void AMySqlTableDataDlg::ReportResult(int nStatus)
 {
     CString table = IsExistingObject() ? *GetObjectName() : GetTableText();
     ShowResultMessage(nStatus, kTableTypeText, GetSchemaName(), &table);
-}
-
-const DWORD* AMySqlTableDataDlg::GetHelpIDs()
-{
-    static const DWORD kHelpIds[] = {0, 0};
-    return kHelpIds;
 }
 
 BOOL AMySqlTableDataDlg::ExecuteStatement(CString sql)

@@ -5,7 +5,9 @@
 // (SHOW TABLE STATUS, read by column name) and builds one ALTER TABLE of the changed columns and
 // key. Every catalogue read and statement goes through the statement runner on a worker, with the
 // connection held, so a silent server leaves the window painted and Escape breaks the run off.
-// The engines offered are the server's (SHOW ENGINES). User-interface thread only.
+// The engines offered are the server's (SHOW ENGINES). The form is its row and its binding rows
+// (the catalogue read by the page itself: the controller has no cursors) with its own load, reload
+// and report. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -56,7 +58,6 @@ public:
         IDC_INDEX_DIRECTORY = 286,
         IDC_UNION = 1628,
     };
-    static constexpr int kAutoIncrementBinding = 3; // its index in the controller's table
 
     // ---- The statements (AFormView) ----
     CString GetCreateSQL(BOOL bFormatted) override;
@@ -69,6 +70,7 @@ public:
     CString GetTableText();
 
     // ---- The form's operations (AFormView) ----
+    // The server's engines read (once), then the base.
     void InitializeController(CString* pSchema, CString* pName) override;
     // The status row by column name, the options read-only, then the grid read again.
     BOOL LoadData(CString* pSchema, CString* pName) override;
@@ -78,7 +80,6 @@ public:
     void ReloadObject(CString* pSchema, CString* pName) override;
     // Messages 854-859 with "Table" and " database.table".
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // Through the statement runner, the connection held; the server's text on the output bar.
     BOOL ExecuteStatement(CString sql) override;
     // The grid's rows validated first (when the grid exists), then the base.

@@ -4,13 +4,10 @@
 
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AMySqlUserChildFrame, ATabChildFrm)
 
 AMySqlUserChildFrame::AMySqlUserChildFrame()
 {
-    AddTab(AfxLoadText(908), RUNTIME_CLASS(AMySqlUserDlg)); // "Userdata"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(AMySqlUserDlg::kUserTypeText), 1, 0); // "User"
+    // "Userdata"; "User".
+    InitializeFormTabs({{908, RUNTIME_CLASS(AMySqlUserDlg)}}, 909);
 }

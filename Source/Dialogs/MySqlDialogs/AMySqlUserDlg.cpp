@@ -6,16 +6,33 @@
 #include "AMainFrameServices.h"
 #include "AMySql/ATreeMySqlElement.h"
 #include "ATreeElement.h"
-#include "Dialogs/ADialogController.h"
-#include "Kernel/AMySqlConnection.h"
 
 #include "core/StringTable.h"
 
 namespace
 {
+using Dlg = AMySqlUserDlg;
+using Sql = AMySqlUserSql;
+
 constexpr int kUserImage = 94;
-// How a password reads wherever a statement is shown rather than sent.
-const char* const kMaskedPassword = "'********'";
+// The privilege boxes, in the order of AMySqlUserSql::kPrivileges.
+constexpr int kPrivilegeBoxes[Sql::kPrivilegeCount] = {1008, 1010, 1009, 1014, 1505, 1013, 1015,
+                                                       1016, 1017, 1018, 1019, 1020, 1021};
+const DWORD kHelpIds[] = {8619, 500, 1358, 501, 1093, 502, 280,  503, 281,  504, 1008, 505, 1010, 506,
+                          1009, 507, 1014, 508, 1505, 509, 1013, 510, 1015, 511, 1016, 512, 1017, 513,
+                          1018, 514, 1019, 515, 1020, 516, 1021, 517, 279,  518, 1359, 519, 0,    0};
+
+constexpr UINT kUserTypeText = 909; // "User"
+constexpr UINT kNotConfirmed = 885; // "Password was not confirmed correctly."
+
+// clang-format off
+// Dialog 8619, "User : [%s%s] / MySQL Database %s - %s" of node type 309, in the MySQL syntax (4).
+// The page reads mysql.user itself through the runner: the controller keeps only the SELECT, the
+// help and the syntax.
+const AFormView::FormRow kForm = {
+    .templateId = 8619, .titleFormat = 869, .ownerElementType = 309, .typeText = kUserTypeText, .helpId = 500,
+    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE};
+// clang-format on
 
 void showOutput(const CString& text)
 {
@@ -23,22 +40,6 @@ void showOutput(const CString& text)
         pMain->ShowOutput(&text);
 }
 } // namespace
-
-const AMySqlUserDlg::Privilege AMySqlUserDlg::kPrivileges[kPrivilegeCount] = {
-    {1008, "SELECT, ", "Select_priv"},
-    {1010, "INSERT, ", "Insert_priv"},
-    {1009, "UPDATE, ", "Update_priv"},
-    {1014, "DELETE, ", "Delete_priv"},
-    {1505, "CREATE, ", "Create_priv"},
-    {1013, "DROP, ", "Drop_priv"},
-    {1015, "RELOAD, ", "Reload_priv"},
-    {1016, "SHUTDOWN, ", "Shutdown_priv"},
-    {1017, "PROCESS, ", "Process_priv"},
-    {1018, "FILE, ", "File_priv"},
-    {1019, "REFERENCES, ", "References_priv"},
-    {1020, "INDEX, ", "Index_priv"},
-    {1021, "ALTER ", "Alter_priv"},
-};
 
 IMPLEMENT_DYNCREATE(AMySqlUserDlg, AFormView)
 
@@ -51,64 +52,9 @@ ON_CBN_SELCHANGE(AMySqlUserDlg::IDC_USER, OnUserSelChange)
 ON_BN_CLICKED(AMySqlUserDlg::IDC_ALL_PRIVILEGES, OnAllPrivileges)
 END_MESSAGE_MAP()
 
-// ---- Statement builders ------------------------------------------------------------------------
-
-CString AMySqlUserDlg::PrivilegeList(const Values& v)
-{
-    if (v.all)
-        return "ALL PRIVILEGES";
-    CString list;
-    for (int i = 0; i < kPrivilegeCount; ++i)
-        if (v.privileges[i])
-            list += kPrivileges[i].pszKeyword;
-    if (list.Left(1) == ",")
-        list = list.Mid(2);
-    if (list.Right(2) == ", ")
-        list = list.Left(list.GetLength() - 2);
-    return list.IsEmpty() ? CString(" USAGE ") : list;
-}
-
-CString AMySqlUserDlg::Account(const Values& v)
-{
-    return AMySqlConnection::QuoteValue(v.user) + "@" + AMySqlConnection::QuoteValue(v.host);
-}
-
-BOOL AMySqlUserDlg::PasswordConfirmed(const Values& v)
-{
-    return v.password.IsEmpty() || v.password == v.confirmation;
-}
-
-std::vector<CString> AMySqlUserDlg::AccountStatements(const Values& v, BOOL bExists, BOOL bMask)
-{
-    const CString account = Account(v);
-    const CString password = bMask ? CString(kMaskedPassword) : AMySqlConnection::QuoteValue(v.password);
-    const CString grant = "GRANT " + PrivilegeList(v) + " ON *.* TO " + account + "  " +
-                          (v.grantOption ? "WITH GRANT OPTION" : "");
-    std::vector<CString> statements;
-    if (!bExists)
-    {
-        statements.push_back("CREATE USER " + account +
-                             (v.password.IsEmpty() ? CString() : " IDENTIFIED BY " + password));
-        statements.push_back(grant);
-        return statements;
-    }
-    // ON *.* takes the global privileges and the grant option only: database, table and column
-    // privileges stay as they are. ALL PRIVILEGES leaves the grant option, and the server takes the
-    // two together only in the form without ON, which would take the others as well.
-    statements.push_back("REVOKE ALL PRIVILEGES ON *.* FROM " + account);
-    statements.push_back("REVOKE GRANT OPTION ON *.* FROM " + account);
-    statements.push_back(grant);
-    if (!v.password.IsEmpty())
-        statements.push_back("SET PASSWORD FOR " + account + " = PASSWORD(" + password + ")");
-    return statements;
-}
-
 // ---- The page ----------------------------------------------------------------------------------
 
-AMySqlUserDlg::AMySqlUserDlg() : AFormView(IDD)
-{
-    SetTitleIds(kTitleId, kObjectElementType);
-}
+AMySqlUserDlg::AMySqlUserDlg() : AFormView(kForm) {}
 
 void AMySqlUserDlg::subclassControls()
 {
@@ -128,7 +74,6 @@ void AMySqlUserDlg::DoDataExchange(CDataExchange* pDX)
 void AMySqlUserDlg::OnInitialUpdate()
 {
     subclassControls();
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
 }
 
@@ -136,19 +81,6 @@ BOOL AMySqlUserDlg::read(const CString& statement, const std::vector<CString>& n
                          const std::function<bool(const std::vector<CString>&)>& sink, CString& error)
 {
     return ATreeMySqlElement::ReadByNames(GetConnection(), statement, names, sink, error);
-}
-
-void AMySqlUserDlg::InitializeController(CString*, CString*)
-{
-    // The page reads mysql.user itself through the runner: the controller keeps only the SELECT,
-    // the help and the syntax.
-    ADialogController* pController = GetDialogController();
-    CString sql =
-        "SELECT DISTINCT User FROM mysql.user WHERE User = " + AMySqlConnection::QuoteValue(*GetObjectName());
-    pController->SetSQL(&sql);
-    pController->SetForm(this);
-    SetHelpId(kHelpContext);
-    SetSyntaxType(kMySqlSyntax);
 }
 
 // ---- Controls ----------------------------------------------------------------------------------
@@ -173,17 +105,17 @@ CString AMySqlUserDlg::GetHostText()
     return text;
 }
 
-AMySqlUserDlg::Values AMySqlUserDlg::ReadValues()
+AMySqlUserSql::Values AMySqlUserDlg::ReadValues()
 {
-    Values v;
+    Sql::Values v;
     v.user = GetUserText();
     v.host = GetHostText();
     if (!GetSafeHwnd())
         return v;
     GetControlText(IDC_PASSWORD, &v.password);
     GetControlText(IDC_CONFIRMATION, &v.confirmation);
-    for (int i = 0; i < kPrivilegeCount; ++i)
-        v.privileges[i] = IsDlgButtonChecked(kPrivileges[i].nControlId) == BST_CHECKED;
+    for (int i = 0; i < Sql::kPrivilegeCount; ++i)
+        v.privileges[i] = IsDlgButtonChecked(kPrivilegeBoxes[i]) == BST_CHECKED;
     v.all = IsDlgButtonChecked(IDC_ALL_PRIVILEGES) == BST_CHECKED;
     v.grantOption = IsDlgButtonChecked(IDC_GRANT_OPTION) == BST_CHECKED;
     return v;
@@ -191,8 +123,8 @@ AMySqlUserDlg::Values AMySqlUserDlg::ReadValues()
 
 void AMySqlUserDlg::enablePrivilegeBoxes(BOOL bEnable)
 {
-    for (const Privilege& privilege : kPrivileges)
-        if (CWnd* pBox = GetDlgItem(privilege.nControlId))
+    for (int nBox : kPrivilegeBoxes)
+        if (CWnd* pBox = GetDlgItem(nBox))
             pBox->EnableWindow(bEnable);
 }
 
@@ -211,9 +143,7 @@ BOOL AMySqlUserDlg::AccountExists(const CString& user, const CString& host, BOOL
     bExists = FALSE;
     CString error;
     const BOOL bRead = read(
-        "SELECT 1 FROM mysql.user WHERE Host = " + AMySqlConnection::QuoteValue(host) +
-            " AND User = " + AMySqlConnection::QuoteValue(user),
-        {},
+        Sql::BuildExistsSelect(user, host), {},
         [&](const std::vector<CString>&)
         {
             bExists = TRUE;
@@ -232,8 +162,7 @@ void AMySqlUserDlg::FillHostList(const CString& host)
     m_hostCombo.AddString("%");
     CString error;
     if (!read(
-            "SELECT Host FROM mysql.user WHERE User = " + AMySqlConnection::QuoteValue(GetUserText()),
-            {"Host"},
+            Sql::BuildHostsSelect(GetUserText()), {"Host"},
             [this](const std::vector<CString>& row)
             {
                 if (row[0] != "localhost" && row[0] != "%" && m_hostCombo.FindStringExact(-1, row[0]) < 0)
@@ -257,16 +186,14 @@ void AMySqlUserDlg::LoadPrivileges()
     if (CWnd* pConfirmation = GetDlgItem(IDC_CONFIRMATION))
         pConfirmation->EnableWindow(FALSE);
     std::vector<CString> names;
-    for (const Privilege& privilege : kPrivileges)
+    for (const Sql::Privilege& privilege : Sql::kPrivileges)
         names.push_back(privilege.pszColumn);
-    names.push_back("Grant_priv");
+    names.push_back(Sql::kGrantColumn);
     std::vector<CString> values;
     CString error;
     m_loadedHost = GetHostText();
     const BOOL bRead = read(
-        "SELECT * FROM mysql.user WHERE Host = " + AMySqlConnection::QuoteValue(GetHostText()) +
-            " AND User = " + AMySqlConnection::QuoteValue(GetUserText()),
-        names,
+        Sql::BuildPrivilegesSelect(GetUserText(), GetHostText()), names,
         [&](const std::vector<CString>& row)
         {
             values = row;
@@ -279,11 +206,10 @@ void AMySqlUserDlg::LoadPrivileges()
             showOutput(error);
         return;
     }
-    for (int i = 0; i < kPrivilegeCount; ++i)
-        CheckDlgButton(kPrivileges[i].nControlId,
-                       !values.empty() && values[i] == "Y" ? BST_CHECKED : BST_UNCHECKED);
+    for (int i = 0; i < Sql::kPrivilegeCount; ++i)
+        CheckDlgButton(kPrivilegeBoxes[i], !values.empty() && values[i] == "Y" ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_GRANT_OPTION,
-                   !values.empty() && values[kPrivilegeCount] == "Y" ? BST_CHECKED : BST_UNCHECKED);
+                   !values.empty() && values[Sql::kPrivilegeCount] == "Y" ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_ALL_PRIVILEGES, BST_UNCHECKED);
     if (!values.empty())
         EnablePrivilegeControls();
@@ -297,7 +223,7 @@ BOOL AMySqlUserDlg::EnableControls(CString* pSchema, CString* pName)
     m_userCombo.ResetContent();
     CString error;
     read(
-        "SELECT DISTINCT User FROM mysql.user WHERE User <> ''", {"User"},
+        Sql::kUsersSelect, {"User"},
         [this](const std::vector<CString>& row)
         {
             m_userCombo.AddItem(kUserImage, row[0]);
@@ -323,7 +249,7 @@ BOOL AMySqlUserDlg::LoadData(CString*, CString*)
     CString first;
     CString error;
     const BOOL bRead = read(
-        "SELECT Host FROM mysql.user WHERE User = " + AMySqlConnection::QuoteValue(user), {"Host"},
+        Sql::BuildHostsSelect(user), {"Host"},
         [&](const std::vector<CString>& row)
         {
             first = row[0];
@@ -343,13 +269,13 @@ BOOL AMySqlUserDlg::LoadData(CString*, CString*)
 
 std::vector<CString> AMySqlUserDlg::statements(BOOL bMask)
 {
-    const Values v = ReadValues();
+    const Sql::Values v = ReadValues();
     if (v.user.IsEmpty())
         return {};
     BOOL bExists = FALSE;
     if (!AccountExists(v.user, v.host, bExists))
         return {};
-    return AccountStatements(v, bExists, bMask);
+    return Sql::AccountStatements(v, bExists, bMask);
 }
 
 CString AMySqlUserDlg::statementAt(size_t nIndex, BOOL bFormatted)
@@ -382,7 +308,7 @@ CString AMySqlUserDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 
 int AMySqlUserDlg::refuseUnconfirmed(int nStatus)
 {
-    if (PasswordConfirmed(ReadValues()))
+    if (Sql::PasswordConfirmed(ReadValues()))
         return -1;
     if (AMainFrameServices* pMain = TarvikMainFrame())
         pMain->ShowOutputText(AfxLoadText(kNotConfirmed));
@@ -411,15 +337,6 @@ void AMySqlUserDlg::ReportResult(int nStatus)
 {
     CString user = GetUserText();
     ShowResultMessage(nStatus, kUserTypeText, &user, &user);
-}
-
-const DWORD* AMySqlUserDlg::GetHelpIDs()
-{
-    static const DWORD kHelpIds[] = {8619, 500,  1358, 501,  1093, 502,  280,  503,  281,  504,  1008,
-                                     505,  1010, 506,  1009, 507,  1014, 508,  1505, 509,  1013, 510,
-                                     1015, 511,  1016, 512,  1017, 513,  1018, 514,  1019, 515,  1020,
-                                     516,  1021, 517,  279,  518,  1359, 519,  0,    0};
-    return kHelpIds;
 }
 
 BOOL AMySqlUserDlg::ExecuteStatement(CString sql)

@@ -9,12 +9,14 @@
 // grant option (REVOKE ... ON *.*, so its database and table privileges stay), then gets the GRANT
 // and, with a typed password, SET PASSWORD. Values are escaped literals; the "Show DDL" page shows
 // a password as asterisks. Every read and statement goes through the statement runner, the
-// connection held. The statement texts come from static builders that need no window.
+// connection held. The statement texts come from AMySqlUserSql, which needs no window; the form's
+// row names its template, texts, help and SELECT (no cursors: the page reads mysql.user itself).
 // User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/MySqlDialogs/AMySqlUserSql.h"
 
 #include "ui/CComboBox.h"
 
@@ -25,16 +27,6 @@ class AMySqlUserDlg : public AFormView
 {
     DECLARE_DYNCREATE(AMySqlUserDlg)
 public:
-    enum : UINT
-    {
-        IDD = 8619,
-        kTitleId = 869, // "User : [%s%s] / MySQL Database %s - %s"
-        kObjectElementType = 309,
-        kUserTypeText = 909, // "User"
-        kNotConfirmed = 885, // "Password was not confirmed correctly."
-        kHelpContext = 500,
-        kMySqlSyntax = 4,
-    };
     enum ControlId : int
     {
         IDC_USER = 1358,
@@ -44,41 +36,8 @@ public:
         IDC_ALL_PRIVILEGES = 279,
         IDC_GRANT_OPTION = 1359,
     };
-    static constexpr int kPrivilegeCount = 13;
-    // The privilege boxes in the order of the GRANT list, their keywords and mysql.user columns.
-    struct Privilege
-    {
-        int nControlId;
-        const char* pszKeyword; // as appended to the list
-        const char* pszColumn;  // of mysql.user
-    };
-    static const Privilege kPrivileges[kPrivilegeCount];
-
-    // What the controls hold.
-    struct Values
-    {
-        CString user, host, password, confirmation;
-        BOOL privileges[kPrivilegeCount] = {};
-        BOOL all = FALSE;
-        BOOL grantOption = FALSE;
-    };
-
-    // ---- Statement builders (no window, no server) ----
-    // "ALL PRIVILEGES", or the keywords of the checked boxes without the trailing ", ", or
-    // " USAGE " when none is checked.
-    static CString PrivilegeList(const Values& v);
-    // 'user'@'host' as two escaped literals.
-    static CString Account(const Values& v);
-    // An empty password (unchanged) or one equal to its confirmation.
-    static BOOL PasswordConfirmed(const Values& v);
-    // The statements of a save: for an account that does not exist CREATE USER (IDENTIFIED BY
-    // with a typed password) and the GRANT; for an existing one the REVOKEs of its global
-    // privileges and of its grant option, the GRANT and, with a typed password, SET PASSWORD. With
-    // bMask the password reads as asterisks.
-    static std::vector<CString> AccountStatements(const Values& v, BOOL bExists, BOOL bMask);
-
     // ---- The form as it stands ----
-    Values ReadValues();
+    AMySqlUserSql::Values ReadValues();
     // The host: the selected item's text, else the typed one.
     CString GetHostText();
     CString GetUserText();
@@ -96,7 +55,6 @@ public:
     int BeforeApplyAlter() override;
 
     // ---- The form's operations (AFormView) ----
-    void InitializeController(CString* pSchema, CString* pName) override;
     // The users in the user combo, the hosts, the privileges of the chosen host.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
@@ -104,7 +62,6 @@ public:
     void ReloadObject(CString* pSchema, CString* pName) override;
     // Messages 854-859 with "User" and " user.user".
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     BOOL ExecuteStatement(CString sql) override;
 
     // "localhost", "%" and the user's hosts of mysql.user; host chosen (or typed when the list has

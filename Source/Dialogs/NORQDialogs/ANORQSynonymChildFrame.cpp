@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(ANORQSynonymChildFrame, ATabChildFrm)
 
 ANORQSynonymChildFrame::ANORQSynonymChildFrame()
 {
-    CString label, title;
-    label.LoadString(1973); // "Synonymdata"
-    title.LoadString(861);  // "Synonym"
-    AddTab(label, RUNTIME_CLASS(ANORQSynonymDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1973, RUNTIME_CLASS(ANORQSynonymDlg)}}, 861); // "Synonymdata"; "Synonym"
 }

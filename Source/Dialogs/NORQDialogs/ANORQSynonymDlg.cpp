@@ -6,19 +6,21 @@
 
 namespace
 {
-constexpr UINT kTemplate = 30061;
-constexpr UINT kTitleFormat = 457; // "Synonym : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 1207;
-constexpr UINT kTypeText = 861; // "Synonym"
 const DWORD kHelpIds[] = {0, 0};
+
+// clang-format off
+// "Synonym : [%s.%s] / Oracle Database %s - %s" of the NORQ Synonyms folder (1207); "Synonym". No
+// SELECT, no bindings, no cursors.
+const AFormView::FormRow kForm = {
+    .templateId = 30061, .titleFormat = 457, .ownerElementType = 1207, .typeText = 861, .helpIds = kHelpIds,
+    .alterable = FALSE, .cursors = FALSE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(ANORQSynonymDlg, AFormView)
 
-ANORQSynonymDlg::ANORQSynonymDlg() : AFormView(kTemplate)
+ANORQSynonymDlg::ANORQSynonymDlg() : AFormView(kForm)
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
-    SetAlterable(FALSE);
     // Nothing to save until the form builds a statement.
     SetSaveable(FALSE);
 }
@@ -30,24 +32,16 @@ void ANORQSynonymDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_OBJECT, m_objectCombo);
 }
 
-void ANORQSynonymDlg::OnInitialUpdate()
+CString ANORQSynonymDlg::synonymText()
 {
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void ANORQSynonymDlg::InitializeController(CString*, CString*) {}
-
-CString ANORQSynonymDlg::GetCreateSQL(BOOL)
-{
-    return CString();
+    return m_synonymCombo.GetSafeHwnd() ? CString(m_synonymCombo.GetSelectedText(FALSE)) : CString();
 }
 
 void ANORQSynonymDlg::ReloadObject(CString*, CString*)
 {
     // The page has no schema box: the schema is the one the form took from its folder.
     CString schema = *GetSchemaName();
-    CString name = m_synonymCombo.GetSafeHwnd() ? m_synonymCombo.GetSelectedText(FALSE) : CString();
+    CString name = synonymText();
     if (!schema.IsEmpty() && !name.IsEmpty())
         AFormView::ReloadObject(&schema, &name);
 }
@@ -55,11 +49,6 @@ void ANORQSynonymDlg::ReloadObject(CString*, CString*)
 void ANORQSynonymDlg::ReportResult(int nStatus)
 {
     CString schema = *GetSchemaName();
-    CString name = m_synonymCombo.GetSafeHwnd() ? m_synonymCombo.GetSelectedText(FALSE) : CString();
-    ShowResultMessage(nStatus, kTypeText, &schema, &name);
-}
-
-const DWORD* ANORQSynonymDlg::GetHelpIDs()
-{
-    return kHelpIds;
+    CString name = synonymText();
+    ShowResultMessage(nStatus, 861, &schema, &name); // "Synonym"
 }

@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(ANORQViewChildFrame, ATabChildFrm)
 
 ANORQViewChildFrame::ANORQViewChildFrame()
 {
-    CString label, title;
-    label.LoadString(1974); // "Viewdata"
-    title.LoadString(903);  // "View"
-    AddTab(label, RUNTIME_CLASS(ANORQViewDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1974, RUNTIME_CLASS(ANORQViewDlg)}}, 903); // "Viewdata"; "View"
 }

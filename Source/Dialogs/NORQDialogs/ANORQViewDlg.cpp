@@ -2,50 +2,27 @@
 // NORQ gateway forms: ANORQViewDlg (see ANORQViewDlg.h).
 #include "Dialogs/NORQDialogs/ANORQViewDlg.h"
 
-#include "ui/DialogDataExchange.h"
-
 namespace
 {
-constexpr UINT kTemplate = 30062;
-constexpr UINT kTitleFormat = 1573; // "View : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 1205;
-
 const DWORD kHelpIds[] = {0, 0};
+
+// clang-format off
+// "View : [%s.%s] / Oracle Database %s - %s" of the NORQ Views folder (1205). No SELECT, no
+// bindings, no cursors.
+const AFormView::FormRow kForm = {
+    .templateId = 30062, .titleFormat = 1573, .ownerElementType = 1205, .helpIds = kHelpIds, .alterable = FALSE,
+    .cursors = FALSE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(ANORQViewDlg, AFormView)
 
-ANORQViewDlg::ANORQViewDlg() : AFormView(kTemplate)
+ANORQViewDlg::ANORQViewDlg() : AFormView(kForm)
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
-    SetAlterable(FALSE);
     // Nothing to save until the form builds a statement.
     SetSaveable(FALSE);
-}
-
-void ANORQViewDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-}
-
-void ANORQViewDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void ANORQViewDlg::InitializeController(CString*, CString*) {}
-
-CString ANORQViewDlg::GetCreateSQL(BOOL)
-{
-    return CString();
 }
 
 void ANORQViewDlg::ReloadObject(CString*, CString*) {}
 
 void ANORQViewDlg::ReportResult(int) {}
-
-const DWORD* ANORQViewDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}

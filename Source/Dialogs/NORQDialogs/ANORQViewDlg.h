@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // NORQ gateway forms: ANORQViewDlg, the form of a new NORQ view (dialog template 30062, first
 // page of ANORQViewChildFrame), opened in create mode from the Views folder of a NORQ connection: it shows
-// an empty page. It binds no control, builds no statement and
-// sends nothing: Show DDL stays empty and Save object stays disabled. User-interface thread only.
+// an empty page. It binds no control, builds no statement (the base's empty text) and sends
+// nothing: Show DDL stays empty and Save object stays disabled. Its row names its template, title
+// and help table, and no SELECT. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -11,17 +12,10 @@ class ANORQViewDlg : public AFormView
 {
     DECLARE_DYNCREATE(ANORQViewDlg)
 public:
-    // Empty: no statement.
-    CString GetCreateSQL(BOOL bFormatted) override;
-    // Nothing: no query, no cursors, no bindings.
-    void InitializeController(CString* pSchema, CString* pName) override;
     // Nothing: the view form reloads nothing and writes no result line.
     void ReloadObject(CString* pSchema, CString* pName) override;
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     ANORQViewDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
 };

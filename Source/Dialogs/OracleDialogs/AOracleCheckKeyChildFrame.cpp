@@ -9,12 +9,7 @@ IMPLEMENT_DYNCREATE(AOracleCheckKeyChildFrame, ATabChildFrm)
 
 AOracleCheckKeyChildFrame::AOracleCheckKeyChildFrame()
 {
-    CString label, condition, title;
-    label.LoadString(1284);     // "Checkconstraintdata"
-    condition.LoadString(1281); // "Checkcondition"
-    title.LoadString(1279);     // "Check constraint"
-    AddTab(label, RUNTIME_CLASS(AOracleCheckKeyDlg));
-    AddTab(condition, RUNTIME_CLASS(AOracleCheckView));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Checkconstraintdata", "Checkcondition"; "Check constraint"
+    InitializeFormTabs({{1284, RUNTIME_CLASS(AOracleCheckKeyDlg)}, {1281, RUNTIME_CLASS(AOracleCheckView)}},
+                       1279);
 }

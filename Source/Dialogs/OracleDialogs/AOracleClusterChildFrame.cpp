@@ -6,8 +6,6 @@
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AOracleClusterChildFrame, ATabChildFrm)
 
 namespace
@@ -21,10 +19,9 @@ ATabFrm* tabFrameOf(const CWnd* pView)
 
 AOracleClusterChildFrame::AOracleClusterChildFrame()
 {
-    AddTab(AfxLoadText(906), RUNTIME_CLASS(AOracleClusterDlg));      // "Clusterdata"
-    AddTab(AfxLoadText(907), RUNTIME_CLASS(AOracleClusterGridView)); // "Columns"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(904), 1, 0); // "Cluster"
+    // "Clusterdata", "Columns"; "Cluster"
+    InitializeFormTabs(
+        {{906, RUNTIME_CLASS(AOracleClusterDlg)}, {907, RUNTIME_CLASS(AOracleClusterGridView)}}, 904);
 }
 
 AOracleClusterDlg* AOracleClusterChildFrame::GetClusterForm(const CWnd* pView)

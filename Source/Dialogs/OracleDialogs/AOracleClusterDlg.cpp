@@ -5,30 +5,15 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 8608;
-constexpr UINT kTitleFormat = 895;      // "Cluster : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 101; // the Clusters folder
-constexpr UINT kTypeText = 904;         // "Cluster"
-constexpr int kHelpId = 1000;
-constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT owner,        cluster_name,        cluster_type,        tablespace_name,        pct_free,        "
-    "pct_used,        key_size,        ini_trans,        max_trans,        hashkeys,        cache,        "
-    "single_table,        TRIM(degree),        TRIM(degree) FROM   all_clusters WHERE  owner        = '%s' "
-    "AND    cluster_name = '%s'";
-constexpr const char* kClusterLookup = "select cluster_name from sys.all_clusters where owner = '%s'";
-constexpr const char* kHashExpression =
-    "SELECT hash_expression FROM   sys.all_cluster_hash_expressions WHERE  owner        = '%s' AND    "
-    "cluster_name = '%s'";
+using Dlg = AOracleClusterDlg;
+using Sql = AOracleClusterSql;
 
 const DWORD kHelpIds[] = {1008, 1001, 1181, 1002, 1179, 1003, 283,  1004, 1184, 1005, 1185, 1006,
                           1186, 1007, 1187, 1008, 1183, 1009, 1192, 1010, 1180, 1011, 282,  1012,
@@ -43,103 +28,68 @@ CString windowText(CWnd& control)
     return text;
 }
 
-// The clauses CREATE and ALTER share: the attributes (each text as a blank, the keyword, a blank,
-// the text and sep), then the parallel and cache clauses and a last sep.
-CString attributeClauses(const AOracleClusterDlg::Values& v, const CString& sep)
+// The clusters of the schema the form was set up for.
+CString clusterLookup(const AControlBindingRow::Context& context)
 {
-    CString text;
-    const std::pair<const char*, const CString*> attributes[] = {{" PCTFREE ", &v.pctFree},
-                                                                 {" PCTUSED ", &v.pctUsed},
-                                                                 {" INITRANS ", &v.iniTrans},
-                                                                 {" MAXTRANS ", &v.maxTrans}};
-    for (const auto& [pszKeyword, pText] : attributes)
-        if (!pText->IsEmpty())
-            text += pszKeyword + *pText + sep;
-    return text;
+    return Sql::BuildClusterLookup(context.schema);
 }
 
-CString parallelAndCache(const AOracleClusterDlg::Values& v, const CString& sep)
+// The tablespaces of the login of the active node.
+CString tablespaceLookup(const AControlBindingRow::Context&)
 {
-    CString text = sep + (v.noParallel ? CString(" NOPARALLEL") : " PARALLEL " + v.degree);
-    return text + sep + (v.cache ? " CACHE" : " NOCACHE") + sep;
+    return AOracleUtil().GetTablespaceSelect(nullptr);
 }
 
-CString sizeClause(const CString& size)
-{
-    return size.IsEmpty() || size == "0" ? CString() : "SIZE " + size;
-}
+// clang-format off
+// The schema is never edited, the name and the organisation only in create mode; the rows after
+// the cluster keep the picture of the combo before them.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onCreate = FALSE, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_CLUSTER, .column = 2, .picture = 12, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookupHook = clusterLookup, .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_INDEX, .column = 3, .picture = 12, .checked = "INDEX",
+     .unchecked = "", .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLESPACE, .column = 4, .picture = 64, .upperCase = TRUE,
+     .lookupHook = tablespaceLookup, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_FREE, .column = 5, .spin = Dlg::IDC_PCT_FREE_SPIN,
+     .rangeMax = 99, .rangeStep = 10, .picture = 64, .initial = "10"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_USED, .column = 6, .spin = Dlg::IDC_PCT_USED_SPIN,
+     .rangeMax = 99, .rangeStep = 10, .picture = 64, .initial = "40"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_KEY_SIZE, .column = 7, .spin = Dlg::IDC_KEY_SIZE_SPIN,
+     .rangeMax = 999999999, .rangeStep = 100, .picture = 64},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITRANS, .column = 8, .spin = Dlg::IDC_INITRANS_SPIN,
+     .rangeMin = 2, .rangeMax = 255, .rangeStep = 1, .picture = 64, .initial = "2"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAXTRANS, .column = 9, .spin = Dlg::IDC_MAXTRANS_SPIN,
+     .rangeMax = 255, .rangeStep = 1, .picture = 64, .initial = "255"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_HASHKEYS, .column = 10, .spin = Dlg::IDC_HASHKEYS_SPIN,
+     .rangeMin = 2, .rangeMax = 999999999, .rangeStep = 1, .picture = 64, .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_CACHE, .column = 11, .picture = 64, .checked = "Y", .unchecked = "N"},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_SINGLE_TABLE, .column = 12, .picture = 64, .checked = "Y",
+     .unchecked = "N", .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_NO_PARALLEL, .column = 13, .picture = 64, .initial = "1",
+     .checked = "1", .unchecked = ""},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_DEGREE, .column = 14, .spin = Dlg::IDC_DEGREE_SPIN,
+     .rangeMin = 2, .rangeMax = 999999999, .rangeStep = 1, .picture = 64},
+};
+
+// "Cluster : [%s.%s] / Oracle Database %s - %s" of the Clusters folder (101); "Cluster".
+const AFormView::FormRow kForm = {
+    .templateId = 8608, .titleFormat = 895, .ownerElementType = 101, .typeText = 904, .helpId = 1000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CLUSTER, .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleClusterDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleClusterDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleClusterDlg::IDC_CLUSTER, OnClusterSelected)
 ON_BN_CLICKED(AOracleClusterDlg::IDC_NO_PARALLEL, OnNoParallelClicked)
 ON_BN_CLICKED(AOracleClusterDlg::IDC_INDEX, OnIndexClicked)
 ON_BN_CLICKED(AOracleClusterDlg::IDC_SINGLE_TABLE, OnSingleTableClicked)
 END_MESSAGE_MAP()
 
-AOracleClusterDlg::AOracleClusterDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-// ---- The builders ----------------------------------------------------------------------------
-
-CString AOracleClusterDlg::BuildSelectSQL(const CString& schema, const CString& cluster)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, cluster);
-}
-
-CString AOracleClusterDlg::BuildClusterLookup(const CString& schema)
-{
-    CString owner = schema;
-    owner.MakeUpper();
-    CString sql;
-    sql.Format(kClusterLookup, AOracleUtil::QuoteLiteral(owner).GetString());
-    return sql;
-}
-
-CString AOracleClusterDlg::BuildHashExpressionSelect(const CString& schema, const CString& cluster)
-{
-    CString sql;
-    sql.Format(kHashExpression, AOracleUtil::QuoteLiteral(schema).GetString(),
-               AOracleUtil::QuoteLiteral(cluster).GetString());
-    return sql;
-}
-
-CString AOracleClusterDlg::BuildCreateSQL(AConnection* pConnection, const Values& v, const CString& sep,
-                                          const CString& blankLine)
-{
-    CString sql;
-    sql.Format("CREATE CLUSTER %s.%s  %s(%s)%s", QuoteIdentifier(pConnection, v.schema).GetString(),
-               QuoteIdentifier(pConnection, v.name).GetString(), sep.GetString(), v.keyColumns.GetString(),
-               sep.GetString());
-    if (!v.tablespace.IsEmpty() && v.tablespace != OracleIconListBox::GetNoneText())
-        sql += " TABLESPACE " + QuoteIdentifier(pConnection, v.tablespace) + blankLine;
-    if (v.index)
-        sql += " INDEX" + sep;
-    sql += attributeClauses(v, sep);
-    if (v.singleTable)
-        sql += sep + " SINGLE TABLE";
-    if (!v.hashKeys.IsEmpty() && v.hashKeys != "0")
-        sql += sep + " HASHKEYS " + v.hashKeys;
-    if (!v.hashIs.IsEmpty())
-        sql += sep + " HASH IS " + v.hashIs;
-    sql += parallelAndCache(v, sep);
-    return sql + " " + sizeClause(v.size);
-}
-
-CString AOracleClusterDlg::BuildAlterSQL(AConnection* pConnection, const Values& v, const CString& sep)
-{
-    CString sql;
-    sql.Format("ALTER CLUSTER %s.%s ", QuoteIdentifier(pConnection, v.schema).GetString(),
-               QuoteIdentifier(pConnection, v.name).GetString());
-    // A hash cluster's size cannot change.
-    const CString size = v.index ? sizeClause(v.size) : CString();
-    sql += attributeClauses(v, sep) + parallelAndCache(v, sep);
-    return sql + " " + size;
-}
+AOracleClusterDlg::AOracleClusterDlg() : AFormView(kForm) {}
 
 // ---- Reading the controls --------------------------------------------------------------------
 
@@ -148,9 +98,9 @@ BOOL AOracleClusterDlg::isChecked(const CMacCheckBox& button)
     return button.GetSafeHwnd() && button.GetCheckState() == BST_CHECKED;
 }
 
-AOracleClusterDlg::Values AOracleClusterDlg::ReadValues()
+AOracleClusterSql::Values AOracleClusterDlg::ReadValues()
 {
-    Values v;
+    Sql::Values v;
     if (!GetSafeHwnd())
         return v;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
@@ -183,7 +133,7 @@ CString AOracleClusterDlg::GetKeyColumns()
 
 CString AOracleClusterDlg::GetHashExpression(const CString& schema, const CString& cluster)
 {
-    AStatementRunner runner(GetConnection(), BuildHashExpressionSelect(schema, cluster), 1);
+    AStatementRunner runner(GetConnection(), Sql::BuildHashExpressionSelect(schema, cluster), 1);
     runner.SetPiecewiseLong(TRUE); // hash_expression is LONG
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
@@ -229,73 +179,6 @@ void AOracleClusterDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, nId, *pCheck);
 }
 
-void AOracleClusterDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void AOracleClusterDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    // Upper-cased copies: the caller's names stay as they are.
-    const CString schema = pSchema ? *pSchema : CString();
-    PrepareController(BuildSelectSQL(schema, pName ? *pName : CString()), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    auto add = [&](int nKind, int nColumn, int nControl, BOOL bCreate, BOOL bAlter)
-    {
-        binding.kind = nKind;
-        binding.columnPosition = nColumn;
-        binding.controlId = nControl;
-        binding.enabledOnCreate = bCreate;
-        binding.enabledOnAlter = bAlter;
-        pController->AddBinding(binding);
-    };
-    auto check = [&](int nColumn, int nControl, const char* pszChecked, const char* pszUnchecked, BOOL bAlter)
-    {
-        binding.checkedValue = pszChecked;
-        binding.uncheckedValue = pszUnchecked;
-        binding.compareChecked = 1;
-        add(DCI_CHECKBOX, nColumn, nControl, TRUE, bAlter);
-    };
-    auto spin = [&](int nColumn, int nEdit, int nSpin, int nMin, int nMax, int nStep, const char* pszInitial,
-                    BOOL bAlter)
-    {
-        binding.spinControlId = nSpin;
-        binding.SetRange(nMin, nMax, nStep);
-        if (pszInitial)
-            binding.initialValue = pszInitial;
-        add(DCI_SPINEDIT, nColumn, nEdit, TRUE, bAlter);
-    };
-
-    binding.upperCase = 1;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    add(DCI_ICONCOMBO, 1, IDC_SCHEMA, FALSE, FALSE);
-    binding.upperCase = 1;
-    binding.itemImage = 12;
-    binding.lookupSQL = BuildClusterLookup(schema);
-    binding.noAutoNone = 1;
-    add(DCI_ICONCOMBO, 2, IDC_CLUSTER, TRUE, FALSE);
-    check(3, IDC_INDEX, "INDEX", "", FALSE);
-    binding.upperCase = 1;
-    binding.itemImage = 64;
-    binding.lookupSQL = AOracleUtil().GetTablespaceSelect(nullptr);
-    add(DCI_ICONCOMBO, 4, IDC_TABLESPACE, TRUE, FALSE);
-    spin(5, IDC_PCT_FREE, IDC_PCT_FREE_SPIN, 0, 99, 10, "10", TRUE);
-    spin(6, IDC_PCT_USED, IDC_PCT_USED_SPIN, 0, 99, 10, "40", TRUE);
-    spin(7, IDC_KEY_SIZE, IDC_KEY_SIZE_SPIN, 0, 999999999, 100, nullptr, TRUE);
-    spin(8, IDC_INITRANS, IDC_INITRANS_SPIN, 2, 255, 1, "2", TRUE);
-    spin(9, IDC_MAXTRANS, IDC_MAXTRANS_SPIN, 0, 255, 1, "255", TRUE);
-    spin(10, IDC_HASHKEYS, IDC_HASHKEYS_SPIN, 2, 999999999, 1, nullptr, FALSE);
-    check(11, IDC_CACHE, "Y", "N", TRUE);
-    check(12, IDC_SINGLE_TABLE, "Y", "N", FALSE);
-    binding.initialValue = "1";
-    check(13, IDC_NO_PARALLEL, "1", "", TRUE);
-    spin(14, IDC_DEGREE, IDC_DEGREE_SPIN, 2, 999999999, 1, nullptr, TRUE);
-}
-
 BOOL AOracleClusterDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
@@ -318,28 +201,13 @@ BOOL AOracleClusterDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleClusterDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
-                          GetParagraphSeparator(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                               GetParagraphSeparator(bFormatted));
 }
 
 CString AOracleClusterDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
-}
-
-void AOracleClusterDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_clusterCombo);
-}
-
-void AOracleClusterDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_clusterCombo);
-}
-
-const DWORD* AOracleClusterDlg::GetHelpIDs()
-{
-    return kHelpIds;
+    return Sql::BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
 }
 
 BOOL AOracleClusterDlg::ExecuteStatement(CString sql)
@@ -348,11 +216,6 @@ BOOL AOracleClusterDlg::ExecuteStatement(CString sql)
 }
 
 // ---- Messages --------------------------------------------------------------------------------
-
-void AOracleClusterDlg::OnClusterSelected()
-{
-    ReloadObject(nullptr, nullptr);
-}
 
 void AOracleClusterDlg::OnNoParallelClicked()
 {

@@ -6,7 +6,8 @@
 // all_clusters through its ADialogController and its hash expression through the statement
 // runner; it writes CREATE CLUSTER with the key columns of the "Columns" page
 // (AOracleClusterGridView) and ALTER CLUSTER with the attributes an existing cluster can change.
-// The texts come from static builders that need no window. User-interface thread only.
+// The texts come from AOracleClusterSql; the form is its row and its binding rows (choosing a
+// cluster loads it) with its own load of the hash expression. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -14,8 +15,7 @@
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleClusterSql.h"
 
 class AOracleClusterDlg : public AFormView
 {
@@ -47,28 +47,7 @@ public:
         IDC_HASH_IS = 1179,
     };
 
-    // What the controls hold (texts as they stand, the switches checked or not).
-    struct Values
-    {
-        CString schema, name, keyColumns, size, tablespace, pctFree, pctUsed, iniTrans, maxTrans, hashKeys,
-            hashIs, degree;
-        BOOL index = FALSE, singleTable = FALSE, noParallel = FALSE, cache = FALSE;
-    };
-    // The form's SELECT for owner and cluster (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& cluster);
-    // The lookup of the cluster combo: the schema's clusters.
-    static CString BuildClusterLookup(const CString& schema);
-    // The hash expression of a cluster (owner and name as given, apostrophes doubled).
-    static CString BuildHashExpressionSelect(const CString& schema, const CString& cluster);
-    // CREATE CLUSTER owner.name (keys) with the given clauses, each as sep and blankLine lay them
-    // out, the size clause last. Names pass through the identifier rule of the connection.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& sep,
-                                  const CString& blankLine);
-    // ALTER CLUSTER owner.name with the attributes, parallel and cache clauses and, for an index
-    // cluster only, the size clause.
-    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const CString& sep);
-
-    Values ReadValues();
+    AOracleClusterSql::Values ReadValues();
     // The key column list of the "Columns" page, trimmed; empty while the page was never shown.
     CString GetKeyColumns();
     // The cluster's hash expression through the statement runner; empty when it has none or the
@@ -78,27 +57,18 @@ public:
     void UpdateParallelControls();
 
     // ---- The form's operations (AFormView) ----
-    void InitializeController(CString* pSchema, CString* pName) override;
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     // The base, the parallel rule, and the hash expression shown read-only.
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
-    // The cluster the schema and cluster combos name (a typed name counts), when both are given.
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    // 854-859 with "Cluster" and " schema.cluster".
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // Through the statement runner, the server's text on the output bar on failure.
     BOOL ExecuteStatement(CString sql) override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleClusterDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    // Choosing an existing cluster loads it (and so switches to alter mode).
-    afx_msg void OnClusterSelected();
     afx_msg void OnNoParallelClicked();
     // "Index" and "Single Table" exclude each other.
     afx_msg void OnIndexClicked();

@@ -8,11 +8,11 @@
 #include "AMenu/AMenu.h"
 #include "AView.h"
 #include "CGridCtrl.h"
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
+#include "Dialogs/OracleDialogs/AOracleClusterSql.h"
 #include "Kernel/AOracleConnection.h"
 
 #include "core/StringTable.h"
@@ -29,9 +29,6 @@ constexpr int kSelectColumns = 5;
 // The widths given to SetColumnWidth (which adds 20 pixels) and the header texts.
 constexpr int kWidths[AOracleClusterGridView::kColumnCount] = {15, 25, 100, 100, 30, 30};
 constexpr UINT kHeaders[AOracleClusterGridView::kColumnCount] = {0, 437, 438, 439, 440, 441};
-constexpr const char* kColumnSelect =
-    "SELECT column_name, \t    data_type, \t    data_length, \t    data_precision, \t    data_scale FROM   "
-    "sys.all_tab_columns WHERE  owner      = '%s' AND    table_name = '%s' ORDER BY column_id";
 
 CString number(int n)
 {
@@ -65,37 +62,6 @@ AOracleClusterGridView::AOracleClusterGridView()
 }
 
 AOracleClusterGridView::~AOracleClusterGridView() = default;
-
-// ---- Statements ------------------------------------------------------------------------------
-
-CString AOracleClusterGridView::BuildColumnList(const std::vector<KeyColumn>& columns)
-{
-    CString list;
-    for (const KeyColumn& column : columns)
-    {
-        if (column.name.IsEmpty())
-            continue;
-        if (!list.IsEmpty())
-            list += ", ";
-        list += column.name + " " + column.type;
-        if (!column.length.IsEmpty() || !column.scale.IsEmpty())
-        {
-            list += "(" + column.length;
-            if (!column.scale.IsEmpty())
-                list += "," + column.scale;
-            list += ") ";
-        }
-    }
-    return list;
-}
-
-CString AOracleClusterGridView::BuildColumnSelect(const CString& owner, const CString& cluster)
-{
-    CString sql;
-    sql.Format(kColumnSelect, AOracleUtil::QuoteLiteral(owner).GetString(),
-               AOracleUtil::QuoteLiteral(cluster).GetString());
-    return sql;
-}
 
 // ---- The form ----------------------------------------------------------------------------------
 
@@ -149,16 +115,17 @@ int AOracleClusterGridView::GetRowCount()
 
 CString AOracleClusterGridView::GetColumnList()
 {
-    std::vector<KeyColumn> columns;
+    std::vector<AOracleClusterSql::KeyColumn> columns;
     for (int nRow = 1; nRow < GetRowCount(); ++nRow)
     {
-        KeyColumn column{GetCellText(nRow, kNameColumn), GetCellText(nRow, kTypeColumn),
-                         GetCellText(nRow, kLengthColumn), GetCellText(nRow, kScaleColumn)};
+        AOracleClusterSql::KeyColumn column{GetCellText(nRow, kNameColumn), GetCellText(nRow, kTypeColumn),
+                                            GetCellText(nRow, kLengthColumn),
+                                            GetCellText(nRow, kScaleColumn)};
         for (CString* pText : {&column.name, &column.type, &column.length, &column.scale})
             pText->Trim();
         columns.push_back(column);
     }
-    return BuildColumnList(columns);
+    return AOracleClusterSql::BuildColumnList(columns);
 }
 
 // ---- Building the grid -----------------------------------------------------------------------
@@ -240,7 +207,8 @@ void AOracleClusterGridView::FillColumns()
     m_nRowCounter = 1;
     pGrid->SetEditable(FALSE); // an existing cluster's key cannot change
     pGrid->SetRowCount(1);
-    AStatementRunner runner(connection(), BuildColumnSelect(GetFormSchema(), GetFormObjectName()),
+    AStatementRunner runner(connection(),
+                            AOracleClusterSql::BuildColumnSelect(GetFormSchema(), GetFormObjectName()),
                             kSelectColumns);
     runner.Run(
         [this, pGrid](const AStatementRunner::Block& rows)

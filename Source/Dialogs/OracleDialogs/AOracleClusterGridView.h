@@ -5,7 +5,8 @@
 // Drop column 32922, also Alt with the numeric-pad plus and minus) extends and shrinks; it builds
 // the key column list of the form's CREATE CLUSTER. An existing cluster's columns are read from the
 // dictionary through the statement runner and shown read-only. The page works on the connection of
-// the cluster form (AOracleClusterDlg), the window's first page. User-interface thread only.
+// the cluster form (AOracleClusterDlg), the window's first page; its SELECT and the column list
+// come from AOracleClusterSql. User-interface thread only.
 #pragma once
 
 #include "CMyGridView.h"
@@ -34,17 +35,6 @@ public:
     };
     static constexpr int kInitialRows = 10; // the empty rows of a new cluster
     static constexpr COLORREF kLoadedRowColour = RGB(226, 226, 226);
-
-    // One key column as the list is built from it (texts trimmed).
-    struct KeyColumn
-    {
-        CString name, type, length, scale;
-    };
-    // "name type(length,scale) " for each named column, joined by ", " (a trailing blank after a
-    // closing parenthesis, which the form trims).
-    static CString BuildColumnList(const std::vector<KeyColumn>& columns);
-    // The SELECT of an existing cluster's columns in their order (apostrophes doubled).
-    static CString BuildColumnSelect(const CString& owner, const CString& cluster);
 
     ~AOracleClusterGridView() override;
 

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleCollectionChildFrame, ATabChildFrm)
 
 AOracleCollectionChildFrame::AOracleCollectionChildFrame()
 {
-    CString label, title;
-    label.LoadString(1353); // "Collectiontypedata"
-    title.LoadString(1352); // "Collection Type"
-    AddTab(label, RUNTIME_CLASS(AOracleCollectionDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Collectiontypedata"; "Collection Type"
+    InitializeFormTabs({{1353, RUNTIME_CLASS(AOracleCollectionDlg)}}, 1352);
 }

@@ -5,26 +5,17 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 380;
-constexpr UINT kTitleFormat = 445;      // "Collection type : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 102; // the collection types folder
-constexpr UINT kTypeText = 1352;        // "Collection Type"
-constexpr int kHelpId = 15000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleCollectionDlg;
+using Sql = AOracleCollectionSql;
+
+constexpr UINT kTypeText = 1352; // "Collection Type"
 constexpr int kTypeImage = 34;
 constexpr int kScalarImage = 18;
-constexpr const char* kSelect =
-    "SELECT owner,        DECODE(coll_type, 'TABLE', type_name, 'NESTED TABLE', type_name, ''),        "
-    "DECODE(coll_type, 'VARYING ARRAY', type_name, ''),        elem_type_mod,        DECODE(elem_type_owner, "
-    "'', '<SCALAR_TYPE>', elem_type_owner),        elem_type_name,        upper_bound,        length,        "
-    "scale FROM   sys.all_coll_types WHERE  owner     = '%s' AND    type_name = '%s'";
 constexpr const char* kNestedLookup = "select type_name from sys.all_coll_types where owner = ':1' and "
                                       "(coll_type = 'NESTED TABLE' or coll_type = 'TABLE')";
 constexpr const char* kVarrayLookup =
@@ -32,10 +23,6 @@ constexpr const char* kVarrayLookup =
 constexpr const char* kDatatypeLookup =
     "select object_name from sys.all_objects o where owner = ':1' and object_type = 'TYPE' and not "
     "exists(select 1 from sys.all_coll_types where elem_type_owner = o.owner AND type_name = o.object_name)";
-constexpr const char* kObjectTypeSelect =
-    "SELECT object_name FROM   sys.all_objects o WHERE  owner = '%s' AND    object_type = 'TYPE' AND    NOT "
-    "EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE elem_type_owner = o.owner AND type_name = "
-    "o.object_name )";
 
 const char* const kScalarTypes[] = {"CHAR",    "CHAR VARYING", "CHARACTER", "CHARACTER VARYING",
                                     "DATE",    "DEC",          "DECIMAL",   "DOUBLE PRECISION",
@@ -47,21 +34,48 @@ const DWORD kHelpIds[] = {1317,  15001, 1319,  15002, 1321,  15003, 1314,  15004
                           15005, 1315,  15007, 1325,  15008, 1316,  15010, 1326,  15011,
                           1323,  15006, 1324,  15009, 1313,  15012, 0,     0};
 
-// The combo boxes' "<none>" (string 309), also where no string table is loaded.
-constexpr const char* kNoneText = "<none>";
-
-BOOL isNoneOrEmpty(const CString& value)
+// A new type's element starts with the combo boxes' "<none>".
+void startWithNone(AControlBinding& record, const AControlBindingRow::Context&)
 {
-    return value.IsEmpty() || value == kNoneText;
+    record.initialValue = OracleIconListBox::GetNoneText();
 }
 
-BOOL isOneOf(const CString& value, std::initializer_list<const char*> names)
-{
-    for (const char* pszName : names)
-        if (value == pszName)
-            return TRUE;
-    return FALSE;
-}
+// clang-format off
+// The schema and the type's name are chosen in create mode only; the rows after a combo keep its
+// picture. Columns 5 and 6 (the element's schema and type) are read again after the load.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NESTED_TABLE, .column = 2, .picture = 60, .upperCase = TRUE,
+     .noAutoNone = TRUE, .alwaysNone = TRUE, .lookup = kNestedLookup, .dependents = {Dlg::IDC_SCHEMA},
+     .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_VARRAY, .column = 3, .picture = 61, .upperCase = TRUE,
+     .noAutoNone = TRUE, .alwaysNone = TRUE, .lookup = kVarrayLookup, .dependents = {Dlg::IDC_SCHEMA},
+     .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_REF, .column = 4, .picture = 61, .checked = "REF"},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TYPE_SCHEMA, .column = 5, .upperCase = TRUE, .alwaysNone = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .complete = startWithNone},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_DATATYPE, .column = 6, .picture = kTypeImage, .upperCase = TRUE,
+     .alwaysNone = TRUE, .lookup = kDatatypeLookup, .dependents = {Dlg::IDC_TYPE_SCHEMA},
+     .complete = startWithNone},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_UPPER_BOUND, .column = 7, .spin = Dlg::IDC_UPPER_BOUND_SPIN,
+     .rangeMax = 9999999, .rangeStep = 1, .picture = kTypeImage, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_LENGTH, .column = 8, .spin = Dlg::IDC_LENGTH_SPIN,
+     .rangeMax = 9999999, .rangeStep = 1, .picture = kTypeImage, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_SCALE, .column = 9, .spin = Dlg::IDC_SCALE_SPIN,
+     .rangeMax = 9999999, .rangeStep = 1, .picture = kTypeImage, .initial = "0"},
+};
+
+// "Collection type : [%s.%s] / Oracle Database %s - %s" of the collection types folder (102);
+// "Collection Type".
+const AFormView::FormRow kForm = {
+    .templateId = 380, .titleFormat = 445, .ownerElementType = 102, .typeText = kTypeText, .helpId = 15000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings};
+// clang-format on
+
+// The SELECT columns of the element's schema and type.
+constexpr int kTypeSchemaColumn = 5;
+constexpr int kDatatypeColumn = 6;
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleCollectionDlg, AFormView)
@@ -76,52 +90,13 @@ ON_CBN_SELCHANGE(AOracleCollectionDlg::IDC_TYPE_SCHEMA, OnTypeSchemaChanged)
 ON_CBN_SELCHANGE(AOracleCollectionDlg::IDC_DATATYPE, UpdateLengthAndScale)
 END_MESSAGE_MAP()
 
-AOracleCollectionDlg::AOracleCollectionDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
+AOracleCollectionDlg::AOracleCollectionDlg() : AFormView(kForm) {}
 
 // ---- Statement texts ---------------------------------------------------------------------------
 
-CString AOracleCollectionDlg::BuildSelectSQL(const CString& schema, const CString& name)
+AOracleCollectionSql::Values AOracleCollectionDlg::ReadValues()
 {
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleCollectionDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
-                                             const CString& separator)
-{
-    CString sql = "CREATE OR REPLACE TYPE " + QuoteIdentifier(pConnection, values.schema) + ".";
-    const CString size = values.size.IsEmpty() ? CString("(1)") : "(" + values.size + ")";
-    if (!isNoneOrEmpty(values.varray))
-        sql += QuoteIdentifier(pConnection, values.varray) + " " + " AS VARRAY " + size + " OF ";
-    else
-        sql += QuoteIdentifier(pConnection, values.nestedTable) + " " + " AS TABLE OF ";
-    sql += separator + (values.ref ? "REF" : "") + " ";
-    if (!isNoneOrEmpty(values.typeSchema) && values.typeSchema != kScalarMarker)
-        sql += QuoteIdentifier(pConnection, values.typeSchema) + "." + values.datatype;
-    else
-        sql += values.datatype;
-    if (!values.length.IsEmpty() && values.length != "0")
-        sql += !values.scale.IsEmpty() && values.scale != "0" ? "(" + values.length + "," + values.scale + ")"
-                                                              : "(" + values.length + ")";
-    return sql;
-}
-
-BOOL AOracleCollectionDlg::TakesLength(const CString& type)
-{
-    return isOneOf(type, {"CHAR", "CHAR VARYING", "CHARACTER", "CHARACTER VARYING", "DEC", "DECIMAL", "FLOAT",
-                          "NUMBER", "NUMERIC", "RAW", "VARCHAR", "VARCHAR2"});
-}
-
-BOOL AOracleCollectionDlg::TakesScale(const CString& type)
-{
-    return isOneOf(type, {"DEC", "DECIMAL", "NUMBER", "NUMERIC"});
-}
-
-AOracleCollectionDlg::Values AOracleCollectionDlg::ReadValues()
-{
-    Values values;
+    Sql::Values values;
     if (!GetSafeHwnd())
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
@@ -140,12 +115,12 @@ AOracleCollectionDlg::Values AOracleCollectionDlg::ReadValues()
 CString AOracleCollectionDlg::TypeName()
 {
     const CString varray = m_varrayCombo.GetSelectedText(FALSE);
-    return isNoneOrEmpty(varray) ? CString(m_nestedTableCombo.GetSelectedText(FALSE)) : varray;
+    return Sql::IsNoneOrEmpty(varray) ? CString(m_nestedTableCombo.GetSelectedText(FALSE)) : varray;
 }
 
 CString AOracleCollectionDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
 }
 
 CString AOracleCollectionDlg::GetAlterSQL(BOOL bFormatted)
@@ -172,77 +147,6 @@ void AOracleCollectionDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_REF, m_refCheck);
 }
 
-void AOracleCollectionDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void AOracleCollectionDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    auto combo = [&](int nId, int nColumn, int nImage, const CString& lookup, int nDependent)
-    {
-        binding.kind = DCI_ICONCOMBO;
-        binding.upperCase = 1;
-        binding.columnPosition = nColumn;
-        binding.controlId = nId;
-        binding.itemImage = nImage;
-        binding.lookupSQL = lookup;
-        if (nDependent > 0)
-            binding.AddDependentControl(nDependent);
-    };
-    combo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), 0);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    combo(IDC_NESTED_TABLE, 2, 60, kNestedLookup, IDC_SCHEMA);
-    binding.noAutoNone = 1;
-    binding.alwaysNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    combo(IDC_VARRAY, 3, 61, kVarrayLookup, IDC_SCHEMA);
-    binding.noAutoNone = 1;
-    binding.alwaysNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECKBOX;
-    binding.controlId = IDC_REF;
-    binding.columnPosition = 4;
-    binding.checkedValue = "REF";
-    binding.compareChecked = 1;
-    pController->AddBinding(binding);
-
-    m_nTypeSchemaBinding = pController->GetBindingCount();
-    combo(IDC_TYPE_SCHEMA, 5, 0, AOracleUtil::GetUserSelect(TRUE), 0);
-    binding.alwaysNone = 1;
-    binding.initialValue = OracleIconListBox::GetNoneText();
-    pController->AddBinding(binding);
-    m_nDatatypeBinding = pController->GetBindingCount();
-    combo(IDC_DATATYPE, 6, kTypeImage, kDatatypeLookup, IDC_TYPE_SCHEMA);
-    binding.alwaysNone = 1;
-    binding.initialValue = OracleIconListBox::GetNoneText();
-    pController->AddBinding(binding);
-
-    const int spins[][3] = {{IDC_UPPER_BOUND, IDC_UPPER_BOUND_SPIN, 7},
-                            {IDC_LENGTH, IDC_LENGTH_SPIN, 8},
-                            {IDC_SCALE, IDC_SCALE_SPIN, 9}};
-    for (const auto& spin : spins)
-    {
-        binding.kind = DCI_SPINEDIT;
-        binding.controlId = spin[0];
-        binding.spinControlId = spin[1];
-        binding.columnPosition = spin[2];
-        binding.SetRange(0, 9999999, 1);
-        binding.initialValue = "0";
-        pController->AddBinding(binding);
-    }
-}
-
 // ---- Create and alter mode ---------------------------------------------------------------------
 
 BOOL AOracleCollectionDlg::EnableControls(CString* pSchema, CString* pName)
@@ -262,17 +166,11 @@ BOOL AOracleCollectionDlg::LoadData(CString* pSchema, CString* pName)
     AddScalarTypeEntry();
     m_varrayCombo.EnableWindow(FALSE);
     m_nestedTableCombo.EnableWindow(FALSE);
-    const AControlBinding* pTypeSchema = GetDialogController()->GetBinding(m_nTypeSchemaBinding);
-    const AControlBinding* pDatatype = GetDialogController()->GetBinding(m_nDatatypeBinding);
-    CString typeSchema = pTypeSchema ? pTypeSchema->value : CString();
-    typeSchema.TrimRight();
-    if (typeSchema == m_scalarMarker)
+    if (GetColumnValue(kTypeSchemaColumn) == m_scalarMarker)
     {
         m_typeSchemaCombo.SelectItem(m_scalarMarker);
         FillScalarTypes();
-        CString datatype = pDatatype ? pDatatype->value : CString();
-        datatype.TrimRight();
-        m_datatypeCombo.SelectItem(datatype);
+        m_datatypeCombo.SelectItem(GetColumnValue(kDatatypeColumn));
     }
     UpdateLengthAndScale();
     return bResult;
@@ -302,10 +200,8 @@ void AOracleCollectionDlg::FillObjectTypes()
     AUtil util;
     util.SetCursor(IDC_WAIT);
     m_datatypeCombo.ResetContent();
-    CString sql;
     const CString owner = m_typeSchemaCombo.GetSelectedText(FALSE);
-    sql.Format(kObjectTypeSelect, AOracleUtil::QuoteLiteral(owner).GetString());
-    AStatementRunner runner(GetConnection(), sql, 1);
+    AStatementRunner runner(GetConnection(), Sql::BuildObjectTypeSelect(owner), 1);
     std::vector<CString> names;
     const AStatementRunner::End end = runner.Run(
         [&names](const AStatementRunner::Block& rows)
@@ -336,7 +232,7 @@ void AOracleCollectionDlg::UpdateLengthAndScale()
 {
     const CString type =
         m_datatypeCombo.GetSafeHwnd() ? CString(m_datatypeCombo.GetSelectedItemText()) : CString();
-    enableLengthAndScale(TakesLength(type), TakesScale(type));
+    enableLengthAndScale(Sql::TakesLength(type), Sql::TakesScale(type));
 }
 
 void AOracleCollectionDlg::enableSize(BOOL bEnable)
@@ -435,9 +331,4 @@ void AOracleCollectionDlg::ReportResult(int nStatus)
     CString schema = m_schemaCombo.GetSelectedText(FALSE);
     CString name = TypeName();
     ShowResultMessage(nStatus, kTypeText, &schema, &name);
-}
-
-const DWORD* AOracleCollectionDlg::GetHelpIDs()
-{
-    return kHelpIds;
 }

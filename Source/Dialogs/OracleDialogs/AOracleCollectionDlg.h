@@ -3,8 +3,9 @@
 // type (dialog template 380, first page of AOracleCollectionChildFrame): a VARRAY or a nested
 // table type over a built-in scalar type (with length and scale) or an object type of a schema,
 // optionally as a REF. In alter mode it loads the type from sys.all_coll_types through its
-// ADialogController; creating and altering both build the same CREATE OR REPLACE TYPE, by a
-// static function that needs no window. User-interface thread only.
+// ADialogController; creating and altering both build the same CREATE OR REPLACE TYPE
+// (AOracleCollectionSql). The form is its row and its binding rows with the type lists it fills
+// itself and the name it takes from one of two combo boxes. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -12,8 +13,7 @@
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleCollectionSql.h"
 
 class AOracleCollectionDlg : public AFormView
 {
@@ -35,24 +35,9 @@ public:
         IDC_REF = 1313,
     };
     // The data type schema's entry for the built-in types.
-    static constexpr const char* kScalarMarker = "<SCALAR_TYPE>";
+    static constexpr const char* kScalarMarker = AOracleCollectionSql::kScalarMarker;
 
-    // What the controls hold (the combo boxes' selected or typed texts).
-    struct Values
-    {
-        CString schema, varray, nestedTable, size, typeSchema, datatype, length, scale;
-        BOOL ref = FALSE;
-    };
-    // The form's SELECT for owner and type name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE OR REPLACE TYPE: a VARRAY when its name is given, else a nested table; separator
-    // stands before the element type (one blank, or a line end and two tabs).
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator);
-    // Whether a built-in type takes a length, and a scale.
-    static BOOL TakesLength(const CString& type);
-    static BOOL TakesScale(const CString& type);
-
-    Values ReadValues();
+    AOracleCollectionSql::Values ReadValues();
     // The name the reload and the result line use: the VARRAY's, else the nested table's.
     CString TypeName();
 
@@ -69,11 +54,10 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
+    // The object the schema combo and TypeName name, when both are given.
     void ReloadObject(CString* pSchema, CString* pName) override;
+    // The result line with the schema and TypeName.
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleCollectionDlg();
@@ -96,6 +80,4 @@ private:
     ASpinCtrl m_sizeSpin, m_lengthSpin, m_scaleSpin;
     CMacCheckBox m_refCheck;
     const CString m_scalarMarker = kScalarMarker;
-    int m_nTypeSchemaBinding = 4; // table positions of the data type schema and data type bindings
-    int m_nDatatypeBinding = 5;
 };

@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(AOracleDatabaseLinkChildFrame, ATabChildFrm)
 
 AOracleDatabaseLinkChildFrame::AOracleDatabaseLinkChildFrame()
 {
-    CString label, title;
-    label.LoadString(1227);
-    title.LoadString(863);
-    AddTab(label, RUNTIME_CLASS(AOracleDatabaseLinkDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1227, RUNTIME_CLASS(AOracleDatabaseLinkDlg)}}, 863);
 }

@@ -3,19 +3,19 @@
 // link (dialog template 8609, first page of AOracleDatabaseLinkChildFrame). An existing link is
 // shown read-only (links are not altered) from the dictionary tables sys.link$ and sys.user$,
 // never with a stored password; a new one is created with CREATE [SHARED] [PUBLIC] DATABASE LINK
-// from four check boxes and five edits. The formatted text, which the "Show DDL" page shows, masks
-// every password as "<EnterPassword>"; only the one-line text that runs carries them, and it is
-// written nowhere else. Before saving, the shared and authenticated clauses are checked together
-// and a password that cannot be written is refused. The statement text is built by a static
-// function that needs no window. User-interface thread only.
+// from four check boxes and five edits (AOracleDatabaseLinkSql). The formatted text, which the
+// "Show DDL" page shows, masks every password as "<EnterPassword>"; only the one-line text that
+// runs carries them, and it is written nowhere else. Before saving, the shared and authenticated
+// clauses are checked together and a password that cannot be written is refused. The form is its
+// row and its binding rows, with its own load, save and connect options. User-interface thread
+// only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkSql.h"
 
 class AOracleDatabaseLinkDlg : public AFormView
 {
@@ -35,50 +35,27 @@ public:
         IDC_AUTH_PASSWORD = 1202,
         IDC_CONNECT_STRING = 1200,
     };
-    // The form's SELECT: the link of exactly this owner and name (the oldest when the dictionary
-    // holds several); the stored passwords are not read.
-    static constexpr const char* kSelect =
-        "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
-        "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
-        "sys.user$ u "
-        "WHERE  l.owner# = u.user# AND    u.name = '%s' AND    l.name = '%s' ORDER BY l.ctime";
-
-    struct Values
-    {
-        CString name, user, password, authUser, authPassword, connectString;
-        BOOL shared = FALSE, isPublic = FALSE, currentUser = FALSE;
-    };
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE [SHARED] [PUBLIC] DATABASE LINK name and its clauses, each followed by the
-    // separator; with bMask every password is written "<EnterPassword>".
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, BOOL bMask,
-                                  const CString& separator);
 
     // The message id of the first rule the values break, 0 when none: 864, 865, 896 (the shared
     // and authenticated clauses, in this order), then 1919 for a password holding a double quote.
     // pnFocus: the control to go to.
-    static UINT CheckValues(const Values& values, int* pnFocus);
+    static UINT CheckValues(const AOracleDatabaseLinkSql::Values& values, int* pnFocus);
     // What the controls hold, with the session's user and password when "Use current session
     // User/Password" is checked.
-    Values ReadValues();
+    AOracleDatabaseLinkSql::Values ReadValues();
     // Each broken rule writes its message to the output bar and moves the focus; FALSE then.
     BOOL Validate();
 
+    // The base, then a loaded CURRENT_USER becomes the check box.
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
+    // Validate, a public link's owner PUBLIC, then the base.
     void SaveObject() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleDatabaseLinkDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnLinkChanged();
     afx_msg void OnCurrentUserClicked();
     afx_msg void OnSessionLoginClicked();
     DECLARE_MESSAGE_MAP()

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleDatafileChildFrame, ATabChildFrm)
 
 AOracleDatafileChildFrame::AOracleDatafileChildFrame()
 {
-    CString label, title;
-    label.LoadString(1237); // "Datafiledata"
-    title.LoadString(1238); // "Data File"
-    AddTab(label, RUNTIME_CLASS(AOracleDatafileDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Datafiledata"; "Data File"
+    InitializeFormTabs({{1237, RUNTIME_CLASS(AOracleDatafileDlg)}}, 1238);
 }

@@ -6,19 +6,22 @@
 
 namespace
 {
-constexpr UINT kTemplate = 30006;
-constexpr UINT kTitleFormat = 1239; // "Datafile : [%s%s] / Oracle Database %s - %s"
-constexpr int kSecondTitleId = 182;
-constexpr UINT kTypeText = 1238; // "Data File"
+using Dlg = AOracleDatafileDlg;
+
 const DWORD kHelpIds[] = {0, 0};
+
+// clang-format off
+// "Datafile : [%s%s] / Oracle Database %s - %s" of the Datafiles folder (182); "Data File". The
+// statements are the base's empty texts.
+const AFormView::FormRow kForm = {
+    .templateId = 30006, .titleFormat = 1239, .ownerElementType = 182, .typeText = 1238, .helpIds = kHelpIds,
+    .nameCombo = Dlg::IDC_DATAFILE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleDatafileDlg, AFormView)
 
-AOracleDatafileDlg::AOracleDatafileDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kSecondTitleId);
-}
+AOracleDatafileDlg::AOracleDatafileDlg() : AFormView(kForm) {}
 
 void AOracleDatafileDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -26,35 +29,4 @@ void AOracleDatafileDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DATAFILE, m_datafileCombo);
 }
 
-void AOracleDatafileDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
 void AOracleDatafileDlg::InitializeController(CString*, CString*) {}
-
-CString AOracleDatafileDlg::GetCreateSQL(BOOL)
-{
-    return CString();
-}
-
-CString AOracleDatafileDlg::GetAlterSQL(BOOL)
-{
-    return CString();
-}
-
-void AOracleDatafileDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_datafileCombo);
-}
-
-void AOracleDatafileDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_datafileCombo);
-}
-
-const DWORD* AOracleDatafileDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}

@@ -2,7 +2,8 @@
 // Oracle administration forms: AOracleDatafileDlg, the form of one data file (dialog template
 // 30006, first page of AOracleDatafileChildFrame). It shows the layout of a data file's
 // properties only: it reads nothing from the server, binds no control and writes no statement;
-// data files are edited in the tablespace form. User-interface thread only.
+// data files are edited in the tablespace form. The form is its row (title, result line, help
+// table) with a controller that is never set up. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -18,14 +19,8 @@ public:
         IDC_TABLESPACE = 1539,
     };
 
-    CString GetCreateSQL(BOOL bFormatted) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     // Nothing: no query, no cursors, no bindings.
     void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleDatafileDlg();

@@ -9,7 +9,6 @@
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "QuoteIdentifier.h"
 #include "ViewContainer.h"
 
 #include "ui/CDocument.h"
@@ -25,9 +24,6 @@ constexpr UINT kAltered = 5057;    // "Directory %s has been altered."
 constexpr UINT kUnchanged = 5058;  // "Directory %s has not been modified. No save necessary."
 constexpr UINT kNotCreated = 5059; // "Directory %s could not be created  : %s - %s"
 constexpr int kDirectoryImage = 41;
-constexpr const char* kLoadSelect = "SELECT owner,        directory_name,        directory_path FROM   "
-                                    "sys.all_directories WHERE  owner = '%s' AND    directory_name = '%s'";
-constexpr const char* kListSelect = "SELECT directory_name FROM   sys.all_directories WHERE  owner = '%s'";
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleDirectoryDlg, AFormView)
@@ -44,32 +40,6 @@ AOracleDirectoryDlg::AOracleDirectoryDlg() : AFormView(kTemplate)
     m_bExisting = IsExistingObject();
     if (ATarvikAppServices* pApp = TarvikApp())
         pApp->SetNextDocumentName(CString());
-}
-
-CString AOracleDirectoryDlg::BuildLoadSQL(const CString& owner, const CString& name)
-{
-    CString sql;
-    sql.Format(kLoadSelect, AOracleUtil::QuoteLiteral(owner).GetString(),
-               AOracleUtil::QuoteLiteral(name).GetString());
-    return sql;
-}
-
-CString AOracleDirectoryDlg::BuildListSQL(const CString& owner)
-{
-    CString sql;
-    sql.Format(kListSelect, AOracleUtil::QuoteLiteral(owner).GetString());
-    return sql;
-}
-
-CString AOracleDirectoryDlg::BuildSaveSQL(AConnection* pConnection, const CString& name, const CString& path,
-                                          BOOL bReplace)
-{
-    CString upper = name;
-    upper.MakeUpper();
-    CString sql;
-    sql.Format(bReplace ? "CREATE OR REPLACE DIRECTORY %s AS '%s'" : "CREATE DIRECTORY %s AS '%s' ",
-               QuoteIdentifier(pConnection, upper).GetString(), AOracleUtil::QuoteLiteral(path).GetString());
-    return sql;
 }
 
 void AOracleDirectoryDlg::DoDataExchange(CDataExchange* pDX)
@@ -97,7 +67,7 @@ BOOL AOracleDirectoryDlg::LoadDirectory(CString* pOwner, CString* pName)
     m_name = *pName;
     m_server = GetServerText();
     m_user = GetUserText();
-    AStatementRunner runner(GetConnection(), BuildLoadSQL(m_owner, m_name), 3);
+    AStatementRunner runner(GetConnection(), AOracleDirectorySql::BuildLoadSQL(m_owner, m_name), 3);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
     {
@@ -130,7 +100,7 @@ BOOL AOracleDirectoryDlg::LoadDirectory(CString* pOwner, CString* pName)
 void AOracleDirectoryDlg::FillDirectoryList(const CString& owner, const CString* pSelectName)
 {
     m_directoryCombo.ResetContent();
-    AStatementRunner runner(GetConnection(), BuildListSQL(owner), 1);
+    AStatementRunner runner(GetConnection(), AOracleDirectorySql::BuildListSQL(owner), 1);
     runner.Run(
         [this](const AStatementRunner::Block& rows)
         {
@@ -199,7 +169,8 @@ void AOracleDirectoryDlg::SaveObject()
         GetControlText(IDC_DIRECTORY, &name);
         m_pathEdit.GetText(path);
     }
-    AStatementRunner runner(GetConnection(), BuildSaveSQL(GetConnection(), name, path, bReplace), 0);
+    AStatementRunner runner(GetConnection(),
+                            AOracleDirectorySql::BuildSaveSQL(GetConnection(), name, path, bReplace), 0);
     if (runner.Execute() != AStatementRunner::kDone)
     {
         const CString code = runner.GetErrorCode();

@@ -5,15 +5,14 @@
 // the directory and the owner's directory list itself, and its save runs CREATE DIRECTORY, or
 // CREATE OR REPLACE DIRECTORY when the loaded path changed, reports the result on the output bar
 // (strings 5055 to 5059, with the server's error number and text), refreshes the connection's
-// Directories folder and commits nothing. Its statements run through AStatementRunner. The
-// statement texts are built by static functions that need no window. User-interface thread only.
+// Directories folder and commits nothing. Its statements run through AStatementRunner; their texts
+// come from AOracleDirectorySql. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleDirectorySql.h"
 
 class AOracleDirectoryDlg : public AFormView
 {
@@ -25,13 +24,6 @@ public:
         IDC_PATH = 337,
     };
     static constexpr int kFolderElementType = 104; // the Directories folder
-
-    static CString BuildLoadSQL(const CString& owner, const CString& name);
-    static CString BuildListSQL(const CString& owner);
-    // CREATE DIRECTORY name AS 'path' (with its trailing blank), or CREATE OR REPLACE DIRECTORY
-    // name AS 'path'; the name upper-cased, then through the identifier rule, the path a literal.
-    static CString BuildSaveSQL(AConnection* pConnection, const CString& name, const CString& path,
-                                BOOL bReplace);
 
     // Reads the directory (owner and name; the name is upper-cased in place) and fills the list;
     // in alter mode the path edit shows the loaded path and the list selects the directory. Sets

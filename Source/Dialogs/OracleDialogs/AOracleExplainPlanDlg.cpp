@@ -43,6 +43,9 @@ constexpr int kShownIdLength = 49;
 // The form 900; the controls' help ids.
 const DWORD kHelpIds[] = {2010, 901, 2012, 902, 2011, 903, 2013, 904, 2009, 905, 2014, 906, 0, 0};
 
+// No title format and no controller: the form sets its title and runs its statements itself.
+const AFormView::FormRow kForm = {.templateId = AOracleExplainPlanDlg::kTemplate, .helpIds = kHelpIds};
+
 // The columns of a plan table, in the order the CREATE TABLE gives them.
 const char* const kPlanColumns[][2] = {
     {"statement_id", "VARCHAR2(30)"},
@@ -139,7 +142,7 @@ ON_EN_KILLFOCUS(AOracleExplainPlanDlg::IDC_PLAN_TABLE, OnPlanTableKillFocus)
 ON_NOTIFY(LVN_ITEMCHANGED, AOracleExplainPlanDlg::IDC_STATEMENT_LIST, OnStatementListChanged)
 END_MESSAGE_MAP()
 
-AOracleExplainPlanDlg::AOracleExplainPlanDlg() : AFormView(kTemplate)
+AOracleExplainPlanDlg::AOracleExplainPlanDlg() : AFormView(kForm)
 {
     if (ATreeElement* pNode = GetTreeElement())
         m_owner = pNode->GetConnectionInfo1();
@@ -641,10 +644,7 @@ BOOL AOracleExplainPlanDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return AFormView::OnCommand(wParam, lParam);
 }
 
-const DWORD* AOracleExplainPlanDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
+void AOracleExplainPlanDlg::InitializeController(CString*, CString*) {}
 
 void AOracleExplainPlanDlg::OnControlContextMenu(int nControlId, int x, int y)
 {

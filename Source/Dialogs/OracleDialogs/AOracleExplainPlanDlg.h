@@ -110,7 +110,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    const DWORD* GetHelpIDs() override;
+    // Nothing: the form has no controller (no query, no cursors, no bindings).
+    void InitializeController(CString* pSchema, CString* pName) override;
     void OnControlContextMenu(int nControlId, int x, int y) override;
 
     afx_msg void OnExplain();

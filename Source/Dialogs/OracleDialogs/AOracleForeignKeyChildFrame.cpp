@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleForeignKeyChildFrame, ATabChildFrm)
 
 AOracleForeignKeyChildFrame::AOracleForeignKeyChildFrame()
 {
-    CString label, title;
-    label.LoadString(1280); // "Foreignkeydata"
-    title.LoadString(1282); // "Foreignkey"
-    AddTab(label, RUNTIME_CLASS(AOracleForeignKeyDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Foreignkeydata"; "Foreignkey"
+    InitializeFormTabs({{1280, RUNTIME_CLASS(AOracleForeignKeyDlg)}}, 1282);
 }

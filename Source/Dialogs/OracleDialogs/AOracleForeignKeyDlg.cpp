@@ -5,51 +5,80 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
+using Dlg = AOracleForeignKeyDlg;
 using Key = AOraclePrimaryKeyDlg;
+using KeySql = AOraclePrimaryKeySql;
 
-constexpr UINT kTemplate = 8759;
-constexpr UINT kTitleFormat = 1283;     // "Foreign key constraint : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 141; // a table's constraints folder
-constexpr UINT kTypeText = 1282;        // "Foreignkey"
-constexpr UINT kNoColumns = 1295;       // "Please selected at least on column for the foreign key."
-constexpr int kHelpId = 8000;
-constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT c1.owner, \t   c1.constraint_name, \t   c1.table_name, \t   c1.r_owner,       c1.delete_rule, \t "
-    " "
-    " c2.table_name FROM   sys.all_constraints c1, \t   sys.all_constraints c2 WHERE  c1.owner = '%s' AND    "
-    "c1.constraint_name = '%s' AND    c1.r_owner = c2.owner AND    c1.r_constraint_name = c2.constraint_name";
-// In the order of the referenced key's columns, so that a re-added key pairs them as before.
-constexpr const char* kReferencedColumns =
-    "select cc.column_name from   sys.all_constraints ac, sys.all_cons_columns cc where  ac.owner = '%s' and "
-    "   ac.constraint_name = '%s' and    ac.r_owner = cc.owner and    ac.r_constraint_name = "
-    "cc.constraint_name "
-    "order by cc.position";
+constexpr UINT kNoColumns = 1295; // "Please selected at least on column for the foreign key."
+constexpr const char* kConstraintLookup =
+    "select constraint_name from sys.all_constraints where constraint_type "
+    "= 'R' and owner = ':1' order by constraint_name";
 
 const DWORD kHelpIds[] = {1566, 8001, 1567, 8002, 1012, 8003, 1394, 8004, 1088, 8005, 1568, 8006, 1569, 8007,
                           1570, 8008, 1571, 8009, 1087, 8010, 280,  8011, 1572, 8012, 1573, 8013, 1090, 8014,
                           1574, 8015, 1575, 8016, 1576, 8017, 1577, 8018, 1091, 8019, 279,  8020, 0,    0};
 
-CString text(CWnd& control)
+// The referenced columns of the constraint the form was set up for (none in create mode).
+CString referencedColumnsLookup(const AControlBindingRow::Context& context)
 {
-    CString value;
-    control.GetWindowText(value);
-    return value;
+    return AOracleForeignKeySql::BuildReferencedColumnsSQL(context.schema, context.name);
 }
+
+// clang-format off
+// The key's schema, constraint and table, none of them changed on an existing key; the referenced
+// table; then the two column lists.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_CONSTRAINT, .column = 2, .picture = 28, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kConstraintLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE, .column = 3, .picture = 9, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = KeySql::kTableLookup, .dependents = {Dlg::IDC_SCHEMA},
+     .initial = kInitWithObject, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_REF_SCHEMA, .column = 4, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_CASCADE, .column = 5, .checked = "CASCADE", .unchecked = ""},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_REF_TABLE, .column = 6, .picture = 9, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = KeySql::kTableLookup, .dependents = {Dlg::IDC_REF_SCHEMA},
+     .initial = kInitWithObject},
+    // Not filled: the row only disables the box in alter mode.
+    {.kind = DCI_VALUE, .control = Dlg::IDC_DISABLE, .onAlter = FALSE},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_AVAILABLE, .lookup = KeySql::kTableColumnsLookup,
+     .dependents = {Dlg::IDC_SCHEMA, Dlg::IDC_TABLE}},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_REMOVE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_REMOVE_ALL},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_ADD},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_ADD_ALL},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_COLUMNS, .lookup = KeySql::kConstraintColumnsLookup,
+     .dependents = {Dlg::IDC_SCHEMA, Dlg::IDC_CONSTRAINT}},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_REF_AVAILABLE, .lookup = KeySql::kTableColumnsLookup,
+     .dependents = {Dlg::IDC_REF_SCHEMA, Dlg::IDC_REF_TABLE}},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_REF_REMOVE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_REF_REMOVE_ALL},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_REF_ADD},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_REF_ADD_ALL},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_REF_COLUMNS, .lookupHook = referencedColumnsLookup},
+};
+
+// "Foreign key constraint : [%s.%s] / Oracle Database %s - %s" of a table's constraints folder
+// (141); "Foreignkey".
+const AFormView::FormRow kForm = {
+    .templateId = 8759, .titleFormat = 1283, .ownerElementType = 141, .typeText = 1282, .helpId = 8000,
+    .helpIds = kHelpIds, .syntax = 2, .select = AOracleForeignKeySql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
+    .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleForeignKeyDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_TABLE, OnTableChanged)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_CONSTRAINT, OnConstraintChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_SCHEMA, OnRefSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_TABLE, OnRefTableChanged)
 ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_DISABLE, OnDisableClicked)
@@ -63,44 +92,7 @@ ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_REMOVE, OnRefRemove)
 ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_REMOVE_ALL, OnRefRemoveAll)
 END_MESSAGE_MAP()
 
-AOracleForeignKeyDlg::AOracleForeignKeyDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleForeignKeyDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleForeignKeyDlg::BuildReferencedColumnsSQL(const CString& schema, const CString& name)
-{
-    // The names as they were passed in (not upper-cased), as literals.
-    CString sql;
-    sql.Format(kReferencedColumns, AOracleUtil::QuoteLiteral(schema).GetString(),
-               AOracleUtil::QuoteLiteral(name).GetString());
-    return sql;
-}
-
-CString AOracleForeignKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
-                                          const CString& separator, const CString& indent)
-{
-    CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.table);
-    sql += separator + "ADD CONSTRAINT " + values.constraint + " FOREIGN KEY ";
-    sql += Key::BuildColumnList(values.columns, separator, indent);
-    sql += separator + "REFERENCES " + QuoteIdentifier(pConnection, values.refSchema) + "." +
-           QuoteIdentifier(pConnection, values.refTable);
-    sql += Key::BuildColumnList(values.refColumns, separator, indent) + separator;
-    CString exceptionTable;
-    if (values.disable)
-        sql += "DISABLE" + separator;
-    else if (Key::QuoteExceptionTable(pConnection, values.exceptionTable, &exceptionTable))
-        sql += "EXCEPTIONS INTO " + exceptionTable + separator;
-    if (values.cascade)
-        sql += "ON DELETE CASCADE" + separator;
-    return sql;
-}
+AOracleForeignKeyDlg::AOracleForeignKeyDlg() : AFormView(kForm) {}
 
 void AOracleForeignKeyDlg::readList(AListBox& list, std::vector<CString>& out)
 {
@@ -112,9 +104,9 @@ void AOracleForeignKeyDlg::readList(AListBox& list, std::vector<CString>& out)
     }
 }
 
-AOracleForeignKeyDlg::Values AOracleForeignKeyDlg::ReadValues()
+AOracleForeignKeySql::Values AOracleForeignKeyDlg::ReadValues()
 {
-    Values values;
+    AOracleForeignKeySql::Values values;
     if (!GetSafeHwnd())
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
@@ -123,7 +115,7 @@ AOracleForeignKeyDlg::Values AOracleForeignKeyDlg::ReadValues()
     values.constraint = m_constraintCombo.GetSelectedText(FALSE);
     values.refSchema = m_refSchemaCombo.GetSelectedText(FALSE);
     values.refTable = m_refTableCombo.GetSelectedText(FALSE);
-    values.exceptionTable = text(m_exceptionEdit);
+    GetControlText(IDC_EXCEPTIONS, &values.exceptionTable);
     values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
     values.cascade = m_cascadeCheck.GetCheckState() == BST_CHECKED;
     readList(m_columnsList, values.columns);
@@ -148,12 +140,6 @@ void AOracleForeignKeyDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CASCADE, m_cascadeCheck);
 }
 
-void AOracleForeignKeyDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
 BOOL AOracleForeignKeyDlg::EnableControls(CString* pSchema, CString* pName)
 {
     m_loadedAdd.Empty();
@@ -170,86 +156,20 @@ BOOL AOracleForeignKeyDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleForeignKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildAddSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+    return AOracleForeignKeySql::BuildAddSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                                             GetIndent(bFormatted));
 }
 
 CString AOracleForeignKeyDlg::GetAlterSQL(BOOL bFormatted)
 {
-    const Values values = ReadValues();
-    return Key::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
-                             GetClauseSeparator(bFormatted));
+    const AOracleForeignKeySql::Values values = ReadValues();
+    return KeySql::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
+                                GetClauseSeparator(bFormatted));
 }
 
 CString AOracleForeignKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
     return nIndex == 1 ? GetCreateSQL(bFormatted) : CString(NOMORESTATEMENTS);
-}
-
-void AOracleForeignKeyDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    const CString schema = pSchema ? *pSchema : CString(), name = pName ? *pName : CString();
-    PrepareController(BuildSelectSQL(schema, name), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    Key::AddNameBindings(pController, IDC_SCHEMA, IDC_CONSTRAINT, IDC_TABLE, "R", 28);
-
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_REF_SCHEMA;
-    binding.columnPosition = 4;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.upperCase = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECKBOX;
-    binding.controlId = IDC_CASCADE;
-    binding.columnPosition = 5;
-    binding.checkedValue = "CASCADE";
-    binding.uncheckedValue = "";
-    binding.compareChecked = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_REF_TABLE;
-    binding.columnPosition = 6;
-    binding.itemImage = 9;
-    binding.lookupSQL = Key::kTableLookup;
-    binding.AddDependentControl(IDC_REF_SCHEMA);
-    binding.initialValue = "$_INIT_WITH_OBJECT_$";
-    binding.upperCase = 1;
-    binding.noAutoNone = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = 8192; // not filled: the binding only disables the box in alter mode
-    binding.controlId = IDC_DISABLE;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    Key::AddListPair(pController,
-                     {IDC_AVAILABLE, IDC_REMOVE, IDC_REMOVE_ALL, IDC_ADD, IDC_ADD_ALL, IDC_COLUMNS},
-                     Key::kTableColumnsLookup, IDC_SCHEMA, IDC_TABLE, Key::kConstraintColumnsLookup,
-                     IDC_SCHEMA, IDC_CONSTRAINT);
-    Key::AddListPair(pController,
-                     {IDC_REF_AVAILABLE, IDC_REF_REMOVE, IDC_REF_REMOVE_ALL, IDC_REF_ADD, IDC_REF_ADD_ALL,
-                      IDC_REF_COLUMNS},
-                     Key::kTableColumnsLookup, IDC_REF_SCHEMA, IDC_REF_TABLE,
-                     BuildReferencedColumnsSQL(schema, name), 0, 0);
-}
-
-void AOracleForeignKeyDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_constraintCombo);
-}
-
-void AOracleForeignKeyDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_constraintCombo);
-}
-
-const DWORD* AOracleForeignKeyDlg::GetHelpIDs()
-{
-    return kHelpIds;
 }
 
 int AOracleForeignKeyDlg::checkBeforeSaving()
@@ -269,27 +189,17 @@ int AOracleForeignKeyDlg::BeforeApplyAlter()
 
 int AOracleForeignKeyDlg::NextStatementFailed(BOOL bAlter, int nIndex)
 {
-    const Values values = ReadValues();
+    const AOracleForeignKeySql::Values values = ReadValues();
     return Key::RestoreLoadedConstraint(*this, bAlter, nIndex, m_loadedAdd, values.schema, values.constraint);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------
-
-void AOracleForeignKeyDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_TABLE);
-}
 
 void AOracleForeignKeyDlg::OnTableChanged()
 {
     RefillControl(IDC_AVAILABLE);
     for (int i = m_columnsList.GetCount() - 1; i >= 0; --i)
         m_columnsList.DeleteString(static_cast<UINT>(i));
-}
-
-void AOracleForeignKeyDlg::OnConstraintChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleForeignKeyDlg::OnRefSchemaChanged()

@@ -4,8 +4,10 @@
 // constraint, key columns, "Disable after create" and exception table, and a second list pair for
 // the referenced schema, table and columns with "On delete cascade". Saving adds the constraint
 // with ALTER TABLE ... ADD CONSTRAINT ... FOREIGN KEY ... REFERENCES; altering drops it and adds it
-// again, bringing the loaded definition back when the new one is refused (the drop text, the
-// checks and the restore are the primary key form's). User-interface thread only.
+// again, bringing the loaded definition back when the new one is refused (the checks and the
+// restore are the primary key form's). The statement texts come from AOracleForeignKeySql; the
+// form is its row and its binding rows with its load, its checks and its two column lists.
+// User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -13,10 +15,9 @@
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleForeignKeySql.h"
 
 #include <vector>
-
-class AConnection;
 
 class AOracleForeignKeyDlg : public AFormView
 {
@@ -46,24 +47,7 @@ public:
         IDC_CASCADE = 279,
     };
 
-    // What the controls hold.
-    struct Values
-    {
-        CString schema, table, constraint, exceptionTable, refSchema, refTable;
-        std::vector<CString> columns, refColumns;
-        BOOL disable = FALSE, cascade = FALSE;
-    };
-
-    // The form's SELECT for owner and constraint name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // The referenced columns of the constraint, in their key's order.
-    static CString BuildReferencedColumnsSQL(const CString& schema, const CString& name);
-    // ALTER TABLE ... ADD CONSTRAINT name FOREIGN KEY (columns) REFERENCES schema.table (columns),
-    // then DISABLE or EXCEPTIONS INTO, then ON DELETE CASCADE.
-    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                               const CString& indent);
-
-    Values ReadValues();
+    AOracleForeignKeySql::Values ReadValues();
     // The ADD text of the definition the last load found (empty in create mode).
     const CString& GetLoadedDefinition() const { return m_loadedAdd; }
 
@@ -72,22 +56,15 @@ public:
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleForeignKeyDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
     afx_msg void OnTableChanged();
-    afx_msg void OnConstraintChanged();
     afx_msg void OnRefSchemaChanged();
     afx_msg void OnRefTableChanged();
     afx_msg void OnDisableClicked();

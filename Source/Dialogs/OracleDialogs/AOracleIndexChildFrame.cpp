@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleIndexChildFrame, ATabChildFrm)
 
 AOracleIndexChildFrame::AOracleIndexChildFrame()
 {
-    CString label, title;
-    label.LoadString(1300); // "Indexdata"
-    title.LoadString(1299); // "Index"
-    AddTab(label, RUNTIME_CLASS(AOracleIndexDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Indexdata"; "Index"
+    InitializeFormTabs({{1300, RUNTIME_CLASS(AOracleIndexDlg)}}, 1299);
 }

@@ -8,7 +8,6 @@
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleIndexFuncDlg.h"
 #include "Kernel/AOracleConnection.h"
-#include "QuoteIdentifier.h"
 #include "ViewContainer.h"
 
 #include "ui/DialogDataExchange.h"
@@ -17,20 +16,9 @@
 
 namespace
 {
-constexpr UINT kTemplate = 8607;
-constexpr UINT kTitleFormat = 450;      // "Index : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 108; // the schema's Indexes folder
-constexpr UINT kTypeText = 1299;        // "Index"
-constexpr int kHelpId = 14000;
-constexpr int kOracleSyntax = 2;
-constexpr int kValueOnly = 8192;                        // a binding that only keeps its column's value
-constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of unlimited extents
-constexpr const char* kSelect =
-    "SELECT owner, \t\ttable_owner, \t\ttable_name, \t\tindex_name,\t\tindex_type, \t\tuniqueness, "
-    "\t\ttable_type, \t\tcompression, \t\ttablespace_name, \t\tpct_free, \t\tini_trans, \t\tmax_trans, "
-    "\t\tbuffer_pool, \t\tinitial_extent/1024, \t\tnext_extent/1024, \t\tmin_extents, \t\tmax_extents, "
-    "\t\tpct_increase, \t\tfreelists, \t\tfreelist_groups FROM   sys.all_indexes WHERE  owner = '%s' AND    "
-    "index_name = '%s'";
+using Dlg = AOracleIndexDlg;
+using Sql = AOracleIndexSql;
+
 constexpr const char* kTableLookup = "SELECT table_name FROM sys.all_tables WHERE  owner = ':1'";
 constexpr const char* kIndexLookup = "SELECT index_name FROM sys.all_indexes WHERE owner = ':1'";
 constexpr const char* kClusterLookup = "SELECT cluster_name FROM sys.all_clusters WHERE owner = ':1'";
@@ -55,6 +43,75 @@ const DWORD kHelpIds[] = {
     1578,  14030, 1161,  14031, 1162,  14032, 1163,  14033, 1164,  14034, 1222,  14035, 1159,  14036, 1160,
     14037, 1168,  14038, 1170,  14039, 1169,  14040, 1171,  14041, 1172,  14043, 0,     0};
 
+// The tablespaces the login may use.
+CString tablespaceLookup(const AControlBindingRow::Context& context)
+{
+    CString user;
+    if (auto* pOracle = dynamic_cast<AOracleConnection*>(context.pConnection))
+        user = pOracle->GetSchema();
+    return AOracleUtil().GetTablespaceSelect(&user);
+}
+
+// clang-format off
+// Names, kind and target are chosen in create mode only; of the storage, what ALTER INDEX can
+// change stays editable. Column 5 to 7 (type, uniqueness, table type) are read after the load.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE_SCHEMA, .column = 2, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE, .column = 3, .picture = 9, .upperCase = TRUE,
+     .lookup = kTableLookup, .dependents = {Dlg::IDC_TABLE_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_INDEX, .column = 4, .picture = 11, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kIndexLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = Sql::kIndexTypeColumn},
+    {.kind = DCI_VALUE, .column = Sql::kUniquenessColumn},
+    {.kind = DCI_VALUE, .column = 7},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_COMPRESS, .column = Sql::kCompressionColumn, .initial = "DISABLED",
+     .unchecked = "DISABLED", .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLESPACE, .column = 9, .picture = 64, .upperCase = TRUE,
+     .noAutoNone = TRUE, .alwaysNone = TRUE, .lookupHook = tablespaceLookup, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_FREE, .column = 10, .spin = Dlg::IDC_PCT_FREE_SPIN,
+     .rangeMax = 99, .rangeStep = 10, .initial = "10", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INI_TRANS, .column = 11, .spin = Dlg::IDC_INI_TRANS_SPIN,
+     .rangeMin = 2, .rangeMax = 255, .rangeStep = 1, .initial = "2"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_TRANS, .column = 12, .spin = Dlg::IDC_MAX_TRANS_SPIN,
+     .rangeMax = 255, .rangeStep = 1, .initial = "255"},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_BUFFER_POOL, .column = 13, .initial = "DEFAULT",
+     .choices = {"KEEP", "RECYCLE", "DEFAULT"}, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITIAL, .column = 14, .spin = Dlg::IDC_INITIAL_SPIN,
+     .rangeMax = 999999, .rangeStep = 100, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_NEXT, .column = 15, .spin = Dlg::IDC_NEXT_SPIN, .rangeMax = 999999,
+     .rangeStep = 100, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_EXTENTS, .column = 16, .spin = Dlg::IDC_MIN_EXTENTS_SPIN,
+     .rangeMax = 999999, .rangeStep = 100, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_EXTENTS, .column = Sql::kMaxExtentsColumn,
+     .spin = Dlg::IDC_MAX_EXTENTS_SPIN, .rangeMax = 999999, .rangeStep = 100, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_INCREASE, .column = 18, .spin = Dlg::IDC_PCT_INCREASE_SPIN,
+     .rangeMax = 99, .rangeStep = 10, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_FREELISTS, .column = 19, .spin = Dlg::IDC_FREELISTS_SPIN,
+     .rangeMax = 1000, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_FREELIST_GROUPS, .column = 20,
+     .spin = Dlg::IDC_FREELIST_GROUPS_SPIN, .rangeMax = 1000, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_CLUSTER, .picture = 12, .upperCase = TRUE, .noAutoNone = TRUE,
+     .alwaysNone = TRUE, .lookup = kClusterLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_TABLE_COLUMNS, .lookup = kColumnLookup,
+     .dependents = {Dlg::IDC_TABLE_SCHEMA, Dlg::IDC_TABLE}, .onAlter = FALSE},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_REMOVE, .onAlter = FALSE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_REMOVE_ALL, .onAlter = FALSE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_ADD, .onAlter = FALSE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_ADD_ALL, .onAlter = FALSE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_INDEXED_COLUMNS, .lookup = kIndexedLookup,
+     .dependents = {Dlg::IDC_INDEX, Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+};
+
+// "Index : [%s.%s] / Oracle Database %s - %s" of the schema's Indexes folder (108); "Index".
+const AFormView::FormRow kForm = {
+    .templateId = 8607, .titleFormat = 450, .ownerElementType = 108, .typeText = 1299, .helpId = 14000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_INDEX, .refillOnSchema = Dlg::IDC_INDEX};
+// clang-format on
+
 BOOL checked(const CMacCheckBox& box)
 {
     return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
@@ -64,39 +121,6 @@ void setChecked(CMacCheckBox& box, BOOL bChecked)
 {
     if (box.GetSafeHwnd())
         box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
-}
-
-// "<keyword> <n>" followed by the separator when the text reads as 1 or more, else nothing.
-CString numberClause(const char* pszKeyword, const CString& number, const CString& after)
-{
-    const long nValue = std::strtol(number, nullptr, 10);
-    if (nValue < 1)
-        return CString();
-    CString clause;
-    clause.Format("%s %li", pszKeyword, nValue);
-    return clause + after;
-}
-
-CString extentClause(const char* pszKeyword, const CString& number, BOOL bKB)
-{
-    CString clause = numberClause(pszKeyword, number, CString());
-    return clause.IsEmpty() ? clause : clause + (bKB ? " K" : " M");
-}
-
-// "STORAGE (" with each non-empty item on its own indented line, ")"; empty without items.
-CString storageClause(const std::vector<CString>& items, const CString& separator, const CString& indent)
-{
-    CString body;
-    for (const CString& item : items)
-        if (!item.IsEmpty())
-            body += item + separator + indent;
-    return body.IsEmpty() ? body : "STORAGE (" + separator + indent + body + ")";
-}
-
-CString maxExtentsClause(const AOracleIndexDlg::Values& values)
-{
-    return values.unlimited ? CString("MAXEXTENTS UNLIMITED")
-                            : numberClause("MAXEXTENTS", values.maxExtents, CString());
 }
 
 void deleteAll(AListBox& list)
@@ -139,7 +163,6 @@ ON_BN_CLICKED(AOracleIndexDlg::IDC_UNLIMITED, OnUnlimitedClicked)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE, SelectTable)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_CLUSTER, SelectCluster)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE_SCHEMA, ResetTarget)
-ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_INDEX, OnIndexChanged)
 ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD, OnAdd)
 ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD_ALL, OnAddAll)
@@ -149,78 +172,9 @@ ON_LBN_DBLCLK(AOracleIndexDlg::IDC_INDEXED_COLUMNS, EditIndexedColumn)
 ON_LBN_DBLCLK(AOracleIndexDlg::IDC_TABLE_COLUMNS, AddColumnExpression)
 END_MESSAGE_MAP()
 
-AOracleIndexDlg::AOracleIndexDlg() : AFormView(kTemplate)
+AOracleIndexDlg::AOracleIndexDlg() : AFormView(kForm)
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
     m_indexedColumns.SetOwnerForm(this);
-}
-
-// ---- Statement texts ---------------------------------------------------------------------------
-
-CString AOracleIndexDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleIndexDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
-                                        const CString& separator, const CString& indent)
-{
-    const CString kind = values.unique ? "UNIQUE" : values.bitmap ? "BITMAP" : "";
-    CString sql = "CREATE " + kind + " INDEX " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.index) + " ON " + separator;
-    if (values.onCluster)
-        sql += "CLUSTER " + QuoteIdentifier(pConnection, values.tableSchema) + "." +
-               QuoteIdentifier(pConnection, values.cluster) + separator;
-    else if (values.onTable)
-    {
-        CString columns;
-        if (!values.columns.empty())
-        {
-            columns = separator + indent;
-            const CString direction = values.ascending ? "ASC" : "DESC";
-            for (size_t i = 0; i < values.columns.size(); ++i)
-                columns += values.columns[i] + " " + direction + (i + 1 < values.columns.size() ? "," : "") +
-                           separator + indent;
-        }
-        sql += QuoteIdentifier(pConnection, values.tableSchema) + "." +
-               QuoteIdentifier(pConnection, values.table) + " (" + columns + ")" + separator;
-    }
-    if (!values.bitmap)
-        sql += values.compress ? "COMPRESS " + values.prefixLength : CString("NOCOMPRESS");
-    sql += separator;
-    if (values.inTablespace)
-        sql += separator + "TABLESPACE " + QuoteIdentifier(pConnection, values.tablespace) + separator;
-    sql += numberClause("PCTFREE", values.pctFree, separator);
-    sql += numberClause("INITRANS", values.iniTrans, separator);
-    sql += numberClause("MAXTRANS", values.maxTrans, separator);
-    const CString bufferPool = !values.bufferPool.IsEmpty() && values.bufferPoolIndex > 0
-                                   ? "BUFFER_POOL " + values.bufferPool
-                                   : CString();
-    sql += storageClause({extentClause("INITIAL", values.initial, values.initialInKB),
-                          extentClause("NEXT", values.next, values.nextInKB),
-                          numberClause("MINEXTENTS", values.minExtents, CString()), maxExtentsClause(values),
-                          numberClause("PCTINCREASE", values.pctIncrease, CString()),
-                          numberClause("FREELISTS", values.freelists, CString()),
-                          numberClause("FREELIST GROUPS", values.freelistGroups, CString()), bufferPool},
-                         separator, indent);
-    return sql;
-}
-
-CString AOracleIndexDlg::BuildAlterSQL(AConnection* pConnection, const Values& values,
-                                       const CString& separator, const CString& indent)
-{
-    CString sql = "ALTER INDEX " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.index) + " " + separator;
-    // A bitmap index takes none of these: the statement stays its first clause.
-    if (values.bitmap)
-        return sql;
-    sql += numberClause("INITRANS", values.iniTrans, separator);
-    sql += numberClause("MAXTRANS", values.maxTrans, separator);
-    sql += storageClause({extentClause("NEXT", values.next, values.nextInKB),
-                          numberClause("MINEXTENTS", values.minExtents, CString()), maxExtentsClause(values),
-                          numberClause("PCTINCREASE", values.pctIncrease, CString())},
-                         separator, indent);
-    return sql;
 }
 
 std::vector<CString>
@@ -248,9 +202,9 @@ BOOL AOracleIndexDlg::IsUsedColumn(const CString& column, const std::vector<CStr
     return FALSE;
 }
 
-AOracleIndexDlg::Values AOracleIndexDlg::ReadValues()
+AOracleIndexSql::Values AOracleIndexDlg::ReadValues()
 {
-    Values values;
+    AOracleIndexSql::Values values;
     if (!GetSafeHwnd())
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
@@ -292,14 +246,14 @@ AOracleIndexDlg::Values AOracleIndexDlg::ReadValues()
 
 CString AOracleIndexDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
-                          GetIndent(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                               GetIndent(bFormatted));
 }
 
 CString AOracleIndexDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
-                         GetIndent(bFormatted));
+    return Sql::BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                              GetIndent(bFormatted));
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------
@@ -364,151 +318,6 @@ void AOracleIndexDlg::fillFixedChoices()
                 pUnit->AddString(pszItem);
 }
 
-void AOracleIndexDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void AOracleIndexDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    auto combo =
-        [&](int nId, int nColumn, int nImage, const CString& lookup, std::initializer_list<int> dependents)
-    {
-        binding.SetIconCombo(nId, nColumn, nImage, lookup, dependents);
-        binding.enabledOnAlter = 0;
-    };
-    combo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    pController->AddBinding(binding);
-    combo(IDC_TABLE_SCHEMA, 2, 0, AOracleUtil::GetUserSelect(TRUE), {});
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    pController->AddBinding(binding);
-    combo(IDC_TABLE, 3, 9, kTableLookup, {IDC_TABLE_SCHEMA});
-    pController->AddBinding(binding);
-    combo(IDC_INDEX, 4, 11, kIndexLookup, {IDC_SCHEMA});
-    binding.noAutoNone = 1;
-    pController->AddBinding(binding);
-
-    int* const valuePositions[] = {&m_nIndexTypeBinding, &m_nUniquenessBinding, &m_nTableTypeBinding};
-    for (int n = 0; n < 3; ++n)
-    {
-        *valuePositions[n] = pController->GetBindingCount();
-        binding.kind = kValueOnly;
-        binding.columnPosition = 5 + n;
-        pController->AddBinding(binding);
-    }
-    m_nCompressionBinding = pController->GetBindingCount();
-    binding.kind = DCI_CHECKBOX;
-    binding.columnPosition = 8;
-    binding.controlId = IDC_COMPRESS;
-    binding.initialValue = "DISABLED";
-    binding.uncheckedValue = "DISABLED";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    CString tablespaceUser;
-    if (auto* pOracle = dynamic_cast<AOracleConnection*>(GetConnection()))
-        tablespaceUser = pOracle->GetSchema();
-    combo(IDC_TABLESPACE, 9, 64, AOracleUtil().GetTablespaceSelect(&tablespaceUser), {});
-    binding.noAutoNone = 1;
-    binding.alwaysNone = 1;
-    pController->AddBinding(binding);
-
-    struct Spin
-    {
-        int nId, nSpin, nColumn;
-        const char* pszInitial;
-        int nMin, nMax, nStep;
-        BOOL bAlter;
-    };
-    const Spin spins[] = {
-        {IDC_PCT_FREE, IDC_PCT_FREE_SPIN, 10, "10", 0, 99, 10, FALSE},
-        {IDC_INI_TRANS, IDC_INI_TRANS_SPIN, 11, "2", 2, 255, 1, TRUE},
-        {IDC_MAX_TRANS, IDC_MAX_TRANS_SPIN, 12, "255", 0, 255, 1, TRUE},
-    };
-    auto addSpin = [&](const Spin& spin)
-    {
-        binding.kind = DCI_SPINEDIT;
-        binding.controlId = spin.nId;
-        binding.spinControlId = spin.nSpin;
-        binding.columnPosition = spin.nColumn;
-        binding.initialValue = spin.pszInitial;
-        binding.SetRange(spin.nMin, spin.nMax, spin.nStep);
-        binding.enabledOnAlter = spin.bAlter;
-        pController->AddBinding(binding);
-    };
-    for (const Spin& spin : spins)
-        addSpin(spin);
-
-    binding.kind = DCI_COMBOBOX;
-    binding.controlId = IDC_BUFFER_POOL;
-    binding.columnPosition = 13;
-    binding.AddChoice("KEEP");
-    binding.AddChoice("RECYCLE");
-    binding.AddChoice("DEFAULT");
-    binding.initialValue = "DEFAULT";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    const Spin storage[] = {
-        {IDC_INITIAL, IDC_INITIAL_SPIN, 14, "0", 0, 999999, 100, FALSE},
-        {IDC_NEXT, IDC_NEXT_SPIN, 15, "0", 0, 999999, 100, TRUE},
-        {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 16, "0", 0, 999999, 100, TRUE},
-        {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 17, "0", 0, 999999, 100, TRUE},
-        {IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 18, "0", 0, 99, 10, TRUE},
-        {IDC_FREELISTS, IDC_FREELISTS_SPIN, 19, "0", 0, 1000, 1, FALSE},
-        {IDC_FREELIST_GROUPS, IDC_FREELIST_GROUPS_SPIN, 20, "0", 0, 1000, 1, FALSE},
-    };
-    for (const Spin& spin : storage)
-    {
-        if (spin.nId == IDC_MAX_EXTENTS)
-            m_nMaxExtentsBinding = pController->GetBindingCount();
-        addSpin(spin);
-    }
-
-    combo(IDC_CLUSTER, -1, 12, kClusterLookup, {IDC_SCHEMA});
-    binding.noAutoNone = 1;
-    binding.alwaysNone = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_PAIR_SOURCE;
-    binding.controlId = IDC_TABLE_COLUMNS;
-    binding.lookupSQL = kColumnLookup;
-    binding.AddDependentControl(IDC_TABLE_SCHEMA);
-    binding.AddDependentControl(IDC_TABLE);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    const struct
-    {
-        int nKind, nId;
-        CMacButton* pButton;
-    } buttons[] = {{DCI_PAIR_BACK_SELECTED, IDC_REMOVE, &m_removeButton},
-                   {DCI_PAIR_BACK_ALL, IDC_REMOVE_ALL, &m_removeAllButton},
-                   {DCI_PAIR_SELECTED, IDC_ADD, &m_addButton},
-                   {DCI_PAIR_ALL, IDC_ADD_ALL, &m_addAllButton}};
-    for (const auto& button : buttons)
-    {
-        binding.kind = button.nKind;
-        binding.controlId = button.nId;
-        binding.hasButtonObject = 1;
-        binding.buttonObject = button.pButton;
-        binding.enabledOnAlter = 0;
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_PAIR_TARGET;
-    binding.controlId = IDC_INDEXED_COLUMNS;
-    binding.lookupSQL = kIndexedLookup;
-    binding.AddDependentControl(IDC_INDEX);
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-}
-
 // ---- Create and alter mode ---------------------------------------------------------------------
 
 BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
@@ -533,25 +342,25 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
 {
     fillFixedChoices();
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    const CString indexType = GetBindingValue(m_nIndexTypeBinding);
+    const CString indexType = GetColumnValue(Sql::kIndexTypeColumn);
     const BOOL bFunctionBased = indexType.Left(14) == "FUNCTION-BASED";
     if (indexType.Find("BITMAP") >= 0)
         SetUniqueness(IDC_BITMAP);
     else
-        SetUniqueness(GetBindingValue(m_nUniquenessBinding).Left(6) == "UNIQUE" ? IDC_UNIQUE
-                                                                                : IDC_NON_UNIQUE);
+        SetUniqueness(GetColumnValue(Sql::kUniquenessColumn).Left(6) == "UNIQUE" ? IDC_UNIQUE
+                                                                                 : IDC_NON_UNIQUE);
     const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
     setChecked(m_ascendingRadio, bAscending);
     setChecked(m_descendingRadio, !bAscending);
     // A compressed index shows the compression value as the box's caption; its prefix length is
     // not read, and compression cannot be altered here.
-    const CString compression = GetBindingValue(m_nCompressionBinding);
+    const CString compression = GetColumnValue(Sql::kCompressionColumn);
     if (!compression.IsEmpty() && compression != "DISABLED" && m_compressCheck.GetSafeHwnd())
         m_compressCheck.SetWindowText(compression);
     UpdatePrefixLengthEdit();
     m_initialUnitCombo.SelectString(-1, "KB");
     m_nextUnitCombo.SelectString(-1, "KB");
-    if (GetBindingValue(m_nMaxExtentsBinding) == kUnlimitedExtents)
+    if (GetColumnValue(Sql::kMaxExtentsColumn) == Sql::kUnlimitedExtents)
     {
         setChecked(m_unlimitedCheck, TRUE);
         m_maxExtentsEdit.EnableWindow(FALSE);
@@ -777,11 +586,6 @@ void AOracleIndexDlg::OnUnlimitedClicked()
     m_maxExtentsSpin.EnableWindow(!bUnlimited);
 }
 
-void AOracleIndexDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_INDEX);
-}
-
 void AOracleIndexDlg::OnIndexChanged()
 {
     if (m_indexCombo.GetCurSel() < 0)
@@ -791,21 +595,4 @@ void AOracleIndexDlg::OnIndexChanged()
     if (ViewContainer* pContainer = GetViewTag().GetContainer())
         pContainer->SetObject(schema, index);
     UpdateData(FALSE);
-}
-
-// ---- Reload and result -------------------------------------------------------------------------
-
-void AOracleIndexDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_indexCombo);
-}
-
-void AOracleIndexDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_indexCombo);
-}
-
-const DWORD* AOracleIndexDlg::GetHelpIDs()
-{
-    return kHelpIds;
 }

@@ -4,8 +4,9 @@
 // sys.all_indexes through its ADialogController (uniqueness, direction and, for a function-based
 // index, the column expressions in column order) and builds ALTER INDEX with every non-empty
 // transaction and storage value; in create mode it builds CREATE INDEX on a table's columns (names
-// or expressions written in AOracleIndexFuncDlg) or on a cluster. The statement texts are built by
-// static functions that need no window. User-interface thread only.
+// or expressions written in AOracleIndexFuncDlg) or on a cluster. The statement texts come from
+// AOracleIndexSql; the form is its row and its binding rows with its own load, its target choices
+// and its column lists. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -17,10 +18,9 @@
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleIndexSql.h"
 
 #include <vector>
-
-class AConnection;
 
 class AOracleIndexDlg : public AFormView, public AOracleIndexListOwner
 {
@@ -76,31 +76,6 @@ public:
         IDC_FREELIST_GROUPS_SPIN = 1171,
     };
 
-    // What the controls hold. The numbers are the edits' texts; a clause with a number is written
-    // only when the text reads as 1 or more.
-    struct Values
-    {
-        CString schema, index, tableSchema, table, cluster, tablespace;
-        BOOL onCluster = FALSE;       // a cluster other than "<none>" is chosen
-        BOOL onTable = FALSE;         // a table other than "<none>" is chosen
-        BOOL inTablespace = FALSE;    // a tablespace other than "<none>" is chosen
-        std::vector<CString> columns; // the indexed columns (names or expressions), in order
-        BOOL unique = FALSE, bitmap = FALSE, ascending = TRUE, compress = FALSE;
-        CString prefixLength;
-        CString pctFree, iniTrans, maxTrans, initial, next, minExtents, maxExtents, pctIncrease;
-        CString freelists, freelistGroups;
-        BOOL initialInKB = TRUE, nextInKB = TRUE, unlimited = FALSE;
-        CString bufferPool;       // the buffer pool combo's selected text
-        int bufferPoolIndex = -1; // its index in the sorted list ("DEFAULT" is 0)
-    };
-    // The form's SELECT for owner and name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE INDEX and ALTER INDEX; separator sits between clauses (one blank, or a line end and
-    // two tabs), indent before list items (one blank, or two tabs).
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                  const CString& indent);
-    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                 const CString& indent);
     // The indexed-columns list after an expression load: each expression replaces the entry at
     // its 1-based column position; one at a position the list lacks is appended.
     static std::vector<CString> PlaceExpressions(std::vector<CString> columns,
@@ -109,7 +84,7 @@ public:
     // without regard to case.
     static BOOL IsUsedColumn(const CString& column, const std::vector<CString>& indexed);
 
-    Values ReadValues();
+    AOracleIndexSql::Values ReadValues();
 
     // The column list's delete and the column dialog's OK: the table columns again, less those
     // the indexed columns use.
@@ -128,11 +103,6 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleIndexDlg();
@@ -145,7 +115,6 @@ protected:
     afx_msg void OnDescendingClicked();
     afx_msg void OnCompressClicked();
     afx_msg void OnUnlimitedClicked();
-    afx_msg void OnSchemaChanged();
     afx_msg void OnIndexChanged();
     afx_msg void OnAdd();
     afx_msg void OnAddAll();
@@ -175,7 +144,4 @@ private:
     ASpinCtrl m_pctFreeSpin, m_iniTransSpin, m_maxTransSpin, m_initialSpin, m_nextSpin, m_minExtentsSpin;
     ASpinCtrl m_maxExtentsSpin, m_pctIncreaseSpin, m_freelistsSpin, m_freelistGroupsSpin;
     AComboBox m_bufferPoolCombo, m_initialUnitCombo, m_nextUnitCombo;
-    // Table positions of the value bindings read after a load.
-    int m_nIndexTypeBinding = -1, m_nUniquenessBinding = -1, m_nTableTypeBinding = -1;
-    int m_nCompressionBinding = -1, m_nMaxExtentsBinding = -1;
 };

@@ -9,12 +9,6 @@ IMPLEMENT_DYNCREATE(AOracleJobChildFrame, ATabChildFrm)
 
 AOracleJobChildFrame::AOracleJobChildFrame()
 {
-    CString data, source, title;
-    data.LoadString(1262);   // "Jobdata"
-    source.LoadString(1273); // "Jobsource"
-    title.LoadString(836);   // "Job"
-    AddTab(data, RUNTIME_CLASS(AOracleJobDlg));
-    AddTab(source, RUNTIME_CLASS(AOracleJobView));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Jobdata", "Jobsource"; "Job"
+    InitializeFormTabs({{1262, RUNTIME_CLASS(AOracleJobDlg)}, {1273, RUNTIME_CLASS(AOracleJobView)}}, 836);
 }

@@ -3,7 +3,6 @@
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 
 #include "AMainFrameServices.h"
-#include "AOracle/ATreeOracleJob.h"
 #include "ATabFrm.h"
 #include "ATarvikAppServices.h"
 #include "CSampleView.h"
@@ -19,23 +18,17 @@
 
 namespace
 {
-constexpr UINT kTemplate = 30010;
-constexpr UINT kTitleFormat = 828;      // "Job : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 204; // the database's jobs folder
-constexpr UINT kTypeText = 836;         // "Job"
+using Dlg = AOracleJobDlg;
+using Sql = AOracleJobSql;
+
+constexpr UINT kTypeText = 836; // "Job"
 constexpr UINT kFirstTemplateText =
     1269; // "Every day", "Every Sunday", "Every day at 6am", "Every half hour"
 constexpr UINT kNotAJobNumber = 61430;
-constexpr int kHelpId = 6000;
-constexpr int kOracleSyntax = 2;
 constexpr int kJobImage = 165;
-
-constexpr const char* kSelect =
-    "SELECT schema_user,        job,  \t    TO_CHAR(last_date, 'MM-DD-YYYY'),  \t    last_sec,  \t    "
-    "TO_CHAR(this_date, 'MM-DD-YYYY'), \t    this_sec, \t    TO_CHAR(next_date, 'MM-DD-YYYY'), \t    "
-    "next_sec, \t    total_time, \t    broken, \t    interval, \t    failures, \t    what FROM   %s "
-    "WHERE  job = %s";
-constexpr const char* kJobLookup = "SELECT job FROM %s order by job";
+// The SELECT columns read after a load: the job's owner and its text.
+constexpr int kOwnerColumn = 1;
+constexpr int kJobTextColumn = 13;
 
 // The intervals of the four templates, in the order of their texts.
 constexpr const char* kIntervals[] = {"TRUNC(SYSDATE+1)", "NEXT_DAY(TRUNC(SYSDATE), 'SUNDAY')",
@@ -53,12 +46,50 @@ CString text(CWnd& control)
     return value;
 }
 
-CString intervalText(const CString& interval)
+// The jobs of the view the form reads.
+CString jobLookup(const AControlBindingRow::Context& context)
 {
-    CString value = AOracleUtil::QuoteLiteral(interval);
-    value.Trim();
-    return value.IsEmpty() ? CString("NULL") : value;
+    return Sql::BuildJobLookup(Sql::JobTable(context.pForm ? context.pForm->GetElementType() : -1));
 }
+
+// clang-format off
+// The owner (read without a control), the job chosen in create mode only, the edits in column
+// order (only the next run and the interval can be edited), the job's text (read without a
+// control); the parse choice is not filled, its rows only disable it in alter mode. The rows after
+// the job keep its picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_VALUE, .column = kOwnerColumn},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_JOB, .column = 2, .picture = kJobImage, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookupHook = jobLookup, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_LAST_DATE, .column = 3, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_LAST_TIME, .column = 4, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_THIS_DATE, .column = 5, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_THIS_TIME, .column = 6, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_DATE, .column = 7, .picture = kJobImage},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_TIME, .column = 8, .picture = kJobImage},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_TOTAL_TIME, .column = 9, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_BROKEN, .column = 10, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_INTERVAL, .column = 11, .picture = kJobImage},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_FAILURES, .column = 12, .picture = kJobImage, .onCreate = FALSE,
+     .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = kJobTextColumn, .picture = kJobImage},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_PARSE, .picture = kJobImage, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_NO_PARSE, .picture = kJobImage, .onAlter = FALSE},
+};
+
+// "Job : [%s.%s] / Oracle Database %s - %s" of the database's jobs folder (204); "Job". The SELECT
+// depends on the node the form was opened for (InitializeController).
+const AFormView::FormRow kForm = {
+    .templateId = 30010, .titleFormat = 828, .ownerElementType = 204, .typeText = kTypeText, .helpId = 6000,
+    .helpIds = kHelpIds, .syntax = 2, .bindings = kBindings};
+// clang-format on
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleJobDlg, AFormView)
@@ -66,74 +97,11 @@ IMPLEMENT_DYNCREATE(AOracleJobDlg, AFormView)
 BEGIN_MESSAGE_MAP(AOracleJobDlg, AFormView)
 ON_BN_CLICKED(AOracleJobDlg::IDC_CALENDAR, OnCalendar)
 ON_CBN_SELCHANGE(AOracleJobDlg::IDC_TEMPLATES, OnIntervalTemplate)
-ON_CBN_SELCHANGE(AOracleJobDlg::IDC_JOB, OnJobSelected)
 END_MESSAGE_MAP()
 
-AOracleJobDlg::AOracleJobDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
+AOracleJobDlg::AOracleJobDlg() : AFormView(kForm) {}
 
 // ---- Statement texts ---------------------------------------------------------------------------
-
-CString AOracleJobDlg::JobTable(int nElementType)
-{
-    return nElementType == 205 || nElementType == 206 ? CString("sys.user_jobs") : CString("sys.dba_jobs");
-}
-
-CString AOracleJobDlg::BuildSelectSQL(const CString& table, const CString& job)
-{
-    CString number = job;
-    number.MakeUpper();
-    CString sql;
-    sql.Format(kSelect, table.GetString(), ATreeOracleJob::IsJobNumber(number) ? number.GetString() : "NULL");
-    return sql;
-}
-
-CString AOracleJobDlg::BlockText(const CString& what)
-{
-    CString line = what;
-    line.Replace("\r\n", " ");
-    line.Replace("\n", " ");
-    return AOracleUtil::QuoteLiteral(line);
-}
-
-CString AOracleJobDlg::NextRunDate(const CString& date, const CString& time)
-{
-    CString day = date, hour = time;
-    day.Trim();
-    hour.Trim();
-    if (day.IsEmpty())
-        return "SYSDATE";
-    const CString moment = day + " " + hour;
-    const char* pszFormat = moment.Find('-') >= 0 ? "MM-DD-YYYY HH24:MI:SS" : "DD.MM.YYYY HH24:MI:SS";
-    return "TO_DATE('" + AOracleUtil::QuoteLiteral(moment) + "', '" + pszFormat + "')";
-}
-
-CString AOracleJobDlg::BuildSubmitSQL(const Values& values, const CString& lineBreak)
-{
-    CString job = values.job;
-    job.Trim();
-    CString sql = "DECLARE" + lineBreak + "   nJob BINARY_INTEGER;" + lineBreak +
-                  "   sRet VARCHAR2(20) := '';" + lineBreak + "BEGIN" + lineBreak + "   dbms_job.";
-    sql += job.IsEmpty() ? CString("submit(nJob, ") : "isubmit(" + job + ", ";
-    sql += "'" + BlockText(values.what) + "', ";
-    sql += NextRunDate(values.date, values.time) + ", ";
-    sql += "'" + intervalText(values.interval) + "', ";
-    sql += values.parse ? "FALSE);" : "TRUE);";
-    sql += lineBreak + "   sRet := TO_CHAR(nJob);" + lineBreak + "   :1 := sRet;" + lineBreak + "   COMMIT;" +
-           lineBreak + "END;";
-    return sql;
-}
-
-CString AOracleJobDlg::BuildChangeSQL(const Values& values, const CString& lineBreak)
-{
-    CString job = values.job;
-    job.Trim();
-    return "BEGIN" + lineBreak + "   dbms_job.change(" + job + ", '" + BlockText(values.what) + "', " +
-           NextRunDate(values.date, values.time) + ", '" + intervalText(values.interval) + "');" + lineBreak +
-           "   COMMIT;" + lineBreak + "END;";
-}
 
 CString AOracleJobDlg::GetStatementJobText()
 {
@@ -143,9 +111,9 @@ CString AOracleJobDlg::GetStatementJobText()
     return m_jobText;
 }
 
-AOracleJobDlg::Values AOracleJobDlg::ReadValues()
+AOracleJobSql::Values AOracleJobDlg::ReadValues()
 {
-    Values values;
+    Sql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.job = text(m_jobCombo);
@@ -160,12 +128,12 @@ AOracleJobDlg::Values AOracleJobDlg::ReadValues()
 
 CString AOracleJobDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildSubmitSQL(ReadValues(), GetLineSeparator(bFormatted));
+    return Sql::BuildSubmitSQL(ReadValues(), GetLineSeparator(bFormatted));
 }
 
 CString AOracleJobDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildChangeSQL(ReadValues(), GetLineSeparator(bFormatted));
+    return Sql::BuildChangeSQL(ReadValues(), GetLineSeparator(bFormatted));
 }
 
 // ---- The road of the form ----------------------------------------------------------------------
@@ -189,67 +157,12 @@ void AOracleJobDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TOTAL_TIME, m_totalTimeEdit);
 }
 
-void AOracleJobDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
 void AOracleJobDlg::InitializeController(CString* pSchema, CString* pName)
 {
-    (void)pSchema;
-    const CString table = JobTable(GetElementType());
-    PrepareController(BuildSelectSQL(table, pName ? *pName : CString()), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-
-    AControlBinding binding;
-    m_nOwnerBinding = pController->GetBindingCount();
-    binding.kind = DCI_VALUE;
-    binding.columnPosition = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_JOB;
-    binding.upperCase = TRUE;
-    binding.itemImage = kJobImage;
-    binding.noAutoNone = TRUE;
-    binding.lookupSQL.Format(kJobLookup, table.GetString());
-    binding.enabledOnAlter = FALSE;
-    pController->AddBinding(binding);
-
-    // The edits in column order; only the next run and the interval can be edited.
-    const struct
-    {
-        int nColumn, nControl;
-        BOOL bEditable;
-    } edits[] = {{3, IDC_LAST_DATE, FALSE},  {4, IDC_LAST_TIME, FALSE}, {5, IDC_THIS_DATE, FALSE},
-                 {6, IDC_THIS_TIME, FALSE},  {7, IDC_DATE, TRUE},       {8, IDC_TIME, TRUE},
-                 {9, IDC_TOTAL_TIME, FALSE}, {10, IDC_BROKEN, FALSE},   {11, IDC_INTERVAL, TRUE},
-                 {12, IDC_FAILURES, FALSE}};
-    for (const auto& edit : edits)
-    {
-        binding.kind = DCI_EDIT;
-        binding.columnPosition = edit.nColumn;
-        binding.controlId = edit.nControl;
-        binding.enabledOnCreate = edit.bEditable;
-        binding.enabledOnAlter = edit.bEditable;
-        pController->AddBinding(binding);
-    }
-
-    m_nJobTextBinding = pController->GetBindingCount();
-    binding.kind = DCI_VALUE;
-    binding.columnPosition = 13;
-    pController->AddBinding(binding);
-
-    // Not filled: the two bindings only disable the parse choice in alter mode.
-    for (const int nControl : {IDC_PARSE, IDC_NO_PARSE})
-    {
-        binding.kind = DCI_VALUE;
-        binding.controlId = nControl;
-        binding.enabledOnAlter = FALSE;
-        pController->AddBinding(binding);
-    }
+    AFormView::InitializeController(pSchema, pName);
+    // The form reads the jobs view of the node it was opened for.
+    CString sql = Sql::BuildSelectSQL(Sql::JobTable(GetElementType()), pName ? *pName : CString());
+    GetDialogController()->SetSQL(&sql);
 }
 
 void AOracleJobDlg::FillIntervalTemplates()
@@ -289,9 +202,7 @@ BOOL AOracleJobDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     FillIntervalTemplates();
-    const AControlBinding* pText = GetDialogController()->GetBinding(m_nJobTextBinding);
-    m_jobText = pText ? pText->value : CString();
-    m_jobText.TrimRight();
+    m_jobText = GetColumnValue(kJobTextColumn);
     m_jobCombo.SetNumbersOnly();
     return bResult;
 }
@@ -306,8 +217,7 @@ void AOracleJobDlg::ReloadObject(CString*, CString*)
     {
         CString noSchema;
         AFormView::ReloadObject(&noSchema, &job);
-        const AControlBinding* pOwner = GetDialogController()->GetBinding(m_nOwnerBinding);
-        schema = pOwner ? pOwner->value : CString();
+        schema = GetColumnValue(kOwnerColumn);
         schema.Trim();
         SetSchemaName(&schema);
         SetObjectName(&job);
@@ -324,16 +234,11 @@ void AOracleJobDlg::ReportResult(int nStatus)
     ShowResultMessage(nStatus, kTypeText, nullptr, &job);
 }
 
-const DWORD* AOracleJobDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
 int AOracleJobDlg::refuseJobNumber(BOOL bEmptyAllowed, int nStatus)
 {
     CString job = text(m_jobCombo);
     job.Trim();
-    if ((bEmptyAllowed && job.IsEmpty()) || ATreeOracleJob::IsJobNumber(job))
+    if ((bEmptyAllowed && job.IsEmpty()) || Sql::IsJobNumber(job))
         return -1;
     AUtil().ShowInformationById(kNotAJobNumber);
     return nStatus;
@@ -399,9 +304,4 @@ void AOracleJobDlg::OnIntervalTemplate()
     const int nIndex = m_templateCombo.GetCurSel();
     if (nIndex >= 0 && nIndex < 4)
         m_intervalEdit.SetWindowText(kIntervals[nIndex]);
-}
-
-void AOracleJobDlg::OnJobSelected()
-{
-    ReloadObject(nullptr, nullptr);
 }

@@ -7,14 +7,16 @@
 // through the block's out-bind ":1" and is selected) or DBMS_JOB.ISUBMIT (a typed number), an
 // existing one changed through DBMS_JOB.CHANGE; the job's PL/SQL text is edited on the page
 // "Jobsource" (AOracleJobView). The job number must be digits only: other text is refused before
-// anything runs and never written into a statement. The statement texts are built by static
-// functions that need no window. User-interface thread only.
+// anything runs and never written into a statement. The statement texts come from AOracleJobSql;
+// the form is its row and its binding rows with its reload by job number. User-interface thread
+// only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleJobSql.h"
 
 #include "ui/CComboBox.h"
 
@@ -43,35 +45,7 @@ public:
     static constexpr int kSourcePage = 1;
     static constexpr int kResultBufferSize = 4096;
 
-    // What a job block is built from, as the controls and the source page hold it.
-    struct Values
-    {
-        CString job;      // the job number as typed (empty: the server numbers a new job)
-        CString what;     // the job's PL/SQL text
-        CString date;     // the next run's date ("12-31-2004" or "31.12.2004"), may be empty
-        CString time;     // the next run's time ("23:59:00")
-        CString interval; // the interval expression
-        BOOL parse = TRUE;
-    };
-
-    // The jobs view of a form opened for a node of this element type.
-    static CString JobTable(int nElementType);
-    // The form's SELECT of one job; a job that is no job number selects nothing (NULL).
-    static CString BuildSelectSQL(const CString& table, const CString& job);
-    // The job text as a block writes it between apostrophes: each line end (CR LF or LF) one
-    // blank, each apostrophe doubled.
-    static CString BlockText(const CString& what);
-    // The TO_DATE call of the next run: the trimmed date and time joined by a blank, as a literal,
-    // with the format 'MM-DD-YYYY HH24:MI:SS' when the date holds a "-", else 'DD.MM.YYYY
-    // HH24:MI:SS'; SYSDATE (at once) for an empty date.
-    static CString NextRunDate(const CString& date, const CString& time);
-    // The DBMS_JOB.SUBMIT block (ISUBMIT with a job number), its statements separated by
-    // lineBreak; its ":1" receives the job's number.
-    static CString BuildSubmitSQL(const Values& values, const CString& lineBreak);
-    // The DBMS_JOB.CHANGE block (number, text, next run and interval; no placeholder).
-    static CString BuildChangeSQL(const Values& values, const CString& lineBreak);
-
-    Values ReadValues();
+    AOracleJobSql::Values ReadValues();
     // The job's text as last loaded; the statements use the source page's text once that page
     // exists.
     const CString& GetJobText() const { return m_jobText; }
@@ -84,13 +58,13 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
+    // The row's set-up, with the SELECT of the jobs view of the node the form was opened for.
     void InitializeController(CString* pSchema, CString* pName) override;
     // Loads the job of the number in the job combo (its typed text when nothing is selected):
     // first by the number alone, then, the owner learnt from the row, with the owner as the
     // form's schema (title and view container follow).
     void ReloadObject(CString* pSchema, CString* pName) override;
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // A job number that is not digits only is refused with message 61430: 0, nothing runs.
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;
@@ -99,7 +73,6 @@ public:
     // with a number, lists the jobs again and selects it. FALSE (the server's text on the output
     // bar) on failure and for an empty text.
     BOOL ExecuteStatement(CString sql) override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleJobDlg();
@@ -107,7 +80,6 @@ protected:
 
     afx_msg void OnCalendar();
     afx_msg void OnIntervalTemplate();
-    afx_msg void OnJobSelected();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -131,7 +103,5 @@ private:
     AEdit m_totalTimeEdit;
     CString m_jobText;
     CString m_newJob;
-    int m_nOwnerBinding = 0;   // the binding of schema_user, 0-based in AddBinding order
-    int m_nJobTextBinding = 0; // the binding of what
     BOOL m_bTemplatesFilled = FALSE;
 };

@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(AOracleLibraryChildFrame, ATabChildFrm)
 
 AOracleLibraryChildFrame::AOracleLibraryChildFrame()
 {
-    CString label, title;
-    label.LoadString(1213);
-    title.LoadString(1224);
-    AddTab(label, RUNTIME_CLASS(AOracleLibraryDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1213, RUNTIME_CLASS(AOracleLibraryDlg)}}, 1224);
 }

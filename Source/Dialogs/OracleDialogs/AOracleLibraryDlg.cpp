@@ -3,55 +3,41 @@
 #include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 318;
-constexpr UINT kTitleFormat = 451;      // "Library : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 112; // the Libraries folder
-constexpr UINT kTypeText = 1224;        // "Library"
-constexpr int kHelpId = 1600;
-constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries "
-    "WHERE  owner = '%s' AND    library_name = '%s'";
-constexpr const char* kLibraryLookup = "SELECT library_name FROM sys.all_libraries WHERE owner = ':1'";
+using Dlg = AOracleLibraryDlg;
 
+constexpr const char* kLibraryLookup = "SELECT library_name FROM sys.all_libraries WHERE owner = ':1'";
 const DWORD kHelpIds[] = {1215, 1601, 1214, 1602, 1216, 1603, 0, 0};
+
+// clang-format off
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_LIBRARY, .column = 2, .picture = 25, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kLibraryLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_FILE_SPEC, .column = 3},
+};
+
+// "Library : [%s.%s] / Oracle Database %s - %s" of the Libraries folder (112); "Library".
+const AFormView::FormRow kForm = {
+    .templateId = 318, .titleFormat = 451, .ownerElementType = 112, .typeText = 1224, .helpId = 1600,
+    .helpIds = kHelpIds, .syntax = 2, .select = AOracleLibrarySql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_LIBRARY, .refillOnSchema = Dlg::IDC_LIBRARY,
+    .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleLibraryDlg, AFormView)
 
-BEGIN_MESSAGE_MAP(AOracleLibraryDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleLibraryDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleLibraryDlg::IDC_LIBRARY, OnLibraryChanged)
-END_MESSAGE_MAP()
+AOracleLibraryDlg::AOracleLibraryDlg() : AFormView(kForm) {}
 
-AOracleLibraryDlg::AOracleLibraryDlg() : AFormView(kTemplate)
+AOracleLibrarySql::Values AOracleLibraryDlg::ReadValues()
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleLibraryDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleLibraryDlg::BuildSQL(AConnection* pConnection, const Values& values, BOOL bReplace,
-                                    const CString& separator)
-{
-    return CString(bReplace ? "CREATE OR REPLACE LIBRARY " : "CREATE LIBRARY ") +
-           QuoteIdentifier(pConnection, values.schema) + "." + QuoteIdentifier(pConnection, values.name) +
-           separator + "AS '" + AOracleUtil::QuoteLiteral(values.fileSpec) + "'";
-}
-
-AOracleLibraryDlg::Values AOracleLibraryDlg::ReadValues()
-{
-    Values values;
+    AOracleLibrarySql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
@@ -68,76 +54,12 @@ void AOracleLibraryDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FILE_SPEC, m_fileSpecEdit);
 }
 
-void AOracleLibraryDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
 CString AOracleLibraryDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildSQL(GetConnection(), ReadValues(), FALSE, GetClauseSeparator(bFormatted));
+    return AOracleLibrarySql::BuildSQL(GetConnection(), ReadValues(), FALSE, GetClauseSeparator(bFormatted));
 }
 
 CString AOracleLibraryDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildSQL(GetConnection(), ReadValues(), TRUE, GetClauseSeparator(bFormatted));
-}
-
-void AOracleLibraryDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.controlId = IDC_SCHEMA;
-    binding.columnPosition = 1;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.controlId = IDC_LIBRARY;
-    binding.columnPosition = 2;
-    binding.itemImage = 25;
-    binding.lookupSQL = kLibraryLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_FILE_SPEC;
-    binding.columnPosition = 3;
-    pController->AddBinding(binding);
-}
-
-void AOracleLibraryDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_libraryCombo);
-}
-
-void AOracleLibraryDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_libraryCombo);
-}
-
-const DWORD* AOracleLibraryDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AOracleLibraryDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_LIBRARY);
-}
-
-void AOracleLibraryDlg::OnLibraryChanged()
-{
-    ReloadObject(nullptr, nullptr);
+    return AOracleLibrarySql::BuildSQL(GetConnection(), ReadValues(), TRUE, GetClauseSeparator(bFormatted));
 }

@@ -2,16 +2,14 @@
 // Oracle schema object forms: AOracleLibraryDlg, the property form of one Oracle library (dialog
 // template 318, first page of AOracleLibraryChildFrame): the schema, the library name and its
 // file specification. Saving runs CREATE LIBRARY for a new library and CREATE OR REPLACE LIBRARY
-// for a loaded one; the file specification is written as a literal with its apostrophes doubled.
-// The statement text is built by a static function that needs no window. User-interface thread
-// only.
+// for a loaded one (AOracleLibrarySql). The form is its row and its binding rows; choosing a
+// schema lists its libraries, choosing a library loads it. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
 
 class AOracleLibraryDlg : public AFormView
 {
@@ -24,32 +22,14 @@ public:
         IDC_FILE_SPEC = 1216,
     };
 
-    struct Values
-    {
-        CString schema, name, fileSpec;
-    };
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE [OR REPLACE] LIBRARY schema.name<separator>AS 'file specification'.
-    static CString BuildSQL(AConnection* pConnection, const Values& values, BOOL bReplace,
-                            const CString& separator);
-
-    Values ReadValues();
+    AOracleLibrarySql::Values ReadValues();
 
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleLibraryDlg();
     void DoDataExchange(CDataExchange* pDX) override;
-
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnLibraryChanged();
-    DECLARE_MESSAGE_MAP()
 
 private:
     OracleIconListBox m_schemaCombo, m_libraryCombo;

@@ -9,12 +9,7 @@ IMPLEMENT_DYNCREATE(AOraclePrimaryKeyChildFrame, ATabChildFrm)
 
 AOraclePrimaryKeyChildFrame::AOraclePrimaryKeyChildFrame()
 {
-    CString label, storage, title;
-    label.LoadString(1256);   // "Primarykeydata"
-    storage.LoadString(1258); // "Storageparameter"
-    title.LoadString(888);    // "Primary Key"
-    AddTab(label, RUNTIME_CLASS(AOraclePrimaryKeyDlg));
-    AddTab(storage, RUNTIME_CLASS(AOracleStorageDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Primarykeydata", "Storageparameter"; "Primary Key"
+    InitializeFormTabs(
+        {{1256, RUNTIME_CLASS(AOraclePrimaryKeyDlg)}, {1258, RUNTIME_CLASS(AOracleStorageDlg)}}, 888);
 }

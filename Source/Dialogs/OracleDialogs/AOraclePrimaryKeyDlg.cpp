@@ -10,34 +10,20 @@
 #include "Dialogs/ADialogController.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr int kFolderElementType = 141; // a table's constraints folder
-constexpr int kOracleSyntax = 2;
+using Dlg = AOraclePrimaryKeyDlg;
+
 constexpr UINT kNoConstraintName = 1291;       // "Please enter a valid constraintname."
 constexpr UINT kExceptionTableQuestion = 1292; // "Entered exception table not found. ..."
 constexpr UINT kExceptionTableFailed = 1293;   // "Could not create exception table ..."
 constexpr UINT kExceptionTableRefused = 61420; // the name is no [schema.]name
 constexpr UINT kConstraintLost = 61421;        // dropped, and the old one could not be added again
-constexpr const char* kSelect = "SELECT owner, \t    constraint_name,        table_name FROM   "
-                                "sys.all_constraints WHERE  owner = '%s' AND    constraint_name = '%s'";
-constexpr const char* kStorageSelect =
-    "SELECT tablespace_name,        pct_free,        ini_trans,        max_trans,        "
-    "initial_extent/1024,        next_extent/1024,        pct_increase,        min_extents,        "
-    "max_extents FROM   sys.all_indexes WHERE  owner = '%s' AND index_name = '%s'";
 const DWORD kHelpIds[] = {1566, 9001, 1567, 9002, 1012, 9003, 1394, 9004, 1088, 9005, 1568, 9006,
                           1569, 9007, 1570, 9008, 1571, 9009, 1087, 9010, 280,  9011, 0,    0};
-
-CString text(CWnd& control)
-{
-    CString value;
-    control.GetWindowText(value);
-    return value;
-}
 
 CString loadString(UINT nId)
 {
@@ -51,24 +37,65 @@ AMainFrameServices* mainFrame()
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
+
+constexpr const char* kConstraintLookup =
+    "select constraint_name from sys.all_constraints where constraint_type = 'P' and owner = ':1' order by "
+    "constraint_name";
+
+const auto kBindings = Dlg::KeyBindings(Dlg::kPrimaryKey);
+
+// clang-format off
+// "Primary Key : [%s.%s] / Oracle Database %s - %s" of a table's constraints folder (141);
+// "Primary Key".
+const AFormView::FormRow kForm = {
+    .templateId = 8614, .titleFormat = 1257, .ownerElementType = 141, .typeText = 888, .helpId = 9000,
+    .helpIds = kHelpIds, .syntax = 2, .select = AOraclePrimaryKeySql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
+    .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
+// clang-format off
 const AOraclePrimaryKeyDlg::Kind AOraclePrimaryKeyDlg::kPrimaryKey = {
-    8614,
-    1257, // "Primary Key : [%s.%s] / Oracle Database %s - %s"
-    888,  // "Primary Key"
-    IDC_SCHEMA, IDC_TABLE,      IDC_CONSTRAINT, IDC_DISABLE,    IDC_AVAILABLE, IDC_ADD, IDC_ADD_ALL,
-    IDC_REMOVE, IDC_REMOVE_ALL, IDC_COLUMNS,    IDC_EXCEPTIONS, "P",           27,      "PRIMARY KEY",
-    1290, // "Please selected at least on column for the primary key."
-    9000,       kHelpIds,
-};
+    .pForm = &kForm, .schema = IDC_SCHEMA, .table = IDC_TABLE, .constraint = IDC_CONSTRAINT,
+    .disable = IDC_DISABLE, .available = IDC_AVAILABLE, .add = IDC_ADD, .addAll = IDC_ADD_ALL,
+    .remove = IDC_REMOVE, .removeAll = IDC_REMOVE_ALL, .columns = IDC_COLUMNS, .exceptions = IDC_EXCEPTIONS,
+    .pszConstraintLookup = kConstraintLookup, .nConstraintImage = 27, .pszKeyword = "PRIMARY KEY",
+    .nEmptyListMessage = 1290}; // "Please selected at least on column for the primary key."
+// clang-format on
+
+std::array<AControlBindingRow, AOraclePrimaryKeyDlg::kKeyBindingCount>
+AOraclePrimaryKeyDlg::KeyBindings(const Kind& k)
+{
+    using Sql = AOraclePrimaryKeySql;
+    // clang-format off
+    return {{
+        {.kind = DCI_ICONCOMBO, .control = k.schema, .column = 1, .upperCase = TRUE,
+         .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+        {.kind = DCI_ICONCOMBO, .control = k.constraint, .column = 2, .picture = k.nConstraintImage,
+         .upperCase = TRUE, .noAutoNone = TRUE, .lookup = k.pszConstraintLookup, .dependents = {k.schema},
+         .onAlter = FALSE},
+        {.kind = DCI_ICONCOMBO, .control = k.table, .column = 3, .picture = 9, .upperCase = TRUE,
+         .noAutoNone = TRUE, .lookup = Sql::kTableLookup, .dependents = {k.schema}, .initial = kInitWithObject,
+         .onAlter = FALSE},
+        // Not filled: the row only disables the box in alter mode.
+        {.kind = DCI_VALUE, .control = k.disable, .onAlter = FALSE},
+        {.kind = DCI_PAIR_SOURCE, .control = k.available, .lookup = Sql::kTableColumnsLookup,
+         .dependents = {k.schema, k.table}},
+        {.kind = DCI_PAIR_BACK_SELECTED, .control = k.remove},
+        {.kind = DCI_PAIR_BACK_ALL, .control = k.removeAll},
+        {.kind = DCI_PAIR_SELECTED, .control = k.add},
+        {.kind = DCI_PAIR_ALL, .control = k.addAll},
+        {.kind = DCI_PAIR_TARGET, .control = k.columns, .lookup = Sql::kConstraintColumnsLookup,
+         .dependents = {k.schema, k.constraint}},
+    }};
+    // clang-format on
+}
 
 IMPLEMENT_DYNCREATE(AOraclePrimaryKeyDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOraclePrimaryKeyDlg, AFormView)
-ON_CBN_SELCHANGE(AOraclePrimaryKeyDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOraclePrimaryKeyDlg::IDC_TABLE, OnTableChanged)
-ON_CBN_SELCHANGE(AOraclePrimaryKeyDlg::IDC_CONSTRAINT, OnConstraintChanged)
 ON_BN_CLICKED(AOraclePrimaryKeyDlg::IDC_DISABLE, OnDisableClicked)
 ON_BN_CLICKED(AOraclePrimaryKeyDlg::IDC_ADD, OnAdd)
 ON_BN_CLICKED(AOraclePrimaryKeyDlg::IDC_ADD_ALL, OnAddAll)
@@ -78,91 +105,21 @@ END_MESSAGE_MAP()
 
 AOraclePrimaryKeyDlg::AOraclePrimaryKeyDlg() : AOraclePrimaryKeyDlg(kPrimaryKey) {}
 
-AOraclePrimaryKeyDlg::AOraclePrimaryKeyDlg(const Kind& kind) : AFormView(kind.nTemplate), m_kind(kind)
-{
-    SetTitleIds(kind.nTitleFormat, kFolderElementType);
-}
-
-// ---- Statement texts ---------------------------------------------------------------------------
-
-CString AOraclePrimaryKeyDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOraclePrimaryKeyDlg::BuildStorageSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kStorageSelect, schema, name);
-}
-
-CString AOraclePrimaryKeyDlg::BuildColumnList(const std::vector<CString>& columns, const CString& separator,
-                                              const CString& indent)
-{
-    CString list;
-    for (size_t i = 0; i < columns.size(); ++i)
-        list += (i == 0 ? separator + indent + "(" : "," + separator + indent) + columns[i];
-    if (!columns.empty())
-        list += ")";
-    return list;
-}
-
-CString AOraclePrimaryKeyDlg::BuildDropSQL(AConnection* pConnection, const CString& schema,
-                                           const CString& table, const CString& constraint,
-                                           const CString& separator)
-{
-    return "ALTER TABLE " + QuoteIdentifier(pConnection, schema) + "." + QuoteIdentifier(pConnection, table) +
-           separator + "DROP CONSTRAINT " + constraint;
-}
-
-CString AOraclePrimaryKeyDlg::BuildAddSQL(AConnection* pConnection, const Values& values,
-                                          const char* pszKeyword, const AOracleStorageData* pStorage,
-                                          BOOL bFormatted, const CString& separator, const CString& indent)
-{
-    CString sql = "ALTER TABLE " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.table);
-    sql += separator + "ADD CONSTRAINT " + values.constraint + " " + pszKeyword;
-    sql += BuildColumnList(values.columns, separator, indent) + separator;
-    if (values.disable)
-        return sql + "DISABLE" + separator;
-    sql += AOracleUtil().GetStorageClause(pStorage, bFormatted);
-    CString exceptionTable;
-    if (QuoteExceptionTable(pConnection, values.exceptionTable, &exceptionTable))
-        sql += "EXCEPTIONS INTO " + exceptionTable + separator;
-    return sql;
-}
-
-BOOL AOraclePrimaryKeyDlg::QuoteExceptionTable(AConnection* pConnection, const CString& text,
-                                               CString* pQuoted)
-{
-    pQuoted->Empty();
-    CString name = text;
-    name.Trim();
-    if (name.IsEmpty())
-        return FALSE;
-    const int nDot = name.Find('.');
-    CString schema = nDot >= 0 ? name.Left(nDot) : CString();
-    CString table = nDot >= 0 ? name.Mid(nDot + 1) : name;
-    schema.Trim();
-    table.Trim();
-    if (table.IsEmpty() || table.Find('.') >= 0 || (nDot >= 0 && schema.IsEmpty()))
-        return FALSE;
-    *pQuoted = (nDot >= 0 ? QuoteIdentifier(pConnection, schema) + "." : CString()) +
-               QuoteIdentifier(pConnection, table);
-    return TRUE;
-}
+AOraclePrimaryKeyDlg::AOraclePrimaryKeyDlg(const Kind& kind) : AFormView(*kind.pForm), m_kind(kind) {}
 
 // ---- The checks and the restore the constraint forms share -------------------------------------
 
 int AOraclePrimaryKeyDlg::CheckExceptionTable(AFormView& form, CWnd& exceptionEdit)
 {
-    const CString typed = text(exceptionEdit);
+    CString typed;
+    exceptionEdit.GetWindowText(typed);
     CString trimmed = typed;
     trimmed.Trim();
     if (trimmed.IsEmpty())
         return -1;
     AUtil util;
     CString name;
-    if (!QuoteExceptionTable(form.GetConnection(), typed, &name))
+    if (!AOraclePrimaryKeySql::QuoteExceptionTable(form.GetConnection(), typed, &name))
     {
         util.ShowInformationById(kExceptionTableRefused);
         exceptionEdit.SetFocus();
@@ -177,7 +134,7 @@ int AOraclePrimaryKeyDlg::CheckExceptionTable(AFormView& form, CWnd& exceptionEd
         return 0;
     case IDYES:
     {
-        CString statement = "CREATE TABLE " + name + kExceptionTableColumns;
+        CString statement = AOraclePrimaryKeySql::BuildExceptionTableSQL(name);
         AOracleCursor cursor(pConnection, &statement, FALSE);
         if (cursor.execute(0) != 0)
         {
@@ -237,90 +194,17 @@ int AOraclePrimaryKeyDlg::checkBeforeSaving()
                                 m_exceptionEdit);
 }
 
-void AOraclePrimaryKeyDlg::AddNameBindings(ADialogController* pController, int nSchema, int nConstraint,
-                                           int nTable, const char* pszConstraintType, int nConstraintImage)
-{
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = nSchema;
-    binding.columnPosition = 1;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.upperCase = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = nConstraint;
-    binding.columnPosition = 2;
-    binding.itemImage = nConstraintImage;
-    binding.lookupSQL.Format(
-        "select constraint_name from sys.all_constraints where constraint_type = '%s' and "
-        "owner = ':1' order by constraint_name",
-        pszConstraintType);
-    binding.AddDependentControl(nSchema);
-    binding.upperCase = 1;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = nTable;
-    binding.columnPosition = 3;
-    binding.itemImage = 9;
-    binding.lookupSQL = kTableLookup;
-    binding.AddDependentControl(nSchema);
-    binding.initialValue = "$_INIT_WITH_OBJECT_$";
-    binding.upperCase = 1;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-}
-
-void AOraclePrimaryKeyDlg::AddListPair(ADialogController* pController, const ListPairIds& ids,
-                                       const CString& sourceLookup, int nSourceDependent1,
-                                       int nSourceDependent2, const CString& targetLookup,
-                                       int nTargetDependent1, int nTargetDependent2)
-{
-    AControlBinding binding;
-    binding.kind = DCI_PAIR_SOURCE;
-    binding.controlId = ids.source;
-    binding.lookupSQL = sourceLookup;
-    binding.AddDependentControl(nSourceDependent1);
-    binding.AddDependentControl(nSourceDependent2);
-    pController->AddBinding(binding);
-    const int buttons[][2] = {{ids.remove, DCI_PAIR_BACK_SELECTED},
-                              {ids.removeAll, DCI_PAIR_BACK_ALL},
-                              {ids.add, DCI_PAIR_SELECTED},
-                              {ids.addAll, DCI_PAIR_ALL}};
-    for (const auto& button : buttons)
-    {
-        binding.kind = button[1];
-        binding.controlId = button[0];
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_PAIR_TARGET;
-    binding.controlId = ids.target;
-    binding.lookupSQL = targetLookup;
-    if (nTargetDependent1 > 0)
-        binding.AddDependentControl(nTargetDependent1);
-    if (nTargetDependent2 > 0)
-        binding.AddDependentControl(nTargetDependent2);
-    pController->AddBinding(binding);
-}
-
 // ---- The form ----------------------------------------------------------------------------------
 
-AOraclePrimaryKeyDlg::Values AOraclePrimaryKeyDlg::ReadValues()
+AOraclePrimaryKeySql::Values AOraclePrimaryKeyDlg::ReadValues()
 {
-    Values values;
+    AOraclePrimaryKeySql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
     values.table = m_tableCombo.GetSelectedText(FALSE);
     values.constraint = m_constraintCombo.GetSelectedText(FALSE);
-    values.exceptionTable = text(m_exceptionEdit);
+    GetControlText(m_kind.exceptions, &values.exceptionTable);
     values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
     for (int i = 0; i < m_columnsList.GetCount(); ++i)
     {
@@ -343,12 +227,6 @@ void AOraclePrimaryKeyDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, m_kind.exceptions, m_exceptionEdit);
 }
 
-void AOraclePrimaryKeyDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
 BOOL AOraclePrimaryKeyDlg::EnableControls(CString* pSchema, CString* pName)
 {
     m_loadedAdd.Empty();
@@ -358,7 +236,7 @@ BOOL AOraclePrimaryKeyDlg::EnableControls(CString* pSchema, CString* pName)
 BOOL AOraclePrimaryKeyDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    CString statement = BuildStorageSelectSQL(*GetSchemaName(), *GetObjectName());
+    CString statement = AOraclePrimaryKeySql::BuildStorageSelectSQL(*GetSchemaName(), *GetObjectName());
     AOracleStorageData& d = m_storage;
     CString* fields[] = {&d.tablespace, &d.pctFree,     &d.iniTrans,   &d.maxTrans,  &d.initial,
                          &d.next,       &d.pctIncrease, &d.minExtents, &d.maxExtents};
@@ -386,54 +264,21 @@ BOOL AOraclePrimaryKeyDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOraclePrimaryKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildAddSQL(GetConnection(), ReadValues(), m_kind.pszKeyword, &m_storage, bFormatted,
-                       GetClauseSeparator(bFormatted), GetIndent(bFormatted));
+    return AOraclePrimaryKeySql::BuildAddSQL(GetConnection(), ReadValues(), m_kind.pszKeyword, &m_storage,
+                                             bFormatted, GetClauseSeparator(bFormatted),
+                                             GetIndent(bFormatted));
 }
 
 CString AOraclePrimaryKeyDlg::GetAlterSQL(BOOL bFormatted)
 {
-    const Values values = ReadValues();
-    return BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
-                        GetClauseSeparator(bFormatted));
+    const AOraclePrimaryKeySql::Values values = ReadValues();
+    return AOraclePrimaryKeySql::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
+                                              GetClauseSeparator(bFormatted));
 }
 
 CString AOraclePrimaryKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
     return nIndex == 1 ? GetCreateSQL(bFormatted) : CString(NOMORESTATEMENTS);
-}
-
-void AOraclePrimaryKeyDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()),
-                      m_kind.nHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AddNameBindings(pController, m_kind.schema, m_kind.constraint, m_kind.table, m_kind.pszConstraintType,
-                    m_kind.nConstraintImage);
-    AControlBinding binding;
-    binding.kind = 8192; // not filled: the binding only disables the box in alter mode
-    binding.controlId = m_kind.disable;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    AddListPair(
-        pController,
-        {m_kind.available, m_kind.remove, m_kind.removeAll, m_kind.add, m_kind.addAll, m_kind.columns},
-        kTableColumnsLookup, m_kind.schema, m_kind.table, kConstraintColumnsLookup, m_kind.schema,
-        m_kind.constraint);
-}
-
-void AOraclePrimaryKeyDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_constraintCombo);
-}
-
-void AOraclePrimaryKeyDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, m_kind.nTypeText, m_schemaCombo, m_constraintCombo);
-}
-
-const DWORD* AOraclePrimaryKeyDlg::GetHelpIDs()
-{
-    return m_kind.pHelpIds;
 }
 
 int AOraclePrimaryKeyDlg::BeforeApplyCreate()
@@ -448,7 +293,7 @@ int AOraclePrimaryKeyDlg::BeforeApplyAlter()
 
 int AOraclePrimaryKeyDlg::NextStatementFailed(BOOL bAlter, int nIndex)
 {
-    const Values values = ReadValues();
+    const AOraclePrimaryKeySql::Values values = ReadValues();
     return RestoreLoadedConstraint(*this, bAlter, nIndex, m_loadedAdd, values.schema, values.constraint);
 }
 
@@ -459,21 +304,11 @@ void* AOraclePrimaryKeyDlg::GetStorageData()
 
 // ---- Handlers ----------------------------------------------------------------------------------
 
-void AOraclePrimaryKeyDlg::OnSchemaChanged()
-{
-    RefillControl(m_kind.table);
-}
-
 void AOraclePrimaryKeyDlg::OnTableChanged()
 {
     RefillControl(m_kind.available);
     for (int i = m_columnsList.GetCount() - 1; i >= 0; --i)
         m_columnsList.DeleteString(static_cast<UINT>(i));
-}
-
-void AOraclePrimaryKeyDlg::OnConstraintChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOraclePrimaryKeyDlg::OnDisableClicked()

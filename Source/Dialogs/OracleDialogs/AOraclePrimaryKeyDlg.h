@@ -6,9 +6,10 @@
 // edits in the form's AOracleStorageData. Saving adds the constraint with ALTER TABLE ... ADD
 // CONSTRAINT; altering drops it and adds it again, and brings the loaded definition back when the
 // new one is refused. The unique key form is this form with its own controls and texts
-// (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the drop text, the
-// exception-table check and the restore. The statement texts are built by static functions that
-// need no window. User-interface thread only.
+// (AOracleUniqueKeyDlg); the foreign key and check constraint forms share the exception-table
+// check and the restore. The statement texts come from AOraclePrimaryKeySql; each key form is its
+// Kind (its form row, controls and texts) with the binding rows KeyBindings makes of it, and the
+// load of the index storage, the checks and the restore. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -17,11 +18,10 @@
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
+#include <array>
 #include <vector>
-
-class AConnection;
-class ADialogController;
 
 class AOraclePrimaryKeyDlg : public AFormView
 {
@@ -41,66 +41,26 @@ public:
         IDC_COLUMNS = 1087,
         IDC_EXCEPTIONS = 280,
     };
-    // The lookups of the key forms' tables and columns. The column lookups name the owner too:
-    // same-named tables and constraints of two schemas would mix their columns otherwise.
-    static constexpr const char* kTableLookup =
-        "select table_name from sys.all_tables where owner = ':1' order by table_name";
-    static constexpr const char* kTableColumnsLookup =
-        "select column_name from sys.all_tab_columns where owner "
-        "= ':1' and table_name = ':2' order by column_id";
-    static constexpr const char* kConstraintColumnsLookup =
-        "select column_name from sys.all_cons_columns where owner = ':1' and constraint_name = ':2' order by "
-        "position";
-    // The columns of the row CREATE TABLE gives a new exception table.
-    static constexpr const char* kExceptionTableColumns =
-        "(row_id rowid, owner varchar2(30), table_name varchar2(30), constraint varchar2(30))";
-
-    // One key form's controls in their roles and its own texts.
+    // One key form: its form row (template, texts, help, SELECT, binding rows, combos), its
+    // controls in their roles, its constraint lookup and image, its keyword and the message of an
+    // empty column list.
     struct Kind
     {
-        UINT nTemplate;
-        UINT nTitleFormat;
-        UINT nTypeText; // the object type of the result line
+        const AFormView::FormRow* pForm;
         int schema, table, constraint, disable, available, add, addAll, remove, removeAll, columns,
             exceptions;
-        const char* pszConstraintType; // of the constraint lookup
+        const char* pszConstraintLookup; // the schema's constraints of the form's type
         int nConstraintImage;
         const char* pszKeyword; // "PRIMARY KEY" or "UNIQUE "
         UINT nEmptyListMessage;
-        int nHelpId;
-        const DWORD* pHelpIds;
     };
     static const Kind kPrimaryKey;
+    // The binding rows of a key form: schema (column 1), constraint (column 2, listed for the
+    // schema) and table (column 3, listed for the schema), none editable in alter mode; the disable
+    // box, not editable in alter mode; the list pair of the table's and the constraint's columns.
+    static constexpr int kKeyBindingCount = 10;
+    static std::array<AControlBindingRow, kKeyBindingCount> KeyBindings(const Kind& kind);
 
-    // What the controls hold.
-    struct Values
-    {
-        CString schema, table, constraint, exceptionTable;
-        std::vector<CString> columns;
-        BOOL disable = FALSE;
-    };
-
-    // The form's SELECT for owner and constraint name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // The index storage of the constraint, read at load.
-    static CString BuildStorageSelectSQL(const CString& schema, const CString& name);
-    // " (A, B)" as a key's column list: before the first name S, I and "(", between two ",", S and
-    // I, after the last ")"; empty for no names.
-    static CString BuildColumnList(const std::vector<CString>& columns, const CString& separator,
-                                   const CString& indent);
-    // ALTER TABLE ... ADD CONSTRAINT name <keyword> (columns) with DISABLE, or the USING INDEX
-    // clause of the record and EXCEPTIONS INTO; schema and table through the identifier rule, the
-    // constraint and column names as they stand, the exception table as QuoteExceptionTable gives
-    // it (left out when it is refused).
-    static CString BuildAddSQL(AConnection* pConnection, const Values& values, const char* pszKeyword,
-                               const AOracleStorageData* pStorage, BOOL bFormatted, const CString& separator,
-                               const CString& indent);
-    // ALTER TABLE schema.table S DROP CONSTRAINT name, shared by the constraint forms.
-    static CString BuildDropSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                const CString& constraint, const CString& separator);
-    // An exception table's name as the statements write it: [schema.]name, each part through the
-    // identifier rule. FALSE for anything else (empty parts, more than one dot); *pQuoted empty.
-    static BOOL QuoteExceptionTable(AConnection* pConnection, const CString& text, CString* pQuoted);
     // The check of the constraint forms before a save on the exception table in the edit: a name
     // that is not [schema.]name is refused (message 61420, focus on the edit, 0); a table that
     // cannot be read gives question 1292: Cancel 0, Yes creates it (on failure 1293 and the
@@ -111,20 +71,6 @@ public:
     // -1 to go on, 0 to stop.
     static int CheckKeyBeforeSaving(AFormView& form, OracleIconListBox& constraintCombo, CListBox& columns,
                                     UINT nEmptyListMessage, CWnd& exceptionEdit);
-    // The first three bindings of a key form: schema (column 1), constraint of the type (column 2,
-    // listed for the schema) and table (column 3, listed for the schema), none editable in alter
-    // mode.
-    static void AddNameBindings(ADialogController* pController, int nSchema, int nConstraint, int nTable,
-                                const char* pszConstraintType, int nConstraintImage);
-    // A list pair: the source list (lookup with the two dependents), the buttons "<", "<<", ">",
-    // ">>", the target list (its lookup with its two dependents, or a fixed text when it has none).
-    struct ListPairIds
-    {
-        int source, remove, removeAll, add, addAll, target;
-    };
-    static void AddListPair(ADialogController* pController, const ListPairIds& ids,
-                            const CString& sourceLookup, int nSourceDependent1, int nSourceDependent2,
-                            const CString& targetLookup, int nTargetDependent1, int nTargetDependent2);
     // What the constraint forms do when the ADD of an alter fails after the DROP ran: the loaded
     // definition is added again and the save reported as not altered; when that fails too the
     // output bar says that the constraint was dropped and could not be restored (altered with
@@ -132,7 +78,7 @@ public:
     static int RestoreLoadedConstraint(AFormView& form, BOOL bAlter, int nIndex, const CString& loadedAdd,
                                        const CString& schema, const CString& constraint);
 
-    Values ReadValues();
+    AOraclePrimaryKeySql::Values ReadValues();
     AOracleStorageData& GetStorage() { return m_storage; }
     // The ADD text of the definition the last load found (empty in create mode).
     const CString& GetLoadedDefinition() const { return m_loadedAdd; }
@@ -143,24 +89,17 @@ public:
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
     void* GetStorageData() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOraclePrimaryKeyDlg();
     explicit AOraclePrimaryKeyDlg(const Kind& kind);
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
     afx_msg void OnTableChanged();
-    afx_msg void OnConstraintChanged();
     afx_msg void OnDisableClicked();
     afx_msg void OnAdd();
     afx_msg void OnAddAll();

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleProfileChildFrame, ATabChildFrm)
 
 AOracleProfileChildFrame::AOracleProfileChildFrame()
 {
-    CString label, title;
-    label.LoadString(1228); // "Profiledata"
-    title.LoadString(897);  // "Profile"
-    AddTab(label, RUNTIME_CLASS(AOracleProfileDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Profiledata"; "Profile"
+    InitializeFormTabs({{1228, RUNTIME_CLASS(AOracleProfileDlg)}}, 897);
 }

@@ -3,24 +3,18 @@
 #include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 379;
-constexpr UINT kTitleFormat = 455;      // "Profile : [%s%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 195; // the Profiles folder
-constexpr UINT kTypeText = 897;         // "Profile"
-constexpr int kHelpId = 1900;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleProfileDlg;
+using Sql = AOracleProfileSql;
+
 constexpr int kProfileImage = 71;
-constexpr const char* kSelect = "SELECT resource_name,        profile,        limit FROM   sys.dba_profiles "
-                                "WHERE  profile = '%s'";
 constexpr const char* kProfileLookup = "SELECT name FROM sys.profname$";
-constexpr const char* kFunctionResource = "PASSWORD_VERIFY_FUNCTION";
+// The SELECT column of the resource name, which keys every limit row.
+constexpr int kResourceColumn = 1;
 
 const DWORD kHelpIds[] = {1296, 1901, 1281, 1902, 1282, 1903, 1283, 1904, 1284, 1905, 1285, 1906, 1286,
                           1907, 1287, 1908, 1288, 1909, 1289, 1910, 1290, 1911, 1291, 1912, 1292, 1913,
@@ -33,71 +27,52 @@ CString text(CWnd* pControl)
         pControl->GetWindowText(value);
     return value;
 }
-} // namespace
 
-const std::array<AOracleProfileDlg::Limit, AOracleProfileDlg::kLimitCount> AOracleProfileDlg::kLimits = {{
-    {"SESSIONS_PER_USER", "SESSIONS_PER_USER "},
-    {"CPU_PER_SESSION", "CPU_PER_SESSION "},
-    {"CPU_PER_CALL", "CPU_PER_CALL "},
-    {"CONNECT_TIME", "CONNECT_TIME "},
-    {"IDLE_TIME", "IDLE_TIME "},
-    {"LOGICAL_READS_PER_SESSION", "LOGICAL_READS_PER_SESSION "},
-    {"LOGICAL_READS_PER_CALL", "LOGICAL_READS_PER_CALL "},
-    {"COMPOSITE_LIMIT", "COMPOSITE_LIMIT  "},
-    {"PRIVATE_SGA", "PRIVATE_SGA "},
-    {"FAILED_LOGIN_ATTEMPTS", "FAILED_LOGIN_ATTEMPTS "},
-    {"PASSWORD_LIFE_TIME", "PASSWORD_LIFE_TIME "},
-    {"PASSWORD_REUSE_TIME", "PASSWORD_REUSE_TIME "},
-    {"PASSWORD_REUSE_MAX", "PASSWORD_REUSE_MAX "},
-    {"PASSWORD_LOCK_TIME", "PASSWORD_LOCK_TIME "},
-    {"PASSWORD_GRACE_TIME", "PASSWORD_GRACE_TIME "},
-}};
+// The combo box of limit n: filled from the row of its resource, "Default" or "Unlimited" to
+// choose; the rows keep the profile's picture.
+constexpr AControlBindingRow limitRow(int n)
+{
+    // clang-format off
+    return {.kind = DCI_COMBOBOX, .control = Dlg::IDC_FIRST_LIMIT + n, .column = 3, .picture = kProfileImage,
+            .initial = "Default", .choices = {"Default", "Unlimited"}, .masterColumn = kResourceColumn,
+            .activation = Sql::kLimits[static_cast<size_t>(n)].resource};
+    // clang-format on
+}
+
+// clang-format off
+// The key of each row (its resource name, read without a control), the profile, the limits in
+// the order of kLimits, the verify function.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_EDIT, .column = kResourceColumn},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_PROFILE, .column = 2, .picture = kProfileImage, .noAutoNone = TRUE,
+     .lookup = kProfileLookup, .onAlter = FALSE},
+    limitRow(0), limitRow(1), limitRow(2), limitRow(3), limitRow(4), limitRow(5), limitRow(6), limitRow(7),
+    limitRow(8), limitRow(9), limitRow(10), limitRow(11), limitRow(12), limitRow(13), limitRow(14),
+    {.kind = DCI_EDIT, .control = Dlg::IDC_FUNCTION, .column = 3, .picture = kProfileImage,
+     .masterColumn = kResourceColumn, .activation = Sql::kFunctionResource},
+};
+static_assert(std::size(kBindings) == 3 + Sql::kLimitCount);
+
+// "Profile : [%s%s] / Oracle Database %s - %s" of the Profiles folder (195); "Profile".
+const AFormView::FormRow kForm = {
+    .templateId = 379, .titleFormat = 455, .ownerElementType = 195, .typeText = 897, .helpId = 1900,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_PROFILE, .reloadOnName = TRUE};
+// clang-format on
+} // namespace
 
 IMPLEMENT_DYNCREATE(AOracleProfileDlg, AFormView)
 
-BEGIN_MESSAGE_MAP(AOracleProfileDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleProfileDlg::IDC_PROFILE, OnProfileChanged)
-END_MESSAGE_MAP()
-
-AOracleProfileDlg::AOracleProfileDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleProfileDlg::BuildSelectSQL(const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, name);
-}
-
-CString AOracleProfileDlg::BuildSQL(AConnection* pConnection, const Values& values, BOOL bAlter,
-                                    const CString& separator)
-{
-    CString sql = CString(bAlter ? "ALTER PROFILE " : "CREATE PROFILE ") +
-                  QuoteIdentifier(pConnection, values.name) + " LIMIT" + separator;
-    for (int i = 0; i < kLimitCount; ++i)
-    {
-        CString limit = values.limits[static_cast<size_t>(i)];
-        limit.MakeUpper();
-        // The private SGA is typed in kilobytes; the keywords stand as they are.
-        if (i == IDC_PRIVATE_SGA - IDC_FIRST_LIMIT && limit != "DEFAULT" && limit != "UNLIMITED")
-            limit += "K";
-        sql += CString(kLimits[static_cast<size_t>(i)].keyword) + limit + separator;
-    }
-    const CString function = values.functionDefault      ? CString("DEFAULT")
-                             : values.function.IsEmpty() ? CString("NULL")
-                                                         : values.function;
-    sql += "PASSWORD_VERIFY_FUNCTION " + function + separator;
-    return sql;
-}
+AOracleProfileDlg::AOracleProfileDlg() : AFormView(kForm) {}
 
 CString AOracleProfileDlg::profileName()
 {
     return m_profileCombo.GetSafeHwnd() ? m_profileCombo.GetSelectedText(FALSE) : CString();
 }
 
-AOracleProfileDlg::Values AOracleProfileDlg::ReadValues()
+AOracleProfileSql::Values AOracleProfileDlg::ReadValues()
 {
-    Values values;
+    Sql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.name = profileName();
@@ -118,7 +93,6 @@ void AOracleProfileDlg::DoDataExchange(CDataExchange* pDX)
 void AOracleProfileDlg::OnInitialUpdate()
 {
     GetSchemaName()->Empty(); // a profile belongs to no schema, whichever node opened the form
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
 }
 
@@ -139,70 +113,10 @@ BOOL AOracleProfileDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleProfileDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildSQL(GetConnection(), ReadValues(), FALSE, GetClauseSeparator(bFormatted));
+    return Sql::BuildSQL(GetConnection(), ReadValues(), FALSE, GetClauseSeparator(bFormatted));
 }
 
 CString AOracleProfileDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildSQL(GetConnection(), ReadValues(), TRUE, GetClauseSeparator(bFormatted));
-}
-
-void AOracleProfileDlg::InitializeController(CString* /*pSchema*/, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    // The key of each row: its resource name, read without a control.
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = 1;
-    pController->AddBinding(binding);
-    const int nKeyBinding = 1;
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_PROFILE;
-    binding.itemImage = kProfileImage;
-    binding.lookupSQL = kProfileLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    for (int i = 0; i < kLimitCount; ++i)
-    {
-        binding.kind = DCI_COMBOBOX;
-        binding.columnPosition = 3;
-        binding.controlId = IDC_FIRST_LIMIT + i;
-        binding.initialValue = "Default";
-        binding.AddChoice("Default");
-        binding.AddChoice("Unlimited");
-        binding.masterBinding = nKeyBinding;
-        binding.activationValue = kLimits[static_cast<size_t>(i)].resource;
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = 3;
-    binding.controlId = IDC_FUNCTION;
-    binding.masterBinding = nKeyBinding;
-    binding.activationValue = kFunctionResource;
-    pController->AddBinding(binding);
-}
-
-void AOracleProfileDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_profileCombo);
-}
-
-void AOracleProfileDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_profileCombo);
-}
-
-const DWORD* AOracleProfileDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AOracleProfileDlg::OnProfileChanged()
-{
-    ReloadObject(nullptr, nullptr);
+    return Sql::BuildSQL(GetConnection(), ReadValues(), TRUE, GetClauseSeparator(bFormatted));
 }

@@ -2,17 +2,15 @@
 // Oracle administration forms: AOracleProfileDlg, the property form of one Oracle resource
 // profile (dialog template 379, first page of AOracleProfileChildFrame). In alter mode it loads
 // the profile's rows of sys.dba_profiles, each limit combo keyed by its resource name; CREATE and
-// ALTER PROFILE always state all fifteen limits and the verify function. The statement text is
-// built by a static function that needs no window. User-interface thread only.
+// ALTER PROFILE always state all fifteen limits and the verify function (AOracleProfileSql). The
+// form is its row and its binding rows with the load of the verify function. User-interface thread
+// only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-#include <array>
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleProfileSql.h"
 
 class AOracleProfileDlg : public AFormView
 {
@@ -28,46 +26,20 @@ public:
         IDC_FUNCTION_DEFAULT = 1279,
     };
     static constexpr int kLimitCount = IDC_LAST_LIMIT - IDC_FIRST_LIMIT + 1;
+    static_assert(kLimitCount == AOracleProfileSql::kLimitCount);
+    static_assert(IDC_PRIVATE_SGA - IDC_FIRST_LIMIT == AOracleProfileSql::kPrivateSgaLimit);
 
-    // One limit: its resource name in sys.dba_profiles and the keyword text of the statement.
-    struct Limit
-    {
-        const char* resource;
-        const char* keyword;
-    };
-    static const std::array<Limit, kLimitCount> kLimits;
-
-    struct Values
-    {
-        CString name;
-        std::array<CString, kLimitCount> limits; // the combos' texts, as typed or chosen
-        CString function;
-        BOOL functionDefault = FALSE;
-    };
-    // The load query for a profile (upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& name);
-    // CREATE PROFILE (bAlter FALSE) or ALTER PROFILE with every limit, each clause followed by the
-    // separator; the name passes through the identifier rule of the connection.
-    static CString BuildSQL(AConnection* pConnection, const Values& values, BOOL bAlter,
-                            const CString& separator);
-
-    Values ReadValues();
+    AOracleProfileSql::Values ReadValues();
 
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
+    // The form's schema emptied first: a profile belongs to no schema.
     void OnInitialUpdate() override;
 
 protected:
     AOracleProfileDlg();
     void DoDataExchange(CDataExchange* pDX) override;
-
-    afx_msg void OnProfileChanged();
-    DECLARE_MESSAGE_MAP()
 
 private:
     CString profileName();

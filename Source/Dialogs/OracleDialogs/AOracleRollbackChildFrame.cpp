@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleRollbackChildFrame, ATabChildFrm)
 
 AOracleRollbackChildFrame::AOracleRollbackChildFrame()
 {
-    CString label, title;
-    label.LoadString(1241); // "Rollbacksegmentdata"
-    title.LoadString(1242); // "Rollbacksegment"
-    AddTab(label, RUNTIME_CLASS(AOracleRollbackDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Rollbacksegmentdata"; "Rollbacksegment"
+    InitializeFormTabs({{1241, RUNTIME_CLASS(AOracleRollbackDlg)}}, 1242);
 }

@@ -5,24 +5,17 @@
 
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 30007;
-constexpr UINT kTitleFormat = 1240;     // "Rollbacksegment : [%s%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 184; // the Rollback Segments folder
-constexpr UINT kTypeText = 1242;        // "Rollbacksegment"
-constexpr int kHelpId = 5000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleRollbackDlg;
+using Sql = AOracleRollbackSql;
+
 constexpr int kRollbackImage = 66;
 constexpr int kTablespaceImage = 64;
-constexpr const char* kSelect =
-    "SELECT segment_name,        owner,        tablespace_name,         initial_extent/1024,        "
-    "next_extent/1024,        min_extents,        max_extents,        status FROM   sys.dba_rollback_segs  "
-    "WHERE segment_name = '%s'";
+constexpr int kMaxExtentsColumn = 7;
 constexpr const char* kNameLookup = "SELECT segment_name FROM sys.dba_rollback_segs order by segment_name";
 constexpr const char* kTablespaceLookup =
     "SELECT tablespace_name FROM sys.dba_tablespaces order by tablespace_name";
@@ -54,106 +47,68 @@ CString selectedText(CWnd* pCombo)
     return buffer;
 }
 
-// "NEXT 512K" and its like, followed by the separator and the indent.
-CString sizeEntry(const char* pszKeyword, const CString& value, const CString& unit, const CString& separator,
-                  const CString& indent)
-{
-    return CString(pszKeyword) + value + (unit == "KB" ? "K" : "M") + separator + indent;
-}
+// clang-format off
+// Name, kind, tablespace, initial size and minimum extents are chosen in create mode only; the
+// optimal size has no column: it is looked up for the segment named in the combo. The rows after a
+// combo keep its picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NAME, .column = 1, .picture = kRollbackImage, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kNameLookup, .onAlter = FALSE},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_PUBLIC, .column = 2, .picture = kRollbackImage, .checked = "PUBLIC",
+     .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLESPACE, .column = 3, .picture = kTablespaceImage,
+     .noAutoNone = TRUE, .lookup = kTablespaceLookup, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITIAL, .column = 4, .spin = Dlg::IDC_INITIAL_SPIN, .rangeMin = 1,
+     .rangeMax = 99999999, .rangeStep = 100, .picture = kTablespaceImage, .initial = "1024", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_NEXT, .column = 5, .spin = Dlg::IDC_NEXT_SPIN, .rangeMin = 1,
+     .rangeMax = 99999999, .rangeStep = 100, .picture = kTablespaceImage, .initial = "1024"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_EXTENTS, .column = 6, .spin = Dlg::IDC_MIN_EXTENTS_SPIN,
+     .rangeMin = 1, .rangeMax = 99999999, .rangeStep = 1, .picture = kTablespaceImage, .initial = "256",
+     .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_EXTENTS, .column = kMaxExtentsColumn,
+     .spin = Dlg::IDC_MAX_EXTENTS_SPIN, .rangeMin = 1, .rangeMax = 99999999, .rangeStep = 1,
+     .picture = kTablespaceImage, .initial = "256"},
+    {.kind = DCI_CHECK_ONE, .control = Dlg::IDC_ONLINE, .column = 8, .picture = kTablespaceImage,
+     .initial = "ONLINE", .checked = "ONLINE"},
+    {.kind = DCI_CHECK_ONE, .control = Dlg::IDC_OFFLINE, .column = 8, .picture = kTablespaceImage,
+     .initial = "OFFLINE", .checked = "OFFLINE"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_OPTIMAL, .spin = Dlg::IDC_OPTIMAL_SPIN, .rangeMin = 1,
+     .rangeMax = 99999999, .rangeStep = 1, .picture = kTablespaceImage, .lookup = kOptimalLookup,
+     .dependents = {Dlg::IDC_NAME}, .initial = "4096"},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_UNLIMITED, .picture = kTablespaceImage},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_INITIAL_UNIT, .picture = kTablespaceImage, .initial = "KB",
+     .choices = {"KB", "MB"}, .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_NEXT_UNIT, .picture = kTablespaceImage, .initial = "KB",
+     .choices = {"KB", "MB"}},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_OPTIMAL_UNIT, .picture = kTablespaceImage, .initial = "KB",
+     .choices = {"KB", "MB"}},
+};
 
-bool sizeChanged(const CString& value, const CString& unit, const CString& snapValue, const CString& snapUnit)
-{
-    return value != snapValue || unit != snapUnit;
-}
-
-bool maxChanged(const AOracleRollbackDlg::Values& v, const AOracleRollbackDlg::Values& s)
-{
-    return v.maxExtents != s.maxExtents || v.bUnlimited != s.bUnlimited;
-}
-
-CString maxEntry(const AOracleRollbackDlg::Values& v, const CString& separator, const CString& indent)
-{
-    return "MAXEXTENTS " + (v.bUnlimited ? CString("UNLIMITED") : v.maxExtents) + separator + indent;
-}
+// "Rollbacksegment : [%s%s] / Oracle Database %s - %s" of the Rollback Segments folder (184);
+// "Rollbacksegment".
+const AFormView::FormRow kForm = {
+    .templateId = 30007, .titleFormat = 1240, .ownerElementType = 184, .typeText = 1242, .helpId = 5000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleRollbackDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleRollbackDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleRollbackDlg::IDC_NAME, OnNameChanged)
 ON_BN_CLICKED(AOracleRollbackDlg::IDC_UNLIMITED, OnUnlimitedClicked)
 END_MESSAGE_MAP()
 
-AOracleRollbackDlg::AOracleRollbackDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleRollbackDlg::BuildSelectSQL(const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, name);
-}
-
-CString AOracleRollbackDlg::BuildCreateSQL(AConnection* pConnection, const Values& v, const Values& s,
-                                           const CString& separator, const CString& indent)
-{
-    CString sql = CString("CREATE ") + (v.bPublic ? "PUBLIC " : "") + "ROLLBACK SEGMENT " +
-                  QuoteIdentifier(pConnection, v.name) + separator + "TABLESPACE " + v.tablespace + separator;
-    const bool bInitial = sizeChanged(v.initial, v.initialUnit, s.initial, s.initialUnit);
-    const bool bNext = sizeChanged(v.next, v.nextUnit, s.next, s.nextUnit);
-    const bool bOptimal = sizeChanged(v.optimal, v.optimalUnit, s.optimal, s.optimalUnit);
-    const bool bMin = v.minExtents != s.minExtents;
-    const bool bMax = maxChanged(v, s);
-    if (!bInitial && !bNext && !bOptimal && !bMin && !bMax)
-        return sql;
-    sql += "STORAGE (" + separator + indent;
-    if (bInitial)
-        sql += sizeEntry("INITIAL ", v.initial, v.initialUnit, separator, indent);
-    if (bNext)
-        sql += sizeEntry("NEXT ", v.next, v.nextUnit, separator, indent);
-    if (bOptimal)
-        sql += sizeEntry("OPTIMAL ", v.optimal, v.optimalUnit, separator, indent);
-    if (bMin)
-        sql += "MINEXTENTS " + v.minExtents + separator + indent;
-    if (bMax)
-        sql += maxEntry(v, separator, indent);
-    return sql + ")";
-}
-
-CString AOracleRollbackDlg::BuildAlterSQL(AConnection* pConnection, const Values& v, const Values& s,
-                                          const CString& separator, const CString& indent)
-{
-    const bool bNext = sizeChanged(v.next, v.nextUnit, s.next, s.nextUnit);
-    const bool bOptimal = sizeChanged(v.optimal, v.optimalUnit, s.optimal, s.optimalUnit);
-    const bool bMax = maxChanged(v, s);
-    if (!bNext && !bOptimal && !bMax)
-        return CString();
-    CString sql = "ALTER ROLLBACK SEGMENT " + QuoteIdentifier(pConnection, v.name) + separator + "STORAGE (" +
-                  separator + indent;
-    if (bNext)
-        sql += sizeEntry("NEXT ", v.next, v.nextUnit, separator, indent);
-    if (bOptimal)
-        sql += sizeEntry("OPTIMAL ", v.optimal, v.optimalUnit, separator, indent);
-    if (bMax)
-        sql += maxEntry(v, separator, indent);
-    return sql + ")";
-}
-
-CString AOracleRollbackDlg::BuildStatusSQL(const Values& values, const Values& snapshot)
-{
-    if (values.bOnline == snapshot.bOnline)
-        return CString();
-    return "ALTER ROLLBACK SEGMENT " + values.name + " " + (values.bOnline ? "ONLINE" : "OFFLINE");
-}
+AOracleRollbackDlg::AOracleRollbackDlg() : AFormView(kForm) {}
 
 CString AOracleRollbackDlg::segmentName()
 {
     return m_nameCombo.GetSafeHwnd() ? m_nameCombo.GetSelectedText(FALSE) : CString();
 }
 
-AOracleRollbackDlg::Values AOracleRollbackDlg::ReadValues()
+AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
 {
-    Values v;
+    Sql::Values v;
     if (!GetSafeHwnd())
         return v;
     v.name = segmentName();
@@ -186,7 +141,6 @@ void AOracleRollbackDlg::DoDataExchange(CDataExchange* pDX)
 void AOracleRollbackDlg::OnInitialUpdate()
 {
     GetSchemaName()->Empty(); // a rollback segment belongs to no schema, whichever node opened the form
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
 }
 
@@ -199,7 +153,7 @@ void AOracleRollbackDlg::enableMaxExtents()
 
 void AOracleRollbackDlg::takeSnapshot()
 {
-    const AControlBinding* pMax = GetDialogController()->GetBinding(m_nMaxExtentsBinding);
+    const AControlBinding* pMax = GetDialogController()->FindColumnBinding(kMaxExtentsColumn);
     if (pMax && pMax->value == kUnlimitedExtents)
     {
         GetDlgItem(IDC_MAX_EXTENTS)->SetWindowText("");
@@ -232,135 +186,24 @@ BOOL AOracleRollbackDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleRollbackDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), m_snapshot, GetClauseSeparator(bFormatted),
-                          GetIndent(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), m_snapshot, GetClauseSeparator(bFormatted),
+                               GetIndent(bFormatted));
 }
 
 CString AOracleRollbackDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), m_snapshot, GetClauseSeparator(bFormatted),
-                         GetIndent(bFormatted));
+    return Sql::BuildAlterSQL(GetConnection(), ReadValues(), m_snapshot, GetClauseSeparator(bFormatted),
+                              GetIndent(bFormatted));
 }
 
 CString AOracleRollbackDlg::GetNextAlterSQL(int nIndex, BOOL /*bFormatted*/)
 {
-    return nIndex == 1 ? BuildStatusSQL(ReadValues(), m_snapshot) : CString("NOMORESTATEMENTS");
+    return nIndex == 1 ? Sql::BuildStatusSQL(ReadValues(), m_snapshot) : CString("NOMORESTATEMENTS");
 }
 
 CString AOracleRollbackDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
 {
     return GetNextAlterSQL(nIndex, bFormatted);
-}
-
-void AOracleRollbackDlg::InitializeController(CString* /*pSchema*/, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_NAME;
-    binding.itemImage = kRollbackImage;
-    binding.lookupSQL = kNameLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECKBOX;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_PUBLIC;
-    binding.checkedValue = "PUBLIC";
-    binding.compareChecked = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 3;
-    binding.controlId = IDC_TABLESPACE;
-    binding.itemImage = kTablespaceImage;
-    binding.lookupSQL = kTablespaceLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    const struct
-    {
-        int id, spin, column, step;
-        const char* initial;
-        BOOL onAlter;
-    } spins[] = {{IDC_INITIAL, IDC_INITIAL_SPIN, 4, 100, "1024", FALSE},
-                 {IDC_NEXT, IDC_NEXT_SPIN, 5, 100, "1024", TRUE},
-                 {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 6, 1, "256", FALSE},
-                 {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 7, 1, "256", TRUE}};
-    for (const auto& spin : spins)
-    {
-        binding.kind = DCI_SPINEDIT;
-        binding.columnPosition = spin.column;
-        binding.controlId = spin.id;
-        binding.spinControlId = spin.spin;
-        binding.SetRange(1, 99999999, spin.step);
-        binding.initialValue = spin.initial;
-        binding.enabledOnAlter = spin.onAlter;
-        if (spin.id == IDC_MAX_EXTENTS)
-            m_nMaxExtentsBinding = pController->GetBindingCount();
-        pController->AddBinding(binding);
-    }
-    for (const auto& [id, value] : {std::pair{IDC_ONLINE, "ONLINE"}, std::pair{IDC_OFFLINE, "OFFLINE"}})
-    {
-        binding.kind = DCI_CHECK_ONE;
-        binding.columnPosition = 8;
-        binding.controlId = id;
-        binding.checkedValue = value;
-        binding.compareChecked = 1;
-        binding.initialValue = value;
-        pController->AddBinding(binding);
-    }
-    // The optimal size has no column: it is looked up for the segment named in the combo.
-    binding.kind = DCI_SPINEDIT;
-    binding.controlId = IDC_OPTIMAL;
-    binding.spinControlId = IDC_OPTIMAL_SPIN;
-    binding.SetRange(1, 99999999, 1);
-    binding.initialValue = "4096";
-    binding.lookupSQL = kOptimalLookup;
-    binding.AddDependentControl(IDC_NAME);
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_CHECKBOX;
-    binding.controlId = IDC_UNLIMITED;
-    pController->AddBinding(binding);
-
-    for (const auto& [id, onAlter] : {std::pair{IDC_INITIAL_UNIT, FALSE}, std::pair{IDC_NEXT_UNIT, TRUE},
-                                      std::pair{IDC_OPTIMAL_UNIT, TRUE}})
-    {
-        binding.kind = DCI_COMBOBOX;
-        binding.controlId = id;
-        binding.AddChoice("KB");
-        binding.AddChoice("MB");
-        binding.initialValue = "KB";
-        binding.enabledOnAlter = onAlter;
-        pController->AddBinding(binding);
-    }
-}
-
-void AOracleRollbackDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_nameCombo);
-}
-
-void AOracleRollbackDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_nameCombo);
-}
-
-const DWORD* AOracleRollbackDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AOracleRollbackDlg::OnNameChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleRollbackDlg::OnUnlimitedClicked()

@@ -4,16 +4,16 @@
 // with the storage values that differ from the form's defaults, alters only the next extent,
 // optimal size and maximum extents that differ from the snapshot taken after the last load, and
 // brings the segment online or offline with a second statement when that choice changed. A new
-// segment counts as offline in the snapshot, as the server creates it. The statement texts are
-// built by static functions that need no window. User-interface thread only.
+// segment counts as offline in the snapshot, as the server creates it. The statement texts come
+// from AOracleRollbackSql; the form is its row and its binding rows with the snapshot.
+// User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleRollbackSql.h"
 
 class AOracleRollbackDlg : public AFormView
 {
@@ -44,28 +44,8 @@ public:
     // The maximum extents the server reports for "unlimited".
     static constexpr const char* kUnlimitedExtents = "2147483645";
 
-    // What the controls hold, and what the snapshot keeps of them.
-    struct Values
-    {
-        CString name, tablespace;
-        BOOL bPublic = FALSE, bUnlimited = FALSE, bOnline = FALSE;
-        CString initial, initialUnit, next, nextUnit, optimal, optimalUnit, minExtents, maxExtents;
-    };
-    static CString BuildSelectSQL(const CString& name);
-    // CREATE [PUBLIC] ROLLBACK SEGMENT with a STORAGE clause of the values that differ from the
-    // snapshot; separator and indent as the Show DDL page or the execution wants them.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const Values& snapshot,
-                                  const CString& separator, const CString& indent);
-    // ALTER ROLLBACK SEGMENT ... STORAGE with the changed next extent, optimal size and maximum
-    // extents; empty when none changed.
-    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const Values& snapshot,
-                                 const CString& separator, const CString& indent);
-    // The status statement (ONLINE or OFFLINE) when the online choice differs from the snapshot,
-    // else empty.
-    static CString BuildStatusSQL(const Values& values, const Values& snapshot);
-
-    Values ReadValues();
-    const Values& GetSnapshot() const { return m_snapshot; }
+    AOracleRollbackSql::Values ReadValues();
+    const AOracleRollbackSql::Values& GetSnapshot() const { return m_snapshot; }
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
@@ -73,17 +53,13 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
+    // The form's schema emptied first: a rollback segment belongs to no schema.
     void OnInitialUpdate() override;
 
 protected:
     AOracleRollbackDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnNameChanged();
     afx_msg void OnUnlimitedClicked();
     DECLARE_MESSAGE_MAP()
 
@@ -96,6 +72,5 @@ private:
     OracleIconListBox m_tablespaceCombo;
     CMacRadioButton m_online, m_offline;
     CMacCheckBox m_public, m_unlimited;
-    int m_nMaxExtentsBinding = -1; // its place in the controller's table
-    Values m_snapshot;
+    AOracleRollbackSql::Values m_snapshot;
 };

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleSequenceChildFrame, ATabChildFrm)
 
 AOracleSequenceChildFrame::AOracleSequenceChildFrame()
 {
-    CString label, title;
-    label.LoadString(1225); // "Sequencedata"
-    title.LoadString(860);  // "Sequence"
-    AddTab(label, RUNTIME_CLASS(AOracleSequenceDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Sequencedata"; "Sequence"
+    InitializeFormTabs({{1225, RUNTIME_CLASS(AOracleSequenceDlg)}}, 860);
 }

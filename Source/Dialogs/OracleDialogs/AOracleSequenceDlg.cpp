@@ -3,104 +3,66 @@
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 279;
-constexpr UINT kTitleFormat = 456;      // "Sequence : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 124; // the Sequences folder
-constexpr UINT kTypeText = 860;         // "Sequence"
-constexpr int kHelpId = 700;
-constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT sequence_owner,        sequence_name,        min_value,        max_value, "
-    "       increment_by,        cycle_flag,        order_flag,        cache_size,   "
-    "     last_number FROM   sys.all_sequences WHERE  sequence_owner = '%s' AND    "
-    "sequence_name = '%s'";
+using Dlg = AOracleSequenceDlg;
+
 constexpr const char* kSequenceLookup =
     "SELECT sequence_name FROM sys.all_sequences WHERE sequence_owner = ':1'";
 
 const DWORD kHelpIds[] = {282, 701, 281,  702, 1496, 703, 283, 704, 280,  705, 1012, 706,
                           279, 707, 1008, 708, 1093, 709, 278, 710, 1137, 711, 0,    0};
 
-CString text(CWnd& control)
-{
-    CString value;
-    control.GetWindowText(value);
-    return value;
-}
+// clang-format off
+// Schema and name are chosen in create mode only, as are the last number and the start; the rows
+// after the name keep its picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SEQUENCE, .column = 2, .picture = 14, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kSequenceLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MINIMUM, .column = 3, .picture = 14},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MAXIMUM, .column = 4, .picture = 14},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_INCREMENT, .column = 5, .picture = 14},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_CYCLE, .column = 6, .picture = 14, .checked = "Y", .unchecked = "N"},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_ORDER, .column = 7, .picture = 14, .checked = "Y", .unchecked = "N"},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_CACHE_SIZE, .column = 8, .picture = 14},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_LAST_NUMBER, .column = 9, .picture = 14, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_START_WITH, .picture = 14, .initial = "1", .onAlter = FALSE},
+};
+
+// "Sequence : [%s.%s] / Oracle Database %s - %s" of the Sequences folder (124); "Sequence".
+const AFormView::FormRow kForm = {
+    .templateId = 279, .titleFormat = 456, .ownerElementType = 124, .typeText = 860, .helpId = 700,
+    .helpIds = kHelpIds, .syntax = 2, .select = AOracleSequenceSql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_SEQUENCE, .refillOnSchema = Dlg::IDC_SEQUENCE,
+    .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleSequenceDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleSequenceDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleSequenceDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleSequenceDlg::IDC_SEQUENCE, OnSequenceChanged)
 ON_BN_CLICKED(AOracleSequenceDlg::IDC_CACHE, OnCacheClicked)
 END_MESSAGE_MAP()
 
-AOracleSequenceDlg::AOracleSequenceDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
+AOracleSequenceDlg::AOracleSequenceDlg() : AFormView(kForm) {}
 
-CString AOracleSequenceDlg::BuildSelectSQL(const CString& schema, const CString& name)
+AOracleSequenceSql::Values AOracleSequenceDlg::ReadValues()
 {
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleSequenceDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
-                                           const CString& separator)
-{
-    CString sql = "CREATE SEQUENCE " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.name) + separator;
-    sql += "INCREMENT BY " + values.increment + separator;
-    sql += "START WITH " + values.startWith + separator;
-    sql += (values.maximum.IsEmpty() ? CString("NOMAXVALUE") : "MAXVALUE " + values.maximum) + separator;
-    sql += (values.minimum.IsEmpty() ? CString("NOMINVALUE") : "MINVALUE " + values.minimum) + separator;
-    sql += CString(values.cycle ? "CYCLE" : "NOCYCLE") + separator;
-    sql += (values.cache ? "CACHE " + values.cacheSize : CString("NOCACHE")) + separator;
-    sql += CString(values.order ? "ORDER" : "NOORDER") + separator;
-    return sql;
-}
-
-CString AOracleSequenceDlg::BuildAlterSQL(AConnection* pConnection, const Values& values,
-                                          const CString& loadedMinimum, const CString& loadedMaximum,
-                                          const CString& separator)
-{
-    CString sql = "ALTER SEQUENCE " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.name) + separator;
-    sql += "INCREMENT BY " + values.increment + separator;
-    if (values.maximum.IsEmpty())
-        sql += "NOMAXVALUE" + separator;
-    else if (values.maximum != loadedMaximum)
-        sql += "MAXVALUE " + values.maximum + separator;
-    if (values.minimum.IsEmpty())
-        sql += "NOMINVALUE" + separator;
-    else if (values.minimum != loadedMinimum)
-        sql += "MINVALUE " + values.minimum + separator;
-    sql += CString(values.cycle ? "CYCLE" : "NOCYCLE") + separator;
-    sql += (values.cache ? "CACHE " + values.cacheSize : CString("NOCACHE")) + separator;
-    sql += CString(values.order ? "ORDER" : "NOORDER") + separator;
-    return sql;
-}
-
-AOracleSequenceDlg::Values AOracleSequenceDlg::ReadValues()
-{
-    Values values;
+    AOracleSequenceSql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.name = text(m_sequenceCombo);
-    values.increment = text(m_incrementEdit);
-    values.startWith = text(m_startEdit);
-    values.minimum = text(m_minimumEdit);
-    values.maximum = text(m_maximumEdit);
-    values.cacheSize = text(m_cacheSizeEdit);
+    GetControlText(IDC_SEQUENCE, &values.name);
+    GetControlText(IDC_INCREMENT, &values.increment);
+    GetControlText(IDC_START_WITH, &values.startWith);
+    GetControlText(IDC_MINIMUM, &values.minimum);
+    GetControlText(IDC_MAXIMUM, &values.maximum);
+    GetControlText(IDC_CACHE_SIZE, &values.cacheSize);
     values.cycle = m_cycleCheck.GetCheckState() == BST_CHECKED;
     values.order = m_orderCheck.GetCheckState() == BST_CHECKED;
     values.cache = m_cacheCheck.GetCheckState() == BST_CHECKED;
@@ -125,15 +87,14 @@ void AOracleSequenceDlg::DoDataExchange(CDataExchange* pDX)
 
 void AOracleSequenceDlg::OnInitialUpdate()
 {
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
     rememberLimits();
 }
 
 void AOracleSequenceDlg::rememberLimits()
 {
-    m_loadedMinimum = text(m_minimumEdit);
-    m_loadedMaximum = text(m_maximumEdit);
+    GetControlText(IDC_MINIMUM, &m_loadedMinimum);
+    GetControlText(IDC_MAXIMUM, &m_loadedMaximum);
 }
 
 BOOL AOracleSequenceDlg::EnableControls(CString* pSchema, CString* pName)
@@ -147,7 +108,8 @@ BOOL AOracleSequenceDlg::EnableControls(CString* pSchema, CString* pName)
 BOOL AOracleSequenceDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    CString cacheSize = text(m_cacheSizeEdit);
+    CString cacheSize;
+    GetControlText(IDC_CACHE_SIZE, &cacheSize);
     cacheSize.Trim();
     const BOOL bCache = cacheSize != "0";
     m_cacheCheck.SetCheck(bCache ? BST_CHECKED : BST_UNCHECKED);
@@ -157,103 +119,19 @@ BOOL AOracleSequenceDlg::LoadData(CString* pSchema, CString* pName)
 
 CString AOracleSequenceDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
+    return AOracleSequenceSql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
 }
 
 CString AOracleSequenceDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), m_loadedMinimum, m_loadedMaximum,
-                         GetClauseSeparator(bFormatted));
-}
-
-void AOracleSequenceDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_SCHEMA;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    binding.itemImage = 0;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.upperCase = 1;
-    binding.columnPosition = 2;
-    binding.controlId = IDC_SEQUENCE;
-    binding.itemImage = 14;
-    binding.lookupSQL = kSequenceLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    const int edits[][2] = {{IDC_MINIMUM, 3}, {IDC_MAXIMUM, 4}, {IDC_INCREMENT, 5}};
-    for (const auto& edit : edits)
-    {
-        binding.kind = DCI_EDIT;
-        binding.controlId = edit[0];
-        binding.columnPosition = edit[1];
-        pController->AddBinding(binding);
-    }
-    const int checks[][2] = {{IDC_CYCLE, 6}, {IDC_ORDER, 7}};
-    for (const auto& check : checks)
-    {
-        binding.kind = DCI_CHECKBOX;
-        binding.controlId = check[0];
-        binding.columnPosition = check[1];
-        binding.checkedValue = "Y";
-        binding.uncheckedValue = "N";
-        binding.compareChecked = 1;
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_CACHE_SIZE;
-    binding.columnPosition = 8;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_LAST_NUMBER;
-    binding.columnPosition = 9;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_START_WITH;
-    binding.initialValue = "1";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
+    return AOracleSequenceSql::BuildAlterSQL(GetConnection(), ReadValues(), m_loadedMinimum, m_loadedMaximum,
+                                             GetClauseSeparator(bFormatted));
 }
 
 void AOracleSequenceDlg::ReloadObject(CString*, CString*)
 {
     if (ReloadNamed(m_schemaCombo, m_sequenceCombo))
         rememberLimits();
-}
-
-void AOracleSequenceDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_sequenceCombo);
-}
-
-const DWORD* AOracleSequenceDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AOracleSequenceDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_SEQUENCE);
-}
-
-void AOracleSequenceDlg::OnSequenceChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleSequenceDlg::OnCacheClicked()

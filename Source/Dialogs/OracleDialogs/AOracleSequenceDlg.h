@@ -3,16 +3,15 @@
 // (dialog template 279, first page of AOracleSequenceChildFrame). In alter mode it loads the
 // sequence from sys.all_sequences through its ADialogController and builds ALTER SEQUENCE, which
 // writes a limit only when it differs from the one loaded last; in create mode it builds CREATE
-// SEQUENCE. The statement texts are built by static functions that need no window. User-interface
-// thread only.
+// SEQUENCE. The statement texts come from AOracleSequenceSql; the form is its row and its binding
+// rows with the cache box and the remembered limits. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleSequenceSql.h"
 
 class AOracleSequenceDlg : public AFormView
 {
@@ -33,23 +32,7 @@ public:
         IDC_LAST_NUMBER = 283,
     };
 
-    // What the controls hold.
-    struct Values
-    {
-        CString schema, name, increment, startWith, minimum, maximum, cacheSize;
-        BOOL cycle = FALSE, order = FALSE, cache = FALSE;
-    };
-    // The form's SELECT for owner and name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE SEQUENCE; every clause followed by the separator (one blank, or a line end and two
-    // tabs). Names pass through the identifier rule of the connection.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator);
-    // ALTER SEQUENCE: a limit clause only when the limit is empty (NO...) or differs from the
-    // loaded one.
-    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const CString& loadedMinimum,
-                                 const CString& loadedMaximum, const CString& separator);
-
-    Values ReadValues();
+    AOracleSequenceSql::Values ReadValues();
     const CString& GetLoadedMinimum() const { return m_loadedMinimum; }
     const CString& GetLoadedMaximum() const { return m_loadedMaximum; }
 
@@ -57,18 +40,14 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
+    // Also remembers the limits of the loaded sequence.
     void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     void OnInitialUpdate() override;
 
 protected:
     AOracleSequenceDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnSequenceChanged();
     afx_msg void OnCacheClicked();
     DECLARE_MESSAGE_MAP()
 

@@ -5,38 +5,52 @@
 #include "AOracle/AOracleStorageData.h"
 #include "ATabFrm.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 30008;
-constexpr int kHelpId = 13000;
-constexpr int kOracleSyntax = 2;
-constexpr int kTablespaceImage = 64;
-
-// The spin edits in the order of their bindings: edit, spin, range and step, default.
-struct SpinEdit
-{
-    int nEdit, nSpin, nMin, nMax, nStep;
-    const char* pszDefault;
-};
-constexpr SpinEdit kSpinEdits[] = {
-    {AOracleStorageDlg::IDC_PCT_FREE, 1573, 0, 99, 10, "10"},
-    {AOracleStorageDlg::IDC_INI_TRANS, 1574, 2, 255, 1, "2"},
-    {AOracleStorageDlg::IDC_MAX_TRANS, 1575, 0, 255, 1, "255"},
-    {AOracleStorageDlg::IDC_INITIAL, 1576, 0, 999999, 100, "0"},
-    {AOracleStorageDlg::IDC_NEXT, 1530, 0, 999999, 100, "0"},
-    {AOracleStorageDlg::IDC_PCT_INCREASE, 1531, 0, 99, 10, "0"},
-    {AOracleStorageDlg::IDC_MIN_EXTENTS, 1532, 0, 999999, 100, "0"},
-    {AOracleStorageDlg::IDC_MAX_EXTENTS, 1533, 0, 999999, 100, "0"},
-};
+using Dlg = AOracleStorageDlg;
 
 const DWORD kHelpIds[] = {1489,  13001, 1573,  13002, 1490,  13003, 1574,  13004, 1491,  13005, 1575,
                           13006, 1492,  13007, 1576,  13008, 1577,  13009, 1493,  13010, 1530,  13011,
                           279,   13012, 1494,  13013, 1531,  13014, 1495,  13015, 1532,  13016, 1496,
                           13017, 1533,  13018, 1572,  13019, 1394,  13020, 0,     0};
+
+// The tablespaces of the login of the active node.
+CString tablespaceLookup(const AControlBindingRow::Context&)
+{
+    return AOracleUtil().GetTablespaceSelect(nullptr);
+}
+
+// clang-format off
+// The tablespace, then the spin edits with their ranges, steps and defaults; none is filled by the
+// SELECT (the page shows the first form's record). The spin rows keep the tablespace's picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLESPACE, .picture = 64, .lookupHook = tablespaceLookup},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_FREE, .spin = 1573, .rangeMax = 99, .rangeStep = 10,
+     .picture = 64, .initial = "10"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INI_TRANS, .spin = 1574, .rangeMin = 2, .rangeMax = 255,
+     .rangeStep = 1, .picture = 64, .initial = "2"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_TRANS, .spin = 1575, .rangeMax = 255, .rangeStep = 1,
+     .picture = 64, .initial = "255"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITIAL, .spin = 1576, .rangeMax = 999999, .rangeStep = 100,
+     .picture = 64, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_NEXT, .spin = 1530, .rangeMax = 999999, .rangeStep = 100,
+     .picture = 64, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_INCREASE, .spin = 1531, .rangeMax = 99, .rangeStep = 10,
+     .picture = 64, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_EXTENTS, .spin = 1532, .rangeMax = 999999, .rangeStep = 100,
+     .picture = 64, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_EXTENTS, .spin = 1533, .rangeMax = 999999, .rangeStep = 100,
+     .picture = 64, .initial = "0"},
+};
+
+const AFormView::FormRow kForm = {
+    .templateId = 30008, .helpId = 13000, .helpIds = kHelpIds, .syntax = 2,
+    .select = AOraclePrimaryKeySql::BuildStoragePageSelectSQL, .bindings = kBindings};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleStorageDlg, AFormView)
@@ -56,7 +70,7 @@ ON_EN_CHANGE(AOracleStorageDlg::IDC_MAX_EXTENTS, OnMaxExtentsChanged)
 ON_BN_CLICKED(AOracleStorageDlg::IDC_UNLIMITED, OnUnlimitedClicked)
 END_MESSAGE_MAP()
 
-AOracleStorageDlg::AOracleStorageDlg() : AFormView(kTemplate) {}
+AOracleStorageDlg::AOracleStorageDlg() : AFormView(kForm) {}
 
 void AOracleStorageDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -67,30 +81,8 @@ void AOracleStorageDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_UNLIMITED, m_unlimitedCheck);
 }
 
-void AOracleStorageDlg::InitializeController(CString*, CString*)
-{
-    PrepareController("SELECT 1 FROM DUAL", kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.controlId = IDC_TABLESPACE;
-    binding.itemImage = kTablespaceImage;
-    binding.lookupSQL = AOracleUtil().GetTablespaceSelect(nullptr);
-    pController->AddBinding(binding);
-    for (const SpinEdit& edit : kSpinEdits)
-    {
-        binding.kind = DCI_SPINEDIT;
-        binding.controlId = edit.nEdit;
-        binding.spinControlId = edit.nSpin;
-        binding.SetRange(edit.nMin, edit.nMax, edit.nStep);
-        binding.initialValue = edit.pszDefault;
-        pController->AddBinding(binding);
-    }
-}
-
 void AOracleStorageDlg::OnInitialUpdate()
 {
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
     for (CComboBox* pCombo : {&m_initialUnitCombo, &m_nextUnitCombo})
     {
@@ -103,11 +95,6 @@ void AOracleStorageDlg::OnInitialUpdate()
         }
     }
     bind();
-}
-
-const DWORD* AOracleStorageDlg::GetHelpIDs()
-{
-    return kHelpIds;
 }
 
 AFormView* AOracleStorageDlg::firstForm() const

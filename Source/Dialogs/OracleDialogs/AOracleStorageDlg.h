@@ -5,8 +5,8 @@
 // the storage record of the form on the frame's first page (AFormView::GetStorageData), shows its
 // values and writes every change back into it at once, setting the field's change flag and the
 // record's used flag; the form writes the clause from the record. Without a record it shows its
-// defaults and stores nothing. Saving on this page saves through the first page's form.
-// User-interface thread only.
+// defaults and stores nothing. Saving on this page saves through the first page's form. The page
+// is its row and its binding rows with the binding to the record. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -42,8 +42,6 @@ public:
     // The record the page edits; null while it is unbound.
     AOracleStorageData* GetBoundData() const { return m_pData; }
 
-    void InitializeController(CString* pSchema, CString* pName) override;
-    const DWORD* GetHelpIDs() override;
     // Saves through the form of the frame's first page; nothing without a frame or that form.
     void SaveObject() override;
     void OnInitialUpdate() override;

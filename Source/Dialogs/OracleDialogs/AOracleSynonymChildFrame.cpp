@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleSynonymChildFrame, ATabChildFrm)
 
 AOracleSynonymChildFrame::AOracleSynonymChildFrame()
 {
-    CString label, title;
-    label.LoadString(1226);
-    title.LoadString(861);
-    AddTab(label, RUNTIME_CLASS(AOracleSynonymDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Synonymdata"; "Synonym"
+    InitializeFormTabs({{1226, RUNTIME_CLASS(AOracleSynonymDlg)}}, 861);
 }

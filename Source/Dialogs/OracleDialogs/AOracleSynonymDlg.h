@@ -3,15 +3,14 @@
 // synonym (dialog template 8605, first page of AOracleSynonymChildFrame). An existing synonym is
 // shown read-only (synonyms are not altered); a new one is created with CREATE [PUBLIC] SYNONYM,
 // optionally for an object behind a database link. A public synonym is saved and reloaded under
-// the owner PUBLIC. The statement text is built by a static function that needs no window.
-// User-interface thread only.
+// the owner PUBLIC. The statement text comes from AOracleSynonymSql; the form is its row and its
+// binding rows with the target's owner list and the public save. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-
-class AConnection;
+#include "Dialogs/OracleDialogs/AOracleSynonymSql.h"
 
 class AOracleSynonymDlg : public AFormView
 {
@@ -30,34 +29,17 @@ public:
     // synonym's db_link holds and what the statement writes after "@".
     static constexpr const char* kLinkLookup = "SELECT DISTINCT db_link FROM sys.all_db_links";
 
-    struct Values
-    {
-        CString schema, name, objectSchema, object, dbLink; // dbLink: empty or "<none>" for none
-        BOOL isPublic = FALSE;
-    };
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE [PUBLIC] SYNONYM [schema.]name<separator>FOR objectSchema.object[@link]; no trailing
-    // separator.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator);
-
-    Values ReadValues();
+    AOracleSynonymSql::Values ReadValues();
 
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // A public synonym first moves the owner combo to PUBLIC, so the reload and the result line
     // use that owner.
     void SaveObject() override;
-    void OnInitialUpdate() override;
 
 protected:
     AOracleSynonymDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnSynonymChanged();
     afx_msg void OnObjectSchemaChanged();
     DECLARE_MESSAGE_MAP()
 

@@ -6,16 +6,13 @@
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTableFieldDlg.h"
 
-#include "core/StringTable.h"
-
 IMPLEMENT_DYNCREATE(AOracleTableChildFrame, ATabChildFrm)
 
 AOracleTableChildFrame::AOracleTableChildFrame()
 {
-    AddTab(AfxLoadText(1819), RUNTIME_CLASS(AOracleTableDlg));      // "Tabledata"
-    AddTab(AfxLoadText(1827), RUNTIME_CLASS(AOracleTableFieldDlg)); // "Columndefinition"
-    AddShowDDLTab();
-    InitializeTabs(AfxLoadText(520), 1, 0); // "Tables"
+    // "Tabledata", "Columndefinition"; "Tables".
+    InitializeFormTabs({{1819, RUNTIME_CLASS(AOracleTableDlg)}, {1827, RUNTIME_CLASS(AOracleTableFieldDlg)}},
+                       520);
 }
 
 BOOL AOracleTableChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)

@@ -14,41 +14,75 @@
 
 namespace
 {
-constexpr UINT kTemplate = 345;
-constexpr UINT kTitleFormat = 1823;     // "Table : [%s.%s] / Oracle Database %s - %s"
-constexpr int kObjectElementType = 129; // the Oracle table node
-constexpr UINT kTypeText = 902;         // "Table"
-constexpr UINT kDefineColumns = 1847;   // "Please define your columns for creating the table."
-constexpr int kHelpId = 37000;
-constexpr int kOracleSyntax = 2;
-constexpr const char* kSelect =
-    "SELECT t.owner,        t.table_name,        c.comments,        t.tablespace_name,        t.logging,   "
-    "     t.monitoring,        t.cache,        t.pct_free,        t.pct_used,        t.ini_trans,        "
-    "t.max_trans,        t.initial_extent,        t.next_extent,        t.pct_increase,        "
-    "t.min_extents,        t.max_extents,        t.freelists,        t.freelist_groups,        "
-    "t.buffer_pool,        t.cluster_owner,        t.cluster_name FROM   sys.all_tables t,        "
-    "sys.all_tab_comments c WHERE  t.owner = '%s' AND    t.table_name = '%s' AND    t.owner = c.owner AND    "
-    "t.table_name = c.table_name";
+using Dlg = AOracleTableDlg;
+using Sql = AOracleTableSql;
+
+constexpr UINT kDefineColumns = 1847; // "Please define your columns for creating the table."
 constexpr const char* kTableLookup = "SELECT table_name FROM all_tables WHERE owner = ':1'";
 constexpr const char* kTablespaceLookup =
     "SELECT tablespace_name FROM user_tablespaces ORDER BY tablespace_name";
 constexpr const char* kClusterLookup = "SELECT cluster_name FROM all_clusters WHERE owner = ':1'";
 
-// The help ids 37001 to 37053, in this order of controls.
-constexpr int kHelpControls[] = {1224, 1225, 1090, 1091, 1092, 1093, 1094, 1011, 1227, 1252, 1394,
-                                 1395, 1396, 1228, 1231, 1232, 1233, 1489, 1229, 1236, 1234, 1235,
-                                 1012, 1237, 1238, 1255, 1243, 1245, 1256, 1241, 1242, 1239, 1240,
-                                 1244, 1246, 1247, 1248, 1230, 1249, 1250, 1251, 1257, 1258, 279,
-                                 1259, 1260, 281,  1261, 1956, 1957, 1165, 1226, 1958};
-constexpr int kHelpControlCount = sizeof(kHelpControls) / sizeof(kHelpControls[0]);
+// The help ids 37001 to 37053 of the controls, in this order.
+const DWORD kHelpIds[] = {
+    1224, 37001, 1225, 37002, 1090, 37003, 1091, 37004, 1092, 37005, 1093, 37006, 1094, 37007, 1011, 37008,
+    1227, 37009, 1252, 37010, 1394, 37011, 1395, 37012, 1396, 37013, 1228, 37014, 1231, 37015, 1232, 37016,
+    1233, 37017, 1489, 37018, 1229, 37019, 1236, 37020, 1234, 37021, 1235, 37022, 1012, 37023, 1237, 37024,
+    1238, 37025, 1255, 37026, 1243, 37027, 1245, 37028, 1256, 37029, 1241, 37030, 1242, 37031, 1239, 37032,
+    1240, 37033, 1244, 37034, 1246, 37035, 1247, 37036, 1248, 37037, 1230, 37038, 1249, 37039, 1250, 37040,
+    1251, 37041, 1257, 37042, 1258, 37043, 279,  37044, 1259, 37045, 1260, 37046, 281,  37047, 1261, 37048,
+    1956, 37049, 1957, 37050, 1165, 37051, 1226, 37052, 1958, 37053, 0,    0};
 
-CString windowText(CWnd& control)
-{
-    CString text;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(text);
-    return text;
-}
+// clang-format off
+// Names, tablespace, the storage of the first extents, the buffer pool and the cluster are chosen in
+// create mode only. Logging, monitoring and cache are values only, read by LoadTableOptions.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE, .column = 2, .picture = 9, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kTableLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_COMMENT, .column = 3},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLESPACE, .column = 4, .picture = 64, .lookup = kTablespaceLookup,
+     .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = Sql::kLoggingColumn},
+    {.kind = DCI_VALUE, .column = Sql::kMonitoringColumn},
+    {.kind = DCI_VALUE, .column = Sql::kCacheColumn},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_FREE, .column = 8, .spin = Dlg::IDC_PCT_FREE_SPIN, .rangeMin = 1,
+     .rangeMax = 100, .rangeStep = 10, .initial = "10"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_USED, .column = 9, .spin = Dlg::IDC_PCT_USED_SPIN, .rangeMin = 1,
+     .rangeMax = 100, .rangeStep = 10, .initial = "0"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITRANS, .column = 10, .spin = Dlg::IDC_INITRANS_SPIN, .rangeMin = 1,
+     .rangeMax = 255, .rangeStep = 1, .initial = "1"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAXTRANS, .column = 11, .spin = Dlg::IDC_MAXTRANS_SPIN,
+     .rangeMax = 255, .rangeStep = 1, .initial = "255"},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITIAL_EXTENT, .column = 12, .spin = Dlg::IDC_INITIAL_EXTENT_SPIN,
+     .rangeMin = 1, .rangeMax = 100000, .rangeStep = 100, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_NEXT_EXTENT, .column = 13, .spin = Dlg::IDC_NEXT_EXTENT_SPIN,
+     .rangeMin = 1, .rangeMax = 100000, .rangeStep = 100, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_INCREASE, .column = 14, .spin = Dlg::IDC_PCT_INCREASE_SPIN,
+     .rangeMin = 1, .rangeMax = 100, .rangeStep = 1, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_EXTENTS, .column = 15, .spin = Dlg::IDC_MIN_EXTENTS_SPIN,
+     .rangeMin = 1, .rangeMax = 100000, .rangeStep = 1, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_EXTENTS, .column = Sql::kMaxExtentsColumn,
+     .spin = Dlg::IDC_MAX_EXTENTS_SPIN, .rangeMin = 1, .rangeMax = 100000, .rangeStep = 100},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_FREELISTS, .column = 17, .spin = Dlg::IDC_FREELISTS_SPIN,
+     .rangeMax = 1000, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_FREELIST_GROUPS, .column = 18, .spin = Dlg::IDC_FREELIST_GROUPS_SPIN,
+     .rangeMax = 1000, .rangeStep = 1, .initial = "0", .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_BUFFER_POOL, .column = 19, .initial = "DEFAULT",
+     .choices = {"KEEP", "RECYCLE", "DEFAULT"}, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_CLUSTER_SCHEMA, .column = 20, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_CLUSTER, .column = Sql::kClusterNameColumn, .picture = 12,
+     .upperCase = TRUE, .lookup = kClusterLookup, .dependents = {Dlg::IDC_CLUSTER_SCHEMA}, .onAlter = FALSE},
+};
+
+// "Table : [%s.%s] / Oracle Database %s - %s" of the Oracle table node (129); "Table".
+const AFormView::FormRow kForm = {
+    .templateId = 345, .titleFormat = 1823, .ownerElementType = 129, .typeText = 902, .helpId = 37000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TABLE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleTableDlg, AFormView)
@@ -63,15 +97,7 @@ ON_BN_CLICKED(AOracleTableDlg::IDC_ADVANCED_QUEUING, OnStateClicked)
 ON_BN_CLICKED(AOracleTableDlg::IDC_UNLIMITED, OnStateClicked)
 END_MESSAGE_MAP()
 
-AOracleTableDlg::AOracleTableDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kObjectElementType);
-}
-
-CString AOracleTableDlg::BuildSelectSQL(const CString& schema, const CString& table)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, table);
-}
+AOracleTableDlg::AOracleTableDlg() : AFormView(kForm) {}
 
 AOracleTableChildFrame* AOracleTableDlg::GetTableFrame() const
 {
@@ -145,82 +171,7 @@ void AOracleTableDlg::OnInitialUpdate()
 {
     if (AOracleTableChildFrame* pFrame = GetTableFrame())
         pFrame->SetTableForm(this);
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
-}
-
-void AOracleTableDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    auto add = [&](int nKind, int nColumn, int nControl, BOOL bAlter)
-    {
-        binding.kind = nKind;
-        binding.columnPosition = nColumn;
-        binding.controlId = nControl;
-        binding.enabledOnAlter = bAlter;
-        pController->AddBinding(binding);
-    };
-    binding.upperCase = 1;
-    binding.itemImage = 0;
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    add(DCI_ICONCOMBO, 1, IDC_SCHEMA, FALSE);
-    binding.upperCase = 1;
-    binding.itemImage = 9;
-    binding.noAutoNone = 1;
-    binding.lookupSQL = kTableLookup;
-    binding.AddDependentControl(IDC_SCHEMA);
-    add(DCI_ICONCOMBO, 2, IDC_TABLE, FALSE);
-    add(DCI_EDIT, 3, IDC_COMMENT, TRUE);
-    binding.itemImage = 64;
-    binding.lookupSQL = kTablespaceLookup;
-    add(DCI_ICONCOMBO, 4, IDC_TABLESPACE, FALSE);
-    // Logging, monitoring and cache: values only, read by LoadTableOptions.
-    for (int nColumn = 5; nColumn <= 7; ++nColumn)
-        add(DCI_VALUE, nColumn, -1, TRUE);
-    struct Spin
-    {
-        int nColumn, nEdit, nSpin, nMin, nMax, nStep;
-        const char* pszInitial;
-        BOOL bAlter;
-    };
-    static constexpr Spin kSpins[] = {
-        {8, IDC_PCT_FREE, IDC_PCT_FREE_SPIN, 1, 100, 10, "10", TRUE},
-        {9, IDC_PCT_USED, IDC_PCT_USED_SPIN, 1, 100, 10, "0", TRUE},
-        {10, IDC_INITRANS, IDC_INITRANS_SPIN, 1, 255, 1, "1", TRUE},
-        {11, IDC_MAXTRANS, IDC_MAXTRANS_SPIN, 0, 255, 1, "255", TRUE},
-        {12, IDC_INITIAL_EXTENT, IDC_INITIAL_EXTENT_SPIN, 1, 100000, 100, nullptr, FALSE},
-        {13, IDC_NEXT_EXTENT, IDC_NEXT_EXTENT_SPIN, 1, 100000, 100, nullptr, FALSE},
-        {14, IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 1, 100, 1, nullptr, FALSE},
-        {15, IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 1, 100000, 1, nullptr, FALSE},
-        {16, IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 1, 100000, 100, nullptr, TRUE},
-        {17, IDC_FREELISTS, IDC_FREELISTS_SPIN, 0, 1000, 1, "0", FALSE},
-        {18, IDC_FREELIST_GROUPS, IDC_FREELIST_GROUPS_SPIN, 0, 1000, 1, "0", FALSE},
-    };
-    for (const Spin& spin : kSpins)
-    {
-        binding.spinControlId = spin.nSpin;
-        binding.SetRange(spin.nMin, spin.nMax, spin.nStep);
-        if (spin.pszInitial)
-            binding.initialValue = spin.pszInitial;
-        add(DCI_SPINEDIT, spin.nColumn, spin.nEdit, spin.bAlter);
-    }
-    for (const char* pszChoice : {"KEEP", "RECYCLE", "DEFAULT"})
-        binding.AddChoice(pszChoice);
-    binding.initialValue = "DEFAULT";
-    add(DCI_COMBOBOX, 19, IDC_BUFFER_POOL, FALSE);
-    binding.upperCase = 1;
-    binding.itemImage = 0;
-    binding.lookupSQL = AOracleUtil::GetUserSelect(TRUE);
-    add(DCI_ICONCOMBO, 20, IDC_CLUSTER_SCHEMA, FALSE);
-    binding.upperCase = 1;
-    binding.itemImage = 12;
-    binding.lookupSQL = kClusterLookup;
-    binding.AddDependentControl(IDC_CLUSTER_SCHEMA);
-    add(DCI_ICONCOMBO, 21, IDC_CLUSTER, FALSE);
 }
 
 // ---- Filling ----
@@ -313,27 +264,25 @@ BOOL AOracleTableDlg::LoadData(CString* pSchema, CString* pName)
 
 void AOracleTableDlg::LoadTableOptions()
 {
-    ADialogController* pController = GetDialogController();
-    auto value = [pController](int nIndex)
+    auto value = [this](int nColumn)
     {
-        const AControlBinding* pBinding = pController ? pController->GetBinding(nIndex) : nullptr;
-        CString text = pBinding ? pBinding->value : CString();
-        text.Trim();
+        CString text = GetColumnValue(nColumn);
+        text.TrimLeft();
         return text;
     };
-    selectText(m_loggingCombo, value(kLoggingBinding) == "YES" ? "Logging" : "NoLogging");
-    setChecked(m_monitoringCheck, value(kMonitoringBinding) != "NO");
+    selectText(m_loggingCombo, value(Sql::kLoggingColumn) == "YES" ? "Logging" : "NoLogging");
+    setChecked(m_monitoringCheck, value(Sql::kMonitoringColumn) != "NO");
     enable(IDC_MONITORING, FALSE);
-    setChecked(m_cacheCheck, value(kCacheBinding) != "NO");
+    setChecked(m_cacheCheck, value(Sql::kCacheColumn) != "NO");
     enable(IDC_CACHE, FALSE);
     for (int nId : {IDC_PARALLEL, IDC_INITIAL_UNIT, IDC_NEXT_UNIT})
         enable(nId, FALSE);
-    if (value(kMaxExtentsBinding) == kUnlimitedExtents)
+    if (value(Sql::kMaxExtentsColumn) == kUnlimitedExtents)
     {
         m_maxExtentsEdit.SetWindowText("");
         setChecked(m_unlimitedCheck, TRUE);
     }
-    if (!value(kClusterNameBinding).IsEmpty())
+    if (!value(Sql::kClusterNameColumn).IsEmpty())
     {
         setChecked(m_clusteredRadio, TRUE);
         setChecked(m_standardRadio, FALSE);
@@ -375,14 +324,14 @@ void AOracleTableDlg::UpdateControlStates()
 void AOracleTableDlg::CaptureOptions()
 {
     using Def = AOracleTableDefinition;
-    const std::pair<int, AEdit*> edits[] = {
-        {Def::kComment, &m_commentEdit},       {Def::kPctFree, &m_pctFreeEdit},
-        {Def::kPctUsed, &m_pctUsedEdit},       {Def::kIniTrans, &m_iniTransEdit},
-        {Def::kMaxTrans, &m_maxTransEdit},     {Def::kNextExtent, &m_nextExtentEdit},
-        {Def::kMaxExtents, &m_maxExtentsEdit}, {Def::kPctIncrease, &m_pctIncreaseEdit},
-        {Def::kFreelists, &m_freelistsEdit},   {Def::kFreelistGroups, &m_freelistGroupsEdit}};
-    for (const auto& [nOption, pEdit] : edits)
-        m_definition.SetOption(nOption, windowText(*pEdit));
+    const std::pair<int, int> edits[] = {
+        {Def::kComment, IDC_COMMENT},        {Def::kPctFree, IDC_PCT_FREE},
+        {Def::kPctUsed, IDC_PCT_USED},       {Def::kIniTrans, IDC_INITRANS},
+        {Def::kMaxTrans, IDC_MAXTRANS},      {Def::kNextExtent, IDC_NEXT_EXTENT},
+        {Def::kMaxExtents, IDC_MAX_EXTENTS}, {Def::kPctIncrease, IDC_PCT_INCREASE},
+        {Def::kFreelists, IDC_FREELISTS},    {Def::kFreelistGroups, IDC_FREELIST_GROUPS}};
+    for (const auto& [nOption, nId] : edits)
+        m_definition.SetOption(nOption, controlText(nId));
     const std::pair<int, AComboBox*> combos[] = {{Def::kLogging, &m_loggingCombo},
                                                  {Def::kNextUnit, &m_nextUnitCombo},
                                                  {Def::kBufferPool, &m_bufferPoolCombo}};
@@ -400,10 +349,10 @@ void AOracleTableDlg::CaptureOptions()
 
 // ---- Reload, result, the grid after a save ----
 
-void AOracleTableDlg::ReloadObject(CString*, CString*)
+void AOracleTableDlg::ReloadObject(CString* pSchema, CString* pName)
 {
     const BOOL bCreated = !IsExistingObject();
-    ReloadNamed(m_schemaCombo, m_tableCombo);
+    AFormView::ReloadObject(pSchema, pName);
     RefreshColumnPage(bCreated);
 }
 
@@ -469,19 +418,14 @@ void AOracleTableDlg::ReportResult(int nStatus)
         m_definition.KeepBaselineOptions();
         m_definition.KeepBaselineColumns();
     }
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_tableCombo);
+    AFormView::ReportResult(nStatus);
 }
 
-const DWORD* AOracleTableDlg::GetHelpIDs()
+CString AOracleTableDlg::controlText(int nControlId)
 {
-    static DWORD table[2 * kHelpControlCount + 2] = {};
-    if (table[0] == 0)
-        for (int i = 0; i < kHelpControlCount; ++i)
-        {
-            table[2 * i] = static_cast<DWORD>(kHelpControls[i]);
-            table[2 * i + 1] = static_cast<DWORD>(kHelpId + 1 + i);
-        }
-    return table;
+    CString text;
+    GetControlText(nControlId, &text);
+    return text;
 }
 
 void AOracleTableDlg::OnStateClicked()

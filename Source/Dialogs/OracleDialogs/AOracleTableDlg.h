@@ -8,8 +8,8 @@
 // The column grid (AOracleTableFieldDlg) is the window's second page; after a save the form tidies
 // it (empty new rows go, the others count as loaded). The form writes CREATE TABLE with its column
 // list and the comments, and ALTER TABLE with the column, attribute, storage and logging changes,
-// the changed comments and the drop of the marked columns (AOracleTableDlgStatements.cpp; the texts
-// come from static builders that need no window). User-interface thread only.
+// the changed comments and the drop of the marked columns (AOracleTableDlgSave.cpp, with the texts
+// from AOracleTableSql). User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -21,6 +21,7 @@
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleTableDefinition.h"
+#include "Dialogs/OracleDialogs/AOracleTableSql.h"
 
 #include <vector>
 
@@ -88,79 +89,7 @@ public:
         IDC_CLUSTER = 1226,
         IDC_CLUSTER_COLUMNS = 1958,
     };
-    // The places in the controller's binding table (= the SELECT's columns - 1) of the values the
-    // form reads itself after a load.
-    enum BindingIndex : int
-    {
-        kLoggingBinding = 4,
-        kMonitoringBinding = 5,
-        kCacheBinding = 6,
-        kMaxExtentsBinding = 15,
-        kClusterNameBinding = 20,
-    };
     static constexpr const char* kUnlimitedExtents = "2147483645"; // max_extents of UNLIMITED
-
-    // The form's SELECT for owner and table (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& table);
-
-    // ---- The statement builders (no window, no server) ----
-    // One data row of the column grid as CREATE TABLE reads it, every cell trimmed; the check-box
-    // cells hold "1" when checked.
-    struct GridRow
-    {
-        CString name, type, size, scale, notNull, primaryKey, unique, defaultValue, constraint, comment;
-    };
-    // The texts of the attribute and storage controls as CREATE TABLE reads them. A text counts
-    // when it is neither empty nor "Default"; a unit is the selected item ("" for none).
-    struct CreateOptions
-    {
-        CString pctFree, pctUsed, iniTrans, maxTrans, tablespace, logging, degree;
-        CString initial, initialUnit, next, nextUnit, minExtents, maxExtents, pctIncrease, freelists,
-            freelistGroups, bufferPool;
-        BOOL monitoring = FALSE, cache = FALSE, parallel = FALSE, unlimited = FALSE;
-    };
-    // One column as ALTER TABLE reads it (the definition record's current lists): the not-null
-    // flag is "Y" or "N".
-    struct AlterColumn
-    {
-        CString name, type, size, scale, notNull, defaultValue;
-    };
-    // The letter of a storage unit: "K" for "KB", "M" for "MB", "G" for any other item, nothing
-    // for no item.
-    static CString UnitLetter(const CString& unit);
-    // The parenthesised column list: the named rows' definitions, the primary-key constraint
-    // PK_<tableText> of the rows whose Primary Key cell is "1", each list item after sep. Names
-    // and types stand as typed; a character default is written as a literal.
-    static CString BuildColumnList(const std::vector<GridRow>& rows, const CString& tableText,
-                                   const CString& sep);
-    // CREATE TABLE owner.table with the column list (may be empty) and the given clauses, each
-    // after sep.
-    static CString BuildCreateSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                  const CreateOptions& options, const CString& columnList,
-                                  const CString& sep);
-    // COMMENT ON TABLE / COMMENT ON COLUMN, after lead (the line break of the CREATE's
-    // statements, nothing after an ALTER); the comment as a literal, names by the identifier rule.
-    static CString BuildTableComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                     const CString& comment, const CString& lead);
-    static CString BuildColumnComment(AConnection* pConnection, const CString& schema, const CString& table,
-                                      const CString& column, const CString& comment, const CString& lead);
-    // The ADD and the MODIFY clause of one column, each ending with ") ". MODIFY writes the default
-    // only when it changed (DEFAULT NULL for one removed) and the not-null flag only when it
-    // changed (NOT NULL, or NULL for one cleared).
-    static CString BuildAddClause(AConnection* pConnection, const AlterColumn& column);
-    static CString BuildModifyClause(AConnection* pConnection, const AlterColumn& column,
-                                     BOOL bDefaultChanged, BOOL bNotNullChanged);
-    // ALTER TABLE owner.table DROP (columns), the names by the identifier rule; empty for none.
-    static CString BuildDropStatement(AConnection* pConnection, const CString& schema, const CString& table,
-                                      const std::vector<CString>& columns, const CString& sep);
-    // The query that tells whether the column exists (a row) or not (no row).
-    static CString BuildColumnExistsSelect(const CString& owner, const CString& table, const CString& column);
-    // ALTER TABLE owner.table with the column clauses and the attribute, storage and logging
-    // clauses of the options that changed in the record; empty when no clause and no keyword was
-    // written. bBufferPoolChosen: the buffer pool combo has a selected item.
-    static CString BuildAlterSQL(AConnection* pConnection, const CString& schema, const CString& table,
-                                 const AOracleTableDefinition& record, const CString& columnClauses,
-                                 BOOL bBufferPoolChosen, const CString& sep, const CString& indent);
 
     AOracleTableDefinition& GetDefinition() { return m_definition; }
     AOracleTableChildFrame* GetTableFrame() const;
@@ -168,22 +97,20 @@ public:
     AOracleTableFieldDlg* GetColumnPage() const;
 
     // ---- The form's operations (AFormView) ----
-    void InitializeController(CString* pSchema, CString* pName) override;
     // The base, the units and logging reset, the create defaults, the control-state rules; the
     // other table types are disabled.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     // The base, the units and logging reset, the loaded options, the control-state rules, and the
     // definition record's current options.
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    // The table the schema and table combos name (when both are given), then the column grid
-    // tidied.
+    // The table the schema and table combos name (when both are given, as the form's row says),
+    // then the column grid tidied.
     void ReloadObject(CString* pSchema, CString* pName) override;
-    // After an ALTER without errors the applied values become the record's baseline; then 854-859
-    // with "Table" and " schema.table".
+    // After an ALTER without errors the applied values become the record's baseline; then the
+    // base's result line (854-859 with "Table" and " schema.table").
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
 
-    // ---- The statements (AOracleTableDlgStatements.cpp) ----
+    // ---- The statements (AOracleTableDlgSave.cpp) ----
     CString GetCreateSQL(BOOL bFormatted) override;
     // 1: the table comment; 2 to the grid's row count: row index - 1's column comment; then
     // "NOMORESTATEMENTS".
@@ -238,6 +165,8 @@ private:
     void enable(int nControlId, BOOL bEnable);
     static void selectText(AComboBox& combo, const char* pszText);
     static void fillUnits(AComboBox& combo);
+    // The text of a control of the form (empty while it does not exist).
+    CString controlText(int nControlId);
     BOOL isChecked(const CMacCheckBox& button) const;
     void setChecked(CMacCheckBox& button, BOOL bChecked);
 
@@ -258,9 +187,9 @@ private:
     // The save under way: the marked rows its drop statement names; emptied when the drop fails.
     std::vector<int> m_droppedRows;
 
-    // The statements' own steps (AOracleTableDlgStatements.cpp).
-    CreateOptions readCreateOptions();
-    std::vector<GridRow> readGridRows();
+    // The statements' own steps (AOracleTableDlgSave.cpp).
+    AOracleTableSql::CreateOptions readCreateOptions();
+    std::vector<AOracleTableSql::GridRow> readGridRows();
     // The loaded name of grid row nRow (its baseline entry), empty for a row added since.
     CString loadedName(int nRow) const;
     BOOL isRenamed(int nRow);

@@ -30,21 +30,6 @@ CString FirstColumn(const AStatementRunner::Row& row)
     value.Trim();
     return value;
 }
-// The statement with the value as a literal between its apostrophes (apostrophes doubled).
-CString WithLiteral(const char* pszFormat, const CString& value)
-{
-    CString sql;
-    sql.Format(pszFormat, AOracleUtil::QuoteLiteral(value).GetString());
-    return sql;
-}
-
-// The statement with the file id in both of its places.
-CString WithFileId(const char* pszFormat, const CString& fileId)
-{
-    CString sql;
-    sql.Format(pszFormat, fileId.GetString(), fileId.GetString());
-    return sql;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleTableSpaceChecker, AFormView)
@@ -95,46 +80,6 @@ void AOracleTableSpaceChecker::PaintExtent(CheckerCtrl& map, long nFirst, long n
     const long long nTo = std::min<long long>(static_cast<long long>(nFirst) + nCount, nEnd);
     for (long long n = nFrom; n < nTo; ++n)
         map.SetBlock(static_cast<UINT>(n), colour);
-}
-
-CString AOracleTableSpaceChecker::BuildDatafileSelect(const CString& tablespace)
-{
-    return WithLiteral("SELECT file_name FROM   sys.dba_data_files WHERE  tablespace_name = '%s'",
-                       tablespace);
-}
-
-CString AOracleTableSpaceChecker::BuildStatusSelect(const CString& tablespace)
-{
-    return WithLiteral("SELECT status FROM   dba_tablespaces WHERE  tablespace_name = '%s'", tablespace);
-}
-
-CString AOracleTableSpaceChecker::BuildBlocksSelect(const CString& file)
-{
-    return WithLiteral("SELECT blocks FROM   sys.dba_data_files WHERE file_name = '%s'", file);
-}
-
-CString AOracleTableSpaceChecker::BuildFileIdSelect(const CString& file)
-{
-    return WithLiteral("SELECT file_id FROM   sys.dba_data_files WHERE file_name = '%s'", file);
-}
-
-CString AOracleTableSpaceChecker::BuildExtentCountSelect(const CString& fileId)
-{
-    return WithFileId(
-        "SELECT COUNT(1) FROM ( SELECT owner,        segment_name, \t\tsegment_type,        block_id, "
-        "\t\tblocks FROM dba_extents WHERE file_id = %s UNION SELECT NULL owner, \t\tNULL "
-        "segment_name,        'FREE' segment_type, \t\tblock_id, \t\tblocks FROM dba_free_space "
-        "WHERE file_id = %s )",
-        fileId);
-}
-
-CString AOracleTableSpaceChecker::BuildExtentSelect(const CString& fileId)
-{
-    return WithFileId(
-        "SELECT owner , segment_name , segment_type , block_id , blocks FROM dba_extents WHERE "
-        "file_id = %s UNION SELECT NULL owner , NULL      segment_name , 'FREE'    segment_type , "
-        "block_id , blocks FROM dba_free_space WHERE file_id = %s ORDER BY 4",
-        fileId);
 }
 
 void AOracleTableSpaceChecker::OnInitialUpdate()
@@ -223,7 +168,8 @@ void AOracleTableSpaceChecker::FillDatafiles()
     m_datafiles.ResetContent();
     if (m_pCheckerConnection == nullptr)
         return;
-    AStatementRunner runner(m_pCheckerConnection, BuildDatafileSelect(ChosenText(m_tablespaces)), 1);
+    AStatementRunner runner(m_pCheckerConnection,
+                            AOracleTableSpaceCheckerSql::BuildDatafileSelect(ChosenText(m_tablespaces)), 1);
     CString first;
     BOOL bFirst = TRUE;
     const AStatementRunner::End end = runner.Run(
@@ -248,13 +194,13 @@ void AOracleTableSpaceChecker::FillDatafiles()
 void AOracleTableSpaceChecker::ShowDatafile()
 {
     CString status;
-    if (!ReadFirstValue(BuildStatusSelect(ChosenText(m_tablespaces)), status))
+    if (!ReadFirstValue(AOracleTableSpaceCheckerSql::BuildStatusSelect(ChosenText(m_tablespaces)), status))
         return;
     if (CWnd* pStatus = GetDlgItem(IDC_STATUS))
         pStatus->SetWindowText(status);
     const CString file = ChosenText(m_datafiles);
     CString blocks;
-    if (ReadFirstValue(BuildBlocksSelect(file), blocks))
+    if (ReadFirstValue(AOracleTableSpaceCheckerSql::BuildBlocksSelect(file), blocks))
     {
         const long nBlocks = LeadingNumber(blocks);
         if (nBlocks > 0 && m_map.GetSafeHwnd())
@@ -268,10 +214,10 @@ void AOracleTableSpaceChecker::PaintExtents(const CString& file)
     AUtil util;
     util.SetCursor(IDC_WAIT);
     CString fileId;
-    if (!ReadFirstValue(BuildFileIdSelect(file), fileId))
+    if (!ReadFirstValue(AOracleTableSpaceCheckerSql::BuildFileIdSelect(file), fileId))
         fileId.Empty();
     CString count;
-    if (!ReadFirstValue(BuildExtentCountSelect(fileId), count))
+    if (!ReadFirstValue(AOracleTableSpaceCheckerSql::BuildExtentCountSelect(fileId), count))
     {
         util.SetCursor(IDC_ARROW);
         return;
@@ -281,7 +227,7 @@ void AOracleTableSpaceChecker::PaintExtents(const CString& file)
     const BOOL bProgress = pStatus && !pStatus->IsProgressActive();
     if (bProgress)
         pStatus->BeginProgress(1, static_cast<int>(std::min<long>(LeadingNumber(count), INT_MAX)));
-    AStatementRunner runner(m_pCheckerConnection, BuildExtentSelect(fileId), 5);
+    AStatementRunner runner(m_pCheckerConnection, AOracleTableSpaceCheckerSql::BuildExtentSelect(fileId), 5);
     // The rows only colour the map: the worker reads on meanwhile.
     runner.SetReadAhead(TRUE);
     int nRows = 0;

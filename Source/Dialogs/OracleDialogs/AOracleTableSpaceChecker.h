@@ -5,7 +5,8 @@
 // space (a legend of ten labels tells the colours). The tablespace and the data file are chosen in
 // two combo boxes; every choice reads sys.dba_data_files, dba_extents and dba_free_space again,
 // through AStatementRunner on the connection of the node current when the window opened. Nothing
-// is written to the server. A failed query shows the server's error and ends that step.
+// is written to the server; the SELECTs come from AOracleTableSpaceCheckerSql. A failed query
+// shows the server's error and ends that step.
 // User-interface thread only.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/CheckerCtrl.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceCheckerSql.h"
 
 #include "core/CString.h"
 
@@ -54,14 +56,6 @@ public:
     // Colours the cells f ... f + n - 1 that lie inside the map; cells past the file's last block
     // are ignored.
     static void PaintExtent(CheckerCtrl& map, long nFirst, long nCount, COLORREF colour);
-
-    // The statements of the window, the values written as literals (apostrophes doubled).
-    static CString BuildDatafileSelect(const CString& tablespace);
-    static CString BuildStatusSelect(const CString& tablespace);
-    static CString BuildBlocksSelect(const CString& file);
-    static CString BuildFileIdSelect(const CString& file);
-    static CString BuildExtentCountSelect(const CString& fileId);
-    static CString BuildExtentSelect(const CString& fileId);
 
     // Empties the data-file combo and fills it with the tablespace's files; the first is selected.
     void FillDatafiles();

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleTablespaceChildFrame, ATabChildFrm)
 
 AOracleTablespaceChildFrame::AOracleTablespaceChildFrame()
 {
-    CString label, title;
-    label.LoadString(1234); // "Tablespacedata"
-    title.LoadString(1235); // "Tablespace"
-    AddTab(label, RUNTIME_CLASS(AOracleTablespaceDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Tablespacedata"; "Tablespace"
+    InitializeFormTabs({{1234, RUNTIME_CLASS(AOracleTablespaceDlg)}}, 1235);
 }

@@ -19,17 +19,16 @@
 
 namespace
 {
-constexpr UINT kTemplate = 30005;
-constexpr UINT kTitleFormat = 1236; // "Tablespace : [%s%s] / Oracle Database %s - %s"
-constexpr int kSecondTitleId = 180;
-constexpr UINT kTypeText = 1235; // "Tablespace"
-constexpr int kHelpId = 3000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleTablespaceDlg;
+using Sql = AOracleTablespaceSql;
+
 constexpr int kTablespaceImage = 64;
 constexpr const char* kNameLookup =
     "SELECT tablespace_name FROM sys.dba_tablespaces order by tablespace_name";
-constexpr const char* kReferenceSelect = "SELECT file_name FROM   sys.dba_data_files WHERE  ROWNUM < 2";
 constexpr const char* kUnlimitedExtents = "2147483645";
+// The SELECT columns read after a load.
+constexpr int kMaxExtentsColumn = 5, kMinSizeColumn = 7, kStatusColumn = 8, kContentsColumn = 9,
+              kLoggingColumn = 10, kExtentColumn = 11, kAllocationColumn = 12;
 constexpr const char* kOfflineModes[] = {"NORMAL", "TEMPORARY", "IMMEDIATE", "FOR RECOVER"};
 
 const DWORD kHelpIds[] = {1526, 3001, 1090, 3002, 1091, 3003, 1394, 3004, 1093, 3005, 1092, 3006, 1532,
@@ -38,6 +37,57 @@ const DWORD kHelpIds[] = {1526, 3001, 1090, 3002, 1091, 3003, 1394, 3004, 1093, 
                           3020, 279,  3021, 1012, 3022, 1470, 3023, 1530, 3024, 1531, 3025, 278,  3026,
                           280,  3027, 1537, 3029, 283,  3030, 1533, 3031, 1534, 3032, 1535, 3033, 1536,
                           3034, 1494, 3035, 1471, 3036, 281,  3037, 0,    0};
+
+// clang-format off
+// The data file list: mark, name, path, size, unit and the share in use.
+const AControlBindingRow::Column kDatafileColumns[] = {
+    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = Dlg::kImageOther},
+    {.title = "datafile", .width = 120, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "datafile path", .width = 120, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "size", .width = 50, .cellKind = DCI_COLUMN_TEXT, .style = 2},
+    {.title = "", .width = 50, .cellKind = DCI_COLUMN_TEXT, .style = 2},
+    {.title = "space allocated", .width = 100, .cellKind = DCI_COLUMN_PROGRESS, .style = 2},
+};
+
+// The name is chosen in create mode only, the minimum extent size only on an existing tablespace;
+// columns 8 to 13 are read without a control (the options follow them); the switches of an existing
+// tablespace close the table. The rows after the name keep its picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_NAME, .column = 1, .picture = kTablespaceImage, .noAutoNone = TRUE,
+     .lookup = kNameLookup, .onAlter = FALSE},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_INITIAL, .column = 2, .spin = Dlg::IDC_INITIAL_SPIN, .rangeMin = 1,
+     .rangeMax = 100000, .rangeStep = 100, .picture = kTablespaceImage},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_NEXT, .column = 3, .spin = Dlg::IDC_NEXT_SPIN, .rangeMin = 1,
+     .rangeMax = 100000, .rangeStep = 100, .picture = kTablespaceImage},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_EXTENTS, .column = 4, .spin = Dlg::IDC_MIN_EXTENTS_SPIN,
+     .rangeMin = 1, .rangeMax = 100000, .rangeStep = 1, .picture = kTablespaceImage},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MAX_EXTENTS, .column = kMaxExtentsColumn,
+     .spin = Dlg::IDC_MAX_EXTENTS_SPIN, .rangeMin = 1, .rangeMax = 100000, .rangeStep = 100,
+     .picture = kTablespaceImage},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_PCT_INCREASE, .column = 6, .spin = Dlg::IDC_PCT_INCREASE_SPIN,
+     .rangeMin = 1, .rangeMax = 100, .rangeStep = 1, .picture = kTablespaceImage},
+    {.kind = DCI_SPINEDIT, .control = Dlg::IDC_MIN_SIZE, .column = kMinSizeColumn, .spin = Dlg::IDC_MIN_SIZE_SPIN,
+     .rangeMin = 1, .rangeMax = 100000, .rangeStep = 1, .picture = kTablespaceImage, .onCreate = FALSE},
+    {.kind = DCI_VALUE, .column = kStatusColumn, .picture = kTablespaceImage},
+    {.kind = DCI_VALUE, .column = kContentsColumn, .picture = kTablespaceImage},
+    {.kind = DCI_VALUE, .column = kLoggingColumn, .picture = kTablespaceImage},
+    {.kind = DCI_VALUE, .column = kExtentColumn, .picture = kTablespaceImage},
+    {.kind = DCI_VALUE, .column = kAllocationColumn, .picture = kTablespaceImage},
+    {.kind = DCI_VALUE, .column = 13, .picture = kTablespaceImage},
+    {.kind = DCI_CUSTOM, .control = Dlg::IDC_DATAFILES, .picture = kTablespaceImage, .columns = kDatafileColumns},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_COALESCE, .picture = kTablespaceImage, .onCreate = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_BEGIN_BACKUP, .picture = kTablespaceImage, .onCreate = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_END_BACKUP, .picture = kTablespaceImage, .onCreate = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_READ_ONLY, .picture = kTablespaceImage, .onCreate = FALSE},
+    {.kind = DCI_VALUE, .control = Dlg::IDC_READ_WRITE, .picture = kTablespaceImage, .onCreate = FALSE},
+};
+
+// "Tablespace : [%s%s] / Oracle Database %s - %s" of the Tablespaces folder (180); "Tablespace".
+const AFormView::FormRow kForm = {
+    .templateId = 30005, .titleFormat = 1236, .ownerElementType = 180, .typeText = 1235, .helpId = 3000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+// clang-format on
 
 // The text of a control; of a drop-down list, its selected entry.
 CString windowText(CWnd* pControl)
@@ -71,7 +121,7 @@ CString bareName(const CString& path)
 // The percentage of one file in use; the server's error is shown and gives 0.
 int readUsage(AOracleConnection* pConnection, const CString& tablespace, const CString& fileName)
 {
-    CString sql = AOracleTablespaceDlg::BuildUsageSelectSQL(tablespace, fileName);
+    CString sql = AOracleTablespaceSql::BuildUsageSelectSQL(tablespace, fileName);
     CString value(' ', AStatementRunner::kBufferSize);
     AOracleCursor cursor(pConnection, &sql, TRUE);
     cursor.describeSelect(pConnection, &value);
@@ -90,7 +140,6 @@ int readUsage(AOracleConnection* pConnection, const CString& tablespace, const C
 IMPLEMENT_DYNCREATE(AOracleTablespaceDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleTablespaceDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleTablespaceDlg::IDC_NAME, OnNameChanged)
 ON_BN_CLICKED(AOracleTablespaceDlg::IDC_AUTO_ALLOCATE, OnAutoAllocateClicked)
 ON_BN_CLICKED(AOracleTablespaceDlg::IDC_ONLINE, OnStatusClicked)
 ON_BN_CLICKED(AOracleTablespaceDlg::IDC_OFFLINE, OnStatusClicked)
@@ -107,10 +156,7 @@ ON_COMMAND(AOracleTablespaceDlg::ID_ALTER_DATAFILE, OnAlterDatafile)
 ON_COMMAND(AOracleTablespaceDlg::ID_DELETE_DATAFILE, OnDeleteDatafile)
 END_MESSAGE_MAP()
 
-AOracleTablespaceDlg::AOracleTablespaceDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kSecondTitleId);
-}
+AOracleTablespaceDlg::AOracleTablespaceDlg() : AFormView(kForm) {}
 
 void AOracleTablespaceDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -137,8 +183,8 @@ void AOracleTablespaceDlg::DoDataExchange(CDataExchange* pDX)
 void AOracleTablespaceDlg::OnInitialUpdate()
 {
     GetSchemaName()->Empty(); // a tablespace belongs to no schema, whichever node opened the form
-    InitializeController(GetSchemaName(), GetObjectName());
-    // The data-file list is subclassed before the base sets up the bound lists, which find it so.
+    // The data-file list is subclassed before the base sets up the controller and the bound lists,
+    // which find it so.
     UpdateData(FALSE);
     AFormView::OnInitialUpdate();
     m_bReadOnlyMark = m_bReadWriteMark = m_bBeginBackupMark = m_bEndBackupMark = FALSE;
@@ -146,92 +192,9 @@ void AOracleTablespaceDlg::OnInitialUpdate()
 
 // ---- Bindings and load ---------------------------------------------------------------------------
 
-void AOracleTablespaceDlg::InitializeController(CString* /*pSchema*/, CString* pName)
+CString AOracleTablespaceDlg::columnValue(int nColumn) const
 {
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_NAME;
-    binding.itemImage = kTablespaceImage;
-    binding.lookupSQL = kNameLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    const struct
-    {
-        int id, spin, column, max, step;
-    } spins[] = {{IDC_INITIAL, IDC_INITIAL_SPIN, 2, 100000, 100},
-                 {IDC_NEXT, IDC_NEXT_SPIN, 3, 100000, 100},
-                 {IDC_MIN_EXTENTS, IDC_MIN_EXTENTS_SPIN, 4, 100000, 1},
-                 {IDC_MAX_EXTENTS, IDC_MAX_EXTENTS_SPIN, 5, 100000, 100},
-                 {IDC_PCT_INCREASE, IDC_PCT_INCREASE_SPIN, 6, 100, 1},
-                 {IDC_MIN_SIZE, IDC_MIN_SIZE_SPIN, 7, 100000, 1}};
-    for (const auto& spin : spins)
-    {
-        binding.kind = DCI_SPINEDIT;
-        binding.columnPosition = spin.column;
-        binding.controlId = spin.id;
-        binding.spinControlId = spin.spin;
-        binding.SetRange(1, spin.max, spin.step);
-        binding.enabledOnCreate = spin.id != IDC_MIN_SIZE;
-        if (spin.id == IDC_MAX_EXTENTS)
-            m_nMaxExtentsBinding = pController->GetBindingCount();
-        if (spin.id == IDC_MIN_SIZE)
-            m_nMinSizeBinding = pController->GetBindingCount();
-        pController->AddBinding(binding);
-    }
-    int* const positions[] = {&m_nStatusBinding, &m_nContentsBinding,   &m_nLoggingBinding,
-                              &m_nExtentBinding, &m_nAllocationBinding, nullptr};
-    for (int nColumn = 8; nColumn <= 13; ++nColumn)
-    {
-        if (int* pPosition = positions[nColumn - 8])
-            *pPosition = pController->GetBindingCount();
-        binding.kind = DCI_VALUE;
-        binding.columnPosition = nColumn;
-        pController->AddBinding(binding);
-    }
-
-    const struct
-    {
-        const char* pszTitle;
-        int nWidth, nKind, nStyle;
-    } columns[] = {{"", 25, DCI_COLUMN_IMAGE, 0},
-                   {"datafile", 120, DCI_COLUMN_TEXT, 0},
-                   {"datafile path", 120, DCI_COLUMN_TEXT, 0},
-                   {"size", 50, DCI_COLUMN_TEXT, 2},
-                   {"", 50, DCI_COLUMN_TEXT, 2},
-                   {"space allocated", 100, DCI_COLUMN_PROGRESS, 2}};
-    binding.kind = DCI_CUSTOM;
-    binding.controlId = IDC_DATAFILES;
-    for (const auto& column : columns)
-    {
-        AControlBindingColumn definition;
-        CString title = column.pszTitle;
-        definition.SetTitle(&title);
-        definition.SetWidth(column.nWidth);
-        definition.SetCellKind(column.nKind);
-        definition.SetImage(column.nKind == DCI_COLUMN_IMAGE ? kImageOther : -1);
-        definition.SetStyle(column.nStyle);
-        binding.AddColumn(&definition);
-    }
-    m_nListBinding = pController->GetBindingCount();
-    pController->AddBinding(binding);
-
-    for (int nId : {IDC_COALESCE, IDC_BEGIN_BACKUP, IDC_END_BACKUP, IDC_READ_ONLY, IDC_READ_WRITE})
-    {
-        binding.kind = DCI_VALUE;
-        binding.controlId = nId;
-        binding.enabledOnCreate = 0;
-        pController->AddBinding(binding);
-    }
-}
-
-CString AOracleTablespaceDlg::bindingValue(int nIndex) const
-{
-    const AControlBinding* pBinding = nIndex >= 0 ? GetDialogController()->GetBinding(nIndex) : nullptr;
+    const AControlBinding* pBinding = GetDialogController()->FindColumnBinding(nColumn);
     CString value = pBinding ? pBinding->value : CString();
     return value.Trim();
 }
@@ -256,41 +219,41 @@ BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
 
 void AOracleTablespaceDlg::setOptionsFromLoad()
 {
-    const BOOL bOffline = bindingValue(m_nStatusBinding).Find("OFFLINE") >= 0;
+    const BOOL bOffline = columnValue(kStatusColumn).Find("OFFLINE") >= 0;
     setChecked(IDC_OFFLINE, bOffline);
     setChecked(IDC_ONLINE, !bOffline);
     m_loaded.bOnline = !bOffline;
     m_loaded.bOffline = bOffline;
     GetDlgItem(IDC_OFFLINE_MODE)->EnableWindow(IsExistingObject());
 
-    const BOOL bTemporary = bindingValue(m_nContentsBinding).Find("TEMPORARY") >= 0;
+    const BOOL bTemporary = columnValue(kContentsColumn).Find("TEMPORARY") >= 0;
     setChecked(IDC_TEMPORARY, bTemporary);
     setChecked(IDC_PERMANENT, !bTemporary);
     m_loaded.bPermanent = !bTemporary;
     m_loaded.bTemporary = bTemporary;
 
-    const BOOL bLocal = bindingValue(m_nExtentBinding).Find("LOCAL") >= 0;
+    const BOOL bLocal = columnValue(kExtentColumn).Find("LOCAL") >= 0;
     setChecked(IDC_LOCAL, bLocal);
     setChecked(IDC_DICTIONARY, !bLocal);
 
-    const BOOL bNoLogging = bindingValue(m_nLoggingBinding).Find("NOLOGGING") >= 0;
+    const BOOL bNoLogging = columnValue(kLoggingColumn).Find("NOLOGGING") >= 0;
     setChecked(IDC_NO_LOGGING, bNoLogging);
     setChecked(IDC_LOGGING, !bNoLogging);
     m_loaded.bLogging = !bNoLogging;
     m_loaded.bNoLogging = bNoLogging;
 
-    const CString allocation = bindingValue(m_nAllocationBinding);
+    const CString allocation = columnValue(kAllocationColumn);
     const BOOL bUniform = allocation.Find("USER") < 0 && !allocation.IsEmpty();
     setChecked(IDC_AUTO_ALLOCATE, !bUniform);
     if (bUniform)
-        GetDlgItem(IDC_UNIFORM)->SetWindowText(bindingValue(m_nMinSizeBinding));
+        GetDlgItem(IDC_UNIFORM)->SetWindowText(columnValue(kMinSizeColumn));
 
     fillFixed(GetDlgItem(IDC_OFFLINE_MODE),
               {kOfflineModes[0], kOfflineModes[1], kOfflineModes[2], kOfflineModes[3]});
     offlineModeRule();
 
     // The dictionary's "unlimited" is the largest count it keeps.
-    const BOOL bUnlimited = bindingValue(m_nMaxExtentsBinding) == kUnlimitedExtents;
+    const BOOL bUnlimited = columnValue(kMaxExtentsColumn) == kUnlimitedExtents;
     if (bUnlimited)
         GetDlgItem(IDC_MAX_EXTENTS)->SetWindowText("");
     setChecked(IDC_UNLIMITED, bUnlimited);
@@ -368,7 +331,8 @@ int AOracleTablespaceDlg::FillCustomControl(BOOL /*bRow*/, AControlBinding* pBin
     m_facts.clear();
     if (!GetConnection())
         return 0;
-    AStatementRunner runner(GetConnection(), BuildDatafileSelectSQL(*GetObjectName()), 7);
+    AStatementRunner runner(GetConnection(), AOracleTablespaceSql::BuildDatafileSelectSQL(*GetObjectName()),
+                            7);
     runner.SetShowErrors(TRUE);
     const auto nEnd = runner.Run(
         [this](const AStatementRunner::Block& rows)
@@ -452,7 +416,7 @@ int AOracleTablespaceDlg::GetFileUsage(const CString& fileName) const
 
 void AOracleTablespaceDlg::FillDatafileList()
 {
-    AControlBinding* pBinding = GetDialogController()->GetBinding(m_nListBinding);
+    AControlBinding* pBinding = GetDialogController()->FindBinding(IDC_DATAFILES);
     if (!pBinding || !m_datafileList.GetSafeHwnd())
         return;
     m_datafileList.SetRedraw(FALSE);
@@ -506,15 +470,16 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
         pRecord->bNeedsRecovery = FALSE;
         const CString tablespace = windowText(&m_nameCombo);
         if (!m_records.empty())
-            c.fileName = ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
+            c.fileName =
+                AOracleTablespaceSql::ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
         else
         {
             // A file of any tablespace shows where the database keeps its files.
-            AStatementRunner runner(GetConnection(), kReferenceSelect, 1);
+            AStatementRunner runner(GetConnection(), Sql::kReferenceSelect, 1);
             AStatementRunner::Row row;
             const BOOL bRead =
                 GetConnection() && runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty();
-            c.fileName = bRead ? ProposeFileName(row[0], TRUE, tablespace) : CString();
+            c.fileName = bRead ? AOracleTablespaceSql::ProposeFileName(row[0], TRUE, tablespace) : CString();
         }
     }
     pRecord->current.tablespace = windowText(&m_nameCombo);
@@ -588,35 +553,20 @@ void AOracleTablespaceDlg::OnDeleteDatafile()
 
 CString AOracleTablespaceDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), m_records, GetClauseSeparator(bFormatted),
-                          GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildCreateSQL(GetConnection(), ReadValues(), m_records,
+                                                GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetAlterSQL(BOOL bFormatted)
 {
-    return BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, GetClauseSeparator(bFormatted),
-                         GetIndent(bFormatted));
+    return AOracleTablespaceSql::BuildAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records,
+                                               GetClauseSeparator(bFormatted), GetIndent(bFormatted));
 }
 
 CString AOracleTablespaceDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
-    return BuildNextAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, nIndex,
-                             GetClauseSeparator(bFormatted), m_sequence);
-}
-
-void AOracleTablespaceDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_nameCombo);
-}
-
-void AOracleTablespaceDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_nameCombo);
-}
-
-const DWORD* AOracleTablespaceDlg::GetHelpIDs()
-{
-    return kHelpIds;
+    return AOracleTablespaceSql::BuildNextAlterSQL(GetConnection(), ReadValues(), m_loaded, m_records, nIndex,
+                                                   GetClauseSeparator(bFormatted), m_sequence);
 }
 
 // ---- Enabling rules ----------------------------------------------------------------------------------
@@ -691,11 +641,6 @@ void AOracleTablespaceDlg::toggle(int nId, BOOL& bMark, int nOtherId, BOOL& bOth
         bOtherMark = FALSE;
         setChecked(nOtherId, FALSE);
     }
-}
-
-void AOracleTablespaceDlg::OnNameChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleTablespaceDlg::OnAutoAllocateClicked()

@@ -8,8 +8,8 @@
 // and autoextend changes, then minimum extent, status, logging, backup, read mode, permanent,
 // temporary and coalesce. The data files are AOracleDatafileClass records in a list that grows as
 // needed, owned by the form and edited in AOracleDatafileStandaloneDlg through the list's context
-// menu. The statement texts come from static builders that need no window; file names are written
-// as literals, the tablespace name through the identifier rule. The dictionary reads run on a
+// menu. The statement texts come from AOracleTablespaceSql; file names are written as literals,
+// the tablespace name through the identifier rule. The dictionary reads run on a
 // worker (AStatementRunner, AUtil::RunInWorker). User-interface thread only.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleDatafileClass.h"
+#include "Dialogs/OracleDialogs/AOracleTablespaceSql.h"
 
 #include <map>
 #include <memory>
@@ -82,70 +83,10 @@ public:
     static constexpr int kImageOffline = 164;
     static constexpr int kImageOther = 65;
 
-    using Records = std::vector<std::unique_ptr<AOracleDatafileClass>>;
-
-    // What the controls hold.
-    struct Values
-    {
-        CString name; // the name combo's text
-        BOOL bOnline = FALSE, bOffline = FALSE;
-        CString offlineMode;
-        BOOL bPermanent = FALSE, bTemporary = FALSE;
-        BOOL bLogging = FALSE, bNoLogging = FALSE;
-        BOOL bDictionary = FALSE, bAutoAllocate = FALSE;
-        CString initial, initialUnit, next, nextUnit, minSize, minSizeUnit;
-        CString minExtents, maxExtents, pctIncrease, uniform, uniformUnit;
-        BOOL bUnlimited = FALSE;
-        BOOL bCoalesce = FALSE, bBeginBackup = FALSE, bEndBackup = FALSE, bReadOnly = FALSE,
-             bReadWrite = FALSE;
-    };
-    // What an alter-mode load left: the storage texts and units, "unlimited", and the option flags.
-    struct Loaded
-    {
-        CString initial, next, minSize, pctIncrease, minExtents, maxExtents;
-        CString initialUnit, nextUnit, minSizeUnit;
-        BOOL bUnlimited = FALSE;
-        BOOL bOnline = FALSE, bOffline = FALSE, bPermanent = FALSE, bTemporary = FALSE;
-        BOOL bLogging = FALSE, bNoLogging = FALSE;
-    };
-    // The counters of one walk of the extra statements: the position and the phase base. Each
-    // form keeps its own, so that one form's Show DDL does not move another's walk.
-    struct Sequence
-    {
-        int nPosition = 0;
-        int nPhaseBase = 0;
-    };
-
-    // ---- Statement builders (no window) ----
-    // The load SELECT with the name upper-cased as a literal.
-    static CString BuildSelectSQL(const CString& name);
-    // The data files of a tablespace (the name as given, as a literal).
-    static CString BuildDatafileSelectSQL(const CString& tablespace);
-    // The percentage in use of one file.
-    static CString BuildUsageSelectSQL(const CString& tablespace, const CString& fileName);
-    // A file's clause: 'name' SIZE ..K|M [REUSE] AUTOEXTEND ON|OFF ..., ending with a blank.
-    static CString BuildDatafileSpec(const AOracleDatafileClass& record);
-    // CREATE TABLESPACE with every record (S the clause separator, I the indent).
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const Records& records,
-                                  const CString& separator, const CString& indent);
-    // ALTER TABLESPACE with the new records and the changed default storage; empty when there is
-    // neither.
-    static CString BuildAlterSQL(AConnection* pConnection, const Values& values, const Loaded& loaded,
-                                 const Records& records, const CString& separator, const CString& indent);
-    // The nIndex-th (from 1) extra statement: empty when not needed, "NOMORESTATEMENTS" after the
-    // last. Index 1 restarts the walk; the indexes must be asked in order. The rename, status,
-    // resize and autoextend statements are those of the files the server has; a new file has its
-    // whole definition in the ADD DATAFILE clause of BuildAlterSQL.
-    static CString BuildNextAlterSQL(AConnection* pConnection, const Values& values, const Loaded& loaded,
-                                     const Records& records, int nIndex, const CString& separator,
-                                     Sequence& sequence);
-    // The proposed name of a new file after the reference file name: the number in its name one
-    // higher, its width kept, the extension ".DBF". A foreign reference (a file of another
-    // tablespace) gives the tablespace name and "0" as the name to count from. Empty when the
-    // reference has neither "\" nor "/".
-    static CString ProposeFileName(const CString& reference, BOOL bForeign, const CString& tablespace);
-    // "K" for "KB", else "M".
-    static CString UnitLetter(const CString& unit);
+    // The values the statements are built from (AOracleTablespaceSql).
+    using Values = AOracleTablespaceSql::Values;
+    using Loaded = AOracleTablespaceSql::Loaded;
+    using Records = AOracleTablespaceSql::Records;
 
     // ---- The form's state ----
     Values ReadValues();
@@ -167,17 +108,12 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     void OnInitialUpdate() override;
 
 protected:
     AOracleTablespaceDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnNameChanged();
     afx_msg void OnAutoAllocateClicked();
     afx_msg void OnStatusClicked();
     afx_msg void OnReadOnlyClicked();
@@ -208,7 +144,8 @@ private:
     BOOL isChecked(int nId);
     void setChecked(int nId, BOOL bChecked);
     void toggle(int nId, BOOL& bMark, int nOtherId, BOOL& bOtherMark);
-    CString bindingValue(int nIndex) const;
+    // The value the last load left for the SELECT column, blanks at both ends trimmed.
+    CString columnValue(int nColumn) const;
     // Status and usage of each file not read yet, in one worker run.
     void readFileFacts(const std::vector<CString>& fileNames);
     int runDatafileDialog(AOracleDatafileClass& record, BOOL bExisting);
@@ -229,10 +166,7 @@ private:
     Records m_records;
     std::map<CString, FileFacts> m_facts; // by file name, from the last fill on
     Loaded m_loaded;
-    Sequence m_sequence;
+    AOracleTablespaceSql::Sequence m_sequence;
     BOOL m_bReadOnlyMark = FALSE, m_bReadWriteMark = FALSE, m_bBeginBackupMark = FALSE,
          m_bEndBackupMark = FALSE;
-    // Positions of the value-only bindings in the controller's table.
-    int m_nStatusBinding = -1, m_nContentsBinding = -1, m_nLoggingBinding = -1, m_nExtentBinding = -1,
-        m_nAllocationBinding = -1, m_nMaxExtentsBinding = -1, m_nMinSizeBinding = -1, m_nListBinding = -1;
 };

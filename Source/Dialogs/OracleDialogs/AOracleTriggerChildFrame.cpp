@@ -9,12 +9,7 @@ IMPLEMENT_DYNCREATE(AOracleTriggerChildFrame, ATabChildFrm)
 
 AOracleTriggerChildFrame::AOracleTriggerChildFrame()
 {
-    CString data, source, title;
-    data.LoadString(1229);   // "Triggerdata"
-    source.LoadString(1230); // "Sourcecode"
-    title.LoadString(899);   // "Trigger"
-    AddTab(data, RUNTIME_CLASS(AOracleTriggerDlg));
-    AddTab(source, RUNTIME_CLASS(AOracleTriggerView));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Triggerdata", "Sourcecode"; "Trigger".
+    InitializeFormTabs({{1229, RUNTIME_CLASS(AOracleTriggerDlg)}, {1230, RUNTIME_CLASS(AOracleTriggerView)}},
+                       899);
 }

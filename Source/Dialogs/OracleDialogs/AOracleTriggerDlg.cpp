@@ -10,7 +10,6 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerDlgDoc.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "Kernel/AOracleConnection.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -19,22 +18,10 @@
 
 namespace
 {
-constexpr UINT kTemplate = 343;
-constexpr UINT kTitleFormat = 460;      // "Trigger : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 131; // the Triggers folder
-constexpr UINT kTypeText = 899;         // "Trigger"
-constexpr int kHelpId = 2000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleTriggerDlg;
+using Sql = AOracleTriggerSql;
+
 constexpr int kTriggerKind = 130;
-constexpr int kTriggerImage = 10;
-constexpr const char* kSelect =
-    "SELECT tr.owner,        tr.trigger_name,        tr.trigger_type,        tr.triggering_event,        "
-    "tr.table_owner,        tr.base_object_type,        tr.table_name,        tr.column_name,        "
-    "tr.referencing_names,        tr.when_clause,        tr.status,        tr.description,        "
-    "tr.action_type,        tr.trigger_body,        TO_CHAR(ob.created, 'MM-DD-YYYY HH:MI:SS'), \t\t"
-    "TO_CHAR(ob.last_ddl_time, 'MM-DD-YYYY HH:MI:SS') FROM   sys.all_triggers tr, sys.all_objects ob WHERE  "
-    "tr.owner = '%s' AND    tr.trigger_name = '%s' AND    tr.owner = ob.owner AND    tr.trigger_name = "
-    "ob.object_name";
 constexpr const char* kTriggerLookup = "SELECT trigger_name FROM sys.all_triggers WHERE owner = ':1'";
 constexpr const char* kTableLookup = "select 'A_9', table_name from sys.all_tables where owner = ':1' union "
                                      "select 'B_13', view_name from sys.all_views where owner = ':1' ";
@@ -48,6 +35,61 @@ const DWORD kHelpIds[] = {1225, 2001, 1226, 2002, 1224, 2003, 1486, 2004, 1012, 
                           1092, 2013, 1087, 2014, 1233, 2015, 1234, 2016, 1235, 2017, 1236, 2018,
                           1230, 2019, 1231, 2020, 1232, 2021, 280,  2022, 282,  2023, 283,  2024,
                           1237, 2025, 1238, 2026, 1239, 2027, 1240, 2028, 1241, 2029, 0,    0};
+
+// The DDL and database events the event list offers (more than a row's fixed choices).
+void addEventChoices(AControlBinding& record, const AControlBindingRow::Context&)
+{
+    for (const CString& keyword : Sql::EventKeywords())
+        record.AddChoice(keyword);
+}
+
+// clang-format off
+// The names are chosen in create mode only. Columns 3, 4, 9, 12 and 14 (type, event, REFERENCING,
+// description, body) are read after the load; then the pair of table columns and UPDATE OF columns
+// and the pair of DDL and database events.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TRIGGER, .column = 2, .picture = 10, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kTriggerLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = Sql::kTypeColumn},
+    {.kind = DCI_VALUE, .column = Sql::kEventColumn},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE_SCHEMA, .column = 5, .upperCase = TRUE, .alwaysNone = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema},
+    {.kind = DCI_VALUE, .column = 6},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TABLE, .column = 7, .picture = Dlg::kNoneImage, .upperCase = TRUE,
+     .alwaysNone = TRUE, .variableIcons = TRUE, .lookup = kTableLookup, .dependents = {Dlg::IDC_TABLE_SCHEMA}},
+    {.kind = DCI_VALUE, .column = 8},
+    {.kind = DCI_VALUE, .column = Sql::kReferencingColumn},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_WHEN, .column = 10},
+    {.kind = DCI_VALUE, .column = 11},
+    {.kind = DCI_VALUE, .column = Sql::kDescriptionColumn},
+    {.kind = DCI_VALUE, .column = 13},
+    {.kind = DCI_VALUE, .column = Sql::kBodyColumn},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_CREATED, .column = 15},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MODIFIED, .column = 16},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_TABLE_COLUMNS, .lookup = kColumnLookup,
+     .dependents = {Dlg::IDC_TABLE, Dlg::IDC_TABLE_SCHEMA}},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_COLUMN_REMOVE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_COLUMN_REMOVE_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_COLUMN_ADD, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_COLUMN_ADD_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_UPDATE_COLUMNS, .lookup = kEmptyLookup},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_EVENTS, .complete = addEventChoices},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_EVENT_REMOVE, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_EVENT_REMOVE_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_EVENT_ADD, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_EVENT_ADD_ALL, .pairIcon = TRUE},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_SELECTED_EVENTS, .lookup = kEmptyLookup},
+};
+
+// "Trigger : [%s.%s] / Oracle Database %s - %s" of the Triggers folder (131); "Trigger".
+const AFormView::FormRow kForm = {
+    .templateId = 343, .titleFormat = 460, .ownerElementType = 131, .typeText = 899, .helpId = 2000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TRIGGER, .refillOnSchema = Dlg::IDC_TRIGGER,
+    .reloadOnName = TRUE};
+// clang-format on
 
 BOOL checked(const CMacCheckBox& box)
 {
@@ -79,43 +121,11 @@ std::vector<CString> listStrings(const AListBox& list)
     return strings;
 }
 
-CString joined(const std::vector<CString>& parts, const char* pszSeparator)
-{
-    CString text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i > 0 ? pszSeparator : "") + parts[i];
-    return text;
-}
-
-CString windowText(CWnd& control)
-{
-    CString text;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(text);
-    return text;
-}
-
-// The word after "<keyword> AS " in a REFERENCING text; empty without one.
-CString nameAfter(const CString& text, const char* pszKeyword)
-{
-    CString upper = text;
-    upper.MakeUpper();
-    const CString marker = CString(pszKeyword) + " AS ";
-    const int nAt = upper.Find(marker);
-    if (nAt < 0)
-        return CString();
-    CString rest = text.Mid(nAt + marker.GetLength());
-    rest.TrimLeft();
-    const int nEnd = rest.FindOneOf(" \t\r\n");
-    return nEnd < 0 ? rest : rest.Left(nEnd);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleTriggerDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleTriggerDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleTriggerDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AOracleTriggerDlg::IDC_TRIGGER, OnTriggerChanged)
 ON_CBN_SELCHANGE(AOracleTriggerDlg::IDC_TABLE_SCHEMA, OnTableSchemaChanged)
 ON_CBN_SELCHANGE(AOracleTriggerDlg::IDC_TABLE, OnTableChanged)
 ON_BN_CLICKED(AOracleTriggerDlg::IDC_UPDATE, OnUpdateClicked)
@@ -134,163 +144,7 @@ ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_REMOVE, OnEventRemove)
 ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_REMOVE_ALL, OnEventRemoveAll)
 END_MESSAGE_MAP()
 
-AOracleTriggerDlg::AOracleTriggerDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-// ---- Statement texts ---------------------------------------------------------------------------
-
-const std::vector<CString>& AOracleTriggerDlg::EventKeywords()
-{
-    static const std::vector<CString> s_keywords = {"ALTER",
-                                                    "ANALYZE",
-                                                    "ASSOCIATE",
-                                                    "ASSOCIATE STATISTICS",
-                                                    "AUDIT",
-                                                    "COMMENT",
-                                                    "CREATE",
-                                                    "DDL",
-                                                    "DISASSOCIATE STATISTICS",
-                                                    "DROP",
-                                                    "GRANT",
-                                                    "NOAUDIT",
-                                                    "RENAME",
-                                                    "REVOKE",
-                                                    "TRUNCATE",
-                                                    "LOGOFF",
-                                                    "LOGON",
-                                                    "SERVERERROR",
-                                                    "SHUTDOWN",
-                                                    "STARTUP"};
-    return s_keywords;
-}
-
-CString AOracleTriggerDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleTriggerDlg::DefaultBody()
-{
-    CString body;
-    body.Format("BEGIN%c%c   -- Place your triggercode here%c%c   NULL;%c%cEND;%c%c", 10, 13, 10, 13, 10, 13,
-                10, 13);
-    return body;
-}
-
-CString AOracleTriggerDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
-                                          const CString& separator, const CString& lineBreak)
-{
-    const BOOL bDatabase = !values.events.empty() && values.table.IsEmpty();
-    CString sql = "CREATE OR REPLACE TRIGGER " + QuoteIdentifier(pConnection, values.schema) + "." +
-                  QuoteIdentifier(pConnection, values.trigger) + " ";
-    if (values.before)
-        sql += "BEFORE ";
-    else if (values.after)
-        sql += "AFTER ";
-    else if (values.insteadOf)
-        sql += "INSTEAD OF ";
-    sql += separator;
-
-    if (bDatabase)
-        sql += joined(values.events, " OR ");
-    else
-    {
-        CString events;
-        if (values.insert)
-            events += "INSERT ";
-        if (values.del)
-            events += events.IsEmpty() ? "DELETE " : "OR DELETE ";
-        if (values.update)
-        {
-            events += events.IsEmpty() ? "UPDATE " : "OR UPDATE ";
-            if (!values.updateColumns.empty())
-                events += "OF " + joined(values.updateColumns, ", ");
-            events += " ";
-        }
-        sql += events;
-    }
-    sql += separator;
-
-    if (bDatabase)
-        sql += "ON DATABASE";
-    else
-    {
-        sql += "ON " + QuoteIdentifier(pConnection, values.tableSchema) + "." +
-               QuoteIdentifier(pConnection, values.table);
-        sql += separator;
-        CString referencing;
-        if (!values.newAs.IsEmpty() && !values.oldAs.IsEmpty())
-            referencing.Format("REFERENCING OLD AS %s NEW AS %s", values.oldAs.GetString(),
-                               values.newAs.GetString());
-        else if (!values.newAs.IsEmpty())
-            referencing.Format("REFERENCING NEW AS %s", values.newAs.GetString());
-        else if (!values.oldAs.IsEmpty())
-            referencing.Format("REFERENCING OLD AS %s", values.oldAs.GetString());
-        if (!referencing.IsEmpty())
-            sql += referencing + separator;
-        if (values.eachRow)
-        {
-            sql += "FOR EACH ROW ";
-            if (!values.whenClause.IsEmpty())
-            {
-                CString when;
-                when.Format("WHEN (%s)", values.whenClause.GetString());
-                sql += when;
-            }
-        }
-    }
-    CString body = values.body;
-    body.Replace("\r\n", "\n");
-    if (lineBreak != " ")
-    {
-        // Shown formatted, every line of the body ends as the other lines do, so each shows as a
-        // line of its own.
-        body.Replace("\n\r", "\n");
-        body.Replace("\r", "\n");
-        body.Replace("\n", lineBreak);
-    }
-    return sql + lineBreak + body;
-}
-
-std::vector<CString> AOracleTriggerDlg::ParseUpdateColumns(const CString& description)
-{
-    std::vector<CString> columns;
-    const int nAt = description.Find("UPDATE OF");
-    if (nAt < 0)
-        return columns;
-    CString rest = description.Mid(nAt + 10);
-    const int nOn = rest.Find(" ON ");
-    if (nOn >= 0)
-        rest = rest.Left(nOn);
-    // Each part goes to the top of the list.
-    for (int nStart = 0;;)
-    {
-        const int nComma = rest.Find(", ", nStart);
-        const CString part = nComma < 0 ? rest.Mid(nStart) : rest.Mid(nStart, nComma - nStart);
-        columns.insert(columns.begin(), part);
-        if (nComma < 0)
-            break;
-        nStart = nComma + 2;
-    }
-    return columns;
-}
-
-std::vector<CString> AOracleTriggerDlg::SelectEvents(const CString& eventText)
-{
-    std::vector<CString> events;
-    for (const CString& keyword : EventKeywords())
-        if (eventText.Find(keyword) >= 0)
-            events.insert(events.begin(), keyword);
-    return events;
-}
-
-void AOracleTriggerDlg::ParseReferencingNames(const CString& text, CString& newAs, CString& oldAs)
-{
-    newAs = nameAfter(text, "NEW");
-    oldAs = nameAfter(text, "OLD");
-}
+AOracleTriggerDlg::AOracleTriggerDlg() : AFormView(kForm) {}
 
 AOracleTriggerView* AOracleTriggerDlg::GetSourcePage() const
 {
@@ -312,9 +166,9 @@ BOOL AOracleTriggerDlg::tableChosen()
     return !table.IsEmpty() && table != OracleIconListBox::GetNoneText();
 }
 
-AOracleTriggerDlg::Values AOracleTriggerDlg::ReadValues()
+AOracleTriggerSql::Values AOracleTriggerDlg::ReadValues()
 {
-    Values values;
+    Sql::Values values;
     if (!GetSafeHwnd())
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
@@ -332,17 +186,17 @@ AOracleTriggerDlg::Values AOracleTriggerDlg::ReadValues()
     values.eachRow = checked(m_eachRowRadio);
     values.updateColumns = listStrings(m_updateColumns);
     values.events = listStrings(m_selectedEvents);
-    values.whenClause = windowText(m_whenEdit);
-    values.newAs = windowText(m_newAsEdit);
-    values.oldAs = windowText(m_oldAsEdit);
+    values.whenClause = controlText(IDC_WHEN);
+    values.newAs = controlText(IDC_NEW_AS);
+    values.oldAs = controlText(IDC_OLD_AS);
     values.body = GetBodyText();
     return values;
 }
 
 CString AOracleTriggerDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
-                          GetLineSeparator(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                               GetLineSeparator(bFormatted));
 }
 
 CString AOracleTriggerDlg::GetAlterSQL(BOOL bFormatted)
@@ -389,117 +243,8 @@ void AOracleTriggerDlg::DoDataExchange(CDataExchange* pDX)
 
 void AOracleTriggerDlg::OnInitialUpdate()
 {
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
     m_pParentFrame = GetParentFrame();
-}
-
-void AOracleTriggerDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    auto value = [&](int nColumn)
-    {
-        const int nIndex = pController->GetBindingCount();
-        binding.kind = DCI_VALUE;
-        binding.columnPosition = nColumn;
-        pController->AddBinding(binding);
-        return nIndex;
-    };
-    auto edit = [&](int nId, int nColumn)
-    {
-        binding.kind = DCI_EDIT;
-        binding.controlId = nId;
-        binding.columnPosition = nColumn;
-        pController->AddBinding(binding);
-    };
-
-    binding.SetIconCombo(IDC_SCHEMA, 1, 0, AOracleUtil::GetUserSelect(TRUE), {});
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    binding.SetIconCombo(IDC_TRIGGER, 2, kTriggerImage, kTriggerLookup, {IDC_SCHEMA});
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    m_nTypeBinding = value(3);
-    m_nEventBinding = value(4);
-    binding.SetIconCombo(IDC_TABLE_SCHEMA, 5, 0, AOracleUtil::GetUserSelect(TRUE), {});
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.alwaysNone = 1;
-    pController->AddBinding(binding);
-    value(6);
-    binding.SetIconCombo(IDC_TABLE, 7, kNoneImage, kTableLookup, {IDC_TABLE_SCHEMA});
-    binding.variableIcons = 1;
-    binding.alwaysNone = 1;
-    pController->AddBinding(binding);
-    value(8);
-    m_nReferencingBinding = value(9);
-    edit(IDC_WHEN, 10);
-    value(11);
-    m_nDescriptionBinding = value(12);
-    value(13);
-    m_nBodyBinding = value(14);
-    edit(IDC_CREATED, 15);
-    edit(IDC_MODIFIED, 16);
-
-    // The pair of table columns and UPDATE OF columns, then the pair of DDL and database events.
-    struct Pair
-    {
-        int nSource, nTarget;
-        struct
-        {
-            int nId;
-            CMacButton* pButton;
-        } backSelected, backAll, selected, all;
-    };
-    const Pair pairs[] = {
-        {IDC_TABLE_COLUMNS,
-         IDC_UPDATE_COLUMNS,
-         {IDC_COLUMN_REMOVE, &m_columnRemove},
-         {IDC_COLUMN_REMOVE_ALL, &m_columnRemoveAll},
-         {IDC_COLUMN_ADD, &m_columnAdd},
-         {IDC_COLUMN_ADD_ALL, &m_columnAddAll}},
-        {IDC_EVENTS,
-         IDC_SELECTED_EVENTS,
-         {IDC_EVENT_REMOVE, &m_eventRemove},
-         {IDC_EVENT_REMOVE_ALL, &m_eventRemoveAll},
-         {IDC_EVENT_ADD, &m_eventAdd},
-         {IDC_EVENT_ADD_ALL, &m_eventAddAll}},
-    };
-    for (const Pair& pair : pairs)
-    {
-        binding.kind = DCI_PAIR_SOURCE;
-        binding.controlId = pair.nSource;
-        if (pair.nSource == IDC_TABLE_COLUMNS)
-        {
-            binding.lookupSQL = kColumnLookup;
-            binding.AddDependentControl(IDC_TABLE);
-            binding.AddDependentControl(IDC_TABLE_SCHEMA);
-        }
-        else
-            for (const CString& keyword : EventKeywords())
-                binding.AddChoice(keyword);
-        pController->AddBinding(binding);
-        const std::pair<int, decltype(pair.all)> buttons[] = {{DCI_PAIR_BACK_SELECTED, pair.backSelected},
-                                                              {DCI_PAIR_BACK_ALL, pair.backAll},
-                                                              {DCI_PAIR_SELECTED, pair.selected},
-                                                              {DCI_PAIR_ALL, pair.all}};
-        for (const auto& [nKind, button] : buttons)
-        {
-            binding.kind = nKind;
-            binding.controlId = button.nId;
-            binding.hasButtonObject = 1;
-            binding.buttonObject = button.pButton;
-            pController->AddBinding(binding);
-        }
-        binding.kind = DCI_PAIR_TARGET;
-        binding.controlId = pair.nTarget;
-        binding.lookupSQL = kEmptyLookup;
-        pController->AddBinding(binding);
-    }
 }
 
 // ---- Create and alter mode ---------------------------------------------------------------------
@@ -511,8 +256,8 @@ BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
     UpdateColumnControls();
     setTiming(IDC_BEFORE);
     setLevel(TRUE);
-    const CString body = GetBindingValue(m_nBodyBinding);
-    SetBody(body.IsEmpty() ? DefaultBody() : body);
+    const CString body = GetColumnValue(Sql::kBodyColumn);
+    SetBody(body.IsEmpty() ? Sql::DefaultBody() : body);
     if (SelectNodeTable(m_tableCombo))
         OnTableChanged();
     return bResult;
@@ -521,7 +266,7 @@ BOOL AOracleTriggerDlg::EnableControls(CString* pSchema, CString* pName)
 BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    const CString type = GetBindingValue(m_nTypeBinding);
+    const CString type = GetColumnValue(Sql::kTypeColumn);
     if (type.Find("BEFORE") >= 0)
         setTiming(IDC_BEFORE);
     else if (type.Find("AFTER") >= 0)
@@ -533,7 +278,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     setChecked(m_eachRowRadio, type.Find("EACH ROW") >= 0);
     setChecked(m_statementRadio, type.Find("STATEMENT") >= 0);
 
-    const CString event = GetBindingValue(m_nEventBinding);
+    const CString event = GetColumnValue(Sql::kEventColumn);
     const BOOL bInsert = event.Find("INSERT") >= 0, bUpdate = event.Find("UPDATE") >= 0;
     const BOOL bDelete = event.Find("DELETE") >= 0;
     setChecked(m_insertCheck, bInsert);
@@ -542,7 +287,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     if (!bInsert && !bUpdate && !bDelete)
     {
         enable({&m_insertCheck, &m_updateCheck, &m_deleteCheck}, FALSE);
-        for (const CString& keyword : SelectEvents(event))
+        for (const CString& keyword : Sql::SelectEvents(event))
             m_selectedEvents.InsertString(m_selectedEvents.GetCount(), keyword);
         GetDialogController()->RemoveListDuplicates(&m_events, &m_selectedEvents);
     }
@@ -554,13 +299,13 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
     // statement-level trigger takes none: the server reports its defaults all the same.
     CString newAs, oldAs;
     if (type.Find("STATEMENT") < 0)
-        ParseReferencingNames(GetBindingValue(m_nReferencingBinding), newAs, oldAs);
+        Sql::ParseReferencingNames(GetColumnValue(Sql::kReferencingColumn), newAs, oldAs);
     if (m_newAsEdit.GetSafeHwnd())
         m_newAsEdit.SetWindowText(newAs);
     if (m_oldAsEdit.GetSafeHwnd())
         m_oldAsEdit.SetWindowText(oldAs);
 
-    const AControlBinding* pBody = GetDialogController()->GetBinding(m_nBodyBinding);
+    const AControlBinding* pBody = GetDialogController()->FindColumnBinding(Sql::kBodyColumn);
     SetBody(pBody ? pBody->value : CString());
     return bResult;
 }
@@ -568,7 +313,7 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
 void AOracleTriggerDlg::LoadUpdateColumns()
 {
     // In the list's order as given: the list sorts only what it adds itself.
-    for (const CString& column : ParseUpdateColumns(GetBindingValue(m_nDescriptionBinding)))
+    for (const CString& column : Sql::ParseUpdateColumns(GetColumnValue(Sql::kDescriptionColumn)))
         m_updateColumns.InsertString(m_updateColumns.GetCount(), column);
     GetDialogController()->RemoveListDuplicates(&m_tableColumns, &m_updateColumns);
 }
@@ -634,16 +379,6 @@ void AOracleTriggerDlg::setLevel(BOOL bEachRow)
     setChecked(m_eachRowRadio, bEachRow);
     setChecked(m_statementRadio, !bEachRow);
     enable({&m_whenEdit}, bEachRow);
-}
-
-void AOracleTriggerDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_TRIGGER);
-}
-
-void AOracleTriggerDlg::OnTriggerChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleTriggerDlg::OnTableSchemaChanged()
@@ -733,7 +468,7 @@ int AOracleTriggerDlg::BeforeApplyAlter()
     CString body = GetBodyText();
     if (body.Trim().IsEmpty())
     {
-        CString fresh = DefaultBody();
+        CString fresh = Sql::DefaultBody();
         SetBody(fresh);
         if (AOracleTriggerView* pPage = GetSourcePage())
             pPage->SetSourceText(&fresh);
@@ -760,18 +495,15 @@ BOOL AOracleTriggerDlg::ExecuteStatement(CString sql)
     return ExecuteInWorker(sql);
 }
 
-void AOracleTriggerDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_triggerCombo);
-}
-
 void AOracleTriggerDlg::ReportResult(int nStatus)
 {
     m_bSaved = nStatus == STATUS_CREATED || nStatus == STATUS_ALTERED;
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_triggerCombo);
+    AFormView::ReportResult(nStatus);
 }
 
-const DWORD* AOracleTriggerDlg::GetHelpIDs()
+CString AOracleTriggerDlg::controlText(int nControlId)
 {
-    return kHelpIds;
+    CString text;
+    GetControlText(nControlId, &text);
+    return text;
 }

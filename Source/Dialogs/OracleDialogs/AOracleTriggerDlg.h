@@ -6,7 +6,9 @@
 // REFERENCING names and the body. Creating and changing both run one CREATE OR REPLACE TRIGGER
 // built from the controls and the body, which the "Sourcecode" page (AOracleTriggerView) edits;
 // after every save the trigger's compile errors are listed in the output bar. The statement
-// texts are built by static functions that need no window. User-interface thread only.
+// texts come from AOracleTriggerSql, which needs no window. The form is its row and its binding
+// rows; choosing a schema lists its triggers, choosing a trigger loads it. User-interface thread
+// only.
 #pragma once
 
 #include "AFormView.h"
@@ -15,6 +17,7 @@
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerSql.h"
 
 #include <vector>
 
@@ -65,43 +68,7 @@ public:
         kViewImage = 13,
     };
 
-    // What the controls hold for the statement.
-    struct Values
-    {
-        CString schema, trigger, tableSchema;
-        CString table; // empty when the table combo shows "<none>": a database trigger
-        BOOL before = FALSE, after = FALSE, insteadOf = FALSE;
-        BOOL insert = FALSE, update = FALSE, del = FALSE;
-        BOOL eachRow = FALSE;
-        std::vector<CString> updateColumns; // the UPDATE OF columns, in list order
-        std::vector<CString> events;        // the selected DDL and database events, in list order
-        CString whenClause, newAs, oldAs;
-        CString body;
-    };
-
-    // The twenty DDL and database event keywords, in list order.
-    static const std::vector<CString>& EventKeywords();
-    // The form's SELECT for owner and name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // CREATE OR REPLACE TRIGGER; separator stands between the clauses (one blank, or a line end
-    // and two tabs), lineBreak before the body (one blank, or a line end). Every CR LF of the body
-    // becomes a LF; formatted (lineBreak a line end), every line end of the body becomes lineBreak.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                  const CString& lineBreak);
-    // The body of a new trigger: "BEGIN", the comment line, "NULL;", "END;", each line ended by a
-    // line feed followed by a carriage return.
-    static CString DefaultBody();
-    // The UPDATE OF columns of a trigger's description, in the order the form lists them (each is
-    // put at the top of the list): empty without "UPDATE OF".
-    static std::vector<CString> ParseUpdateColumns(const CString& description);
-    // The event keywords a loaded event text contains (a substring match), in the order the form
-    // lists them (each is put at the top of the list).
-    static std::vector<CString> SelectEvents(const CString& eventText);
-    // The NEW and OLD names of a REFERENCING text ("REFERENCING NEW AS n OLD AS o"); a name the
-    // text lacks is empty.
-    static void ParseReferencingNames(const CString& text, CString& newAs, CString& oldAs);
-
-    Values ReadValues();
+    AOracleTriggerSql::Values ReadValues();
     // The body the statement takes: the Sourcecode page's source text once that page exists,
     // else the form's own body.
     CString GetBodyText();
@@ -123,10 +90,8 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
+    // Notes whether the save was accepted, then the base's result line.
     void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;
     // The save of the base, then the trigger's compile errors in the output bar; a save whose
@@ -141,8 +106,6 @@ protected:
     AOracleTriggerDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnTriggerChanged();
     afx_msg void OnTableSchemaChanged();
     afx_msg void OnUpdateClicked();
     afx_msg void OnBeforeClicked();
@@ -165,6 +128,8 @@ private:
     void setTiming(int nCheckedId);
     void setLevel(BOOL bEachRow);
     BOOL tableChosen();
+    // The text of a control of the form (empty while it does not exist).
+    CString controlText(int nControlId);
 
     OracleIconListBox m_schemaCombo, m_triggerCombo, m_tableSchemaCombo, m_tableCombo;
     AListBox m_events, m_selectedEvents, m_tableColumns, m_updateColumns;
@@ -173,9 +138,6 @@ private:
     CMacCheckBox m_insertCheck, m_updateCheck, m_deleteCheck;
     CMacRadioButton m_beforeRadio, m_afterRadio, m_insteadOfRadio, m_eachRowRadio, m_statementRadio;
     AEdit m_createdEdit, m_modifiedEdit, m_whenEdit, m_newAsEdit, m_oldAsEdit;
-    // Table positions of the value bindings read after a load.
-    int m_nTypeBinding = -1, m_nEventBinding = -1, m_nReferencingBinding = -1;
-    int m_nDescriptionBinding = -1, m_nBodyBinding = -1;
     CWnd* m_pParentFrame = nullptr; // remembered by OnInitialUpdate; not owned
     CString m_strBody;
     BOOL m_bSaved = FALSE;

@@ -9,12 +9,7 @@ IMPLEMENT_DYNCREATE(AOracleUniqueKeyChildFrame, ATabChildFrm)
 
 AOracleUniqueKeyChildFrame::AOracleUniqueKeyChildFrame()
 {
-    CString label, storage, title;
-    label.LoadString(1267);   // "Uniquekeydata"
-    storage.LoadString(1268); // "Storageparameter"
-    title.LoadString(1266);   // "Unique Key"
-    AddTab(label, RUNTIME_CLASS(AOracleUniqueKeyDlg));
-    AddTab(storage, RUNTIME_CLASS(AOracleStorageDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Uniquekeydata", "Storageparameter"; "Unique Key"
+    InitializeFormTabs({{1267, RUNTIME_CLASS(AOracleUniqueKeyDlg)}, {1268, RUNTIME_CLASS(AOracleStorageDlg)}},
+                       1266);
 }

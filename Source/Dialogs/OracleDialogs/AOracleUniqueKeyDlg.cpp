@@ -4,26 +4,40 @@
 
 namespace
 {
+using Dlg = AOracleUniqueKeyDlg;
+
 const DWORD kHelpIds[] = {1601, 12001, 1602, 12002, 1603, 12003, 1604, 12004, 1605, 12005, 1606, 12006,
                           1607, 12007, 1608, 12008, 1609, 12009, 1610, 12010, 1611, 12011, 0,    0};
+constexpr const char* kConstraintLookup =
+    "select constraint_name from sys.all_constraints where constraint_type = 'U' and owner = ':1' order by "
+    "constraint_name";
+
+const auto kBindings = Dlg::KeyBindings(Dlg::kUniqueKey);
+
+// clang-format off
+// "Uniquekey :  [%s.%s] / Oracle Database %s - %s" of a table's constraints folder (141);
+// "Unique Key".
+const AFormView::FormRow kForm = {
+    .templateId = 30011, .titleFormat = 829, .ownerElementType = 141, .typeText = 1266, .helpId = 12000,
+    .helpIds = kHelpIds, .syntax = 2, .select = AOraclePrimaryKeySql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
+    .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
+// clang-format off
 const AOraclePrimaryKeyDlg::Kind AOracleUniqueKeyDlg::kUniqueKey = {
-    30011,
-    829,  // "Uniquekey :  [%s.%s] / Oracle Database %s - %s"
-    1266, // "Unique Key"
-    IDC_SCHEMA, IDC_TABLE,      IDC_CONSTRAINT, IDC_DISABLE,    IDC_AVAILABLE, IDC_ADD, IDC_ADD_ALL,
-    IDC_REMOVE, IDC_REMOVE_ALL, IDC_COLUMNS,    IDC_EXCEPTIONS, "U",           29,      "UNIQUE ",
-    1294, // "Please selected at least on column for the unique key."
-    12000,      kHelpIds,
-};
+    .pForm = &kForm, .schema = IDC_SCHEMA, .table = IDC_TABLE, .constraint = IDC_CONSTRAINT,
+    .disable = IDC_DISABLE, .available = IDC_AVAILABLE, .add = IDC_ADD, .addAll = IDC_ADD_ALL,
+    .remove = IDC_REMOVE, .removeAll = IDC_REMOVE_ALL, .columns = IDC_COLUMNS, .exceptions = IDC_EXCEPTIONS,
+    .pszConstraintLookup = kConstraintLookup, .nConstraintImage = 29, .pszKeyword = "UNIQUE ",
+    .nEmptyListMessage = 1294}; // "Please selected at least on column for the unique key."
+// clang-format on
 
 IMPLEMENT_DYNCREATE(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
 
 BEGIN_MESSAGE_MAP(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
-ON_CBN_SELCHANGE(AOracleUniqueKeyDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOracleUniqueKeyDlg::IDC_TABLE, OnTableChanged)
-ON_CBN_SELCHANGE(AOracleUniqueKeyDlg::IDC_CONSTRAINT, OnConstraintChanged)
 ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_DISABLE, OnDisableClicked)
 ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_ADD, OnAdd)
 ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_ADD_ALL, OnAddAll)

@@ -8,10 +8,6 @@ IMPLEMENT_DYNCREATE(AOracleUserChildFrame, ATabChildFrm)
 
 AOracleUserChildFrame::AOracleUserChildFrame()
 {
-    CString label, title;
-    label.LoadString(1117); // "Userdata"
-    title.LoadString(909);  // "User"
-    AddTab(label, RUNTIME_CLASS(AOracleUserDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Userdata"; "User"
+    InitializeFormTabs({{1117, RUNTIME_CLASS(AOracleUserDlg)}}, 909);
 }

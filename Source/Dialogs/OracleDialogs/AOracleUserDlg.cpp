@@ -5,7 +5,6 @@
 #include "AMainFrameServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/ADialogController.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -13,39 +12,23 @@
 
 namespace
 {
-constexpr UINT kTemplate = 8617;
-constexpr UINT kTitleFormat = 852;      // "User : [%s%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 198; // the Users folder
-constexpr UINT kTypeText = 909;         // "User"
-constexpr UINT kNotAvailable = 853;     // "n/a"
-constexpr UINT kNone = 309;             // "<none>"
-constexpr UINT kMaskedPassword = 1918;  // "<EnterPassword>"
+using Dlg = AOracleUserDlg;
+using Sql = AOracleUserSql;
+
+constexpr UINT kNotAvailable = 853; // "n/a"
+constexpr UINT kNone = 309;         // "<none>"
 constexpr UINT kPasswordWithQuote = 1920;
-constexpr int kHelpId = 100;
-constexpr int kOracleSyntax = 2;
 constexpr int kUserImage = 73;
 constexpr int kTablespaceImage = 64;
 constexpr int kProfileImage = 71;
-constexpr const char* kSelect =
-    "SELECT username,        password,        account_status,        TO_CHAR(lock_date, 'MM/DD/YYYY "
-    "HH24:MI:SS'),        TO_CHAR(expiry_date, 'MM/DD/YYYY HH24:MI:SS'),        default_tablespace,        "
-    "temporary_tablespace,        TO_CHAR(created, 'MM/DD/YYYY HH24:MI:SS'),        profile,        "
-    "DECODE(account_status, 'EXPIRED', '1', 'EXPIRED & LOCKED', '1', '0') FROM   sys.dba_users WHERE  "
-    "username = '%s'";
+// The load's password column, read without a control for the identification mode only.
+constexpr int kPasswordColumn = 2;
 constexpr const char* kUserLookup = "SELECT username FROM DBA_USERS ORDER BY username";
 constexpr const char* kTablespaceLookup =
     "SELECT tablespace_name FROM dba_tablespaces ORDER BY tablespace_name";
 constexpr const char* kProfileLookup = "select distinct profile from sys.dba_profiles";
 constexpr const char* kPrivileges = "SELECT privilege FROM session_privs ORDER BY privilege";
-constexpr const char* kGrantedPrivileges =
-    "SELECT privilege FROM dba_sys_privs WHERE grantee = '%s' ORDER BY privilege";
 constexpr const char* kRoles = "SELECT role FROM session_roles ORDER BY role";
-constexpr const char* kGrantedRoles =
-    "SELECT granted_role FROM dba_role_privs WHERE grantee = '%s' ORDER BY granted_role";
-constexpr const char* kQuotas =
-    "SELECT tablespace_name || ' - ' || DECODE(max_bytes, -1, 'unlimited', max_bytes/1024 || 'Kb') FROM "
-    "sys.dba_ts_quotas s WHERE username = '%s' ORDER BY tablespace_name";
-constexpr const char* kQuotaSeparator = " - ";
 
 const DWORD kHelpIds[] = {1504, 101, 1012, 102, 1013, 103, 1014, 125, 1095, 114, 1090, 116, 1091, 115,
                           280,  107, 1351, 108, 1352, 109, 1088, 110, 1349, 111, 1350, 112, 1087, 113,
@@ -84,36 +67,70 @@ std::vector<CString> listEntries(CWnd* pList)
     return entries;
 }
 
-// A lookup of the grants or quotas of a user: the name (as typed, apostrophes doubled) for '%s'.
-CString userQuery(const char* pszFormat, const CString& user)
+// What the user the form was set up for holds: privileges, roles, quotas.
+CString grantedPrivilegesLookup(const AControlBindingRow::Context& context)
 {
-    CString sql;
-    sql.Format(pszFormat, static_cast<LPCTSTR>(AOracleUtil::QuoteLiteral(user)));
-    return sql;
+    return Sql::BuildUserLookup(Sql::kGrantedPrivileges, context.name);
 }
 
-// "QUOTA 100K ON T " or "QUOTA UNLIMITED ON T " for one entry of the quota list.
-CString quotaClause(AConnection* pConnection, const CString& entry, const CString& separator)
+CString grantedRolesLookup(const AControlBindingRow::Context& context)
 {
-    const int nDash = entry.Find(kQuotaSeparator);
-    CString tablespace = entry;
-    CString amount = "UNLIMITED";
-    if (nDash >= 0)
-    {
-        tablespace = entry.Left(nDash);
-        amount = entry.Mid(nDash + 3);
-        amount = amount.Left(std::max(0, amount.GetLength() - 2)); // "Kb" (or "ed" of "unlimited")
-        if (amount == "unlimit")
-            amount = "UNLIMITED";
-    }
-    return "QUOTA " + amount + (amount == "UNLIMITED" ? " ON " : "K ON ") +
-           QuoteIdentifier(pConnection, tablespace) + " " + separator;
+    return Sql::BuildUserLookup(Sql::kGrantedRoles, context.name);
 }
 
-bool holds(const std::vector<CString>& list, const CString& entry)
+CString quotasLookup(const AControlBindingRow::Context& context)
 {
-    return std::find(list.begin(), list.end(), entry) != list.end();
+    return Sql::BuildUserLookup(Sql::kQuotas, context.name);
 }
+
+// clang-format off
+// The name is chosen in create mode only; the three list pairs (the available list, its buttons,
+// the granted list of the user) follow the user's own rows. The rows after a combo keep its
+// picture.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_USER, .column = 1, .picture = kUserImage, .noAutoNone = TRUE,
+     .lookup = kUserLookup, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_PASSWORD, .picture = kUserImage},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_DEFAULT_TABLESPACE, .column = 6, .picture = kTablespaceImage,
+     .lookup = kTablespaceLookup},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TEMP_TABLESPACE, .column = 7, .picture = kTablespaceImage,
+     .lookup = kTablespaceLookup},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_MODIFIED, .column = 8, .picture = kTablespaceImage},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_PROFILE, .column = 9, .picture = kProfileImage,
+     .lookup = kProfileLookup},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_LOCK_TIME, .column = 4, .picture = kProfileImage},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_EXPIRY_TIME, .column = 5, .picture = kProfileImage},
+    {.kind = DCI_CHECKBOX, .control = Dlg::IDC_EXPIRE, .column = 10, .picture = kProfileImage, .initial = "0",
+     .unchecked = "0"},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_PRIVILEGES, .picture = kProfileImage, .lookup = kPrivileges},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_PRIVILEGE_REMOVE, .picture = kProfileImage},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_PRIVILEGE_REMOVE_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_PRIVILEGE_ADD, .picture = kProfileImage},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_PRIVILEGE_ADD_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_GRANTED_PRIVILEGES, .picture = kProfileImage,
+     .lookupHook = grantedPrivilegesLookup},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_ROLES, .picture = kProfileImage, .lookup = kRoles},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_ROLE_REMOVE, .picture = kProfileImage},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_ROLE_REMOVE_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_ROLE_ADD, .picture = kProfileImage},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_ROLE_ADD_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_GRANTED_ROLES, .picture = kProfileImage,
+     .lookupHook = grantedRolesLookup},
+    {.kind = DCI_PAIR_SOURCE, .control = Dlg::IDC_TABLESPACES, .picture = kProfileImage, .lookup = kTablespaceLookup},
+    {.kind = DCI_PAIR_BACK_SELECTED, .control = Dlg::IDC_QUOTA_REMOVE, .picture = kProfileImage},
+    {.kind = DCI_PAIR_BACK_ALL, .control = Dlg::IDC_QUOTA_REMOVE_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_SELECTED, .control = Dlg::IDC_QUOTA_ADD, .picture = kProfileImage},
+    {.kind = DCI_PAIR_ALL, .control = Dlg::IDC_QUOTA_ADD_ALL, .picture = kProfileImage},
+    {.kind = DCI_PAIR_TARGET, .control = Dlg::IDC_QUOTAS, .picture = kProfileImage, .lookupHook = quotasLookup},
+    {.kind = DCI_EDIT, .column = kPasswordColumn, .picture = kProfileImage},
+};
+
+// "User : [%s%s] / Oracle Database %s - %s" of the Users folder (198); "User".
+const AFormView::FormRow kForm = {
+    .templateId = 8617, .titleFormat = 852, .ownerElementType = 198, .typeText = 909, .helpId = 100,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_USER, .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleUserDlg, AFormView)
@@ -121,7 +138,6 @@ IMPLEMENT_DYNCREATE(AOracleUserDlg, AFormView)
 BEGIN_MESSAGE_MAP(AOracleUserDlg, AFormView)
 ON_BN_CLICKED(AOracleUserDlg::IDC_BY_PASSWORD, OnByPassword)
 ON_BN_CLICKED(AOracleUserDlg::IDC_EXTERNALLY, OnExternally)
-ON_CBN_SELCHANGE(AOracleUserDlg::IDC_USER, OnUserChanged)
 ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_ADD, AOracleUserDlg::IDC_PRIVILEGE_ADD, OnPairButton)
 ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_ADD_ALL, AOracleUserDlg::IDC_PRIVILEGE_ADD_ALL, OnPairButton)
 ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_REMOVE, AOracleUserDlg::IDC_PRIVILEGE_REMOVE, OnPairButton)
@@ -141,102 +157,16 @@ ON_BN_CLICKED(AOracleUserDlg::IDC_QUOTA_UNLIMITED, OnUnlimitedClicked)
 ON_BN_CLICKED(AOracleUserDlg::IDC_ASSIGN_SPACE, OnAssignSpace)
 END_MESSAGE_MAP()
 
-AOracleUserDlg::AOracleUserDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleUserDlg::BuildSelectSQL(const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, name);
-}
-
-CString AOracleUserDlg::BuildUserSQL(AConnection* pConnection, const Values& v, const Loaded* pLoaded,
-                                     BOOL bMask, const CString& separator)
-{
-    const bool bAlter = pLoaded != nullptr;
-    std::vector<CString> clauses;
-    // The identification: a typed password, or the external mode when it is new to the user.
-    if (v.byPassword && !v.password.IsEmpty())
-        clauses.push_back("IDENTIFIED BY " +
-                          (bMask ? loadText(kMaskedPassword) : AOracleUtil::PasswordText(v.password)));
-    else if (!v.byPassword && (!bAlter || pLoaded->byPassword))
-        clauses.push_back("IDENTIFIED EXTERNALLY");
-    if (!v.defaultTablespace.IsEmpty())
-        clauses.push_back("DEFAULT TABLESPACE " + QuoteIdentifier(pConnection, v.defaultTablespace) + " ");
-    if (!v.tempTablespace.IsEmpty())
-        clauses.push_back("TEMPORARY TABLESPACE " + QuoteIdentifier(pConnection, v.tempTablespace) + " ");
-    if (!v.profile.IsEmpty())
-        clauses.push_back("PROFILE " + QuoteIdentifier(pConnection, v.profile) + " ");
-    if (v.expire)
-        clauses.push_back("PASSWORD EXPIRE");
-    clauses.push_back(v.lock ? "ACCOUNT LOCK" : "ACCOUNT UNLOCK");
-
-    CString sql = bAlter ? "ALTER USER " : "CREATE USER ";
-    if (!v.name.IsEmpty())
-        sql += QuoteIdentifier(pConnection, v.name) + separator;
-    for (CString clause : clauses)
-    {
-        if (!bAlter)
-            clause.Trim(); // the alter keeps the tablespace and profile clauses' trailing blank
-        sql += clause + separator;
-    }
-    // A quota moved back out of the quota list gives its tablespace back.
-    if (bAlter)
-    {
-        for (const CString& entry : v.tablespaces)
-        {
-            const int nDash = entry.Find(kQuotaSeparator);
-            if (nDash >= 0)
-                sql += "QUOTA 0K ON " + QuoteIdentifier(pConnection, entry.Left(nDash)) + " " + separator;
-        }
-    }
-    for (const CString& entry : v.quotas)
-        sql += quotaClause(pConnection, entry, separator);
-    return sql;
-}
-
-std::vector<CString> AOracleUserDlg::BuildGrants(AConnection* pConnection, const Values& v,
-                                                 const Loaded* pLoaded)
-{
-    const CString user = QuoteIdentifier(pConnection, v.name);
-    std::vector<CString> statements;
-    auto pass = [&](const std::vector<CString>& now, const std::vector<CString>* pAtLoad)
-    {
-        std::vector<CString> work = pAtLoad ? *pAtLoad : std::vector<CString>();
-        for (const CString& entry : now)
-        {
-            if (!holds(work, entry))
-                work.push_back(entry);
-        }
-        for (const CString& entry : work)
-            statements.push_back(holds(now, entry) ? "GRANT " + entry + " TO " + user
-                                                   : "REVOKE " + entry + " FROM " + user);
-    };
-    pass(v.privileges, pLoaded ? &pLoaded->privileges : nullptr);
-    pass(v.roles, pLoaded ? &pLoaded->roles : nullptr);
-    return statements;
-}
-
-CString AOracleUserDlg::AssignedQuota(const CString& entry, BOOL bUnlimited, const CString& amount)
-{
-    const CString suffix = bUnlimited ? CString(" - unlimited") : " - " + amount + "Kb";
-    const int nDash = entry.Find(kQuotaSeparator);
-    if (nDash < 0)
-        return entry + suffix;
-    CString tablespace = entry.Left(nDash);
-    tablespace.TrimRight();
-    return tablespace + suffix;
-}
+AOracleUserDlg::AOracleUserDlg() : AFormView(kForm) {}
 
 CString AOracleUserDlg::userName()
 {
     return m_userCombo.GetSafeHwnd() ? m_userCombo.GetSelectedText(FALSE) : CString();
 }
 
-AOracleUserDlg::Values AOracleUserDlg::ReadValues()
+AOracleUserSql::Values AOracleUserDlg::ReadValues()
 {
-    Values v;
+    Sql::Values v;
     if (!GetSafeHwnd())
         return v;
     const CString none = loadText(kNone);
@@ -278,7 +208,6 @@ void AOracleUserDlg::DoDataExchange(CDataExchange* pDX)
 void AOracleUserDlg::OnInitialUpdate()
 {
     GetSchemaName()->Empty(); // a user is no object of a schema, whichever node opened the form
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
 }
 
@@ -318,16 +247,16 @@ BOOL AOracleUserDlg::EnableControls(CString* pSchema, CString* pName)
     m_unlock.SetCheck(BST_CHECKED);
     GetDlgItem(IDC_QUOTA_AMOUNT)->EnableWindow(FALSE);
     enableQuotaControls(FALSE);
-    m_loaded = Loaded();
+    m_loaded = Sql::Loaded();
     return bResult;
 }
 
 BOOL AOracleUserDlg::LoadData(CString* pSchema, CString* pName)
 {
-    m_loaded = Loaded();
+    m_loaded = Sql::Loaded();
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     // The password column only tells the mode: it is neither shown nor kept.
-    AControlBinding* pPassword = GetDialogController()->GetBinding(m_nPasswordColumnBinding);
+    AControlBinding* pPassword = GetDialogController()->FindColumnBinding(kPasswordColumn);
     const BOOL bByPassword = pPassword && !pPassword->value.IsEmpty();
     if (pPassword)
         pPassword->value.Empty();
@@ -348,20 +277,22 @@ BOOL AOracleUserDlg::LoadData(CString* pSchema, CString* pName)
 CString AOracleUserDlg::GetCreateSQL(BOOL bFormatted)
 {
     m_bSequenceFresh = TRUE;
-    return BuildUserSQL(GetConnection(), ReadValues(), nullptr, bFormatted, GetClauseSeparator(bFormatted));
+    return Sql::BuildUserSQL(GetConnection(), ReadValues(), nullptr, bFormatted,
+                             GetClauseSeparator(bFormatted));
 }
 
 CString AOracleUserDlg::GetAlterSQL(BOOL bFormatted)
 {
     m_bSequenceFresh = TRUE;
-    return BuildUserSQL(GetConnection(), ReadValues(), &m_loaded, bFormatted, GetClauseSeparator(bFormatted));
+    return Sql::BuildUserSQL(GetConnection(), ReadValues(), &m_loaded, bFormatted,
+                             GetClauseSeparator(bFormatted));
 }
 
 CString AOracleUserDlg::nextStatement(BOOL bAlter)
 {
     if (m_bSequenceFresh)
     {
-        m_sequence = BuildGrants(GetConnection(), ReadValues(), bAlter ? &m_loaded : nullptr);
+        m_sequence = Sql::BuildGrants(GetConnection(), ReadValues(), bAlter ? &m_loaded : nullptr);
         m_nNext = 0;
         m_bSequenceFresh = FALSE;
     }
@@ -378,102 +309,6 @@ CString AOracleUserDlg::GetNextAlterSQL(int /*nIndex*/, BOOL /*bFormatted*/)
     return nextStatement(TRUE);
 }
 
-void AOracleUserDlg::InitializeController(CString* /*pSchema*/, CString* pName)
-{
-    const CString name = pName ? *pName : CString();
-    PrepareController(BuildSelectSQL(name), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_USER;
-    binding.itemImage = kUserImage;
-    binding.lookupSQL = kUserLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_PASSWORD;
-    pController->AddBinding(binding);
-
-    for (const auto& [id, column] : {std::pair{IDC_DEFAULT_TABLESPACE, 6}, std::pair{IDC_TEMP_TABLESPACE, 7}})
-    {
-        binding.kind = DCI_ICONCOMBO;
-        binding.columnPosition = column;
-        binding.controlId = id;
-        binding.itemImage = kTablespaceImage;
-        binding.lookupSQL = kTablespaceLookup;
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = 8;
-    binding.controlId = IDC_MODIFIED;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 9;
-    binding.controlId = IDC_PROFILE;
-    binding.itemImage = kProfileImage;
-    binding.lookupSQL = kProfileLookup;
-    pController->AddBinding(binding);
-
-    for (const auto& [id, column] : {std::pair{IDC_LOCK_TIME, 4}, std::pair{IDC_EXPIRY_TIME, 5}})
-    {
-        binding.kind = DCI_EDIT;
-        binding.columnPosition = column;
-        binding.controlId = id;
-        pController->AddBinding(binding);
-    }
-    binding.kind = DCI_CHECKBOX;
-    binding.columnPosition = 10;
-    binding.controlId = IDC_EXPIRE;
-    binding.uncheckedValue = "0";
-    binding.compareChecked = 0;
-    binding.initialValue = "0";
-    pController->AddBinding(binding);
-
-    // The three list pairs: the available list, its buttons, the granted list of the user.
-    const struct
-    {
-        int source, backSelected, backAll, selected, all, target;
-        const char* sourceSQL;
-        const char* targetSQL;
-    } pairs[] = {
-        {IDC_PRIVILEGES, IDC_PRIVILEGE_REMOVE, IDC_PRIVILEGE_REMOVE_ALL, IDC_PRIVILEGE_ADD,
-         IDC_PRIVILEGE_ADD_ALL, IDC_GRANTED_PRIVILEGES, kPrivileges, kGrantedPrivileges},
-        {IDC_ROLES, IDC_ROLE_REMOVE, IDC_ROLE_REMOVE_ALL, IDC_ROLE_ADD, IDC_ROLE_ADD_ALL, IDC_GRANTED_ROLES,
-         kRoles, kGrantedRoles},
-        {IDC_TABLESPACES, IDC_QUOTA_REMOVE, IDC_QUOTA_REMOVE_ALL, IDC_QUOTA_ADD, IDC_QUOTA_ADD_ALL,
-         IDC_QUOTAS, kTablespaceLookup, kQuotas},
-    };
-    for (const auto& pair : pairs)
-    {
-        binding.kind = DCI_PAIR_SOURCE;
-        binding.controlId = pair.source;
-        binding.lookupSQL = pair.sourceSQL;
-        pController->AddBinding(binding);
-        for (const auto& [kind, id] :
-             {std::pair{DCI_PAIR_BACK_SELECTED, pair.backSelected},
-              std::pair{DCI_PAIR_BACK_ALL, pair.backAll}, std::pair{DCI_PAIR_SELECTED, pair.selected},
-              std::pair{DCI_PAIR_ALL, pair.all}})
-        {
-            binding.kind = kind;
-            binding.controlId = id;
-            pController->AddBinding(binding);
-        }
-        binding.kind = DCI_PAIR_TARGET;
-        binding.controlId = pair.target;
-        binding.lookupSQL = userQuery(pair.targetSQL, name);
-        pController->AddBinding(binding);
-    }
-    // The password column, read without a control for the identification mode only.
-    binding.kind = DCI_EDIT;
-    binding.columnPosition = 2;
-    m_nPasswordColumnBinding = pController->GetBindingCount();
-    pController->AddBinding(binding);
-}
-
 void AOracleUserDlg::SaveObject()
 {
     if (text(GetDlgItem(IDC_PASSWORD)).Find('"') >= 0)
@@ -486,21 +321,6 @@ void AOracleUserDlg::SaveObject()
     AFormView::SaveObject();
 }
 
-void AOracleUserDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_userCombo);
-}
-
-void AOracleUserDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_userCombo);
-}
-
-const DWORD* AOracleUserDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
 void AOracleUserDlg::OnByPassword()
 {
     setMode(TRUE);
@@ -509,11 +329,6 @@ void AOracleUserDlg::OnByPassword()
 void AOracleUserDlg::OnExternally()
 {
     setMode(FALSE);
-}
-
-void AOracleUserDlg::OnUserChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleUserDlg::OnPairButton(UINT nId)
@@ -579,7 +394,7 @@ void AOracleUserDlg::OnAssignSpace()
         pQuotas->SendMessage(LB_DELETESTRING, static_cast<WPARAM>(*it));
     for (int nIndex : selected)
     {
-        const CString entry = AssignedQuota(entries[static_cast<size_t>(nIndex)], bUnlimited, amount);
+        const CString entry = Sql::AssignedQuota(entries[static_cast<size_t>(nIndex)], bUnlimited, amount);
         pQuotas->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.GetString()));
     }
     for (int nIndex : selected)

@@ -7,17 +7,17 @@
 // load. The identification clause is written only when the user typed a password or chose
 // another mode than the one loaded; the Show DDL page shows "<EnterPassword>" in place of a
 // password. User names are quoted by the identifier rule in every statement. The statement texts
-// are built by static functions that need no window. User-interface thread only.
+// come from AOracleUserSql; the form is its row and its binding rows with the mode, lock and quota
+// rules. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/OracleDialogs/AOracleUserSql.h"
 
 #include <vector>
-
-class AConnection;
 
 class AOracleUserDlg : public AFormView
 {
@@ -61,37 +61,8 @@ public:
         IDC_ASSIGN_SPACE = 1000,
     };
 
-    // What the controls hold.
-    struct Values
-    {
-        CString name, password, defaultTablespace, tempTablespace, profile; // "<none>" reads empty
-        BOOL byPassword = TRUE, expire = FALSE, lock = FALSE;
-        std::vector<CString> quotas;      // the entries of the quota list
-        std::vector<CString> tablespaces; // the entries of the tablespace list
-        std::vector<CString> privileges;  // granted now
-        std::vector<CString> roles;       // granted now
-    };
-    // What the load found (alter mode): the identification mode and the grants.
-    struct Loaded
-    {
-        BOOL byPassword = TRUE;
-        std::vector<CString> privileges;
-        std::vector<CString> roles;
-    };
-    // The load query for a user (upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& name);
-    // CREATE USER (pLoaded null) or ALTER USER; with bMask the password reads "<EnterPassword>".
-    static CString BuildUserSQL(AConnection* pConnection, const Values& values, const Loaded* pLoaded,
-                                BOOL bMask, const CString& separator);
-    // The GRANT and REVOKE statements that follow (pLoaded null after a create).
-    static std::vector<CString> BuildGrants(AConnection* pConnection, const Values& values,
-                                            const Loaded* pLoaded);
-    // The quota entry "Assign space" makes of an entry: the tablespace, then " - unlimited" or
-    // " - <amount>Kb".
-    static CString AssignedQuota(const CString& entry, BOOL bUnlimited, const CString& amount);
-
-    Values ReadValues();
-    const Loaded& GetLoaded() const { return m_loaded; }
+    AOracleUserSql::Values ReadValues();
+    const AOracleUserSql::Loaded& GetLoaded() const { return m_loaded; }
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
@@ -99,10 +70,7 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
+    // The form's schema emptied first: a user is no object of a schema.
     void OnInitialUpdate() override;
     // A password with a double quote cannot be written: the save stops with message 1920.
     void SaveObject() override;
@@ -113,7 +81,6 @@ protected:
 
     afx_msg void OnByPassword();
     afx_msg void OnExternally();
-    afx_msg void OnUserChanged();
     afx_msg void OnPairButton(UINT nId);
     afx_msg void OnQuotasFocus();
     afx_msg void OnQuotasLostFocus();
@@ -131,9 +98,8 @@ private:
     OracleIconListBox m_defaultCombo, m_tempCombo, m_profileCombo;
     CMacRadioButton m_byPassword, m_externally, m_lock, m_unlock;
     CMacCheckBox m_expire, m_unlimited;
-    Loaded m_loaded;
-    int m_nPasswordColumnBinding = -1; // the load's password column, read for the mode only
-    std::vector<CString> m_sequence;   // the extra statements of the last main statement
-    size_t m_nNext = 0;                // the next of them
-    BOOL m_bSequenceFresh = FALSE;     // built anew at the next call
+    AOracleUserSql::Loaded m_loaded;
+    std::vector<CString> m_sequence; // the extra statements of the last main statement
+    size_t m_nNext = 0;              // the next of them
+    BOOL m_bSequenceFresh = FALSE;   // built anew at the next call
 };

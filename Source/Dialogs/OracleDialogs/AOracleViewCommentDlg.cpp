@@ -16,11 +16,9 @@
 
 namespace
 {
-constexpr UINT kTemplate = 30025;
-constexpr UINT kTitleFormat = 1573;     // "View : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 136; // the Views folder
-constexpr int kHelpId = 18000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleViewCommentDlg;
+using Sql = AOracleViewSql;
+
 constexpr int kRowImage = 18;
 constexpr UINT kAskAutoAddQuery =
     1577;                              // "This will clear all aliases and reload them based on the query ..."
@@ -28,11 +26,24 @@ constexpr UINT kAskAutoAddType = 1587; // "This will clear all aliases/fields an
 constexpr UINT kInvalidQuery = 1582;   // "Please enter a valid SQL statement into the source tabulator."
 constexpr UINT kAlterComment = 1586;   // "Alter active comment"
 
-constexpr const char* kSelect =
-    "SELECT comments FROM   sys.all_tab_comments WHERE  owner = '%s' AND    table_name = '%s'";
-constexpr const char* kColumnComments =
-    "SELECT column_name, \t    comments FROM   sys.all_col_comments WHERE  "
-    "owner = '%s' AND    table_name = '%s'";
+// clang-format off
+// The comment list's columns; the last takes what the list leaves of its width.
+const AControlBindingRow::Column kCommentColumns[] = {
+    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = kRowImage},
+    {.title = "Fieldname", .width = 120, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "Comment", .cellKind = DCI_COLUMN_TEXT, .fitMinimum = 150},
+};
+
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_EDIT, .control = Dlg::IDC_VIEW_COMMENT, .column = 1},
+    {.kind = DCI_CUSTOM, .control = Dlg::IDC_COMMENTS, .columns = kCommentColumns},
+};
+
+// "View : [%s.%s] / Oracle Database %s - %s" of the Views folder (136).
+const AFormView::FormRow kForm = {
+    .templateId = 30025, .titleFormat = 1573, .ownerElementType = 136, .helpId = 18000, .syntax = 2,
+    .select = Sql::BuildCommentSelectSQL, .bindings = kBindings};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewCommentDlg, AFormView)
@@ -45,15 +56,7 @@ ON_BN_CLICKED(AOracleViewCommentDlg::IDC_CLEAR, OnClear)
 ON_COMMAND(AOracleViewDlg::kRefreshListCommand, OnRefreshList)
 END_MESSAGE_MAP()
 
-AOracleViewCommentDlg::AOracleViewCommentDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AOracleViewCommentDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
+AOracleViewCommentDlg::AOracleViewCommentDlg() : AFormView(kForm) {}
 
 AOracleViewDlg* AOracleViewCommentDlg::mainPage() const
 {
@@ -63,7 +66,7 @@ AOracleViewDlg* AOracleViewCommentDlg::mainPage() const
 
 AControlBinding* AOracleViewCommentDlg::listBinding() const
 {
-    return GetDialogController()->GetBinding(m_nListBinding);
+    return GetDialogController()->FindBinding(IDC_COMMENTS);
 }
 
 CString AOracleViewCommentDlg::GetViewComment()
@@ -92,14 +95,14 @@ void AOracleViewCommentDlg::DoDataExchange(CDataExchange* pDX)
 void AOracleViewCommentDlg::OnInitialUpdate()
 {
     UpdateData(FALSE);
-    CString schema, name;
+    // The page loads the main page's view (nothing without one).
     if (AOracleViewDlg* pMain = mainPage())
-    {
         FollowForm(*pMain);
-        schema = *pMain->GetSchemaName();
-        name = *pMain->GetObjectName();
+    else
+    {
+        SetSchemaName(nullptr);
+        SetObjectName(nullptr);
     }
-    InitializeController(&schema, &name);
     AFormView::OnInitialUpdate();
 }
 
@@ -111,36 +114,7 @@ void AOracleViewCommentDlg::InitializeController(CString* pSchema, CString* pNam
     name.MakeUpper();
     SetSchemaName(&schema);
     SetObjectName(&name);
-    PrepareController(BuildSelectSQL(schema, name), kHelpId, kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_VIEW_COMMENT;
-    binding.columnPosition = 1;
-    pController->AddBinding(binding);
-
-    m_commentList.SetContextTarget(this, IDC_COMMENTS);
-    m_nListBinding = pController->GetBindingCount();
-    binding.kind = DCI_CUSTOM;
-    binding.controlId = IDC_COMMENTS;
-    AControlBindingColumn column;
-    CString title;
-    column.SetTitle(&title);
-    column.SetWidth(25);
-    column.SetCellKind(DCI_COLUMN_IMAGE);
-    column.SetImage(kRowImage);
-    binding.AddColumn(&column);
-    title = "Fieldname";
-    column.SetTitle(&title);
-    column.SetWidth(120);
-    column.SetCellKind(DCI_COLUMN_TEXT);
-    binding.AddColumn(&column);
-    title = "Comment";
-    column.SetTitle(&title);
-    column.SetCellKind(DCI_COLUMN_TEXT);
-    column.FitToWidth(pController, &binding, 150);
-    binding.AddColumn(&column);
-    pController->AddBinding(binding);
+    AFormView::InitializeController(&schema, &name);
 }
 
 void AOracleViewCommentDlg::ReloadObject(CString*, CString*)
@@ -181,8 +155,8 @@ BOOL AOracleViewCommentDlg::fillFromTypeAttributes(AOracleViewDlg* pMain)
 BOOL AOracleViewCommentDlg::fillFromColumns(AOracleViewDlg* pMain)
 {
     AStatementRunner stored(
-        GetConnection(), AOracleUtil::FormatNameSelect(kColumnComments, *GetSchemaName(), *GetObjectName()),
-        2);
+        GetConnection(),
+        AOracleUtil::FormatNameSelect(Sql::kColumnCommentsSelect, *GetSchemaName(), *GetObjectName()), 2);
     std::vector<std::pair<CString, CString>> comments;
     const AStatementRunner::End end = stored.Run(
         [&comments](const AStatementRunner::Block& rows)

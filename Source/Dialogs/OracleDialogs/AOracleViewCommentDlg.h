@@ -39,9 +39,6 @@ public:
     };
     static constexpr int kMaxRows = 1024;
 
-    // The page's SELECT for owner and name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-
     // The text of the view comment edit.
     CString GetViewComment();
     int GetCommentRowCount() const { return static_cast<int>(m_rows.size()); }
@@ -51,6 +48,8 @@ public:
     // The list shows the comment rows again.
     void FillCommentList();
 
+    // The names upper-cased become the page's own, then the base (the page's row, its SELECT
+    // AOracleViewSql::BuildCommentSelectSQL).
     void InitializeController(CString* pSchema, CString* pName) override;
     void ReloadObject(CString* pSchema, CString* pName) override;
     // The rows: the type's attributes with the main page's "Object view"; else the stored column
@@ -86,5 +85,4 @@ private:
     CMacButton m_autoAddButton, m_clearButton, m_editButton;
     std::vector<std::unique_ptr<AOracleViewCommentDataClass>> m_rows; // at most kMaxRows
     BOOL m_bAutoAdd = FALSE;                                          // only while Auto add refills the list
-    int m_nListBinding = -1;
 };

@@ -11,18 +11,14 @@
 #include "Dialogs/OracleDialogs/AOracleViewCommentDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditAliasDlg.h"
-#include "QuoteIdentifier.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 8612;
-constexpr UINT kTitleFormat = 1573;     // "View : [%s.%s] / Oracle Database %s - %s"
-constexpr int kFolderElementType = 136; // the Views folder
-constexpr UINT kTypeText = 903;         // "View"
-constexpr int kHelpId = 18000;
-constexpr int kOracleSyntax = 2;
+using Dlg = AOracleViewDlg;
+using Sql = AOracleViewSql;
+
 constexpr UINT kSaved = 1588; // "saved"
 constexpr UINT kAskAutoAddQuery =
     1577;                              // "This will clear all aliases and reload them based on the query ..."
@@ -30,35 +26,52 @@ constexpr UINT kAskAutoAddType = 1587; // "This will clear all aliases/fields an
 constexpr UINT kInvalidQuery = 1582;   // "Please enter a valid SQL statement into the source tabulator."
 constexpr UINT kAskClear = 1583;       // "This will clear all aliases.\nAre you sure, you want to do this ?"
 constexpr UINT kAlterAlias = 1584;     // "Alter active alias"
-constexpr int kViewImage = 13;
-constexpr int kTypeImage = 34;
 
-constexpr const char* kSelect = "SELECT owner,        view_name,        text,        view_type_owner,        "
-                                "view_type FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
 constexpr const char* kViewLookup = "SELECT view_name FROM sys.all_views WHERE owner = ':1'";
 constexpr const char* kTypeLookup =
     "SELECT object_name FROM   sys.all_objects o WHERE  owner = ':1' AND    object_type = 'TYPE' AND    NOT "
     "EXISTS (  SELECT 1 FROM sys.all_coll_types WHERE owner = o.owner AND type_name = o.object_name ) ORDER "
     "BY "
     "object_name";
-constexpr const char* kConstraintSelect =
-    "SELECT constraint_type,        constraint_name FROM   sys.all_constraints "
-    "WHERE  owner = '%s' AND    table_name = '%s' ";
-constexpr const char* kTypeAttributes =
-    "SELECT attr_name FROM   sys.all_type_attrs WHERE  owner = '%s' AND    type_name = '%s'";
-constexpr const char* kViewText =
-    "SELECT text FROM   sys.all_views WHERE  owner = '%s' AND    view_name = '%s'";
-constexpr const char* kViewColumns =
-    "SELECT column_name FROM   SYS.ALL_TAB_COLUMNS WHERE  owner = '%s' AND    "
-    "table_name = '%s' ORDER BY column_id";
-constexpr const char* kUpdatableSelect =
-    "SELECT updatable,        insertable,        deletable FROM   "
-    "user_updatable_columns WHERE  owner = '%s' AND    table_name = '%s' AND    "
-    "column_name = '%s'";
 
 const DWORD kHelpIds[] = {1276, 18001, 1277, 18002, 1394, 18003, 1143, 18004, 1144, 18005,
                           1669, 18007, 1631, 18008, 1426, 18011, 1427, 18012, 279,  18013,
                           281,  18014, 1090, 18015, 1091, 18016, 1671, 18017, 0,    0};
+
+// clang-format off
+// The alias list's columns; the last takes what the list leaves of its width.
+const AControlBindingRow::Column kAliasColumns[] = {
+    {.title = "", .width = 25, .cellKind = DCI_COLUMN_IMAGE, .image = Dlg::kRowImage},
+    {.title = "Fieldname", .width = 120, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "Alias", .width = 120, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "Status", .width = 50, .cellKind = DCI_COLUMN_TEXT},
+    {.title = "Updatable", .width = 70, .cellKind = DCI_COLUMN_IMAGE},
+    {.title = "Insertable", .width = 70, .cellKind = DCI_COLUMN_IMAGE},
+    {.title = "Deletable", .cellKind = DCI_COLUMN_IMAGE, .fitMinimum = 150},
+};
+
+// The upper-casing icon combos are fixed in alter mode; column 3 (the view's text) is read after
+// the load.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_VIEW, .column = 2, .picture = 13, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kViewLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = Sql::kTextColumn},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TYPE_OWNER, .column = 4, .upperCase = TRUE,
+     .lookup = AOracleUtil::kAllUsersSelect, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_TYPE_NAME, .column = 5, .picture = 34, .upperCase = TRUE,
+     .lookup = kTypeLookup, .dependents = {Dlg::IDC_TYPE_OWNER}, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_CUSTOM, .control = Dlg::IDC_ALIASES, .columns = kAliasColumns},
+};
+
+// "View : [%s.%s] / Oracle Database %s - %s" of the Views folder (136); "View".
+const AFormView::FormRow kForm = {
+    .templateId = 8612, .titleFormat = 1573, .ownerElementType = 136, .typeText = 903, .helpId = 18000,
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_VIEW, .refillOnSchema = Dlg::IDC_VIEW,
+    .reloadOnName = TRUE};
+// clang-format on
 
 BOOL isChecked(const CMacCheckBox& button)
 {
@@ -76,9 +89,7 @@ CString loadText(UINT nId)
 IMPLEMENT_DYNCREATE(AOracleViewDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleViewDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleViewDlg::IDC_SCHEMA, OnSchemaChanged)
 ON_CBN_SELCHANGE(AOracleViewDlg::IDC_TYPE_OWNER, OnTypeOwnerChanged)
-ON_CBN_SELCHANGE(AOracleViewDlg::IDC_VIEW, OnViewChanged)
 ON_BN_CLICKED(AOracleViewDlg::IDC_OBJECT_VIEW, UpdateControlStates)
 ON_BN_CLICKED(AOracleViewDlg::IDC_WITH, UpdateControlStates)
 ON_BN_CLICKED(AOracleViewDlg::IDC_CHECK_OPTION, UpdateConstraintNameEdit)
@@ -90,88 +101,14 @@ ON_COMMAND(AOracleViewDlg::kAlterItemCommand, OnEditAlias)
 ON_COMMAND(AOracleViewDlg::kRefreshListCommand, OnRefreshList)
 END_MESSAGE_MAP()
 
-AOracleViewDlg::AOracleViewDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-// ---- Statement texts ---------------------------------------------------------------------------
-
-CString AOracleViewDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    return AOracleUtil::FormatNameSelect(kSelect, schema, name);
-}
-
-CString AOracleViewDlg::StripWithClause(const CString& text)
-{
-    CString upper = text;
-    upper.MakeUpper();
-    int nCut = upper.Find("WITH READ");
-    if (nCut < 0)
-        nCut = upper.Find("WITH CHECK");
-    return nCut < 0 ? text : text.Left(nCut);
-}
-
-CString AOracleViewDlg::BuildCreateSQL(AConnection* pConnection, const Values& values,
-                                       const CString& separator, const CString& lineBreak)
-{
-    CString sql = "CREATE OR REPLACE ";
-    if (values.force)
-        sql += "FORCE ";
-    sql += "VIEW " + QuoteIdentifier(pConnection, values.schema) + "." +
-           QuoteIdentifier(pConnection, values.name);
-    // A view without aliases takes its columns' names from the query: "()" would be refused.
-    if (!values.columns.empty())
-    {
-        sql += separator + "(";
-        for (size_t i = 0; i < values.columns.size(); ++i)
-        {
-            if (i > 0)
-                sql += ", " + separator + " ";
-            // Always delimited: a column a query describes may be named LEVEL or SYSDATE.
-            sql += DoubleQuotedName(values.columns[i]);
-        }
-        sql += ")";
-    }
-    sql += lineBreak + "AS " + values.query;
-    if (values.with)
-    {
-        sql += lineBreak + "WITH ";
-        if (values.readOnly)
-            sql += "READ ONLY";
-        else
-        {
-            sql += "CHECK OPTION";
-            if (!values.constraintName.IsEmpty())
-                sql += " CONSTRAINT " + values.constraintName;
-        }
-    }
-    return sql;
-}
-
-CString AOracleViewDlg::BuildTableCommentSQL(AConnection* pConnection, const CString& schema,
-                                             const CString& name, const CString& comment,
-                                             const CString& separator)
-{
-    return "COMMENT ON TABLE " + QuoteIdentifier(pConnection, schema) + "." +
-           QuoteIdentifier(pConnection, name) + " IS" + separator + "'" + AOracleUtil::QuoteLiteral(comment) +
-           "'";
-}
-
-CString AOracleViewDlg::BuildColumnCommentSQL(AConnection* pConnection, const CString& schema,
-                                              const CString& name, const CString& column,
-                                              const CString& comment, const CString& separator)
-{
-    return "COMMENT ON COLUMN " + QuoteIdentifier(pConnection, schema) + "." +
-           QuoteIdentifier(pConnection, name) + "." + QuoteIdentifier(pConnection, column) + " IS" +
-           separator + "'" + AOracleUtil::QuoteLiteral(comment) + "'";
-}
+AOracleViewDlg::AOracleViewDlg() : AFormView(kForm) {}
 
 BOOL AOracleViewDlg::ReadTypeAttributes(AConnection* pConnection, const CString& owner, const CString& type,
                                         std::vector<CString>& names)
 {
     names.clear();
-    AStatementRunner runner(pConnection, AOracleUtil::FormatNameSelect(kTypeAttributes, owner, type), 1);
+    AStatementRunner runner(pConnection,
+                            AOracleUtil::FormatNameSelect(Sql::kTypeAttributesSelect, owner, type), 1);
     return runner.Run(
                [&names](const AStatementRunner::Block& rows)
                {
@@ -196,9 +133,9 @@ BOOL AOracleViewDlg::IsObjectView() const
     return isChecked(m_objectViewCheck);
 }
 
-AOracleViewDlg::Values AOracleViewDlg::ReadValues()
+AOracleViewSql::Values AOracleViewDlg::ReadValues()
 {
-    Values values;
+    Sql::Values values;
     if (!GetSafeHwnd())
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
@@ -217,8 +154,8 @@ AOracleViewDlg::Values AOracleViewDlg::ReadValues()
 
 CString AOracleViewDlg::GetCreateSQL(BOOL bFormatted)
 {
-    return BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
-                          GetLineSeparator(bFormatted));
+    return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
+                               GetLineSeparator(bFormatted));
 }
 
 CString AOracleViewDlg::GetAlterSQL(BOOL bFormatted)
@@ -236,11 +173,13 @@ CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
     const CString name = m_viewCombo.GetSelectedText(FALSE);
     const CString separator = GetClauseSeparator(bFormatted);
     if (nIndex == 1)
-        return BuildTableCommentSQL(GetConnection(), schema, name, pComments->GetViewComment(), separator);
+        return Sql::BuildTableCommentSQL(GetConnection(), schema, name, pComments->GetViewComment(),
+                                         separator);
     const AOracleViewCommentDataClass* pRow = pComments->GetCommentRow(nIndex - 2);
     if (!pRow)
         return NOMORESTATEMENTS;
-    return BuildColumnCommentSQL(GetConnection(), schema, name, pRow->fieldName, pRow->comment, separator);
+    return Sql::BuildColumnCommentSQL(GetConnection(), schema, name, pRow->fieldName, pRow->comment,
+                                      separator);
 }
 
 CString AOracleViewDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
@@ -273,83 +212,14 @@ void AOracleViewDlg::OnInitialUpdate()
 {
     // The controls are attached first: the alias list's last column fits the list's width.
     UpdateData(FALSE);
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
-}
-
-void AOracleViewDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kOracleSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    // An upper-casing icon combo fixed in alter mode, with the node's schema for a new view.
-    auto addCombo = [&](int nColumn, int nControlId, int nImage, const CString& lookup, BOOL bSchemaFirst)
-    {
-        binding.kind = DCI_ICONCOMBO;
-        binding.upperCase = 1;
-        binding.columnPosition = nColumn;
-        binding.controlId = nControlId;
-        binding.itemImage = nImage;
-        if (bSchemaFirst)
-            binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-        binding.lookupSQL = lookup;
-        binding.enabledOnAlter = 0;
-        pController->AddBinding(binding);
-    };
-    addCombo(1, IDC_SCHEMA, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
-
-    binding.AddDependentControl(IDC_SCHEMA);
-    binding.noAutoNone = 1;
-    addCombo(2, IDC_VIEW, kViewImage, kViewLookup, FALSE);
-
-    m_nTextBinding = pController->GetBindingCount();
-    binding.kind = 8192; // the value only: the view's text
-    binding.columnPosition = 3;
-    pController->AddBinding(binding);
-
-    addCombo(4, IDC_TYPE_OWNER, 0, AOracleUtil::GetUserSelect(TRUE), TRUE);
-    binding.AddDependentControl(IDC_TYPE_OWNER);
-    addCombo(5, IDC_TYPE_NAME, kTypeImage, kTypeLookup, TRUE);
-
-    // The list tells this form of its context menu.
-    m_aliasList.SetContextTarget(this, IDC_ALIASES);
-    m_nAliasBinding = pController->GetBindingCount();
-    binding.kind = DCI_CUSTOM;
-    binding.controlId = IDC_ALIASES;
-    AControlBindingColumn column;
-    struct Column
-    {
-        const char* title;
-        int width;
-        int cellKind;
-        int image;
-    };
-    const Column columns[] = {
-        {"", 25, DCI_COLUMN_IMAGE, kRowImage},   {"Fieldname", 120, DCI_COLUMN_TEXT, -1},
-        {"Alias", 120, DCI_COLUMN_TEXT, -1},     {"Status", 50, DCI_COLUMN_TEXT, -1},
-        {"Updatable", 70, DCI_COLUMN_IMAGE, -1}, {"Insertable", 70, DCI_COLUMN_IMAGE, -1},
-        {"Deletable", 0, DCI_COLUMN_IMAGE, -1}};
-    for (const Column& c : columns)
-    {
-        CString title = c.title;
-        column.SetTitle(&title);
-        column.SetCellKind(c.cellKind);
-        column.SetImage(c.image);
-        if (c.width > 0)
-            column.SetWidth(c.width);
-        else
-            column.FitToWidth(pController, &binding, 150);
-        binding.AddColumn(&column);
-    }
-    pController->AddBinding(binding);
 }
 
 BOOL AOracleViewDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    if (AControlBinding* pText = GetDialogController()->GetBinding(m_nTextBinding))
-        SetQueryText(StripWithClause(pText->value));
+    if (AControlBinding* pText = GetDialogController()->FindColumnBinding(Sql::kTextColumn))
+        SetQueryText(Sql::StripWithClause(pText->value));
     m_readOnlyRadio.SetCheck(BST_CHECKED);
     UpdateControlStates();
     return bResult;
@@ -362,8 +232,8 @@ BOOL AOracleViewDlg::LoadData(CString* pSchema, CString* pName)
     m_bLoading = TRUE;
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     m_bLoading = FALSE;
-    if (AControlBinding* pText = GetDialogController()->GetBinding(m_nTextBinding))
-        SetQueryText(StripWithClause(pText->value));
+    if (AControlBinding* pText = GetDialogController()->FindColumnBinding(Sql::kTextColumn))
+        SetQueryText(Sql::StripWithClause(pText->value));
     UpdateControlStates();
     // The WITH option is the loaded view's: one without a constraint clears what an earlier load
     // (or the user) set, so saving it adds no WITH clause it never had.
@@ -390,8 +260,8 @@ BOOL AOracleViewDlg::LoadData(CString* pSchema, CString* pName)
 BOOL AOracleViewDlg::ReadViewConstraint(CString& type, CString& name)
 {
     AStatementRunner runner(
-        GetConnection(), AOracleUtil::FormatNameSelect(kConstraintSelect, *GetSchemaName(), *GetObjectName()),
-        2);
+        GetConnection(),
+        AOracleUtil::FormatNameSelect(Sql::kConstraintSelect, *GetSchemaName(), *GetObjectName()), 2);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 2)
         return FALSE;
@@ -402,13 +272,8 @@ BOOL AOracleViewDlg::ReadViewConstraint(CString& type, CString& name)
 
 int AOracleViewDlg::GetUpdatableFlags(const CString& column)
 {
-    CString schema = *GetSchemaName(), name = *GetObjectName();
-    schema.MakeUpper();
-    name.MakeUpper();
-    CString sql;
-    sql.Format(kUpdatableSelect, AOracleUtil::QuoteLiteral(schema).GetString(),
-               AOracleUtil::QuoteLiteral(name).GetString(), AOracleUtil::QuoteLiteral(column).GetString());
-    AStatementRunner runner(GetConnection(), sql, 3);
+    AStatementRunner runner(GetConnection(),
+                            Sql::BuildUpdatableSelect(*GetSchemaName(), *GetObjectName(), column), 3);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.size() < 3)
         return 0;
@@ -420,7 +285,7 @@ int AOracleViewDlg::GetUpdatableFlags(const CString& column)
 
 AControlBinding* AOracleViewDlg::aliasBinding() const
 {
-    return GetDialogController()->GetBinding(m_nAliasBinding);
+    return GetDialogController()->FindBinding(IDC_ALIASES);
 }
 
 AOracleViewDataClass* AOracleViewDlg::GetAliasRow(int nRow) const
@@ -450,7 +315,8 @@ BOOL AOracleViewDlg::fillFromQuery()
     if (text.IsEmpty())
     {
         AStatementRunner stored(
-            GetConnection(), AOracleUtil::FormatNameSelect(kViewText, *GetSchemaName(), *GetObjectName()), 1);
+            GetConnection(),
+            AOracleUtil::FormatNameSelect(Sql::kViewTextSelect, *GetSchemaName(), *GetObjectName()), 1);
         stored.SetPiecewiseLong(TRUE);
         AStatementRunner::Row row;
         if (stored.ReadFirstRow(row) != AStatementRunner::kDone)
@@ -464,7 +330,8 @@ BOOL AOracleViewDlg::fillFromQuery()
     for (const CString& name : names)
         addRow(name);
     AStatementRunner columns(
-        GetConnection(), AOracleUtil::FormatNameSelect(kViewColumns, *GetSchemaName(), *GetObjectName()), 1);
+        GetConnection(),
+        AOracleUtil::FormatNameSelect(Sql::kViewColumnsSelect, *GetSchemaName(), *GetObjectName()), 1);
     size_t nRow = 0;
     return columns.Run(
                [&](const AStatementRunner::Block& rows)
@@ -538,34 +405,9 @@ void AOracleViewDlg::OnReadOnly()
 
 // ---- Commands ----------------------------------------------------------------------------------
 
-void AOracleViewDlg::ReloadObject(CString*, CString*)
-{
-    ReloadNamed(m_schemaCombo, m_viewCombo);
-}
-
-void AOracleViewDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_viewCombo);
-}
-
-const DWORD* AOracleViewDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AOracleViewDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_VIEW);
-}
-
 void AOracleViewDlg::OnTypeOwnerChanged()
 {
     RefillControl(IDC_TYPE_NAME);
-}
-
-void AOracleViewDlg::OnViewChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AOracleViewDlg::OnAutoAdd()

@@ -5,8 +5,10 @@
 // the query's columns (described, never run) or the object type's attributes, and builds every
 // statement of the window: CREATE OR REPLACE VIEW (create and alter alike) with the Source page's
 // text when that page exists, then, once the Comments page exists, COMMENT ON TABLE and one
-// COMMENT ON COLUMN per row of that page. The statement texts come from static builders that
-// need no window. Catalogue queries run through AStatementRunner. User-interface thread only.
+// COMMENT ON COLUMN per row of that page. The statement texts come from AOracleViewSql, which
+// needs no window. The form is its row, its binding rows and the alias list; choosing a schema
+// lists its views, choosing a view loads it. Catalogue queries run through AStatementRunner.
+// User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
@@ -17,6 +19,7 @@
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleViewDataClass.h"
+#include "Dialogs/OracleDialogs/AOracleViewSql.h"
 
 #include <memory>
 #include <vector>
@@ -73,36 +76,6 @@ public:
         kDeletable = 4,
     };
 
-    // What the statement is built from.
-    struct Values
-    {
-        CString schema, name;
-        BOOL force = FALSE;
-        std::vector<CString> columns; // per alias row: the alias, or the field name without one
-        CString query;
-        BOOL with = FALSE;
-        BOOL readOnly = FALSE;
-        CString constraintName;
-    };
-    // The form's SELECT for owner and name (both upper-cased, apostrophes doubled).
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // The text before the first "WITH READ", else before the first "WITH CHECK" (found in any
-    // case), kept as it stands; the whole text when it holds neither.
-    static CString StripWithClause(const CString& text);
-    // CREATE OR REPLACE [FORCE ]VIEW schema.name, the column list (left out when there are no
-    // columns; each column a delimited identifier, DoubleQuotedName), AS and the query, the WITH
-    // clause. separator stands between the name and the
-    // list and in front of each further column, lineBreak in front of AS and WITH.
-    static CString BuildCreateSQL(AConnection* pConnection, const Values& values, const CString& separator,
-                                  const CString& lineBreak);
-    // COMMENT ON TABLE schema.name IS 'comment' and COMMENT ON COLUMN schema.name.column IS
-    // 'comment'; the comment's apostrophes doubled, the names through the identifier rule.
-    static CString BuildTableCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
-                                        const CString& comment, const CString& separator);
-    static CString BuildColumnCommentSQL(AConnection* pConnection, const CString& schema, const CString& name,
-                                         const CString& column, const CString& comment,
-                                         const CString& separator);
-
     // The attribute names of an object type as the dictionary lists them; FALSE when the query
     // failed (its error goes to the trace).
     static BOOL ReadTypeAttributes(AConnection* pConnection, const CString& owner, const CString& type,
@@ -120,7 +93,7 @@ public:
     BOOL IsObjectView() const;
 
     // The controls' values; the query is the Source page's text while that page exists.
-    Values ReadValues();
+    AOracleViewSql::Values ReadValues();
     // The view's query without its WITH clause, as loaded or as the Source page last handed over.
     const CString& GetQueryText() const { return m_strQuery; }
     void SetQueryText(const CString& text) { m_strQuery = text; }
@@ -145,10 +118,6 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    void InitializeController(CString* pSchema, CString* pName) override;
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // The alias list: from the object type's attributes with "Object view", else from the
     // described query (or, without one, the view's stored text) with the aliases of the view's
     // columns. 1 when filled, 0 when the text could not be described or a query failed.
@@ -165,9 +134,7 @@ protected:
     AOracleViewDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
     afx_msg void OnTypeOwnerChanged();
-    afx_msg void OnViewChanged();
     afx_msg void OnReadOnly();
     DECLARE_MESSAGE_MAP()
 
@@ -185,7 +152,5 @@ private:
     AListCtrl m_aliasList;
     std::vector<std::unique_ptr<AOracleViewDataClass>> m_rows; // at most kMaxRows
     CString m_strQuery;
-    int m_nTextBinding = -1;  // the controller's binding of the view's text
-    int m_nAliasBinding = -1; // the controller's binding of the alias list
-    BOOL m_bLoading = FALSE;  // the base load runs: its fill of the list is left to LoadData
+    BOOL m_bLoading = FALSE; // the base load runs: its fill of the list is left to LoadData
 };

@@ -10,16 +10,11 @@ IMPLEMENT_DYNCREATE(AOracleViewDlgFrame, ATabChildFrm)
 
 AOracleViewDlgFrame::AOracleViewDlgFrame()
 {
-    CString data, source, comments, title;
-    data.LoadString(1571);     // "Viewdata"
-    source.LoadString(1576);   // "Source"
-    comments.LoadString(1572); // "Comments"
-    title.LoadString(522);     // "Views"
-    AddTab(data, RUNTIME_CLASS(AOracleViewDlg));
-    AddTab(source, RUNTIME_CLASS(AOracleViewView));
-    AddTab(comments, RUNTIME_CLASS(AOracleViewCommentDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    // "Viewdata", "Source", "Comments"; "Views".
+    InitializeFormTabs({{1571, RUNTIME_CLASS(AOracleViewDlg)},
+                        {1576, RUNTIME_CLASS(AOracleViewView)},
+                        {1572, RUNTIME_CLASS(AOracleViewCommentDlg)}},
+                       522);
 }
 
 CView* AOracleViewDlgFrame::GetPage(CWnd* pView, int nPage)

@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(AAnalyticDomainChildFrame, ATabChildFrm)
 
 AAnalyticDomainChildFrame::AAnalyticDomainChildFrame()
 {
-    CString label, title;
-    label.LoadString(1936); // "Domaindata"
-    title.LoadString(1938); // "Domain"
-    AddTab(label, RUNTIME_CLASS(AAnalyticDomainDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1936, RUNTIME_CLASS(AAnalyticDomainDlg)}}, 1938); // "Domaindata"; "Domain"
 }

@@ -3,97 +3,85 @@
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
 
 #include "DBUtilities/AAnalyticUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "DBUtilities/AUtilText.h"
 #include "Kernel/AAnalyticConnection.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 30056;
-constexpr UINT kTitleFormat = 1937;      // "Domain : [%s.%s] / Sand Analytic Server Database %s - %s"
-constexpr int kFolderElementType = 1005; // the Domains folder
-constexpr UINT kTypeText = 1938;         // "Domain"
-constexpr UINT kNone = 309;              // "<none>"
-constexpr int kHelpId = 40000;
-constexpr int kSandSyntax = 29;
-constexpr int kSchemaImage = 235;
-constexpr int kDomainImage = 233;
-constexpr const char* kSelect =
-    "SELECT s.name,        d.name, \t    dt.type, \t    length, \t    scale, \t    collation FROM   "
-    "system.domains d, "
-    "\t    system.schemas s, \t    datatypes dt WHERE  d.schemaid = s.schemaid AND    s.name = '%s' AND    "
-    "d.name = '%s' AND    d.datatype = dt.datatype";
+using Dlg = AAnalyticDomainDlg;
+using Sql = AAnalyticDomainSql;
+
 constexpr const char* kDomainLookup =
     "SELECT d.name FROM system.domains d, system.schemas s WHERE  d.schemaid = "
     "s.schemaid AND s.name = ':1' ORDER BY d.name";
-constexpr const char* kCollations[] = {"binary", "binary_upcase", "latin01", "latin01_upcase"};
-constexpr int kFirstCollationCode = 2260;
-const DWORD kHelpIds[] = {AAnalyticDomainDlg::IDC_SCHEMA,
+const DWORD kHelpIds[] = {Dlg::IDC_SCHEMA,
                           40001,
-                          AAnalyticDomainDlg::IDC_DOMAIN,
+                          Dlg::IDC_DOMAIN,
                           40002,
-                          AAnalyticDomainDlg::IDC_TYPE,
+                          Dlg::IDC_TYPE,
                           40003,
-                          AAnalyticDomainDlg::IDC_LENGTH,
+                          Dlg::IDC_LENGTH,
                           40005,
-                          AAnalyticDomainDlg::IDC_SCALE,
+                          Dlg::IDC_SCALE,
                           40006,
-                          AAnalyticDomainDlg::IDC_COLLATE,
+                          Dlg::IDC_COLLATE,
                           40004,
                           0,
                           0};
 
-CString Literal(const CString& name)
+CString schemaLookup(const AControlBindingRow::Context&)
 {
-    CString literal = name;
-    literal.MakeUpper();
-    literal.Replace("'", "''");
-    return literal;
+    CString schemas;
+    AAnalyticUtil().GetSchemaListSQL(schemas);
+    return schemas;
 }
 
-CString NoneText()
+// The data types of the connection, the first one for a new domain.
+void addDataTypes(AControlBinding& record, const AControlBindingRow::Context& context)
 {
-    CString text;
-    text.LoadString(kNone);
-    return text;
+    CStringArray types;
+    if (auto* pSand = dynamic_cast<AAnalyticConnection*>(context.pConnection))
+        types.Copy(*pSand->GetDataTypes());
+    for (INT_PTR i = 0; i < types.GetSize(); ++i)
+        record.AddChoice(types.GetAt(i));
+    if (types.GetSize() > 0)
+        record.initialValue = types.GetAt(0);
 }
+
+// clang-format off
+// Nothing changes in alter mode; column 6 (the collation code) is read after the load.
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_SCHEMA, .column = 1, .picture = 235, .upperCase = TRUE,
+     .lookupHook = schemaLookup, .initial = kInitWithSchema, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_DOMAIN, .column = 2, .picture = 233, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kDomainLookup, .dependents = {Dlg::IDC_SCHEMA}, .onAlter = FALSE},
+    {.kind = DCI_COMBOBOX, .control = Dlg::IDC_TYPE, .column = 3, .onAlter = FALSE, .complete = addDataTypes},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_LENGTH, .column = 4, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_SCALE, .column = 5, .onAlter = FALSE},
+    {.kind = DCI_VALUE, .column = Sql::kCollationColumn},
+};
+
+// "Domain : [%s.%s] / Sand Analytic Server Database %s - %s" of the Domains folder (1005); "Domain".
+const AFormView::FormRow kForm = {
+    .templateId = 30056, .titleFormat = 1937, .ownerElementType = 1005, .typeText = 1938, .helpId = 40000,
+    .helpIds = kHelpIds, .syntax = 29, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_DOMAIN, .refillOnSchema = Dlg::IDC_DOMAIN,
+    .reloadOnName = TRUE, .alterable = FALSE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AAnalyticDomainDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AAnalyticDomainDlg, AFormView)
-ON_CBN_SELCHANGE(AAnalyticDomainDlg::IDC_SCHEMA, OnSchemaChanged)
-ON_CBN_SELCHANGE(AAnalyticDomainDlg::IDC_DOMAIN, OnDomainChanged)
 ON_CBN_SELCHANGE(AAnalyticDomainDlg::IDC_TYPE, OnTypeChanged)
 END_MESSAGE_MAP()
 
-AAnalyticDomainDlg::AAnalyticDomainDlg() : AFormView(kTemplate)
+AAnalyticDomainDlg::AAnalyticDomainDlg() : AFormView(kForm)
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
-    SetAlterable(FALSE);
-    SetSyntaxType(kSandSyntax);
-}
-
-CString AAnalyticDomainDlg::BuildSelectSQL(const CString& schema, const CString& name)
-{
-    CString sql;
-    sql.Format(kSelect, Literal(schema).GetString(), Literal(name).GetString());
-    return sql;
-}
-
-CString AAnalyticDomainDlg::CollationName(const CString& code)
-{
-    CString number = code;
-    number.Trim();
-    for (int i = 0; i < 4; ++i)
-    {
-        CString known;
-        known.Format("%d", kFirstCollationCode + i);
-        if (number == known)
-            return kCollations[i];
-    }
-    return CString();
+    // The Show DDL page's syntax before the controller is made.
+    SetSyntaxType(kForm.syntax);
 }
 
 void AAnalyticDomainDlg::DoDataExchange(CDataExchange* pDX)
@@ -105,59 +93,6 @@ void AAnalyticDomainDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_LENGTH, m_length);
     DDX_Control(pDX, IDC_SCALE, m_scale);
     DDX_Control(pDX, IDC_COLLATE, m_collateCombo);
-}
-
-void AAnalyticDomainDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void AAnalyticDomainDlg::InitializeController(CString* pSchema, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pSchema ? *pSchema : CString(), pName ? *pName : CString()), kHelpId,
-                      kSandSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    CString schemas;
-    AAnalyticUtil().GetSchemaListSQL(schemas);
-    binding.SetIconCombo(IDC_SCHEMA, 1, kSchemaImage, schemas, {});
-    binding.initialValue = "$_INIT_WITH_SCHEMA_$";
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.SetIconCombo(IDC_DOMAIN, 2, kDomainImage, kDomainLookup, {IDC_SCHEMA});
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_COMBOBOX;
-    binding.controlId = IDC_TYPE;
-    binding.columnPosition = 3;
-    binding.choices.RemoveAll();
-    CStringArray types;
-    if (auto* pSand = dynamic_cast<AAnalyticConnection*>(GetConnection()))
-        types.Copy(*pSand->GetDataTypes());
-    for (INT_PTR i = 0; i < types.GetSize(); ++i)
-        binding.AddChoice(types.GetAt(i));
-    if (types.GetSize() > 0)
-        binding.initialValue = types.GetAt(0);
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-    binding.choices.RemoveAll();
-
-    for (auto [nControl, nColumn] : {std::pair{IDC_LENGTH, 4}, std::pair{IDC_SCALE, 5}})
-    {
-        binding.kind = DCI_EDIT;
-        binding.controlId = nControl;
-        binding.columnPosition = nColumn;
-        binding.enabledOnAlter = 0;
-        pController->AddBinding(binding);
-    }
-
-    binding.kind = DCI_VALUE;
-    binding.columnPosition = 6;
-    pController->AddBinding(binding);
 }
 
 void AAnalyticDomainDlg::EnableByType()
@@ -180,10 +115,10 @@ void AAnalyticDomainDlg::EnableByType()
 void AAnalyticDomainDlg::FillCollations()
 {
     m_collateCombo.ResetContent();
-    m_collateCombo.AddString(NoneText());
-    for (const char* pszName : kCollations)
+    m_collateCombo.AddString(AUtilText::NoneText());
+    for (const char* pszName : Sql::kCollations)
         m_collateCombo.AddString(pszName);
-    m_collateCombo.SelectString(-1, kCollations[0]);
+    m_collateCombo.SelectString(-1, Sql::kCollations[0]);
 }
 
 BOOL AAnalyticDomainDlg::EnableControls(CString* pSchema, CString* pName)
@@ -198,30 +133,31 @@ BOOL AAnalyticDomainDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     FillCollations();
-    const CString name = CollationName(GetBindingValue(m_nCollationBinding));
+    const CString name = Sql::CollationName(GetColumnValue(Sql::kCollationColumn));
     if (!name.IsEmpty())
         m_collateCombo.SelectString(-1, name);
     m_collateCombo.EnableWindow(FALSE);
     return bResult;
 }
 
+AAnalyticDomainSql::Values AAnalyticDomainDlg::ReadValues()
+{
+    Sql::Values values;
+    values.schema = m_schemaCombo.GetSelectedText(FALSE);
+    values.name = m_domainCombo.GetSelectedText(FALSE);
+    m_typeCombo.GetText(values.type);
+    m_length.GetWindowText(values.length);
+    m_scale.GetWindowText(values.scale);
+    CString collation;
+    m_collateCombo.GetText(collation);
+    if (m_collateCombo.IsWindowEnabled() && collation != AUtilText::NoneText())
+        values.collation = collation;
+    return values;
+}
+
 CString AAnalyticDomainDlg::GetCreateSQL(BOOL bFormatted)
 {
-    CString schema = m_schemaCombo.GetSelectedText(FALSE);
-    CString name = m_domainCombo.GetSelectedText(FALSE);
-    CString type, length, scale, collation;
-    m_typeCombo.GetText(type);
-    m_length.GetWindowText(length);
-    m_scale.GetWindowText(scale);
-    CString typeText;
-    AAnalyticUtil().FormatColumnType(typeText, name, type, length, scale, FALSE);
-    typeText.Trim();
-    CString sql = "CREATE DOMAIN " + AAnalyticUtil::QuoteName(schema) + "." + AAnalyticUtil::QuoteName(name) +
-                  GetClauseSeparator(bFormatted) + "AS " + typeText;
-    m_collateCombo.GetText(collation);
-    if (m_collateCombo.IsWindowEnabled() && !collation.IsEmpty() && collation != NoneText())
-        sql += " COLLATE " + collation;
-    return sql;
+    return Sql::BuildCreateSQL(ReadValues(), GetClauseSeparator(bFormatted));
 }
 
 CString AAnalyticDomainDlg::GetAlterSQL(BOOL bFormatted)
@@ -232,31 +168,6 @@ CString AAnalyticDomainDlg::GetAlterSQL(BOOL bFormatted)
 BOOL AAnalyticDomainDlg::ExecuteStatement(CString sql)
 {
     return ExecuteInWorker(sql);
-}
-
-void AAnalyticDomainDlg::ReloadObject(CString* /*pSchema*/, CString* /*pName*/)
-{
-    ReloadNamed(m_schemaCombo, m_domainCombo);
-}
-
-void AAnalyticDomainDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_schemaCombo, m_domainCombo);
-}
-
-const DWORD* AAnalyticDomainDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AAnalyticDomainDlg::OnSchemaChanged()
-{
-    RefillControl(IDC_DOMAIN);
-}
-
-void AAnalyticDomainDlg::OnDomainChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }
 
 void AAnalyticDomainDlg::OnTypeChanged()

@@ -6,14 +6,15 @@
 // scale (DECIMAL) and, while the type takes one and it is not "<none>", the collation; the fields
 // are enabled by the chosen type. In alter mode it shows the domain read-only: a domain is not
 // altered here, so a save sends nothing and reports the domain altered. Choosing a schema lists its
-// domains, choosing an existing domain loads it. Collation codes 2260 to 2263 show their names.
-// Statements run on the statement runner's worker. Help 40000, syntax 29. User-interface thread
-// only.
+// domains, choosing an existing domain loads it (the form's row). Collation codes 2260 to 2263 show
+// their names. The texts come from AAnalyticDomainSql; statements run on the statement runner's
+// worker. Help 40000, syntax 29. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainSql.h"
 
 #include "ui/CEdit.h"
 
@@ -31,13 +32,9 @@ public:
         IDC_COLLATE = 2028,
     };
 
-    // The load query of a domain: schema and name upper-cased, between quotes with each quote
-    // doubled.
-    static CString BuildSelectSQL(const CString& schema, const CString& name);
-    // The collation's name for its stored code (2260 to 2263); empty for any other code.
-    static CString CollationName(const CString& code);
+    // The controls' values: the collation only while its box is enabled and not at "<none>".
+    AAnalyticDomainSql::Values ReadValues();
 
-    void InitializeController(CString* pSchema, CString* pName) override;
     // The framework's, then the fields by type, then the collation list with "binary" chosen.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     // The framework's, then the collation list with the loaded collation chosen, disabled.
@@ -47,19 +44,11 @@ public:
     CString GetAlterSQL(BOOL bFormatted) override;
     // The statement on the connection through the statement runner.
     BOOL ExecuteStatement(CString sql) override;
-    // The domain the two combo boxes name, when both do, in alter mode.
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    // The result line "Domain <schema>.<domain> ..." of the status.
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AAnalyticDomainDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnSchemaChanged();
-    afx_msg void OnDomainChanged();
     afx_msg void OnTypeChanged();
     DECLARE_MESSAGE_MAP()
 
@@ -76,5 +65,4 @@ private:
     AComboBox m_collateCombo;
     CEdit m_length;
     CEdit m_scale;
-    int m_nCollationBinding = 5; // the controller's binding that carries the loaded collation
 };

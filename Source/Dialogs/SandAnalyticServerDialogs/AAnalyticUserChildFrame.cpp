@@ -8,10 +8,5 @@ IMPLEMENT_DYNCREATE(AAnalyticUserChildFrame, ATabChildFrm)
 
 AAnalyticUserChildFrame::AAnalyticUserChildFrame()
 {
-    CString label, title;
-    label.LoadString(1951); // "Authorizationdata"
-    title.LoadString(909);  // "User"
-    AddTab(label, RUNTIME_CLASS(AAnalyticUserDlg));
-    AddShowDDLTab();
-    InitializeTabs(title, 1, 0);
+    InitializeFormTabs({{1951, RUNTIME_CLASS(AAnalyticUserDlg)}}, 909); // "Authorizationdata"; "User"
 }

@@ -7,80 +7,59 @@
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
 #include "Registry/ATraceFile.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 30058;
-constexpr UINT kTitleFormat = 1952;      // "Authorization : [%s%s] / Sand Analytic Server Database %s - %s"
-constexpr int kFolderElementType = 1011; // the Authorizations folder
-constexpr UINT kTypeText = 909;          // "User"
+using Dlg = AAnalyticUserDlg;
+using Sql = AAnalyticUserSql;
+
 constexpr UINT kNotConfirmed = 1953;
 constexpr UINT kEmptyPassword = 1954;
-constexpr int kHelpId = 41000;
-constexpr int kSandSyntax = 29;
-constexpr int kUserImage = 236;
-constexpr int kSchemaImage = 235;
-constexpr const char* kMaskedPassword = "********";
-constexpr const char* kSelect =
-    "SELECT main.name, \t    main.created, \t    ps.name AS defschema, \t    pa.name AS creator FROM   "
-    "public.authorizations main, \t   public.authorizations ds LEFT JOIN \t\t\t  (SELECT name, schemaid FROM "
-    "public.schemas) ps \t\t\t   ON ds.defaultschema = ps.schemaid, \t   public.authorizations crea  LEFT "
-    "JOIN "
-    "\t\t\t  (SELECT name, authid FROM public.authorizations) pa \t\t\t   ON crea.creator = pa.authid WHERE  "
-    "main.name = '%s' AND    main.name = ds.name AND    main.name = crea.name";
 constexpr const char* kUserLookup = "SELECT name FROM authorizations ORDER BY name";
 constexpr const char* kSchemaLookup = "SELECT name FROM schemas ORDER BY name";
-const DWORD kHelpIds[] = {AAnalyticUserDlg::IDC_USER,
+const DWORD kHelpIds[] = {Dlg::IDC_USER,
                           41001,
-                          AAnalyticUserDlg::IDC_PASSWORD,
+                          Dlg::IDC_PASSWORD,
                           41002,
-                          AAnalyticUserDlg::IDC_CONFIRM,
+                          Dlg::IDC_CONFIRM,
                           41003,
-                          AAnalyticUserDlg::IDC_DEFAULT_SCHEMA,
+                          Dlg::IDC_DEFAULT_SCHEMA,
                           41004,
-                          AAnalyticUserDlg::IDC_CREATED,
+                          Dlg::IDC_CREATED,
                           41005,
-                          AAnalyticUserDlg::IDC_CREATOR,
+                          Dlg::IDC_CREATOR,
                           41006,
                           0,
                           0};
+
+// clang-format off
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_USER, .column = 1, .picture = 236, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kUserLookup, .onAlter = FALSE},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_CREATED, .column = 2, .onAlter = FALSE},
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_DEFAULT_SCHEMA, .column = 3, .picture = 235, .upperCase = TRUE,
+     .noAutoNone = TRUE, .lookup = kSchemaLookup},
+    {.kind = DCI_EDIT, .control = Dlg::IDC_CREATOR, .column = 4, .onAlter = FALSE},
+};
+
+// "Authorization : [%s%s] / Sand Analytic Server Database %s - %s" of the Authorizations folder
+// (1011); "User".
+const AFormView::FormRow kForm = {
+    .templateId = 30058, .titleFormat = 1952, .ownerElementType = 1011, .typeText = 909, .helpId = 41000,
+    .helpIds = kHelpIds, .syntax = 29, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_USER, .reloadOnName = TRUE};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AAnalyticUserDlg, AFormView)
 
-BEGIN_MESSAGE_MAP(AAnalyticUserDlg, AFormView)
-ON_CBN_SELCHANGE(AAnalyticUserDlg::IDC_USER, OnUserChanged)
-END_MESSAGE_MAP()
-
-AAnalyticUserDlg::AAnalyticUserDlg() : AFormView(kTemplate)
+AAnalyticUserDlg::AAnalyticUserDlg() : AFormView(kForm)
 {
-    SetTitleIds(kTitleFormat, kFolderElementType);
-    SetSyntaxType(kSandSyntax);
-}
-
-CString AAnalyticUserDlg::BuildSelectSQL(const CString& name)
-{
-    CString literal = name;
-    literal.MakeUpper();
-    literal.Replace("'", "''");
-    CString sql;
-    sql.Format(kSelect, literal.GetString());
-    return sql;
-}
-
-BOOL AAnalyticUserDlg::IsPlainPassword(const CString& password)
-{
-    for (int i = 0; i < password.GetLength(); ++i)
-    {
-        const char c = password[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
-            return FALSE;
-    }
-    return TRUE;
+    // The Show DDL page's syntax before the controller is made.
+    SetSyntaxType(kForm.syntax);
 }
 
 void AAnalyticUserDlg::DoDataExchange(CDataExchange* pDX)
@@ -92,39 +71,6 @@ void AAnalyticUserDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DEFAULT_SCHEMA, m_schemaCombo);
     DDX_Control(pDX, IDC_CREATED, m_created);
     DDX_Control(pDX, IDC_CREATOR, m_creator);
-}
-
-void AAnalyticUserDlg::OnInitialUpdate()
-{
-    InitializeController(GetSchemaName(), GetObjectName());
-    AFormView::OnInitialUpdate();
-}
-
-void AAnalyticUserDlg::InitializeController(CString* /*pSchema*/, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kSandSyntax);
-    ADialogController* pController = GetDialogController();
-    AControlBinding binding;
-    binding.SetIconCombo(IDC_USER, 1, kUserImage, kUserLookup, {});
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_CREATED;
-    binding.columnPosition = 2;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
-
-    binding.SetIconCombo(IDC_DEFAULT_SCHEMA, 3, kSchemaImage, kSchemaLookup, {});
-    binding.noAutoNone = 1;
-    pController->AddBinding(binding);
-
-    binding.kind = DCI_EDIT;
-    binding.controlId = IDC_CREATOR;
-    binding.columnPosition = 4;
-    binding.enabledOnAlter = 0;
-    pController->AddBinding(binding);
 }
 
 BOOL AAnalyticUserDlg::EnableControls(CString* pSchema, CString* pName)
@@ -157,26 +103,24 @@ CString AAnalyticUserDlg::DefaultSchema()
     return schema;
 }
 
+AAnalyticUserSql::Values AAnalyticUserDlg::ReadValues()
+{
+    Sql::Values values;
+    values.name = m_userCombo.GetSelectedText(FALSE);
+    values.password = Password();
+    values.defaultSchema = DefaultSchema();
+    values.loadedSchema = m_loadedSchema;
+    return values;
+}
+
 CString AAnalyticUserDlg::GetCreateSQL(BOOL bFormatted)
 {
-    CString sql = "CREATE AUTHORIZATION " + AAnalyticUtil::QuoteName(m_userCombo.GetSelectedText(FALSE)) +
-                  " / " + (bFormatted ? CString(kMaskedPassword) : Password());
-    const CString schema = DefaultSchema();
-    if (!schema.IsEmpty())
-        sql += GetClauseSeparator(bFormatted) + "DEFAULT SCHEMA " + AAnalyticUtil::QuoteName(schema);
-    return sql;
+    return Sql::BuildCreateSQL(ReadValues(), bFormatted, GetClauseSeparator(bFormatted));
 }
 
 CString AAnalyticUserDlg::GetAlterSQL(BOOL bFormatted)
 {
-    CString sql = "ALTER AUTHORIZATION " + AAnalyticUtil::QuoteName(m_userCombo.GetSelectedText(FALSE));
-    const CString password = Password();
-    if (!password.IsEmpty())
-        sql += " SET PASSWORD " + (bFormatted ? CString(kMaskedPassword) : password);
-    const CString schema = DefaultSchema();
-    if (schema != m_loadedSchema)
-        sql += GetClauseSeparator(bFormatted) + "SET DEFAULT SCHEMA " + AAnalyticUtil::QuoteName(schema);
-    return sql;
+    return Sql::BuildAlterSQL(ReadValues(), bFormatted, GetClauseSeparator(bFormatted));
 }
 
 BOOL AAnalyticUserDlg::ExecuteStatement(CString sql)
@@ -203,7 +147,7 @@ void AAnalyticUserDlg::SaveObject()
         nRefusal = kNotConfirmed;
     else if (!IsExistingObject() && password.IsEmpty())
         nRefusal = kEmptyPassword;
-    else if (!IsPlainPassword(password))
+    else if (!Sql::IsPlainPassword(password))
         nRefusal = kPasswordCharacters;
     if (nRefusal != 0)
     {
@@ -211,24 +155,4 @@ void AAnalyticUserDlg::SaveObject()
         return;
     }
     AFormView::SaveObject();
-}
-
-void AAnalyticUserDlg::ReloadObject(CString* /*pSchema*/, CString* /*pName*/)
-{
-    ReloadNamed(m_userCombo);
-}
-
-void AAnalyticUserDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_userCombo);
-}
-
-const DWORD* AAnalyticUserDlg::GetHelpIDs()
-{
-    return kHelpIds;
-}
-
-void AAnalyticUserDlg::OnUserChanged()
-{
-    ReloadObject(nullptr, nullptr);
 }

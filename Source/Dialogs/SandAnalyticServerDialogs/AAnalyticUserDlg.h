@@ -10,12 +10,14 @@
 // that it stays one word of the statement; otherwise an information box and nothing is sent. The
 // statement shown (Show DDL) carries "********" for the password; the executed one runs on the
 // statement runner's worker, and a server's text that repeats it reaches the output bar masked.
-// Choosing an existing name loads it. Help 41000, syntax 29. User-interface thread only.
+// Choosing an existing name loads it (the form's row). The texts come from AAnalyticUserSql. Help
+// 41000, syntax 29. User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserSql.h"
 
 class AAnalyticUserDlg : public AFormView
 {
@@ -33,13 +35,9 @@ public:
     // The information box of a password that holds other characters (the program's own text).
     static constexpr UINT kPasswordCharacters = 61475;
 
-    // The load query of an authorization: the name upper-cased, between quotes with each quote
-    // doubled.
-    static CString BuildSelectSQL(const CString& name);
-    // Whether the password holds letters, digits and underscores only (an empty one does).
-    static BOOL IsPlainPassword(const CString& password);
+    // The controls' values and the default schema as loaded.
+    AAnalyticUserSql::Values ReadValues();
 
-    void InitializeController(CString* pSchema, CString* pName) override;
     // The framework's; no default schema was loaded.
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     // The framework's; both password fields emptied, the default schema shown kept as loaded.
@@ -52,19 +50,10 @@ public:
     // Confirmation 1953, empty password of a new authorization 1954, other characters 61475:
     // each an information box, nothing sent; otherwise the framework's save.
     void SaveObject() override;
-    // The authorization the User box names, when it names one, in alter mode.
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    // The result line "User <name> ..." of the status.
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
-    void OnInitialUpdate() override;
 
 protected:
     AAnalyticUserDlg();
     void DoDataExchange(CDataExchange* pDX) override;
-
-    afx_msg void OnUserChanged();
-    DECLARE_MESSAGE_MAP()
 
 private:
     CString Password();

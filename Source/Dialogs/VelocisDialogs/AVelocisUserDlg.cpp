@@ -2,46 +2,32 @@
 // Velocis forms: AVelocisUserDlg (see AVelocisUserDlg.h).
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
 
-#include "Dialogs/ADialogController.h"
-
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
-constexpr UINT kTemplate = 8618;
-constexpr UINT kTitleFormat = 868;      // "User : [%s%s] / Birdstep RDM Server Database %s - %s"
-constexpr int kFolderElementType = 410; // the Users folder
-constexpr UINT kTypeText = 909;         // "User"
-constexpr int kHelpId = 300;
-constexpr int kNoSyntax = -1;
-constexpr int kUserImage = 110;
-constexpr const char* kSelect = "SELECT name FROM   sysuser WHERE  name = '%s'";
+using Dlg = AVelocisUserDlg;
+
 constexpr const char* kUserLookup = "select name from sysuser";
-const DWORD kHelpIds[] = {AVelocisUserDlg::IDC_USER,
-                          301,
-                          AVelocisUserDlg::IDC_ADMIN,
-                          302,
-                          AVelocisUserDlg::IDC_HOME_DEVICE,
-                          303,
-                          0,
-                          0};
+const DWORD kHelpIds[] = {Dlg::IDC_USER, 301, Dlg::IDC_ADMIN, 302, Dlg::IDC_HOME_DEVICE, 303, 0, 0};
+
+// clang-format off
+const AControlBindingRow kBindings[] = {
+    {.kind = DCI_ICONCOMBO, .control = Dlg::IDC_USER, .column = 1, .picture = 110, .noAutoNone = TRUE,
+     .lookup = kUserLookup, .onAlter = FALSE},
+};
+
+// "User : [%s%s] / Birdstep RDM Server Database %s - %s" of the Users folder (410); "User".
+const AFormView::FormRow kForm = {
+    .templateId = 8618, .titleFormat = 868, .ownerElementType = 410, .typeText = 909, .helpId = 300,
+    .helpIds = kHelpIds, .select = AVelocisUserSql::BuildSelectSQL, .bindings = kBindings,
+    .nameCombo = Dlg::IDC_USER};
+// clang-format on
 } // namespace
 
 IMPLEMENT_DYNCREATE(AVelocisUserDlg, AFormView)
 
-AVelocisUserDlg::AVelocisUserDlg() : AFormView(kTemplate)
-{
-    SetTitleIds(kTitleFormat, kFolderElementType);
-}
-
-CString AVelocisUserDlg::BuildSelectSQL(const CString& name)
-{
-    CString literal = name;
-    literal.Replace("'", "''");
-    CString sql;
-    sql.Format(kSelect, literal.GetString());
-    return sql;
-}
+AVelocisUserDlg::AVelocisUserDlg() : AFormView(kForm) {}
 
 void AVelocisUserDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -64,35 +50,5 @@ void AVelocisUserDlg::DoDataExchange(CDataExchange* pDX)
 void AVelocisUserDlg::OnInitialUpdate()
 {
     GetSchemaName()->Empty();
-    InitializeController(GetSchemaName(), GetObjectName());
     AFormView::OnInitialUpdate();
-}
-
-void AVelocisUserDlg::InitializeController(CString* /*pSchema*/, CString* pName)
-{
-    PrepareController(BuildSelectSQL(pName ? *pName : CString()), kHelpId, kNoSyntax);
-    AControlBinding binding;
-    binding.kind = DCI_ICONCOMBO;
-    binding.columnPosition = 1;
-    binding.controlId = IDC_USER;
-    binding.itemImage = kUserImage;
-    binding.lookupSQL = kUserLookup;
-    binding.noAutoNone = 1;
-    binding.enabledOnAlter = 0;
-    GetDialogController()->AddBinding(binding);
-}
-
-void AVelocisUserDlg::ReloadObject(CString* /*pSchema*/, CString* /*pName*/)
-{
-    ReloadNamed(m_userCombo);
-}
-
-void AVelocisUserDlg::ReportResult(int nStatus)
-{
-    ReportNamed(nStatus, kTypeText, m_userCombo);
-}
-
-const DWORD* AVelocisUserDlg::GetHelpIDs()
-{
-    return kHelpIds;
 }

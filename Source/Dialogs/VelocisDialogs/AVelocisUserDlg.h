@@ -7,11 +7,13 @@
 // User box and writes its result line ("User <name> has been altered." or "... created."). Home
 // device, admin privilege level, password, the database lists with their move buttons, the
 // access permissions and Assign access are laid out and do nothing. Context help: User 301, admin
-// privilege level 302, home device 303; the form's own 300. User-interface thread only.
+// privilege level 302, home device 303; the form's own 300. The form is its row (the load query of
+// AVelocisUserSql, the User box's binding row, its name combo). User-interface thread only.
 #pragma once
 
 #include "AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserSql.h"
 
 #include "ui/CButton.h"
 #include "ui/CEdit.h"
@@ -39,16 +41,6 @@ public:
         IDC_ASSIGN_ACCESS = 1000,
     };
 
-    // The load query of a user: its name between quotes, each quote in it doubled.
-    static CString BuildSelectSQL(const CString& name);
-
-    // The load query, the two cursors and the binding of the User box.
-    void InitializeController(CString* pSchema, CString* pName) override;
-    // The user chosen in the User box, when there is one, in alter mode.
-    void ReloadObject(CString* pSchema, CString* pName) override;
-    // The result line "User <name> ..." of the status.
-    void ReportResult(int nStatus) override;
-    const DWORD* GetHelpIDs() override;
     // A user belongs to no schema: the form's schema is emptied before the controller is made.
     void OnInitialUpdate() override;
 

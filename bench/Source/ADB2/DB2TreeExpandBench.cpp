@@ -9,7 +9,7 @@
 // Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_db2_tree_expand
 #include "ADB2/ATreeDB2Root.h"
-#include "ADB2/ATreeDB2TableRoot.h"
+#include "ADB2/ATreeDB2SchemaFolders.h"
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"

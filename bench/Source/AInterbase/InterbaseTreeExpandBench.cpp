@@ -8,8 +8,7 @@
 // catalogue. Goal: each at most 2 times isql-fb; the time per node is printed.
 //   testing/servers/with-test-servers firebird build/bin/bench_interbase_tree_expand
 #include "AInterbase/AInterLoginDlg.h"
-#include "AInterbase/ATreeInterbaseIndexRoot.h"
-#include "AInterbase/ATreeInterbaseTableRoot.h"
+#include "AInterbase/ATreeInterbaseFolders.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -12,8 +12,7 @@
 // (read through the statement runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
-#include "AMSSQL/ATreeMSSQLTableRoot.h"
-#include "AMSSQL/ATreeMSSQLTriggerRoot.h"
+#include "AMSSQL/ATreeMSSQLDatabaseFolders.h"
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"

@@ -8,7 +8,7 @@
 // Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_tree_expand
 #include "AMySql/ATreeMySqlRoot.h"
-#include "AMySql/ATreeMySqlTableRoot.h"
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

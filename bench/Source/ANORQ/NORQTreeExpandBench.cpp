@@ -8,7 +8,7 @@
 // (goal: at most 3x psql). Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_norq_expand
 #include "ANORQ/ATreeNORQRoot.h"
-#include "ANORQ/ATreeNORQSynonymRoot.h"
+#include "ANORQ/ATreeNORQFolders.h"
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"

@@ -10,7 +10,7 @@
 //   build/bin/bench_oracle_tree_expand
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
-#include "AOracle/ATreeOracleTableRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

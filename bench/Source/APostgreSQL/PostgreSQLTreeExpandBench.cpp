@@ -10,7 +10,7 @@
 // Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_pg_tree_expand
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTableRoot.h"
+#include "APostgreSQL/ATreePostgreSQLFolders.h"
 #include "AProgramConnectionServices.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"

@@ -11,7 +11,9 @@
 #include "CMainFrame.h"
 #include "Source/CStateCmdUI.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainSql.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserSql.h"
 #include "Grammars/WordScanners.h"
 #include "NucleusSimCatalogue.h"
 #include "Registry/ATraceFile.h"
@@ -283,7 +285,7 @@ TEST_F(AAnalyticFormsTest, ADomainLoadsReadOnlyWithItsCollationAndItsSaveSendsNo
         pFrame->DestroyWindow();
     }
     // A name with a quote reaches the load query doubled; a type not in the list goes on top.
-    EXPECT_EQ(AAnalyticDomainDlg::BuildSelectSQL("o'neil", "d'1"),
+    EXPECT_EQ(AAnalyticDomainSql::BuildSelectSQL("o'neil", "d'1"),
               Catalogue::Fill(kDomainLoad, {"O'NEIL", "D'1"}));
     // Another schema lists its own domains.
     pDomains->OnNewObject();
@@ -378,7 +380,7 @@ TEST_F(AAnalyticFormsTest, TheUserFormCreatesAndAltersWithTheClausesThatApplyAnd
     EXPECT_EQ(Output().find("pw2"), std::string::npos) << Output();
     EXPECT_TRUE(boxes.empty()) << FirstBox();
     // A name with a quote reaches the load query doubled.
-    EXPECT_EQ(AAnalyticUserDlg::BuildSelectSQL("o'hara"), Catalogue::Fill(kUserLoad, {"O'HARA"}));
+    EXPECT_EQ(AAnalyticUserSql::BuildSelectSQL("o'hara"), Catalogue::Fill(kUserLoad, {"O'HARA"}));
 }
 
 TEST(AAnalyticPasswordMasks, TheTraceAndTheWordHarvestLeaveTheAuthorizationsPasswordOut)

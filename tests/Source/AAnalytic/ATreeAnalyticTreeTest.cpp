@@ -9,10 +9,9 @@
 // user and grant leaves, the grants folders made or received by the login user, and the
 // dependency folders with their object look-up.
 #include "AAnalytic/AAnalyticLoginDlg.h"
-#include "AAnalytic/ATreeAnalyticDependentObjRoot.h"
-#include "AAnalytic/ATreeAnalyticGrant.h"
-#include "AAnalytic/ATreeAnalyticSchema.h"
-#include "AAnalytic/ATreeAnalyticTable.h"
+#include "AAnalytic/ATreeAnalyticFolders.h"
+#include "AAnalytic/ATreeAnalyticObjectFolders.h"
+#include "AAnalytic/ATreeAnalyticSchemaFolders.h"
 #include "NucleusSimCatalogue.h"
 #include "SandTreeTest.h"
 

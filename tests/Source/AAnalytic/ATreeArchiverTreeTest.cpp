@@ -7,8 +7,7 @@
 // schema folder's shown, the table folder's silent), a project read without a statement and a
 // root whose server cannot be reached, and the walk with the keyboard.
 #include "AArchiver/AArchiverLoginDlg.h"
-#include "AArchiver/ATreeArchiverTable.h"
-#include "AArchiver/ATreeArchiverTableColumn.h"
+#include "AArchiver/ATreeArchiverSchemaFolders.h"
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "NucleusSimCatalogue.h"
 #include "SandTreeTest.h"

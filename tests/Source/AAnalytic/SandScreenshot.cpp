@@ -16,6 +16,7 @@
 #include "CMainFrame.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"
+#include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserSql.h"
 #include "CTarvikApp.h"
 #include "NucleusSimCatalogue.h"
 #include "NucleusSimServer.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
         "SELECT d.name FROM system.domains d, system.schemas s WHERE  d.schemaid = s.schemaid AND "
         "s.name = 'SALES' ORDER BY d.name",
         NucleusSimCatalogue::Table({"NAME"}, {{"CODE"}, {"MONEY"}}));
-    server.answerStatement(AAnalyticUserDlg::BuildSelectSQL("DBA").GetString(),
+    server.answerStatement(AAnalyticUserSql::BuildSelectSQL("DBA").GetString(),
                            NucleusSimCatalogue::Table({"NAME", "CREATED", "DEFSCHEMA", "CREATOR"},
                                                       {{"DBA", "2026-01-05 10:00:00", "SALES", "SYSTEM"}}));
 

@@ -10,10 +10,9 @@
 // the count rules, menus and focus, a project read without a statement, and the tree opened with
 // the keyboard from the connect command on.
 #include "AIngres/AIngresLoginDlg.h"
-#include "AIngres/ATreeIngresIndex.h"
+#include "AIngres/ATreeIngresFolders.h"
 #include "AIngres/ATreeIngresRoot.h"
-#include "AIngres/ATreeIngresTable.h"
-#include "AIngres/ATreeIngresTableConstraintReference.h"
+#include "AIngres/ATreeIngresTableFolders.h"
 #include "IngresCatalogue.h"
 #include "IngresLoginTest.h"
 #include "Source/WorkTreeReaders.h"

@@ -6,10 +6,7 @@
 // the objects that depend on an object and that it depends on, as nodes of their own classes;
 // a foreign key kept in a project and cloned; a listing whose later statement fails; the
 // statements sent.
-#include "AInterbase/ATreeInterbaseCheckConstraint.h"
-#include "AInterbase/ATreeInterbaseForeignConstraint.h"
-#include "AInterbase/ATreeInterbasePrimaryKeyRoot.h"
-#include "AInterbase/ATreeInterbaseUniqueConstraint.h"
+#include "AInterbase/ATreeInterbaseConstraintFolders.h"
 #include "InterbaseTreeTest.h"
 
 #include "AProgramConnectionServices.h"

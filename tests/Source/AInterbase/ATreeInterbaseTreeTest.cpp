@@ -5,7 +5,7 @@
 // columns in key order, placeholders without CheckChild, menus and focus flags, the drop rule,
 // Refresh, and a listing that blocks at the server while the window goes on serving and Escape
 // ends it.
-#include "AInterbase/ATreeInterbaseIndex.h"
+#include "AInterbase/ATreeInterbaseFolders.h"
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "InterbaseTreeTest.h"
 

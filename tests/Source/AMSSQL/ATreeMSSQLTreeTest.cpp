@@ -10,10 +10,9 @@
 // and of a database with their key columns, the references of the keys, the triggers, procedures
 // with their arguments and the procedure drop, users, roles and their members, msdb's jobs, rules
 // and user types; and a path through all of them end to end.
-#include "AMSSQL/ATreeMSSQLIndex.h"
+#include "AMSSQL/ATreeMSSQLDatabaseFolders.h"
 #include "AMSSQL/ATreeMSSQLProcedure.h"
-#include "AMSSQL/ATreeMSSQLTable.h"
-#include "AMSSQL/ATreeMSSQLTableReference.h"
+#include "AMSSQL/ATreeMSSQLTableFolders.h"
 #include "MSSQLTreeTest.h"
 
 #include "CSampleDoc.h"

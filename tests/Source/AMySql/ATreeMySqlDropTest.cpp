@@ -7,7 +7,7 @@
 #include "MySqlTreeTest.h"
 
 #include "AMySql/AMySqlLoginDlg.h"
-#include "AMySql/ATreeMySqlIndex.h"
+#include "AMySql/ATreeMySqlTableFolders.h"
 #include "AWorkTree.h"
 #include "CTarvikApp.h"
 #include "DDLGenerator/AExtractList.h"

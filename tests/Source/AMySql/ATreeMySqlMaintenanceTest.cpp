@@ -7,7 +7,7 @@
 // of every mode (a table of cases, a name with a backtick and a blank quoted as one table).
 #include "MySqlTreeTest.h"
 
-#include "AMySql/ATreeMySqlTable.h"
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "APaneData.h"
 #include "Source/Lists/ListWindowTestSupport.h"
 

@@ -6,7 +6,7 @@
 // anonymous one, menus and focus flags, the database selected on focus, the busy connection.
 #include "MySqlTreeTest.h"
 
-#include "AMySql/ATreeMySqlIndex.h"
+#include "AMySql/ATreeMySqlTableFolders.h"
 #include "Kernel/AMySqlConnection.h"
 
 #include <algorithm>

@@ -6,12 +6,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AOracle/ATreeOracleJavaClassRoot.h"
-#include "AOracle/ATreeOracleJavaResourceRoot.h"
-#include "AOracle/ATreeOracleJavaSourceRoot.h"
-#include "AOracle/ATreeOracleLibraryRoot.h"
-#include "AOracle/ATreeOracleSnapshotRoot.h"
-#include "AOracle/ATreeOracleUserJobRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,9 @@
 
 #include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleDatabaseLink.h"
-#include "AOracle/ATreeOracleDirectory.h"
-#include "AOracle/ATreeOracleJavaClass.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/ATreeOracleJob.h"
-#include "AOracle/ATreeOracleLibrary.h"
-#include "AOracle/ATreeOracleOperator.h"
 #include "AOracle/ATreeOracleUserJob.h"
-#include "AOracle/ATreeOracleUserJobRoot.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 

@@ -9,7 +9,7 @@
 #include "OracleTreeTest.h"
 
 #include "AOracle/ATreeOracleIndex.h"
-#include "AOracle/ATreeOracleIndexColumn.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 
 #include <string>
 #include <vector>

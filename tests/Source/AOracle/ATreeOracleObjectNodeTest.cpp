@@ -9,8 +9,7 @@
 #include "OracleTreeTest.h"
 
 #include "AClassRegistrar.h"
-#include "AOracle/ATreeOracleSequence.h"
-#include "AOracle/ATreeOracleSequenceRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"

@@ -9,11 +9,9 @@
 #include "OracleStoredCodeTest.h"
 
 #include "AOracle/ATreeOracleArgumentRoot.h"
-#include "AOracle/ATreeOraclePackage.h"
-#include "AOracle/ATreeOraclePackageBody.h"
-#include "AOracle/ATreeOraclePackageBodyPackage.h"
+#include "AOracle/ATreeOracleStoredCode.h"
+#include "AOracle/ATreeOracleCodeFolders.h"
 #include "AOracle/ATreeOraclePackageFunction.h"
-#include "AOracle/ATreeOraclePackagePackageBody.h"
 #include "AOracle/ATreeOraclePackageProcedure.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"

@@ -12,12 +12,9 @@
 
 #include "AOracle/ATreeOracleDataFiles.h"
 #include "AOracle/ATreeOracleDataFilesRoot.h"
-#include "AOracle/ATreeOracleProfile.h"
-#include "AOracle/ATreeOracleProfileUserRoot.h"
+#include "AOracle/ATreeOracleServerFolders.h"
 #include "AOracle/ATreeOracleRollback.h"
 #include "AOracle/ATreeOracleTablespace.h"
-#include "AOracle/ATreeOracleTablespaceDependenciesRoot.h"
-#include "AOracle/ATreeOracleUser.h"
 #include "CTarvikApp.h"
 #include "OciDictionaryFixture.h"
 

@@ -10,10 +10,8 @@
 
 #include "AOracle/ATreeOracleArgument.h"
 #include "AOracle/ATreeOracleArgumentRoot.h"
-#include "AOracle/ATreeOracleCollectionTypeRoot.h"
-#include "AOracle/ATreeOracleFunction.h"
-#include "AOracle/ATreeOracleFunctionRoot.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "AOracle/ATreeOracleProcedureRoot.h"
 #include "AOracle/ATreeOracleTypeBody.h"
 #include "DBUtilities/AOracleUtil.h"

@@ -8,10 +8,7 @@
 #include "OracleTreeTest.h"
 
 #include "AOracle/ATreeOracleTableConstraint.h"
-#include "AOracle/ATreeOracleTableConstraintColumn.h"
-#include "AOracle/ATreeOracleTableConstraintReference.h"
-#include "AOracle/ATreeOracleTableConstraintReferenceBy.h"
-#include "AOracle/ATreeOracleTableConstraintRoot.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "DDLGenerator/AExtractList.h"
 
 #include <algorithm>

@@ -10,14 +10,13 @@
 
 #include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleCluster.h"
-#include "AOracle/ATreeOracleClusterRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/ATreeOracleIndex.h"
 #include "AOracle/ATreeOracleIndexRoot.h"
 #include "AOracle/ATreeOracleSynonym.h"
 #include "AOracle/ATreeOracleTrigger.h"
 #include "AOracle/ATreeOracleTriggerRoot.h"
 #include "AOracle/ATreeOracleView.h"
-#include "AOracle/ATreeOracleViewRoot.h"
 
 #include "ui/MessageBoxTestHooks.h"
 

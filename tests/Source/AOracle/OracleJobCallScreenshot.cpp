@@ -5,7 +5,7 @@
 // then runs the call wizard of a procedure with two IN arguments and renders its pages into
 // oracle-call-values.png, oracle-call-parameters.png and oracle-call-editor.png. Run from the
 // source root: build/bin/oracle_job_call_screenshot [folder].
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "ATabFrm.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"

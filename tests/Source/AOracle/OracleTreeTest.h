@@ -14,7 +14,7 @@
 
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
-#include "AOracle/ATreeOracleTableRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AWorkTree.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"

@@ -8,10 +8,8 @@
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
 #include "APostgreSQL/ATreePostgreSQLElement.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTable.h"
-#include "APostgreSQL/ATreePostgreSQLTableIndex.h"
-#include "APostgreSQL/ATreePostgreSQLTableRoot.h"
-#include "APostgreSQL/ATreePostgreSQLTableTrigger.h"
+#include "APostgreSQL/ATreePostgreSQLFolders.h"
+#include "APostgreSQL/ATreePostgreSQLTableFolders.h"
 #include "PostgreSQLLoginTest.h"
 #include "Source/WorkTreeReaders.h"
 

@@ -10,13 +10,13 @@
 // read without a statement, and the tree opened with the keyboard from the connect command on.
 #include "VelocisLoginTest.h"
 
-#include "AVelocis/ATreeVelocisDatabase.h"
-#include "AVelocis/ATreeVelocisTable.h"
-#include "AVelocis/ATreeVelocisUser.h"
+#include "AVelocis/ATreeVelocisDatabaseFolders.h"
+#include "AVelocis/ATreeVelocisFolders.h"
 #include "CMainFrame.h"
 #include "CTarvikAppTestHooks.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserChildFrame.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserDlg.h"
+#include "Dialogs/VelocisDialogs/AVelocisUserSql.h"
 #include "Source/WorkTreeReaders.h"
 
 #include <algorithm>
@@ -398,7 +398,7 @@ TEST_F(ATreeVelocisTreeTest, TheUserFormShowsAndReloadsAUserAndSendsNothingOnSav
     EXPECT_EQ(pUser->GetCurSel(), -1);
     pForm->GetParentFrame()->DestroyWindow();
     // A name with a quote goes into the load query doubled.
-    EXPECT_EQ(AVelocisUserDlg::BuildSelectSQL("o'hara"),
+    EXPECT_EQ(AVelocisUserSql::BuildSelectSQL("o'hara"),
               "SELECT name FROM   sysuser WHERE  name = 'o''hara'");
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

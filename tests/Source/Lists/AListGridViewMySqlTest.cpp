@@ -6,7 +6,7 @@
 // resources a maintenance report opens no window, runs nothing and is deleted by its creator.
 #include "ListWindowTestSupport.h"
 
-#include "AMySql/ATreeMySqlTable.h"
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "DBAReports/AMySqlCheckTableReport.h"
 #include "DBAReports/AMySqlProcessOverviewReport.h"
 #include "DBUtilities/AUtilBaseTestHooks.h"

@@ -11,7 +11,7 @@
 #include "OciStandInLink.h"
 #include "Source/WorkTreeReaders.h"
 
-#include "AMSSQL/ATreeMSSQLTable.h"
+#include "AMSSQL/ATreeMSSQLDatabaseFolders.h"
 #include "AOracle/ATreeOracleRoot.h"
 #include "NORQ/NORQMSSQLWizard.h"
 

@@ -8,7 +8,7 @@
 // (ProgramBenchHome). Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_table_form
 #include "AMySql/ATreeMySqlRoot.h"
-#include "AMySql/ATreeMySqlTable.h"
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "AWorkTree.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"

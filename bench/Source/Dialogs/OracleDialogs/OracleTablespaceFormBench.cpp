@@ -52,7 +52,7 @@ void Plain_Queries(benchmark::State& state)
         state.SkipWithError("no session on the stand-in");
         return;
     }
-    const CString files = AOracleTablespaceDlg::BuildDatafileSelectSQL("BENCH");
+    const CString files = AOracleTablespaceSql::BuildDatafileSelectSQL("BENCH");
     for (auto _ : state)
     {
         g_pStandIn->ClearRecord();
@@ -68,7 +68,7 @@ void Plain_Queries(benchmark::State& state)
                 "'%s' AND d.file_name = v.name",
                 name.GetString());
             session.FetchAll(status, 1, &bytes);
-            session.FetchAll(AOracleTablespaceDlg::BuildUsageSelectSQL("BENCH", name), 1, &bytes);
+            session.FetchAll(AOracleTablespaceSql::BuildUsageSelectSQL("BENCH", name), 1, &bytes);
         }
         benchmark::DoNotOptimize(bytes);
     }

@@ -12,6 +12,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceCheckerSql.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
 
@@ -59,7 +60,7 @@ void Plain_Loop(benchmark::State& state)
         state.SkipWithError("no session on the stand-in");
         return;
     }
-    const CString query = AOracleTableSpaceChecker::BuildExtentSelect("7");
+    const CString query = AOracleTableSpaceCheckerSql::BuildExtentSelect("7");
     std::vector<COLORREF> cells(static_cast<size_t>(kBlocks) + 1, RGB(252, 252, 252));
     for (auto _ : state)
     {

@@ -8,10 +8,11 @@
 // chosen while creating lists its own tables.
 #include "AMySql/MySqlTreeTest.h"
 
-#include "AMySql/ATreeMySqlIndex.h"
+#include "AMySql/ATreeMySqlTableFolders.h"
 #include "AShowDDLView.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
+#include "Dialogs/MySqlDialogs/AMySqlIndexSql.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/WinControls.h"
@@ -19,6 +20,7 @@
 namespace
 {
 using Dlg = AMySqlIndexDlg;
+using Sql = AMySqlIndexSql;
 
 TEST(AMySqlIndexDlgSqlTest, AddTextsKeepTheFormsBlanksAndQuoteOnlyNamesThatNeedIt)
 {
@@ -52,15 +54,15 @@ TEST(AMySqlIndexDlgSqlTest, AddTextsKeepTheFormsBlanksAndQuoteOnlyNamesThatNeedI
          "ALTER TABLE db.T1  ADD INDEX Ix_Mixed(  Col   )"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::CreateIndexSQL("db", c.table, c.kind, c.index, c.columns, " ", " "), c.expected)
+        EXPECT_EQ(Sql::CreateIndexSQL("db", c.table, c.kind, c.index, c.columns, " ", " "), c.expected)
             << c.id;
 }
 
 TEST(AMySqlIndexDlgSqlTest, ReCreatingIsOneStatementThatDropsAndAdds)
 {
-    EXPECT_EQ(Dlg::RecreateIndexSQL("db", "t", "PRIMARY", Dlg::kPrimary, "PRIMARY", {"id"}, " ", " "),
+    EXPECT_EQ(Sql::RecreateIndexSQL("db", "t", "PRIMARY", Dlg::kPrimary, "PRIMARY", {"id"}, " ", " "),
               "ALTER TABLE db.t  DROP PRIMARY KEY, ADD PRIMARY KEY (  id   )");
-    EXPECT_EQ(Dlg::RecreateIndexSQL("db", "t", "idx a", Dlg::kNonUnique, "idx a", {"b", "a"}, " ", " "),
+    EXPECT_EQ(Sql::RecreateIndexSQL("db", "t", "idx a", Dlg::kNonUnique, "idx a", {"b", "a"}, " ", " "),
               "ALTER TABLE db.t  DROP INDEX `idx a`, ADD INDEX `idx a`(  b,   a   )");
 }
 
@@ -76,7 +78,7 @@ TEST(AMySqlIndexDlgSqlTest, TheKindComesFromIndexTypeAndNonUnique)
         {"1", "h", "HASH", Dlg::kNonUnique},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::KindOf(c.nonUnique, c.name, c.type), c.kind) << c.name << " " << c.type;
+        EXPECT_EQ(Sql::KindOf(c.nonUnique, c.name, c.type), c.kind) << c.name << " " << c.type;
 }
 
 class AMySqlIndexDlgTest : public MySqlTreeTest

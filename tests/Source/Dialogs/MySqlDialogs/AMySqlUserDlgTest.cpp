@@ -10,6 +10,7 @@
 #include "AShowDDLView.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
+#include "Dialogs/MySqlDialogs/AMySqlUserSql.h"
 #include "Editor/CCrystalTextBuffer.h"
 
 #include "ui/UiTestHooks.h"
@@ -19,10 +20,11 @@
 namespace
 {
 using Dlg = AMySqlUserDlg;
+using Sql = AMySqlUserSql;
 
-Dlg::Values values(const char* user, const char* host, std::initializer_list<int> checked)
+Sql::Values values(const char* user, const char* host, std::initializer_list<int> checked)
 {
-    Dlg::Values v;
+    Sql::Values v;
     v.user = user;
     v.host = host;
     for (int i : checked)
@@ -35,7 +37,7 @@ TEST(AMySqlUserDlgSqlTest, ThePrivilegeListStripsItsLastCommaAndIsUsageWhenEmpty
     const struct
     {
         const char* id;
-        Dlg::Values v;
+        Sql::Values v;
         const char* list;
     } cases[] = {
         {"none", values("u", "%", {}), " USAGE "},
@@ -44,41 +46,41 @@ TEST(AMySqlUserDlgSqlTest, ThePrivilegeListStripsItsLastCommaAndIsUsageWhenEmpty
         {"Index and Alter", values("u", "%", {11, 12}), "INDEX, ALTER "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::PrivilegeList(c.v), c.list) << c.id;
-    Dlg::Values all = values("u", "%", {0});
+        EXPECT_EQ(Sql::PrivilegeList(c.v), c.list) << c.id;
+    Sql::Values all = values("u", "%", {0});
     all.all = TRUE;
-    EXPECT_EQ(Dlg::PrivilegeList(all), "ALL PRIVILEGES");
+    EXPECT_EQ(Sql::PrivilegeList(all), "ALL PRIVILEGES");
 }
 
 TEST(AMySqlUserDlgSqlTest, ANewAccountIsCreatedFirstAnExistingOneRevokedOnStarStarThenGranted)
 {
-    Dlg::Values v = values("o'neil", "10.0.0.%", {0});
+    Sql::Values v = values("o'neil", "10.0.0.%", {0});
     v.grantOption = TRUE;
-    EXPECT_EQ(Dlg::AccountStatements(v, FALSE, FALSE),
+    EXPECT_EQ(Sql::AccountStatements(v, FALSE, FALSE),
               (std::vector<CString>{"CREATE USER 'o\\'neil'@'10.0.0.%'",
                                     "GRANT SELECT ON *.* TO 'o\\'neil'@'10.0.0.%'  WITH GRANT OPTION"}));
     v.password = "p'w\\";
     v.confirmation = v.password;
-    EXPECT_EQ(Dlg::AccountStatements(v, FALSE, FALSE)[0],
+    EXPECT_EQ(Sql::AccountStatements(v, FALSE, FALSE)[0],
               "CREATE USER 'o\\'neil'@'10.0.0.%' IDENTIFIED BY 'p\\'w\\\\'");
-    EXPECT_EQ(Dlg::AccountStatements(v, FALSE, TRUE)[0],
+    EXPECT_EQ(Sql::AccountStatements(v, FALSE, TRUE)[0],
               "CREATE USER 'o\\'neil'@'10.0.0.%' IDENTIFIED BY '********'");
     v.grantOption = FALSE;
-    EXPECT_EQ(Dlg::AccountStatements(v, TRUE, FALSE),
+    EXPECT_EQ(Sql::AccountStatements(v, TRUE, FALSE),
               (std::vector<CString>{"REVOKE ALL PRIVILEGES ON *.* FROM 'o\\'neil'@'10.0.0.%'",
                                     "REVOKE GRANT OPTION ON *.* FROM 'o\\'neil'@'10.0.0.%'",
                                     "GRANT SELECT ON *.* TO 'o\\'neil'@'10.0.0.%'  ",
                                     "SET PASSWORD FOR 'o\\'neil'@'10.0.0.%' = PASSWORD('p\\'w\\\\')"}));
-    EXPECT_EQ(Dlg::AccountStatements(v, TRUE, TRUE)[3],
+    EXPECT_EQ(Sql::AccountStatements(v, TRUE, TRUE)[3],
               "SET PASSWORD FOR 'o\\'neil'@'10.0.0.%' = PASSWORD('********')");
     v.password.Empty();
-    EXPECT_EQ(Dlg::AccountStatements(v, TRUE, FALSE).size(), 3u) << "no password typed: it stays as it is";
+    EXPECT_EQ(Sql::AccountStatements(v, TRUE, FALSE).size(), 3u) << "no password typed: it stays as it is";
 
-    Dlg::Values unconfirmed = values("u", "%", {});
-    EXPECT_TRUE(Dlg::PasswordConfirmed(unconfirmed));
+    Sql::Values unconfirmed = values("u", "%", {});
+    EXPECT_TRUE(Sql::PasswordConfirmed(unconfirmed));
     unconfirmed.password = "a";
     unconfirmed.confirmation = "b";
-    EXPECT_FALSE(Dlg::PasswordConfirmed(unconfirmed));
+    EXPECT_FALSE(Sql::PasswordConfirmed(unconfirmed));
 }
 
 class AMySqlUserDlgTest : public MySqlTreeTest

@@ -15,6 +15,7 @@
 #include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
+#include "Dialogs/OracleDialogs/AOracleClusterSql.h"
 #include "Source/WorkBarTestSupport.h"
 
 #include "ui/CDocument.h"
@@ -24,6 +25,7 @@ namespace
 {
 using Dlg = AOracleClusterDlg;
 using Grid = AOracleClusterGridView;
+using Sql = AOracleClusterSql;
 
 class AOracleClusterDlgTest : public OracleFormTest
 {
@@ -189,7 +191,7 @@ TEST_F(AOracleClusterDlgTest, TheCreateExampleComesFromTheFormAndItsKeyGrid)
 
 TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
 {
-    Dlg::Values hash;
+    Sql::Values hash;
     hash.schema = "APP";
     hash.name = "C_HASH";
     hash.keyColumns = "ID NUMBER(10)";
@@ -202,20 +204,20 @@ TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
     hash.hashKeys = "1000";
     hash.degree = "4";
     EXPECT_EQ(
-        Dlg::BuildCreateSQL(pConnection, hash, " ", " "),
+        Sql::BuildCreateSQL(pConnection, hash, " ", " "),
         "CREATE CLUSTER APP.C_HASH   (ID NUMBER(10))  TABLESPACE USERS  PCTFREE 10  PCTUSED 40  INITRANS 2  "
         "MAXTRANS 255   HASHKEYS 1000  PARALLEL 4  NOCACHE  SIZE 1024");
     EXPECT_EQ(
-        Dlg::BuildAlterSQL(pConnection, hash, " "),
+        Sql::BuildAlterSQL(pConnection, hash, " "),
         "ALTER CLUSTER APP.C_HASH  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   PARALLEL 4  NOCACHE  ")
         << "a hash cluster gets no SIZE";
-    Dlg::Values index = hash;
+    Sql::Values index = hash;
     index.name = "EMP_DEPT";
     index.index = TRUE;
     index.size = "512";
     index.noParallel = TRUE;
     index.cache = TRUE;
-    EXPECT_EQ(Dlg::BuildAlterSQL(pConnection, index, " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(pConnection, index, " "),
               "ALTER CLUSTER APP.EMP_DEPT  PCTFREE 10  PCTUSED 40  INITRANS 2  MAXTRANS 255   NOPARALLEL  "
               "CACHE  SIZE 512");
 
@@ -239,19 +241,19 @@ TEST_F(AOracleClusterDlgTest, TheStatementsWriteTheirPiecesByTheRules)
     };
     for (const Case& c : cases)
     {
-        Dlg::Values v = hash;
+        Sql::Values v = hash;
         v.size = c.size;
         v.hashKeys = c.hashKeys;
         v.degree = c.degree;
         v.tablespace = c.tablespace;
-        const CString sql = Dlg::BuildCreateSQL(pConnection, v, " ", " ");
+        const CString sql = Sql::BuildCreateSQL(pConnection, v, " ", " ");
         EXPECT_NE(sql.Find(c.present), -1) << c.id << ": " << sql;
         EXPECT_EQ(sql.Find(c.absent), -1) << c.id << ": " << sql;
     }
-    Dlg::Values single = hash;
+    Sql::Values single = hash;
     single.singleTable = TRUE;
     single.hashIs = "MOD(ID, 101)";
-    EXPECT_NE(Dlg::BuildCreateSQL(pConnection, single, " ", " ")
+    EXPECT_NE(Sql::BuildCreateSQL(pConnection, single, " ", " ")
                   .Find("   SINGLE TABLE  HASHKEYS 1000  HASH IS MOD(ID, 101)"),
               -1);
 }

@@ -5,16 +5,18 @@
 // object type lists with the REF box, Length and Scale following the type, and a scalar VARRAY
 // loaded and re-created with the same text.
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
+#include "Dialogs/OracleDialogs/AOracleCollectionSql.h"
 
 #include "OracleFormTest.h"
 
 namespace
 {
 using Dlg = AOracleCollectionDlg;
+using Sql = AOracleCollectionSql;
 
-Dlg::Values Varray()
+Sql::Values Varray()
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.schema = "APP";
     values.varray = "PRICES";
     values.nestedTable = "<none>";
@@ -29,7 +31,7 @@ Dlg::Values Varray()
 
 TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRules)
 {
-    Dlg::Values nested;
+    Sql::Values nested;
     nested.schema = "APP";
     nested.varray = "<none>";
     nested.nestedTable = "ADDR_TAB";
@@ -37,24 +39,24 @@ TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRul
     nested.datatype = "ADDRESS_T";
     nested.ref = TRUE;
     nested.length = nested.scale = "0";
-    Dlg::Values emptySize = Varray();
+    Sql::Values emptySize = Varray();
     emptySize.size = "";
-    Dlg::Values zeroSize = Varray();
+    Sql::Values zeroSize = Varray();
     zeroSize.size = "0";
-    Dlg::Values noLength = Varray();
+    Sql::Values noLength = Varray();
     noLength.length = "0";
-    Dlg::Values emptyLength = Varray();
+    Sql::Values emptyLength = Varray();
     emptyLength.length = "";
-    Dlg::Values noScale = Varray();
+    Sql::Values noScale = Varray();
     noScale.scale = "0";
-    Dlg::Values noElement = Varray();
+    Sql::Values noElement = Varray();
     noElement.typeSchema = "<none>";
     noElement.datatype = "";
     noElement.length = "";
     const struct
     {
         const char* id;
-        Dlg::Values values;
+        Sql::Values values;
         const char* sql;
     } cases[] = {
         {"varray", Varray(), "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   NUMBER(10,2)"},
@@ -67,8 +69,8 @@ TEST(AOracleCollectionDlgStatementsTest, VarrayAndNestedTableTextsFollowTheirRul
         {"no element", noElement, "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF   "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, c.values, " "), c.sql) << c.id;
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, Varray(), "\r\n\t\t"),
+        EXPECT_EQ(Sql::BuildCreateSQL(nullptr, c.values, " "), c.sql) << c.id;
+    EXPECT_EQ(Sql::BuildCreateSQL(nullptr, Varray(), "\r\n\t\t"),
               "CREATE OR REPLACE TYPE APP.PRICES  AS VARRAY (50) OF \r\n\t\t NUMBER(10,2)");
 }
 
@@ -84,8 +86,8 @@ TEST(AOracleCollectionDlgStatementsTest, OnlyTheTypesOfTheListsTakeALengthAndASc
                  {"ADDRESS_T", FALSE, FALSE}};
     for (const auto& c : cases)
     {
-        EXPECT_EQ(Dlg::TakesLength(c.type), c.bLength) << c.type;
-        EXPECT_EQ(Dlg::TakesScale(c.type), c.bScale) << c.type;
+        EXPECT_EQ(Sql::TakesLength(c.type), c.bLength) << c.type;
+        EXPECT_EQ(Sql::TakesScale(c.type), c.bScale) << c.type;
     }
 }
 

@@ -4,9 +4,9 @@
 // the one-line and the formatted layout, the index storage clause with its units written K and M,
 // names through the identifier rule, and the exception table taken only as [schema.]name.
 #include "AOracle/AOracleStorageData.h"
-#include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
-#include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
-#include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOracleCheckKeySql.h"
+#include "Dialogs/OracleDialogs/AOracleForeignKeySql.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 #include "OracleFormTest.h"
 
 namespace
@@ -17,19 +17,19 @@ const CString kFormatted = "\r\n\t\t";
 class AOracleConstraintStatementsTest : public OracleFormTest
 {
 protected:
-    static AOraclePrimaryKeyDlg::Values Key(const char* pszName, std::vector<CString> columns)
+    static AOraclePrimaryKeySql::Values Key(const char* pszName, std::vector<CString> columns)
     {
-        AOraclePrimaryKeyDlg::Values values;
+        AOraclePrimaryKeySql::Values values;
         values.schema = "APP";
         values.table = "T1";
         values.constraint = pszName;
         values.columns = std::move(columns);
         return values;
     }
-    CString KeyText(const AOraclePrimaryKeyDlg::Values& values, const char* pszKeyword,
+    CString KeyText(const AOraclePrimaryKeySql::Values& values, const char* pszKeyword,
                     const AOracleStorageData* pStorage = nullptr, BOOL bFormatted = FALSE)
     {
-        return AOraclePrimaryKeyDlg::BuildAddSQL(pConnection, values, pszKeyword, pStorage, bFormatted,
+        return AOraclePrimaryKeySql::BuildAddSQL(pConnection, values, pszKeyword, pStorage, bFormatted,
                                                  bFormatted ? kFormatted : kOneLine,
                                                  bFormatted ? CString("\t\t") : kOneLine);
     }
@@ -76,36 +76,36 @@ TEST_F(AOracleConstraintStatementsTest, PrimaryAndUniqueKeyTexts)
     quoted.table = "t1";
     EXPECT_EQ(KeyText(quoted, "PRIMARY KEY"),
               "ALTER TABLE \"my app\".\"t1\" ADD CONSTRAINT pk_t1 PRIMARY KEY  (id) ");
-    EXPECT_EQ(AOraclePrimaryKeyDlg::BuildDropSQL(pConnection, "APP", "T1", "PK_T1", kOneLine),
+    EXPECT_EQ(AOraclePrimaryKeySql::BuildDropSQL(pConnection, "APP", "T1", "PK_T1", kOneLine),
               "ALTER TABLE APP.T1 DROP CONSTRAINT PK_T1");
 }
 
 TEST_F(AOracleConstraintStatementsTest, ForeignKeyTexts)
 {
-    AOracleForeignKeyDlg::Values values;
+    AOracleForeignKeySql::Values values;
     values.schema = values.refSchema = "APP";
     values.table = "EMP";
     values.refTable = "DEPT";
     values.constraint = "FK_EMP_DEPT";
     values.columns = values.refColumns = {"DEPTNO"};
     values.cascade = TRUE;
-    EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
+    EXPECT_EQ(AOracleForeignKeySql::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
               "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT  "
               "(DEPTNO) ON "
               "DELETE CASCADE ");
     values.disable = TRUE;
     values.exceptionTable = "EXC";
-    EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine).Right(26),
+    EXPECT_EQ(AOracleForeignKeySql::BuildAddSQL(pConnection, values, kOneLine, kOneLine).Right(26),
               "DISABLE ON DELETE CASCADE ")
         << "DISABLE, then ON DELETE CASCADE, no exception table";
     values.disable = values.cascade = FALSE;
     values.refColumns.clear();
-    EXPECT_EQ(AOracleForeignKeyDlg::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
+    EXPECT_EQ(AOracleForeignKeySql::BuildAddSQL(pConnection, values, kOneLine, kOneLine),
               "ALTER TABLE APP.EMP ADD CONSTRAINT FK_EMP_DEPT FOREIGN KEY   (DEPTNO) REFERENCES APP.DEPT "
               "EXCEPTIONS "
               "INTO EXC ")
         << "no referenced columns: no list";
-    EXPECT_NE(AOracleForeignKeyDlg::BuildReferencedColumnsSQL("app", "F'K")
+    EXPECT_NE(AOracleForeignKeySql::BuildReferencedColumnsSQL("app", "F'K")
                   .Find("ac.owner = 'app' and    "
                         "ac.constraint_name = 'F''K'"),
               -1)
@@ -114,25 +114,25 @@ TEST_F(AOracleConstraintStatementsTest, ForeignKeyTexts)
 
 TEST_F(AOracleConstraintStatementsTest, CheckConstraintTexts)
 {
-    AOracleCheckKeyDlg::Values values;
+    AOracleCheckKeySql::Values values;
     values.schema = "APP";
     values.table = "T1";
     values.constraint = "CK_T1";
     values.condition = "SAL > 0";
-    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleCheckKeySql::BuildAddSQL(pConnection, values, kOneLine),
               "ALTER TABLE APP.T1 ADD CONSTRAINT CK_T1 CHECK (  SAL > 0 ) ");
     values.constraint.Empty();
-    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleCheckKeySql::BuildAddSQL(pConnection, values, kOneLine),
               "ALTER TABLE APP.T1 ADD CHECK (  SAL > 0 ) ")
         << "no name: the server names it";
     values.condition = "SAL > 0\r\nAND COMM >= 0";
     values.exceptionTable = "EXC";
-    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kFormatted),
+    EXPECT_EQ(AOracleCheckKeySql::BuildAddSQL(pConnection, values, kFormatted),
               "ALTER TABLE APP.T1\r\n\t\tADD CHECK ( \r\n\t\tSAL > 0\nAND COMM >= "
               "0\r\n\t\t)\r\n\t\tEXCEPTIONS INTO "
               "EXC\r\n\t\t");
     values.disable = TRUE;
-    EXPECT_EQ(AOracleCheckKeyDlg::BuildAddSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleCheckKeySql::BuildAddSQL(pConnection, values, kOneLine),
               "ALTER TABLE APP.T1 ADD CHECK (  SAL > 0\nAND COMM >= 0 ) DISABLE ");
 }
 
@@ -157,7 +157,7 @@ TEST_F(AOracleConstraintStatementsTest, ExceptionTableIsTakenOnlyAsSchemaDotName
     for (const auto& c : cases)
     {
         CString written = "?";
-        EXPECT_EQ(AOraclePrimaryKeyDlg::QuoteExceptionTable(pConnection, c.pszTyped, &written), c.bAccepted)
+        EXPECT_EQ(AOraclePrimaryKeySql::QuoteExceptionTable(pConnection, c.pszTyped, &written), c.bAccepted)
             << c.pszTyped;
         EXPECT_EQ(written, c.pszWritten) << c.pszTyped;
     }

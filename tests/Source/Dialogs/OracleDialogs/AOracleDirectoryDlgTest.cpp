@@ -5,7 +5,7 @@
 // apostrophe, and the server's error number and text of a failing statement.
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 
-#include "AOracle/ATreeOracleDirectoryRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "OracleFormTest.h"
 
 #include "ui/CDocument.h"

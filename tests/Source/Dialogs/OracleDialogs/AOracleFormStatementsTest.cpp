@@ -5,10 +5,11 @@
 // apostrophes as literals, the link's masked and quoted passwords and its checks in order.
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
-#include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
-#include "Dialogs/OracleDialogs/AOracleLibraryDlg.h"
-#include "Dialogs/OracleDialogs/AOracleSequenceDlg.h"
-#include "Dialogs/OracleDialogs/AOracleSynonymDlg.h"
+#include "Dialogs/OracleDialogs/AOracleDatabaseLinkSql.h"
+#include "Dialogs/OracleDialogs/AOracleDirectorySql.h"
+#include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
+#include "Dialogs/OracleDialogs/AOracleSequenceSql.h"
+#include "Dialogs/OracleDialogs/AOracleSynonymSql.h"
 #include "OracleFormTest.h"
 
 namespace
@@ -30,16 +31,16 @@ TEST_F(AOracleFormStatementsTest, QuoteLiteralDoublesEveryApostropheAndNothingEl
 
 TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
 {
-    AOracleSequenceDlg::Values values;
+    AOracleSequenceSql::Values values;
     values.schema = "APP";
     values.name = "S1";
     values.increment = "1";
     values.startWith = "1";
     EXPECT_EQ(
-        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine),
+        AOracleSequenceSql::BuildCreateSQL(pConnection, values, kOneLine),
         "CREATE SEQUENCE APP.S1 INCREMENT BY 1 START WITH 1 NOMAXVALUE NOMINVALUE NOCYCLE NOCACHE NOORDER ");
     EXPECT_EQ(
-        AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kFormatted),
+        AOracleSequenceSql::BuildCreateSQL(pConnection, values, kFormatted),
         "CREATE SEQUENCE APP.S1\r\n\t\tINCREMENT BY 1\r\n\t\tSTART WITH 1\r\n\t\tNOMAXVALUE\r\n\t\tNOMINVALUE"
         "\r\n\t\tNOCYCLE\r\n\t\tNOCACHE\r\n\t\tNOORDER\r\n\t\t");
 
@@ -63,34 +64,34 @@ TEST_F(AOracleFormStatementsTest, SequenceCreateAndAlterTexts)
     {
         values.minimum = c.minimum;
         values.maximum = c.maximum;
-        EXPECT_EQ(AOracleSequenceDlg::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected)
+        EXPECT_EQ(AOracleSequenceSql::BuildAlterSQL(pConnection, values, "1", "100", kOneLine), c.expected)
             << c.id;
     }
     values.schema = "MY APP";
     values.name = "_S";
-    EXPECT_EQ(AOracleSequenceDlg::BuildCreateSQL(pConnection, values, kOneLine).Left(30),
+    EXPECT_EQ(AOracleSequenceSql::BuildCreateSQL(pConnection, values, kOneLine).Left(30),
               "CREATE SEQUENCE \"MY APP\".\"_S\" ");
 }
 
 TEST_F(AOracleFormStatementsTest, SynonymTexts)
 {
-    AOracleSynonymDlg::Values values;
+    AOracleSynonymSql::Values values;
     values.schema = "APP";
     values.name = "EMPS";
     values.objectSchema = "HR";
     values.object = "EMPLOYEES";
     values.dbLink = "<none>";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE SYNONYM APP.EMPS FOR HR.EMPLOYEES");
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kFormatted),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kFormatted),
               "CREATE SYNONYM APP.EMPS\r\n\t\tFOR HR.EMPLOYEES");
     values.isPublic = TRUE;
     values.dbLink = "REMOTE.WORLD";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE PUBLIC SYNONYM EMPS FOR HR.EMPLOYEES@REMOTE.WORLD");
     values.dbLink.Empty();
     values.object = "<none>";
-    EXPECT_EQ(AOracleSynonymDlg::BuildCreateSQL(pConnection, values, kOneLine),
+    EXPECT_EQ(AOracleSynonymSql::BuildCreateSQL(pConnection, values, kOneLine),
               "CREATE PUBLIC SYNONYM EMPS FOR HR.\"<none>\"")
         << "an object left on <none> is written as that text; the server refuses it";
 }
@@ -100,17 +101,17 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     struct Case
     {
         const char* id;
-        AOracleDatabaseLinkDlg::Values values;
+        AOracleDatabaseLinkSql::Values values;
         const char* oneLine;
         const char* formatted;
     };
-    AOracleDatabaseLinkDlg::Values current;
+    AOracleDatabaseLinkSql::Values current;
     current.name = "REMOTE.WORLD";
     current.currentUser = TRUE;
     current.user = "IGNORED";
     current.password = "ignored";
     current.connectString = "ORCL2";
-    AOracleDatabaseLinkDlg::Values shared;
+    AOracleDatabaseLinkSql::Values shared;
     shared.name = "L1";
     shared.shared = TRUE;
     shared.isPublic = TRUE;
@@ -119,7 +120,7 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     shared.authUser = "AUTH";
     shared.authPassword = "Secret1";
     shared.connectString = "(DESCRIPTION=(HOST='x'))";
-    AOracleDatabaseLinkDlg::Values odd;
+    AOracleDatabaseLinkSql::Values odd;
     odd.name = "my link";
     odd.user = "SCOTT";
     odd.password = "p w@1";
@@ -140,9 +141,9 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkTextsMaskEveryPasswordWhenFormatte
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine)
+        EXPECT_EQ(AOracleDatabaseLinkSql::BuildCreateSQL(pConnection, c.values, FALSE, kOneLine), c.oneLine)
             << c.id;
-        EXPECT_EQ(AOracleDatabaseLinkDlg::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted),
+        EXPECT_EQ(AOracleDatabaseLinkSql::BuildCreateSQL(pConnection, c.values, TRUE, kFormatted),
                   c.formatted)
             << c.id;
     }
@@ -171,7 +172,7 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)
     };
     for (const Case& c : cases)
     {
-        AOracleDatabaseLinkDlg::Values values;
+        AOracleDatabaseLinkSql::Values values;
         values.shared = c.shared;
         values.authUser = c.authUser;
         values.authPassword = c.authPassword;
@@ -184,41 +185,41 @@ TEST_F(AOracleFormStatementsTest, DatabaseLinkChecksComeInTheirOrder)
 
 TEST_F(AOracleFormStatementsTest, LibraryAndDirectoryTexts)
 {
-    AOracleLibraryDlg::Values library{"APP", "MYLIB", "C:\\libs\\my.dll"};
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, FALSE, kOneLine),
+    AOracleLibrarySql::Values library{"APP", "MYLIB", "C:\\libs\\my.dll"};
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY APP.MYLIB AS 'C:\\libs\\my.dll'");
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, TRUE, kFormatted),
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, TRUE, kFormatted),
               "CREATE OR REPLACE LIBRARY APP.MYLIB\r\n\t\tAS 'C:\\libs\\my.dll'");
     library.schema = "MY APP";
     library.fileSpec = "/lib/o'brien.so";
-    EXPECT_EQ(AOracleLibraryDlg::BuildSQL(pConnection, library, FALSE, kOneLine),
+    EXPECT_EQ(AOracleLibrarySql::BuildSQL(pConnection, library, FALSE, kOneLine),
               "CREATE LIBRARY \"MY APP\".MYLIB AS '/lib/o''brien.so'");
 
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "dumps", "/var/dumps", FALSE),
               "CREATE DIRECTORY DUMPS AS '/var/dumps' ")
         << "a name typed in lower case is created in capitals";
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "DUMPS", "/var/o'dumps", TRUE),
               "CREATE OR REPLACE DIRECTORY DUMPS AS '/var/o''dumps'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
+    EXPECT_EQ(AOracleDirectorySql::BuildSaveSQL(pConnection, "my dir", "/x", FALSE),
               "CREATE DIRECTORY \"MY DIR\" AS '/x' ");
 }
 
 TEST_F(AOracleFormStatementsTest, FormSelectsTakeNamesAsLiterals)
 {
-    EXPECT_EQ(AOracleSequenceDlg::BuildSelectSQL("app", "s'1"),
+    EXPECT_EQ(AOracleSequenceSql::BuildSelectSQL("app", "s'1"),
               "SELECT sequence_owner,        sequence_name,        min_value,        max_value,        "
               "increment_by, "
               "       cycle_flag,        order_flag,        cache_size,        last_number FROM   "
               "sys.all_sequences "
               "WHERE  sequence_owner = 'APP' AND    sequence_name = 'S''1'");
-    EXPECT_EQ(AOracleLibraryDlg::BuildSelectSQL("APP", "L'X"),
+    EXPECT_EQ(AOracleLibrarySql::BuildSelectSQL("APP", "L'X"),
               "SELECT owner,        library_name,        file_spec FROM   sys.all_libraries WHERE  owner = "
               "'APP' AND "
               "   library_name = 'L''X'");
-    EXPECT_EQ(AOracleDirectoryDlg::BuildListSQL("O'S"),
+    EXPECT_EQ(AOracleDirectorySql::BuildListSQL("O'S"),
               "SELECT directory_name FROM   sys.all_directories WHERE  owner = 'O''S'");
     EXPECT_EQ(
-        AOracleDatabaseLinkDlg::BuildSelectSQL("scott", "l1"),
+        AOracleDatabaseLinkSql::BuildSelectSQL("scott", "l1"),
         "SELECT u.name,        l.name,        DECODE(u.name, 'PUBLIC', 'Y', 'N'),        l.userid,        "
         "l.host,        DECODE(BITAND(l.flag, 1), 0, '0', '1'),        l.authusr FROM   sys.link$ l, "
         "sys.user$ u "

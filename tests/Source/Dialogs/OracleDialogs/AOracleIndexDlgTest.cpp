@@ -8,6 +8,7 @@
 // indexes of two schemas kept apart, and names with an apostrophe reaching the stand-in intact.
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 #include "Dialogs/OracleDialogs/AOracleIndexFuncDlg.h"
+#include "Dialogs/OracleDialogs/AOracleIndexSql.h"
 
 #include "OracleFormTest.h"
 
@@ -16,11 +17,12 @@
 namespace
 {
 using Dlg = AOracleIndexDlg;
+using Sql = AOracleIndexSql;
 
 // The Part's example: APP.IX1 on APP.EMP (ENAME), unique, ascending, the initial values.
-Dlg::Values ExampleValues()
+Sql::Values ExampleValues()
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.schema = "APP";
     values.index = "IX1";
     values.tableSchema = "APP";
@@ -39,39 +41,39 @@ Dlg::Values ExampleValues()
     return values;
 }
 
-CString Create(const Dlg::Values& values)
+CString Create(const Sql::Values& values)
 {
-    return Dlg::BuildCreateSQL(nullptr, values, " ", " ");
+    return Sql::BuildCreateSQL(nullptr, values, " ", " ");
 }
 } // namespace
 
 TEST(AOracleIndexDlgStatementsTest, TheCreateExamplesComeOutByteForByte)
 {
-    Dlg::Values nonUnique = ExampleValues();
+    Sql::Values nonUnique = ExampleValues();
     nonUnique.unique = FALSE;
     nonUnique.columns = {"DEPTNO", "UPPER(ENAME)"};
     nonUnique.ascending = FALSE;
     nonUnique.compress = TRUE;
     nonUnique.prefixLength = "1";
-    Dlg::Values cluster = ExampleValues();
+    Sql::Values cluster = ExampleValues();
     cluster.unique = FALSE;
     cluster.onTable = FALSE;
     cluster.onCluster = TRUE;
     cluster.cluster = "EMP_CLU";
-    Dlg::Values bitmap = ExampleValues();
+    Sql::Values bitmap = ExampleValues();
     bitmap.unique = FALSE;
     bitmap.bitmap = TRUE;
     bitmap.columns = {"JOB"};
-    Dlg::Values emptyPrefix = ExampleValues();
+    Sql::Values emptyPrefix = ExampleValues();
     emptyPrefix.compress = TRUE;
-    Dlg::Values inTablespace = ExampleValues();
+    Sql::Values inTablespace = ExampleValues();
     inTablespace.inTablespace = TRUE;
     inTablespace.tablespace = "USERS";
     inTablespace.iniTrans = "1"; // below the spin's minimum, written as typed
     const struct
     {
         const char* id;
-        Dlg::Values values;
+        Sql::Values values;
         const char* sql;
     } cases[] = {
         {"unique", ExampleValues(),
@@ -99,12 +101,12 @@ TEST(AOracleIndexDlgStatementsTest, TheCreateExamplesComeOutByteForByte)
 
 TEST(AOracleIndexDlgStatementsTest, TheStorageClauseHoldsOnlyTheItemsThatAreSet)
 {
-    Dlg::Values keep = ExampleValues();
+    Sql::Values keep = ExampleValues();
     keep.bufferPool = "KEEP";
     keep.bufferPoolIndex = 1;
     EXPECT_EQ(Create(keep), "CREATE UNIQUE INDEX APP.IX1 ON  APP.EMP (  ENAME ASC  ) NOCOMPRESS PCTFREE 10 "
                             "INITRANS 2 MAXTRANS 255 STORAGE (  BUFFER_POOL KEEP  )");
-    Dlg::Values all = ExampleValues();
+    Sql::Values all = ExampleValues();
     all.pctFree = all.iniTrans = all.maxTrans = "0";
     all.initial = "64";
     all.next = "2";
@@ -125,31 +127,31 @@ TEST(AOracleIndexDlgStatementsTest, TheStorageClauseHoldsOnlyTheItemsThatAreSet)
 
 TEST(AOracleIndexDlgStatementsTest, TheFormattedTextPutsEveryClauseAndColumnOnALine)
 {
-    Dlg::Values values = ExampleValues();
+    Sql::Values values = ExampleValues();
     values.columns = {"ENAME", "JOB"};
     EXPECT_EQ(
-        Dlg::BuildCreateSQL(nullptr, values, "\n\t\t", "\t\t"),
+        Sql::BuildCreateSQL(nullptr, values, "\n\t\t", "\t\t"),
         "CREATE UNIQUE INDEX APP.IX1 ON \n\t\tAPP.EMP (\n\t\t\t\tENAME ASC,\n\t\t\t\tJOB ASC\n\t\t\t\t)\n\t\t"
         "NOCOMPRESS\n\t\tPCTFREE 10\n\t\tINITRANS 2\n\t\tMAXTRANS 255\n\t\t");
 }
 
 TEST(AOracleIndexDlgStatementsTest, TheAlterWritesEveryNonEmptyValueAndABitmapItsFirstClauseOnly)
 {
-    Dlg::Values values = ExampleValues();
+    Sql::Values values = ExampleValues();
     values.next = "128";
     values.minExtents = "1";
     values.maxExtents = "2147483645";
     values.unlimited = TRUE;
     values.pctFree = "30"; // not alterable here
     values.initial = "64";
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, values, " ", " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, values, " ", " "),
               "ALTER INDEX APP.IX1  INITRANS 2 MAXTRANS 255 STORAGE (  NEXT 128 K  MINEXTENTS 1  MAXEXTENTS "
               "UNLIMITED  )");
     values.bitmap = TRUE;
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, values, " ", " "), "ALTER INDEX APP.IX1  ");
-    Dlg::Values nothing = ExampleValues();
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, values, " ", " "), "ALTER INDEX APP.IX1  ");
+    Sql::Values nothing = ExampleValues();
     nothing.iniTrans = nothing.maxTrans = "";
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, nothing, " ", " "), "ALTER INDEX APP.IX1  ");
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, nothing, " ", " "), "ALTER INDEX APP.IX1  ");
 }
 
 TEST(AOracleIndexDlgStatementsTest, ExpressionsTakeTheirColumnPositionsAndUsedColumnsArePrefixes)

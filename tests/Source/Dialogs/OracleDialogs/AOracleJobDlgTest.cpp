@@ -7,9 +7,10 @@
 // "Jobsource" page, which keeps its text over a reload; a job number that is not digits refused
 // before anything runs; a block the server refuses.
 #include "AOracle/ATreeOracleUserJob.h"
-#include "AOracle/ATreeOracleUserJobRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "Dialogs/ACalendarDlg.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
+#include "Dialogs/OracleDialogs/AOracleJobSql.h"
 #include "Dialogs/OracleDialogs/AOracleJobView.h"
 #include "OracleFormTest.h"
 
@@ -20,6 +21,7 @@
 namespace
 {
 using Dlg = AOracleJobDlg;
+using Sql = AOracleJobSql;
 
 // 2024-03-14 12:00:00 UTC: the calendar's today.
 constexpr LONGLONG kMarch14 = 1710417600000LL;
@@ -93,10 +95,10 @@ protected:
     ATreeElement* pJobs = nullptr;
 };
 
-Dlg::Values values(const char* pszJob, const char* pszWhat, const char* pszDate, const char* pszTime,
+Sql::Values values(const char* pszJob, const char* pszWhat, const char* pszDate, const char* pszTime,
                    const char* pszInterval, BOOL bParse)
 {
-    Dlg::Values v;
+    Sql::Values v;
     v.job = pszJob;
     v.what = pszWhat;
     v.date = pszDate;
@@ -113,7 +115,7 @@ TEST_F(AOracleJobDlgTest, TheJobBlocksComeOutByteForByte)
     {
         const char* pszId;
         bool bChange;
-        Dlg::Values values;
+        Sql::Values values;
         const char* pszLineBreak;
         const char* pszBlock;
     };
@@ -153,23 +155,23 @@ TEST_F(AOracleJobDlgTest, TheJobBlocksComeOutByteForByte)
     };
     for (const Case& c : cases)
     {
-        const CString block = c.bChange ? Dlg::BuildChangeSQL(c.values, c.pszLineBreak)
-                                        : Dlg::BuildSubmitSQL(c.values, c.pszLineBreak);
+        const CString block = c.bChange ? Sql::BuildChangeSQL(c.values, c.pszLineBreak)
+                                        : Sql::BuildSubmitSQL(c.values, c.pszLineBreak);
         EXPECT_EQ(block, c.pszBlock) << c.pszId;
     }
     EXPECT_EQ(
-        Dlg::BuildSelectSQL("sys.user_jobs", "42"),
+        Sql::BuildSelectSQL("sys.user_jobs", "42"),
         "SELECT schema_user,        job,  \t    TO_CHAR(last_date, 'MM-DD-YYYY'),  \t    last_sec,  \t    "
         "TO_CHAR(this_date, 'MM-DD-YYYY'), \t    this_sec, \t    TO_CHAR(next_date, 'MM-DD-YYYY'), \t    "
         "next_sec, \t    total_time, \t    broken, \t    interval, \t    failures, \t    what FROM   "
         "sys.user_jobs WHERE  job = 42");
     for (const char* pszNoNumber : {"", "4 OR 1=1", "4;", "-4", "x"})
-        EXPECT_TRUE(Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber).Right(17) == "WHERE  job = NULL")
-            << pszNoNumber << ": " << Dlg::BuildSelectSQL("sys.dba_jobs", pszNoNumber);
-    EXPECT_EQ(Dlg::JobTable(206), "sys.user_jobs");
-    EXPECT_EQ(Dlg::JobTable(205), "sys.user_jobs");
-    EXPECT_EQ(Dlg::JobTable(204), "sys.dba_jobs");
-    EXPECT_EQ(Dlg::JobTable(203), "sys.dba_jobs");
+        EXPECT_TRUE(Sql::BuildSelectSQL("sys.dba_jobs", pszNoNumber).Right(17) == "WHERE  job = NULL")
+            << pszNoNumber << ": " << Sql::BuildSelectSQL("sys.dba_jobs", pszNoNumber);
+    EXPECT_EQ(Sql::JobTable(206), "sys.user_jobs");
+    EXPECT_EQ(Sql::JobTable(205), "sys.user_jobs");
+    EXPECT_EQ(Sql::JobTable(204), "sys.dba_jobs");
+    EXPECT_EQ(Sql::JobTable(203), "sys.dba_jobs");
 }
 
 TEST_F(AOracleJobDlgTest, ANewJobIsSubmittedWithADateFromTheCalendarAndItsNumberIsSelected)

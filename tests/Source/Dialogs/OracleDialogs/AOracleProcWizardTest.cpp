@@ -9,8 +9,7 @@
 #include "AOracle/OracleStoredCodeTest.h"
 
 #include "AChildFrm.h"
-#include "AOracle/ATreeOraclePackage.h"
-#include "AOracle/ATreeOracleProcedure.h"
+#include "AOracle/ATreeOracleStoredCode.h"
 #include "CSampleDoc.h"
 #include "CSampleView.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"

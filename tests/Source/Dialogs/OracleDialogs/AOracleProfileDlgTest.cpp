@@ -5,6 +5,7 @@
 // combos and of the function's default, and a save that creates, reloads in alter mode and
 // reports.
 #include "Dialogs/OracleDialogs/AOracleProfileDlg.h"
+#include "Dialogs/OracleDialogs/AOracleProfileSql.h"
 
 #include "OracleFormTest.h"
 
@@ -15,6 +16,7 @@
 namespace
 {
 using Dlg = AOracleProfileDlg;
+using Sql = AOracleProfileSql;
 
 bool EndsWith(const CString& text, const char* end)
 {
@@ -31,7 +33,7 @@ protected:
     static CString AllLimits(const CString& value, const CString& separator)
     {
         CString text;
-        for (const Dlg::Limit& limit : Dlg::kLimits)
+        for (const Sql::Limit& limit : Sql::kLimits)
             text += CString(limit.keyword) + value +
                     (CString(limit.resource) == "PRIVATE_SGA" && value != "DEFAULT" && value != "UNLIMITED"
                          ? "K"
@@ -44,12 +46,12 @@ protected:
 
 TEST(AOracleProfileDlgStatementTest, EveryLimitIsWrittenAsTheComboShowsIt)
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.name = "APP";
     for (CString& limit : values.limits)
         limit = "Default";
     EXPECT_EQ(
-        Dlg::BuildSQL(nullptr, values, FALSE, " "),
+        Sql::BuildSQL(nullptr, values, FALSE, " "),
         "CREATE PROFILE APP LIMIT SESSIONS_PER_USER DEFAULT CPU_PER_SESSION DEFAULT CPU_PER_CALL DEFAULT "
         "CONNECT_TIME DEFAULT IDLE_TIME DEFAULT LOGICAL_READS_PER_SESSION DEFAULT LOGICAL_READS_PER_CALL "
         "DEFAULT COMPOSITE_LIMIT  DEFAULT PRIVATE_SGA DEFAULT FAILED_LOGIN_ATTEMPTS DEFAULT "
@@ -68,17 +70,17 @@ TEST(AOracleProfileDlgStatementTest, EveryLimitIsWrittenAsTheComboShowsIt)
     for (const auto& sga : sgas)
     {
         values.limits[nSga] = sga.sga;
-        EXPECT_NE(Dlg::BuildSQL(nullptr, values, TRUE, " ").Find(sga.written), -1) << sga.sga;
+        EXPECT_NE(Sql::BuildSQL(nullptr, values, TRUE, " ").Find(sga.written), -1) << sga.sga;
     }
     values.limits[0] = "10k";
     values.limits[1] = "Unlimited";
     values.function = "verify_fn";
-    const CString sql = Dlg::BuildSQL(nullptr, values, TRUE, "\n\t\t");
+    const CString sql = Sql::BuildSQL(nullptr, values, TRUE, "\n\t\t");
     EXPECT_EQ(sql.Left(40), "ALTER PROFILE APP LIMIT\n\t\tSESSIONS_PER_U");
     EXPECT_NE(sql.Find("SESSIONS_PER_USER 10K\n\t\tCPU_PER_SESSION UNLIMITED\n\t\t"), -1) << sql;
     EXPECT_TRUE(EndsWith(sql, "PASSWORD_VERIFY_FUNCTION verify_fn\n\t\t")) << "the function as typed";
     values.functionDefault = TRUE;
-    EXPECT_TRUE(EndsWith(Dlg::BuildSQL(nullptr, values, TRUE, " "), "PASSWORD_VERIFY_FUNCTION DEFAULT "))
+    EXPECT_TRUE(EndsWith(Sql::BuildSQL(nullptr, values, TRUE, " "), "PASSWORD_VERIFY_FUNCTION DEFAULT "))
         << "the checked default wins over the edit";
 }
 

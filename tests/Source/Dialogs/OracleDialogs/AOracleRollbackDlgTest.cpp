@@ -5,6 +5,7 @@
 // status alone, formatted and not; a segment needing recovery; a save against the stand-in that
 // brings a segment online.
 #include "Dialogs/OracleDialogs/AOracleRollbackDlg.h"
+#include "Dialogs/OracleDialogs/AOracleRollbackSql.h"
 
 #include "OracleFormTest.h"
 
@@ -13,6 +14,7 @@
 namespace
 {
 using Dlg = AOracleRollbackDlg;
+using Sql = AOracleRollbackSql;
 
 class AOracleRollbackDlgTest : public OracleFormTest
 {
@@ -151,11 +153,11 @@ TEST_F(AOracleRollbackDlgTest, ASegmentNeedingRecoveryComesOnlineOnlyWhenOnlineI
     Click(pForm, Dlg::IDC_ONLINE);
     EXPECT_EQ(pForm->GetNextAlterSQL(1, FALSE), "ALTER ROLLBACK SEGMENT RB3 ONLINE");
 
-    Dlg::Values values = pForm->ReadValues();
+    Sql::Values values = pForm->ReadValues();
     values.name = "rb3";
     values.next = "200";
-    EXPECT_EQ(Dlg::BuildAlterSQL(pConnection, values, pForm->GetSnapshot(), " ", " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(pConnection, values, pForm->GetSnapshot(), " ", " "),
               "ALTER ROLLBACK SEGMENT \"rb3\" STORAGE (  NEXT 200K  )");
-    EXPECT_EQ(Dlg::BuildStatusSQL(values, pForm->GetSnapshot()), "ALTER ROLLBACK SEGMENT rb3 ONLINE")
+    EXPECT_EQ(Sql::BuildStatusSQL(values, pForm->GetSnapshot()), "ALTER ROLLBACK SEGMENT rb3 ONLINE")
         << "quoted in the storage statement, unquoted in the status statement";
 }

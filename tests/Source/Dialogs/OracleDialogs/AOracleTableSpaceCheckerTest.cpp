@@ -4,6 +4,7 @@
 // read for a user that lists only its own tablespaces, a tablespace without data files, and the
 // colour table itself.
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
+#include "Dialogs/OracleDialogs/AOracleTableSpaceCheckerSql.h"
 
 #include "AOracle/ATreeOracleTablespace.h"
 #include "OracleFormTest.h"
@@ -14,6 +15,7 @@
 namespace
 {
 using Checker = AOracleTableSpaceChecker;
+using Sql = AOracleTableSpaceCheckerSql;
 
 class AOracleTableSpaceCheckerTest : public OracleFormTest
 {
@@ -90,12 +92,12 @@ TEST(AOracleTableSpaceCheckerColours, SegmentTypesTakeTheLegendsColourExactlyEls
 
 TEST(AOracleTableSpaceCheckerStatements, ValuesAreLiteralsWithTheirApostrophesDoubled)
 {
-    EXPECT_EQ(Checker::BuildDatafileSelect("O'X"),
+    EXPECT_EQ(Sql::BuildDatafileSelect("O'X"),
               "SELECT file_name FROM   sys.dba_data_files WHERE  tablespace_name = 'O''X'");
-    EXPECT_EQ(Checker::BuildBlocksSelect("/u01/o'b.dbf"),
+    EXPECT_EQ(Sql::BuildBlocksSelect("/u01/o'b.dbf"),
               "SELECT blocks FROM   sys.dba_data_files WHERE file_name = '/u01/o''b.dbf'");
     EXPECT_EQ(
-        Checker::BuildExtentSelect("4"),
+        Sql::BuildExtentSelect("4"),
         "SELECT owner , segment_name , segment_type , block_id , blocks FROM dba_extents WHERE file_id = 4 "
         "UNION SELECT NULL owner , NULL      segment_name , 'FREE'    segment_type , block_id , blocks FROM "
         "dba_free_space WHERE file_id = 4 ORDER BY 4");
@@ -155,8 +157,7 @@ TEST_F(AOracleTableSpaceCheckerTest, TheDbaViewsAreReadWhateverTablespacesTheUse
     EXPECT_NE(std::find(all.begin(), all.end(),
                         "SELECT file_name FROM   sys.dba_data_files WHERE  tablespace_name = 'USERS'"),
               all.end());
-    EXPECT_NE(std::find(all.begin(), all.end(), std::string(Checker::BuildExtentCountSelect("4"))),
-              all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), std::string(Sql::BuildExtentCountSelect("4"))), all.end());
     EXPECT_EQ(Items(pChecker->GetDlgItem(Checker::IDC_TABLESPACE)),
               (std::vector<std::string>{"<none>", "USERS"}));
 }

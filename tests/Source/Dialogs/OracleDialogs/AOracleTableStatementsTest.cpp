@@ -14,6 +14,7 @@
 namespace
 {
 using Dlg = AOracleTableDlg;
+using Sql = AOracleTableSql;
 using Page = AOracleTableFieldDlg;
 
 class AOracleTableStatementsTest : public OracleTableFormTest
@@ -106,7 +107,7 @@ TEST_F(AOracleTableStatementsTest, TheCreateExampleComesOutOnOneLineAndFormatted
 
 TEST_F(AOracleTableStatementsTest, TheColumnListWritesEachPieceByItsRule)
 {
-    using Row = Dlg::GridRow;
+    using Row = Sql::GridRow;
     struct Case
     {
         const char* id;
@@ -130,14 +131,14 @@ TEST_F(AOracleTableStatementsTest, TheColumnListWritesEachPieceByItsRule)
          "( A NUMBER NOT NULL ,  B NUMBER NOT NULL  , CONSTRAINT PK_T PRIMARY KEY (A, B) )"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Dlg::BuildColumnList(c.rows, "T", " "), c.expected) << c.id;
+        EXPECT_EQ(Sql::BuildColumnList(c.rows, "T", " "), c.expected) << c.id;
 }
 
 TEST_F(AOracleTableStatementsTest, TheCreateClausesFollowTheirControls)
 {
-    using Options = Dlg::CreateOptions;
+    using Options = Sql::CreateOptions;
     auto create = [this](const Options& o)
-    { return Dlg::BuildCreateSQL(pConnection, "APP", "T", o, "", " "); };
+    { return Sql::BuildCreateSQL(pConnection, "APP", "T", o, "", " "); };
     Options o;
     o.pctFree = "10";
     o.pctUsed = "Default";
@@ -173,7 +174,7 @@ TEST_F(AOracleTableStatementsTest, TheCreateClausesFollowTheirControls)
     o.parallel = TRUE;
     o.degree = "4";
     EXPECT_NE(create(o).Find(" PARALLEL 4 "), -1) << create(o);
-    EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, "app", "my table", Options(), "", " "),
+    EXPECT_EQ(Sql::BuildCreateSQL(pConnection, "app", "my table", Options(), "", " "),
               "CREATE TABLE \"app\".\"my table\" ")
         << "names by the identifier rule";
 }
@@ -274,7 +275,7 @@ TEST_F(AOracleTableStatementsTest, TheOptionsStorageAndLoggingClausesFollowTheir
     record.SetOption(AOracleTableDefinition::kNextExtent, "2x");
     record.SetOption(AOracleTableDefinition::kNextUnit, "GB");
     record.SetOption(AOracleTableDefinition::kFreelists, "4");
-    EXPECT_EQ(Dlg::BuildAlterSQL(pConnection, "APP", "T1", record, "", FALSE, " ", " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(pConnection, "APP", "T1", record, "", FALSE, " ", " "),
               "ALTER TABLE APP.T1 STORAGE (  NEXT 2048 M  FREELISTS 4)");
 }
 

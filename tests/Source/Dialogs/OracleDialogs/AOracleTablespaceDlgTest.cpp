@@ -220,7 +220,8 @@ TEST_F(AOracleTablespaceDlgTest, ANewFileIsProposedAddedUnderATypedNameAndDelete
         });
     const CString last = pForm->GetRecords().back()->current.fileName;
     Menu(pForm, Dlg::ID_NEW_DATAFILE);
-    EXPECT_EQ(proposal, Dlg::ProposeFileName(last, FALSE, "USERS")) << "counted on from the last file";
+    EXPECT_EQ(proposal, AOracleTablespaceSql::ProposeFileName(last, FALSE, "USERS"))
+        << "counted on from the last file";
     EXPECT_EQ(proposal.Left(19), "/u01/oradata/users0");
     ASSERT_EQ(pForm->GetRecords().size(), 4u);
     const AOracleDatafileClass& added = *pForm->GetRecords().back();
@@ -304,7 +305,8 @@ TEST_F(AOracleTablespaceDlgTest, ATablespaceOf300FilesLoadsAndTakesAnother)
     Drive([](CWnd* pDialog) { pDialog->SendMessage(WM_COMMAND, IDOK); });
     Menu(pForm, Dlg::ID_NEW_DATAFILE);
     ASSERT_EQ(pForm->GetRecords().size(), 301u);
-    EXPECT_EQ(pForm->GetRecords().back()->current.fileName, Dlg::ProposeFileName(last, FALSE, "BIG"));
+    EXPECT_EQ(pForm->GetRecords().back()->current.fileName,
+              AOracleTablespaceSql::ProposeFileName(last, FALSE, "BIG"));
     EXPECT_TRUE(pForm->GetRecords().back()->current.bNew);
     EXPECT_EQ(List(pForm)->GetItemCount(), 301);
     const std::vector<std::string> extra = Extra(pForm);

@@ -3,7 +3,8 @@
 // window: the proposed file names, the file clause, CREATE and ALTER TABLESPACE byte for
 // byte, the indexes and texts of the extra statements, each walk's own counters, and the record's
 // snapshot and change tests.
-#include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"
+#include "Dialogs/AFormStatements.h"
+#include "Dialogs/OracleDialogs/AOracleTablespaceSql.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace
 {
-using Dlg = AOracleTablespaceDlg;
+using Sql = AOracleTablespaceSql;
 using Record = AOracleDatafileClass;
 
 // A file as the server lists it: sizes in KB, online, autoextend off, its snapshot taken.
@@ -42,9 +43,9 @@ std::unique_ptr<Record> NewFile(const CString& name)
     return pRecord;
 }
 
-Dlg::Values NewTablespace(const CString& name)
+Sql::Values NewTablespace(const CString& name)
 {
-    Dlg::Values v;
+    Sql::Values v;
     v.name = name;
     v.bOnline = v.bPermanent = v.bLogging = v.bDictionary = v.bAutoAllocate = TRUE;
     v.initialUnit = v.nextUnit = v.minSizeUnit = v.uniformUnit = "KB";
@@ -53,9 +54,9 @@ Dlg::Values NewTablespace(const CString& name)
 }
 
 // The loaded values that leave the values unchanged.
-Dlg::Loaded LoadedFrom(const Dlg::Values& v)
+Sql::Loaded LoadedFrom(const Sql::Values& v)
 {
-    Dlg::Loaded l;
+    Sql::Loaded l;
     l.initial = v.initial;
     l.next = v.next;
     l.minSize = v.minSize;
@@ -76,13 +77,13 @@ Dlg::Loaded LoadedFrom(const Dlg::Values& v)
 }
 
 // Every extra statement of one walk from index 1 to the end mark (excluded).
-std::vector<std::string> Walk(const Dlg::Values& v, const Dlg::Loaded& l, const Dlg::Records& records,
-                              Dlg::Sequence& sequence)
+std::vector<std::string> Walk(const Sql::Values& v, const Sql::Loaded& l, const Sql::Records& records,
+                              Sql::Sequence& sequence)
 {
     std::vector<std::string> texts;
     for (int i = 1; i < 10000; ++i)
     {
-        const CString text = Dlg::BuildNextAlterSQL(nullptr, v, l, records, i, " ", sequence);
+        const CString text = Sql::BuildNextAlterSQL(nullptr, v, l, records, i, " ", sequence);
         if (text == NOMORESTATEMENTS)
             break;
         texts.emplace_back(text.GetString());
@@ -115,19 +116,19 @@ TEST(AOracleTablespaceStatementsTest, ProposedFileNamesCountOnWithTheirWidth)
         {"neither separator", "users01.dbf", FALSE, "USERS", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::ProposeFileName(c.reference, c.bForeign, c.tablespace), c.expected) << c.id;
+        EXPECT_EQ(Sql::ProposeFileName(c.reference, c.bForeign, c.tablespace), c.expected) << c.id;
 }
 
 TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
 {
-    Dlg::Records two;
+    Sql::Records two;
     two.push_back(NewFile("/u01/oradata/app01.dbf"));
     two.push_back(NewFile("/u01/oradata/app02.dbf"));
     two[1]->current.bAutoextend = FALSE;
     two[1]->current.bReuse = TRUE;
     two[0]->current.next = "512";
     two[0]->current.bUnlimited = TRUE;
-    Dlg::Values dictionary = NewTablespace("APP");
+    Sql::Values dictionary = NewTablespace("APP");
     dictionary.initial = "64";
     dictionary.next = "1";
     dictionary.nextUnit = "MB";
@@ -135,13 +136,13 @@ TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
     dictionary.bUnlimited = TRUE;
     dictionary.pctIncrease = "0";
     EXPECT_EQ(
-        Dlg::BuildCreateSQL(nullptr, dictionary, two, " ", " "),
+        Sql::BuildCreateSQL(nullptr, dictionary, two, " ", " "),
         "CREATE TABLESPACE APP DATAFILE  '/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT 512K MAXSIZE "
         "UNLIMITED ,   '/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF  LOGGING DEFAULT STORAGE (  "
         "INITIAL 64K  NEXT 1M  MINEXTENTS 1  MAXEXTENTS UNLIMITED  PCTINCREASE 0 ) ONLINE PERMANENT EXTENT "
         "MANAGEMENT DICTIONARY");
     EXPECT_EQ(
-        Dlg::BuildCreateSQL(nullptr, dictionary, two, "\n\t\t", "\t\t"),
+        Sql::BuildCreateSQL(nullptr, dictionary, two, "\n\t\t", "\t\t"),
         "CREATE TABLESPACE APP\n\t\tDATAFILE\n\t\t\t\t'/u01/oradata/app01.dbf' SIZE 5M AUTOEXTEND ON NEXT "
         "512K "
         "MAXSIZE UNLIMITED , \n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M REUSE AUTOEXTEND OFF "
@@ -150,31 +151,31 @@ TEST(AOracleTablespaceStatementsTest, CreateTextsComeOutByteForByte)
         "UNLIMITED\n\t\t\t\tPCTINCREASE 0\n\t\t)\n\t\tONLINE\n\t\tPERMANENT\n\t\tEXTENT MANAGEMENT "
         "DICTIONARY");
 
-    const Dlg::Records none;
-    Dlg::Values local = NewTablespace("tmp space");
+    const Sql::Records none;
+    Sql::Values local = NewTablespace("tmp space");
     local.bDictionary = FALSE;
     local.bLogging = FALSE;
     local.bOnline = FALSE;
     local.bPermanent = FALSE;
     EXPECT_EQ(
-        Dlg::BuildCreateSQL(nullptr, local, none, " ", " "),
+        Sql::BuildCreateSQL(nullptr, local, none, " ", " "),
         "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  AUTOALLOCATE")
         << "no DATAFILE keyword without files; no connection quotes nothing";
     local.bAutoAllocate = FALSE;
     local.uniform = "128";
     local.uniformUnit = "MB";
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " "),
+    EXPECT_EQ(Sql::BuildCreateSQL(nullptr, local, none, " ", " "),
               "CREATE TABLESPACE tmp space  NOLOGGING OFFLINE TEMPORARY EXTENT MANAGEMENT LOCAL  UNIFORM "
               "SIZE 128M");
     local.uniform = "0";
-    EXPECT_EQ(Dlg::BuildCreateSQL(nullptr, local, none, " ", " ").Right(8), "UNIFORM ");
+    EXPECT_EQ(Sql::BuildCreateSQL(nullptr, local, none, " ", " ").Right(8), "UNIFORM ");
 }
 
 TEST(AOracleTablespaceStatementsTest, ANewFileIsAddedUnderItsTypedNameAndOnlyAServerFileIsRenamed)
 {
     // Symptom: a new file given a name of its own was renamed from its proposal, which the server
     // refuses (no file of that name exists).
-    Dlg::Records records;
+    Sql::Records records;
     records.push_back(NewFile("/u01/oradata/app02.dbf"));
     auto& added = records[0]->current;
     added.fileName = "/u01/o'reilly/Data 02.dbf";
@@ -183,13 +184,13 @@ TEST(AOracleTablespaceStatementsTest, ANewFileIsAddedUnderItsTypedNameAndOnlyASe
     added.next = "1";
     added.nextUnit = "MB";
     added.bUnlimited = TRUE;
-    const Dlg::Values v = NewTablespace("APP");
-    const Dlg::Loaded loaded = LoadedFrom(v);
+    const Sql::Values v = NewTablespace("APP");
+    const Sql::Loaded loaded = LoadedFrom(v);
     EXPECT_EQ(
-        Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
+        Sql::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
         "ALTER TABLESPACE APP ADD DATAFILE  '/u01/o''reilly/Data 02.dbf' SIZE 10M AUTOEXTEND ON NEXT 1M "
         "MAXSIZE UNLIMITED  ");
-    Dlg::Sequence sequence;
+    Sql::Sequence sequence;
     std::vector<std::string> texts = Walk(v, loaded, records, sequence);
     EXPECT_EQ(texts, std::vector<std::string>(texts.size(), ""))
         << "its size and autoextend are in its clause: no rename, resize or autoextend statement";
@@ -206,44 +207,44 @@ TEST(AOracleTablespaceStatementsTest, ANewFileIsAddedUnderItsTypedNameAndOnlyASe
 
 TEST(AOracleTablespaceStatementsTest, AlterAddsNewFilesAndChangedStorageOnly)
 {
-    Dlg::Values v = NewTablespace("APP");
+    Sql::Values v = NewTablespace("APP");
     v.initial = "64";
     v.next = "64";
     v.pctIncrease = "50";
     v.minExtents = "1";
     v.maxExtents = "100";
-    const Dlg::Loaded loaded = LoadedFrom(v);
-    Dlg::Records records;
+    const Sql::Loaded loaded = LoadedFrom(v);
+    Sql::Records records;
     records.push_back(ServerFile("/u01/oradata/app01.dbf"));
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "), "") << "nothing changed";
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, v, loaded, records, " ", " "), "") << "nothing changed";
 
     records.push_back(NewFile("/u01/oradata/app02.dbf"));
     v.nextUnit = "MB";
     v.bUnlimited = TRUE;
     v.maxExtents = "";
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
               "ALTER TABLESPACE APP ADD DATAFILE  '/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON  DEFAULT "
               "STORAGE(  NEXT 64M  MAXEXTENTS UNLIMITED)");
     EXPECT_EQ(
-        Dlg::BuildAlterSQL(nullptr, v, loaded, records, "\n\t\t", "\t\t"),
+        Sql::BuildAlterSQL(nullptr, v, loaded, records, "\n\t\t", "\t\t"),
         "ALTER TABLESPACE APP\n\t\tADD DATAFILE\n\t\t\t\t'/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON "
         "\n\t\tDEFAULT STORAGE(\n\t\t\t\tNEXT 64M\n\t\t\t\tMAXEXTENTS UNLIMITED)");
     v.bDictionary = FALSE;
-    EXPECT_EQ(Dlg::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
+    EXPECT_EQ(Sql::BuildAlterSQL(nullptr, v, loaded, records, " ", " "),
               "ALTER TABLESPACE APP ADD DATAFILE  '/u01/oradata/app02.dbf' SIZE 5M AUTOEXTEND ON  ")
         << "a locally managed tablespace has no default storage";
 }
 
 TEST(AOracleTablespaceStatementsTest, ExtraStatementsTakeTheirIndexes)
 {
-    const Dlg::Values v = NewTablespace("APP");
-    const Dlg::Loaded loaded = LoadedFrom(v);
-    Dlg::Sequence sequence;
-    const Dlg::Records none;
+    const Sql::Values v = NewTablespace("APP");
+    const Sql::Loaded loaded = LoadedFrom(v);
+    Sql::Sequence sequence;
+    const Sql::Records none;
     EXPECT_EQ(Walk(v, loaded, none, sequence).size(), 12u) << "four empty phases and eight statements";
-    EXPECT_EQ(Dlg::BuildNextAlterSQL(nullptr, v, loaded, none, 13, " ", sequence), NOMORESTATEMENTS);
+    EXPECT_EQ(Sql::BuildNextAlterSQL(nullptr, v, loaded, none, 13, " ", sequence), NOMORESTATEMENTS);
 
-    Dlg::Records two;
+    Sql::Records two;
     two.push_back(ServerFile("/u01/a01.dbf"));
     two.push_back(ServerFile("/u01/a02.dbf"));
     two[0]->current.bOnline = FALSE;
@@ -257,7 +258,7 @@ TEST(AOracleTablespaceStatementsTest, ExtraStatementsTakeTheirIndexes)
     two[1]->current.bNameChanged = TRUE;
     const std::vector<std::string> texts = Walk(v, loaded, two, sequence);
     ASSERT_EQ(texts.size(), 20u) << "indexes 1 to 20; 21 ends the walk";
-    EXPECT_EQ(Dlg::BuildNextAlterSQL(nullptr, v, loaded, two, 21, " ", sequence), NOMORESTATEMENTS);
+    EXPECT_EQ(Sql::BuildNextAlterSQL(nullptr, v, loaded, two, 21, " ", sequence), NOMORESTATEMENTS);
     const std::vector<std::string> expected = {
         "",
         "ALTER DATABASE RENAME FILE '/u01/a02.dbf' TO '/u02/a02.dbf'",
@@ -284,8 +285,8 @@ TEST(AOracleTablespaceStatementsTest, ExtraStatementsTakeTheirIndexes)
 
 TEST(AOracleTablespaceStatementsTest, TablespaceStatementsFollowTheOptions)
 {
-    Dlg::Values v = NewTablespace("APP");
-    const Dlg::Loaded loaded = LoadedFrom(v);
+    Sql::Values v = NewTablespace("APP");
+    const Sql::Loaded loaded = LoadedFrom(v);
     v.minSize = "64";
     v.bOnline = FALSE;
     v.bOffline = TRUE;
@@ -297,8 +298,8 @@ TEST(AOracleTablespaceStatementsTest, TablespaceStatementsFollowTheOptions)
     v.bPermanent = FALSE;
     v.bTemporary = TRUE;
     v.bCoalesce = TRUE;
-    Dlg::Sequence sequence;
-    const Dlg::Records none;
+    Sql::Sequence sequence;
+    const Sql::Records none;
     const std::vector<std::string> texts = Walk(v, loaded, none, sequence);
     const std::vector<std::string> expected = {"",
                                                "",
@@ -317,7 +318,7 @@ TEST(AOracleTablespaceStatementsTest, TablespaceStatementsFollowTheOptions)
     v.bEndBackup = TRUE;
     v.bReadWrite = TRUE;
     v.bPermanent = TRUE;
-    Dlg::Loaded temporary = LoadedFrom(v);
+    Sql::Loaded temporary = LoadedFrom(v);
     temporary.bPermanent = FALSE;
     temporary.bTemporary = TRUE;
     const std::vector<std::string> others = Walk(v, temporary, none, sequence);
@@ -329,19 +330,19 @@ TEST(AOracleTablespaceStatementsTest, TablespaceStatementsFollowTheOptions)
 TEST(AOracleTablespaceStatementsTest, EachWalkKeepsItsOwnCounters)
 {
     // Two forms' walks interleaved (one form's Show DDL between another's calls) stay apart.
-    const Dlg::Values v = NewTablespace("APP");
-    const Dlg::Loaded loaded = LoadedFrom(v);
-    Dlg::Records one, three;
+    const Sql::Values v = NewTablespace("APP");
+    const Sql::Loaded loaded = LoadedFrom(v);
+    Sql::Records one, three;
     one.push_back(ServerFile("/u01/a.dbf"));
     for (const char* name : {"/u01/b1.dbf", "/u01/b2.dbf", "/u01/b3.dbf"})
         three.push_back(ServerFile(name));
-    Dlg::Sequence first, second;
+    Sql::Sequence first, second;
     int nFirst = 0, nSecond = 0;
     for (int i = 1; i < 100; ++i)
     {
-        if (Dlg::BuildNextAlterSQL(nullptr, v, loaded, one, i, " ", first) != NOMORESTATEMENTS)
+        if (Sql::BuildNextAlterSQL(nullptr, v, loaded, one, i, " ", first) != NOMORESTATEMENTS)
             nFirst = i;
-        if (Dlg::BuildNextAlterSQL(nullptr, v, loaded, three, i, " ", second) != NOMORESTATEMENTS)
+        if (Sql::BuildNextAlterSQL(nullptr, v, loaded, three, i, " ", second) != NOMORESTATEMENTS)
             nSecond = i;
     }
     EXPECT_EQ(nFirst, 4 * 2 + 8);

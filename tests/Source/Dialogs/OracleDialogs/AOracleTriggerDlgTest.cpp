@@ -11,6 +11,7 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlgDoc.h"
+#include "Dialogs/OracleDialogs/AOracleTriggerSql.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "OracleFormTest.h"
 
@@ -21,6 +22,7 @@
 namespace
 {
 using Dlg = AOracleTriggerDlg;
+using Sql = AOracleTriggerSql;
 using Frame = AOracleTriggerChildFrame;
 
 class AOracleTriggerDlgTest : public OracleFormTest
@@ -109,7 +111,7 @@ protected:
 
 TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
 {
-    Dlg::Values row;
+    Sql::Values row;
     row.schema = "APP";
     row.trigger = "TRG";
     row.tableSchema = "APP";
@@ -120,12 +122,12 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
     struct Case
     {
         const char* id;
-        std::function<void(Dlg::Values&)> change;
+        std::function<void(Sql::Values&)> change;
         const char* expected;
     };
     const Case cases[] = {
         {"row trigger with UPDATE OF and WHEN",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.insert = v.update = TRUE;
              v.updateColumns = {"SAL", "COMM"};
@@ -134,12 +136,12 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT OR UPDATE OF SAL, COMM  ON APP.EMP FOR EACH ROW "
          "WHEN "
          "(new.sal > 0) BODY"},
-        {"insert or delete", [](Dlg::Values& v) { v.insert = v.del = TRUE; },
+        {"insert or delete", [](Sql::Values& v) { v.insert = v.del = TRUE; },
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT OR DELETE  ON APP.EMP FOR EACH ROW  BODY"},
-        {"delete or update without columns", [](Dlg::Values& v) { v.del = v.update = TRUE; },
+        {"delete or update without columns", [](Sql::Values& v) { v.del = v.update = TRUE; },
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  DELETE OR UPDATE   ON APP.EMP FOR EACH ROW  BODY"},
         {"database trigger on two events",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.before = FALSE;
              v.after = TRUE;
@@ -150,7 +152,7 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
          },
          "CREATE OR REPLACE TRIGGER APP.TRG AFTER  LOGON OR STARTUP ON DATABASE BODY"},
         {"statement trigger with referencing names",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.before = FALSE;
              v.after = TRUE;
@@ -161,14 +163,14 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
              v.oldAs = "O";
          },
          "CREATE OR REPLACE TRIGGER APP.TRG AFTER  UPDATE   ON APP.EMP REFERENCING OLD AS O NEW AS N  BODY"},
-        {"only new", [](Dlg::Values& v) { v.insert = TRUE, v.newAs = "N"; },
+        {"only new", [](Sql::Values& v) { v.insert = TRUE, v.newAs = "N"; },
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING NEW AS N FOR EACH ROW  "
          "BODY"},
-        {"only old", [](Dlg::Values& v) { v.insert = TRUE, v.oldAs = "O"; },
+        {"only old", [](Sql::Values& v) { v.insert = TRUE, v.oldAs = "O"; },
          "CREATE OR REPLACE TRIGGER APP.TRG BEFORE  INSERT  ON APP.EMP REFERENCING OLD AS O FOR EACH ROW  "
          "BODY"},
         {"instead of on a view",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.before = FALSE;
              v.insteadOf = TRUE;
@@ -177,7 +179,7 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
          },
          "CREATE OR REPLACE TRIGGER APP.TRG INSTEAD OF  INSERT  ON APP.EMP_VIEW FOR EACH ROW  BODY"},
         {"names to quote",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.trigger = "my trg";
              v.table = "_T";
@@ -185,7 +187,7 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
          },
          "CREATE OR REPLACE TRIGGER APP.\"my trg\" BEFORE  INSERT  ON APP.\"_T\" FOR EACH ROW  BODY"},
         {"CR LF in the body",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.insert = TRUE;
              v.body = "BEGIN\r\n  NULL;\r\nEND;\r";
@@ -194,50 +196,50 @@ TEST_F(AOracleTriggerDlgTest, TheCreateTextComesOutByteForByte)
     };
     for (const Case& c : cases)
     {
-        Dlg::Values v = row;
+        Sql::Values v = row;
         c.change(v);
-        EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, " ", " "), c.expected) << c.id;
+        EXPECT_EQ(Sql::BuildCreateSQL(pConnection, v, " ", " "), c.expected) << c.id;
     }
-    Dlg::Values v = row;
+    Sql::Values v = row;
     v.update = TRUE;
     v.updateColumns = {"SAL"};
     v.whenClause = "new.sal > 0";
     v.body = "BEGIN\n  NULL;\r\nEND;";
-    EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, "\r\n\t\t", "\r\n"),
+    EXPECT_EQ(Sql::BuildCreateSQL(pConnection, v, "\r\n\t\t", "\r\n"),
               "CREATE OR REPLACE TRIGGER APP.TRG BEFORE \r\n\t\tUPDATE OF SAL \r\n\t\tON APP.EMP\r\n\t\tFOR "
               "EACH ROW "
               "WHEN (new.sal > 0)\r\nBEGIN\r\n  NULL;\r\nEND;")
         << "formatted, the body's lines end as the others do";
     // Line feed before carriage return, as the body of a new trigger always had it.
-    EXPECT_EQ(Dlg::DefaultBody(), "BEGIN\n\r   -- Place your triggercode here\n\r   NULL;\n\rEND;\n\r");
-    v.body = Dlg::DefaultBody();
-    EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, " ", " ").Right(v.body.GetLength()), v.body);
+    EXPECT_EQ(Sql::DefaultBody(), "BEGIN\n\r   -- Place your triggercode here\n\r   NULL;\n\rEND;\n\r");
+    v.body = Sql::DefaultBody();
+    EXPECT_EQ(Sql::BuildCreateSQL(pConnection, v, " ", " ").Right(v.body.GetLength()), v.body);
 }
 
 TEST_F(AOracleTriggerDlgTest, LoadedTextsGiveTheirColumnsEventsAndNames)
 {
     using Strings = std::vector<CString>;
-    EXPECT_EQ(Dlg::ParseUpdateColumns("TRG BEFORE UPDATE OF SAL, COMM ON EMP\nFOR EACH ROW"),
+    EXPECT_EQ(Sql::ParseUpdateColumns("TRG BEFORE UPDATE OF SAL, COMM ON EMP\nFOR EACH ROW"),
               (Strings{"COMM", "SAL"}))
         << "each column goes to the top of the list";
-    EXPECT_EQ(Dlg::ParseUpdateColumns("TRG BEFORE INSERT OR UPDATE OF SAL ON EMP"), (Strings{"SAL"}));
-    EXPECT_TRUE(Dlg::ParseUpdateColumns("TRG BEFORE UPDATE ON EMP").empty());
-    EXPECT_EQ(Dlg::SelectEvents("DISASSOCIATE STATISTICS"),
+    EXPECT_EQ(Sql::ParseUpdateColumns("TRG BEFORE INSERT OR UPDATE OF SAL ON EMP"), (Strings{"SAL"}));
+    EXPECT_TRUE(Sql::ParseUpdateColumns("TRG BEFORE UPDATE ON EMP").empty());
+    EXPECT_EQ(Sql::SelectEvents("DISASSOCIATE STATISTICS"),
               (Strings{"DISASSOCIATE STATISTICS", "ASSOCIATE STATISTICS", "ASSOCIATE"}))
         << "a substring match";
-    EXPECT_EQ(Dlg::SelectEvents("LOGON OR STARTUP"), (Strings{"STARTUP", "LOGON"}));
-    EXPECT_TRUE(Dlg::SelectEvents("INSERT").empty());
-    ASSERT_EQ(Dlg::EventKeywords().size(), 20u);
-    EXPECT_EQ(Dlg::EventKeywords().front(), "ALTER");
-    EXPECT_EQ(Dlg::EventKeywords().back(), "STARTUP");
+    EXPECT_EQ(Sql::SelectEvents("LOGON OR STARTUP"), (Strings{"STARTUP", "LOGON"}));
+    EXPECT_TRUE(Sql::SelectEvents("INSERT").empty());
+    ASSERT_EQ(Sql::EventKeywords().size(), 20u);
+    EXPECT_EQ(Sql::EventKeywords().front(), "ALTER");
+    EXPECT_EQ(Sql::EventKeywords().back(), "STARTUP");
     CString newAs, oldAs;
-    Dlg::ParseReferencingNames("REFERENCING NEW AS NEW OLD AS OLD", newAs, oldAs);
+    Sql::ParseReferencingNames("REFERENCING NEW AS NEW OLD AS OLD", newAs, oldAs);
     EXPECT_EQ(newAs, "NEW");
     EXPECT_EQ(oldAs, "OLD");
-    Dlg::ParseReferencingNames("REFERENCING NEW AS N_EMP OLD AS O_EMP", newAs, oldAs);
+    Sql::ParseReferencingNames("REFERENCING NEW AS N_EMP OLD AS O_EMP", newAs, oldAs);
     EXPECT_EQ(newAs, "N_EMP");
     EXPECT_EQ(oldAs, "O_EMP");
-    Dlg::ParseReferencingNames("", newAs, oldAs);
+    Sql::ParseReferencingNames("", newAs, oldAs);
     EXPECT_TRUE(newAs.IsEmpty() && oldAs.IsEmpty());
 }
 
@@ -252,7 +254,7 @@ TEST_F(AOracleTriggerDlgTest, ANewTriggerStartsBeforeEachRowOnTheNodesTableAndAV
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_AFTER)));
     EXPECT_TRUE(IsChecked(pForm->GetDlgItem(Dlg::IDC_EACH_ROW)));
     EXPECT_FALSE(IsChecked(pForm->GetDlgItem(Dlg::IDC_STATEMENT)));
-    EXPECT_EQ(pForm->GetBody(), Dlg::DefaultBody());
+    EXPECT_EQ(pForm->GetBody(), Sql::DefaultBody());
     EXPECT_EQ(Items(pForm->GetDlgItem(Dlg::IDC_TRIGGER)), std::vector<std::string>{}) << "no <none>";
     EXPECT_EQ(WindowText(pForm->GetDlgItem(Dlg::IDC_TABLE)), "EMP");
     EXPECT_EQ(ListItems(pForm->GetDlgItem(Dlg::IDC_TABLE_COLUMNS)),
@@ -331,7 +333,7 @@ TEST_F(AOracleTriggerDlgTest, SavingRunsOneCreateThenTheCompileErrorQueryAndTheR
     EXPECT_TRUE(AllStatements().empty()) << AllStatements().front();
     pFrame->SendMessage(WM_COMMAND, 32851);
     ASSERT_FALSE(Creates().empty());
-    const std::string body = Recorded(Dlg::DefaultBody());
+    const std::string body = Recorded(Sql::DefaultBody());
     EXPECT_EQ(Creates()[0].substr(Creates()[0].size() - body.size()), body);
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }

@@ -6,6 +6,7 @@
 // alike on the page and on save, "Assign space", quoting of a lower-case user everywhere, and a
 // save against the stand-in that creates a user with a quota and a role.
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
+#include "Dialogs/OracleDialogs/AOracleUserSql.h"
 
 #include "OracleFormTest.h"
 
@@ -14,6 +15,7 @@
 namespace
 {
 using Dlg = AOracleUserDlg;
+using Sql = AOracleUserSql;
 
 class AOracleUserDlgTest : public OracleFormTest
 {
@@ -75,63 +77,63 @@ protected:
 
 TEST_F(AOracleUserDlgTest, QuotasAndIdentificationAreWrittenAsTheEntriesAndModeSay)
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.name = "APP";
     values.password = "tiger";
     values.defaultTablespace = "USERS";
     values.quotas = {"USERS - 100Kb", "DATA - unlimited", "TEMP"};
     EXPECT_EQ(
-        Dlg::BuildUserSQL(nullptr, values, nullptr, FALSE, " "),
+        Sql::BuildUserSQL(nullptr, values, nullptr, FALSE, " "),
         "CREATE USER APP IDENTIFIED BY tiger DEFAULT TABLESPACE USERS ACCOUNT UNLOCK QUOTA 100K ON USERS  "
         "QUOTA UNLIMITED ON DATA  QUOTA UNLIMITED ON TEMP  ");
     values.password = "1 secret";
     values.expire = TRUE;
     values.lock = TRUE;
-    EXPECT_EQ(Dlg::BuildUserSQL(nullptr, values, nullptr, FALSE, " ")
+    EXPECT_EQ(Sql::BuildUserSQL(nullptr, values, nullptr, FALSE, " ")
                   .Find("CREATE USER APP IDENTIFIED BY \"1 secret\" "
                         "DEFAULT TABLESPACE USERS PASSWORD EXPIRE "
                         "ACCOUNT LOCK QUOTA"),
               0)
         << "a password that is no plain word is quoted";
-    EXPECT_NE(Dlg::BuildUserSQL(nullptr, values, nullptr, TRUE, "\n\t\t")
+    EXPECT_NE(Sql::BuildUserSQL(nullptr, values, nullptr, TRUE, "\n\t\t")
                   .Find("\n\t\tIDENTIFIED BY <EnterPassword>\n"),
               -1)
         << "the Show DDL page never shows the password";
 
-    Dlg::Loaded loaded; // loaded as a password user
+    Sql::Loaded loaded; // loaded as a password user
     values.password.Empty();
     values.quotas.clear();
     values.tablespaces = {"DATA", "USERS - 100Kb"};
     values.expire = FALSE;
-    EXPECT_EQ(Dlg::BuildUserSQL(nullptr, values, &loaded, FALSE, " "),
+    EXPECT_EQ(Sql::BuildUserSQL(nullptr, values, &loaded, FALSE, " "),
               "ALTER USER APP DEFAULT TABLESPACE USERS  ACCOUNT LOCK QUOTA 0K ON USERS  ")
         << "no IDENTIFIED clause without a new password; the alter keeps the clause's blank";
     values.byPassword = FALSE;
-    EXPECT_NE(Dlg::BuildUserSQL(nullptr, values, &loaded, FALSE, " ").Find("IDENTIFIED EXTERNALLY"), -1);
+    EXPECT_NE(Sql::BuildUserSQL(nullptr, values, &loaded, FALSE, " ").Find("IDENTIFIED EXTERNALLY"), -1);
     loaded.byPassword = FALSE; // an external user stays external without a clause
-    EXPECT_EQ(Dlg::BuildUserSQL(nullptr, values, &loaded, FALSE, " ").Find("IDENTIFIED"), -1);
+    EXPECT_EQ(Sql::BuildUserSQL(nullptr, values, &loaded, FALSE, " ").Find("IDENTIFIED"), -1);
 
-    EXPECT_EQ(Dlg::AssignedQuota("USERS - 100Kb", TRUE, "5"), "USERS - unlimited");
-    EXPECT_EQ(Dlg::AssignedQuota("USERS", FALSE, "250"), "USERS - 250Kb");
-    EXPECT_EQ(Dlg::AssignedQuota("DATA  - unlimited", FALSE, "7"), "DATA - 7Kb");
+    EXPECT_EQ(Sql::AssignedQuota("USERS - 100Kb", TRUE, "5"), "USERS - unlimited");
+    EXPECT_EQ(Sql::AssignedQuota("USERS", FALSE, "250"), "USERS - 250Kb");
+    EXPECT_EQ(Sql::AssignedQuota("DATA  - unlimited", FALSE, "7"), "DATA - 7Kb");
 }
 
 TEST_F(AOracleUserDlgTest, AnAlterGrantsWhatCameAndRevokesWhatWent)
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.name = "app";
     values.privileges = {"CREATE SESSION", "CREATE VIEW"};
     values.roles = {"CONNECT"};
-    Dlg::Loaded loaded;
+    Sql::Loaded loaded;
     loaded.privileges = {"CREATE SESSION", "CREATE TABLE", "CREATE TABLESPACE"};
     loaded.roles = {"CONNECT", "RESOURCE"};
     // CREATE TABLE is removed while CREATE TABLESPACE, which it begins, is removed too: each alone.
     values.privileges.push_back("CREATE TABLESPACE");
-    EXPECT_EQ(Dlg::BuildGrants(pConnection, values, &loaded),
+    EXPECT_EQ(Sql::BuildGrants(pConnection, values, &loaded),
               (std::vector<CString>{"GRANT CREATE SESSION TO \"app\"", "REVOKE CREATE TABLE FROM \"app\"",
                                     "GRANT CREATE TABLESPACE TO \"app\"", "GRANT CREATE VIEW TO \"app\"",
                                     "GRANT CONNECT TO \"app\"", "REVOKE RESOURCE FROM \"app\""}));
-    EXPECT_EQ(Dlg::BuildGrants(pConnection, values, nullptr),
+    EXPECT_EQ(Sql::BuildGrants(pConnection, values, nullptr),
               (std::vector<CString>{"GRANT CREATE SESSION TO \"app\"", "GRANT CREATE VIEW TO \"app\"",
                                     "GRANT CREATE TABLESPACE TO \"app\"", "GRANT CONNECT TO \"app\""}));
 }

@@ -11,6 +11,7 @@
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditAliasDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditCommentDlg.h"
+#include "Dialogs/OracleDialogs/AOracleViewSql.h"
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 #include "OracleFormTest.h"
 
@@ -25,6 +26,7 @@
 namespace
 {
 using Dlg = AOracleViewDlg;
+using Sql = AOracleViewSql;
 
 class AOracleViewDlgTest : public OracleFormTest
 {
@@ -152,7 +154,7 @@ protected:
 
 TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
 {
-    Dlg::Values values;
+    Sql::Values values;
     values.schema = "APP";
     values.name = "V1";
     values.columns = {"X", "B"};
@@ -161,34 +163,34 @@ TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
     struct Case
     {
         const char* id;
-        std::function<void(Dlg::Values&)> change;
+        std::function<void(Sql::Values&)> change;
         const char* expected;
     };
     const Case cases[] = {
-        {"read only", [](Dlg::Values&) {},
+        {"read only", [](Sql::Values&) {},
          "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH READ ONLY"},
-        {"force", [](Dlg::Values& v) { v.force = TRUE; },
+        {"force", [](Sql::Values& v) { v.force = TRUE; },
          "CREATE OR REPLACE FORCE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH READ ONLY"},
-        {"check option", [](Dlg::Values& v) { v.readOnly = FALSE; },
+        {"check option", [](Sql::Values& v) { v.readOnly = FALSE; },
          "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH CHECK OPTION"},
         {"named check option",
-         [](Dlg::Values& v)
+         [](Sql::Values& v)
          {
              v.readOnly = FALSE;
              v.constraintName = "C1";
          },
          "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t WITH CHECK OPTION CONSTRAINT "
          "C1"},
-        {"no with", [](Dlg::Values& v) { v.with = FALSE; },
+        {"no with", [](Sql::Values& v) { v.with = FALSE; },
          "CREATE OR REPLACE VIEW APP.V1 (\"X\",   \"B\") AS select a, b from t"},
-        {"no aliases", [](Dlg::Values& v) { v.columns.clear(); },
+        {"no aliases", [](Sql::Values& v) { v.columns.clear(); },
          "CREATE OR REPLACE VIEW APP.V1 AS select a, b from t WITH READ ONLY"},
-        {"a name to quote", [](Dlg::Values& v) { v.name = "my view"; },
+        {"a name to quote", [](Sql::Values& v) { v.name = "my view"; },
          "CREATE OR REPLACE VIEW APP.\"my view\" (\"X\",   \"B\") AS select a, b from t WITH READ ONLY"},
         // An alias holding a double quote no longer ends its name early; a reserved word stays
         // delimited.
         {"an alias with a double quote",
-         [](Dlg::Values& v) {
+         [](Sql::Values& v) {
              v.columns = {"a\") AS select 1 x from dual --", "LEVEL"};
          },
          "CREATE OR REPLACE VIEW APP.V1 (\"a\"\") AS select 1 x from dual --\",   \"LEVEL\") AS select a, b "
@@ -196,20 +198,20 @@ TEST_F(AOracleViewDlgTest, CreateTextsComeOutByteForByte)
     };
     for (const Case& c : cases)
     {
-        Dlg::Values v = values;
+        Sql::Values v = values;
         c.change(v);
-        EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, v, " ", " "), c.expected) << c.id;
+        EXPECT_EQ(Sql::BuildCreateSQL(pConnection, v, " ", " "), c.expected) << c.id;
     }
-    EXPECT_EQ(Dlg::BuildCreateSQL(pConnection, values, "\r\n\t\t", "\r\n"),
+    EXPECT_EQ(Sql::BuildCreateSQL(pConnection, values, "\r\n\t\t", "\r\n"),
               "CREATE OR REPLACE VIEW APP.V1\r\n\t\t(\"X\", \r\n\t\t \"B\")\r\nAS select a, b from t\r\nWITH "
               "READ ONLY");
 
     // Comments as literals: an apostrophe no longer ends the text early.
-    EXPECT_EQ(Dlg::BuildTableCommentSQL(pConnection, "APP", "V1", "it's mine", " "),
+    EXPECT_EQ(Sql::BuildTableCommentSQL(pConnection, "APP", "V1", "it's mine", " "),
               "COMMENT ON TABLE APP.V1 IS 'it''s mine'");
-    EXPECT_EQ(Dlg::BuildColumnCommentSQL(pConnection, "APP", "V1", "A", "", "\r\n\t\t"),
+    EXPECT_EQ(Sql::BuildColumnCommentSQL(pConnection, "APP", "V1", "A", "", "\r\n\t\t"),
               "COMMENT ON COLUMN APP.V1.A IS\r\n\t\t''");
-    EXPECT_EQ(Dlg::BuildColumnCommentSQL(pConnection, "APP", "V1", "A IS '' --", "x", " "),
+    EXPECT_EQ(Sql::BuildColumnCommentSQL(pConnection, "APP", "V1", "A IS '' --", "x", " "),
               "COMMENT ON COLUMN APP.V1.\"A IS '' --\" IS 'x'")
         << "a column name from the server cannot change the statement";
 }
@@ -230,7 +232,7 @@ TEST_F(AOracleViewDlgTest, StripWithClauseCutsAtEitherPhraseInAnyCase)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Dlg::StripWithClause(c.text), c.kept) << c.text;
+        EXPECT_EQ(Sql::StripWithClause(c.text), c.kept) << c.text;
 }
 
 TEST_F(AOracleViewDlgTest, ALoadedViewShowsItsWithSettingsAliasesAndTheServersFlags)

@@ -10,19 +10,11 @@
 // created; New on the Clusters folder opens the cluster window, where an index cluster is created
 // with the key columns of its Columns page; the statements reach the stand-in and the result lines
 // the output bar.
-#include "AOracle/ATreeOracleClusterRoot.h"
-#include "AOracle/ATreeOracleCollectionTypeRoot.h"
-#include "AOracle/ATreeOracleDirectoryRoot.h"
-#include "AOracle/ATreeOracleLibraryRoot.h"
-#include "AOracle/ATreeOracleSequence.h"
-#include "AOracle/ATreeOracleSequenceRoot.h"
-#include "AOracle/ATreeOracleSynonymRoot.h"
-#include "AOracle/ATreeOracleTableIndexRoot.h"
-#include "AOracle/ATreeOracleViewRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
+#include "AOracle/ATreeOracleTableFolders.h"
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 #include "Dialogs/OracleDialogs/AOracleCollectionDlg.h"
-#include "AOracle/ATreeOracleTableConstraintRoot.h"
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"
 #include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"

@@ -4,7 +4,7 @@
 // without changes runs nothing but the commit and reports the table as altered. New on the Tables
 // folder opens an empty table window, in which a table with two columns and comments is created.
 #include "AOracle/ATreeOracleTable.h"
-#include "AOracle/ATreeOracleTableRoot.h"
+#include "AOracle/ATreeOracleSchemaFolders.h"
 #include "OracleTableFormTest.h"
 
 TEST_F(OracleTableFormTest, ATableNodeOpensItsWindowAndASaveWithoutChangesRunsNothing)
