@@ -13,6 +13,7 @@
 #include "AWorkTree.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AStatementRunner.h"
+#include "DBUtilities/AUtil.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -553,4 +556,23 @@ TEST_F(ATreeFamilyTest, AFolderReadFromAProjectIsNoFolderNodeWhereItsFamilySaysS
         EXPECT_EQ(read.IsRootElement(), pFamily == &kPlainFamily);
     }
     g_pFamily = &kPlainFamily;
+}
+
+// A project file names its nodes by class; every name a project saved before the node classes
+// moved into rows files may hold is still registered and makes a node of that very class.
+TEST(ATreeNodeClassNamesTest, EveryClassNameOfProjectsSavedBeforeTheRowsFilesStillMakesItsNode)
+{
+    std::ifstream names(TARVIK_TEST_DATA_DIR "/tree/registered-node-classes.txt");
+    ASSERT_TRUE(names.good());
+    int nNames = 0;
+    for (std::string name; std::getline(names, name);)
+    {
+        if (name.empty() || name[0] == '#')
+            continue;
+        ++nNames;
+        std::unique_ptr<ATreeElement> pNode(AUtil().CreateElementByClassName(name.c_str()));
+        ASSERT_NE(pNode, nullptr) << name;
+        EXPECT_STREQ(pNode->GetRuntimeClass()->m_lpszClassName, name.c_str());
+    }
+    EXPECT_EQ(nNames, 355);
 }
