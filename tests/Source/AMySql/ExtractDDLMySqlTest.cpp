@@ -7,7 +7,7 @@
 // SELECT SLEEP broken off by the progress window's Cancel (KILL QUERY on a session of its own), and
 // the test's database extracted through the menu by the MySQL generators (tables, then indexes).
 #include "AMySql/AMySqlLoginDlg.h"
-#include "AMySql/ATreeMySqlDatabase.h"
+#include "AMySql/ATreeMySqlFolders.h"
 #include "AMySql/ATreeMySqlRoot.h"
 #include "MySqlLoginTest.h"
 
