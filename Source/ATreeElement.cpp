@@ -297,10 +297,7 @@ int ATreeElement::checkChild()
     const ATreeNodeRow::Expansion& expansion = pRow->expansion;
     const BOOL bUncountedListing = !pRow->bFolder && m_pFamily->answers.listingNode.IsSet();
     if (pRow->IsListingFolder() && !bUncountedListing && (expansion.pszCount || expansion.bCountListRows))
-        return CountFromCatalogue(
-            [this](AConnection*, const CString& statement, int nColumns,
-                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-            { return ReadCatalogue(ATreeRead::Count, statement, nColumns, cancelRequested, sink, error); });
+        return CountFromCatalogue(Reader(ATreeRead::Count));
     const ATreeNodeRow::Announce answer = Answer();
     if (answer.nCounting == answer.nNotCounting)
         return answer.nCounting;
@@ -397,10 +394,7 @@ void ATreeElement::OpenObjectForm(BOOL bAlter)
 BOOL ATreeElement::OnExtractObject()
 {
     if (m_pNodeRow && m_pNodeRow->extract.pszList)
-        return ExtractFromCatalogue(
-            [this](AConnection*, const CString& statement, int nColumns,
-                   const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
-            { return ReadCatalogue(ATreeRead::Extract, statement, nColumns, cancelRequested, sink, error); });
+        return ExtractFromCatalogue(Reader(ATreeRead::Extract));
     if (m_pNodeRow && m_pNodeRow->IsObjectNode() && m_pNodeRow->object.pfnNewGenerator)
         AddToExtractList(m_pNodeRow->object.pfnNewGenerator(GetConnection(), GetSchema(), GetObjectName()));
     return TRUE;

@@ -294,6 +294,28 @@ public:
     int ReadCatalogue(ATreeRead eRead, const CString& statement, int nColumns,
                       const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                       CString& error);
+    // ReadCatalogue on the node for reads of the kind eRead, as a reader the kit's expansion, count
+    // and extract take (ExpandFromCatalogue, CountFromCatalogue, ExtractFromCatalogue).
+    CatalogueReader Reader(ATreeRead eRead);
+    // A read that is no node's (a form's, a dialog's, a node's own statement): the statement on the
+    // connection through AStatementRunner, held for the run as its kind holds it (unless a run
+    // around it holds it already), the database made current first when one is given
+    // (InDatabase), reading ahead with bReadAhead; with names the rows hold those result columns.
+    // kRead... as ReadThroughRunner; kReadFailed without a connection.
+    static int ReadInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
+                              int nColumns, const CatalogueCancelCheck& cancelRequested,
+                              const CatalogueRowSink& sink, CString& error, BOOL bReadAhead = FALSE,
+                              const std::vector<CString>& names = {});
+    // A statement without rows run the same way (no database given: no switch), an Escape breaking
+    // it off. TRUE when it ran, else error holds the server's text; FALSE without a connection.
+    static BOOL ExecuteInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
+                                  CString& error);
+    // Worker steps of a read, added to those the runner has: the database made the connection's
+    // current one (AConnection::MakeDatabaseCurrent) before them, a switch the server refuses
+    // failing the run with the server's text (no database: nothing added); fnStep on each fetched
+    // row after them.
+    static void InDatabase(AStatementRunner& runner, AConnection* pConnection, const CString& database);
+    static void AddRowStep(AStatementRunner& runner, std::function<void(CatalogueRow& row)> fnStep);
     // A listing folder's read of its rows for the kit's expansion (the row's statement filled in):
     // ReadCatalogue. The families not yet reading through the descriptor override it (their
     // connection held, a commit first, several statements); a read that fails fails the whole
@@ -383,6 +405,10 @@ public:
     static BOOL AskExpandCanceled();
     // After a confirmed cancel: the placeholder with text 1487, the children marked loaded.
     void MarkExpandCanceled();
+    // The end of a listing read in ExpandOnce's makeChildren, with the read's end (kRead...): a
+    // confirmed cancel MarkExpandCanceled, a failure FailExpansion with the error. TRUE only for a
+    // read that ran to its end, whose children are then loaded.
+    BOOL EndExpansion(int nRead, const CString& error);
     // After a failed read: the children made so far go with their items and records, a
     // placeholder names the server's text (string 359 and error), the node stays unloaded.
     void FailExpansion(const CString& error);
@@ -543,6 +569,12 @@ protected:
     // back; a commit the connection refuses is rolled back too and says so in the output bar
     // ("<label> has not been dropped: ...", string 61308): FALSE.
     BOOL RunDropStatement(const CString& statement, const CString& strDropped, BOOL bCommit = FALSE);
+    // The row's drop statement: its prefix followed by the schema and the object name, each written
+    // by quote and joined by a dot, or by name alone for an object of no schema (bNameOnly); empty
+    // for a row without a drop prefix. The row's drop message (string nDropMessage) with the schema
+    // and the object name as stored, or name alone for bNameOnly; empty for a row without one.
+    CString RowDropStatement(const std::function<CString(const CString& name)>& quote, const CString& name);
+    CString RowDropMessage(const CString& name);
     // Commits (bCommit) or rolls back the connection's transaction on a worker, as every round
     // trip of the tree; TRUE when the connection reports success, FALSE without a connection.
     static BOOL EndTransaction(AConnection* pConnection, BOOL bCommit);

@@ -118,6 +118,72 @@ int ATreeElement::ReadWithRunner(AStatementRunner& runner, const CatalogueRowSin
     return kReadDone;
 }
 
+ATreeElement::CatalogueReader ATreeElement::Reader(ATreeRead eRead)
+{
+    return [this, eRead](AConnection*, const CString& statement, int nColumns,
+                         const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
+                         CString& error)
+    { return ReadCatalogue(eRead, statement, nColumns, cancelRequested, sink, error); };
+}
+
+int ATreeElement::ReadInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
+                                 int nColumns, const CatalogueCancelCheck& cancelRequested,
+                                 const CatalogueRowSink& sink, CString& error, BOOL bReadAhead,
+                                 const std::vector<CString>& names)
+{
+    if (pConnection == nullptr)
+        return kReadFailed;
+    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
+    if (!names.empty())
+        runner.SetColumnsByName(names);
+    runner.SetCancelCheck(cancelRequested);
+    runner.SetReadAhead(bReadAhead);
+    InDatabase(runner, pConnection, database);
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, runner.TakeWorkerSteps()));
+    return ReadWithRunner(runner, sink, error);
+}
+
+BOOL ATreeElement::ExecuteInDatabase(const CString& database, AConnection* pConnection,
+                                     const CString& statement, CString& error)
+{
+    if (pConnection == nullptr)
+        return FALSE;
+    AStatementRunner runner(pConnection, statement, 0);
+    runner.SetCancelCheck(TakeEscapeKey);
+    InDatabase(runner, pConnection, database);
+    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, runner.TakeWorkerSteps()));
+    if (runner.Execute() == AStatementRunner::kDone)
+        return TRUE;
+    error = runner.GetError();
+    return FALSE;
+}
+
+void ATreeElement::InDatabase(AStatementRunner& runner, AConnection* pConnection, const CString& database)
+{
+    if (database.IsEmpty())
+        return;
+    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
+    steps.fnBefore = [pConnection, database, fnBefore = std::move(steps.fnBefore)](CString& failure)
+    {
+        if (!pConnection->MakeDatabaseCurrent(database, failure))
+            return FALSE;
+        return fnBefore ? fnBefore(failure) : TRUE;
+    };
+    runner.SetWorkerSteps(std::move(steps));
+}
+
+void ATreeElement::AddRowStep(AStatementRunner& runner, std::function<void(CatalogueRow& row)> fnStep)
+{
+    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
+    steps.fnEachRow = [fnFirst = std::move(steps.fnEachRow), fnStep = std::move(fnStep)](CatalogueRow& row)
+    {
+        if (fnFirst)
+            fnFirst(row);
+        fnStep(row);
+    };
+    runner.SetWorkerSteps(std::move(steps));
+}
+
 CString ATreeElement::CatalogueStatement(const char* pszFormat)
 {
     SOFT_ASSERT(m_pNodeRow && m_pNodeRow->IsListingFolder() && pszFormat, return CString());
@@ -303,21 +369,20 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
             if (nRead == kReadDone)
                 MakeCatalogueChildren(nullptr, nRow, children);
             insertChildren();
-            if (nRead == kReadCanceled)
-            {
-                // The children read so far stay; nothing is sorted.
-                MarkExpandCanceled();
-                return FALSE;
-            }
-            if (nRead != kReadDone)
-            {
-                bFailed = TRUE;
-                FailExpansion(error);
-                return FALSE;
-            }
-            return TRUE;
+            bFailed = nRead != kReadDone && nRead != kReadCanceled;
+            return EndExpansion(nRead, error);
         });
     return !bFailed;
+}
+
+BOOL ATreeElement::EndExpansion(int nRead, const CString& error)
+{
+    // After a cancel the children read so far stay; nothing is sorted.
+    if (nRead == kReadCanceled)
+        MarkExpandCanceled();
+    else if (nRead != kReadDone)
+        FailExpansion(error);
+    return nRead == kReadDone;
 }
 
 void ATreeElement::ExpandWithErrorBox(const CatalogueReader& read)

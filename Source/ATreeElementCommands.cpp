@@ -328,6 +328,28 @@ BOOL ATreeElement::RunDropStatement(const CString& statement, const CString& str
     return TRUE;
 }
 
+CString ATreeElement::RowDropStatement(const std::function<CString(const CString& name)>& quote,
+                                       const CString& name)
+{
+    if (m_pNodeRow == nullptr || m_pNodeRow->object.pszDropPrefix == nullptr)
+        return CString();
+    const CString prefix(m_pNodeRow->object.pszDropPrefix);
+    if (m_pNodeRow->object.bNameOnly)
+        return prefix + quote(name);
+    return prefix + quote(GetSchema()) + "." + quote(GetObjectName());
+}
+
+CString ATreeElement::RowDropMessage(const CString& name)
+{
+    const UINT nMessage = m_pNodeRow ? m_pNodeRow->object.nDropMessage : 0;
+    CString message;
+    if (nMessage != 0 && m_pNodeRow->object.bNameOnly)
+        message.Format(nMessage, name.GetString());
+    else if (nMessage != 0)
+        message.Format(nMessage, GetSchema().GetString(), GetObjectName().GetString());
+    return message;
+}
+
 BOOL ATreeElement::EndTransaction(AConnection* pConnection, BOOL bCommit)
 {
     if (pConnection == nullptr)

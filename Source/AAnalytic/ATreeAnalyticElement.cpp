@@ -11,8 +11,6 @@
 #include "DDLGenerator/AAnalyticTableDDL.h"
 #include "DDLGenerator/AAnalyticViewDDL.h"
 
-#include "core/StringTable.h"
-
 // Refresh (32848) in the menu and on focus; a leaf answers 0 while children are counted and
 // expands once into nothing; a refresh commits first and expands again but on the root.
 const ATreeFamily kAnalyticFamily = {
@@ -57,13 +55,7 @@ void ATreeAnalyticElement::CommitConnection(AConnection* pConnection)
 
 CString ATreeAnalyticElement::DropStatement()
 {
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || pRow->object.pszDropPrefix == nullptr)
-        return CString();
-    if (pRow->object.bNameOnly)
-        return pRow->object.pszDropPrefix + AAnalyticUtil::QuoteName(DropName());
-    return pRow->object.pszDropPrefix + AAnalyticUtil::QuoteName(GetSchema()) + "." +
-           AAnalyticUtil::QuoteName(GetObjectName());
+    return RowDropStatement(AAnalyticUtil::QuoteName, DropName());
 }
 
 BOOL ATreeAnalyticElement::OnDropObject()
@@ -82,14 +74,7 @@ BOOL ATreeAnalyticElement::OnDropObject()
         bResult = pConnection != nullptr && runner.Execute() == AStatementRunner::kDone;
         if (bResult)
         {
-            const ATreeNodeRow::Object& object = GetNodeRow()->object;
-            CString text;
-            if (object.bNameOnly)
-                text.Format(AfxLoadText(object.nDropMessage), DropName().GetString());
-            else
-                text.Format(AfxLoadText(object.nDropMessage), GetSchema().GetString(),
-                            GetObjectName().GetString());
-            ShowOutputText(text);
+            ShowOutputText(RowDropMessage(DropName()));
         }
         else
         {

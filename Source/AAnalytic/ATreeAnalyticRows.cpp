@@ -41,16 +41,9 @@ void ATreeAnalyticRows::AddRowStep(
     std::function<void(AConnection* pConnection, std::vector<CString>& row)> fnEachRow,
     AConnection* pConnection)
 {
-    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
     // The step runs on the worker, on the same connection, while the listing stays open.
-    steps.fnEachRow = [pConnection, fnBefore = std::move(steps.fnEachRow),
-                       fnEachRow = std::move(fnEachRow)](AStatementRunner::Row& row)
-    {
-        if (fnBefore)
-            fnBefore(row);
-        fnEachRow(pConnection, row);
-    };
-    runner.SetWorkerSteps(std::move(steps));
+    ATreeElement::AddRowStep(runner, [pConnection, fnEachRow = std::move(fnEachRow)](
+                                         std::vector<CString>& row) { fnEachRow(pConnection, row); });
 }
 
 void ATreeAnalyticRows::ReadWithDomainNames(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)

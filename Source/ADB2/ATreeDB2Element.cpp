@@ -4,8 +4,6 @@
 
 #include "ATarvikAppServices.h"
 
-#include "core/StringTable.h"
-
 // clang-format off
 const ATreeFamily kDB2Family = {
     .menu = {{32848}},   // Refresh current node
@@ -81,9 +79,6 @@ BOOL ATreeDB2Element::OnDropObject()
     const CString statement = DropStatement();
     if (statement.IsEmpty())
         return RefuseDrop();
-    CString text;
-    if (const UINT nMessage = GetNodeRow()->object.nDropMessage; nMessage != 0)
-        text.Format(AfxLoadText(nMessage), GetSchema().GetString(), GetObjectName().GetString());
     // The session runs without autocommit: the confirmed drop is committed at once.
-    return RunDropStatement(statement, text, TRUE);
+    return RunDropStatement(statement, RowDropMessage(CString()), TRUE);
 }

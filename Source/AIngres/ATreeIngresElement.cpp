@@ -4,8 +4,6 @@
 
 #include "DBUtilities/AIngresUtil.h"
 
-#include "core/StringTable.h"
-
 // clang-format off
 const ATreeFamily kIngresFamily = {
     .menu = {{32848}},    // Refresh current node
@@ -24,11 +22,7 @@ BOOL ATreeIngresElement::IsSystemObject(ATreeElement& node)
 
 CString ATreeIngresElement::DropStatement()
 {
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || pRow->object.pszDropPrefix == nullptr)
-        return CString();
-    return pRow->object.pszDropPrefix + AIngresUtil::QuoteName(GetSchema()) + "." +
-           AIngresUtil::QuoteName(GetObjectName());
+    return RowDropStatement(AIngresUtil::QuoteName, CString());
 }
 
 BOOL ATreeIngresElement::OnDropObject()
@@ -39,12 +33,7 @@ BOOL ATreeIngresElement::OnDropObject()
     const ATreeNodeRow* pRow = GetNodeRow();
     const CString statement = DropStatement();
     if (!statement.IsEmpty())
-    {
-        CString text;
-        text.Format(AfxLoadText(pRow->object.nDropMessage), GetSchema().GetString(),
-                    GetObjectName().GetString());
-        return RunDropStatement(statement, text);
-    }
+        return RunDropStatement(statement, RowDropMessage(CString()));
     if (pRow && pRow->object.bObject)
         return RefuseDrop();
     return ATreeElement::OnDropObject();

@@ -65,16 +65,11 @@ void ATreeInterbaseElement::AddWork(AStatementRunner& runner, AConnection* pConn
             runner.SetStatement(text);
             return TRUE;
         };
+    runner.SetWorkerSteps(std::move(steps));
     // The listing stays open while the per-row lookups run: the run still holds the connection.
     if (work.fnEachRow)
-        steps.fnEachRow = [pConnection, fnFirst = std::move(steps.fnEachRow),
-                           fnEachRow = std::move(work.fnEachRow)](AStatementRunner::Row& row)
-        {
-            if (fnFirst)
-                fnFirst(row);
-            fnEachRow(pConnection, row);
-        };
-    runner.SetWorkerSteps(std::move(steps));
+        AddRowStep(runner, [pConnection, fnEachRow = std::move(work.fnEachRow)](CatalogueRow& row)
+                   { fnEachRow(pConnection, row); });
 }
 
 int ATreeInterbaseElement::ReadWithWork(ATreeRead eRead, const ListingWork& work, const CString& statement,

@@ -152,8 +152,8 @@ TARVIK_TREE_NODE_DEFINE(ATreeMSSQLJob, kJob)
 BOOL ATreeMSSQLTable::OnDropObject()
 {
     CString error;
-    if (!ExecuteHeld(GetConnection(),
-                     "DROP TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()), error))
+    if (!ExecuteInDatabase(CString(), GetConnection(),
+                           "DROP TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()), error))
     {
         ShowOutputText(error);
         return FALSE;
@@ -169,8 +169,9 @@ BOOL ATreeMSSQLTable::OnDropObject()
 int ATreeMSSQLTable::OnTruncateObject()
 {
     CString error;
-    if (ExecuteHeld(GetConnection(),
-                    "TRUNCATE TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()), error))
+    if (ExecuteInDatabase(CString(), GetConnection(),
+                          "TRUNCATE TABLE " + QualifiedTable(GetSchema(), GetOwner(), GetObjectName()),
+                          error))
     {
         CString text;
         text.Format(AfxLoadText(1790), GetObjectName().GetString()); // "Table %s has been truncated"

@@ -1,9 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL Server support: the family's descriptor with its database step, the drop, owner and
-// statements, and a new stored procedure from the template.
+// SQL Server support: the family's descriptor with its database step, the drop, the owner and a
+// new stored procedure from the template.
 #include "AMSSQL/ATreeMSSQLElement.h"
 
-#include "Connection/AConnection.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AStatementRunner.h"
@@ -18,20 +17,6 @@ const ATreeFamily kMSSQLFamily = {
     .bInsertsInBlocks = TRUE,
     .refresh = {.bRecount = TRUE, .eExpandAgain = ATreeFamily::kAlways}};
 // clang-format on
-
-namespace
-{
-// The worker steps of a run in the database (none given: no switch), inside the hold.
-AStatementRunner::WorkerSteps InDatabase(AConnection* pConnection, const CString& database)
-{
-    AStatementRunner::WorkerSteps steps;
-    if (!database.IsEmpty())
-        steps.fnBefore = [pConnection, database](CString& failure)
-        { return pConnection->MakeDatabaseCurrent(database, failure); };
-    return steps;
-}
-
-} // namespace
 
 ATreeMSSQLElement::ATreeMSSQLElement(int nOwnerParameter)
     : ATreeElement(kMSSQLFamily), m_nOwnerParameter(nOwnerParameter)
@@ -71,49 +56,15 @@ CString ATreeMSSQLElement::KeepPlaceholder(AConnection*, const CString&)
     return CString("%s");
 }
 
-int ATreeMSSQLElement::ReadInDatabase(const CString& database, AConnection* pConnection,
-                                      const CString& statement, int nColumns,
-                                      const CatalogueCancelCheck& cancelRequested,
-                                      const CatalogueRowSink& sink, CString& error, BOOL bReadAhead)
-{
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    runner.SetCancelCheck(cancelRequested);
-    runner.SetReadAhead(bReadAhead);
-    runner.SetWorkerSteps(
-        AStatementRunner::HoldingConnection(pConnection, InDatabase(pConnection, database)));
-    return ReadWithRunner(runner, sink, error);
-}
-
-BOOL ATreeMSSQLElement::ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error)
-{
-    return ExecuteInDatabase(CString(), pConnection, statement, error);
-}
-
-BOOL ATreeMSSQLElement::ExecuteInDatabase(const CString& database, AConnection* pConnection,
-                                          const CString& statement, CString& error)
-{
-    if (pConnection == nullptr)
-        return FALSE;
-    AStatementRunner runner(pConnection, statement, 0);
-    runner.SetCancelCheck(TakeEscapeKey);
-    runner.SetWorkerSteps(
-        AStatementRunner::HoldingConnection(pConnection, InDatabase(pConnection, database)));
-    if (runner.Execute() == AStatementRunner::kDone)
-        return TRUE;
-    error = runner.GetError();
-    return FALSE;
-}
-
 void ATreeMSSQLElement::ReadInNodeDatabase(ATreeElement& node, ATreeRead, AStatementRunner& runner)
 {
-    runner.SetWorkerSteps(InDatabase(node.GetConnection(), node.GetSchema()));
+    InDatabase(runner, node.GetConnection(), node.GetSchema());
 }
 
 void ATreeMSSQLElement::ReadInMaster(ATreeElement& node, ATreeRead, AStatementRunner& runner)
 {
-    runner.SetWorkerSteps(InDatabase(node.GetConnection(), CString("master")));
+    runner.TakeWorkerSteps(); // master in place of the node's database
+    InDatabase(runner, node.GetConnection(), CString("master"));
 }
 
 void ATreeMSSQLElement::OpenNewProcedure()

@@ -12,12 +12,12 @@
 // in blocks; a refresh reads the node's count anew and expands it once more. ATreeMSSQLElement is
 // the family's base, which hands the kit the descriptor and keeps what is SQL Server's beside the
 // rows: the owner of a table's nodes (dbo when a project file names none), the drop's recount of
-// the parent, the statements outside the tree's reads and the new procedure; the hooks of the rows
-// that read otherwise (a table's id looked up first, a key's references, a node that does not know
-// its table) stand beside the rows in ATreeMSSQLRows. The rows are in ATreeMSSQLRoot (the root and its
-// databases), ATreeMSSQLDatabaseFolders (a database's folders and what each lists), ATreeMSSQLProcedure (a
-// procedure and its arguments) and ATreeMSSQLTableFolders (a table's folders and what each lists),
-// built of the patterns and labels of ATreeMSSQLRows. User-interface thread only.
+// the parent and the new procedure (its statements run through the kit's ExecuteInDatabase); the
+// hooks of the rows that read otherwise (a table's id looked up first, a key's references, a node that does
+// not know its table) stand beside the rows in ATreeMSSQLRows. The rows are in ATreeMSSQLRoot (the root and
+// its databases), ATreeMSSQLDatabaseFolders (a database's folders and what each lists), ATreeMSSQLProcedure
+// (a procedure and its arguments) and ATreeMSSQLTableFolders (a table's folders and what each lists), built
+// of the patterns and labels of ATreeMSSQLRows. User-interface thread only.
 #pragma once
 
 #include "ATreeNodeClass.h"
@@ -51,24 +51,6 @@ public:
 
     // database, owner and table as "[database].[owner].[table]" (AMSSqlUtil::QuoteName each).
     static CString QualifiedTable(const CString& database, const CString& owner, const CString& table);
-
-    // Reads a statement through the statement runner (the kit's reader signature) on the
-    // connection held for the run (unless a run around it holds it already), as the kit's reader
-    // reads a node's: the database made current on the worker first when one is given (a refused
-    // switch fails the read with the server's text and sends nothing more), then the statement;
-    // an Escape confirmed breaks it off through DB-Library's cancel. Reading ahead, the worker
-    // fetches on while the sink takes the rows (AStatementRunner::SetReadAhead): DB-Library takes
-    // no other statement while a result is pending, so no sink of a listing runs one.
-    static int ReadInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
-                              int nColumns, const CatalogueCancelCheck& cancelRequested,
-                              const CatalogueRowSink& sink, CString& error, BOOL bReadAhead = FALSE);
-    // Runs a statement without rows the same way, without a database switch. TRUE when it ran,
-    // else error holds the server's text.
-    static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
-    // ExecuteHeld with the database made current on the worker first (none given: no switch); a
-    // switch the server refuses sends nothing more and fails with the server's text.
-    static BOOL ExecuteInDatabase(const CString& database, AConnection* pConnection, const CString& statement,
-                                  CString& error);
 
     // ---- The database of a read: the descriptor's step and the databases folder's ----
     // The family's worker step of every read (ATreeFamily::Reading::pfnPrepare): the node's

@@ -4,7 +4,6 @@
 #include "AMySql/ATreeMySqlElement.h"
 
 #include "AMenu/AMenu.h"
-#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
@@ -60,38 +59,8 @@ BOOL ATreeMySqlElement::SelectDatabase(AConnection* pConnection, const CString& 
 BOOL ATreeMySqlElement::ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error)
 {
     // A connection another run holds gets no second statement: the busy text instead.
-    if (pConnection == nullptr || pConnection->CheckBusy())
-        return FALSE;
-    AStatementRunner runner(pConnection, statement, 0);
-    runner.SetCancelCheck(TakeEscapeKey);
-    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, {}));
-    const AStatementRunner::End end = runner.Execute();
-    if (end == AStatementRunner::kDone)
-        return TRUE;
-    error = runner.GetError();
-    return FALSE;
-}
-
-int ATreeMySqlElement::ReadMySql(const CString& database,
-                                 const std::function<void(CatalogueRow& row)>& fnEachRow,
-                                 const std::vector<CString>& names, AConnection* pConnection,
-                                 const CString& statement, int nColumns,
-                                 const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                                 CString& error)
-{
-    if (pConnection == nullptr)
-        return kReadFailed;
-    AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
-    if (!names.empty())
-        runner.SetColumnsByName(names);
-    runner.SetCancelCheck(cancelRequested);
-    AStatementRunner::WorkerSteps steps;
-    if (!database.IsEmpty())
-        steps.fnBefore = [pConnection, database](CString& failure)
-        { return pConnection->MakeDatabaseCurrent(database, failure); };
-    steps.fnEachRow = fnEachRow;
-    runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, std::move(steps)));
-    return ReadWithRunner(runner, sink, error);
+    return pConnection && !pConnection->CheckBusy() &&
+           ExecuteInDatabase(CString(), pConnection, statement, error);
 }
 
 void ATreeMySqlElement::AppendMaintenanceMenus(ATreeElement&)
@@ -130,7 +99,7 @@ BOOL ATreeMySqlElement::ReadByNames(AConnection* pConnection, const CString& sta
                                     const std::vector<CString>& names, const CatalogueRowSink& sink,
                                     CString& error)
 {
-    return ReadMySql(CString(), {}, names, pConnection, statement, 0, TakeEscapeKey, sink, error) ==
+    return ReadInDatabase(CString(), pConnection, statement, 0, TakeEscapeKey, sink, error, FALSE, names) ==
            kReadDone;
 }
 

@@ -42,17 +42,10 @@ public:
     // when it ran, else error holds the server's text. While another run holds the connection:
     // its busy box, FALSE, nothing sent.
     static BOOL ExecuteHeld(AConnection* pConnection, const CString& statement, CString& error);
-    // Reads a statement through the statement runner (the kit's reader signature): the
-    // connection held for the run unless a run around it holds it already, the database made
-    // current first when one is given (a refusal fails the read with the server's text), each
-    // row given to fnEachRow on the worker. With names, the rows hold those result columns.
-    static int ReadMySql(const CString& database, const std::function<void(CatalogueRow& row)>& fnEachRow,
-                         const std::vector<CString>& names, AConnection* pConnection,
-                         const CString& statement, int nColumns, const CatalogueCancelCheck& cancelRequested,
-                         const CatalogueRowSink& sink, CString& error);
     // What the MySQL forms do with a statement and a catalogue read: ExecuteHeld with the server's
     // text on the output bar when it fails (an empty statement runs nothing and counts as done);
-    // ReadMySql by column names without a database of its own, Escape breaking the run off.
+    // the kit's held read (ReadInDatabase) by column names without a database of its own, Escape
+    // breaking the run off.
     static BOOL ExecuteReported(AConnection* pConnection, const CString& statement);
     static BOOL ReadByNames(AConnection* pConnection, const CString& statement,
                             const std::vector<CString>& names, const CatalogueRowSink& sink, CString& error);

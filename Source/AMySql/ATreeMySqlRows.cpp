@@ -44,18 +44,8 @@ CString ATreeMySqlRows::DescribeColumn(const std::vector<CString>& row)
 
 void ATreeMySqlRows::SelectDatabaseFirst(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner)
 {
-    const CString database = node.StoredValue(0);
-    if ((eRead != ATreeRead::List && eRead != ATreeRead::Count) || database.IsEmpty())
-        return;
-    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
-    steps.fnBefore =
-        [pConnection = node.GetConnection(), database, fnBefore = std::move(steps.fnBefore)](CString& failure)
-    {
-        if (!pConnection->MakeDatabaseCurrent(database, failure))
-            return FALSE;
-        return fnBefore ? fnBefore(failure) : TRUE;
-    };
-    runner.SetWorkerSteps(std::move(steps));
+    if (eRead == ATreeRead::List || eRead == ATreeRead::Count)
+        ATreeElement::InDatabase(runner, node.GetConnection(), node.StoredValue(0));
 }
 
 void ATreeMySqlRows::NameUsers(ATreeElement&, ATreeRead eRead, AStatementRunner& runner)

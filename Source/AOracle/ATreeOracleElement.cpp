@@ -53,12 +53,10 @@ BOOL ATreeOracleElement::IsMarkedInvalid(ATreeElement& node)
 
 CString ATreeOracleElement::DropStatement()
 {
-    const ATreeNodeRow* pRow = GetNodeRow();
-    if (pRow == nullptr || !pRow->IsObjectNode() || pRow->object.pszDropPrefix == nullptr)
+    if (GetNodeRow() == nullptr || !GetNodeRow()->IsObjectNode())
         return CString();
-    if (pRow->object.bNameOnly)
-        return CString(pRow->object.pszDropPrefix) + QuoteIdentifier(GetConnection(), GetObjectName());
-    return CString(pRow->object.pszDropPrefix) + QuotedName();
+    return RowDropStatement([this](const CString& name) { return QuoteIdentifier(GetConnection(), name); },
+                            GetObjectName());
 }
 
 CString ATreeOracleElement::QuotedName()
@@ -83,28 +81,11 @@ void ATreeOracleElement::ShowValidImage(int nImage, BOOL bValid)
     SetValidKnown(TRUE);
 }
 
-ATreeElement::CatalogueReader ATreeOracleElement::Reader(ATreeElement& node, ATreeRead eRead)
-{
-    return [&node, eRead](AConnection*, const CString& statement, int nColumns,
-                          const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
-                          CString& error)
-    { return node.ReadCatalogue(eRead, statement, nColumns, cancelRequested, sink, error); };
-}
-
 void ATreeOracleElement::AddListingRowStep(ATreeRead eRead, AStatementRunner& runner,
                                            std::function<void(std::vector<CString>& row)> fnStep)
 {
-    if (eRead != ATreeRead::List)
-        return;
-    AStatementRunner::WorkerSteps steps = runner.TakeWorkerSteps();
-    steps.fnEachRow =
-        [fnEachRow = std::move(steps.fnEachRow), fnStep = std::move(fnStep)](AStatementRunner::Row& row)
-    {
-        if (fnEachRow)
-            fnEachRow(row);
-        fnStep(row);
-    };
-    runner.SetWorkerSteps(std::move(steps));
+    if (eRead == ATreeRead::List)
+        AddRowStep(runner, std::move(fnStep));
 }
 
 BOOL ATreeOracleElement::DropPlaceholderWhileFree(ATreeElement& node)
@@ -129,24 +110,9 @@ void ATreeOracleElement::ExpandEmptyFolder(ATreeElement& node)
         node.SortChildren(&node, TRUE);
 }
 
-BOOL ATreeOracleElement::EndExpansion(int nRead, const CString& error)
-{
-    if (nRead == kReadCanceled)
-        MarkExpandCanceled();
-    else if (nRead != kReadDone)
-        FailExpansion(error);
-    return nRead == kReadDone;
-}
-
 CString ATreeOracleElement::DropMessage()
 {
-    const ATreeNodeRow::Object& object = GetNodeRow()->object;
-    CString message;
-    if (object.bNameOnly)
-        message.Format(object.nDropMessage, GetObjectName().GetString());
-    else
-        message.Format(object.nDropMessage, GetSchema().GetString(), GetObjectName().GetString());
-    return message;
+    return RowDropMessage(GetObjectName());
 }
 
 void ATreeOracleElement::SetOnlineReported(const char* pszStatement, BOOL bOnline)

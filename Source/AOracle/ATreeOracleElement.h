@@ -59,9 +59,6 @@ public:
     static BOOL IsDigits(const CString& text);
 
     // ---- For the rows' hooks ----
-    // The kit's one reader (ReadCatalogue) on the node for reads of the kind eRead, as a reader
-    // the kit's expansion and count take (ExpandFromCatalogue, CountFromCatalogue).
-    static CatalogueReader Reader(ATreeElement& node, ATreeRead eRead);
     // A read step of a row (ATreeNodeRow::Hooks::pfnPrepareRead) for the listing (eRead List; other
     // reads get none): fnStep on each fetched row, on the worker while the list is open on the same
     // connection, after the steps set before it.
@@ -100,10 +97,6 @@ protected:
     // The work of a SetValidImage that shows the state: the item's image and selected image set to
     // nImage (once the node has its item), the flag stored, the valid state marked known.
     void ShowValidImage(int nImage, BOOL bValid);
-    // The end of a listing the class reads itself (ExpandOnce's makeChildren) with the read's end
-    // (kRead...): a confirmed cancel leaves the cancel placeholder, a failure FailExpansion with
-    // the error. TRUE only for a read that ran to its end, whose children are then loaded.
-    BOOL EndExpansion(int nRead, const CString& error);
     // Runs the statement on the node's connection (an Escape breaks it off) and writes the output
     // bar: the message when it ran, the server's text when it failed (the bar brought into view).
     // With bCommit the connection's Commit follows on the same worker once the statement is

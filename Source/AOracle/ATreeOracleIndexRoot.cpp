@@ -67,5 +67,5 @@ int ATreeOracleIndexRoot::CountThroughReadableView(ATreeElement& node)
         // The row changes, the stored parameters stay.
         folder.InitializeNode(folder.m_bDba ? kDbaRow : kAllRow);
     }
-    return folder.CountFromCatalogue(Reader(folder, ATreeRead::Count));
+    return folder.CountFromCatalogue(folder.Reader(ATreeRead::Count));
 }

@@ -35,7 +35,7 @@ void ATreeOracleProcedureRoot::OnNewObject()
 
 void ATreeOracleProcedureRoot::ExpandMarkingInvalid(ATreeElement& node)
 {
-    node.ExpandFromCatalogue(Reader(node, ATreeRead::List));
+    node.ExpandFromCatalogue(node.Reader(ATreeRead::List));
     AWorkTree* pTree = node.GetTreeCtrl();
     AWorkBarDlg* pWorkBar = WorkBar();
     if (pTree == nullptr || pWorkBar == nullptr || node.GetTreeItem() == nullptr)

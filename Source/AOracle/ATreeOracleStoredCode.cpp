@@ -133,7 +133,7 @@ void ATreeOracleFunction::SetValidImage(BOOL bValid)
 
 void ATreeOraclePackage::ExpandMembersWithErrorBox(ATreeElement& node)
 {
-    node.ExpandWithErrorBox(Reader(node, ATreeRead::List));
+    node.ExpandWithErrorBox(node.Reader(ATreeRead::List));
 }
 
 void ATreeOraclePackage::MakeCatalogueChildren(const std::vector<CString>* pRow, int,

@@ -43,7 +43,7 @@ TARVIK_TREE_NODE_DEFINE(ATreeOracleTablespaceRoot, kRow)
 
 void ATreeOracleTablespaceRoot::ExpandWithStatus(ATreeElement& node)
 {
-    node.ExpandFromCatalogue(WithStatus(Reader(node, ATreeRead::List)));
+    node.ExpandFromCatalogue(WithStatus(node.Reader(ATreeRead::List)));
 }
 
 ATreeElement::CatalogueReader ATreeOracleTablespaceRoot::WithStatus(const CatalogueReader& read)

@@ -81,7 +81,7 @@ void ATreeOracleTriggerRoot::ExpandWithTableKinds(ATreeElement& node)
     auto& folder = static_cast<ATreeOracleTriggerRoot&>(node);
     folder.m_firstLookupError.Empty();
     folder.m_bLookupFailed = FALSE;
-    folder.ExpandFromCatalogue(Reader(folder, ATreeRead::List));
+    folder.ExpandFromCatalogue(folder.Reader(ATreeRead::List));
     // Once the rows are in: one box per expansion, as a lookup failing for every trigger of a
     // large schema would flood the screen.
     if (!folder.m_firstLookupError.IsEmpty())

@@ -191,8 +191,8 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
     CGridCtrl* pGrid = GetGridCtrl();
     int nRow = 0;
     CString error;
-    const int nEnd = ATreeMySqlElement::ReadMySql(
-        CString(), {}, kNames, m_pConnection, statement, 0, ATreeElement::TakeEscapeKey,
+    const int nEnd = ATreeElement::ReadInDatabase(
+        CString(), m_pConnection, statement, 0, ATreeElement::TakeEscapeKey,
         [&](const ATreeElement::CatalogueRow& values)
         {
             AMySqlTableSql::CatalogueColumn column;
@@ -221,7 +221,7 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
             WriteRow(nRow, row, TRUE);
             return true;
         },
-        error);
+        error, FALSE, kNames);
     pGrid->SetRowCount(nRow + 1);
     if (nEnd == ATreeElement::kReadFailed && !error.IsEmpty())
         AUtil().ShowError(error);
