@@ -158,12 +158,19 @@ unsigned int CodePoint(const unsigned char* p)
     return CodePointAt(p, &len);
 }
 
-// A literal of n bytes matched at s byte for byte. Its last byte can be a lead byte that stands
-// alone in the pattern but starts a whole character in the subject: then the match would end
-// inside that character.
+// A literal of n bytes matched byte for byte at s, a character boundary of the subject. Its end
+// can stand alone in the pattern but begin or continue a whole character in the subject: a lead
+// byte, or a sequence cut short ("\xE2\x82" of the three bytes of "€"). Then the match would end
+// inside that character. A character never holds an ASCII byte, so only a literal that ends in a
+// byte of 0x80 or above is stepped over.
 bool EndsInsideCharacter(const unsigned char* literal, size_t n, const unsigned char* s)
 {
-    return literal[n - 1] >= 0xC0 && Utf8Length(s + n - 1) != 1;
+    if (literal[n - 1] < 0x80)
+        return false;
+    size_t at = 0;
+    while (at < n)
+        at += static_cast<size_t>(Utf8Length(s + at));
+    return at != n;
 }
 
 bool InSet(const unsigned char* set, unsigned int cp)

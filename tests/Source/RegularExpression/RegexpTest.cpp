@@ -168,8 +168,10 @@ TEST(RegexpTest, UTF8CharactersAreNeverSplit)
         {"\\<ber", "über", -1, 0},
         {"€", "a€", 1, 3},
         {"\\€", "a€", 1, 3},
-        // A lone lead byte in the pattern matches only a lone lead byte.
+        // A lone lead byte, or a sequence cut short, in the pattern matches only itself alone.
         {"a\xC3", "a\xC3\xA9", -1, 0},
+        {"a\xE2\x82", "a\xE2\x82\xAC", -1, 0},
+        {"\xE2\x82", "\xE2\x82\xAC\xE2\x82!", 3, 2},
         {"a\xC3",
          "a\xC3"
          "b",
