@@ -12,6 +12,8 @@
 #include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -25,6 +27,8 @@ namespace
 {
 XMLFormatter* g_formatter = nullptr;
 const XMLCh* g_encodingName = nullptr;
+// A transcoder of its own for the output's encoding, asked which characters it holds.
+XMLTranscoder* g_probe = nullptr;
 bool g_xml11 = false;     // the document is written as XML 1.1 (restricted characters as references)
 std::u16string g_leftOut; // characters left out of the current document, for the trace
 
@@ -43,10 +47,10 @@ void leaveOut(char16_t c)
         g_leftOut += c;
 }
 
-void appendReference(std::u16string& out, char16_t c)
+void appendReference(std::u16string& out, unsigned c)
 {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "&#x%X;", static_cast<unsigned>(c));
+    std::snprintf(buf, sizeof buf, "&#x%X;", c);
     for (const char* p = buf; *p; ++p)
         out += static_cast<char16_t>(*p);
 }
@@ -263,10 +267,36 @@ void SetXmlOutput(XMLFormatter* formatter, const XMLCh* encodingName)
     g_encodingName = encodingName;
 }
 
+// The references are written here and not by the formatter: it would try every character on the
+// converter that carries the output's shift state, and so garble the encodings that have one
+// (UTF-7, ISO-2022-JP).
 XMLFormatter& WriteDomString(XMLFormatter& formatter, const XMLCh* text)
 {
-    if (text && *text)
-        formatter << text;
+    if (!text || !*text)
+        return formatter;
+    if (!g_probe)
+        return formatter << text;
+    const XMLCh* run = text;
+    const XMLCh* p = text;
+    while (*p)
+    {
+        unsigned c = *p;
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF;
+        if (pair)
+            c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+        const XMLCh* next = p + (pair ? 2 : 1);
+        if (!g_probe->canTranscodeTo(c))
+        {
+            formatter.formatBuf(run, p - run);
+            std::u16string reference;
+            appendReference(reference, c);
+            formatter.formatBuf(reinterpret_cast<const XMLCh*>(reference.c_str()), reference.size(),
+                                XMLFormatter::NoEscapes);
+            run = next;
+        }
+        p = next;
+    }
+    formatter.formatBuf(run, p - run);
     return formatter;
 }
 
@@ -314,18 +344,27 @@ XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, 
 {
     const XmlText encodingName(encoding);
     std::unique_ptr<XMLFormatter> formatter;
+    std::unique_ptr<XMLTranscoder> probe;
     try
     {
+        // Characters the encoding cannot hold never reach the formatter (see WriteDomString).
         formatter = std::make_unique<XMLFormatter>(encodingName.get(), &target, XMLFormatter::NoEscapes,
-                                                   XMLFormatter::UnRep_CharRef);
+                                                   XMLFormatter::UnRep_Fail);
+        XMLTransService::Codes code = XMLTransService::Ok;
+        probe.reset(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encodingName.get(), code, 16));
     }
     catch (const XMLException&)
+    {
+        probe.reset();
+    }
+    if (!probe)
     {
         file.Abort();
         return XmlWriteResult::kNoTranscoder;
     }
     bool ok = true;
     SetXmlOutput(formatter.get(), encodingName.get());
+    g_probe = probe.get();
     try
     {
         // A UTF-16 file needs its byte-order mark to be read as UTF-16 (and so with its
@@ -345,6 +384,7 @@ XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, 
         ok = false;
     }
     SetXmlOutput(nullptr, nullptr);
+    g_probe = nullptr;
     if (!ok)
         file.Abort();
     return ok ? XmlWriteResult::kWritten : XmlWriteResult::kWriteFailed;

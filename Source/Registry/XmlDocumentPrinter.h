@@ -11,7 +11,8 @@
 // attr="value"...> children </name>, or <name/> without children; text with & and < escaped;
 // attribute values with &, < and " escaped, and in text the > of "]]>" as &gt;; characters XML
 // cannot hold are left out (and traced), in XML 1.1 control characters are written as references; CDATA,
-// comments and processing instructions as they stand; an entity reference as &name;.
+// comments and processing instructions as they stand; an entity reference as &name;. A character
+// the output's encoding cannot hold is written as a character reference &#xH;, wherever it stands.
 #pragma once
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -28,7 +29,8 @@ void SetXmlOutput(xercesc::XMLFormatter* formatter, const XMLCh* encodingName);
 // Writes the node and its subtree through the current output.
 void WriteXmlNode(const xercesc::DOMNode* node);
 
-// Writes the text with the escape setting in force; nothing for a null or empty text.
+// Writes the text with the escape setting in force, a character the encoding of XmlWriteDocument's
+// output cannot hold as a character reference; nothing for a null or empty text.
 xercesc::XMLFormatter& WriteDomString(xercesc::XMLFormatter& formatter, const XMLCh* text);
 
 // Whether a file in the encoding starts with the byte-order mark (UTF-16 without a named byte

@@ -75,4 +75,33 @@ TEST(XmlDocumentPrinterTest, TextIsWrittenSoThatItReadsAgain)
         EXPECT_TRUE(APreferenceStore(CString(SettingsFolder())).IsLoaded());
     }
 }
+
+// In an encoding with shift states, text came back garbled: the end of a shifted run moved to
+// the front of the next text. A character the encoding cannot hold stays a reference to its
+// whole code point.
+TEST(XmlDocumentPrinterTest, EncodingWithShiftStatesIsWrittenBackUnchanged)
+{
+    struct Case
+    {
+        const char* id;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<P><T>+AOll5Q-x+AOk</T></P>"},
+        {"ISO-2022-JP", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n"
+                        "<P><T>&#xE9;\x1b$BF|\x1b(Bx&#x1F600;</T></P>"},
+    };
+    const std::string path = SettingsFolder() + "/preference.xml";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(WriteFile(path, c.file));
+        {
+            APreferenceStore store{CString(SettingsFolder())};
+            ASSERT_TRUE(store.IsLoaded());
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(ReadFile(path), c.file);
+    }
+}
 } // namespace
