@@ -305,6 +305,43 @@ struct ATreeNodeRow
     static constexpr int ValueIndex(int nSource) { return kFirstValue - nSource; }
     static constexpr int kFirstValue = -100;
 
+    // The two shapes the families' rows start from; a family's rows file adds what is its own.
+    // A folder labelled with string nLabel that lists its children as the expansion says, expanded
+    // on a double-click: nParameters stored parameters, all required, the first its schema.
+    static constexpr ATreeNodeRow ListingFolder(const char* pszClassName, int nElementType, UINT nLabel,
+                                                int nIconId, int nImage, int nParameters,
+                                                const Expansion& expansion)
+    {
+        ATreeNodeRow row{};
+        row.pszClassName = pszClassName;
+        row.nElementType = nElementType;
+        row.bFolder = TRUE;
+        row.nSchemaParameter = nParameters > 0 ? 0 : kNone;
+        row.nLabel = nLabel;
+        row.nIconId = nIconId;
+        row.nImage = nImage;
+        row.nParameters = row.nRequiredParameters = nParameters;
+        row.expansion = expansion;
+        row.bExpandOnDoubleClick = TRUE;
+        return row;
+    }
+    // A node of one object, expanded on a double-click: nParameters stored parameters, all
+    // required, 0 its schema and, with two or more, 1 its name.
+    static constexpr ATreeNodeRow ObjectNode(const char* pszClassName, int nElementType, int nIconId,
+                                             int nImage, int nParameters = 2)
+    {
+        ATreeNodeRow row{};
+        row.pszClassName = pszClassName;
+        row.nElementType = nElementType;
+        row.nSchemaParameter = 0;
+        row.nObjectNameParameter = nParameters >= 2 ? 1 : kNone;
+        row.nIconId = nIconId;
+        row.nImage = nImage;
+        row.nParameters = row.nRequiredParameters = nParameters;
+        row.bExpandOnDoubleClick = TRUE;
+        return row;
+    }
+
     // 1. The class.
     const char* pszClassName = "";
     int nElementType = 0;

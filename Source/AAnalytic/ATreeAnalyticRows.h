@@ -72,70 +72,38 @@ struct ATreeAnalyticRows
     static constexpr Row SchemaFolder(const char* pszClass, int nType, UINT nLabel, int nIcon, int nImage,
                                       Row::Expansion expansion)
     {
-        return {.pszClassName = pszClass,
-                .nElementType = nType,
-                .nMultiSelectCommands = 1024,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nLabel = nLabel,
-                .nIconId = nIcon,
-                .nImage = nImage,
-                .nParameters = 1,
-                .nRequiredParameters = 1,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        Row row = Row::ListingFolder(pszClass, nType, nLabel, nIcon, nImage, 1, expansion);
+        row.nMultiSelectCommands = 1024;
+        return row;
     }
     // A folder of an object (stored parameters 0 the schema, 1 the object, and more).
     static constexpr Row ObjectFolder(const char* pszClass, int nType, UINT nLabel, int nIcon, int nImage,
                                       int nParameters, Row::Expansion expansion)
     {
-        return {.pszClassName = pszClass,
-                .nElementType = nType,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nLabel = nLabel,
-                .nIconId = nIcon,
-                .nImage = nImage,
-                .nParameters = nParameters,
-                .nRequiredParameters = nParameters,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        Row row = Row::ListingFolder(pszClass, nType, nLabel, nIcon, nImage, nParameters, expansion);
+        row.nObjectNameParameter = 1;
+        return row;
     }
     // An object of a schema (0 the schema, 1 its name) with its commands and drop, in the
     // multi-select extract.
     static constexpr Row SchemaObject(const char* pszClass, int nType, int nIcon, int nImage,
                                       Row::Commands commands, Row::Object object)
     {
-        return {.pszClassName = pszClass,
-                .nElementType = nType,
-                .nMultiSelectCommands = 1024,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = nIcon,
-                .nImage = nImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .commands = commands,
-                .object = object,
-                .bExpandOnDoubleClick = TRUE};
+        Row row = Row::ObjectNode(pszClass, nType, nIcon, nImage);
+        row.nMultiSelectCommands = 1024;
+        row.commands = commands;
+        row.object = object;
+        return row;
     }
     // A column (0 the schema, 1 the table or view, 2 the column, 3 its domain), with the
     // domain's images on a domain.
     static constexpr Row Column(const char* pszClass, int nType, int nIcon, int nImage, int nDomainIcon,
                                 int nDomainImage)
     {
-        return {.pszClassName = pszClass,
-                .nElementType = nType,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = nIcon,
-                .nImage = nImage,
-                .nSystemIconId = nDomainIcon,
-                .nSystemImage = nDomainImage,
-                .pfnIsSystem = HasDomain,
-                .nParameters = 4,
-                .nRequiredParameters = 4,
-                .bExpandOnDoubleClick = TRUE};
+        Row row = Row::ObjectNode(pszClass, nType, nIcon, nImage, 4);
+        row.nSystemIconId = nDomainIcon;
+        row.nSystemImage = nDomainImage;
+        row.pfnIsSystem = HasDomain;
+        return row;
     }
 };

@@ -59,28 +59,14 @@ struct ATreeDB2Rows
                                                int nIconId, int nImage,
                                                const ATreeNodeRow::Expansion& expansion = {})
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 0, expansion);
     }
     // An object of the server (a bufferpool, a tablespace, a catalogue view): stored parameter 0 its
     // name, kept as its schema.
     static constexpr ATreeNodeRow ServerObject(const char* pszClassName, int nElementType, int nIconId,
                                                int nImage)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .nSchemaParameter = 0,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 1,
-                .nRequiredParameters = 1,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage, 1);
     }
     // A folder of a schema's objects, labelled with string nLabel: stored parameter 0 the schema;
     // its menu offers Extract objects and Add object under the caption nInsertCaption.
@@ -88,10 +74,9 @@ struct ATreeDB2Rows
                                                int nIconId, int nImage, UINT nInsertCaption,
                                                const ATreeNodeRow::Expansion& expansion)
     {
-        ATreeNodeRow row = ServerFolder(pszClassName, nElementType, nLabel, nIconId, nImage, expansion);
-        row.nSchemaParameter = 0;
-        row.nParameters = row.nRequiredParameters = 1;
-        return WithInsertMenu(row, nInsertCaption);
+        return WithInsertMenu(
+            ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 1, expansion),
+            nInsertCaption);
     }
     // A schema folder's listing: one child of class pszChildClass per row, made with the schema and
     // the row's first column (its name), the statements filled with the schema.
@@ -108,9 +93,7 @@ struct ATreeDB2Rows
     static constexpr ATreeNodeRow SchemaObject(const char* pszClassName, int nElementType, int nIconId,
                                                int nImage)
     {
-        ATreeNodeRow row = ServerObject(pszClassName, nElementType, nIconId, nImage);
-        row.nObjectNameParameter = 1;
-        row.nParameters = row.nRequiredParameters = 2;
+        ATreeNodeRow row = ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage);
         row.object.bObject = TRUE;
         return row;
     }
@@ -120,10 +103,9 @@ struct ATreeDB2Rows
                                               int nIconId, int nImage,
                                               const ATreeNodeRow::Expansion& expansion)
     {
-        ATreeNodeRow row = ServerFolder(pszClassName, nElementType, nLabel, nIconId, nImage, expansion);
-        row.nSchemaParameter = 0;
+        ATreeNodeRow row =
+            ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 2, expansion);
         row.nObjectNameParameter = 1;
-        row.nParameters = row.nRequiredParameters = 2;
         row.commands.focus = {32843, 32846};
         return row;
     }

@@ -67,34 +67,19 @@ struct ATreeIngresRows
                                               int nIconId, int nImage,
                                               const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        ATreeNodeRow row =
+            ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 2, expansion);
+        row.nObjectNameParameter = 1;
+        return row;
     }
     // An object of a table (a column, a constraint): stored parameters 0 the owner, 1 its name, 2 a
     // text its creator passes (empty, or an owner); Browse data; not dropped.
     static constexpr ATreeNodeRow TableObject(const char* pszClassName, int nElementType, int nIconId,
                                               int nImage)
     {
-        return WithBrowseData({.pszClassName = pszClassName,
-                               .nElementType = nElementType,
-                               .nSchemaParameter = 0,
-                               .nObjectNameParameter = 1,
-                               .nIconId = nIconId,
-                               .nImage = nImage,
-                               .nParameters = 3,
-                               .nRequiredParameters = 3,
-                               .object = {.bObject = TRUE},
-                               .bExpandOnDoubleClick = TRUE});
+        ATreeNodeRow row = ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage, 3);
+        row.object.bObject = TRUE;
+        return WithBrowseData(row);
     }
     // A key constraint (primary, unique, foreign): a table's object that lists its key columns of
     // iikeys, of its own owner (stored parameter 0), in key order, each a column node with an empty

@@ -62,31 +62,13 @@ struct ATreeInterbaseRows
                                              int nIconId, int nImage,
                                              const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 1,
-                .nRequiredParameters = 1,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 1, expansion);
     }
     // A node of one object: stored parameters 0 schema, 1 its name (a constructor keeps them only
     // with both given).
     static constexpr ATreeNodeRow Named(const char* pszClassName, int nElementType, int nIconId, int nImage)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage);
     }
     // An object with its system flag: Named, and 2 its RDB$SYSTEM_FLAG as fetched (not required),
     // a system object showing the second images.

@@ -97,8 +97,7 @@ struct ATreeMSSQLRows
     // An object of a database: stored parameters 0 the database (its schema), 1 its name.
     static constexpr ATreeNodeRow DatabaseObject(const char* pszClassName, int nElementType, int nIconId, int nImage)
     {
-        return {.pszClassName = pszClassName, .nElementType = nElementType, .nSchemaParameter = 0, .nObjectNameParameter = 1,
-                .nIconId = nIconId, .nImage = nImage, .nParameters = 2, .nRequiredParameters = 2, .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage);
     }
     // An object that expands to nothing: not even its item is selected, no button.
     static constexpr ATreeNodeRow QuietObject(const char* pszClassName, int nElementType, int nIconId, int nImage)
@@ -112,8 +111,7 @@ struct ATreeMSSQLRows
     // counted on insertion, listed when it expands.
     static constexpr ATreeNodeRow DatabaseFolder(const char* pszClassName, int nElementType, UINT nLabel, int nIconId, int nImage, const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName, .nElementType = nElementType, .bFolder = TRUE, .nSchemaParameter = 0, .nLabel = nLabel,
-                .nIconId = nIconId, .nImage = nImage, .nParameters = 1, .nRequiredParameters = 1, .expansion = expansion, .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 1, expansion);
     }
     // A folder of one object, stored parameters 0 the database, 1 the object (a procedure's arguments, a role's
     // members: nParameters 2), or of a table, 2 the table's owner as well, which may be left out (nParameters 3).

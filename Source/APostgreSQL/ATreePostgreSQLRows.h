@@ -35,17 +35,10 @@ struct ATreePostgreSQLRows
     static constexpr ATreeNodeRow OwnedObject(const char* pszClassName, int nElementType, int nIconId,
                                               int nImage)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 3,
-                .nRequiredParameters = 3,
-                .nNumberParameter = 2,
-                .arguments = {0, 2, 1},
-                .bExpandOnDoubleClick = TRUE};
+        ATreeNodeRow row = ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage, 3);
+        row.nNumberParameter = 2;
+        row.arguments = {0, 2, 1};
+        return row;
     }
     // An index (of a table, or in the owner's indexes folder): an owned object that always shows
     // its button and lists the columns of its key (ExpandIndexColumns), each an
@@ -80,18 +73,10 @@ struct ATreePostgreSQLRows
                                               int nIconId, int nImage,
                                               const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .nNumberParameter = 1,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        ATreeNodeRow row =
+            ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 2, expansion);
+        row.nNumberParameter = 1;
+        return row;
     }
     // A folder of a table: stored parameters 0 schema, 1 the table, 2 the owner id, made with
     // schema, owner id and table.
@@ -111,14 +96,7 @@ struct ATreePostgreSQLRows
                                                int nIconId, int nImage,
                                                const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 0, expansion);
     }
     // The row with Browse data (32837) in its menu and enabled on focus (a table, a view).
     static constexpr ATreeNodeRow WithBrowseData(ATreeNodeRow row)

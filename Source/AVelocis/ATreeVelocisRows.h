@@ -15,17 +15,7 @@ struct ATreeVelocisRows
                                              int nIconId, int nImage,
                                              const ATreeNodeRow::Expansion& expansion)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .bFolder = TRUE,
-                .nSchemaParameter = 0,
-                .nLabel = nLabel,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 1,
-                .nRequiredParameters = 1,
-                .expansion = expansion,
-                .bExpandOnDoubleClick = TRUE};
+        return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 1, expansion);
     }
     // A folder of a database's: RootFolder, and 1 the database id.
     static constexpr ATreeNodeRow DatabaseFolder(const char* pszClassName, int nElementType, UINT nLabel,
@@ -52,16 +42,9 @@ struct ATreeVelocisRows
     // report their children.
     static constexpr ATreeNodeRow Object(const char* pszClassName, int nElementType, int nIconId, int nImage)
     {
-        return {.pszClassName = pszClassName,
-                .nElementType = nElementType,
-                .nSchemaParameter = 0,
-                .nObjectNameParameter = 1,
-                .nIconId = nIconId,
-                .nImage = nImage,
-                .nParameters = 2,
-                .nRequiredParameters = 2,
-                .object = {.bObject = TRUE},
-                .bExpandOnDoubleClick = TRUE};
+        ATreeNodeRow row = ATreeNodeRow::ObjectNode(pszClassName, nElementType, nIconId, nImage);
+        row.object.bObject = TRUE;
+        return row;
     }
     // An object node that never shows a placeholder (a column, function, index or filter).
     static constexpr ATreeNodeRow BareObject(const char* pszClassName, int nElementType, int nIconId,
