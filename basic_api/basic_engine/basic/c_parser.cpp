@@ -704,16 +704,17 @@ int c_parser::ParseIf(c_link_list& pending, int32_t nMask)
             Report("unexpected end of file while looking for 'else' or 'endif'.");
             return kError;
         }
-        // An error inside either part is reported: the list goes on after the if.
+        // An error inside either part is reported: the list goes on after the if, and the
+        // compile fails, also for a block if that is a one-line if's statement.
         pending.Append(thenList);
         pending.Append(elseList);
+        const bool bFailed = nThen == kError || nElse == kError;
+        if (bFailed)
+            m_bFailedInIf = true;
         if (nMask == kSingleStatement)
             return kSingle;
-        if (nThen == kError || nElse == kError)
-        {
-            m_bFailedInIf = true;
+        if (bFailed)
             return CheckBlockEnd(nMask);
-        }
         return Close(nMask);
     }
     if (ParseStatements(thenList, kSingleStatement) == kError)
