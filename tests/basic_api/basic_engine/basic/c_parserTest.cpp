@@ -284,7 +284,7 @@ TEST(c_parserConformanceTest, CompileMessagesWithTheirLines)
           {2, "cannot parse expression after variable 'x'."},
           {2, "'endif' without 'if'."}}},
         {"an error in a block if that is a one-line if's statement",
-         {"if 1 then if 1 then", "  x = ", "  print 1", "endif", "print 2"},
+         {"if 1 then if 1 then", "  x = ", "print 2"},
          {},
          {{2, "unexpected end of line in expression."}, {2, "cannot parse expression after variable 'x'."}}},
         {"each routine is parsed after an earlier one failed",
