@@ -355,6 +355,12 @@ public:
         std::vector<CString> columns;    // the selected column nodes' names, in selection order
         CString parentName;              // the object name of the active column node's parent
     };
+    // The name a selected column node of a family gives the browse SELECT's list. A family whose
+    // column nodes are named otherwise than by their object name registers its reader for their
+    // element type once, at its registration (the SAND table columns: their stored column);
+    // TRUE when registered. Any thread before the first browse; then read only.
+    using ColumnNameOf = CString (*)(ATreeElement* pNode);
+    static BOOL RegisterColumnName(int nElementType, ColumnNameOf pName);
     // The browse statement of the table for the connection's server kind: BuildSelect with the
     // preference GetAllFields, the work tree's selection and the active node. User-interface
     // thread; one describe round trip at most (MySQL's on a second session).
