@@ -138,7 +138,8 @@ public:
 
     // ---- Breaking a running statement off (AUtilCancel.cpp) ----
     // Asks the server to break off the statement that runs on the connection, from any thread
-    // while another waits in it, through the client's own cancel of the connection's kind:
+    // while another waits in it, through the client's own cancel of the connection's kind
+    // (AConnection::BreakOffStatement):
     // PostgreSQL, MySQL (KILL QUERY on a session of its own), InterBase when its client can,
     // Oracle (OCIBreak), SQL Server; DB2 and NORQ cancel pCursor, the statement's cursor (nothing
     // without one). FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a
@@ -148,7 +149,8 @@ public:
     // goes on, the cancel is sent again after this many milliseconds.
     static constexpr DWORD kCancelRepeatMs = 250;
     // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
-    // SQL Server cancel request taken back, so that the next statement runs.
+    // SQL Server cancel request taken back, so that the next statement runs
+    // (AConnection::TidyAfterBreak).
     void ResetAfterCancel(AConnection* pConnection);
 
     // ---- Stored texts --------------------------------------------------------------------------
