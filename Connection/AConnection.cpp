@@ -84,6 +84,13 @@ BOOL AConnection::CommitBeforeRead(CString&)
     return TRUE;
 }
 
+BOOL AConnection::BreakOffStatement(ACursor*)
+{
+    return FALSE;
+}
+
+void AConnection::TidyAfterBreak() {}
+
 HMODULE AConnection::LoadClientLibrary(const CString& path)
 {
     HMODULE hModule = path.IsEmpty() ? nullptr : ::LoadLibrary(path);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+class ACursor;
 class CWnd;
 
 // Database kinds. -1 stands for no kind wherever a kind is expected.
@@ -94,6 +95,16 @@ public:
     // was open), FALSE with the server's text in strError. TRUE in the base (kinds whose reads
     // need no commit). Called on the worker that holds the connection.
     virtual BOOL CommitBeforeRead(CString& strError);
+    // Breaks off the statement that runs on the session through the client's own cancel, from
+    // any thread while another waits in it: TRUE when the cancel went out. pCursor is the
+    // statement's cursor, for the kinds whose statement runs on its cursor (the driver libraries:
+    // nothing to break without one, TRUE all the same). FALSE in the base: a kind without a
+    // cancel (Velocis, Ingres, SAND).
+    virtual BOOL BreakOffStatement(ACursor* pCursor);
+    // Once a broken-off statement has returned: what the break left to tidy so that the next
+    // statement runs (an Oracle session reset, a SQL Server cancel request taken back). Nothing
+    // in the base.
+    virtual void TidyAfterBreak();
 
     // Loads the client library by path. On failure shows "Could not load library\n%s" with the
     // path (error box) and clears the library-usable flag. Always stores the path; returns the

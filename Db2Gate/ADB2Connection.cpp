@@ -289,3 +289,10 @@ void ADB2Connection::ReadTypeNames(CStringArray& names)
         HandleError(0, statement, 0);
     pSQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
+
+BOOL ADB2Connection::BreakOffStatement(ACursor* pCursor)
+{
+    if (auto* pOwn = dynamic_cast<ADB2Cursor*>(pCursor))
+        pOwn->cancelQuery();
+    return TRUE;
+}

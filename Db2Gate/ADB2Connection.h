@@ -37,6 +37,9 @@ public:
     // "commit" / "rollback" as statements: 1 success, 0 failure.
     int Commit() override;
     int Rollback() override;
+    // The statement runs on its cursor: breaks off the one running on pCursor (the driver's
+    // SQLCancel, callable from another thread while one waits in it); TRUE, also without one.
+    BOOL BreakOffStatement(ACursor* pCursor) override;
     // 1 when all 18 entry points were found, in their fixed order.
     int PrepareDynamicFunctions(HMODULE hModule) override;
 

@@ -4,6 +4,7 @@
 #include "ANORQConnection.h"
 
 #include "ADriverFrame.h"
+#include "ANORQCursor.h"
 #include "ANORQOdbc.h"
 
 using namespace odbc;
@@ -170,4 +171,11 @@ CStringArray& ANORQConnection::GetDataTypes()
     CStringArray& names = ADriverFrame::TypeNames();
     names.RemoveAll();
     return names;
+}
+
+BOOL ANORQConnection::BreakOffStatement(ACursor* pCursor)
+{
+    if (auto* pOwn = dynamic_cast<ANORQCursor*>(pCursor))
+        pOwn->cancelQuery();
+    return TRUE;
 }

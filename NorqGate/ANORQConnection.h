@@ -32,6 +32,9 @@ public:
     // open transaction (the session commits each statement) there is nothing to end.
     int Commit() override;
     int Rollback() override;
+    // The statement runs on its cursor: breaks off the one running on pCursor (the driver's
+    // SQLCancel, callable from another thread while one waits in it); TRUE, also without one.
+    BOOL BreakOffStatement(ACursor* pCursor) override;
 
     using AConnection::display_error;
     // Shows the first diagnostic of the statement, or of the session when hStatement is null,

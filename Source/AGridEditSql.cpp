@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Result grid: AGridEditSql (see AGridEditSql.h), the statement texts of in-place editing.
+// Result grid: AGridEditSql (see AGridEditSql.h), the statement texts of in-place editing; the
+// dialects' names and literals are rows of the helpers' kinds table (AUtilKinds).
 #include "AGridEditSql.h"
 
-#include "QuoteIdentifier.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AUtilKinds.h"
+#include "QuoteIdentifier.h"
 
 #include <cctype>
 
@@ -84,22 +86,15 @@ BOOL AGridEditSql::SplitIdentityName(const CString& name, CString& table, CStrin
 
 CString AGridEditSql::QuoteName(AConnection* pConnection, int nKind, const CString& name)
 {
-    switch (nKind)
-    {
-    case DBKIND_ORACLE:
-        if (pConnection && pConnection->GetKind() == DBKIND_ORACLE)
-            return QuoteIdentifier(pConnection, name);
-        return IsOrdinaryName(name, false) && name == CString(name).MakeUpper() ? name
-                                                                                : Enclose(name, "\"", "\"");
-    case DBKIND_POSTGRESQL:
-        return IsOrdinaryName(name, true) ? name : Enclose(name, "\"", "\"");
-    case DBKIND_MYSQL:
-        return IsOrdinaryName(name, false) ? name : Enclose(name, "`", "`");
-    case DBKIND_MSSQL:
-        return IsOrdinaryName(name, false) ? name : Enclose(name, "[", "]");
-    default:
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind);
+    if (pKind == nullptr || pKind->pszOpenQuote == nullptr)
         return name;
-    }
+    if (pKind->bConnectionQuotes && pConnection && pConnection->GetKind() == nKind)
+        return QuoteIdentifier(pConnection, name);
+    const bool bOrdinary =
+        IsOrdinaryName(name, pKind->eOrdinaryName == AUtilKinds::kLowerCase) &&
+        (pKind->eOrdinaryName != AUtilKinds::kUpperCase || name == CString(name).MakeUpper());
+    return bOrdinary ? name : Enclose(name, pKind->pszOpenQuote, pKind->pszCloseQuote);
 }
 
 CString AGridEditSql::QuoteTable(AConnection* pConnection, int nKind, const CString& table)
@@ -126,16 +121,17 @@ CString AGridEditSql::QuoteTable(AConnection* pConnection, int nKind, const CStr
 
 CString AGridEditSql::TextLiteral(int nKind, const CString& text)
 {
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind);
     CString inner(text);
     inner.Replace("'", "''");
-    if (nKind == DBKIND_MYSQL)
+    if (pKind && pKind->bBackslashLiterals)
     {
         CString escaped(text);
         escaped.Replace("\\", "\\\\");
         escaped.Replace("'", "''");
         return "'" + escaped + "'";
     }
-    if (nKind == DBKIND_POSTGRESQL && inner.Find('\\') >= 0)
+    if (pKind && pKind->bEscapeLiterals && inner.Find('\\') >= 0)
     {
         inner.Replace("\\", "\\\\");
         return "E'" + inner + "'";
@@ -147,7 +143,7 @@ BOOL AGridEditSql::NumberLiteral(int nKind, const CString& text, CString& litera
 {
     CString value(text);
     value.Trim();
-    if (nKind == DBKIND_ORACLE)
+    if (const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind); pKind && pKind->bDecimalComma)
         value.Replace(',', '.');
     int i = 0;
     const int n = value.GetLength();

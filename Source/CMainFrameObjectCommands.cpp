@@ -22,6 +22,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
 
@@ -249,29 +250,18 @@ void CMainFrame::OnExplainPlan()
     int nKind = pNode ? CTarvikApp::GetDatabaseTypeOfElement(pNode->GetElementType()) : -1;
     if (GetExplainKind() != -1)
         nKind = GetExplainKind();
-    // The window explains on its node's connection; without one no server can be asked.
-    if (nKind == DBKIND_ORACLE && (pNode == nullptr || pNode->GetConnection() == nullptr ||
-                                   pNode->GetConnection()->GetKind() != DBKIND_ORACLE))
-        nKind = -1;
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind);
+    // The window explains on its node's connection of the kind; without one no server can be asked.
+    if (pKind && pKind->bExplainsPlans &&
+        (pNode == nullptr || pNode->GetConnection() == nullptr || pNode->GetConnection()->GetKind() != nKind))
+        pKind = nullptr;
     UINT nMessage = 0;
-    switch (nKind)
-    {
-    case DBKIND_ORACLE:
+    if (pKind && pKind->bExplainsPlans)
         pApp->OpenOracleExplainPlanTemplate();
-        break;
-    case 2:
-        nMessage = 553; // "Explainplan for MySQL not implemented yet."
-        break;
-    case 3:
-        nMessage = 555; // "Explainplan for Birdstep RDM(Velocis) not implemented yet."
-        break;
-    case 4:
-        nMessage = 554; // "Explainplan for Interbase not implemented yet."
-        break;
-    default:
+    else if (pKind && pKind->nNoExplainPlan != 0)
+        nMessage = pKind->nNoExplainPlan;
+    else
         nMessage = 556; // "Select a tree element in the navigation tree that has a valid connection ..."
-        break;
-    }
     pApp->SetFormElement(nullptr, FALSE);
     if (nMessage != 0)
     {

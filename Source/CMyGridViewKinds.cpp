@@ -7,6 +7,7 @@
 #include "CMyGridView.h"
 
 #include "DBUtilities/ADB2Util.h"
+#include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/ANORQUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AAnalyticConnection.h"
@@ -15,7 +16,6 @@
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
 #include "Kernel/AMySqlConnection.h"
-#include "Kernel/AMySqlCursor.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/AVelocisConnection.h"
@@ -189,14 +189,6 @@ public:
         auto* pMySql = dynamic_cast<AMySqlConnection*>(pConnection);
         return pMySql ? pMySql->GetInsertId() : 0;
     }
-
-    // ---- Export ----
-    // A MySQL result is described before it runs and read as it comes.
-    static void StreamMySqlResult(ACursor* pCursor)
-    {
-        if (auto* pMySql = dynamic_cast<AMySqlCursor*>(pCursor))
-            pMySql->SetUseResult(TRUE);
-    }
 };
 
 // clang-format off
@@ -245,7 +237,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .bDateToDate = TRUE,
         .pGetInsertId = &GetMySqlInsertId,
         .bNullShownAsText = TRUE,
-        .pStreamResult = &StreamMySqlResult,
+        .pStreamResult = &AMySqlUtil::StreamResult, // described before it runs, read as it comes
         .pExportColumnType = &CMyGridView::MySqlColumnType,
         .cNameQuote = '`',
         .bBackslashEscapes = TRUE,

@@ -452,14 +452,13 @@ public:
     UINT_PTR GetSavePollTimer() const { return m_nSavePollTimer; }
     UINT_PTR GetOutputFlushTimer() const { return m_nOutputFlushTimer; }
 
-    // ---- Commit and rollback of the other server kinds (CSampleViewTransactions.cpp) ----
-    // By the kind of the editor's connection, on the result view's own connection: Oracle,
-    // Velocis, SQL Server, DB2, Ingres and the SAND kinds, each with its output line on success.
-    // FALSE (nothing done) for another kind, without a result view or while the view runs.
+    // ---- Commit and rollback (CSampleViewTransactions.cpp) ----
+    // By the kind of the editor's connection, on the result view's own connection, as the kind's
+    // row says, with its output line on success. FALSE (nothing done) for a kind without a row
+    // (NORQ), without a result view or while the view runs.
     BOOL EndTransactionOfKind(BOOL bCommit);
-    // Commit or Rollback on the result view's own connection: MySQL, InterBase and PostgreSQL
-    // here with their output lines, the other kinds through EndTransactionOfKind. The result view,
-    // or null when there is none or the editor runs.
+    // Commit or Rollback on the result view's own connection (EndTransactionOfKind). The result
+    // view, or null when there is none or the editor runs.
     CMyGridView* EndTransaction(BOOL bCommit);
 
     // Handlers public for the tests that drive them directly.

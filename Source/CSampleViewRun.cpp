@@ -15,7 +15,6 @@
 #include "Dialogs/Controls/CLabel.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
-#include "Kernel/AInterbaseCursor.h"
 
 #include "ui/CMDIChildWnd.h"
 
@@ -24,35 +23,6 @@ namespace
 constexpr UINT kConnectionBusy = 968;
 constexpr UINT kPartialRows = 1360;
 constexpr UINT kRunTimerPeriod = 10;
-
-void writeOutput(UINT nId)
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
-    {
-        const CString text = AfxLoadText(nId);
-        pMain->ShowOutput(&text);
-    }
-}
-
-// Commit or rollback of an InterBase connection: a cursor of the kind runs the statement.
-// FALSE after a failure (a failed commit shows the cursor's error, a failed rollback writes
-// it to the output bar).
-BOOL endInterbaseTransaction(AConnection* pConnection, BOOL bCommit)
-{
-    CString statement = bCommit ? "COMMIT" : "ROLLBACK";
-    AInterbaseCursor cursor(pConnection, &statement, FALSE);
-    const BOOL bDone = cursor.execute(0) == 0;
-    if (!bDone)
-    {
-        if (bCommit)
-            cursor.display_error();
-        else if (AMainFrameServices* pMain = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr)
-            pMain->ShowOutput(cursor.GetErrorText());
-    }
-    cursor.close();
-    return bDone;
-}
 } // namespace
 
 CMyGridView* CSampleView::GetResultView() const
@@ -190,31 +160,9 @@ void CSampleView::OnRollback()
 CMyGridView* CSampleView::EndTransaction(BOOL bCommit)
 {
     CMyGridView* pResult = GetResultView();
-    if (IsRunning() || !pResult)
+    if (IsRunning() || !pResult || !pResult->GetOwnConnection())
         return nullptr;
-    AConnection* pConnection = pResult->GetOwnConnection();
-    if (!pConnection)
-        return nullptr;
-    const int nKind = GetConnection() ? GetConnection()->GetKind() : pResult->GetServerKind();
-    switch (nKind)
-    {
-    case DBKIND_MYSQL:
-        if (bCommit ? pConnection->Commit() : pConnection->Rollback())
-            writeOutput(bCommit ? 1946 : 1949);
-        break;
-    case DBKIND_INTERBASE:
-        if (endInterbaseTransaction(pConnection, bCommit))
-            writeOutput(bCommit ? 324 : 325);
-        break;
-    case DBKIND_POSTGRESQL:
-        if (bCommit ? pConnection->Commit() : pConnection->Rollback())
-            writeOutput(bCommit ? 1000 : 1001);
-        break;
-    default:
-        // The other kinds: CSampleViewTransactions.cpp.
-        EndTransactionOfKind(bCommit);
-        break;
-    }
+    EndTransactionOfKind(bCommit);
     return pResult;
 }
 

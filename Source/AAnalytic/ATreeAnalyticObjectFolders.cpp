@@ -7,6 +7,7 @@
 #include "AAnalytic/ATreeAnalyticRows.h"
 #include "AAnalytic/ATreeAnalyticSchemaFolders.h"
 #include "Connection/AConnectionServices.h"
+#include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AAnalyticDDL.h"
 
@@ -187,6 +188,14 @@ constexpr ATreeNodeRow kDependentObjRoots[] = {DependentsRow(kViewDependents, kV
 
 TARVIK_TREE_NODE_DEFINE(ATreeAnalyticTableColumnRoot, kTableColumnRoot)
 TARVIK_TREE_NODE_DEFINE(ATreeAnalyticTableColumn, kTableColumn)
+// The browse SELECT lists a selected table column by its stored column, not by its label.
+[[maybe_unused]] static const BOOL s_bTableColumnNamed =
+    AUtil::RegisterColumnName(kTableColumn.nElementType,
+                              [](ATreeElement* pNode) -> CString
+                              {
+                                  auto* pColumn = dynamic_cast<ATreeAnalyticTableColumn*>(pNode);
+                                  return pColumn ? pColumn->GetColumnName() : pNode->GetObjectName();
+                              });
 TARVIK_TREE_NODE_DEFINE(ATreeAnalyticViewColumnRoot, kViewColumnRoot)
 TARVIK_TREE_NODE_DEFINE(ATreeAnalyticViewColumn, kViewColumn)
 TARVIK_TREE_NODE_DEFINE(ATreeAnalyticTableConstraintRoot, kTableConstraintRoot)

@@ -151,12 +151,6 @@ int ADB2Util::CountSelectColumns(CView* pResultView, AConnection* pConnection, A
         { return std::unique_ptr<ACursor>(new ADB2Cursor(pOn, pStatement, 1)); });
 }
 
-void ADB2Util::CancelQuery(ACursor* pCursor)
-{
-    if (auto* pDb2 = dynamic_cast<ADB2Cursor*>(pCursor))
-        pDb2->cancelQuery();
-}
-
 ACursor* ADB2Util::OpenGridCursor(CView* pResultView, AConnection* pConnection, CString* pStatement,
                                   CString* pEntered, int* pColumnCount, int* pAddedCount)
 {

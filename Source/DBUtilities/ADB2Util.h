@@ -30,9 +30,6 @@ public:
     ACursor* NewCursor(AConnection* pConnection, CString* pStatement, int bShowErrors);
     // A new ADB2Cursor bound to no statement yet (Instantiate binds and opens it).
     ACursor* NewCursor();
-    // Breaks off the statement running on a DB2 cursor (the driver's SQLCancel); nothing for any
-    // other cursor. Callable from another thread while one waits in the statement.
-    void CancelQuery(ACursor* pCursor);
     // The result grid's cursor: opened on pStatement, its columns bound to the buffers of the SQL
     // editor of pResultView's document, executed. On success string 1440 goes to the output bar
     // and the cursor is returned (the caller owns it); on failure the error goes to the output bar

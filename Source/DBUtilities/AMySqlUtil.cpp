@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -134,6 +135,26 @@ Read ExtractTables(AMySqlConnection* pConnection, const CString& database)
     return Read::Done;
 }
 } // namespace
+
+void AMySqlUtil::StreamResult(ACursor* pCursor)
+{
+    if (auto* pMySql = dynamic_cast<AMySqlCursor*>(pCursor))
+        pMySql->SetUseResult(TRUE);
+}
+
+BOOL AMySqlUtil::OnSecondSession(AConnection* pConnection, const std::function<BOOL(AConnection*)>& work)
+{
+    auto* pUser = dynamic_cast<AMySqlConnection*>(pConnection);
+    if (pUser == nullptr)
+        return FALSE;
+    auto second = std::make_unique<AMySqlConnection>(pUser->GetLibraryPath());
+    BOOL bDone = FALSE;
+    if (second->connect(pUser->GetHost(), pUser->GetUser(), pUser->GetPassword(), pUser->GetPort()) == 0)
+        bDone = work(second.get());
+    if (second->isConnected())
+        second->disconnect();
+    return bDone;
+}
 
 BOOL AMySqlUtil::ParseId(const CString& text, long long& value)
 {

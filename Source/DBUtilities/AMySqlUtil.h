@@ -7,6 +7,10 @@
 #include "core/CString.h"
 #include "core/CStringArray.h"
 
+#include <functional>
+
+class AConnection;
+class ACursor;
 class AMySqlConnection;
 
 class AMySqlUtil
@@ -40,6 +44,14 @@ public:
     // Runs a statement without a result set through a cursor (its error in the cursor's box with
     // bShowErrors); TRUE when the server took it.
     static BOOL Run(AMySqlConnection* pConnection, const CString& statement, BOOL bShowErrors);
+
+    // Sets a MySQL cursor to read its rows as they come, described before it runs (the result
+    // grid's export, the browse SELECT's describe); nothing for any other cursor.
+    static void StreamResult(ACursor* pCursor);
+    // Runs work on a second session made with the MySQL connection's login, so that a result
+    // the connection still reads is not disturbed, and ends that session afterwards: work's
+    // answer, FALSE when the session cannot be had or the connection is no MySQL one.
+    static BOOL OnSecondSession(AConnection* pConnection, const std::function<BOOL(AConnection*)>& work);
 
     // A decimal id (blanks around it allowed) as a number; FALSE for any other text.
     static BOOL ParseId(const CString& text, long long& value);

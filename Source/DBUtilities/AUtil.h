@@ -138,7 +138,8 @@ public:
 
     // ---- Breaking a running statement off (AUtilCancel.cpp) ----
     // Asks the server to break off the statement that runs on the connection, from any thread
-    // while another waits in it, through the client's own cancel of the connection's kind:
+    // while another waits in it, through the client's own cancel of the connection's kind
+    // (AConnection::BreakOffStatement):
     // PostgreSQL, MySQL (KILL QUERY on a session of its own), InterBase when its client can,
     // Oracle (OCIBreak), SQL Server; DB2 and NORQ cancel pCursor, the statement's cursor (nothing
     // without one). FALSE for the kinds that have no cancel (Velocis, Ingres, SAND) and without a
@@ -148,7 +149,8 @@ public:
     // goes on, the cancel is sent again after this many milliseconds.
     static constexpr DWORD kCancelRepeatMs = 250;
     // After the broken-off statement has returned: an Oracle session is reset (OCIReset) and a
-    // SQL Server cancel request taken back, so that the next statement runs.
+    // SQL Server cancel request taken back, so that the next statement runs
+    // (AConnection::TidyAfterBreak).
     void ResetAfterCancel(AConnection* pConnection);
 
     // ---- Stored texts --------------------------------------------------------------------------
@@ -355,6 +357,12 @@ public:
         std::vector<CString> columns;    // the selected column nodes' names, in selection order
         CString parentName;              // the object name of the active column node's parent
     };
+    // The name a selected column node of a family gives the browse SELECT's list. A family whose
+    // column nodes are named otherwise than by their object name registers its reader for their
+    // element type once, at its registration (the SAND table columns: their stored column);
+    // TRUE when registered. Any thread before the first browse; then read only.
+    using ColumnNameOf = CString (*)(ATreeElement* pNode);
+    static BOOL RegisterColumnName(int nElementType, ColumnNameOf pName);
     // The browse statement of the table for the connection's server kind: BuildSelect with the
     // preference GetAllFields, the work tree's selection and the active node. User-interface
     // thread; one describe round trip at most (MySQL's on a second session).

@@ -9,6 +9,7 @@
 #include "ATreeElement.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
@@ -635,7 +636,8 @@ CString ADialogController::BuildLookupText(const AControlBinding* pBinding)
             pWnd->GetWindowText(texts[static_cast<size_t>(n)]);
         values[static_cast<size_t>(n)] = &texts[static_cast<size_t>(n)];
     }
-    const BOOL bBackslashes = m_pConnection && m_pConnection->GetKind() == DBKIND_MYSQL;
+    const AUtilKinds::Kind* pKind = m_pConnection ? AUtilKinds::Find(m_pConnection->GetKind()) : nullptr;
+    const BOOL bBackslashes = pKind && pKind->bBackslashLiterals;
     return ReplacePlaceholders(pBinding->lookupSQL, values.data(), pBinding->dependentCount, bBackslashes);
 }
 

@@ -66,6 +66,15 @@ public:
     bool CancelRunningStatement();
     // Whether the client library offers that cancel.
     bool CanCancel() const;
+    // CancelRunningStatement, for the callers of any kind (AConnection): FALSE when the client
+    // has no cancel, else TRUE.
+    BOOL BreakOffStatement(ACursor*) override
+    {
+        if (!CanCancel())
+            return FALSE;
+        CancelRunningStatement();
+        return TRUE;
+    }
     unsigned int* GetTransactionHandle() { return &m_hTransaction; }
     void SetShowErrors(int bShow) { m_bShowErrors = bShow; }
     void SetLocal(BYTE bLocal) { m_bLocal = bLocal; }

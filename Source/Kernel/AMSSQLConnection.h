@@ -85,6 +85,13 @@ public:
     // holds until ClearCancelRequest, called once the run has ended.
     bool CancelRunningStatement();
     void ClearCancelRequest();
+    // CancelRunningStatement and ClearCancelRequest, for the callers of any kind (AConnection).
+    BOOL BreakOffStatement(ACursor*) override
+    {
+        CancelRunningStatement();
+        return TRUE;
+    }
+    void TidyAfterBreak() override { ClearCancelRequest(); }
     bool IsCancelRequested() const { return m_bCancelRequested.load(); }
     void SetIntegratedSecurity(int b) { m_bIntegratedSecurity = b; }
     int IsIntegratedSecurity() const { return m_bIntegratedSecurity; }

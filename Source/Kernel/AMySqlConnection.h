@@ -82,6 +82,12 @@ public:
     // from any thread while another thread waits in a client call on this session; the session
     // stays open. true when the kill was sent; a kill that arrives between statements is lost.
     bool CancelRunningStatement();
+    // CancelRunningStatement, for the callers of any kind (AConnection): TRUE.
+    BOOL BreakOffStatement(ACursor*) override
+    {
+        CancelRunningStatement();
+        return TRUE;
+    }
 
     // For the cursors and helpers of this connection: the resolved functions (null when the
     // library or a function is missing) and the client handle (null before the first connect).

@@ -115,6 +115,13 @@ public:
     // ResetAfterBreak makes the session usable again (OCIReset).
     bool BreakRunningStatement();
     void ResetAfterBreak();
+    // BreakRunningStatement and ResetAfterBreak, for the callers of any kind (AConnection).
+    BOOL BreakOffStatement(ACursor*) override
+    {
+        BreakRunningStatement();
+        return TRUE;
+    }
+    void TidyAfterBreak() override { ResetAfterBreak(); }
 
 private:
     // Reads the session's user ("SELECT user FROM dual"). When it is not the requested user as

@@ -72,6 +72,12 @@ public:
     // Asks the server to cancel the statement the session runs now; any thread may call it.
     // True when the request was delivered (the statement then fails with the server's message).
     bool CancelRunningStatement();
+    // CancelRunningStatement, for the callers of any kind (AConnection): TRUE.
+    BOOL BreakOffStatement(ACursor*) override
+    {
+        CancelRunningStatement();
+        return TRUE;
+    }
     // The libpq transaction state of the session (PQTRANS_IDLE, PQTRANS_INTRANS ...), or
     // PQTRANS_UNKNOWN without a session.
     int GetTransactionStatus() const;

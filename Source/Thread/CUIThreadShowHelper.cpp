@@ -6,6 +6,7 @@
 
 #include "Editor/CCrystalEditView.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AUtilKinds.h"
 
 #include "core/KernelObjects.h"
 #include "core/WinTime.h"
@@ -58,7 +59,8 @@ DescribeKinds& kinds()
 
 bool isDescribedKind(int nKind)
 {
-    return nKind == DBKIND_ORACLE || nKind == DBKIND_MYSQL || nKind == DBKIND_MSSQL;
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind);
+    return pKind && pKind->bDescribesObjects;
 }
 } // namespace
 

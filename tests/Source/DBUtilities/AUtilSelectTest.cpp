@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the SELECT builder in the started program with fake cursors per server kind: each
 // kind's star statement and quoting, the column list of one describe and of selected column
-// nodes, a failed describe, an unknown kind, the statement titles and the browse window titles.
+// nodes (a SAND table column by its stored column), a failed describe, an unknown kind, the statement titles
+// and the browse window titles.
 #include "DBUtilities/AUtil.h"
 
+#include "AAnalytic/ATreeAnalyticObjectFolders.h"
 #include "AChildFrm.h"
 #include "AWorkTree.h"
 #include "CMainFrame.h"
@@ -263,6 +265,34 @@ TEST_F(AUtilSelectTest, SelectedColumnNodesGiveTheirListWithoutAStatement)
     m_pTree->SetItemState(pB->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
     EXPECT_EQ(AUtil().GetSelectStatement(&postgres, "db", "a"), "SELECT * FROM a");
     EXPECT_EQ(Opened(postgres), 0);
+}
+
+TEST_F(AUtilSelectTest, SelectedSandTableColumnsGiveTheirStoredColumnNotTheirObjectName)
+{
+    // A SAND table column's object name is its table: the list names the column its family
+    // registered as the node's name in the list.
+    AFakeConnection connection(DBKIND_ANALYTIC, kEngines[DBKIND_ANALYTIC]);
+    ATreeElement* pTable = Node(9999, "HR", "EMP", nullptr, &connection);
+    ATreeElement* pFolder = Node(9998, "HR", "EMP", pTable);
+    const CString schema("HR"), table("EMP"), domain;
+    std::vector<ATreeElement*> columns;
+    for (const char* pszColumn : {"ID", "NAME", "SAL"})
+    {
+        const CString column(pszColumn);
+        auto* pColumn = new ATreeAnalyticTableColumn(&schema, &table, &column, &domain);
+        ASSERT_TRUE(pColumn->InsertIntoTree(m_pTree, pFolder)) << pszColumn;
+        m_pWorkBar->AddElement(pColumn, pColumn->GetTreeItem());
+        columns.push_back(pColumn);
+    }
+    m_pTree->Expand(pTable->GetTreeItem(), TVE_EXPAND);
+    m_pTree->Expand(pFolder->GetTreeItem(), TVE_EXPAND);
+    Activate(columns[0]);
+    m_pTree->SetItemState(columns[2]->GetTreeItem(), TVIS_SELECTED, TVIS_SELECTED);
+    ASSERT_TRUE(m_pTree->HasMultipleSelection());
+    EXPECT_EQ(AUtil().GetSelectStatement(&connection, "HR", "ignored"),
+              "SELECT ID,\n       SAL\nFROM   HR.EMP\n");
+    EXPECT_EQ(Opened(connection), 0) << "column mode runs nothing";
+    m_pTree->ClearSelection();
 }
 
 TEST_F(AUtilSelectTest, AnUnknownKindShows5019AndGivesTheStarStatement)
