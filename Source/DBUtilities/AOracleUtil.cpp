@@ -2,7 +2,6 @@
 // Connection layer helpers: the Oracle helper object (see AOracleUtil.h).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "AOracle/ATreeOracleTrigger.h"
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "AStatusBar.h"
@@ -414,6 +413,16 @@ BOOL AOracleUtil::DropUnusedColumns(AOracleConnection* pConnection, const CStrin
     return TRUE;
 }
 
+namespace
+{
+AOracleUtil::TriggerStateSetter s_pfnTriggerStateSetter = nullptr;
+} // namespace
+
+void AOracleUtil::SetTriggerStateSetter(TriggerStateSetter pfnSetter)
+{
+    s_pfnTriggerStateSetter = pfnSetter;
+}
+
 BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode,
                                 const CString& owner, const CString& name, BOOL bEnable, BOOL bReport)
 {
@@ -428,11 +437,9 @@ BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigg
         if (AMainFrameServices* pFrame = MainFrame())
             pFrame->ShowOutput(&done);
     }
-    if (pNode)
-    {
-        pNode->SetStatus(bEnable ? "ENABLED" : "DISABLED");
-        pNode->SetValidImage(IsObjectValid(pConnection, owner, name, nullptr));
-    }
+    if (pNode && s_pfnTriggerStateSetter)
+        s_pfnTriggerStateSetter(pNode, bEnable ? "ENABLED" : "DISABLED",
+                                IsObjectValid(pConnection, owner, name, nullptr));
     return TRUE;
 }
 
