@@ -133,7 +133,8 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 void CMainFrame::DockBottomBars()
 {
     // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that
-    // start left of it, so each debugger bar is docked just right of the one before it.
+    // start left of it, so each debugger bar is docked just right of the one before it, in that
+    // bar's row.
     DockControlBar(GetOutputBar(), AFX_IDW_DOCKBAR_BOTTOM);
     RecalcLayout();
     CControlBar* pPrevious = GetOutputBar();

@@ -10,7 +10,6 @@
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
-#include "Dialogs/AOpenConnectionDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
@@ -299,13 +298,4 @@ AConnection* AUtil::PickConnection(BOOL bFallBack)
         pResult = nPreferredCount == 1 ? pLastPreferred : nullptr;
     DeleteListObjects(&list);
     return pResult;
-}
-
-AConnection* AUtil::GetConnectionOrAsk()
-{
-    if (AConnection* pConnection = PickConnection(FALSE))
-        return pConnection;
-    AOpenConnectionDlg dialog(nullptr);
-    dialog.DoModal();
-    return dialog.GetConnection();
 }
