@@ -12,7 +12,7 @@
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "QuoteIdentifier.h"
-#include "Thread/CUIThreadOracleExecute.h"
+#include "Thread/AExecuteThread.h"
 
 #include <cstdlib>
 #include <memory>
@@ -698,30 +698,6 @@ CString AOracleUtil::GetSourceForDebug(AOracleConnection* pConnection, const CSt
 }
 
 // ---- Saving a stored unit ----
-
-CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection, const CString& statement,
-                                                        ATreeElement* pElement, CSampleView* pView,
-                                                        AChildFrm* pFrame, const CString* pSchema,
-                                                        const CString* pName, int nKind)
-{
-    m_pLastThread = nullptr;
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return nullptr;
-    auto* pThread = new CUIThreadOracleExecute;
-    pThread->SetParameters(pConnection, statement, pElement, pView, pFrame, pSchema, pName, nKind);
-    // Listed before it runs, so that its own sweep finds the list complete.
-    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
-    pApp->GetExecuteThreadList()->AddHead(pThread);
-    if (!pThread->CreateThread(0, 0, nullptr))
-    {
-        pApp->GetExecuteThreadList()->RemoveHead();
-        delete pThread;
-        return nullptr;
-    }
-    m_pLastThread = pThread;
-    return pThread;
-}
 
 BOOL AOracleUtil::DeleteFinishedThreads()
 {

@@ -4,7 +4,7 @@
 // date format and the removal of line comments from a statement.
 #include "DBUtilities/AOracleUtil.h"
 
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
