@@ -2,6 +2,7 @@
 // Application shell: AAllElements, one entry of the object-kind catalogue (a kind of database
 // object of one server kind, with its readable label such as "Views (NORQ Server)"). The work bar
 // fills the application's catalogue list at start-up; the kind lookups and the browse filter read it.
+// Windows-and-controls floor, with the application's services that hold the list.
 #pragma once
 
 #include "core/CObject.h"

@@ -74,7 +74,7 @@ public:
     BOOL IsToolBarCreated(int nIndex) const;
     AToolBar* GetToolBar(int nIndex);
     void SetTabChildFrame() { m_bTabChildFrame = TRUE; }
-    BOOL IsTabChildFrame() const { return m_bTabChildFrame; }
+    BOOL IsTabChildFrame() const override { return m_bTabChildFrame; }
 
     // Controls on the toolbars; null until their toolbar exists.
     // Browse edit toolbar: the connection switcher, filled with the open connections.

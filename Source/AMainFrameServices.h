@@ -26,6 +26,7 @@ class AOutputBar;
 class APreferenceStore;
 class AStatusBar;
 class ATreeElement;
+class ATreeHost;
 class AWorkBarDlg;
 class BCMenu;
 class BreakpointList;
@@ -74,6 +75,9 @@ public:
     // The application's work bar dialog; null before it has initialised and after the frame's
     // destructor gave it up.
     virtual AWorkBarDlg* GetWorkBarDlg() const = 0;
+    // The same work bar as the nodes, the server families and the helpers see it: its element list,
+    // active node, tree control, context menu and project state.
+    virtual ATreeHost* GetTreeHost() const = 0;
     // What a window takes of the work tree's current node (ViewContainer, the editor views): the
     // node itself (for those that keep it), its element type, schema, object name and connection.
     struct ActiveNode
@@ -105,6 +109,9 @@ public:
     virtual AStatusBar* GetStatusBar() = 0;
     virtual AStatusBar* GetStatusBarPointer() const = 0;
     virtual void ShowOutputBar(BOOL bShow) = 0;
+    // The output bar opens the bottom row, the watch, breakpoint and call-stack bars follow it
+    // left to right (AUtil::DockBottomBars).
+    virtual void DockBottomBars() = 0;
     // The menus: the main menu, and the editor context menu the SQL editor views pop up.
     virtual BCMenu* GetMainMenu() = 0;
     virtual AMenu* GetEditorContextMenu() = 0;

@@ -73,7 +73,7 @@ public:
 
     // The view made for tab nTab of the current group; null when the tab was never shown or does
     // not exist.
-    CView* GetTabView(int nTab) const;
+    CView* GetTabView(int nTab) const override;
     // Records pView as the view of tab nTab.
     void SetTabView(CView* pView, int nTab);
     // Shows the view of tab nTab, making it from pViewClass the first time. FALSE when the view

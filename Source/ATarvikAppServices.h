@@ -34,6 +34,7 @@ class CMultiDocTemplate;
 class CMyGridView;
 class CSampleDoc;
 class CSampleView;
+class CView;
 
 class ATarvikAppServices : public CWinApp
 {
@@ -63,6 +64,12 @@ public:
     // FALSE, after saying why, while a script runs or a document window holds a close lock (a
     // running statement, scrolling rows, a debugger); TRUE when every window may close.
     virtual BOOL CheckWindowsClosable() = 0;
+    // The window-kind code of a program window's or view's tag (2 for the SQL editor); -1 for
+    // other windows (AUtil::GetWindowKind).
+    virtual int GetWindowKind(CWnd* pWindow) const = 0;
+    // The first open SQL editor view (in the order of the list of open windows) whose document's
+    // path equals the path in any case; null when none (AUtil::FindEditorByPath).
+    virtual CView* FindEditorByPath(const CString& path) = 0;
     // Opens the object form of document template nTemplate (11: the Oracle sequence's, 24: the
     // table's) on the form element as the alter mode says; FALSE when it refused (message 5021
     // when too few resources are free) or knows no such form.

@@ -10,8 +10,8 @@
 #include "DBUtilities/AUtil.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DockableWindow/AElementEntry.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AElementEntry.h"
+#include "ATreeHost.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "Registry/APreferenceSettings.h"
@@ -157,10 +157,10 @@ ATreeElement::~ATreeElement()
         pApp->SetFormElement(nullptr, FALSE);
 }
 
-AWorkBarDlg* ATreeElement::WorkBar()
+ATreeHost* ATreeElement::WorkBar()
 {
     AMainFrameServices* pFrame = MainFrame();
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    return pFrame ? pFrame->GetTreeHost() : nullptr;
 }
 
 void ATreeElement::Trace(const CString& text)
@@ -188,7 +188,7 @@ BOOL ATreeElement::DoubleClickExpands() const
     if (m_pNodeRow == nullptr || !m_pNodeRow->bExpandOnDoubleClick)
         return FALSE;
     const APreferenceSettings* pSettings = Settings();
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     return pSettings && pSettings->m_sExpandOnDoubleClick == "1" &&
            !(pWorkBar && pWorkBar->IsLoadingProject());
 }
@@ -257,7 +257,7 @@ void ATreeElement::ExpandLeaf()
     }
     if (leaf.bOnce)
     {
-        ExpandOnce([](AWorkBarDlg*, ATreeElement*) { return TRUE; });
+        ExpandOnce([](ATreeHost*, ATreeElement*) { return TRUE; });
         return;
     }
     if (leaf.bNeedsFreeConnection)
@@ -463,7 +463,7 @@ BOOL ATreeElement::FinishItem(HTREEITEM hItem, const int* pnCount, BOOL bPlaceho
     return TRUE;
 }
 
-void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AWorkBarDlg* pWorkBar,
+void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, ATreeHost* pWorkBar,
                                   ATreeElement* pActive)
 {
     AWorkTree* pTree = pWorkBar->GetWorkTree();
@@ -568,11 +568,11 @@ BOOL ATreeElement::ChildName(const ATreeNodeRow::Expansion& expansion, const Cat
 }
 
 void ATreeElement::InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
-                                     AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+                                     ATreeHost* pWorkBar, ATreeElement* pActive)
 {
     if (rows.empty())
         return;
-    AWorkBarDlg::WaitingRows& waiting = pWorkBar->AddWaitingRows(this, pActive, nCount, std::move(rows));
+    ATreeHost::WaitingRows& waiting = pWorkBar->AddWaitingRows(this, pActive, nCount, std::move(rows));
     rows.clear();
     rows.reserve(waiting.rows.size()); // for the next block
     // The labels made of the rows live until the insert; a name column is the row's own text.
@@ -677,7 +677,7 @@ int ATreeElement::OnTruncateObject()
 void ATreeElement::MarkProjectModified()
 {
     // A project with a new or dropped node under any node counts as changed.
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     // The main title says so once: a project already modified keeps its title.
     if (pWorkBar && m_pParentElement && !pWorkBar->IsLoadingProject() && pWorkBar->IsProjectSaved())
         pWorkBar->SetProjectSaved(FALSE); // also rewrites the main title
@@ -891,7 +891,7 @@ CString ATreeElement::CloneLabel(const CString& strLabel)
 void ATreeElement::SetEntry(HTREEITEM hItem)
 {
     m_hTreeItem = hItem;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     AElementEntry* pEntry = pWorkBar ? pWorkBar->FindElementEntry(this) : nullptr;
     SOFT_ASSERT(pEntry, return );
     pEntry->m_hTreeItem = hItem;
@@ -1005,11 +1005,11 @@ BOOL ATreeElement::TakeEscapeKey()
         ::PeekMessage(&msg, msg.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
         return true;
     };
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     CWnd* pMainWnd = MainFrame();
     CWnd* pFocus = CWnd::GetFocus();
     return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
-           takeEscape(pWorkBar ? pWorkBar->GetSafeHwnd() : nullptr) ||
+           takeEscape(pWorkBar ? pWorkBar->GetHostWindow()->GetSafeHwnd() : nullptr) ||
            takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
 }
 
@@ -1107,7 +1107,7 @@ void ATreeElement::RefreshAsFamily()
 void ATreeElement::ReadChildrenAgain()
 {
     Trace("ATreeElement::RefreshNode");
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar && m_pTreeCtrl && m_hTreeItem, return );
     const BOOL bHadChildren = m_bChildrenLoaded;
     pWorkBar->RemoveElement(this, FALSE, FALSE);
@@ -1150,7 +1150,7 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
         return FALSE;
     SOFT_ASSERT(pParent, return FALSE);
     ATreeElement* pNode = bOwnChildren ? this : m_pParentElement;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (pNode == nullptr || pWorkBar == nullptr || pNode->GetTreeCtrl() == nullptr || !pNode->GetTreeItem())
         return FALSE;
     AWorkTree* pTree = pNode->GetTreeCtrl();
@@ -1164,7 +1164,7 @@ BOOL ATreeElement::SortChildren(ATreeElement* pParent, BOOL bOwnChildren)
         return FALSE;
 
     // The node of each item, through one pass over the records (the first record of an item wins,
-    // as AWorkBarDlg::GetElement finds it).
+    // as ATreeHost::GetElement finds it).
     std::unordered_map<HTREEITEM, ATreeElement*> nodeOf;
     nodeOf.reserve(items.size());
     for (HTREEITEM hItem : items)

@@ -44,7 +44,7 @@ class ADDLGenerator;
 class AConnection;
 class AMenu;
 class AStatementRunner;
-class AWorkBarDlg;
+class ATreeHost;
 class AWorkTree;
 class ATreeFilterElementClass;
 
@@ -554,7 +554,7 @@ public:
 
 protected:
     // The work bar of the running program, or null (no application, frame or work bar yet).
-    static AWorkBarDlg* WorkBar();
+    static ATreeHost* WorkBar();
     // Writes the line to the trace when the program's trace is on.
     static void Trace(const CString& text);
     // The same for a constant text, which is made a string only when the trace is on.
@@ -624,11 +624,11 @@ protected:
     // ---- Kit: the expansion pattern (for a family's own children) ----
     // Inserts the made child under pActive and registers it; a child the filter refuses goes.
     // fnInserted, when given, runs on the inserted child before it is registered.
-    static void InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
+    static void InsertChild(ATreeElement* pChild, ATreeHost* pWorkBar, ATreeElement* pActive,
                             const std::function<void(ATreeElement& child)>& fnInserted = {});
     // InsertChild for each of the made children, in order; those that insert in blocks
     // (InsertsInBlocks) go in with one tree message per run of them (one by one while tracing).
-    static void InsertChildren(const std::vector<ATreeElement*>& children, AWorkBarDlg* pWorkBar,
+    static void InsertChildren(const std::vector<ATreeElement*>& children, ATreeHost* pWorkBar,
                                ATreeElement* pActive);
     // The expansion pattern: with a connection on the active node that is not busy (CheckBusy
     // shows 316 otherwise), under the wait cursor, with the node's item selected; once (the
@@ -636,7 +636,7 @@ protected:
     // read, makeChildren makes them; its TRUE (and a project being read) marks the children
     // loaded and sorts them as the filter asks; FALSE leaves both to makeChildren. With
     // bWhileLoading makeChildren runs while a project is read as well.
-    void ExpandOnce(const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren,
+    void ExpandOnce(const std::function<BOOL(ATreeHost* pWorkBar, ATreeElement* pActive)>& makeChildren,
                     BOOL bWhileLoading = FALSE);
 
     // A node of a family: the family's descriptor (which outlives the node, a constant).
@@ -692,7 +692,7 @@ private:
     // pictured as model and given its placeholder when nCount is not 0, all with one tree
     // message, and waits in the work bar for its node. Empties rows.
     void InsertWaitingRows(std::vector<CatalogueRow>& rows, const ATreeElement& model, int nCount,
-                           AWorkBarDlg* pWorkBar, ATreeElement* pActive);
+                           ATreeHost* pWorkBar, ATreeElement* pActive);
     // The kit's connection root: login or reconnect, then the item (InsertIntoTree with a root row).
     BOOL InsertRoot(AWorkTree* pTree, ATreeElement* pParent);
     // Runs the row's login dialog; on OK the node owns its connection and takes its values.

@@ -14,7 +14,7 @@
 #include "Connection/AConnectionServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
@@ -42,7 +42,7 @@ BOOL ATreeElement::IsChildCheckOn()
     if (pStore && pStore->GetSettings().m_sCheckChild != "1")
         return FALSE;
     AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 
@@ -267,7 +267,7 @@ void ATreeElement::MakeCatalogueChildren(const CatalogueRow* pRow, int nRow,
         children.push_back(NewChild(m_pNodeRow->expansion, *pRow));
 }
 
-void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATreeElement* pActive,
+void ATreeElement::InsertChild(ATreeElement* pChild, ATreeHost* pWorkBar, ATreeElement* pActive,
                                const std::function<void(ATreeElement& child)>& fnInserted)
 {
     if (pChild == nullptr)
@@ -283,7 +283,7 @@ void ATreeElement::InsertChild(ATreeElement* pChild, AWorkBarDlg* pWorkBar, ATre
 }
 
 void ATreeElement::ExpandOnce(
-    const std::function<BOOL(AWorkBarDlg* pWorkBar, ATreeElement* pActive)>& makeChildren, BOOL bWhileLoading)
+    const std::function<BOOL(ATreeHost* pWorkBar, ATreeElement* pActive)>& makeChildren, BOOL bWhileLoading)
 {
     AUtil util;
     AConnection* pConnection = GetConnection();
@@ -292,7 +292,7 @@ void ATreeElement::ExpandOnce(
     util.SetCursor(IDC_WAIT);
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (!m_bChildrenLoaded && pActive)
     {
@@ -315,7 +315,7 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
     const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
     BOOL bFailed = FALSE;
     ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             CString error;
             int nRow = 0;
@@ -408,7 +408,7 @@ void ATreeElement::ExpandFolders(BOOL bWhileLoading)
     const ATreeNodeRow::Folders& folders = m_pNodeRow->folders;
     bWhileLoading = bWhileLoading || folders.bWhileLoading;
     ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             for (int i = 0; i < ATreeNodeRow::kMaxFolders && folders.apszClasses[i]; ++i)
             {
@@ -429,7 +429,7 @@ void ATreeElement::FailExpansion(const CString& error)
 {
     // Nothing of a failed read stays: the children made so far go with their records, a
     // placeholder names the server's text, and the next expansion tries again.
-    if (AWorkBarDlg* pWorkBar = WorkBar())
+    if (ATreeHost* pWorkBar = WorkBar())
     {
         m_bChildrenLoaded = TRUE;
         pWorkBar->RemoveElement(this, FALSE, FALSE);

@@ -4,6 +4,7 @@
 // mask and the clone mark, help for the node and the application's extract list.
 #include "ATreeElement.h"
 
+#include "AMenu/AMenu.h"
 #include "AWorkTree.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
@@ -11,7 +12,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include "core/Diagnostics.h"
 #include "core/StringTable.h"
@@ -181,7 +182,7 @@ void ATreeElement::OnRClick()
 AMenu* ATreeElement::AppendRefreshMenu()
 {
     AppendNodeMenu();
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return nullptr);
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
@@ -200,7 +201,7 @@ void ATreeElement::AppendMenuEntries(const ATreeNodeRow::MenuItem* pItems,
 {
     if (pItems[0].nCommand == 0)
         return;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
@@ -227,7 +228,7 @@ void ATreeElement::AppendNodeMenu()
 {
     if (m_pTreeCtrl && m_hTreeItem)
         m_pTreeCtrl->SelectItem(m_hTreeItem);
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendCommand(32828, 358); // Copy text of TreeElement
@@ -238,7 +239,7 @@ void ATreeElement::AppendNodeMenu()
 
 void ATreeElement::TerminateMenu()
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
@@ -269,7 +270,7 @@ void ATreeElement::ShowHelp()
     const int nContextId = GetElementType() + 10000;
     // Beside the node, where the menu was asked for; a desktop that refuses to move the pointer
     // changes nothing else.
-    if (AWorkBarDlg* pWorkBar = WorkBar())
+    if (ATreeHost* pWorkBar = WorkBar())
     {
         const CPoint point = pWorkBar->GetContextMenuPoint();
         ::SetCursorPos(point.x, point.y);

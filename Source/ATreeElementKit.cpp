@@ -13,7 +13,7 @@
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ALoginDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include "core/Diagnostics.h"
 #include "core/FileNames.h"
@@ -31,7 +31,7 @@ bool s_bParametersFollow = false;
 BOOL IsLoadingProject()
 {
     AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     return pWorkBar && pWorkBar->IsLoadingProject();
 }
 } // namespace
@@ -173,7 +173,7 @@ CString ATreeElement::BuildLabel()
         }
         label += *p;
     }
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     const BOOL bNumbered = IsConnectionRoot() && m_pNodeRow->root.bNumberedLabel;
     const int nSame = bNumbered && pWorkBar ? pWorkBar->CountSameLabels(label) : 0;
     if (nSame == 0)

@@ -10,7 +10,7 @@
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/CFile.h"
@@ -87,7 +87,7 @@ void ATreeFile::OnDblclk()
 void ATreeFile::OnRClick()
 {
     ATreeElement::OnRClick();
-    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
+    ATreeHost* pWorkBar = ProjectItems::WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     BOOL bSeparated = FALSE;

@@ -7,7 +7,7 @@
 #include "ATreeProjectItems.h"
 #include "AMainFrameServices.h"
 #include "AWorkTree.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 IMPLEMENT_DYNCREATE(ATreeFolder, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeFolder);

@@ -4,7 +4,7 @@
 
 #include "AClassRegistrar.h"
 #include "ATreeProjectItems.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 IMPLEMENT_DYNCREATE(ATreeLink, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeLink);
@@ -13,7 +13,7 @@ void ATreeLink::OnExpanding()
 {
     if (m_pLinkedElement)
         m_pLinkedElement->OnExpanding();
-    AWorkBarDlg* pWorkBar = ProjectItems::WorkBar();
+    ATreeHost* pWorkBar = ProjectItems::WorkBar();
     if (pWorkBar && GetTreeItem())
         pWorkBar->SetActiveElement(GetTreeItem());
 }

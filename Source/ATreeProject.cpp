@@ -7,7 +7,7 @@
 #include "ATreeProjectItems.h"
 #include "AMainFrameServices.h"
 #include "Dialogs/AProjectPropertiesDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include <sodium.h>
 

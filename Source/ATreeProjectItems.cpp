@@ -6,7 +6,7 @@
 #include "AMenu/AMenu.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
@@ -16,15 +16,15 @@
 
 namespace ProjectItems
 {
-AWorkBarDlg* WorkBar()
+ATreeHost* WorkBar()
 {
     AMainFrameServices* pFrame = MainFrame();
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    return pFrame ? pFrame->GetTreeHost() : nullptr;
 }
 
 AMenu* SeparatedMenu()
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return nullptr);
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     pMenu->AppendMenu(MF_SEPARATOR);
@@ -43,7 +43,7 @@ BOOL ExpandsOnDoubleClick()
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore == nullptr || pStore->GetSettings().m_sExpandOnDoubleClick != "1")
         return FALSE;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 

@@ -8,7 +8,7 @@
 #include "core/WinTypes.h"
 
 class AMenu;
-class AWorkBarDlg;
+class ATreeHost;
 class AMainFrameServices;
 
 namespace ProjectItems
@@ -19,7 +19,7 @@ BOOL ExpandsOnDoubleClick();
 // The part of the name after its last separator (AUtil::FileNameOf); the whole name when it has
 // none.
 CString LastComponent(const CString& strName);
-AWorkBarDlg* WorkBar();
+ATreeHost* WorkBar();
 // The work bar's context menu, which the node's base entries were just added to, with a separator
 // appended for the node's own entries; null (after a soft assert) without a work bar.
 AMenu* SeparatedMenu();

@@ -524,23 +524,8 @@ void CMainFrame::DockBars()
             m_wndWorkBar.SetVertSize(
                 CSize(nWidth + 1000 - rectInside.Width(), m_wndWorkBar.GetVertSize().cy));
     }
-    // The output bar opens the bottom row; the debugger bars join it, in this order. A bar docked
-    // at a rectangle goes after the bars that start left of it, so each one is docked just right
-    // of the bar before it, in that bar's row.
-    DockControlBar(&m_wndOutputBar, AFX_IDW_DOCKBAR_BOTTOM);
-    RecalcLayout();
-    ADockingBar* pPrevious = &m_wndOutputBar;
-    for (ADockingBar* pBar :
-         {static_cast<ADockingBar*>(&m_wndWatchList), static_cast<ADockingBar*>(&m_wndBreakpoints),
-          static_cast<ADockingBar*>(&m_wndCallStack)})
-    {
-        CRect rect;
-        pPrevious->GetWindowRect(&rect);
-        rect.OffsetRect(1, 0);
-        DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
-        RecalcLayout();
-        pPrevious = pBar;
-    }
+    // The output bar opens the bottom row; the debugger bars join it, in this order.
+    DockBottomBars();
     for (ADockingBar* pBar :
          {static_cast<ADockingBar*>(&m_wndOutputBar), static_cast<ADockingBar*>(&m_wndWatchList),
           static_cast<ADockingBar*>(&m_wndBreakpoints), static_cast<ADockingBar*>(&m_wndCallStack)})

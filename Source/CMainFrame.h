@@ -104,6 +104,7 @@ public:
 
     APreferenceStore* GetPreferenceStore() const override { return m_pPreferenceStore; }
     AWorkBarDlg* GetWorkBarDlg() const override;
+    ATreeHost* GetTreeHost() const override;
     BOOL GetActiveNode(ActiveNode& node) const override;
     CImageList* GetNodeImages(BOOL bSmall) const override;
 
@@ -242,6 +243,7 @@ public:
     BOOL IsCallStackVisible() const { return IsBarVisible(m_wndCallStack); }
     BOOL IsWorkBarVisible() const { return IsBarVisible(m_wndWorkBar); }
     void ShowOutputBar(BOOL bShow) override { ShowBar(m_wndOutputBar, bShow); }
+    void DockBottomBars() override;
     void ShowWatchList(BOOL bShow) { ShowBar(m_wndWatchList, bShow); }
     void ShowBreakpointList(BOOL bShow) { ShowBar(m_wndBreakpoints, bShow); }
     void ShowCallStack(BOOL bShow) { ShowBar(m_wndCallStack, bShow); }

@@ -129,3 +129,24 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
+
+void CMainFrame::DockBottomBars()
+{
+    // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that
+    // start left of it, so each debugger bar is docked just right of the one before it, in that
+    // bar's row.
+    DockControlBar(GetOutputBar(), AFX_IDW_DOCKBAR_BOTTOM);
+    RecalcLayout();
+    CControlBar* pPrevious = GetOutputBar();
+    for (CControlBar* pBar :
+         {static_cast<CControlBar*>(GetWatchList()), static_cast<CControlBar*>(GetBreakpointList()),
+          static_cast<CControlBar*>(GetCallStack())})
+    {
+        CRect rect;
+        pPrevious->GetWindowRect(&rect);
+        rect.OffsetRect(1, 0);
+        DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
+        RecalcLayout();
+        pPrevious = pBar;
+    }
+}

@@ -26,6 +26,11 @@ AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
     return pApp ? pApp->GetWorkBarDlg() : nullptr;
 }
 
+ATreeHost* CMainFrame::GetTreeHost() const
+{
+    return GetWorkBarDlg();
+}
+
 CString CMainFrame::ComposeCaption()
 {
     CTarvikApp* pApp = TarvikGetApp();

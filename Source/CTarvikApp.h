@@ -79,6 +79,9 @@ public:
     BOOL ProcessAdaptorKey(MSG* pMsg) override;
     // AUtil::CheckWindowsClosable (CTarvikAppClose.cpp).
     BOOL CheckWindowsClosable() override;
+    // The kind from the tags of the program's views and windows (CTarvikAppClose.cpp).
+    int GetWindowKind(CWnd* pWindow) const override;
+    CView* FindEditorByPath(const CString& path) override;
     // Offers key messages to the script hot-key capture before the default pre-translation.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -1,9 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: the application object's save-all check before the program closes, its help
-// (the "HelpID" box, HTML help or WinHelp), the null-name guard of opening a document, the merge
-// colours and the editor-from-output hand-over.
+// Application shell: the application object's save-all check before the program closes (with the
+// kinds of its windows that check reads, and the editor of a file), its help (the "HelpID" box, HTML help or
+// WinHelp), the null-name guard of opening a document, the merge colours and the editor-from-output
+// hand-over.
 #include "CTarvikApp.h"
 
+#include "AListView.h"
+#include "AOracleStoredUnitView.h"
+#include "AScrollView.h"
+#include "AView.h"
+#include "AWnd.h"
+#include "CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
@@ -28,6 +35,42 @@ constexpr COLORREF kDefaultMergeDifferenceSelected = 0x28C864;
 BOOL CTarvikApp::CheckWindowsClosable()
 {
     return AUtil().CheckWindowsClosable();
+}
+
+int CTarvikApp::GetWindowKind(CWnd* pWindow) const
+{
+    if (auto* pView = dynamic_cast<AView*>(pWindow))
+        return pView->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AScrollView*>(pWindow))
+        return pView->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AListView*>(pWindow))
+        return pView->GetViewTag().GetKind();
+    if (auto* pWnd = dynamic_cast<AWnd*>(pWindow))
+        return pWnd->GetViewTag().GetKind();
+    if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pWindow))
+        return pView->GetViewTag().GetKind();
+    if (dynamic_cast<CSampleView*>(pWindow))
+        return 2;
+    return -1;
+}
+
+CView* CTarvikApp::FindEditorByPath(const CString& path)
+{
+    CString wanted = path;
+    wanted.MakeUpper();
+    for (POSITION pos = m_viewContainerList.GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(m_viewContainerList.GetNext(pos));
+        auto* pView = pContainer ? dynamic_cast<CSampleView*>(pContainer->GetWindow()) : nullptr;
+        CDocument* pDoc = pView ? pView->CView::GetDocument() : nullptr;
+        if (pDoc == nullptr)
+            continue;
+        CString name = pDoc->GetPathName();
+        name.MakeUpper();
+        if (name == wanted)
+            return pView;
+    }
+    return nullptr;
 }
 
 BOOL CTarvikApp::SaveAllModified()

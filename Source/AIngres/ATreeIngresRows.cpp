@@ -6,7 +6,7 @@
 #include "AMenu/AMenu.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AIngresUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 void ATreeIngresRows::NameByDefinition(ATreeElement& child, const std::vector<CString>& row)
 {
@@ -17,6 +17,6 @@ void ATreeIngresRows::NameByDefinition(ATreeElement& child, const std::vector<CS
 void ATreeIngresRows::AppendSeparator(ATreeElement&)
 {
     AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
-    if (AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr)
+    if (ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr)
         pWorkBar->GetPopupMenu()->AppendMenu(MF_SEPARATOR);
 }

@@ -5,7 +5,7 @@
 
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Kernel/AMySqlConnection.h"
 
 #include "core/Diagnostics.h"
@@ -65,7 +65,7 @@ BOOL ATreeMySqlElement::ExecuteHeld(AConnection* pConnection, const CString& sta
 
 void ATreeMySqlElement::AppendMaintenanceMenus(ATreeElement&)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     SOFT_ASSERT(pWorkBar, return );
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     if (AMenu* pCheck = pMenu->AppendODPopupMenu(AfxLoadText(402))) // "&Check table"

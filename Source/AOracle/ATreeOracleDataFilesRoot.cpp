@@ -6,7 +6,7 @@
 #include "AOracle/ATreeOracleDataFiles.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Kernel/AOracleConnection.h"
 
 namespace
@@ -42,7 +42,7 @@ void ATreeOracleDataFilesRoot::ReadFileStatus(ATreeElement&, ATreeRead eRead, AS
 {
     // The active node (the folder, which the expansion has selected) decides whether the files'
     // status is read.
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     auto* pStatusConnection = dynamic_cast<AOracleConnection*>(pActive ? pActive->GetConnection() : nullptr);
     // On the worker, while the list is open on the same connection.

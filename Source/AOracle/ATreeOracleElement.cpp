@@ -11,7 +11,7 @@
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "AWorkTree.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "QuoteIdentifier.h"
 
 #include "core/Diagnostics.h"
@@ -183,7 +183,7 @@ void ATreeOracleElement::ExpandRows(const CString& statement, int nColumns,
                                     const std::function<ATreeElement*(const CatalogueRow& row)>& makeChild)
 {
     ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             CString error;
             const int nRead = ReadCatalogue(

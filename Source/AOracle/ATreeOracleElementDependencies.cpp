@@ -182,7 +182,7 @@ void ATreeOracleElement::ExpandDependencies(const std::function<BOOL(CString& st
                                             BOOL bDependents)
 {
     ExpandOnce(
-        [&](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             CString statement;
             if (!fnStatement(statement))

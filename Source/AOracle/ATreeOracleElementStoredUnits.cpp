@@ -232,7 +232,7 @@ void ATreeOracleElement::MakePackageChildren(const CatalogueRow* pRow, std::vect
 void ATreeOracleElement::ExpandInto(const std::function<void(std::vector<ATreeElement*>& children)>& make)
 {
     ExpandOnce(
-        [&make](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&make](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             std::vector<ATreeElement*> children;
             make(children);

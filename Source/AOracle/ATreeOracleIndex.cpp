@@ -7,7 +7,7 @@
 #include "AOracle/ATreeOracleTableFolders.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include <memory>
 
@@ -125,7 +125,7 @@ BOOL ATreeOracleIndex::InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent)
     // The connection Create gives the node: its parent's, else its own (a clone's).
     AConnection* pConnection =
         pParent && pParent->GetConnection() ? pParent->GetConnection() : GetConnection();
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (GetStoredParameters().GetSize() == kTypeParameter && pConnection &&
         !(pWorkBar && pWorkBar->IsLoadingProject()))
         ReadIndexType(pConnection);
@@ -185,7 +185,7 @@ void ATreeOracleIndex::ExpandColumns(ATreeElement& node)
 {
     auto& self = static_cast<ATreeOracleIndex&>(node);
     self.ExpandOnce(
-        [&self](AWorkBarDlg* pWorkBar, ATreeElement* pActive)
+        [&self](ATreeHost* pWorkBar, ATreeElement* pActive)
         {
             const CString schema = self.GetSchema(), index = self.GetObjectName();
             CString error;

@@ -5,7 +5,7 @@
 #include "DDLGenerator/AOracleProcedureDDL.h"
 #include "AOracle/ATreeOracleStoredCode.h"
 #include "AWorkTree.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 namespace
 {
@@ -37,7 +37,7 @@ void ATreeOracleProcedureRoot::ExpandMarkingInvalid(ATreeElement& node)
 {
     node.ExpandFromCatalogue(node.Reader(ATreeRead::List));
     AWorkTree* pTree = node.GetTreeCtrl();
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (pTree == nullptr || pWorkBar == nullptr || node.GetTreeItem() == nullptr)
         return;
     for (HTREEITEM hItem = pTree->GetChildItem(node.GetTreeItem()); hItem;

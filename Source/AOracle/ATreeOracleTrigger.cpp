@@ -19,6 +19,17 @@ TARVIK_REGISTER_TREE_CLASS(ATreeOracleTrigger);
 namespace
 {
 using Row = ATreeNodeRow;
+// What an enable or disable tells the node (AOracleUtil::EnableTrigger).
+[[maybe_unused]] const bool kStateSetterInstalled = []
+{
+    AOracleUtil::SetTriggerStateSetter(
+        [](ATreeOracleTrigger* pNode, const CString& status, BOOL bValid)
+        {
+            pNode->SetStatus(status);
+            pNode->SetValidImage(bValid);
+        });
+    return true;
+}();
 constexpr UINT kBodyNotFound = 5069; // "Problems with loading the trigger body."
 
 // clang-format off

@@ -8,11 +8,10 @@
 #include "AWorkTree.h"
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
-#include "CSampleView.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AGridCursorSupport.h"
 #include "QuoteIdentifier.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include <cstdlib>
 #include <memory>
@@ -38,7 +37,7 @@ AMainFrameServices* MainFrame()
 
 // The object names of the selected column nodes in tree order, and the table of the active one;
 // false when a selected item has no node or the active node has no parent.
-bool SelectedColumns(AWorkBarDlg* pWorkBar, std::vector<CString>& names, CString& table)
+bool SelectedColumns(ATreeHost* pWorkBar, std::vector<CString>& names, CString& table)
 {
     ATreeElement* pActive = pWorkBar->GetActiveElement();
     AWorkTree* pTree = pWorkBar->GetWorkTree();
@@ -69,7 +68,7 @@ CString ADB2Util::BuildSelectStatement(AConnection* pConnection, const CString& 
     std::vector<CString> names;
     CString fromTable = table;
     AMainFrameServices* pFrame = MainFrame();
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pActive && pActive->GetElementType() == kColumnNodeType)
     {

@@ -6,7 +6,7 @@
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
 #include "ATarvikAppServices.h"
-#include "Thread/CUIThreadMSSQLExecute.h"
+#include "Thread/AExecuteThread.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -210,30 +210,6 @@ int AMSSqlUtil::TypeCodeToColumnKind(unsigned nTypeCode)
     default:
         return 99;
     }
-}
-
-CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, const CString& statement,
-                                                   int nValue, CSampleView* pView, AChildFrm* pFrame,
-                                                   const CString& database)
-{
-    m_pLastThread = nullptr;
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return nullptr;
-    auto* pThread = new CUIThreadMSSQLExecute;
-    pThread->SetParameters(pConnection, statement, nValue, pView, pFrame);
-    pThread->SetDatabase(database);
-    // Listed before it runs, so that its own sweep finds the list complete.
-    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
-    pApp->GetExecuteThreadList()->AddHead(pThread);
-    if (!pThread->CreateThread(0, 0, nullptr))
-    {
-        pApp->GetExecuteThreadList()->RemoveHead();
-        delete pThread;
-        return nullptr;
-    }
-    m_pLastThread = pThread;
-    return pThread;
 }
 
 int AMSSqlUtil::CleanupFinishedThreads()

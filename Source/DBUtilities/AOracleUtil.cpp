@@ -2,7 +2,6 @@
 // Connection layer helpers: the Oracle helper object (see AOracleUtil.h).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "AOracle/ATreeOracleTrigger.h"
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "AStatusBar.h"
@@ -13,7 +12,7 @@
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "QuoteIdentifier.h"
-#include "Thread/CUIThreadOracleExecute.h"
+#include "Thread/AExecuteThread.h"
 
 #include <cstdlib>
 #include <memory>
@@ -414,6 +413,16 @@ BOOL AOracleUtil::DropUnusedColumns(AOracleConnection* pConnection, const CStrin
     return TRUE;
 }
 
+namespace
+{
+AOracleUtil::TriggerStateSetter s_pfnTriggerStateSetter = nullptr;
+} // namespace
+
+void AOracleUtil::SetTriggerStateSetter(TriggerStateSetter pfnSetter)
+{
+    s_pfnTriggerStateSetter = pfnSetter;
+}
+
 BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode,
                                 const CString& owner, const CString& name, BOOL bEnable, BOOL bReport)
 {
@@ -428,11 +437,9 @@ BOOL AOracleUtil::EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigg
         if (AMainFrameServices* pFrame = MainFrame())
             pFrame->ShowOutput(&done);
     }
-    if (pNode)
-    {
-        pNode->SetStatus(bEnable ? "ENABLED" : "DISABLED");
-        pNode->SetValidImage(IsObjectValid(pConnection, owner, name, nullptr));
-    }
+    if (pNode && s_pfnTriggerStateSetter)
+        s_pfnTriggerStateSetter(pNode, bEnable ? "ENABLED" : "DISABLED",
+                                IsObjectValid(pConnection, owner, name, nullptr));
     return TRUE;
 }
 
@@ -691,30 +698,6 @@ CString AOracleUtil::GetSourceForDebug(AOracleConnection* pConnection, const CSt
 }
 
 // ---- Saving a stored unit ----
-
-CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection, const CString& statement,
-                                                        ATreeElement* pElement, CSampleView* pView,
-                                                        AChildFrm* pFrame, const CString* pSchema,
-                                                        const CString* pName, int nKind)
-{
-    m_pLastThread = nullptr;
-    ATarvikAppServices* pApp = TarvikApp();
-    if (pApp == nullptr)
-        return nullptr;
-    auto* pThread = new CUIThreadOracleExecute;
-    pThread->SetParameters(pConnection, statement, pElement, pView, pFrame, pSchema, pName, nKind);
-    // Listed before it runs, so that its own sweep finds the list complete.
-    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
-    pApp->GetExecuteThreadList()->AddHead(pThread);
-    if (!pThread->CreateThread(0, 0, nullptr))
-    {
-        pApp->GetExecuteThreadList()->RemoveHead();
-        delete pThread;
-        return nullptr;
-    }
-    m_pLastThread = pThread;
-    return pThread;
-}
 
 BOOL AOracleUtil::DeleteFinishedThreads()
 {

@@ -122,6 +122,11 @@ public:
     // ALTER TRIGGER ... ENABLE/DISABLE; a given node gets the status and the current validity.
     BOOL EnableTrigger(AOracleConnection* pConnection, ATreeOracleTrigger* pNode, const CString& owner,
                        const CString& name, BOOL bEnable, BOOL bReport);
+    // How EnableTrigger gives the node its new status ("ENABLED", "DISABLED") and validity. The
+    // Oracle family installs it with the trigger node (ATreeOracleTrigger.cpp), so the helpers
+    // know no node class; without one the node is left alone.
+    using TriggerStateSetter = void (*)(ATreeOracleTrigger* pNode, const CString& status, BOOL bValid);
+    static void SetTriggerStateSetter(TriggerStateSetter pfnSetter);
     // TRUE when all_objects has the object (of the type, when given) with status "VALID".
     BOOL IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
                        const CString* pType);

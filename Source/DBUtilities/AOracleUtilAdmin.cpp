@@ -4,13 +4,13 @@
 // date format and the removal of line comments from a statement.
 #include "DBUtilities/AOracleUtil.h"
 
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
@@ -305,7 +305,7 @@ CString AOracleUtil::GetTablespaceSelect(const CString* pUser)
         return IsDbaUser(*pUser) ? kDbaTablespaces : kUserTablespaces;
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pElement && IsDbaUser(pElement->GetConnectionInfo1()))
         return kDbaTablespaces;

@@ -10,12 +10,11 @@
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
-#include "Dialogs/AOpenConnectionDlg.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "DockableWindow/AElementEntry.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AElementEntry.h"
+#include "ATreeHost.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -69,17 +68,17 @@ void AUtil::OpenStartupConnection(int nFlag)
 
 namespace
 {
-AWorkBarDlg* WorkBar()
+ATreeHost* WorkBar()
 {
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    return pFrame ? pFrame->GetTreeHost() : nullptr;
 }
 
 // Calls fn(root) for every connection root of the element list that has a connection, in list order.
 template <typename Fn> void ForEachOpenRoot(Fn fn)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (pWorkBar == nullptr)
         return;
     for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
@@ -148,7 +147,7 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
         return;
     }
     // No text: the item of the current node's connection, found through that connection's root.
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
     if (pConnection == nullptr ||
@@ -189,7 +188,7 @@ void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszC
     }
     else
     {
-        AWorkBarDlg* pWorkBar = WorkBar();
+        ATreeHost* pWorkBar = WorkBar();
         ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
         AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
         for (int i = 0; pConnection && i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
@@ -204,7 +203,7 @@ void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszC
 void AUtil::GetConnectionList(CObList& list)
 {
     list.RemoveAll();
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     ForEachOpenRoot(
         [&](ATreeElement* pRoot)
         {
@@ -228,7 +227,7 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
     const int nKind = AAllElements::GetDatabaseTypeOfElement(nElementType);
     if (nKind != -1 && (nWantedKind == -1 || nWantedKind == nKind))
         return nKind;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (pWorkBar == nullptr)
         return -1;
     for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
@@ -261,7 +260,7 @@ int AUtil::CountOpenServerKinds()
 
 void AUtil::RemoveElement(ATreeElement* pElement)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = WorkBar();
     if (pWorkBar == nullptr || pElement == nullptr)
         return;
     pWorkBar->RemoveElement(pElement, TRUE, FALSE);
@@ -299,13 +298,4 @@ AConnection* AUtil::PickConnection(BOOL bFallBack)
         pResult = nPreferredCount == 1 ? pLastPreferred : nullptr;
     DeleteListObjects(&list);
     return pResult;
-}
-
-AConnection* AUtil::GetConnectionOrAsk()
-{
-    if (AConnection* pConnection = PickConnection(FALSE))
-        return pConnection;
-    AOpenConnectionDlg dialog(nullptr);
-    dialog.DoModal();
-    return dialog.GetConnection();
 }

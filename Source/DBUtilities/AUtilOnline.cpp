@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Core services: AUtil's online operations: the public-address test, the knowledge-base login
-// with the remembered forum credentials, and the tutorial (viewlet) downloads over HTTP or HTTPS
+// Core services: AUtil's online operations: the public-address test, the registry key of the
+// remembered forum credentials (the login with them is the forum dialog's,
+// KnowledgeBase/AForumRegistrationDlg.cpp), and the tutorial (viewlet) downloads over HTTP or HTTPS
 // through libcurl, with certificates verified. User-interface thread.
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/ACurlLibrary.h"
@@ -9,14 +10,9 @@
 #include "DBUtilities/AUtilTestHooks.h"
 
 #include "ATarvikAppServices.h"
-#include "KnowledgeBase/AForumRegistrationDlg.h"
-#include "KnowledgeBase/AKnowledgeBaseEntry.h"
-#include "Kernel/AMySqlConnection.h"
-#include "Kernel/AMySqlCursor.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
-#include "Registry/ARegistryKey.h"
 
 #include "core/CObList.h"
 #include "core/CStringArray.h"
@@ -257,52 +253,6 @@ CString AUtil::GetKnowledgeBaseKey(const CString& strName)
     CString key;
     key.Format("%s\\%s", kKnowledgeBaseKey, strName.GetString());
     return key;
-}
-
-BOOL AUtil::LoginKnowledgeBase(CObList* pEntries)
-{
-    if (!pEntries || pEntries->IsEmpty())
-        return FALSE;
-    for (POSITION pos = pEntries->GetHeadPosition(); pos;)
-    {
-        auto* pEntry = dynamic_cast<AKnowledgeBaseEntry*>(pEntries->GetNext(pos));
-        AMySqlConnection* pConnection = pEntry ? pEntry->GetConnection() : nullptr;
-        if (!pConnection || !pConnection->isConnected())
-            continue;
-        ARegistryKey key;
-        if (!key.Open(HKEY_LOCAL_MACHINE, GetKnowledgeBaseKey(pEntry->GetName()), KEY_READ))
-            continue;
-        CString user;
-        CString stored;
-        key.ReadString("Username", user);
-        key.ReadString("Password", stored);
-        key.Close();
-        CString count;
-        if (!AForumRegistrationDlg::CountAccounts(pConnection, pEntry->GetDatabase(), user,
-                                                  UnscrambleText(stored), TRUE, count))
-        {
-            SetCursor(IDC_ARROW);
-            return FALSE;
-        }
-        if (count == "1")
-            return TRUE;
-    }
-    AForumRegistrationDlg dialog(nullptr);
-    dialog.SetProfiles(pEntries);
-    return dialog.DoModal() == IDCANCEL ? FALSE : TRUE;
-}
-
-CString AUtil::GetKnowledgeBaseUser(AKnowledgeBaseEntry* pEntry)
-{
-    if (!pEntry)
-        return CString();
-    ARegistry registry;
-    if (!registry.Open(HKEY_LOCAL_MACHINE, GetKnowledgeBaseKey(pEntry->GetName()), KEY_READ))
-        return CString();
-    CString user;
-    registry.ReadString("Username", user);
-    registry.Close();
-    return user;
 }
 
 // ---- Downloads -----------------------------------------------------------------------------------

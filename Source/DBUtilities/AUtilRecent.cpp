@@ -9,8 +9,8 @@
 #include "DBUtilities/AUtil.h"
 
 #include "AMainFrameServices.h"
-#include "CSampleView.h"
 #include "ATarvikAppServices.h"
+#include "BCMenu/BCMenu.h"
 #include "Registry/ARegistry.h"
 #include "ViewContainer.h"
 
@@ -18,6 +18,7 @@
 #include "core/CStringArray.h"
 #include "ui/CDocument.h"
 #include "ui/CMDIFrameWnd.h"
+#include "ui/CView.h"
 #include "ui/WinMenu.h"
 
 namespace
@@ -173,24 +174,7 @@ void AUtil::UpdateRecentProjectsMenu()
 CView* AUtil::FindEditorByPath(const CString& path)
 {
     ATarvikAppServices* pApp = TarvikApp();
-    CObList* pList = pApp ? pApp->GetViewContainerList() : nullptr;
-    if (pList == nullptr)
-        return nullptr;
-    CString wanted = path;
-    wanted.MakeUpper();
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-    {
-        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
-        auto* pView = pContainer ? dynamic_cast<CSampleView*>(pContainer->GetWindow()) : nullptr;
-        CDocument* pDoc = pView ? pView->CView::GetDocument() : nullptr;
-        if (pDoc == nullptr)
-            continue;
-        CString name = pDoc->GetPathName();
-        name.MakeUpper();
-        if (name == wanted)
-            return pView;
-    }
-    return nullptr;
+    return pApp ? pApp->FindEditorByPath(path) : nullptr;
 }
 
 BOOL AUtil::OpenFile(const CString& path, BOOL bActivateIfOpen)

@@ -4,26 +4,11 @@
 // editor to the selected node, titles and icons, the close check at exit, the refresh intervals.
 #include "DBUtilities/AUtil.h"
 
-#include "AChildFrm.h"
-#include "Adaptor/CBasicEditWnd.h"
-#include "AListView.h"
-#include "AOracleStoredUnitView.h"
-#include "AScrollView.h"
-#include "ATabFrm.h"
-#include "ATreeElement.h"
-#include "AView.h"
-#include "AWnd.h"
+#include "AChildFrameServices.h"
 #include "AMainFrameServices.h"
-#include "DockableWindow/ADockingBar.h"
-#include "DockableWindow/AOutputBar.h"
-#include "DockableWindow/BreakpointList.h"
-#include "DockableWindow/CallstackTree.h"
-#include "DockableWindow/WatchList.h"
-#include "CSampleView.h"
 #include "ATarvikAppServices.h"
-#include "Dialogs/Controls/IconListBox.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
+#include "Dialogs/Controls/IconListBox.h"
 #include "Registry/TraceLog.h"
 #include "TabView/CViewManager.h"
 #include "ViewContainer.h"
@@ -33,27 +18,6 @@
 #include "ui/CDocument.h"
 #include "ui/CView.h"
 #include "ui/CWinApp.h"
-
-namespace
-{
-// The window-kind code of a program view's tag (2 for the SQL editor); -1 for other windows.
-int WindowKind(CWnd* pWnd)
-{
-    if (auto* pView = dynamic_cast<AView*>(pWnd))
-        return pView->GetViewTag().GetKind();
-    if (auto* pView = dynamic_cast<AScrollView*>(pWnd))
-        return pView->GetViewTag().GetKind();
-    if (auto* pView = dynamic_cast<AListView*>(pWnd))
-        return pView->GetViewTag().GetKind();
-    if (auto* pWindow = dynamic_cast<AWnd*>(pWnd))
-        return pWindow->GetViewTag().GetKind();
-    if (auto* pView = dynamic_cast<AOracleStoredUnitView*>(pWnd))
-        return pView->GetViewTag().GetKind();
-    if (dynamic_cast<CSampleView*>(pWnd))
-        return 2;
-    return -1;
-}
-} // namespace
 
 CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, const CString& part)
 {
@@ -79,11 +43,10 @@ CWnd* AUtil::FindObjectWindow(const CString& schema, const CString& object, cons
             {
                 CWnd* pWindow = pContainer->GetWindow();
                 CFrameWnd* pFrame = pWindow ? pWindow->GetParentFrame() : nullptr;
-                auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+                auto* pChild = dynamic_cast<AChildFrameServices*>(pFrame);
                 if (pChild && pChild->IsTabChildFrame())
                 {
-                    auto* pTabFrame = dynamic_cast<ATabFrm*>(pChild);
-                    pResult = pTabFrame ? pTabFrame->GetTabView(1) : nullptr;
+                    pResult = pChild->GetTabView(1);
                     return true;
                 }
                 break;
@@ -153,7 +116,8 @@ void AUtil::SetWindowIcons(AConnection* pConnection, CWnd* pView, CWnd* pSecondV
 
 int AUtil::GetWindowKind(CWnd* pWindow)
 {
-    return pWindow ? WindowKind(pWindow) : -1;
+    ATarvikAppServices* pApp = TarvikApp();
+    return pWindow && pApp ? pApp->GetWindowKind(pWindow) : -1;
 }
 
 BOOL AUtil::CheckWindowsClosable()
@@ -165,19 +129,16 @@ BOOL AUtil::CheckWindowsClosable()
         ShowInformationById(1420);
         return FALSE;
     }
-    CWnd* pScriptFrame = pApp ? static_cast<CWnd*>(pApp->GetScriptEditWnd()) : nullptr;
     UINT nLock = 0;
     ViewContainer::FindIf(
         [&](ViewContainer* pContainer)
         {
             CWnd* pView = pContainer->GetWindow();
-            const int nKind = WindowKind(pView);
+            const int nKind = GetWindowKind(pView);
             if (nKind < 1 || nKind > 5 || pView->GetSafeHwnd() == nullptr)
                 return false;
-            CWnd* pFrame = pView->GetParentFrame();
-            if (pFrame == nullptr || pFrame == pScriptFrame)
-                return false;
-            auto* pChild = dynamic_cast<AChildFrm*>(pFrame);
+            // The script editor's frame is no document frame: it holds no close lock.
+            auto* pChild = dynamic_cast<AChildFrameServices*>(pView->GetParentFrame());
             if (pChild == nullptr || pChild->GetCloseLockMessage() == 0)
                 return false;
             nLock = pChild->GetCloseLockMessage();
@@ -212,26 +173,8 @@ BOOL AUtil::HideWindowTabs()
 
 void AUtil::DockBottomBars()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    if (pFrame == nullptr)
-        return;
-    // The output bar opens the bottom row. A bar docked at a rectangle goes after the bars that
-    // start left of it, so each debugger bar is docked just right of the one before it.
-    pFrame->DockControlBar(pFrame->GetOutputBar(), AFX_IDW_DOCKBAR_BOTTOM);
-    pFrame->RecalcLayout();
-    CControlBar* pPrevious = pFrame->GetOutputBar();
-    for (CControlBar* pBar : {static_cast<CControlBar*>(pFrame->GetWatchList()),
-                              static_cast<CControlBar*>(pFrame->GetBreakpointList()),
-                              static_cast<CControlBar*>(pFrame->GetCallStack())})
-    {
-        CRect rect;
-        pPrevious->GetWindowRect(&rect);
-        rect.OffsetRect(1, 0);
-        pFrame->DockControlBar(pBar, AFX_IDW_DOCKBAR_BOTTOM, &rect);
-        pFrame->RecalcLayout();
-        pPrevious = pBar;
-    }
+    if (AMainFrameServices* pFrame = TarvikMainFrame())
+        pFrame->DockBottomBars();
 }
 
 void AUtil::FillRefreshIntervalCombo(CComboBox* pCombo)

@@ -9,21 +9,21 @@
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 namespace
 {
-AWorkBarDlg* MainWorkBar()
+ATreeHost* MainWorkBar()
 {
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    return pFrame ? pFrame->GetTreeHost() : nullptr;
 }
 } // namespace
 
 BOOL AUtil::IsConnected()
 {
-    AWorkBarDlg* pWorkBar = MainWorkBar();
+    ATreeHost* pWorkBar = MainWorkBar();
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     return pElement && pElement->GetConnection();
 }
@@ -86,7 +86,7 @@ void AUtil::UpdateMainTitle()
 {
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     if (pWorkBar == nullptr || pFrame->GetSafeHwnd() == nullptr)
         return;
     CString strText;

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: AOpenConnectionDlg, the chooser among the open connections and new
-// ones.
+// ones, with AUtil::GetConnectionOrAsk, which asks it.
 #include "Dialogs/AOpenConnectionDlg.h"
 
 #include "ATreeElement.h"
@@ -167,4 +167,13 @@ void AOpenConnectionDlg::OnCancel()
 void AOpenConnectionDlg::OnDblclkConnections()
 {
     OnOK();
+}
+
+AConnection* AUtil::GetConnectionOrAsk()
+{
+    if (AConnection* pConnection = PickConnection(FALSE))
+        return pConnection;
+    AOpenConnectionDlg dialog(nullptr);
+    dialog.DoModal();
+    return dialog.GetConnection();
 }

@@ -3,7 +3,8 @@
 // It shows the work tree, owns every node registered in its element list, keeps the active node
 // and the project's name and saved state, and at start-up builds the object-kind catalogue into
 // the application's list and closes the splash window. Every part of the program reaches it
-// through CMainFrame::GetWorkBarDlg (null until its initialisation is done). UI thread only.
+// through CMainFrame::GetWorkBarDlg (null until its initialisation is done); the nodes, the server
+// families and the helpers see it as their ATreeHost (AMainFrameServices::GetTreeHost). UI thread only.
 //
 // The first registered node is always the project node, a member of the work bar that the list
 // never deletes. Connection roots are made through the root factory of their server kind (the
@@ -18,6 +19,7 @@
 
 #include "AMenu/AMenu.h"
 #include "ADockToolBar.h"
+#include "ATreeHost.h"
 #include "ATreeProject.h"
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBar.h"
@@ -37,7 +39,7 @@ class AConnection;
 class ATreeElement;
 struct AElementEntry;
 
-class AWorkBarDlg : public ResizableDialog
+class AWorkBarDlg : public ResizableDialog, public ATreeHost
 {
     DECLARE_DYNAMIC(AWorkBarDlg)
 public:
@@ -108,7 +110,8 @@ public:
     BOOL Create(CWnd* pParent);
 
     // The Project page's tree.
-    AWorkTree* GetWorkTree() { return m_projectPage.GetWorkTree(); }
+    AWorkTree* GetWorkTree() override { return m_projectPage.GetWorkTree(); }
+    CWnd* GetHostWindow() override { return this; }
     AWorkBarTab* GetTabCtrl() { return &m_wndTab; }
     AWorkBarProject* GetProjectPage() { return &m_projectPage; }
     AWorkBarTemplate* GetTemplatePage() { return &m_templatePage; }
@@ -139,40 +142,20 @@ public:
     // window's command state at the idle updates.
     ADockToolBar* GetDockToolBar() { return &m_wndDockToolBar; }
 
-    // ---- Element list ----
-    // The first record (in registration order), null when none is registered.
-    AElementEntry* GetElementList() const { return m_pFirstEntry; }
-    // Appends a record for the node and its item; the list owns the node from now on.
-    AElementEntry* AddElement(ATreeElement* pElement, HTREEITEM hItem);
-    // The node of the first record with that item, or null. An item whose node waits
-    // (AddWaitingRows) gets it made and registered now.
-    ATreeElement* GetElement(HTREEITEM hItem) const;
-    // Listed rows whose nodes are made when first asked for: the folder whose list gave them,
-    // the node they go under and the count each was listed with. The lister inserts an item for
-    // each row with Tag(i) as its data and hands the items made to TakeItems (null for a row
-    // whose insert failed); until then the rows wait for nothing.
-    struct WaitingRows
-    {
-        ATreeElement* pFolder = nullptr;
-        ATreeElement* pParent = nullptr;
-        int nCount = 0;
-        std::vector<std::vector<CString>> rows;
-        std::vector<HTREEITEM> items; // by row; null once its node is made or dropped
-        size_t nWaiting = 0;
-        LPARAM Tag(size_t nRow) const { return reinterpret_cast<LPARAM>(&rows[nRow]); }
-    };
+    // ---- Element list (ATreeHost) ----
+    AElementEntry* GetElementList() const override { return m_pFirstEntry; }
+    AElementEntry* AddElement(ATreeElement* pElement, HTREEITEM hItem) override;
+    ATreeElement* GetElement(HTREEITEM hItem) const override;
     WaitingRows& AddWaitingRows(ATreeElement* pFolder, ATreeElement* pParent, int nCount,
-                                std::vector<std::vector<CString>>&& rows);
-    void TakeItems(WaitingRows& waiting, std::vector<HTREEITEM>&& items);
+                                std::vector<std::vector<CString>>&& rows) override;
+    void TakeItems(WaitingRows& waiting, std::vector<HTREEITEM>&& items) override;
     // Forgets the waiting node of the item (its item stays); FALSE when none waits there.
     BOOL DropWaitingNode(HTREEITEM hItem);
     // Whether the item's node waits to be made (a listed object: never a project file or root).
     BOOL IsWaiting(HTREEITEM hItem);
-    // The first record holding the node, or null.
-    AElementEntry* FindElementEntry(const ATreeElement* pElement) const;
-    // The first registered node that works on the connection and has the element type (any type
-    // for -1); null when none and for a null connection.
-    ATreeElement* FindElementByConnection(const AConnection* pConnection, int nElementType = -1) const;
+    AElementEntry* FindElementEntry(const ATreeElement* pElement) const override;
+    ATreeElement* FindElementByConnection(const AConnection* pConnection,
+                                          int nElementType = -1) const override;
     // The node itself when a record holds it; null otherwise and for null.
     ATreeElement* FindElement(const ATreeElement* pElement) const;
     // The first registered node working on the connection whose element type is a root type
@@ -185,10 +168,8 @@ public:
     // frees the record; nothing for a node that is not registered. When the node was the active
     // one, the project node becomes active.
     void UnregisterElement(ATreeElement* pElement);
-    // Removes the node's loaded descendants (items, records, nodes), children before their
-    // parents, and with bRemoveNode the node and its item as well. With bCloseViews the windows
-    // working on each removed node's connection are closed first (CMainFrame::CloseConnectionViews).
-    void RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL bCloseViews);
+    // RemoveElement closes the windows through CMainFrame::CloseConnectionViews.
+    void RemoveElement(ATreeElement* pElement, BOOL bRemoveNode, BOOL bCloseViews) override;
     // Closes the windows of the node's connection; nothing for a node without one.
     void CloseViewsOf(ATreeElement* pElement);
     // Removes (with their items) every registered clone working on the node's connection;
@@ -220,10 +201,7 @@ public:
     // Deletes the error items after hItem in visible order, marking their parents' nodes as
     // having their children loaded.
     void DeleteErrorItems(HTREEITEM hItem);
-    // The numbering base for a duplicate root label: the larger of the number of registered
-    // items whose text starts with the label and the highest number after the last " - " of
-    // those texts. A root labels itself "%s - %i" with the result plus one when it is above 0.
-    int CountSameLabels(const CString& strLabel);
+    int CountSameLabels(const CString& strLabel) override;
 
     // ---- Project items and connection roots ----
     // The node itself or its nearest ancestor that is the project or a folder.
@@ -273,26 +251,21 @@ public:
     int IsInsertingRoot() const { return m_nInsertingRoot; }
 
     // ---- Active node ----
-    // Brings the active node in step with the tree's selected item (running that node's OnClick
-    // on every call) and returns it; the project node when the active node has no item.
-    ATreeElement* GetActiveElement();
+    ATreeElement* GetActiveElement() override;
     // The active node as remembered, without that step.
     ATreeElement* PeekActiveElement() const { return m_pActiveElement; }
     // Selects the project node and makes it the active node, which sets the main frame's command
     // states (the connect commands on) also when it was selected already. At start and after a
     // project was made or opened, so the connect commands work without a click.
     void SelectProjectNode();
-    // Makes the node registered for the item the active node without selecting it; nothing
-    // changes when no record has the item.
-    void SetActiveElement(HTREEITEM hItem);
+    void SetActiveElement(HTREEITEM hItem) override;
 
     // ---- Context menu ----
     // The menu the nodes fill on a right click (OnRClick, TerminateMenu).
-    AMenu* GetPopupMenu() { return &m_popupMenu; }
+    AMenu* GetPopupMenu() override { return &m_popupMenu; }
     // Replaces the menu by a new, empty popup menu (on every right click in the work tree).
     void ResetPopupMenu();
-    // The screen point of the last context-menu request on the tree; a node's help is shown there.
-    CPoint GetContextMenuPoint() const { return m_projectPage.GetContextMenuPoint(); }
+    CPoint GetContextMenuPoint() const override { return m_projectPage.GetContextMenuPoint(); }
     void SetContextMenuPoint(CPoint point) { m_projectPage.SetContextMenuPoint(point); }
     // Set by the work tree while it builds a context menu, cleared by the Project page after it
     // showed it: a second right click in between is ignored.
@@ -300,12 +273,9 @@ public:
     int IsContextMenuPending() const { return m_nContextMenuPending; }
 
     // ---- Project ----
-    // TRUE while a project file is being read: its nodes do not mark the project modified, and
-    // folders leave their children to the file.
-    BOOL IsLoadingProject() const { return m_bLoadingProject; }
+    BOOL IsLoadingProject() const override { return m_bLoadingProject; }
     void SetLoadingProject(BOOL bLoading) { m_bLoadingProject = bLoading; }
-    // The project file's path; empty for an unnamed project.
-    const CString& GetProjectName() const { return m_strProjectName; }
+    const CString& GetProjectName() const override { return m_strProjectName; }
     // Set by the project reader and writer once the project has a file.
     void SetProjectName(const CString& strName) { m_strProjectName = strName; }
     // 1 once the project has a file name (set by the project reader and writer).
@@ -313,10 +283,8 @@ public:
     void SetProjectFileFlag(int nFlag) { m_nProjectFile = nFlag; }
     // After the project tree was emptied: no name, saved, no file.
     void ResetProject();
-    // Stores the flag and rewrites the main title, which shows " *" after the project name while
-    // the project is not saved.
-    void SetProjectSaved(BOOL bSaved);
-    BOOL IsProjectSaved() const { return m_bProjectSaved; }
+    void SetProjectSaved(BOOL bSaved) override;
+    BOOL IsProjectSaved() const override { return m_bProjectSaved; }
     // Writes the project file (layout in AWorkBar.h): asks for a name first when the project has
     // none or the main frame is in save-as mode (".all" appended when the name lacks it). The
     // file is written to a temporary file beside it, synced and renamed over the old one. 1 when

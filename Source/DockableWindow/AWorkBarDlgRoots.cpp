@@ -20,7 +20,7 @@
 #include "AMainFrameServices.h"
 #include "TabView/CViewManager.h"
 #include "ATarvikAppServices.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "Registry/TraceLog.h"
 
 #include "core/Diagnostics.h"

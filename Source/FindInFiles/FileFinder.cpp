@@ -8,7 +8,7 @@
 #include "AWorkTree.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "FindInFiles/FindFilesDlg.h"

@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Forum client: AForumRegistrationDlg, the forum login and registration dialog (see its header).
+// Forum client: AForumRegistrationDlg, the forum login and registration dialog (see its header), with
+// AUtil's knowledge-base login over the remembered forum credentials, which shows it.
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 
 #include "DBUtilities/AMySqlUtil.h"
@@ -531,4 +532,52 @@ void AForumRegistrationDlg::OnItemChanged(const NMREPORTVIEW& change)
     if (m_nSelected >= 0)
         m_list.GetItemText(m_nSelected, 1, status, sizeof(status));
     EnableEdits(AfxLoadText(kActive) == status);
+}
+
+// ---- AUtil: the knowledge-base login ----
+
+BOOL AUtil::LoginKnowledgeBase(CObList* pEntries)
+{
+    if (!pEntries || pEntries->IsEmpty())
+        return FALSE;
+    for (POSITION pos = pEntries->GetHeadPosition(); pos;)
+    {
+        auto* pEntry = dynamic_cast<AKnowledgeBaseEntry*>(pEntries->GetNext(pos));
+        AMySqlConnection* pConnection = pEntry ? pEntry->GetConnection() : nullptr;
+        if (!pConnection || !pConnection->isConnected())
+            continue;
+        ARegistryKey key;
+        if (!key.Open(HKEY_LOCAL_MACHINE, GetKnowledgeBaseKey(pEntry->GetName()), KEY_READ))
+            continue;
+        CString user;
+        CString stored;
+        key.ReadString("Username", user);
+        key.ReadString("Password", stored);
+        key.Close();
+        CString count;
+        if (!AForumRegistrationDlg::CountAccounts(pConnection, pEntry->GetDatabase(), user,
+                                                  UnscrambleText(stored), TRUE, count))
+        {
+            SetCursor(IDC_ARROW);
+            return FALSE;
+        }
+        if (count == "1")
+            return TRUE;
+    }
+    AForumRegistrationDlg dialog(nullptr);
+    dialog.SetProfiles(pEntries);
+    return dialog.DoModal() == IDCANCEL ? FALSE : TRUE;
+}
+
+CString AUtil::GetKnowledgeBaseUser(AKnowledgeBaseEntry* pEntry)
+{
+    if (!pEntry)
+        return CString();
+    ARegistry registry;
+    if (!registry.Open(HKEY_LOCAL_MACHINE, GetKnowledgeBaseKey(pEntry->GetName()), KEY_READ))
+        return CString();
+    CString user;
+    registry.ReadString("Username", user);
+    registry.Close();
+    return user;
 }

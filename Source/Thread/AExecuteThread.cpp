@@ -38,3 +38,22 @@ BOOL AExecuteThread::DeleteFinished()
     }
     return pList->IsEmpty() ? FALSE : TRUE;
 }
+
+BOOL AExecuteThread::Start(AExecuteThread* pThread)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    if (pApp == nullptr)
+    {
+        delete pThread;
+        return FALSE;
+    }
+    std::lock_guard<std::recursive_mutex> lock(pApp->GetExecuteThreadListLock());
+    pApp->GetExecuteThreadList()->AddHead(pThread);
+    if (!pThread->CreateThread(0, 0, nullptr))
+    {
+        pApp->GetExecuteThreadList()->RemoveHead();
+        delete pThread;
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -2,7 +2,8 @@
 // SQL editor workers: AExecuteThread, what the application's list of save workers holds: the
 // Oracle and the SQL Server stored-code save workers alike. Made with automatic deletion off, the
 // list owns each worker; DeleteFinished sweeps it under the list's lock and deletes every worker
-// whose run is over and whose thread has ended (never the calling one).
+// whose run is over and whose thread has ended (never the calling one). Windows-and-controls
+// floor, with the application's services that hold the list; the workers themselves are Thread/'s.
 #pragma once
 
 #include "core/CWinThread.h"
@@ -30,4 +31,8 @@ public:
     // The sweep of the application's list: 1 when workers remain, 0 when it is empty (or there
     // is no application).
     static BOOL DeleteFinished();
+    // Lists the worker at the head of the application's list, before it runs (so that its own
+    // sweep finds the list complete), and starts its thread. FALSE, the worker taken out of the
+    // list and deleted, when its thread cannot start or there is no application.
+    static BOOL Start(AExecuteThread* pThread);
 };

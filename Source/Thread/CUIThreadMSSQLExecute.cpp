@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL editor workers: the SQL Server procedure save worker.
+// SQL editor workers: the SQL Server procedure save worker, and AMSSqlUtil::ExecuteInThread, which
+// starts one.
 #include "Thread/CUIThreadMSSQLExecute.h"
 
 #include "AChildFrm.h"
@@ -8,6 +9,9 @@
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
+#include "ATarvikAppServices.h"
+#include "DBUtilities/AMSSqlUtil.h"
+#include "Thread/AExecuteThread.h"
 
 #include <utility>
 
@@ -145,4 +149,20 @@ int CUIThreadMSSQLExecute::Run()
         m_pView->SetSaveDone(TRUE);
     }
     return 0;
+}
+
+CUIThreadMSSQLExecute* AMSSqlUtil::ExecuteInThread(AConnection* pConnection, const CString& statement,
+                                                   int nValue, CSampleView* pView, AChildFrm* pFrame,
+                                                   const CString& database)
+{
+    m_pLastThread = nullptr;
+    if (TarvikApp() == nullptr)
+        return nullptr;
+    auto* pThread = new CUIThreadMSSQLExecute;
+    pThread->SetParameters(pConnection, statement, nValue, pView, pFrame);
+    pThread->SetDatabase(database);
+    if (!AExecuteThread::Start(pThread))
+        return nullptr;
+    m_pLastThread = pThread;
+    return pThread;
 }

@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL editor workers: the stored-unit save worker.
+// SQL editor workers: the stored-unit save worker, and AOracleUtil::StartExecuteThread, which
+// starts one.
 #include "Thread/CUIThreadOracleExecute.h"
 
 #include "AChildFrm.h"
@@ -11,6 +12,7 @@
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
+#include "Thread/AExecuteThread.h"
 
 namespace
 {
@@ -174,4 +176,20 @@ int CUIThreadOracleExecute::Run()
             m_pView->SetSaveDone(TRUE);
     }
     return 0;
+}
+
+CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection, const CString& statement,
+                                                        ATreeElement* pElement, CSampleView* pView,
+                                                        AChildFrm* pFrame, const CString* pSchema,
+                                                        const CString* pName, int nKind)
+{
+    m_pLastThread = nullptr;
+    if (TarvikApp() == nullptr)
+        return nullptr;
+    auto* pThread = new CUIThreadOracleExecute;
+    pThread->SetParameters(pConnection, statement, pElement, pView, pFrame, pSchema, pName, nKind);
+    if (!AExecuteThread::Start(pThread))
+        return nullptr;
+    m_pLastThread = pThread;
+    return pThread;
 }

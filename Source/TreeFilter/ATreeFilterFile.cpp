@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tree filters: choosing a filter, reading its file and writing the entries back.
+// Tree filters: choosing a filter, reading its file and writing the entries back, and the list of
+// the filter files AUtil::FillFilterList puts in a combo box.
 #include "TreeFilter/ATreeFilterClass.h"
 
 #include "DBUtilities/AUtil.h"
@@ -14,7 +15,9 @@
 #include "TreeFilter/ATreeFilterElementRestrictionClass.h"
 
 #include "core/CAtomicFile.h"
+#include "core/CFileFind.h"
 #include "core/SettingsFolder.h"
+#include "ui/CComboBox.h"
 #include "ui/MessageBox.h"
 
 #include <xercesc/dom/DOMElement.hpp>
@@ -380,4 +383,30 @@ BOOL ATreeFilterClass::WriteDocument(const CString& strPath)
     else if (result == XmlWriteResult::kWriteFailed)
         AfxMessageBox(AfxLoadText(kIdReadOnly), MB_OK, 10);
     return result == XmlWriteResult::kWritten;
+}
+
+void AUtil::FillFilterList(CComboBox* pCombo)
+{
+    if (!pCombo)
+        return;
+    pCombo->ResetContent();
+    CString none;
+    none.LoadString(309);
+    pCombo->InsertString(0, none);
+
+    const CString folder = ATreeFilterClass::GetFilterFolder();
+    CString pattern;
+    pattern.Format("%s/*.XML", folder.GetString());
+    CFileFind finder;
+    for (BOOL more = finder.FindFile(pattern); more;)
+    {
+        more = finder.FindNextFile();
+        if (finder.IsDots())
+            continue;
+        CString name = finder.GetFileName();
+        const int dot = name.ReverseFind('.');
+        if (dot >= 0)
+            name = name.Left(dot);
+        pCombo->AddString(name);
+    }
 }

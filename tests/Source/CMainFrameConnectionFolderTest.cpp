@@ -7,7 +7,7 @@
 #include "ATreeProject.h"
 #include "AWorkTree.h"
 #include "CFolderPropSheet.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "Kernel/AInterbaseConnection.h"
 
 #include "ui/CListCtrl.h"

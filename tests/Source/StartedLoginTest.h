@@ -10,7 +10,7 @@
 #include "CFolderPropSheet.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "AProgramConnectionServices.h"

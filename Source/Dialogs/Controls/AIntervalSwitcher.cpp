@@ -1,10 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Dialog and form framework: AIntervalSwitcher, the refresh-interval chooser (see
-// AIntervalSwitcher.h).
+// AIntervalSwitcher.h), with AUtil::FillIntervalSwitcher, which fills it.
 #include "Dialogs/Controls/AIntervalSwitcher.h"
 
+#include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AGraficView.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
+
+#include "core/Diagnostics.h"
 
 namespace
 {
@@ -62,3 +65,17 @@ void AIntervalSwitcher::OnSelChange()
 }
 
 void AIntervalSwitcher::OnDropDown() {}
+
+void AUtil::FillIntervalSwitcher(CWnd* pSwitcher)
+{
+    ASSERT(pSwitcher != nullptr);
+    auto* pBox = static_cast<AIntervalSwitcher*>(pSwitcher);
+    for (UINT nId = 1423; nId <= 1430; ++nId)
+    {
+        CString text;
+        text.LoadString(nId);
+        pBox->AddInterval(text);
+        if (nId == 1423)
+            pBox->SelectItem(text);
+    }
+}

@@ -6,7 +6,7 @@
 #include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "DBUtilities/AUtilBase.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CWinApp.h"

@@ -8,7 +8,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "NORQ/NORQWizard.h"
 #include "Registry/APreferenceServices.h"

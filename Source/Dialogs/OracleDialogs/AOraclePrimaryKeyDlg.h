@@ -13,7 +13,7 @@
 #pragma once
 
 #include "AFormView.h"
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

@@ -2,7 +2,7 @@
 // Oracle administration forms: AOracleStorageDlg, the storage clause page (see AOracleStorageDlg.h).
 #include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
 
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "ATabFrm.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"

@@ -12,7 +12,7 @@
 #include "SandLoginTest.h"
 
 #include "AWorkTree.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AArchiverConnection.h"
 

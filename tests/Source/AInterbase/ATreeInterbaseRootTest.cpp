@@ -10,7 +10,7 @@
 
 #include "ATreeProject.h"
 #include "AWorkTree.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Registry/ATraceFile.h"
 #include "DBUtilities/AUtil.h"

@@ -9,7 +9,7 @@
 #include "MySqlLoginTest.h"
 
 #include "AWorkTree.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 
 #include "core/CStringArray.h"
 #include "ui/MessageBoxTestHooks.h"

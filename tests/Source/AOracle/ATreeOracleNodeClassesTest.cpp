@@ -7,7 +7,7 @@
 #include "OracleTreeTest.h"
 
 #include "AClassRegistrar.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 
 #include "core/CMapStringToPtr.h"
 

@@ -17,7 +17,7 @@
 #include "AWorkTree.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
 #include "Registry/ATraceFile.h"

@@ -8,7 +8,7 @@
 #include "PostgreSQLLoginTest.h"
 
 #include "AWorkTree.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "ui/MessageBoxTestHooks.h"
 

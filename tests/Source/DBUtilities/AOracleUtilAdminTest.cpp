@@ -2,7 +2,7 @@
 // Tests of AOracleUtil's instance parameters, tablespace lists, data-file status, storage clause,
 // session date format and line-comment removal; the statements against the stand-in OCI in the
 // started program.
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"

@@ -6,7 +6,7 @@
 #include "AFakeRootNode.h"
 #include "ATreeFile.h"
 #include "ATreeFolder.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "CMainFrame.h"
 #include "Connection/AConnection.h"

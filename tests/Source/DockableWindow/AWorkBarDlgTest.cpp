@@ -6,7 +6,7 @@
 #include "AAllElements.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "Connection/AConnection.h"
 #include "WorkBarTestSupport.h"
 

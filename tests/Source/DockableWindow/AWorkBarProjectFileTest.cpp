@@ -14,7 +14,7 @@
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AProjectPasswordDlg.h"
 #include "Dialogs/AProjectPropertiesDlg.h"
-#include "DockableWindow/AElementEntry.h"
+#include "AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "DockableWindow/AWorkBarTestHooks.h"

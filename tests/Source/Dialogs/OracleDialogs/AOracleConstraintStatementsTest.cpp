@@ -3,7 +3,7 @@
 // constraint forms, built without a window on an Oracle connection: the examples byte for byte in
 // the one-line and the formatted layout, the index storage clause with its units written K and M,
 // names through the identifier rule, and the exception table taken only as [schema.]name.
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeySql.h"
 #include "Dialogs/OracleDialogs/AOracleForeignKeySql.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"

@@ -1,5 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Work bar: AElementEntry, the memory of the element list's records.
+// Tree host: AElementEntry, the memory of the element list's records.
 #include "AElementEntry.h"
 
 #include "core/CRecyclingPool.h"

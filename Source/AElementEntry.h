@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Work bar: AElementEntry, one record of the work bar's element list (a registered node and the
+// Tree host: AElementEntry, one record of the work bar's element list (a registered node and the
 // tree item it had when it was registered). The work bar makes, links and frees the records;
-// other code walks the list from AWorkBarDlg::GetElementList through m_pNext. The records live in
+// other code walks the list from ATreeHost::GetElementList through m_pNext. The records live in
 // a recycling pool of their own (CRecyclingPool), as the nodes do: a folder listed again takes the
-// records of the nodes it removed.
+// records of the nodes it removed. Windows-and-controls floor, with ATreeHost.
 #pragma once
 
 #include "ui/WinTreeView.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle forms: AOracleStorageData, the defaults and flags of a key index's storage settings (see
 // AOracleStorageData.h).
-#include "AOracle/AOracleStorageData.h"
+#include "DBUtilities/AOracleStorageData.h"
 
 void AOracleStorageData::SetDefaults()
 {
