@@ -12,6 +12,7 @@
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -25,6 +26,7 @@
 #include "ui/CWinApp.h"
 #include "ui/HtmlHelp.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -595,6 +597,13 @@ int AFormView::GetControlText(int nControlId, CString* pOut)
     return pOut->GetLength();
 }
 
+CString AFormView::ControlText(int nControlId)
+{
+    CString text;
+    GetControlText(nControlId, &text);
+    return text;
+}
+
 CString AFormView::GetBindingValue(int nIndex) const
 {
     const AControlBinding* pBinding = nIndex >= 0 ? m_pController->GetBinding(nIndex) : nullptr;
@@ -609,6 +618,44 @@ CString AFormView::GetColumnValue(int nColumn) const
     CString value = pBinding ? pBinding->value : CString();
     value.TrimRight();
     return value;
+}
+
+// ---- Reading controls ----------------------------------------------------------------------------
+
+CString AFormView::WindowText(const CWnd* pControl)
+{
+    CString text;
+    if (pControl && pControl->GetSafeHwnd())
+        pControl->GetWindowText(text);
+    return text;
+}
+
+BOOL AFormView::IsChecked(const CMacCheckBox& box)
+{
+    return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
+}
+
+void AFormView::SetChecked(CMacCheckBox& box, BOOL bChecked)
+{
+    if (box.GetSafeHwnd())
+        box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+std::vector<CString> AFormView::ListTexts(const CWnd* pList)
+{
+    std::vector<CString> texts;
+    if (!pList || !pList->GetSafeHwnd())
+        return texts;
+    auto* pWnd = const_cast<CWnd*>(pList);
+    const auto nCount = static_cast<int>(pWnd->SendMessage(LB_GETCOUNT));
+    for (int i = 0; i < nCount; ++i)
+    {
+        const auto nLength = static_cast<int>(pWnd->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(i)));
+        std::vector<char> buffer(static_cast<size_t>(std::max(nLength, 0)) + 1, '\0');
+        pWnd->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
+        texts.emplace_back(buffer.data());
+    }
+    return texts;
 }
 
 CString AFormView::GetLineSeparator(BOOL bFormatted)
@@ -638,6 +685,8 @@ CString AFormView::GetParagraphSeparator(BOOL bFormatted)
 
 void AFormView::OnInitialUpdate()
 {
+    if (m_pRow && m_pRow->noSchema)
+        GetSchemaName()->Empty();
     if (m_pRow)
         InitializeController(GetSchemaName(), GetObjectName());
     if (m_pController->GetForm())
@@ -742,7 +791,11 @@ BOOL AFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 {
     if (CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (!m_pRow || pHandlerInfo || nCode != CBN_SELCHANGE || nID == 0)
+    if (pHandlerInfo || nID == 0)
+        return FALSE;
+    if (nCode == BN_CLICKED)
+        return m_pController && m_pController->MovePairItems(static_cast<int>(nID));
+    if (!m_pRow || nCode != CBN_SELCHANGE)
         return FALSE;
     if (static_cast<int>(nID) == m_pRow->schemaCombo && m_pRow->refillOnSchema)
     {

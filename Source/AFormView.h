@@ -23,8 +23,10 @@
 #include "ui/CFormView.h"
 
 #include <span>
+#include <vector>
 
 class ADialogController;
+class CMacCheckBox;
 class OracleIconListBox;
 class AConnection;
 class AControlBinding;
@@ -69,6 +71,9 @@ public:
         BOOL alterable = TRUE;     // FALSE: an existing object cannot be altered (SetAlterable)
         BOOL cursors = TRUE;       // FALSE: the form reads the catalogue itself (the controller gets no
                                    // cursors, as PrepareController without a connection)
+        BOOL noSchema = FALSE;     // TRUE: the objects belong to no schema (a user, a tablespace): the
+                                   // form's schema is emptied at the initial update, whichever node
+                                   // opened the form
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -158,13 +163,24 @@ public:
     void ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSchema, CString* pObject);
     // Fills every binding of the control again (a master combo changed).
     void RefillControl(int nControlId);
-    // The text of a child control, unchanged; its length.
+    // The text of a child control, unchanged; its length. The second form returns the text.
     int GetControlText(int nControlId, CString* pOut);
+    CString ControlText(int nControlId);
     // The value the last load left in binding nIndex of the controller (a value-only binding's
     // column), blanks at its end trimmed; empty for no such binding.
     CString GetBindingValue(int nIndex) const;
     // The same for the first binding that takes the SELECT column nColumn (1-based).
     CString GetColumnValue(int nColumn) const;
+
+    // ---- Reading controls into a builder's values ----
+    // The window text of a control; empty for none (null or without a window).
+    static CString WindowText(const CWnd* pControl);
+    // A check box that has a window and is checked.
+    static BOOL IsChecked(const CMacCheckBox& box);
+    // Checks or unchecks a check box that has a window.
+    static void SetChecked(CMacCheckBox& box, BOOL bChecked);
+    // The item texts of a list box in their order; none for no list (null or without a window).
+    static std::vector<CString> ListTexts(const CWnd* pList);
 
     // DDL layout pieces; a single blank when not formatted.
     CString GetLineSeparator(BOOL bFormatted);
@@ -205,7 +221,8 @@ public:
     CSize GetRememberedFrameSize() const { return m_rememberedFrameSize; }
 
     // ---- MFC overrides ----
-    // With a form row InitializeController runs first (for the form's schema and object name).
+    // With a form row InitializeController runs first (for the form's schema and object name; the
+    // schema emptied first for a row of noSchema).
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The main frame's help context becomes 5100; a form becoming active gets back the frame
@@ -214,7 +231,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The base's routing; then, for a selection in a combo of the form row that no handler of the
     // form's message map took: the schema combo fills the row's refillOnSchema control again, the
-    // name combo with reloadOnName loads the chosen object (ReloadObject).
+    // name combo with reloadOnName loads the chosen object (ReloadObject); a click on a button of a
+    // list pair of the binding rows that no handler took moves the pair's items
+    // (ADialogController::MovePairItems).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;

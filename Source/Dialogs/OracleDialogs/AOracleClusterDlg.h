@@ -76,8 +76,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static BOOL isChecked(const CMacCheckBox& button);
-
     OracleIconListBox m_schemaCombo, m_clusterCombo, m_tablespaceCombo;
     AEdit m_pctFreeEdit, m_pctUsedEdit, m_sizeEdit, m_iniTransEdit, m_maxTransEdit, m_hashKeysEdit,
         m_degreeEdit, m_hashIsEdit;

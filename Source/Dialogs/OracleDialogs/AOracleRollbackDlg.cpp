@@ -26,14 +26,6 @@ const DWORD kHelpIds[] = {1547, 5001, 1548, 5002, 1549, 5003, 1550, 5004, 1394, 
                           1553, 5008, 1554, 5009, 1555, 5010, 1556, 5011, 1557, 5012, 1558, 5013, 1559, 5014,
                           1560, 5015, 1561, 5016, 1562, 5017, 1563, 5018, 1595, 5019, 0,    0};
 
-CString text(CWnd* pControl)
-{
-    CString value;
-    if (pControl)
-        pControl->GetWindowText(value);
-    return value;
-}
-
 // The selected entry of a drop-down list.
 CString selectedText(CWnd* pCombo)
 {
@@ -89,7 +81,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 30007, .titleFormat = 1240, .ownerElementType = 184, .typeText = 1242, .helpId = 5000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE, .noSchema = TRUE};
 // clang-format on
 } // namespace
 
@@ -116,14 +108,14 @@ AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
     v.bPublic = m_public.GetCheckState() == BST_CHECKED;
     v.bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
     v.bOnline = m_online.GetCheck() == BST_CHECKED;
-    v.initial = text(GetDlgItem(IDC_INITIAL));
+    v.initial = WindowText(GetDlgItem(IDC_INITIAL));
     v.initialUnit = selectedText(GetDlgItem(IDC_INITIAL_UNIT));
-    v.next = text(GetDlgItem(IDC_NEXT));
+    v.next = WindowText(GetDlgItem(IDC_NEXT));
     v.nextUnit = selectedText(GetDlgItem(IDC_NEXT_UNIT));
-    v.optimal = text(GetDlgItem(IDC_OPTIMAL));
+    v.optimal = WindowText(GetDlgItem(IDC_OPTIMAL));
     v.optimalUnit = selectedText(GetDlgItem(IDC_OPTIMAL_UNIT));
-    v.minExtents = text(GetDlgItem(IDC_MIN_EXTENTS));
-    v.maxExtents = text(GetDlgItem(IDC_MAX_EXTENTS));
+    v.minExtents = WindowText(GetDlgItem(IDC_MIN_EXTENTS));
+    v.maxExtents = WindowText(GetDlgItem(IDC_MAX_EXTENTS));
     return v;
 }
 
@@ -136,12 +128,6 @@ void AOracleRollbackDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_OFFLINE, m_offline);
     DDX_Control(pDX, IDC_PUBLIC, m_public);
     DDX_Control(pDX, IDC_UNLIMITED, m_unlimited);
-}
-
-void AOracleRollbackDlg::OnInitialUpdate()
-{
-    GetSchemaName()->Empty(); // a rollback segment belongs to no schema, whichever node opened the form
-    AFormView::OnInitialUpdate();
 }
 
 void AOracleRollbackDlg::enableMaxExtents()

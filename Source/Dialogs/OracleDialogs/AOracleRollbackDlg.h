@@ -53,8 +53,6 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    // The form's schema emptied first: a rollback segment belongs to no schema.
-    void OnInitialUpdate() override;
 
 protected:
     AOracleRollbackDlg();

@@ -166,9 +166,6 @@ private:
     static void selectText(AComboBox& combo, const char* pszText);
     static void fillUnits(AComboBox& combo);
     // The text of a control of the form (empty while it does not exist).
-    CString controlText(int nControlId);
-    BOOL isChecked(const CMacCheckBox& button) const;
-    void setChecked(CMacCheckBox& button, BOOL bChecked);
 
     OracleIconListBox m_schemaCombo, m_tableCombo, m_tablespaceCombo, m_clusterSchemaCombo, m_clusterCombo;
     AComboBox m_loggingCombo, m_initialUnitCombo, m_nextUnitCombo, m_bufferPoolCombo, m_overflowCombo;

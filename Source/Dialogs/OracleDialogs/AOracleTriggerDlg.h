@@ -113,14 +113,6 @@ protected:
     afx_msg void OnInsteadOfClicked();
     afx_msg void OnEachRowClicked();
     afx_msg void OnStatementClicked();
-    afx_msg void OnColumnAdd();
-    afx_msg void OnColumnAddAll();
-    afx_msg void OnColumnRemove();
-    afx_msg void OnColumnRemoveAll();
-    afx_msg void OnEventAdd();
-    afx_msg void OnEventAddAll();
-    afx_msg void OnEventRemove();
-    afx_msg void OnEventRemoveAll();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -129,7 +121,6 @@ private:
     void setLevel(BOOL bEachRow);
     BOOL tableChosen();
     // The text of a control of the form (empty while it does not exist).
-    CString controlText(int nControlId);
 
     OracleIconListBox m_schemaCombo, m_triggerCombo, m_tableSchemaCombo, m_tableCombo;
     AListBox m_events, m_selectedEvents, m_tableColumns, m_updateColumns;

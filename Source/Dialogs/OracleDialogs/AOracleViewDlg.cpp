@@ -73,11 +73,6 @@ const AFormView::FormRow kForm = {
     .reloadOnName = TRUE};
 // clang-format on
 
-BOOL isChecked(const CMacCheckBox& button)
-{
-    return button.GetCheckState() == BST_CHECKED;
-}
-
 CString loadText(UINT nId)
 {
     CString text;
@@ -130,7 +125,7 @@ BOOL AOracleViewDlg::DescribeQuery(AConnection* pConnection, CString text, std::
 
 BOOL AOracleViewDlg::IsObjectView() const
 {
-    return isChecked(m_objectViewCheck);
+    return IsChecked(m_objectViewCheck);
 }
 
 AOracleViewSql::Values AOracleViewDlg::ReadValues()
@@ -140,13 +135,13 @@ AOracleViewSql::Values AOracleViewDlg::ReadValues()
         return values;
     values.schema = m_schemaCombo.GetSelectedText(FALSE);
     values.name = m_viewCombo.GetSelectedText(FALSE);
-    values.force = isChecked(m_forceCheck);
+    values.force = IsChecked(m_forceCheck);
     for (const auto& pRow : m_rows)
         values.columns.push_back(pRow->GetColumnName());
     auto* pSource =
         dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
     values.query = pSource ? pSource->GetSourceText() : m_strQuery;
-    values.with = isChecked(m_withCheck);
+    values.with = IsChecked(m_withCheck);
     values.readOnly = m_readOnlyRadio.GetCheckState() == BST_CHECKED;
     m_constraintNameEdit.GetText(values.constraintName);
     return values;
@@ -349,7 +344,7 @@ int AOracleViewDlg::FillCustomControl(BOOL, AControlBinding* pBinding)
         return 0;
     m_aliasList.DeleteAllItems();
     m_rows.clear();
-    const BOOL bFilled = isChecked(m_objectViewCheck) ? fillFromTypeAttributes() : fillFromQuery();
+    const BOOL bFilled = IsChecked(m_objectViewCheck) ? fillFromTypeAttributes() : fillFromQuery();
     if (!bFilled)
         return 0;
     FillAliasList();
@@ -382,11 +377,11 @@ void AOracleViewDlg::FillAliasList()
 
 void AOracleViewDlg::UpdateControlStates()
 {
-    const BOOL bObjectView = isChecked(m_objectViewCheck);
+    const BOOL bObjectView = IsChecked(m_objectViewCheck);
     m_typeOwnerCombo.EnableWindow(bObjectView);
     m_typeNameCombo.EnableWindow(bObjectView);
     m_editButton.EnableWindow(!bObjectView);
-    const BOOL bWith = isChecked(m_withCheck);
+    const BOOL bWith = IsChecked(m_withCheck);
     m_readOnlyRadio.EnableWindow(bWith);
     m_checkOptionRadio.EnableWindow(bWith);
     UpdateConstraintNameEdit();
@@ -395,7 +390,7 @@ void AOracleViewDlg::UpdateControlStates()
 void AOracleViewDlg::UpdateConstraintNameEdit()
 {
     m_constraintNameEdit.EnableWindow(m_checkOptionRadio.GetCheckState() == BST_CHECKED &&
-                                      isChecked(m_withCheck));
+                                      IsChecked(m_withCheck));
 }
 
 void AOracleViewDlg::OnReadOnly()
@@ -413,7 +408,7 @@ void AOracleViewDlg::OnTypeOwnerChanged()
 void AOracleViewDlg::OnAutoAdd()
 {
     AUtil util;
-    if (util.AskQuestionById(isChecked(m_objectViewCheck) ? kAskAutoAddType : kAskAutoAddQuery) == IDNO)
+    if (util.AskQuestionById(IsChecked(m_objectViewCheck) ? kAskAutoAddType : kAskAutoAddQuery) == IDNO)
         return;
     if (FillCustomControl(IsExistingObject(), aliasBinding()) == 0)
         util.ShowInformationById(kInvalidQuery, FALSE);
@@ -437,7 +432,7 @@ void AOracleViewDlg::OnEditAlias()
 {
     const int nSelected = m_aliasList.GetSelectedItem();
     AOracleViewDataClass* pRow = GetAliasRow(nSelected);
-    if (isChecked(m_objectViewCheck) || !pRow)
+    if (IsChecked(m_objectViewCheck) || !pRow)
         return;
     AOracleViewEditAliasDlg dialog(this);
     dialog.m_strFieldName = pRow->fieldName;
@@ -461,7 +456,7 @@ void AOracleViewDlg::OnControlContextMenu(int nControlId, int x, int y)
     menu.CreatePopupMenu();
     menu.AppendCommand(kRefreshListCommand);
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    const BOOL bGrayed = m_aliasList.GetSelectedItem() == -1 || isChecked(m_objectViewCheck);
+    const BOOL bGrayed = m_aliasList.GetSelectedItem() == -1 || IsChecked(m_objectViewCheck);
     menu.AppendCommand(kAlterItemCommand, kAlterAlias, FALSE, FALSE, bGrayed);
     menu.TrackPopupMenu(TPM_LEFTBUTTON, x, y, this);
     menu.DestroyMenu();
