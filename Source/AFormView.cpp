@@ -622,6 +622,17 @@ CString AFormView::GetColumnValue(int nColumn) const
 
 // ---- Reading controls ----------------------------------------------------------------------------
 
+BOOL AFormView::ReadNamed(CString* pSchema, CString* pName)
+{
+    if (!GetSafeHwnd())
+        return FALSE;
+    if (pSchema)
+        *pSchema = comboText(m_pRow ? m_pRow->schemaCombo : 0);
+    if (pName)
+        *pName = comboText(m_pRow ? m_pRow->nameCombo : 0);
+    return TRUE;
+}
+
 CString AFormView::WindowText(const CWnd* pControl)
 {
     CString text;

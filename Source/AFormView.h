@@ -173,6 +173,10 @@ public:
     CString GetColumnValue(int nColumn) const;
 
     // ---- Reading controls into a builder's values ----
+    // The selected texts of the row's schema and name combo boxes, each copied at once (the combo
+    // boxes hand out one shared string); empty for a combo the row has not. FALSE without a window
+    // (both left as they are), so a form's ReadValues returns its empty values then.
+    BOOL ReadNamed(CString* pSchema, CString* pName);
     // The window text of a control; empty for none (null or without a window).
     static CString WindowText(const CWnd* pControl);
     // A check box that has a window and is checked.

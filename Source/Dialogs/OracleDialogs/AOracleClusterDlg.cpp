@@ -88,11 +88,8 @@ AOracleClusterDlg::AOracleClusterDlg() : AFormView(kForm) {}
 AOracleClusterSql::Values AOracleClusterDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&v.schema, &v.name))
         return v;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    v.schema = m_schemaCombo.GetSelectedText(FALSE);
-    v.name = m_clusterCombo.GetSelectedText(FALSE);
     v.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
     v.keyColumns = GetKeyColumns();
     v.size = WindowText(&m_sizeEdit);

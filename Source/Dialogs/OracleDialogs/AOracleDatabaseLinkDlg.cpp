@@ -84,9 +84,8 @@ UINT AOracleDatabaseLinkDlg::CheckValues(const AOracleDatabaseLinkSql::Values& v
 AOracleDatabaseLinkSql::Values AOracleDatabaseLinkDlg::ReadValues()
 {
     AOracleDatabaseLinkSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &values.name))
         return values;
-    values.name = m_linkCombo.GetSelectedText(FALSE);
     values.shared = IsChecked(m_sharedCheck);
     values.isPublic = IsChecked(m_publicCheck);
     values.currentUser = IsChecked(m_currentUserCheck);

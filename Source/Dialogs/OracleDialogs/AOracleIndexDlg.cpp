@@ -178,11 +178,9 @@ BOOL AOracleIndexDlg::IsUsedColumn(const CString& column, const std::vector<CStr
 AOracleIndexSql::Values AOracleIndexDlg::ReadValues()
 {
     AOracleIndexSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.index))
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.index = m_indexCombo.GetSelectedText(FALSE);
     values.tableSchema = m_tableSchemaCombo.GetSelectedText(FALSE);
     values.table = m_tableCombo.GetSelectedText(FALSE);
     values.cluster = m_clusterCombo.GetSelectedText(FALSE);

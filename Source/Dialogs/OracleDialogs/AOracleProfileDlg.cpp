@@ -57,17 +57,11 @@ IMPLEMENT_DYNCREATE(AOracleProfileDlg, AFormView)
 
 AOracleProfileDlg::AOracleProfileDlg() : AFormView(kForm) {}
 
-CString AOracleProfileDlg::profileName()
-{
-    return m_profileCombo.GetSafeHwnd() ? m_profileCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleProfileSql::Values AOracleProfileDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &values.name))
         return values;
-    values.name = profileName();
     for (int i = 0; i < kLimitCount; ++i)
         values.limits[static_cast<size_t>(i)] = WindowText(GetDlgItem(IDC_FIRST_LIMIT + i));
     values.function = WindowText(GetDlgItem(IDC_FUNCTION));

@@ -40,8 +40,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    CString profileName();
-
     OracleIconListBox m_profileCombo;
     CMacCheckBox m_functionDefault;
 };

@@ -93,17 +93,11 @@ END_MESSAGE_MAP()
 
 AOracleRollbackDlg::AOracleRollbackDlg() : AFormView(kForm) {}
 
-CString AOracleRollbackDlg::segmentName()
-{
-    return m_nameCombo.GetSafeHwnd() ? m_nameCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &v.name))
         return v;
-    v.name = segmentName();
     v.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
     v.bPublic = m_public.GetCheckState() == BST_CHECKED;
     v.bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;

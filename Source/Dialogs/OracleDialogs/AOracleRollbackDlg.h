@@ -64,7 +64,6 @@ protected:
 private:
     void takeSnapshot();
     void enableMaxExtents();
-    CString segmentName();
 
     OracleIconListBox m_nameCombo;
     OracleIconListBox m_tablespaceCombo;

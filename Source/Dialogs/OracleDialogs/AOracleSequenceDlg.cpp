@@ -54,9 +54,8 @@ AOracleSequenceDlg::AOracleSequenceDlg() : AFormView(kForm) {}
 AOracleSequenceSql::Values AOracleSequenceDlg::ReadValues()
 {
     AOracleSequenceSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, nullptr))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
     GetControlText(IDC_SEQUENCE, &values.name);
     GetControlText(IDC_INCREMENT, &values.increment);
     GetControlText(IDC_START_WITH, &values.startWith);

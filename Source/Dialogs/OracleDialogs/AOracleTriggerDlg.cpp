@@ -138,11 +138,8 @@ BOOL AOracleTriggerDlg::tableChosen()
 AOracleTriggerSql::Values AOracleTriggerDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.trigger))
         return values;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.trigger = m_triggerCombo.GetSelectedText(FALSE);
     values.tableSchema = m_tableSchemaCombo.GetSelectedText(FALSE);
     if (tableChosen())
         values.table = m_tableCombo.GetSelectedText(TRUE);

@@ -122,15 +122,10 @@ END_MESSAGE_MAP()
 
 AOracleUserDlg::AOracleUserDlg() : AFormView(kForm) {}
 
-CString AOracleUserDlg::userName()
-{
-    return m_userCombo.GetSafeHwnd() ? m_userCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleUserSql::Values AOracleUserDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &v.name))
         return v;
     const CString none = loadText(kNone);
     auto combo = [&none](OracleIconListBox& box)
@@ -138,7 +133,6 @@ AOracleUserSql::Values AOracleUserDlg::ReadValues()
         const CString value = box.GetSelectedText(FALSE);
         return value == none ? CString() : value;
     };
-    v.name = userName();
     v.password = WindowText(GetDlgItem(IDC_PASSWORD));
     v.defaultTablespace = combo(m_defaultCombo);
     v.tempTablespace = combo(m_tempCombo);

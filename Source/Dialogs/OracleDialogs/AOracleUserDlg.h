@@ -86,7 +86,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString userName();
     CString nextStatement(BOOL bAlter);
     void setMode(BOOL bByPassword);
     void enableQuotaControls(BOOL bFocus);

@@ -131,10 +131,8 @@ BOOL AOracleViewDlg::IsObjectView() const
 AOracleViewSql::Values AOracleViewDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.name))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.name = m_viewCombo.GetSelectedText(FALSE);
     values.force = IsChecked(m_forceCheck);
     for (const auto& pRow : m_rows)
         values.columns.push_back(pRow->GetColumnName());
