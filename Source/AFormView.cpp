@@ -255,8 +255,10 @@ BOOL AFormView::LoadData(CString*, CString*)
     return TRUE;
 }
 
-CString AFormView::GetAlterSQL(BOOL)
+CString AFormView::GetAlterSQL(BOOL bFormatted)
 {
+    if (m_pRow && m_pRow->alterByCreate)
+        return GetCreateSQL(bFormatted);
     return m_bAlterable ? CString() : loadText(kNotAlterable);
 }
 

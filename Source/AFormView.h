@@ -64,16 +64,18 @@ public:
         int syntax = -1;                 // the syntax type of the Show DDL page
         CString (*select)(const CString& schema, const CString& name) = nullptr; // the catalogue SELECT
         std::span<const AControlBindingRow> bindings = {};
-        int schemaCombo = 0;       // the icon combo of the object's schema; 0 for an object of no schema
-        int nameCombo = 0;         // the icon combo of the object's name; 0: the form reloads and reports
-        int refillOnSchema = 0;    // choosing a schema fills this control again (its lookup names it)
-        BOOL reloadOnName = FALSE; // choosing a name loads that object (ReloadObject)
-        BOOL alterable = TRUE;     // FALSE: an existing object cannot be altered (SetAlterable)
-        BOOL cursors = TRUE;       // FALSE: the form reads the catalogue itself (the controller gets no
-                                   // cursors, as PrepareController without a connection)
-        BOOL noSchema = FALSE;     // TRUE: the objects belong to no schema (a user, a tablespace): the
-                                   // form's schema is emptied at the initial update, whichever node
-                                   // opened the form
+        int schemaCombo = 0;        // the icon combo of the object's schema; 0 for an object of no schema
+        int nameCombo = 0;          // the icon combo of the object's name; 0: the form reloads and reports
+        int refillOnSchema = 0;     // choosing a schema fills this control again (its lookup names it)
+        BOOL reloadOnName = FALSE;  // choosing a name loads that object (ReloadObject)
+        BOOL alterable = TRUE;      // FALSE: an existing object cannot be altered (SetAlterable)
+        BOOL cursors = TRUE;        // FALSE: the form reads the catalogue itself (the controller gets no
+                                    // cursors, as PrepareController without a connection)
+        BOOL noSchema = FALSE;      // TRUE: the objects belong to no schema (a user, a tablespace): the
+                                    // form's schema is emptied at the initial update, whichever node
+                                    // opened the form
+        BOOL alterByCreate = FALSE; // TRUE: an existing object is changed by creating it again (CREATE OR
+                                    // REPLACE): the alter text is the create text
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -89,8 +91,8 @@ public:
     // FALSE without a cursor, on a describe or execute error (shown by the cursor) and for a
     // SELECT of more than 1024 columns (error box); TRUE also when no row came.
     virtual BOOL LoadData(CString* pSchema, CString* pName);
-    // The main statements; the base gives an empty text, GetAlterSQL string 862 for an object
-    // that is not alterable.
+    // The main statements; the base gives an empty text, GetAlterSQL the create text for a row of
+    // alterByCreate and string 862 for an object that is not alterable.
     virtual CString GetAlterSQL(BOOL bFormatted);
     virtual CString GetCreateSQL(BOOL bFormatted);
     // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last.

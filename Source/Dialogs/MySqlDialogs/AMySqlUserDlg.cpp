@@ -31,7 +31,8 @@ constexpr UINT kNotConfirmed = 885; // "Password was not confirmed correctly."
 // help and the syntax.
 const AFormView::FormRow kForm = {
     .templateId = 8619, .titleFormat = 869, .ownerElementType = 309, .typeText = kUserTypeText, .helpId = 500,
-    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE};
+    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE,
+    .alterByCreate = TRUE};
 // clang-format on
 
 void showOutput(const CString& text)
@@ -289,11 +290,6 @@ CString AMySqlUserDlg::GetCreateSQL(BOOL bFormatted)
     (bFormatted ? m_shown : m_executed) = statements(bFormatted);
     const std::vector<CString>& list = bFormatted ? m_shown : m_executed;
     return list.empty() ? CString() : list.front();
-}
-
-CString AMySqlUserDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
 }
 
 CString AMySqlUserDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)

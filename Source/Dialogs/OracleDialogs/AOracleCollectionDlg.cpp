@@ -70,7 +70,8 @@ const AControlBindingRow kBindings[] = {
 // "Collection Type".
 const AFormView::FormRow kForm = {
     .templateId = 380, .titleFormat = 445, .ownerElementType = 102, .typeText = kTypeText, .helpId = 15000,
-    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings};
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .alterByCreate = TRUE};
 // clang-format on
 
 // The SELECT columns of the element's schema and type.
@@ -121,11 +122,6 @@ CString AOracleCollectionDlg::TypeName()
 CString AOracleCollectionDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
-}
-
-CString AOracleCollectionDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------

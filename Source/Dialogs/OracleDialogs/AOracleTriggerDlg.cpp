@@ -88,7 +88,8 @@ const AFormView::FormRow kForm = {
     .templateId = 343, .titleFormat = 460, .ownerElementType = 131, .typeText = 899, .helpId = 2000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TRIGGER, .refillOnSchema = Dlg::IDC_TRIGGER,
-    .reloadOnName = TRUE};
+    // A trigger is changed by re-creating it whole.
+    .reloadOnName = TRUE, .alterByCreate = TRUE};
 // clang-format on
 
 void enable(std::initializer_list<CWnd*> windows, BOOL bEnable)
@@ -163,12 +164,6 @@ CString AOracleTriggerDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
                                GetLineSeparator(bFormatted));
-}
-
-CString AOracleTriggerDlg::GetAlterSQL(BOOL bFormatted)
-{
-    // A trigger is changed by re-creating it whole.
-    return GetCreateSQL(bFormatted);
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------

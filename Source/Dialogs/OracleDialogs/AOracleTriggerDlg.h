@@ -88,7 +88,6 @@ public:
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     // Notes whether the save was accepted, then the base's result line.
     void ReportResult(int nStatus) override;

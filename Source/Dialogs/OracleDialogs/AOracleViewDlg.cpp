@@ -70,7 +70,7 @@ const AFormView::FormRow kForm = {
     .templateId = 8612, .titleFormat = 1573, .ownerElementType = 136, .typeText = 903, .helpId = 18000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_VIEW, .refillOnSchema = Dlg::IDC_VIEW,
-    .reloadOnName = TRUE};
+    .reloadOnName = TRUE, .alterByCreate = TRUE};
 // clang-format on
 
 CString loadText(UINT nId)
@@ -149,11 +149,6 @@ CString AOracleViewDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
                                GetLineSeparator(bFormatted));
-}
-
-CString AOracleViewDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
 }
 
 CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)

@@ -114,7 +114,6 @@ public:
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
