@@ -267,8 +267,10 @@ CString AFormView::GetCreateSQL(BOOL)
     return CString();
 }
 
-CString AFormView::GetNextAlterSQL(int, BOOL)
+CString AFormView::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
+    if (m_pRow && m_pRow->alterByCreate)
+        return GetNextCreateSQL(nIndex, bFormatted);
     return NOMORESTATEMENTS;
 }
 

@@ -75,7 +75,7 @@ public:
                                     // form's schema is emptied at the initial update, whichever node
                                     // opened the form
         BOOL alterByCreate = FALSE; // TRUE: an existing object is changed by creating it again (CREATE OR
-                                    // REPLACE): the alter text is the create text
+                                    // REPLACE): the alter texts are the create texts
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -95,7 +95,8 @@ public:
     // alterByCreate and string 862 for an object that is not alterable.
     virtual CString GetAlterSQL(BOOL bFormatted);
     virtual CString GetCreateSQL(BOOL bFormatted);
-    // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last.
+    // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last (the create's for a
+    // row of alterByCreate).
     virtual CString GetNextAlterSQL(int nIndex, BOOL bFormatted);
     virtual CString GetNextCreateSQL(int nIndex, BOOL bFormatted);
     // The apply flows (hook, main statement, extra statements, reload, report); the status, or

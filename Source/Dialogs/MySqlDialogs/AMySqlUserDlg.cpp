@@ -297,11 +297,6 @@ CString AMySqlUserDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
     return nIndex < 1 ? CString(NOMORESTATEMENTS) : statementAt(static_cast<size_t>(nIndex), bFormatted);
 }
 
-CString AMySqlUserDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return GetNextCreateSQL(nIndex, bFormatted);
-}
-
 int AMySqlUserDlg::refuseUnconfirmed(int nStatus)
 {
     if (Sql::PasswordConfirmed(ReadValues()))

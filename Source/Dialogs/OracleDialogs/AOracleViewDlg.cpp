@@ -170,11 +170,6 @@ CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
                                       separator);
 }
 
-CString AOracleViewDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return GetNextCreateSQL(nIndex, bFormatted);
-}
-
 // ---- Controller and load -----------------------------------------------------------------------
 
 void AOracleViewDlg::DoDataExchange(CDataExchange* pDX)
