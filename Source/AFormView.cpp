@@ -405,6 +405,8 @@ void* AFormView::GetStorageData()
 
 BOOL AFormView::ExecuteStatement(CString sql)
 {
+    if (m_pRow && m_pRow->inWorker)
+        return ExecuteInWorker(sql);
     if (sql.IsEmpty())
         return TRUE;
     ACursor* pCursor = m_pController->GetMasterCursor();

@@ -76,6 +76,8 @@ public:
                                     // opened the form
         BOOL alterByCreate = FALSE; // TRUE: an existing object is changed by creating it again (CREATE OR
                                     // REPLACE): the alter texts are the create texts
+        BOOL inWorker = FALSE;      // TRUE: the statements run through the statement runner
+                                    // (ExecuteInWorker), so that a silent server does not freeze the window
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -130,8 +132,8 @@ public:
     virtual void OnControlContextMenu(int nControlId, int x, int y);
     // The storage-clause record a storage tab edits; null in the base.
     virtual void* GetStorageData();
-    // Runs one statement on the master cursor: TRUE for an empty text (nothing runs) and on
-    // success; FALSE with the server's text on the output bar.
+    // Runs one statement on the master cursor (for a row of inWorker: ExecuteInWorker): TRUE for an
+    // empty text (nothing runs) and on success; FALSE with the server's text on the output bar.
     virtual BOOL ExecuteStatement(CString sql);
     // "Save object" (32851): the apply of the mode, the document unmodified, a commit.
     virtual void SaveObject();

@@ -69,7 +69,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 8608, .titleFormat = 895, .ownerElementType = 101, .typeText = 904, .helpId = 1000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CLUSTER, .reloadOnName = TRUE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CLUSTER, .reloadOnName = TRUE, .inWorker = TRUE};
 // clang-format on
 } // namespace
 
@@ -192,11 +192,6 @@ CString AOracleClusterDlg::GetCreateSQL(BOOL bFormatted)
 CString AOracleClusterDlg::GetAlterSQL(BOOL bFormatted)
 {
     return Sql::BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
-}
-
-BOOL AOracleClusterDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
 }
 
 // ---- Messages --------------------------------------------------------------------------------

@@ -62,8 +62,6 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
-    // Through the statement runner, the server's text on the output bar on failure.
-    BOOL ExecuteStatement(CString sql) override;
 
 protected:
     AOracleClusterDlg();

@@ -81,7 +81,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 345, .titleFormat = 1823, .ownerElementType = 129, .typeText = 902, .helpId = 37000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TABLE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TABLE, .inWorker = TRUE};
 // clang-format on
 } // namespace
 

@@ -131,8 +131,6 @@ public:
     int BeforeApplyAlter() override;
     // Notes a failing drop of the marked columns, which then stay; -1.
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
-    // Through the statement runner, the server's text on the output bar on failure.
-    BOOL ExecuteStatement(CString sql) override;
     // The grid rows marked for dropping (a loaded row whose mark cell shows the red cross).
     std::vector<int> GetMarkedRows();
 

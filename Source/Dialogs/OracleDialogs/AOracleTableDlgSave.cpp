@@ -318,11 +318,6 @@ int AOracleTableDlg::NextStatementFailed(BOOL bAlter, int nIndex)
     return -1;
 }
 
-BOOL AOracleTableDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
-}
-
 void AOracleTableDlg::removeDroppedRows()
 {
     AOracleTableFieldDlg* pPage = GetColumnPage();

@@ -89,7 +89,7 @@ const AFormView::FormRow kForm = {
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TRIGGER, .refillOnSchema = Dlg::IDC_TRIGGER,
     // A trigger is changed by re-creating it whole.
-    .reloadOnName = TRUE, .alterByCreate = TRUE};
+    .reloadOnName = TRUE, .alterByCreate = TRUE, .inWorker = TRUE};
 // clang-format on
 
 void enable(std::initializer_list<CWnd*> windows, BOOL bEnable)
@@ -409,11 +409,6 @@ void AOracleTriggerDlg::SaveObject()
         pDoc->SetSourceModified(0);
     if (AOracleTriggerView* pPage = GetSourcePage())
         pPage->TakeTextAsUnchanged();
-}
-
-BOOL AOracleTriggerDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
 }
 
 void AOracleTriggerDlg::ReportResult(int nStatus)

@@ -97,8 +97,6 @@ public:
     // statement was accepted clears the document's source-modified flag and makes the page's
     // text its unchanged text.
     void SaveObject() override;
-    // The CREATE runs through the statement runner, so a silent server does not freeze the window.
-    BOOL ExecuteStatement(CString sql) override;
     void OnInitialUpdate() override;
 
 protected:
