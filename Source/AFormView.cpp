@@ -178,10 +178,18 @@ AFormView::~AFormView()
 BOOL AFormView::EnableControls(CString*, CString*)
 {
     m_pController->ApplyMode(m_bAlterMode);
+    ControlsFilled();
     return TRUE;
 }
 
 BOOL AFormView::LoadData(CString*, CString*)
+{
+    const BOOL bResult = loadRows();
+    ControlsFilled();
+    return bResult;
+}
+
+BOOL AFormView::loadRows()
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);

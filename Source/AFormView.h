@@ -87,12 +87,15 @@ public:
     ~AFormView() override;
 
     // ---- The form's virtual operations, in slot order ----
-    // ADialogController::ApplyMode with the mode; TRUE.
+    // ADialogController::ApplyMode with the mode, then ControlsFilled; TRUE.
     virtual BOOL EnableControls(CString* pSchema, CString* pName);
-    // Runs the controller's SELECT on its master cursor and fills the controls row by row.
-    // FALSE without a cursor, on a describe or execute error (shown by the cursor) and for a
-    // SELECT of more than 1024 columns (error box); TRUE also when no row came.
+    // Runs the controller's SELECT on its master cursor and fills the controls row by row, then
+    // ControlsFilled. FALSE without a cursor, on a describe or execute error (shown by the cursor)
+    // and for a SELECT of more than 1024 columns (error box); TRUE also when no row came.
     virtual BOOL LoadData(CString* pSchema, CString* pName);
+    // What a form does once the base has filled its controls, in either mode (after the base's
+    // EnableControls and LoadData, whatever their result); nothing here.
+    virtual void ControlsFilled() {}
     // The main statements; the base gives an empty text, GetAlterSQL the create text for a row of
     // alterByCreate and string 862 for an object that is not alterable.
     virtual CString GetAlterSQL(BOOL bFormatted);
@@ -270,6 +273,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The base's load of the SELECT's rows (LoadData without ControlsFilled).
+    BOOL loadRows();
     // The base's reload (alter mode, the controller set up again, the load, the title).
     void reload(CString* pSchema, CString* pName);
     // The reload of a named object: nothing (FALSE) for an empty name, or with bSchema an empty

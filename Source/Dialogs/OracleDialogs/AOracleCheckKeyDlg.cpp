@@ -80,21 +80,9 @@ AOracleCheckKeySql::Values AOracleCheckKeyDlg::ReadValues()
     return values;
 }
 
-void AOracleCheckKeyDlg::takeLoadedCondition()
+void AOracleCheckKeyDlg::ControlsFilled()
 {
     m_loadedCondition = IsExistingObject() ? GetColumnValue(AOracleCheckKeySql::kConditionColumn) : CString();
-}
-
-BOOL AOracleCheckKeyDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AOracleKeyConstraintDlg::EnableControls(pSchema, pName);
-    takeLoadedCondition();
-    return bResult;
-}
-
-void AOracleCheckKeyDlg::LoadDetails()
-{
-    takeLoadedCondition();
 }
 
 CString AOracleCheckKeyDlg::LoadedDefinition()

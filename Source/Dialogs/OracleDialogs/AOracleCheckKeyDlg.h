@@ -32,14 +32,14 @@ public:
     // else the loaded one.
     CString GetConditionText();
 
-    BOOL EnableControls(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
 
 protected:
     AOracleCheckKeyDlg();
 
-    // The loaded condition; the loaded definition is the ADD of it.
-    void LoadDetails() override;
+    // The condition as loaded (none in create mode), in either mode.
+    void ControlsFilled() override;
+    // The ADD of the loaded condition.
     CString LoadedDefinition() override;
     // The typed text: an empty name lets the server name the constraint.
     CString ConstraintName() override;
@@ -47,7 +47,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void takeLoadedCondition();
-
     CString m_loadedCondition;
 };

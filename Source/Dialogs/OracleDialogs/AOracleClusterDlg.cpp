@@ -163,17 +163,9 @@ void AOracleClusterDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, nId, *pCheck);
 }
 
-BOOL AOracleClusterDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    UpdateParallelControls();
-    return bResult;
-}
-
 BOOL AOracleClusterDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    UpdateParallelControls();
     if (m_hashIsEdit.GetSafeHwnd())
     {
         m_hashIsEdit.SetWindowText(

@@ -57,8 +57,9 @@ public:
     void UpdateParallelControls();
 
     // ---- The form's operations (AFormView) ----
-    BOOL EnableControls(CString* pSchema, CString* pName) override;
-    // The base, the parallel rule, and the hash expression shown read-only.
+    // The parallel rule once the controls are filled.
+    void ControlsFilled() override { UpdateParallelControls(); }
+    // The base and the hash expression shown read-only.
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;

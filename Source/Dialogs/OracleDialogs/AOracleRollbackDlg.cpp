@@ -131,7 +131,7 @@ void AOracleRollbackDlg::enableMaxExtents()
     GetDlgItem(IDC_MAX_EXTENTS_SPIN)->EnableWindow(bLimited);
 }
 
-void AOracleRollbackDlg::takeSnapshot()
+void AOracleRollbackDlg::ControlsFilled()
 {
     const AControlBinding* pMax = GetDialogController()->FindColumnBinding(kMaxExtentsColumn);
     if (pMax && pMax->value == kUnlimitedExtents)
@@ -149,18 +149,10 @@ void AOracleRollbackDlg::takeSnapshot()
 BOOL AOracleRollbackDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    takeSnapshot();
     // The server creates a segment offline: "Online" chosen brings it online after the create.
     m_snapshot.bOnline = FALSE;
     m_online.SetCheck(BST_CHECKED);
     m_offline.SetCheck(BST_UNCHECKED);
-    return bResult;
-}
-
-BOOL AOracleRollbackDlg::LoadData(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    takeSnapshot();
     return bResult;
 }
 

@@ -48,7 +48,8 @@ public:
     const AOracleRollbackSql::Values& GetSnapshot() const { return m_snapshot; }
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
-    BOOL LoadData(CString* pSchema, CString* pName) override;
+    // The unlimited box, the units and the snapshot the alter compares with, in either mode.
+    void ControlsFilled() override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
@@ -62,7 +63,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void takeSnapshot();
     void enableMaxExtents();
 
     OracleIconListBox m_nameCombo;

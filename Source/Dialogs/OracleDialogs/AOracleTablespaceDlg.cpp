@@ -189,17 +189,9 @@ CString AOracleTablespaceDlg::columnValue(int nColumn) const
     return value.Trim();
 }
 
-BOOL AOracleTablespaceDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    setOptionsFromLoad();
-    return bResult;
-}
-
 BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    setOptionsFromLoad();
     enable({IDC_DICTIONARY, IDC_LOCAL, IDC_AUTO_ALLOCATE, IDC_UNIFORM, IDC_UNIFORM_UNIT, IDC_UNIFORM_SPIN},
            FALSE);
     enable({IDC_COALESCE, IDC_BEGIN_BACKUP, IDC_END_BACKUP, IDC_READ_ONLY, IDC_READ_WRITE}, TRUE);
@@ -207,7 +199,7 @@ BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
     return bResult;
 }
 
-void AOracleTablespaceDlg::setOptionsFromLoad()
+void AOracleTablespaceDlg::ControlsFilled()
 {
     const BOOL bOffline = columnValue(kStatusColumn).Find("OFFLINE") >= 0;
     setChecked(IDC_OFFLINE, bOffline);
