@@ -57,13 +57,6 @@ constexpr UINT kEditUndo = 57643;
 constexpr int kFrameExtraWidth = 15, kFrameExtraHeight = 31, kMainToolBarHeight = 40;
 constexpr int kTabExtraHeight = 25, kTabExtraWidth = 15;
 
-CString loadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 AMainFrameServices* mainFrame()
 {
     ATarvikAppServices* pApp = TarvikApp();
@@ -267,7 +260,7 @@ CString AFormView::GetAlterSQL(BOOL bFormatted)
 {
     if (m_pRow && m_pRow->alterByCreate)
         return GetCreateSQL(bFormatted);
-    return m_bAlterable ? CString() : loadText(kNotAlterable);
+    return m_bAlterable ? CString() : LoadText(kNotAlterable);
 }
 
 CString AFormView::GetCreateSQL(BOOL)
@@ -562,10 +555,10 @@ void AFormView::UpdateTitle()
 {
     if (m_nTitleId == 0)
         return;
-    const CString server = m_strServer.IsEmpty() ? loadText(kDefaultServer) : m_strServer;
-    const CString user = m_strUser.IsEmpty() ? loadText(kDefaultUser) : m_strUser;
+    const CString server = m_strServer.IsEmpty() ? LoadText(kDefaultServer) : m_strServer;
+    const CString user = m_strUser.IsEmpty() ? LoadText(kDefaultUser) : m_strUser;
     CString title;
-    title.Format(loadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema),
+    title.Format(LoadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema),
                  static_cast<LPCTSTR>(m_strObjectName), static_cast<LPCTSTR>(server),
                  static_cast<LPCTSTR>(user));
     if (CDocument* pDoc = GetDocument())
@@ -583,8 +576,8 @@ void AFormView::ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSch
     if (!qualified.IsEmpty())
         qualified = " " + qualified;
     CString text;
-    text.Format(loadText(kFirstStatusText + static_cast<UINT>(nStatus) - 1),
-                static_cast<LPCTSTR>(loadText(nObjectTypeId)), static_cast<LPCTSTR>(qualified));
+    text.Format(LoadText(kFirstStatusText + static_cast<UINT>(nStatus) - 1),
+                static_cast<LPCTSTR>(LoadText(nObjectTypeId)), static_cast<LPCTSTR>(qualified));
     showOutput(text);
 }
 
@@ -645,6 +638,13 @@ BOOL AFormView::ReadNamed(CString* pSchema, CString* pName)
     if (pName)
         *pName = comboText(m_pRow ? m_pRow->nameCombo : 0);
     return TRUE;
+}
+
+CString AFormView::LoadText(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
 }
 
 CString AFormView::WindowText(const CWnd* pControl)
@@ -887,11 +887,11 @@ BOOL AFormView::OnHelpInfo(HELPINFO* pHelpInfo)
         if (bFound)
         {
             CString text;
-            text.Format(loadText(kShowHelpId), nHelpId);
+            text.Format(LoadText(kShowHelpId), nHelpId);
             AUtil().ShowInformation(text);
         }
         else
-            AUtil().ShowInformation(loadText(kNoHelpId));
+            AUtil().ShowInformation(LoadText(kNoHelpId));
     }
     CWinApp* pWinApp = AfxGetApp();
     LPCTSTR helpFile = pWinApp && pWinApp->m_pszHelpFilePath ? pWinApp->m_pszHelpFilePath : "";

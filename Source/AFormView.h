@@ -180,6 +180,9 @@ public:
     // The same for the first binding that takes the SELECT column nColumn (1-based).
     CString GetColumnValue(int nColumn) const;
 
+    // A text of the string table (empty for an unknown id).
+    static CString LoadText(UINT nId);
+
     // ---- Reading controls into a builder's values ----
     // The selected texts of the row's schema and name combo boxes, each copied at once (the combo
     // boxes hand out one shared string); empty for a combo the row has not. FALSE without a window

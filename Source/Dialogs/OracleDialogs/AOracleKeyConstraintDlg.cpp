@@ -21,13 +21,6 @@ constexpr UINT kExceptionTableFailed = 1293;   // "Could not create exception ta
 constexpr UINT kExceptionTableRefused = 61420; // the name is no [schema.]name
 constexpr UINT kConstraintLost = 61421;        // dropped, and the old one could not be added again
 
-CString loadString(UINT nId)
-{
-    CString value;
-    value.LoadString(nId);
-    return value;
-}
-
 AMainFrameServices* mainFrame()
 {
     ATarvikAppServices* pApp = TarvikApp();
@@ -115,7 +108,7 @@ int AOracleKeyConstraintDlg::NextStatementFailed(BOOL bAlter, int nIndex)
     CString schema, table, constraint;
     selectedNames(&schema, &table, &constraint);
     CString line;
-    line.Format(loadString(kConstraintLost), schema.GetString(), constraint.GetString());
+    line.Format(LoadText(kConstraintLost), schema.GetString(), constraint.GetString());
     if (AMainFrameServices* pMain = mainFrame())
         pMain->ShowOutput(&line);
     return STATUS_ALTERED_WITH_ERRORS;
@@ -187,7 +180,7 @@ int AOracleKeyConstraintDlg::checkExceptionTable()
             const CString error = pError ? *pError : CString();
             if (AMainFrameServices* pMain = mainFrame())
             {
-                pMain->ShowOutputText(loadString(kExceptionTableFailed));
+                pMain->ShowOutputText(LoadText(kExceptionTableFailed));
                 pMain->ShowOutput(&error);
             }
         }

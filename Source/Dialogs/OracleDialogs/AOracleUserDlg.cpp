@@ -36,13 +36,6 @@ const DWORD kHelpIds[] = {1504, 101, 1012, 102, 1013, 103, 1014, 125, 1095, 114,
                           1354, 127, 282,  128, 1008, 129, 283,  130, 1093, 132, 1094, 133, 1004, 134,
                           1009, 135, 1010, 136, 1015, 137, 1355, 138, 279,  139, 1000, 140, 0,    0};
 
-CString loadText(UINT nId)
-{
-    CString value;
-    value.LoadString(nId);
-    return value;
-}
-
 // What the user the form was set up for holds: privileges, roles, quotas.
 CString grantedPrivilegesLookup(const AControlBindingRow::Context& context)
 {
@@ -127,7 +120,7 @@ AOracleUserSql::Values AOracleUserDlg::ReadValues()
     Sql::Values v;
     if (!ReadNamed(nullptr, &v.name))
         return v;
-    const CString none = loadText(kNone);
+    const CString none = LoadText(kNone);
     auto combo = [&none](OracleIconListBox& box)
     {
         const CString value = box.GetSelectedText(FALSE);
@@ -191,7 +184,7 @@ BOOL AOracleUserDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
     setMode(TRUE);
-    const CString na = loadText(kNotAvailable);
+    const CString na = LoadText(kNotAvailable);
     for (int nId : {IDC_MODIFIED, IDC_LOCK_TIME, IDC_EXPIRY_TIME})
         GetDlgItem(nId)->SetWindowText(na);
     m_lock.SetCheck(BST_UNCHECKED);
@@ -265,7 +258,7 @@ void AOracleUserDlg::SaveObject()
     if (WindowText(GetDlgItem(IDC_PASSWORD)).Find('"') >= 0)
     {
         if (AMainFrameServices* pMain = TarvikMainFrame())
-            pMain->ShowOutputText(loadText(kPasswordWithQuote));
+            pMain->ShowOutputText(LoadText(kPasswordWithQuote));
         GetDlgItem(IDC_PASSWORD)->SetFocus();
         return;
     }

@@ -73,12 +73,6 @@ const AFormView::FormRow kForm = {
     .reloadOnName = TRUE, .alterByCreate = TRUE};
 // clang-format on
 
-CString loadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewDlg, AFormView)
@@ -279,7 +273,7 @@ AOracleViewDataClass* AOracleViewDlg::GetAliasRow(int nRow) const
 void AOracleViewDlg::addRow(const CString& fieldName)
 {
     if (GetAliasRowCount() < kMaxRows)
-        m_rows.push_back(std::make_unique<AOracleViewDataClass>(fieldName, CString(), loadText(kSaved)));
+        m_rows.push_back(std::make_unique<AOracleViewDataClass>(fieldName, CString(), LoadText(kSaved)));
 }
 
 BOOL AOracleViewDlg::fillFromTypeAttributes()
