@@ -64,7 +64,7 @@ AOracleProfileSql::Values AOracleProfileDlg::ReadValues()
         return values;
     for (int i = 0; i < kLimitCount; ++i)
         values.limits[static_cast<size_t>(i)] = WindowText(GetDlgItem(IDC_FIRST_LIMIT + i));
-    values.function = WindowText(GetDlgItem(IDC_FUNCTION));
+    values.function = ControlText(IDC_FUNCTION);
     values.functionDefault = m_functionDefault.GetCheckState() == BST_CHECKED;
     return values;
 }

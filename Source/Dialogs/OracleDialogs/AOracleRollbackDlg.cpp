@@ -102,14 +102,14 @@ AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
     v.bPublic = m_public.GetCheckState() == BST_CHECKED;
     v.bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
     v.bOnline = m_online.GetCheck() == BST_CHECKED;
-    v.initial = WindowText(GetDlgItem(IDC_INITIAL));
+    v.initial = ControlText(IDC_INITIAL);
     v.initialUnit = selectedText(GetDlgItem(IDC_INITIAL_UNIT));
-    v.next = WindowText(GetDlgItem(IDC_NEXT));
+    v.next = ControlText(IDC_NEXT);
     v.nextUnit = selectedText(GetDlgItem(IDC_NEXT_UNIT));
-    v.optimal = WindowText(GetDlgItem(IDC_OPTIMAL));
+    v.optimal = ControlText(IDC_OPTIMAL);
     v.optimalUnit = selectedText(GetDlgItem(IDC_OPTIMAL_UNIT));
-    v.minExtents = WindowText(GetDlgItem(IDC_MIN_EXTENTS));
-    v.maxExtents = WindowText(GetDlgItem(IDC_MAX_EXTENTS));
+    v.minExtents = ControlText(IDC_MIN_EXTENTS);
+    v.maxExtents = ControlText(IDC_MAX_EXTENTS);
     return v;
 }
 

@@ -126,7 +126,7 @@ AOracleUserSql::Values AOracleUserDlg::ReadValues()
         const CString value = box.GetSelectedText(FALSE);
         return value == none ? CString() : value;
     };
-    v.password = WindowText(GetDlgItem(IDC_PASSWORD));
+    v.password = ControlText(IDC_PASSWORD);
     v.defaultTablespace = combo(m_defaultCombo);
     v.tempTablespace = combo(m_tempCombo);
     v.profile = combo(m_profileCombo);
@@ -209,7 +209,7 @@ BOOL AOracleUserDlg::LoadData(CString* pSchema, CString* pName)
     if (m_expire.GetCheckState() == BST_CHECKED)
         m_expire.EnableWindow(FALSE);
     GetDlgItem(IDC_QUOTA_AMOUNT)->EnableWindow(FALSE);
-    const BOOL bLocked = !WindowText(GetDlgItem(IDC_LOCK_TIME)).IsEmpty();
+    const BOOL bLocked = !ControlText(IDC_LOCK_TIME).IsEmpty();
     m_lock.SetCheck(bLocked ? BST_CHECKED : BST_UNCHECKED);
     m_unlock.SetCheck(bLocked ? BST_UNCHECKED : BST_CHECKED);
     m_loaded.privileges = ListTexts(GetDlgItem(IDC_GRANTED_PRIVILEGES));
@@ -255,7 +255,7 @@ CString AOracleUserDlg::GetNextAlterSQL(int /*nIndex*/, BOOL /*bFormatted*/)
 
 void AOracleUserDlg::SaveObject()
 {
-    if (WindowText(GetDlgItem(IDC_PASSWORD)).Find('"') >= 0)
+    if (ControlText(IDC_PASSWORD).Find('"') >= 0)
     {
         if (AMainFrameServices* pMain = TarvikMainFrame())
             pMain->ShowOutputText(LoadText(kPasswordWithQuote));
@@ -302,7 +302,7 @@ void AOracleUserDlg::OnAssignSpace()
     }
     const std::vector<CString> entries = ListTexts(pQuotas);
     const BOOL bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
-    const CString amount = WindowText(GetDlgItem(IDC_QUOTA_AMOUNT));
+    const CString amount = ControlText(IDC_QUOTA_AMOUNT);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         pQuotas->SendMessage(LB_DELETESTRING, static_cast<WPARAM>(*it));
     for (int nIndex : selected)
