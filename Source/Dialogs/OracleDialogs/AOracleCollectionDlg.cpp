@@ -109,7 +109,7 @@ AOracleCollectionSql::Values AOracleCollectionDlg::ReadValues()
     GetControlText(IDC_UPPER_BOUND, &values.size);
     GetControlText(IDC_LENGTH, &values.length);
     GetControlText(IDC_SCALE, &values.scale);
-    values.ref = m_refCheck.GetSafeHwnd() && m_refCheck.GetCheckState() == BST_CHECKED;
+    values.ref = IsChecked(m_refCheck);
     return values;
 }
 

@@ -97,7 +97,7 @@ AOracleForeignKeySql::Values AOracleForeignKeyDlg::ReadValues()
     ReadKeyValues(values);
     values.refSchema = m_refSchemaCombo.GetSelectedText(FALSE);
     values.refTable = m_refTableCombo.GetSelectedText(FALSE);
-    values.cascade = m_cascadeCheck.GetCheckState() == BST_CHECKED;
+    values.cascade = IsChecked(m_cascadeCheck);
     values.refColumns = ListTexts(&m_refColumnsList);
     return values;
 }

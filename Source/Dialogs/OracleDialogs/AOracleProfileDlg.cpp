@@ -65,7 +65,7 @@ AOracleProfileSql::Values AOracleProfileDlg::ReadValues()
     for (int i = 0; i < kLimitCount; ++i)
         values.limits[static_cast<size_t>(i)] = WindowText(GetDlgItem(IDC_FIRST_LIMIT + i));
     values.function = ControlText(IDC_FUNCTION);
-    values.functionDefault = m_functionDefault.GetCheckState() == BST_CHECKED;
+    values.functionDefault = IsChecked(m_functionDefault);
     return values;
 }
 

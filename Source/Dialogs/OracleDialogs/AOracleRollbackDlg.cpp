@@ -99,8 +99,8 @@ AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
     if (!ReadNamed(nullptr, &v.name))
         return v;
     v.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
-    v.bPublic = m_public.GetCheckState() == BST_CHECKED;
-    v.bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
+    v.bPublic = IsChecked(m_public);
+    v.bUnlimited = IsChecked(m_unlimited);
     v.bOnline = m_online.GetCheck() == BST_CHECKED;
     v.initial = ControlText(IDC_INITIAL);
     v.initialUnit = selectedText(GetDlgItem(IDC_INITIAL_UNIT));

@@ -62,9 +62,9 @@ AOracleSequenceSql::Values AOracleSequenceDlg::ReadValues()
     GetControlText(IDC_MINIMUM, &values.minimum);
     GetControlText(IDC_MAXIMUM, &values.maximum);
     GetControlText(IDC_CACHE_SIZE, &values.cacheSize);
-    values.cycle = m_cycleCheck.GetCheckState() == BST_CHECKED;
-    values.order = m_orderCheck.GetCheckState() == BST_CHECKED;
-    values.cache = m_cacheCheck.GetCheckState() == BST_CHECKED;
+    values.cycle = IsChecked(m_cycleCheck);
+    values.order = IsChecked(m_orderCheck);
+    values.cache = IsChecked(m_cacheCheck);
     return values;
 }
 

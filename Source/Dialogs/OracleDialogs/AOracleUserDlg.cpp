@@ -131,7 +131,7 @@ AOracleUserSql::Values AOracleUserDlg::ReadValues()
     v.tempTablespace = combo(m_tempCombo);
     v.profile = combo(m_profileCombo);
     v.byPassword = m_byPassword.GetCheck() == BST_CHECKED;
-    v.expire = m_expire.GetCheckState() == BST_CHECKED;
+    v.expire = IsChecked(m_expire);
     v.lock = m_lock.GetCheck() == BST_CHECKED;
     v.quotas = ListTexts(GetDlgItem(IDC_QUOTAS));
     v.tablespaces = ListTexts(GetDlgItem(IDC_TABLESPACES));

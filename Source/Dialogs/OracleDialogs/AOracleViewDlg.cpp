@@ -134,7 +134,7 @@ AOracleViewSql::Values AOracleViewDlg::ReadValues()
         dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
     values.query = pSource ? pSource->GetSourceText() : m_strQuery;
     values.with = IsChecked(m_withCheck);
-    values.readOnly = m_readOnlyRadio.GetCheckState() == BST_CHECKED;
+    values.readOnly = IsChecked(m_readOnlyRadio);
     m_constraintNameEdit.GetText(values.constraintName);
     return values;
 }
