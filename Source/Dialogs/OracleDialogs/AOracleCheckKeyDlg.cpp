@@ -51,7 +51,6 @@ constexpr AOracleKeyConstraintDlg::Controls kControls = {
 IMPLEMENT_DYNCREATE(AOracleCheckKeyDlg, AOracleKeyConstraintDlg)
 
 BEGIN_MESSAGE_MAP(AOracleCheckKeyDlg, AOracleKeyConstraintDlg)
-ON_BN_CLICKED(AOracleCheckKeyDlg::IDC_DISABLE, OnDisableClicked)
 END_MESSAGE_MAP()
 
 AOracleCheckKeyDlg::AOracleCheckKeyDlg() : AOracleKeyConstraintDlg(kForm, kControls) {}

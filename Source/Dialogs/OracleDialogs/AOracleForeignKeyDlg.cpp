@@ -81,10 +81,8 @@ constexpr AOracleKeyConstraintDlg::Controls kControls = {
 IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, AOracleKeyConstraintDlg)
 
 BEGIN_MESSAGE_MAP(AOracleForeignKeyDlg, AOracleKeyConstraintDlg)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_TABLE, OnTableChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_SCHEMA, OnRefSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_TABLE, OnRefTableChanged)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_DISABLE, OnDisableClicked)
 END_MESSAGE_MAP()
 
 AOracleForeignKeyDlg::AOracleForeignKeyDlg() : AOracleKeyConstraintDlg(kForm, kControls) {}

@@ -194,6 +194,24 @@ int AOracleKeyConstraintDlg::checkExceptionTable()
 
 // ---- Handlers ----------------------------------------------------------------------------------
 
+BOOL AOracleKeyConstraintDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (!pHandlerInfo && nID != 0)
+    {
+        if (nCode == CBN_SELCHANGE && m_controls.columns && static_cast<int>(nID) == m_controls.table)
+        {
+            OnTableChanged();
+            return TRUE;
+        }
+        if (nCode == BN_CLICKED && static_cast<int>(nID) == m_controls.disable)
+        {
+            OnDisableClicked();
+            return TRUE;
+        }
+    }
+    return AFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void AOracleKeyConstraintDlg::OnTableChanged()
 {
     RefillColumnPair(m_controls.available, m_columnsList);

@@ -60,6 +60,10 @@ public:
     // constraint was dropped and could not be restored (altered with errors). -1 for any other
     // statement (the base goes on).
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
+    // A selection of the table (a form with a column pair: OnTableChanged) and a click on the
+    // disable box (OnDisableClicked) are the base's, by the controls' roles; then the form base's
+    // routing.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     AOracleKeyConstraintDlg(const FormRow& row, const Controls& controls);

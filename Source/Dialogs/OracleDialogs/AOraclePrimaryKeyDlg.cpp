@@ -75,8 +75,6 @@ AOraclePrimaryKeyDlg::KeyBindings(const Kind& kind)
 IMPLEMENT_DYNCREATE(AOraclePrimaryKeyDlg, AOracleKeyConstraintDlg)
 
 BEGIN_MESSAGE_MAP(AOraclePrimaryKeyDlg, AOracleKeyConstraintDlg)
-ON_CBN_SELCHANGE(AOraclePrimaryKeyDlg::IDC_TABLE, OnTableChanged)
-ON_BN_CLICKED(AOraclePrimaryKeyDlg::IDC_DISABLE, OnDisableClicked)
 END_MESSAGE_MAP()
 
 AOraclePrimaryKeyDlg::AOraclePrimaryKeyDlg() : AOraclePrimaryKeyDlg(kPrimaryKey) {}

@@ -39,8 +39,6 @@ const AOraclePrimaryKeyDlg::Kind AOracleUniqueKeyDlg::kUniqueKey = {
 IMPLEMENT_DYNCREATE(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
 
 BEGIN_MESSAGE_MAP(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
-ON_CBN_SELCHANGE(AOracleUniqueKeyDlg::IDC_TABLE, OnTableChanged)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_DISABLE, OnDisableClicked)
 END_MESSAGE_MAP()
 
 AOracleUniqueKeyDlg::AOracleUniqueKeyDlg() : AOraclePrimaryKeyDlg(kUniqueKey) {}
