@@ -12,6 +12,7 @@
 #include "Dialogs/ADialog.h"
 #include "Dialogs/ADialogController.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
+#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
@@ -25,6 +26,7 @@
 #include "ui/CWinApp.h"
 #include "ui/HtmlHelp.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,13 +56,6 @@ constexpr UINT kEditUndo = 57643;
 // Frame sizing around the form.
 constexpr int kFrameExtraWidth = 15, kFrameExtraHeight = 31, kMainToolBarHeight = 40;
 constexpr int kTabExtraHeight = 25, kTabExtraWidth = 15;
-
-CString loadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 
 AMainFrameServices* mainFrame()
 {
@@ -176,10 +171,18 @@ AFormView::~AFormView()
 BOOL AFormView::EnableControls(CString*, CString*)
 {
     m_pController->ApplyMode(m_bAlterMode);
+    ControlsFilled();
     return TRUE;
 }
 
 BOOL AFormView::LoadData(CString*, CString*)
+{
+    const BOOL bResult = loadRows();
+    ControlsFilled();
+    return bResult;
+}
+
+BOOL AFormView::loadRows()
 {
     AUtil util;
     util.SetCursor(IDC_WAIT);
@@ -253,9 +256,11 @@ BOOL AFormView::LoadData(CString*, CString*)
     return TRUE;
 }
 
-CString AFormView::GetAlterSQL(BOOL)
+CString AFormView::GetAlterSQL(BOOL bFormatted)
 {
-    return m_bAlterable ? CString() : loadText(kNotAlterable);
+    if (m_pRow && m_pRow->alterByCreate)
+        return GetCreateSQL(bFormatted);
+    return m_bAlterable ? CString() : LoadText(kNotAlterable);
 }
 
 CString AFormView::GetCreateSQL(BOOL)
@@ -263,8 +268,10 @@ CString AFormView::GetCreateSQL(BOOL)
     return CString();
 }
 
-CString AFormView::GetNextAlterSQL(int, BOOL)
+CString AFormView::GetNextAlterSQL(int nIndex, BOOL bFormatted)
 {
+    if (m_pRow && m_pRow->alterByCreate)
+        return GetNextCreateSQL(nIndex, bFormatted);
     return NOMORESTATEMENTS;
 }
 
@@ -399,6 +406,8 @@ void* AFormView::GetStorageData()
 
 BOOL AFormView::ExecuteStatement(CString sql)
 {
+    if (m_pRow && m_pRow->inWorker)
+        return ExecuteInWorker(sql);
     if (sql.IsEmpty())
         return TRUE;
     ACursor* pCursor = m_pController->GetMasterCursor();
@@ -546,10 +555,10 @@ void AFormView::UpdateTitle()
 {
     if (m_nTitleId == 0)
         return;
-    const CString server = m_strServer.IsEmpty() ? loadText(kDefaultServer) : m_strServer;
-    const CString user = m_strUser.IsEmpty() ? loadText(kDefaultUser) : m_strUser;
+    const CString server = m_strServer.IsEmpty() ? LoadText(kDefaultServer) : m_strServer;
+    const CString user = m_strUser.IsEmpty() ? LoadText(kDefaultUser) : m_strUser;
     CString title;
-    title.Format(loadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema),
+    title.Format(LoadText(m_nTitleId), static_cast<LPCTSTR>(m_strSchema),
                  static_cast<LPCTSTR>(m_strObjectName), static_cast<LPCTSTR>(server),
                  static_cast<LPCTSTR>(user));
     if (CDocument* pDoc = GetDocument())
@@ -567,8 +576,8 @@ void AFormView::ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSch
     if (!qualified.IsEmpty())
         qualified = " " + qualified;
     CString text;
-    text.Format(loadText(kFirstStatusText + static_cast<UINT>(nStatus) - 1),
-                static_cast<LPCTSTR>(loadText(nObjectTypeId)), static_cast<LPCTSTR>(qualified));
+    text.Format(LoadText(kFirstStatusText + static_cast<UINT>(nStatus) - 1),
+                static_cast<LPCTSTR>(LoadText(nObjectTypeId)), static_cast<LPCTSTR>(qualified));
     showOutput(text);
 }
 
@@ -595,6 +604,13 @@ int AFormView::GetControlText(int nControlId, CString* pOut)
     return pOut->GetLength();
 }
 
+CString AFormView::ControlText(int nControlId)
+{
+    CString text;
+    GetControlText(nControlId, &text);
+    return text;
+}
+
 CString AFormView::GetBindingValue(int nIndex) const
 {
     const AControlBinding* pBinding = nIndex >= 0 ? m_pController->GetBinding(nIndex) : nullptr;
@@ -609,6 +625,62 @@ CString AFormView::GetColumnValue(int nColumn) const
     CString value = pBinding ? pBinding->value : CString();
     value.TrimRight();
     return value;
+}
+
+// ---- Reading controls ----------------------------------------------------------------------------
+
+BOOL AFormView::ReadNamed(CString* pSchema, CString* pName)
+{
+    if (!GetSafeHwnd())
+        return FALSE;
+    if (pSchema)
+        *pSchema = comboText(m_pRow ? m_pRow->schemaCombo : 0);
+    if (pName)
+        *pName = comboText(m_pRow ? m_pRow->nameCombo : 0);
+    return TRUE;
+}
+
+CString AFormView::LoadText(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
+}
+
+CString AFormView::WindowText(const CWnd* pControl)
+{
+    CString text;
+    if (pControl && pControl->GetSafeHwnd())
+        pControl->GetWindowText(text);
+    return text;
+}
+
+BOOL AFormView::IsChecked(const CMacCheckBox& box)
+{
+    return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
+}
+
+void AFormView::SetChecked(CMacCheckBox& box, BOOL bChecked)
+{
+    if (box.GetSafeHwnd())
+        box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+std::vector<CString> AFormView::ListTexts(const CWnd* pList)
+{
+    std::vector<CString> texts;
+    if (!pList || !pList->GetSafeHwnd())
+        return texts;
+    auto* pWnd = const_cast<CWnd*>(pList);
+    const auto nCount = static_cast<int>(pWnd->SendMessage(LB_GETCOUNT));
+    for (int i = 0; i < nCount; ++i)
+    {
+        const auto nLength = static_cast<int>(pWnd->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(i)));
+        std::vector<char> buffer(static_cast<size_t>(std::max(nLength, 0)) + 1, '\0');
+        pWnd->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
+        texts.emplace_back(buffer.data());
+    }
+    return texts;
 }
 
 CString AFormView::GetLineSeparator(BOOL bFormatted)
@@ -638,6 +710,8 @@ CString AFormView::GetParagraphSeparator(BOOL bFormatted)
 
 void AFormView::OnInitialUpdate()
 {
+    if (m_pRow && m_pRow->noSchema)
+        GetSchemaName()->Empty();
     if (m_pRow)
         InitializeController(GetSchemaName(), GetObjectName());
     if (m_pController->GetForm())
@@ -742,7 +816,11 @@ BOOL AFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 {
     if (CFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (!m_pRow || pHandlerInfo || nCode != CBN_SELCHANGE || nID == 0)
+    if (pHandlerInfo || nID == 0)
+        return FALSE;
+    if (nCode == BN_CLICKED)
+        return m_pController && m_pController->MovePairItems(static_cast<int>(nID));
+    if (!m_pRow || nCode != CBN_SELCHANGE)
         return FALSE;
     if (static_cast<int>(nID) == m_pRow->schemaCombo && m_pRow->refillOnSchema)
     {
@@ -809,11 +887,11 @@ BOOL AFormView::OnHelpInfo(HELPINFO* pHelpInfo)
         if (bFound)
         {
             CString text;
-            text.Format(loadText(kShowHelpId), nHelpId);
+            text.Format(LoadText(kShowHelpId), nHelpId);
             AUtil().ShowInformation(text);
         }
         else
-            AUtil().ShowInformation(loadText(kNoHelpId));
+            AUtil().ShowInformation(LoadText(kNoHelpId));
     }
     CWinApp* pWinApp = AfxGetApp();
     LPCTSTR helpFile = pWinApp && pWinApp->m_pszHelpFilePath ? pWinApp->m_pszHelpFilePath : "";

@@ -23,8 +23,10 @@
 #include "ui/CFormView.h"
 
 #include <span>
+#include <vector>
 
 class ADialogController;
+class CMacCheckBox;
 class OracleIconListBox;
 class AConnection;
 class AControlBinding;
@@ -62,13 +64,20 @@ public:
         int syntax = -1;                 // the syntax type of the Show DDL page
         CString (*select)(const CString& schema, const CString& name) = nullptr; // the catalogue SELECT
         std::span<const AControlBindingRow> bindings = {};
-        int schemaCombo = 0;       // the icon combo of the object's schema; 0 for an object of no schema
-        int nameCombo = 0;         // the icon combo of the object's name; 0: the form reloads and reports
-        int refillOnSchema = 0;    // choosing a schema fills this control again (its lookup names it)
-        BOOL reloadOnName = FALSE; // choosing a name loads that object (ReloadObject)
-        BOOL alterable = TRUE;     // FALSE: an existing object cannot be altered (SetAlterable)
-        BOOL cursors = TRUE;       // FALSE: the form reads the catalogue itself (the controller gets no
-                                   // cursors, as PrepareController without a connection)
+        int schemaCombo = 0;        // the icon combo of the object's schema; 0 for an object of no schema
+        int nameCombo = 0;          // the icon combo of the object's name; 0: the form reloads and reports
+        int refillOnSchema = 0;     // choosing a schema fills this control again (its lookup names it)
+        BOOL reloadOnName = FALSE;  // choosing a name loads that object (ReloadObject)
+        BOOL alterable = TRUE;      // FALSE: an existing object cannot be altered (SetAlterable)
+        BOOL cursors = TRUE;        // FALSE: the form reads the catalogue itself (the controller gets no
+                                    // cursors, as PrepareController without a connection)
+        BOOL noSchema = FALSE;      // TRUE: the objects belong to no schema (a user, a tablespace): the
+                                    // form's schema is emptied at the initial update, whichever node
+                                    // opened the form
+        BOOL alterByCreate = FALSE; // TRUE: an existing object is changed by creating it again (CREATE OR
+                                    // REPLACE): the alter texts are the create texts
+        BOOL inWorker = FALSE;      // TRUE: the statements run through the statement runner
+                                    // (ExecuteInWorker), so that a silent server does not freeze the window
     };
 
     explicit AFormView(UINT nIDTemplate);
@@ -78,17 +87,21 @@ public:
     ~AFormView() override;
 
     // ---- The form's virtual operations, in slot order ----
-    // ADialogController::ApplyMode with the mode; TRUE.
+    // ADialogController::ApplyMode with the mode, then ControlsFilled; TRUE.
     virtual BOOL EnableControls(CString* pSchema, CString* pName);
-    // Runs the controller's SELECT on its master cursor and fills the controls row by row.
-    // FALSE without a cursor, on a describe or execute error (shown by the cursor) and for a
-    // SELECT of more than 1024 columns (error box); TRUE also when no row came.
+    // Runs the controller's SELECT on its master cursor and fills the controls row by row, then
+    // ControlsFilled. FALSE without a cursor, on a describe or execute error (shown by the cursor)
+    // and for a SELECT of more than 1024 columns (error box); TRUE also when no row came.
     virtual BOOL LoadData(CString* pSchema, CString* pName);
-    // The main statements; the base gives an empty text, GetAlterSQL string 862 for an object
-    // that is not alterable.
+    // What a form does once the base has filled its controls, in either mode (after the base's
+    // EnableControls and LoadData, whatever their result); nothing here.
+    virtual void ControlsFilled() {}
+    // The main statements; the base gives an empty text, GetAlterSQL the create text for a row of
+    // alterByCreate and string 862 for an object that is not alterable.
     virtual CString GetAlterSQL(BOOL bFormatted);
     virtual CString GetCreateSQL(BOOL bFormatted);
-    // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last.
+    // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last (the create's for a
+    // row of alterByCreate).
     virtual CString GetNextAlterSQL(int nIndex, BOOL bFormatted);
     virtual CString GetNextCreateSQL(int nIndex, BOOL bFormatted);
     // The apply flows (hook, main statement, extra statements, reload, report); the status, or
@@ -122,8 +135,8 @@ public:
     virtual void OnControlContextMenu(int nControlId, int x, int y);
     // The storage-clause record a storage tab edits; null in the base.
     virtual void* GetStorageData();
-    // Runs one statement on the master cursor: TRUE for an empty text (nothing runs) and on
-    // success; FALSE with the server's text on the output bar.
+    // Runs one statement on the master cursor (for a row of inWorker: ExecuteInWorker): TRUE for an
+    // empty text (nothing runs) and on success; FALSE with the server's text on the output bar.
     virtual BOOL ExecuteStatement(CString sql);
     // "Save object" (32851): the apply of the mode, the document unmodified, a commit.
     virtual void SaveObject();
@@ -158,13 +171,31 @@ public:
     void ShowResultMessage(int nStatus, UINT nObjectTypeId, CString* pSchema, CString* pObject);
     // Fills every binding of the control again (a master combo changed).
     void RefillControl(int nControlId);
-    // The text of a child control, unchanged; its length.
+    // The text of a child control, unchanged; its length. The second form returns the text.
     int GetControlText(int nControlId, CString* pOut);
+    CString ControlText(int nControlId);
     // The value the last load left in binding nIndex of the controller (a value-only binding's
     // column), blanks at its end trimmed; empty for no such binding.
     CString GetBindingValue(int nIndex) const;
     // The same for the first binding that takes the SELECT column nColumn (1-based).
     CString GetColumnValue(int nColumn) const;
+
+    // A text of the string table (empty for an unknown id).
+    static CString LoadText(UINT nId);
+
+    // ---- Reading controls into a builder's values ----
+    // The selected texts of the row's schema and name combo boxes, each copied at once (the combo
+    // boxes hand out one shared string); empty for a combo the row has not. FALSE without a window
+    // (both left as they are), so a form's ReadValues returns its empty values then.
+    BOOL ReadNamed(CString* pSchema, CString* pName);
+    // The window text of a control; empty for none (null or without a window).
+    static CString WindowText(const CWnd* pControl);
+    // A check box that has a window and is checked.
+    static BOOL IsChecked(const CMacCheckBox& box);
+    // Checks or unchecks a check box that has a window.
+    static void SetChecked(CMacCheckBox& box, BOOL bChecked);
+    // The item texts of a list box in their order; none for no list (null or without a window).
+    static std::vector<CString> ListTexts(const CWnd* pList);
 
     // DDL layout pieces; a single blank when not formatted.
     CString GetLineSeparator(BOOL bFormatted);
@@ -205,7 +236,8 @@ public:
     CSize GetRememberedFrameSize() const { return m_rememberedFrameSize; }
 
     // ---- MFC overrides ----
-    // With a form row InitializeController runs first (for the form's schema and object name).
+    // With a form row InitializeController runs first (for the form's schema and object name; the
+    // schema emptied first for a row of noSchema).
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The main frame's help context becomes 5100; a form becoming active gets back the frame
@@ -214,7 +246,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The base's routing; then, for a selection in a combo of the form row that no handler of the
     // form's message map took: the schema combo fills the row's refillOnSchema control again, the
-    // name combo with reloadOnName loads the chosen object (ReloadObject).
+    // name combo with reloadOnName loads the chosen object (ReloadObject); a click on a button of a
+    // list pair of the binding rows that no handler took moves the pair's items
+    // (ADialogController::MovePairItems).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL DestroyWindow() override;
@@ -242,6 +276,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The base's load of the SELECT's rows (LoadData without ControlsFilled).
+    BOOL loadRows();
     // The base's reload (alter mode, the controller set up again, the load, the title).
     void reload(CString* pSchema, CString* pName);
     // The reload of a named object: nothing (FALSE) for an empty name, or with bSchema an empty

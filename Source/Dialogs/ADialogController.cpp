@@ -860,6 +860,26 @@ void ADialogController::MoveAllItems(int nFromListId, int nToListId)
     pFrom->SendMessage(LB_RESETCONTENT);
 }
 
+BOOL ADialogController::MovePairItems(int nButtonId)
+{
+    for (int i = 0; i < m_nPairCount; ++i)
+    {
+        const ListPair& pair = *m_pairs[i];
+        if (nButtonId == pair.selectedId)
+            MoveSelectedItems(pair.sourceId, pair.targetId);
+        else if (nButtonId == pair.allId)
+            MoveAllItems(pair.sourceId, pair.targetId);
+        else if (nButtonId == pair.backSelectedId)
+            MoveSelectedItems(pair.targetId, pair.sourceId);
+        else if (nButtonId == pair.backAllId)
+            MoveAllItems(pair.targetId, pair.sourceId);
+        else
+            continue;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void ADialogController::RemoveListDuplicates(CWnd* pList, CWnd* pOther)
 {
     if (!pList || !pOther)

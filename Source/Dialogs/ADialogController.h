@@ -100,6 +100,10 @@ public:
     // The selected items of one list, deselected, go to the end of the other in their order.
     void MoveSelectedItems(int nFromListId, int nToListId);
     void MoveAllItems(int nFromListId, int nToListId);
+    // What a button of a recorded list pair stands for: its selected or all items from the source
+    // to the target list (DCI_PAIR_SELECTED, DCI_PAIR_ALL) or back (the two BACK kinds); the first
+    // pair that has the button moves. FALSE when no recorded pair has it.
+    BOOL MovePairItems(int nButtonId);
     // Deletes from pList every item whose whole text equals an item of pOther (case counts),
     // then deselects every item of pList.
     void RemoveListDuplicates(CWnd* pList, CWnd* pOther);

@@ -31,7 +31,8 @@ constexpr UINT kNotConfirmed = 885; // "Password was not confirmed correctly."
 // help and the syntax.
 const AFormView::FormRow kForm = {
     .templateId = 8619, .titleFormat = 869, .ownerElementType = 309, .typeText = kUserTypeText, .helpId = 500,
-    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE};
+    .helpIds = kHelpIds, .syntax = 4, .select = Sql::BuildSelectSQL, .cursors = FALSE,
+    .alterByCreate = TRUE};
 // clang-format on
 
 void showOutput(const CString& text)
@@ -291,19 +292,9 @@ CString AMySqlUserDlg::GetCreateSQL(BOOL bFormatted)
     return list.empty() ? CString() : list.front();
 }
 
-CString AMySqlUserDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
-}
-
 CString AMySqlUserDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
 {
     return nIndex < 1 ? CString(NOMORESTATEMENTS) : statementAt(static_cast<size_t>(nIndex), bFormatted);
-}
-
-CString AMySqlUserDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return GetNextCreateSQL(nIndex, bFormatted);
 }
 
 int AMySqlUserDlg::refuseUnconfirmed(int nStatus)

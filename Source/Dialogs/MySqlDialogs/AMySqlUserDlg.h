@@ -47,9 +47,7 @@ public:
 
     // ---- The statements (AFormView) ----
     CString GetCreateSQL(BOOL bFormatted) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     // An unconfirmed password: 885 on the output bar, the save refused.
     int BeforeApplyCreate() override;
     int BeforeApplyAlter() override;

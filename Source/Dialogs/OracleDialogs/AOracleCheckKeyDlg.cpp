@@ -6,14 +6,11 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
-#include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
-
-#include "ui/DialogDataExchange.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
 namespace
 {
 using Dlg = AOracleCheckKeyDlg;
-using Key = AOraclePrimaryKeyDlg;
 
 constexpr int kConditionPage = 1;
 constexpr const char* kConstraintLookup =
@@ -44,16 +41,19 @@ const AFormView::FormRow kForm = {
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleCheckKeySql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
     .reloadOnName = TRUE};
+
+constexpr AOracleKeyConstraintDlg::Controls kControls = {
+    .schema = Dlg::IDC_SCHEMA, .table = Dlg::IDC_TABLE, .constraint = Dlg::IDC_CONSTRAINT,
+    .disable = Dlg::IDC_DISABLE, .exceptions = Dlg::IDC_EXCEPTIONS};
 // clang-format on
 } // namespace
 
-IMPLEMENT_DYNCREATE(AOracleCheckKeyDlg, AFormView)
+IMPLEMENT_DYNCREATE(AOracleCheckKeyDlg, AOracleKeyConstraintDlg)
 
-BEGIN_MESSAGE_MAP(AOracleCheckKeyDlg, AFormView)
-ON_BN_CLICKED(AOracleCheckKeyDlg::IDC_DISABLE, OnDisableClicked)
+BEGIN_MESSAGE_MAP(AOracleCheckKeyDlg, AOracleKeyConstraintDlg)
 END_MESSAGE_MAP()
 
-AOracleCheckKeyDlg::AOracleCheckKeyDlg() : AFormView(kForm) {}
+AOracleCheckKeyDlg::AOracleCheckKeyDlg() : AOracleKeyConstraintDlg(kForm, kControls) {}
 
 CString AOracleCheckKeyDlg::GetConditionText()
 {
@@ -62,90 +62,37 @@ CString AOracleCheckKeyDlg::GetConditionText()
     return pPage ? pPage->GetSourceText() : m_loadedCondition;
 }
 
+CString AOracleCheckKeyDlg::ConstraintName()
+{
+    CString name;
+    m_constraintCombo.GetText(name);
+    return name;
+}
+
 AOracleCheckKeySql::Values AOracleCheckKeyDlg::ReadValues()
 {
     AOracleCheckKeySql::Values values;
     if (!GetSafeHwnd())
         return values;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.table = m_tableCombo.GetSelectedText(FALSE);
-    m_constraintCombo.GetText(values.constraint);
+    ReadKeyValues(values);
     values.condition = GetConditionText();
-    GetControlText(IDC_EXCEPTIONS, &values.exceptionTable);
-    values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
     return values;
 }
 
-void AOracleCheckKeyDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_TABLE, m_tableCombo);
-    DDX_Control(pDX, IDC_SCHEMA, m_schemaCombo);
-    DDX_Control(pDX, IDC_EXCEPTIONS, m_exceptionEdit);
-    DDX_Control(pDX, IDC_DISABLE, m_disableCheck);
-    DDX_Control(pDX, IDC_CONSTRAINT, m_constraintCombo);
-}
-
-void AOracleCheckKeyDlg::takeLoadedCondition()
+void AOracleCheckKeyDlg::ControlsFilled()
 {
     m_loadedCondition = IsExistingObject() ? GetColumnValue(AOracleCheckKeySql::kConditionColumn) : CString();
 }
 
-BOOL AOracleCheckKeyDlg::EnableControls(CString* pSchema, CString* pName)
+CString AOracleCheckKeyDlg::LoadedDefinition()
 {
-    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    takeLoadedCondition();
-    m_loadedAdd.Empty();
-    return bResult;
-}
-
-BOOL AOracleCheckKeyDlg::LoadData(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    takeLoadedCondition();
-    // The definition as loaded, which an alter whose new definition is refused adds again.
     AOracleCheckKeySql::Values loaded = ReadValues();
     loaded.condition = m_loadedCondition;
-    m_loadedAdd = AOracleCheckKeySql::BuildAddSQL(GetConnection(), loaded, GetClauseSeparator(FALSE));
-    return bResult;
+    return AOracleCheckKeySql::BuildAddSQL(GetConnection(), loaded, GetClauseSeparator(FALSE));
 }
 
 CString AOracleCheckKeyDlg::GetCreateSQL(BOOL bFormatted)
 {
     return AOracleCheckKeySql::BuildAddSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
                                            bFormatted ? AUtil().GetLineEnd() : CString("\n"));
-}
-
-CString AOracleCheckKeyDlg::GetAlterSQL(BOOL bFormatted)
-{
-    const AOracleCheckKeySql::Values values = ReadValues();
-    return AOraclePrimaryKeySql::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
-                                              GetClauseSeparator(bFormatted));
-}
-
-CString AOracleCheckKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return nIndex == 1 ? GetCreateSQL(bFormatted) : CString(NOMORESTATEMENTS);
-}
-
-int AOracleCheckKeyDlg::BeforeApplyCreate()
-{
-    return Key::CheckExceptionTable(*this, m_exceptionEdit);
-}
-
-int AOracleCheckKeyDlg::BeforeApplyAlter()
-{
-    return Key::CheckExceptionTable(*this, m_exceptionEdit);
-}
-
-int AOracleCheckKeyDlg::NextStatementFailed(BOOL bAlter, int nIndex)
-{
-    const AOracleCheckKeySql::Values values = ReadValues();
-    return Key::RestoreLoadedConstraint(*this, bAlter, nIndex, m_loadedAdd, values.schema, values.constraint);
-}
-
-void AOracleCheckKeyDlg::OnDisableClicked()
-{
-    m_exceptionEdit.EnableWindow(m_disableCheck.GetCheckState() != BST_CHECKED);
 }

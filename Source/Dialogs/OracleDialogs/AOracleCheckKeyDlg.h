@@ -4,18 +4,15 @@
 // the server names it), "Disable after create" and an exception table; the condition is edited on
 // the frame's "Checkcondition" page (AOracleCheckView). Saving adds the constraint with ALTER
 // TABLE ... ADD ... CHECK; altering drops it and adds it again, bringing the loaded definition
-// back when the new one is refused. The statement texts come from AOracleCheckKeySql; the form is
-// its row and its binding rows with its load, its checks and its restore. User-interface thread
-// only.
+// back when the new one is refused (AOracleKeyConstraintDlg, the base of the constraint forms). The
+// statement texts come from AOracleCheckKeySql; the form is its row and its binding rows with its
+// condition. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
-#include "Dialogs/Controls/AEdit.h"
-#include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
-#include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeySql.h"
+#include "Dialogs/OracleDialogs/AOracleKeyConstraintDlg.h"
 
-class AOracleCheckKeyDlg : public AFormView
+class AOracleCheckKeyDlg : public AOracleKeyConstraintDlg
 {
     DECLARE_DYNCREATE(AOracleCheckKeyDlg)
 public:
@@ -34,32 +31,21 @@ public:
     // The condition the statements use: the condition page's source text once that page exists,
     // else the loaded one.
     CString GetConditionText();
-    const CString& GetLoadedDefinition() const { return m_loadedAdd; }
 
-    BOOL EnableControls(CString* pSchema, CString* pName) override;
-    BOOL LoadData(CString* pSchema, CString* pName) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
-    int BeforeApplyCreate() override;
-    int BeforeApplyAlter() override;
-    int NextStatementFailed(BOOL bAlter, int nIndex) override;
 
 protected:
     AOracleCheckKeyDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
 
-    afx_msg void OnDisableClicked();
+    // The condition as loaded (none in create mode), in either mode.
+    void ControlsFilled() override;
+    // The ADD of the loaded condition.
+    CString LoadedDefinition() override;
+    // The typed text: an empty name lets the server name the constraint.
+    CString ConstraintName() override;
+
     DECLARE_MESSAGE_MAP()
 
 private:
-    void takeLoadedCondition();
-
-    OracleIconListBox m_schemaCombo;
-    OracleIconListBox m_tableCombo;
-    OracleIconListBox m_constraintCombo;
-    AEdit m_exceptionEdit;
-    CMacCheckBox m_disableCheck;
     CString m_loadedCondition;
-    CString m_loadedAdd;
 };

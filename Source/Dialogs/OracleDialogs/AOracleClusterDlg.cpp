@@ -20,14 +20,6 @@ const DWORD kHelpIds[] = {1008, 1001, 1181, 1002, 1179, 1003, 283,  1004, 1184, 
                           1182, 1013, 1189, 1014, 1188, 1015, 1178, 1016, 1190, 1017, 1193, 1018,
                           279,  1019, 1194, 1020, 1191, 1021, 281,  1022, 0,    0};
 
-CString windowText(CWnd& control)
-{
-    CString text;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(text);
-    return text;
-}
-
 // The clusters of the schema the form was set up for.
 CString clusterLookup(const AControlBindingRow::Context& context)
 {
@@ -77,7 +69,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 8608, .titleFormat = 895, .ownerElementType = 101, .typeText = 904, .helpId = 1000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CLUSTER, .reloadOnName = TRUE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CLUSTER, .reloadOnName = TRUE, .inWorker = TRUE};
 // clang-format on
 } // namespace
 
@@ -93,33 +85,25 @@ AOracleClusterDlg::AOracleClusterDlg() : AFormView(kForm) {}
 
 // ---- Reading the controls --------------------------------------------------------------------
 
-BOOL AOracleClusterDlg::isChecked(const CMacCheckBox& button)
-{
-    return button.GetSafeHwnd() && button.GetCheckState() == BST_CHECKED;
-}
-
 AOracleClusterSql::Values AOracleClusterDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&v.schema, &v.name))
         return v;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    v.schema = m_schemaCombo.GetSelectedText(FALSE);
-    v.name = m_clusterCombo.GetSelectedText(FALSE);
     v.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
     v.keyColumns = GetKeyColumns();
-    v.size = windowText(m_sizeEdit);
-    v.pctFree = windowText(m_pctFreeEdit);
-    v.pctUsed = windowText(m_pctUsedEdit);
-    v.iniTrans = windowText(m_iniTransEdit);
-    v.maxTrans = windowText(m_maxTransEdit);
-    v.hashKeys = windowText(m_hashKeysEdit);
-    v.hashIs = windowText(m_hashIsEdit);
-    v.degree = windowText(m_degreeEdit);
-    v.index = isChecked(m_indexCheck);
-    v.singleTable = isChecked(m_singleTableCheck);
-    v.noParallel = isChecked(m_noParallelCheck);
-    v.cache = isChecked(m_cacheCheck);
+    v.size = WindowText(&m_sizeEdit);
+    v.pctFree = WindowText(&m_pctFreeEdit);
+    v.pctUsed = WindowText(&m_pctUsedEdit);
+    v.iniTrans = WindowText(&m_iniTransEdit);
+    v.maxTrans = WindowText(&m_maxTransEdit);
+    v.hashKeys = WindowText(&m_hashKeysEdit);
+    v.hashIs = WindowText(&m_hashIsEdit);
+    v.degree = WindowText(&m_degreeEdit);
+    v.index = IsChecked(m_indexCheck);
+    v.singleTable = IsChecked(m_singleTableCheck);
+    v.noParallel = IsChecked(m_noParallelCheck);
+    v.cache = IsChecked(m_cacheCheck);
     return v;
 }
 
@@ -147,7 +131,7 @@ CString AOracleClusterDlg::GetHashExpression(const CString& schema, const CStrin
 void AOracleClusterDlg::UpdateParallelControls()
 {
     if (m_degreeEdit.GetSafeHwnd())
-        m_degreeEdit.EnableWindow(!isChecked(m_noParallelCheck));
+        m_degreeEdit.EnableWindow(!IsChecked(m_noParallelCheck));
 }
 
 // ---- The form's operations -------------------------------------------------------------------
@@ -179,17 +163,9 @@ void AOracleClusterDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, nId, *pCheck);
 }
 
-BOOL AOracleClusterDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    UpdateParallelControls();
-    return bResult;
-}
-
 BOOL AOracleClusterDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    UpdateParallelControls();
     if (m_hashIsEdit.GetSafeHwnd())
     {
         m_hashIsEdit.SetWindowText(
@@ -210,11 +186,6 @@ CString AOracleClusterDlg::GetAlterSQL(BOOL bFormatted)
     return Sql::BuildAlterSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
 }
 
-BOOL AOracleClusterDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
-}
-
 // ---- Messages --------------------------------------------------------------------------------
 
 void AOracleClusterDlg::OnNoParallelClicked()
@@ -224,12 +195,12 @@ void AOracleClusterDlg::OnNoParallelClicked()
 
 void AOracleClusterDlg::OnIndexClicked()
 {
-    if (isChecked(m_indexCheck))
+    if (IsChecked(m_indexCheck))
         m_singleTableCheck.SetCheck(BST_UNCHECKED);
 }
 
 void AOracleClusterDlg::OnSingleTableClicked()
 {
-    if (isChecked(m_singleTableCheck))
+    if (IsChecked(m_singleTableCheck))
         m_indexCheck.SetCheck(BST_UNCHECKED);
 }

@@ -57,13 +57,12 @@ public:
     void UpdateParallelControls();
 
     // ---- The form's operations (AFormView) ----
-    BOOL EnableControls(CString* pSchema, CString* pName) override;
-    // The base, the parallel rule, and the hash expression shown read-only.
+    // The parallel rule once the controls are filled.
+    void ControlsFilled() override { UpdateParallelControls(); }
+    // The base and the hash expression shown read-only.
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetAlterSQL(BOOL bFormatted) override;
-    // Through the statement runner, the server's text on the output bar on failure.
-    BOOL ExecuteStatement(CString sql) override;
 
 protected:
     AOracleClusterDlg();
@@ -76,8 +75,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static BOOL isChecked(const CMacCheckBox& button);
-
     OracleIconListBox m_schemaCombo, m_clusterCombo, m_tablespaceCombo;
     AEdit m_pctFreeEdit, m_pctUsedEdit, m_sizeEdit, m_iniTransEdit, m_maxTransEdit, m_hashKeysEdit,
         m_degreeEdit, m_hashIsEdit;

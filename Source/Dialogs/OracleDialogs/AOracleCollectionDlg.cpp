@@ -70,7 +70,8 @@ const AControlBindingRow kBindings[] = {
 // "Collection Type".
 const AFormView::FormRow kForm = {
     .templateId = 380, .titleFormat = 445, .ownerElementType = 102, .typeText = kTypeText, .helpId = 15000,
-    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings};
+    .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
+    .alterByCreate = TRUE};
 // clang-format on
 
 // The SELECT columns of the element's schema and type.
@@ -108,7 +109,7 @@ AOracleCollectionSql::Values AOracleCollectionDlg::ReadValues()
     GetControlText(IDC_UPPER_BOUND, &values.size);
     GetControlText(IDC_LENGTH, &values.length);
     GetControlText(IDC_SCALE, &values.scale);
-    values.ref = m_refCheck.GetSafeHwnd() && m_refCheck.GetCheckState() == BST_CHECKED;
+    values.ref = IsChecked(m_refCheck);
     return values;
 }
 
@@ -121,11 +122,6 @@ CString AOracleCollectionDlg::TypeName()
 CString AOracleCollectionDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted));
-}
-
-CString AOracleCollectionDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------

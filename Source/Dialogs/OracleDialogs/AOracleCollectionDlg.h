@@ -52,7 +52,6 @@ public:
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     // The object the schema combo and TypeName name, when both are given.
     void ReloadObject(CString* pSchema, CString* pName) override;

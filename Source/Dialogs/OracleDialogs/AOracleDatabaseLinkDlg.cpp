@@ -51,10 +51,6 @@ const AFormView::FormRow kForm = {
     .reloadOnName = TRUE, .alterable = FALSE};
 // clang-format on
 
-BOOL checked(const CMacCheckBox& control)
-{
-    return control.GetCheckState() == BST_CHECKED;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleDatabaseLinkDlg, AFormView)
@@ -88,13 +84,12 @@ UINT AOracleDatabaseLinkDlg::CheckValues(const AOracleDatabaseLinkSql::Values& v
 AOracleDatabaseLinkSql::Values AOracleDatabaseLinkDlg::ReadValues()
 {
     AOracleDatabaseLinkSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &values.name))
         return values;
-    values.name = m_linkCombo.GetSelectedText(FALSE);
-    values.shared = checked(m_sharedCheck);
-    values.isPublic = checked(m_publicCheck);
-    values.currentUser = checked(m_currentUserCheck);
-    if (checked(m_sessionLoginCheck))
+    values.shared = IsChecked(m_sharedCheck);
+    values.isPublic = IsChecked(m_publicCheck);
+    values.currentUser = IsChecked(m_currentUserCheck);
+    if (IsChecked(m_sessionLoginCheck))
     {
         if (auto* pOracle = dynamic_cast<AOracleConnection*>(GetConnection()))
         {
@@ -168,7 +163,7 @@ void AOracleDatabaseLinkDlg::SaveObject()
 {
     if (!Validate())
         return;
-    if (checked(m_publicCheck))
+    if (IsChecked(m_publicCheck))
         m_schemaCombo.SelectItem("PUBLIC");
     AFormView::SaveObject();
 }
@@ -185,7 +180,7 @@ void AOracleDatabaseLinkDlg::OnSessionLoginClicked()
 
 void AOracleDatabaseLinkDlg::OnConnectOptionChanged(CMacCheckBox& clicked)
 {
-    const BOOL bEnable = !checked(clicked);
+    const BOOL bEnable = !IsChecked(clicked);
     m_userEdit.EnableWindow(bEnable);
     m_passwordEdit.EnableWindow(bEnable);
 }

@@ -3,18 +3,15 @@
 #include "Dialogs/OracleDialogs/AOracleForeignKeyDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
-#include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"
+#include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
 #include "ui/DialogDataExchange.h"
 
 namespace
 {
 using Dlg = AOracleForeignKeyDlg;
-using Key = AOraclePrimaryKeyDlg;
 using KeySql = AOraclePrimaryKeySql;
 
-constexpr UINT kNoColumns = 1295; // "Please selected at least on column for the foreign key."
 constexpr const char* kConstraintLookup =
     "select constraint_name from sys.all_constraints where constraint_type "
     "= 'R' and owner = ':1' order by constraint_name";
@@ -72,86 +69,45 @@ const AFormView::FormRow kForm = {
     .helpIds = kHelpIds, .syntax = 2, .select = AOracleForeignKeySql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_CONSTRAINT, .refillOnSchema = Dlg::IDC_TABLE,
     .reloadOnName = TRUE};
+
+// "Please selected at least on column for the foreign key."
+constexpr AOracleKeyConstraintDlg::Controls kControls = {
+    .schema = Dlg::IDC_SCHEMA, .table = Dlg::IDC_TABLE, .constraint = Dlg::IDC_CONSTRAINT,
+    .disable = Dlg::IDC_DISABLE, .exceptions = Dlg::IDC_EXCEPTIONS, .available = Dlg::IDC_AVAILABLE,
+    .columns = Dlg::IDC_COLUMNS, .nEmptyListMessage = 1295};
 // clang-format on
 } // namespace
 
-IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, AFormView)
+IMPLEMENT_DYNCREATE(AOracleForeignKeyDlg, AOracleKeyConstraintDlg)
 
-BEGIN_MESSAGE_MAP(AOracleForeignKeyDlg, AFormView)
-ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_TABLE, OnTableChanged)
+BEGIN_MESSAGE_MAP(AOracleForeignKeyDlg, AOracleKeyConstraintDlg)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_SCHEMA, OnRefSchemaChanged)
 ON_CBN_SELCHANGE(AOracleForeignKeyDlg::IDC_REF_TABLE, OnRefTableChanged)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_DISABLE, OnDisableClicked)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_ADD, OnAdd)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_ADD_ALL, OnAddAll)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REMOVE, OnRemove)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REMOVE_ALL, OnRemoveAll)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_ADD, OnRefAdd)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_ADD_ALL, OnRefAddAll)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_REMOVE, OnRefRemove)
-ON_BN_CLICKED(AOracleForeignKeyDlg::IDC_REF_REMOVE_ALL, OnRefRemoveAll)
 END_MESSAGE_MAP()
 
-AOracleForeignKeyDlg::AOracleForeignKeyDlg() : AFormView(kForm) {}
-
-void AOracleForeignKeyDlg::readList(AListBox& list, std::vector<CString>& out)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-    {
-        CString item;
-        list.GetText(i, item);
-        out.push_back(item);
-    }
-}
+AOracleForeignKeyDlg::AOracleForeignKeyDlg() : AOracleKeyConstraintDlg(kForm, kControls) {}
 
 AOracleForeignKeySql::Values AOracleForeignKeyDlg::ReadValues()
 {
     AOracleForeignKeySql::Values values;
     if (!GetSafeHwnd())
         return values;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.table = m_tableCombo.GetSelectedText(FALSE);
-    values.constraint = m_constraintCombo.GetSelectedText(FALSE);
+    ReadKeyValues(values);
     values.refSchema = m_refSchemaCombo.GetSelectedText(FALSE);
     values.refTable = m_refTableCombo.GetSelectedText(FALSE);
-    GetControlText(IDC_EXCEPTIONS, &values.exceptionTable);
-    values.disable = m_disableCheck.GetCheckState() == BST_CHECKED;
-    values.cascade = m_cascadeCheck.GetCheckState() == BST_CHECKED;
-    readList(m_columnsList, values.columns);
-    readList(m_refColumnsList, values.refColumns);
+    values.cascade = IsChecked(m_cascadeCheck);
+    values.refColumns = ListTexts(&m_refColumnsList);
     return values;
 }
 
 void AOracleForeignKeyDlg::DoDataExchange(CDataExchange* pDX)
 {
-    AFormView::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SCHEMA, m_schemaCombo);
-    DDX_Control(pDX, IDC_TABLE, m_tableCombo);
-    DDX_Control(pDX, IDC_CONSTRAINT, m_constraintCombo);
-    DDX_Control(pDX, IDC_DISABLE, m_disableCheck);
-    DDX_Control(pDX, IDC_AVAILABLE, m_availableList);
-    DDX_Control(pDX, IDC_COLUMNS, m_columnsList);
-    DDX_Control(pDX, IDC_EXCEPTIONS, m_exceptionEdit);
+    AOracleKeyConstraintDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_REF_SCHEMA, m_refSchemaCombo);
     DDX_Control(pDX, IDC_REF_TABLE, m_refTableCombo);
     DDX_Control(pDX, IDC_REF_AVAILABLE, m_refAvailableList);
     DDX_Control(pDX, IDC_REF_COLUMNS, m_refColumnsList);
     DDX_Control(pDX, IDC_CASCADE, m_cascadeCheck);
-}
-
-BOOL AOracleForeignKeyDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    m_loadedAdd.Empty();
-    return AFormView::EnableControls(pSchema, pName);
-}
-
-BOOL AOracleForeignKeyDlg::LoadData(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    // The definition as loaded, which an alter whose new definition is refused adds again.
-    m_loadedAdd = GetCreateSQL(FALSE);
-    return bResult;
 }
 
 CString AOracleForeignKeyDlg::GetCreateSQL(BOOL bFormatted)
@@ -160,47 +116,7 @@ CString AOracleForeignKeyDlg::GetCreateSQL(BOOL bFormatted)
                                              GetIndent(bFormatted));
 }
 
-CString AOracleForeignKeyDlg::GetAlterSQL(BOOL bFormatted)
-{
-    const AOracleForeignKeySql::Values values = ReadValues();
-    return KeySql::BuildDropSQL(GetConnection(), values.schema, values.table, values.constraint,
-                                GetClauseSeparator(bFormatted));
-}
-
-CString AOracleForeignKeyDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return nIndex == 1 ? GetCreateSQL(bFormatted) : CString(NOMORESTATEMENTS);
-}
-
-int AOracleForeignKeyDlg::checkBeforeSaving()
-{
-    return Key::CheckKeyBeforeSaving(*this, m_constraintCombo, m_columnsList, kNoColumns, m_exceptionEdit);
-}
-
-int AOracleForeignKeyDlg::BeforeApplyCreate()
-{
-    return checkBeforeSaving();
-}
-
-int AOracleForeignKeyDlg::BeforeApplyAlter()
-{
-    return checkBeforeSaving();
-}
-
-int AOracleForeignKeyDlg::NextStatementFailed(BOOL bAlter, int nIndex)
-{
-    const AOracleForeignKeySql::Values values = ReadValues();
-    return Key::RestoreLoadedConstraint(*this, bAlter, nIndex, m_loadedAdd, values.schema, values.constraint);
-}
-
 // ---- Handlers ----------------------------------------------------------------------------------
-
-void AOracleForeignKeyDlg::OnTableChanged()
-{
-    RefillControl(IDC_AVAILABLE);
-    for (int i = m_columnsList.GetCount() - 1; i >= 0; --i)
-        m_columnsList.DeleteString(static_cast<UINT>(i));
-}
 
 void AOracleForeignKeyDlg::OnRefSchemaChanged()
 {
@@ -209,52 +125,5 @@ void AOracleForeignKeyDlg::OnRefSchemaChanged()
 
 void AOracleForeignKeyDlg::OnRefTableChanged()
 {
-    RefillControl(IDC_REF_AVAILABLE);
-    for (int i = m_refColumnsList.GetCount() - 1; i >= 0; --i)
-        m_refColumnsList.DeleteString(static_cast<UINT>(i));
-}
-
-void AOracleForeignKeyDlg::OnDisableClicked()
-{
-    m_exceptionEdit.EnableWindow(m_disableCheck.GetCheckState() != BST_CHECKED);
-}
-
-void AOracleForeignKeyDlg::OnAdd()
-{
-    GetDialogController()->MoveSelectedItems(IDC_AVAILABLE, IDC_COLUMNS);
-}
-
-void AOracleForeignKeyDlg::OnAddAll()
-{
-    GetDialogController()->MoveAllItems(IDC_AVAILABLE, IDC_COLUMNS);
-}
-
-void AOracleForeignKeyDlg::OnRemove()
-{
-    GetDialogController()->MoveSelectedItems(IDC_COLUMNS, IDC_AVAILABLE);
-}
-
-void AOracleForeignKeyDlg::OnRemoveAll()
-{
-    GetDialogController()->MoveAllItems(IDC_COLUMNS, IDC_AVAILABLE);
-}
-
-void AOracleForeignKeyDlg::OnRefAdd()
-{
-    GetDialogController()->MoveSelectedItems(IDC_REF_AVAILABLE, IDC_REF_COLUMNS);
-}
-
-void AOracleForeignKeyDlg::OnRefAddAll()
-{
-    GetDialogController()->MoveAllItems(IDC_REF_AVAILABLE, IDC_REF_COLUMNS);
-}
-
-void AOracleForeignKeyDlg::OnRefRemove()
-{
-    GetDialogController()->MoveSelectedItems(IDC_REF_COLUMNS, IDC_REF_AVAILABLE);
-}
-
-void AOracleForeignKeyDlg::OnRefRemoveAll()
-{
-    GetDialogController()->MoveAllItems(IDC_REF_COLUMNS, IDC_REF_AVAILABLE);
+    RefillColumnPair(IDC_REF_AVAILABLE, m_refColumnsList);
 }

@@ -112,35 +112,12 @@ const AFormView::FormRow kForm = {
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_INDEX, .refillOnSchema = Dlg::IDC_INDEX};
 // clang-format on
 
-BOOL checked(const CMacCheckBox& box)
-{
-    return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
-}
-
-void setChecked(CMacCheckBox& box, BOOL bChecked)
-{
-    if (box.GetSafeHwnd())
-        box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
-}
-
 void deleteAll(AListBox& list)
 {
     if (!list.GetSafeHwnd())
         return;
     for (int i = list.GetCount() - 1; i >= 0; --i)
         list.DeleteString(static_cast<UINT>(i));
-}
-
-std::vector<CString> listStrings(const AListBox& list)
-{
-    std::vector<CString> strings;
-    for (int i = 0; list.GetSafeHwnd() && i < list.GetCount(); ++i)
-    {
-        CString item;
-        list.GetText(i, item);
-        strings.push_back(item);
-    }
-    return strings;
 }
 
 BOOL chosen(OracleIconListBox& combo)
@@ -164,10 +141,6 @@ ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE, SelectTable)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_CLUSTER, SelectCluster)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_TABLE_SCHEMA, ResetTarget)
 ON_CBN_SELCHANGE(AOracleIndexDlg::IDC_INDEX, OnIndexChanged)
-ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD, OnAdd)
-ON_BN_CLICKED(AOracleIndexDlg::IDC_ADD_ALL, OnAddAll)
-ON_BN_CLICKED(AOracleIndexDlg::IDC_REMOVE, OnRemove)
-ON_BN_CLICKED(AOracleIndexDlg::IDC_REMOVE_ALL, OnRemoveAll)
 ON_LBN_DBLCLK(AOracleIndexDlg::IDC_INDEXED_COLUMNS, EditIndexedColumn)
 ON_LBN_DBLCLK(AOracleIndexDlg::IDC_TABLE_COLUMNS, AddColumnExpression)
 END_MESSAGE_MAP()
@@ -205,11 +178,9 @@ BOOL AOracleIndexDlg::IsUsedColumn(const CString& column, const std::vector<CStr
 AOracleIndexSql::Values AOracleIndexDlg::ReadValues()
 {
     AOracleIndexSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.index))
         return values;
     // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.index = m_indexCombo.GetSelectedText(FALSE);
     values.tableSchema = m_tableSchemaCombo.GetSelectedText(FALSE);
     values.table = m_tableCombo.GetSelectedText(FALSE);
     values.cluster = m_clusterCombo.GetSelectedText(FALSE);
@@ -217,11 +188,11 @@ AOracleIndexSql::Values AOracleIndexDlg::ReadValues()
     values.onCluster = chosen(m_clusterCombo);
     values.onTable = chosen(m_tableCombo);
     values.inTablespace = chosen(m_tablespaceCombo);
-    values.columns = listStrings(m_indexedColumns);
-    values.unique = checked(m_uniqueRadio);
-    values.bitmap = checked(m_bitmapRadio);
-    values.ascending = checked(m_ascendingRadio);
-    values.compress = checked(m_compressCheck);
+    values.columns = ListTexts(&m_indexedColumns);
+    values.unique = IsChecked(m_uniqueRadio);
+    values.bitmap = IsChecked(m_bitmapRadio);
+    values.ascending = IsChecked(m_ascendingRadio);
+    values.compress = IsChecked(m_compressCheck);
     GetControlText(IDC_PREFIX_LENGTH, &values.prefixLength);
     GetControlText(IDC_PCT_FREE, &values.pctFree);
     GetControlText(IDC_INI_TRANS, &values.iniTrans);
@@ -238,7 +209,7 @@ AOracleIndexSql::Values AOracleIndexDlg::ReadValues()
     values.initialInKB = unit == "KB";
     GetControlText(IDC_NEXT_UNIT, &unit);
     values.nextInKB = unit == "KB";
-    values.unlimited = checked(m_unlimitedCheck);
+    values.unlimited = IsChecked(m_unlimitedCheck);
     GetControlText(IDC_BUFFER_POOL, &values.bufferPool);
     values.bufferPoolIndex = m_bufferPoolCombo.GetCurSel();
     return values;
@@ -325,8 +296,8 @@ BOOL AOracleIndexDlg::EnableControls(CString* pSchema, CString* pName)
     fillFixedChoices();
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
     SetUniqueness(IDC_NON_UNIQUE);
-    setChecked(m_ascendingRadio, TRUE);
-    setChecked(m_descendingRadio, FALSE);
+    SetChecked(m_ascendingRadio, TRUE);
+    SetChecked(m_descendingRadio, FALSE);
     m_initialUnitCombo.SelectString(-1, "KB");
     m_nextUnitCombo.SelectString(-1, "KB");
     m_clusterCombo.SelectItem(OracleIconListBox::GetNoneText());
@@ -350,8 +321,8 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
         SetUniqueness(GetColumnValue(Sql::kUniquenessColumn).Left(6) == "UNIQUE" ? IDC_UNIQUE
                                                                                  : IDC_NON_UNIQUE);
     const BOOL bAscending = IsAscendingIndex(*GetSchemaName(), *GetObjectName());
-    setChecked(m_ascendingRadio, bAscending);
-    setChecked(m_descendingRadio, !bAscending);
+    SetChecked(m_ascendingRadio, bAscending);
+    SetChecked(m_descendingRadio, !bAscending);
     // A compressed index shows the compression value as the box's caption; its prefix length is
     // not read, and compression cannot be altered here.
     const CString compression = GetColumnValue(Sql::kCompressionColumn);
@@ -362,7 +333,7 @@ BOOL AOracleIndexDlg::LoadData(CString* pSchema, CString* pName)
     m_nextUnitCombo.SelectString(-1, "KB");
     if (GetColumnValue(Sql::kMaxExtentsColumn) == Sql::kUnlimitedExtents)
     {
-        setChecked(m_unlimitedCheck, TRUE);
+        SetChecked(m_unlimitedCheck, TRUE);
         m_maxExtentsEdit.EnableWindow(FALSE);
     }
     if (m_tableCombo.GetCurSel() < 0)
@@ -416,7 +387,7 @@ void AOracleIndexDlg::LoadColumnExpressions(const CString& schema, const CString
         });
     if (end != AStatementRunner::kDone)
         return;
-    const std::vector<CString> columns = PlaceExpressions(listStrings(m_indexedColumns), expressions);
+    const std::vector<CString> columns = PlaceExpressions(ListTexts(&m_indexedColumns), expressions);
     m_indexedColumns.ResetContent();
     for (const CString& column : columns)
         m_indexedColumns.AddString(column);
@@ -466,7 +437,7 @@ void AOracleIndexDlg::RefreshTableColumns()
 
 void AOracleIndexDlg::RemoveUsedColumns()
 {
-    const std::vector<CString> indexed = listStrings(m_indexedColumns);
+    const std::vector<CString> indexed = ListTexts(&m_indexedColumns);
     for (int i = 0; i < m_tableColumns.GetCount();)
     {
         CString column;
@@ -502,76 +473,56 @@ void AOracleIndexDlg::EditIndexedColumn()
     EditColumn(m_indexedColumns, TRUE);
 }
 
-void AOracleIndexDlg::OnAdd()
-{
-    GetDialogController()->MoveSelectedItems(IDC_TABLE_COLUMNS, IDC_INDEXED_COLUMNS);
-}
-
-void AOracleIndexDlg::OnAddAll()
-{
-    GetDialogController()->MoveAllItems(IDC_TABLE_COLUMNS, IDC_INDEXED_COLUMNS);
-}
-
-void AOracleIndexDlg::OnRemove()
-{
-    GetDialogController()->MoveSelectedItems(IDC_INDEXED_COLUMNS, IDC_TABLE_COLUMNS);
-}
-
-void AOracleIndexDlg::OnRemoveAll()
-{
-    GetDialogController()->MoveAllItems(IDC_INDEXED_COLUMNS, IDC_TABLE_COLUMNS);
-}
-
 // ---- Buttons -----------------------------------------------------------------------------------
 
 void AOracleIndexDlg::SetUniqueness(int nCheckedId)
 {
-    setChecked(m_uniqueRadio, nCheckedId == IDC_UNIQUE);
-    setChecked(m_nonUniqueRadio, nCheckedId == IDC_NON_UNIQUE);
-    setChecked(m_bitmapRadio, nCheckedId == IDC_BITMAP);
+    SetChecked(m_uniqueRadio, nCheckedId == IDC_UNIQUE);
+    SetChecked(m_nonUniqueRadio, nCheckedId == IDC_NON_UNIQUE);
+    SetChecked(m_bitmapRadio, nCheckedId == IDC_BITMAP);
 }
 
 void AOracleIndexDlg::UpdatePrefixLengthEdit()
 {
     if (m_prefixLengthEdit.GetSafeHwnd())
-        m_prefixLengthEdit.SetReadOnly(!checked(m_compressCheck));
+        m_prefixLengthEdit.SetReadOnly(!IsChecked(m_compressCheck));
 }
 
 void AOracleIndexDlg::OnUniqueClicked()
 {
-    const BOOL bChecked = checked(m_uniqueRadio);
-    setChecked(m_nonUniqueRadio, !bChecked);
-    setChecked(m_bitmapRadio, !bChecked);
+    const BOOL bChecked = IsChecked(m_uniqueRadio);
+    SetChecked(m_nonUniqueRadio, !bChecked);
+    SetChecked(m_bitmapRadio, !bChecked);
     m_compressCheck.EnableWindow(TRUE);
     UpdatePrefixLengthEdit();
 }
 
 void AOracleIndexDlg::OnNonUniqueClicked()
 {
-    const BOOL bChecked = checked(m_nonUniqueRadio);
-    setChecked(m_uniqueRadio, !bChecked);
-    setChecked(m_bitmapRadio, !bChecked);
+    const BOOL bChecked = IsChecked(m_nonUniqueRadio);
+    SetChecked(m_uniqueRadio, !bChecked);
+    SetChecked(m_bitmapRadio, !bChecked);
     m_compressCheck.EnableWindow(TRUE);
     UpdatePrefixLengthEdit();
 }
 
 void AOracleIndexDlg::OnBitmapClicked()
 {
-    const BOOL bChecked = checked(m_bitmapRadio);
-    setChecked(m_uniqueRadio, !bChecked);
-    setChecked(m_nonUniqueRadio, !bChecked);
+    const BOOL bChecked = IsChecked(m_bitmapRadio);
+    SetChecked(m_uniqueRadio, !bChecked);
+    SetChecked(m_nonUniqueRadio, !bChecked);
     m_compressCheck.EnableWindow(!bChecked);
     m_prefixLengthEdit.SetReadOnly(bChecked);
 }
 
 void AOracleIndexDlg::OnAscendingClicked()
 {
-    setChecked(m_descendingRadio, !checked(m_ascendingRadio));
+    SetChecked(m_descendingRadio, !IsChecked(m_ascendingRadio));
 }
 
 void AOracleIndexDlg::OnDescendingClicked()
 {
-    setChecked(m_ascendingRadio, !checked(m_descendingRadio));
+    SetChecked(m_ascendingRadio, !IsChecked(m_descendingRadio));
 }
 
 void AOracleIndexDlg::OnCompressClicked()
@@ -581,7 +532,7 @@ void AOracleIndexDlg::OnCompressClicked()
 
 void AOracleIndexDlg::OnUnlimitedClicked()
 {
-    const BOOL bUnlimited = checked(m_unlimitedCheck);
+    const BOOL bUnlimited = IsChecked(m_unlimitedCheck);
     m_maxExtentsEdit.EnableWindow(!bUnlimited);
     m_maxExtentsSpin.EnableWindow(!bUnlimited);
 }

@@ -116,10 +116,6 @@ protected:
     afx_msg void OnCompressClicked();
     afx_msg void OnUnlimitedClicked();
     afx_msg void OnIndexChanged();
-    afx_msg void OnAdd();
-    afx_msg void OnAddAll();
-    afx_msg void OnRemove();
-    afx_msg void OnRemoveAll();
     DECLARE_MESSAGE_MAP()
 
 private:

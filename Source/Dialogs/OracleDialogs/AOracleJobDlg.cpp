@@ -38,14 +38,6 @@ const DWORD kHelpIds[] = {1489, 6001, 1012, 6002, 1000, 6004, 280,  6005, 282,  
                           6007, 283,  6008, 284,  6009, 287,  6010, 288,  6011, 1598, 6012,
                           1599, 6013, 1597, 6014, 1090, 6015, 1091, 6016, 0,    0};
 
-CString text(CWnd& control)
-{
-    CString value;
-    if (control.GetSafeHwnd())
-        control.GetWindowText(value);
-    return value;
-}
-
 // The jobs of the view the form reads.
 CString jobLookup(const AControlBindingRow::Context& context)
 {
@@ -116,12 +108,12 @@ AOracleJobSql::Values AOracleJobDlg::ReadValues()
     Sql::Values values;
     if (!GetSafeHwnd())
         return values;
-    values.job = text(m_jobCombo);
+    values.job = WindowText(&m_jobCombo);
     values.job.Trim();
     values.what = GetStatementJobText();
-    values.date = text(m_dateEdit);
-    values.time = text(m_timeEdit);
-    values.interval = text(m_intervalEdit);
+    values.date = WindowText(&m_dateEdit);
+    values.time = WindowText(&m_timeEdit);
+    values.interval = WindowText(&m_intervalEdit);
     values.parse = m_parseRadio.GetCheck() == BST_CHECKED;
     return values;
 }
@@ -236,7 +228,7 @@ void AOracleJobDlg::ReportResult(int nStatus)
 
 int AOracleJobDlg::refuseJobNumber(BOOL bEmptyAllowed, int nStatus)
 {
-    CString job = text(m_jobCombo);
+    CString job = WindowText(&m_jobCombo);
     job.Trim();
     if ((bEmptyAllowed && job.IsEmpty()) || Sql::IsJobNumber(job))
         return -1;

@@ -38,10 +38,8 @@ AOracleLibraryDlg::AOracleLibraryDlg() : AFormView(kForm) {}
 AOracleLibrarySql::Values AOracleLibraryDlg::ReadValues()
 {
     AOracleLibrarySql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.name))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.name = m_libraryCombo.GetSelectedText(FALSE);
     m_fileSpecEdit.GetText(values.fileSpec);
     return values;
 }

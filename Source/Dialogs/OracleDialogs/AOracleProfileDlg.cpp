@@ -20,14 +20,6 @@ const DWORD kHelpIds[] = {1296, 1901, 1281, 1902, 1282, 1903, 1283, 1904, 1284, 
                           1907, 1287, 1908, 1288, 1909, 1289, 1910, 1290, 1911, 1291, 1912, 1292, 1913,
                           1293, 1914, 1294, 1915, 1295, 1916, 1279, 1917, 1280, 1918, 0,    0};
 
-CString text(CWnd* pControl)
-{
-    CString value;
-    if (pControl)
-        pControl->GetWindowText(value);
-    return value;
-}
-
 // The combo box of limit n: filled from the row of its resource, "Default" or "Unlimited" to
 // choose; the rows keep the profile's picture.
 constexpr AControlBindingRow limitRow(int n)
@@ -57,7 +49,7 @@ static_assert(std::size(kBindings) == 3 + Sql::kLimitCount);
 const AFormView::FormRow kForm = {
     .templateId = 379, .titleFormat = 455, .ownerElementType = 195, .typeText = 897, .helpId = 1900,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_PROFILE, .reloadOnName = TRUE};
+    .nameCombo = Dlg::IDC_PROFILE, .reloadOnName = TRUE, .noSchema = TRUE};
 // clang-format on
 } // namespace
 
@@ -65,21 +57,15 @@ IMPLEMENT_DYNCREATE(AOracleProfileDlg, AFormView)
 
 AOracleProfileDlg::AOracleProfileDlg() : AFormView(kForm) {}
 
-CString AOracleProfileDlg::profileName()
-{
-    return m_profileCombo.GetSafeHwnd() ? m_profileCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleProfileSql::Values AOracleProfileDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &values.name))
         return values;
-    values.name = profileName();
     for (int i = 0; i < kLimitCount; ++i)
-        values.limits[static_cast<size_t>(i)] = text(GetDlgItem(IDC_FIRST_LIMIT + i));
-    values.function = text(GetDlgItem(IDC_FUNCTION));
-    values.functionDefault = m_functionDefault.GetCheckState() == BST_CHECKED;
+        values.limits[static_cast<size_t>(i)] = WindowText(GetDlgItem(IDC_FIRST_LIMIT + i));
+    values.function = ControlText(IDC_FUNCTION);
+    values.functionDefault = IsChecked(m_functionDefault);
     return values;
 }
 
@@ -90,17 +76,11 @@ void AOracleProfileDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FUNCTION_DEFAULT, m_functionDefault);
 }
 
-void AOracleProfileDlg::OnInitialUpdate()
-{
-    GetSchemaName()->Empty(); // a profile belongs to no schema, whichever node opened the form
-    AFormView::OnInitialUpdate();
-}
-
 BOOL AOracleProfileDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
     CWnd* pFunction = GetDlgItem(IDC_FUNCTION);
-    const CString function = text(pFunction);
+    const CString function = WindowText(pFunction);
     if (function == "DEFAULT")
     {
         m_functionDefault.SetCheck(BST_CHECKED);

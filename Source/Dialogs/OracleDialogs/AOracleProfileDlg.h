@@ -34,16 +34,12 @@ public:
     BOOL LoadData(CString* pSchema, CString* pName) override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
-    // The form's schema emptied first: a profile belongs to no schema.
-    void OnInitialUpdate() override;
 
 protected:
     AOracleProfileDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    CString profileName();
-
     OracleIconListBox m_profileCombo;
     CMacCheckBox m_functionDefault;
 };

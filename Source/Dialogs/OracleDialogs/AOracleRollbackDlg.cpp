@@ -26,14 +26,6 @@ const DWORD kHelpIds[] = {1547, 5001, 1548, 5002, 1549, 5003, 1550, 5004, 1394, 
                           1553, 5008, 1554, 5009, 1555, 5010, 1556, 5011, 1557, 5012, 1558, 5013, 1559, 5014,
                           1560, 5015, 1561, 5016, 1562, 5017, 1563, 5018, 1595, 5019, 0,    0};
 
-CString text(CWnd* pControl)
-{
-    CString value;
-    if (pControl)
-        pControl->GetWindowText(value);
-    return value;
-}
-
 // The selected entry of a drop-down list.
 CString selectedText(CWnd* pCombo)
 {
@@ -89,7 +81,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 30007, .titleFormat = 1240, .ownerElementType = 184, .typeText = 1242, .helpId = 5000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE, .noSchema = TRUE};
 // clang-format on
 } // namespace
 
@@ -101,29 +93,23 @@ END_MESSAGE_MAP()
 
 AOracleRollbackDlg::AOracleRollbackDlg() : AFormView(kForm) {}
 
-CString AOracleRollbackDlg::segmentName()
-{
-    return m_nameCombo.GetSafeHwnd() ? m_nameCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleRollbackSql::Values AOracleRollbackDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &v.name))
         return v;
-    v.name = segmentName();
     v.tablespace = m_tablespaceCombo.GetSelectedText(FALSE);
-    v.bPublic = m_public.GetCheckState() == BST_CHECKED;
-    v.bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
+    v.bPublic = IsChecked(m_public);
+    v.bUnlimited = IsChecked(m_unlimited);
     v.bOnline = m_online.GetCheck() == BST_CHECKED;
-    v.initial = text(GetDlgItem(IDC_INITIAL));
+    v.initial = ControlText(IDC_INITIAL);
     v.initialUnit = selectedText(GetDlgItem(IDC_INITIAL_UNIT));
-    v.next = text(GetDlgItem(IDC_NEXT));
+    v.next = ControlText(IDC_NEXT);
     v.nextUnit = selectedText(GetDlgItem(IDC_NEXT_UNIT));
-    v.optimal = text(GetDlgItem(IDC_OPTIMAL));
+    v.optimal = ControlText(IDC_OPTIMAL);
     v.optimalUnit = selectedText(GetDlgItem(IDC_OPTIMAL_UNIT));
-    v.minExtents = text(GetDlgItem(IDC_MIN_EXTENTS));
-    v.maxExtents = text(GetDlgItem(IDC_MAX_EXTENTS));
+    v.minExtents = ControlText(IDC_MIN_EXTENTS);
+    v.maxExtents = ControlText(IDC_MAX_EXTENTS);
     return v;
 }
 
@@ -138,12 +124,6 @@ void AOracleRollbackDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_UNLIMITED, m_unlimited);
 }
 
-void AOracleRollbackDlg::OnInitialUpdate()
-{
-    GetSchemaName()->Empty(); // a rollback segment belongs to no schema, whichever node opened the form
-    AFormView::OnInitialUpdate();
-}
-
 void AOracleRollbackDlg::enableMaxExtents()
 {
     const BOOL bLimited = m_unlimited.GetCheckState() != BST_CHECKED;
@@ -151,7 +131,7 @@ void AOracleRollbackDlg::enableMaxExtents()
     GetDlgItem(IDC_MAX_EXTENTS_SPIN)->EnableWindow(bLimited);
 }
 
-void AOracleRollbackDlg::takeSnapshot()
+void AOracleRollbackDlg::ControlsFilled()
 {
     const AControlBinding* pMax = GetDialogController()->FindColumnBinding(kMaxExtentsColumn);
     if (pMax && pMax->value == kUnlimitedExtents)
@@ -169,18 +149,10 @@ void AOracleRollbackDlg::takeSnapshot()
 BOOL AOracleRollbackDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    takeSnapshot();
     // The server creates a segment offline: "Online" chosen brings it online after the create.
     m_snapshot.bOnline = FALSE;
     m_online.SetCheck(BST_CHECKED);
     m_offline.SetCheck(BST_UNCHECKED);
-    return bResult;
-}
-
-BOOL AOracleRollbackDlg::LoadData(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    takeSnapshot();
     return bResult;
 }
 

@@ -48,13 +48,12 @@ public:
     const AOracleRollbackSql::Values& GetSnapshot() const { return m_snapshot; }
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
-    BOOL LoadData(CString* pSchema, CString* pName) override;
+    // The unlimited box, the units and the snapshot the alter compares with, in either mode.
+    void ControlsFilled() override;
     CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    // The form's schema emptied first: a rollback segment belongs to no schema.
-    void OnInitialUpdate() override;
 
 protected:
     AOracleRollbackDlg();
@@ -64,9 +63,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void takeSnapshot();
     void enableMaxExtents();
-    CString segmentName();
 
     OracleIconListBox m_nameCombo;
     OracleIconListBox m_tablespaceCombo;

@@ -54,18 +54,17 @@ AOracleSequenceDlg::AOracleSequenceDlg() : AFormView(kForm) {}
 AOracleSequenceSql::Values AOracleSequenceDlg::ReadValues()
 {
     AOracleSequenceSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, nullptr))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
     GetControlText(IDC_SEQUENCE, &values.name);
     GetControlText(IDC_INCREMENT, &values.increment);
     GetControlText(IDC_START_WITH, &values.startWith);
     GetControlText(IDC_MINIMUM, &values.minimum);
     GetControlText(IDC_MAXIMUM, &values.maximum);
     GetControlText(IDC_CACHE_SIZE, &values.cacheSize);
-    values.cycle = m_cycleCheck.GetCheckState() == BST_CHECKED;
-    values.order = m_orderCheck.GetCheckState() == BST_CHECKED;
-    values.cache = m_cacheCheck.GetCheckState() == BST_CHECKED;
+    values.cycle = IsChecked(m_cycleCheck);
+    values.order = IsChecked(m_orderCheck);
+    values.cache = IsChecked(m_cacheCheck);
     return values;
 }
 

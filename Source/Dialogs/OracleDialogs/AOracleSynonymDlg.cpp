@@ -53,9 +53,8 @@ AOracleSynonymDlg::AOracleSynonymDlg() : AFormView(kForm) {}
 AOracleSynonymSql::Values AOracleSynonymDlg::ReadValues()
 {
     AOracleSynonymSql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, nullptr))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
     GetControlText(IDC_SYNONYM, &values.name);
     values.isPublic = m_publicCheck.SendMessage(BM_GETCHECK) == BST_CHECKED;
     values.objectSchema = m_objectSchemaCombo.GetSelectedText(FALSE);

@@ -81,7 +81,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 345, .titleFormat = 1823, .ownerElementType = 129, .typeText = 902, .helpId = 37000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TABLE};
+    .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TABLE, .inWorker = TRUE};
 // clang-format on
 } // namespace
 
@@ -182,17 +182,6 @@ void AOracleTableDlg::enable(int nControlId, BOOL bEnable)
         pControl->EnableWindow(bEnable);
 }
 
-BOOL AOracleTableDlg::isChecked(const CMacCheckBox& button) const
-{
-    return button.GetSafeHwnd() && button.GetCheckState() == BST_CHECKED;
-}
-
-void AOracleTableDlg::setChecked(CMacCheckBox& button, BOOL bChecked)
-{
-    if (button.GetSafeHwnd())
-        button.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
-}
-
 void AOracleTableDlg::selectText(AComboBox& combo, const char* pszText)
 {
     if (combo.GetSafeHwnd())
@@ -224,12 +213,12 @@ void AOracleTableDlg::ResetStorageUnitsAndLogging()
             m_loggingCombo.AddString(pszChoice);
         selectText(m_loggingCombo, "Default");
     }
-    setChecked(m_standardRadio, TRUE);
+    SetChecked(m_standardRadio, TRUE);
 }
 
 void AOracleTableDlg::SetCreateDefaults()
 {
-    setChecked(m_standardRadio, TRUE);
+    SetChecked(m_standardRadio, TRUE);
     const std::pair<AEdit*, const char*> values[] = {
         {&m_pctFreeEdit, "10"},          {&m_pctUsedEdit, ""},           {&m_iniTransEdit, "1"},
         {&m_maxTransEdit, "255"},        {&m_minExtentsEdit, "Default"}, {&m_maxExtentsEdit, "Default"},
@@ -271,23 +260,23 @@ void AOracleTableDlg::LoadTableOptions()
         return text;
     };
     selectText(m_loggingCombo, value(Sql::kLoggingColumn) == "YES" ? "Logging" : "NoLogging");
-    setChecked(m_monitoringCheck, value(Sql::kMonitoringColumn) != "NO");
+    SetChecked(m_monitoringCheck, value(Sql::kMonitoringColumn) != "NO");
     enable(IDC_MONITORING, FALSE);
-    setChecked(m_cacheCheck, value(Sql::kCacheColumn) != "NO");
+    SetChecked(m_cacheCheck, value(Sql::kCacheColumn) != "NO");
     enable(IDC_CACHE, FALSE);
     for (int nId : {IDC_PARALLEL, IDC_INITIAL_UNIT, IDC_NEXT_UNIT})
         enable(nId, FALSE);
     if (value(Sql::kMaxExtentsColumn) == kUnlimitedExtents)
     {
         m_maxExtentsEdit.SetWindowText("");
-        setChecked(m_unlimitedCheck, TRUE);
+        SetChecked(m_unlimitedCheck, TRUE);
     }
     if (!value(Sql::kClusterNameColumn).IsEmpty())
     {
-        setChecked(m_clusteredRadio, TRUE);
-        setChecked(m_standardRadio, FALSE);
+        SetChecked(m_clusteredRadio, TRUE);
+        SetChecked(m_standardRadio, FALSE);
     }
-    if (isChecked(m_clusteredRadio))
+    if (IsChecked(m_clusteredRadio))
     {
         // A clustered table takes these from its cluster.
         for (int nId :
@@ -301,18 +290,18 @@ void AOracleTableDlg::LoadTableOptions()
 
 void AOracleTableDlg::UpdateControlStates()
 {
-    const BOOL bParallel = isChecked(m_parallelCheck);
+    const BOOL bParallel = IsChecked(m_parallelCheck);
     enable(IDC_DEGREE, bParallel);
     enable(IDC_INSTANCES, bParallel);
-    enable(IDC_MAX_EXTENTS, !isChecked(m_unlimitedCheck));
-    const BOOL bIndexOrganized = isChecked(m_indexOrganizedRadio);
+    enable(IDC_MAX_EXTENTS, !IsChecked(m_unlimitedCheck));
+    const BOOL bIndexOrganized = IsChecked(m_indexOrganizedRadio);
     for (int nId : {IDC_THRESHOLD, IDC_THRESHOLD_SPIN, IDC_KEY_COLUMNS, IDC_KEY_COLUMNS_SPIN,
                     IDC_KEY_COMPRESSION, IDC_OVERFLOW_TABLESPACE, IDC_OVERFLOW})
         enable(nId, bIndexOrganized);
-    const BOOL bTemporary = isChecked(m_temporaryRadio);
+    const BOOL bTemporary = IsChecked(m_temporaryRadio);
     enable(IDC_DELETE_ROWS, bTemporary);
     enable(IDC_PRESERVE_ROWS, bTemporary);
-    const BOOL bClustered = isChecked(m_clusteredRadio);
+    const BOOL bClustered = IsChecked(m_clusteredRadio);
     for (int nId : {IDC_CLUSTER, IDC_CLUSTER_SCHEMA, IDC_CLUSTER_COLUMNS})
         enable(nId, bClustered);
     if (IsExistingObject())
@@ -331,7 +320,7 @@ void AOracleTableDlg::CaptureOptions()
         {Def::kMaxExtents, IDC_MAX_EXTENTS}, {Def::kPctIncrease, IDC_PCT_INCREASE},
         {Def::kFreelists, IDC_FREELISTS},    {Def::kFreelistGroups, IDC_FREELIST_GROUPS}};
     for (const auto& [nOption, nId] : edits)
-        m_definition.SetOption(nOption, controlText(nId));
+        m_definition.SetOption(nOption, ControlText(nId));
     const std::pair<int, AComboBox*> combos[] = {{Def::kLogging, &m_loggingCombo},
                                                  {Def::kNextUnit, &m_nextUnitCombo},
                                                  {Def::kBufferPool, &m_bufferPoolCombo}};
@@ -344,7 +333,7 @@ void AOracleTableDlg::CaptureOptions()
         pCombo->GetLBText(nSelected, text);
         m_definition.SetOption(nOption, text);
     }
-    m_definition.SetOption(Def::kUnlimited, isChecked(m_unlimitedCheck) ? "1" : "0");
+    m_definition.SetOption(Def::kUnlimited, IsChecked(m_unlimitedCheck) ? "1" : "0");
 }
 
 // ---- Reload, result, the grid after a save ----
@@ -419,13 +408,6 @@ void AOracleTableDlg::ReportResult(int nStatus)
         m_definition.KeepBaselineColumns();
     }
     AFormView::ReportResult(nStatus);
-}
-
-CString AOracleTableDlg::controlText(int nControlId)
-{
-    CString text;
-    GetControlText(nControlId, &text);
-    return text;
 }
 
 void AOracleTableDlg::OnStateClicked()

@@ -131,8 +131,6 @@ public:
     int BeforeApplyAlter() override;
     // Notes a failing drop of the marked columns, which then stay; -1.
     int NextStatementFailed(BOOL bAlter, int nIndex) override;
-    // Through the statement runner, the server's text on the output bar on failure.
-    BOOL ExecuteStatement(CString sql) override;
     // The grid rows marked for dropping (a loaded row whose mark cell shows the red cross).
     std::vector<int> GetMarkedRows();
 
@@ -166,9 +164,6 @@ private:
     static void selectText(AComboBox& combo, const char* pszText);
     static void fillUnits(AComboBox& combo);
     // The text of a control of the form (empty while it does not exist).
-    CString controlText(int nControlId);
-    BOOL isChecked(const CMacCheckBox& button) const;
-    void setChecked(CMacCheckBox& button, BOOL bChecked);
 
     OracleIconListBox m_schemaCombo, m_tableCombo, m_tablespaceCombo, m_clusterSchemaCombo, m_clusterCombo;
     AComboBox m_loggingCombo, m_initialUnitCombo, m_nextUnitCombo, m_bufferPoolCombo, m_overflowCombo;

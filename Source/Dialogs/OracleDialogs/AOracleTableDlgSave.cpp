@@ -48,28 +48,28 @@ CString trimmed(CString text)
 AOracleTableSql::CreateOptions AOracleTableDlg::readCreateOptions()
 {
     Sql::CreateOptions o;
-    o.pctFree = controlText(IDC_PCT_FREE);
-    o.pctUsed = controlText(IDC_PCT_USED);
-    o.iniTrans = controlText(IDC_INITRANS);
-    o.maxTrans = controlText(IDC_MAXTRANS);
+    o.pctFree = ControlText(IDC_PCT_FREE);
+    o.pctUsed = ControlText(IDC_PCT_USED);
+    o.iniTrans = ControlText(IDC_INITRANS);
+    o.maxTrans = ControlText(IDC_MAXTRANS);
     if (m_tablespaceCombo.GetSafeHwnd())
         o.tablespace = m_tablespaceCombo.GetSelectedText(TRUE);
-    o.logging = controlText(IDC_LOGGING);
-    o.degree = controlText(IDC_DEGREE);
-    o.initial = controlText(IDC_INITIAL_EXTENT);
+    o.logging = ControlText(IDC_LOGGING);
+    o.degree = ControlText(IDC_DEGREE);
+    o.initial = ControlText(IDC_INITIAL_EXTENT);
     o.initialUnit = selectedItem(m_initialUnitCombo);
-    o.next = controlText(IDC_NEXT_EXTENT);
+    o.next = ControlText(IDC_NEXT_EXTENT);
     o.nextUnit = selectedItem(m_nextUnitCombo);
-    o.minExtents = controlText(IDC_MIN_EXTENTS);
-    o.maxExtents = controlText(IDC_MAX_EXTENTS);
-    o.pctIncrease = controlText(IDC_PCT_INCREASE);
-    o.freelists = controlText(IDC_FREELISTS);
-    o.freelistGroups = controlText(IDC_FREELIST_GROUPS);
-    o.bufferPool = controlText(IDC_BUFFER_POOL);
-    o.monitoring = isChecked(m_monitoringCheck);
-    o.cache = isChecked(m_cacheCheck);
-    o.parallel = isChecked(m_parallelCheck);
-    o.unlimited = isChecked(m_unlimitedCheck);
+    o.minExtents = ControlText(IDC_MIN_EXTENTS);
+    o.maxExtents = ControlText(IDC_MAX_EXTENTS);
+    o.pctIncrease = ControlText(IDC_PCT_INCREASE);
+    o.freelists = ControlText(IDC_FREELISTS);
+    o.freelistGroups = ControlText(IDC_FREELIST_GROUPS);
+    o.bufferPool = ControlText(IDC_BUFFER_POOL);
+    o.monitoring = IsChecked(m_monitoringCheck);
+    o.cache = IsChecked(m_cacheCheck);
+    o.parallel = IsChecked(m_parallelCheck);
+    o.unlimited = IsChecked(m_unlimitedCheck);
     return o;
 }
 
@@ -121,7 +121,7 @@ CString AOracleTableDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
     const CString lead = GetLineSeparator(bFormatted);
     if (nIndex == 1)
     {
-        const CString comment = controlText(IDC_COMMENT);
+        const CString comment = ControlText(IDC_COMMENT);
         return comment.IsEmpty() ? CString()
                                  : Sql::BuildTableComment(GetConnection(), owner, table, comment, lead);
     }
@@ -316,11 +316,6 @@ int AOracleTableDlg::NextStatementFailed(BOOL bAlter, int nIndex)
     if (bAlter && pPage && nIndex - 1 == pPage->GetRowCount())
         m_droppedRows.clear(); // the columns stay on the server, and so in the grid
     return -1;
-}
-
-BOOL AOracleTableDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
 }
 
 void AOracleTableDlg::removeDroppedRows()

@@ -86,17 +86,8 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 30005, .titleFormat = 1236, .ownerElementType = 180, .typeText = 1235, .helpId = 3000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE};
+    .nameCombo = Dlg::IDC_NAME, .reloadOnName = TRUE, .noSchema = TRUE};
 // clang-format on
-
-// The text of a control; of a drop-down list, its selected entry.
-CString windowText(CWnd* pControl)
-{
-    CString value;
-    if (pControl)
-        pControl->GetWindowText(value);
-    return value;
-}
 
 // Fills a drop-down list once with its fixed entries and selects the first one.
 void fillFixed(CWnd* pCombo, std::initializer_list<const char*> entries)
@@ -182,7 +173,6 @@ void AOracleTablespaceDlg::DoDataExchange(CDataExchange* pDX)
 
 void AOracleTablespaceDlg::OnInitialUpdate()
 {
-    GetSchemaName()->Empty(); // a tablespace belongs to no schema, whichever node opened the form
     // The data-file list is subclassed before the base sets up the controller and the bound lists,
     // which find it so.
     UpdateData(FALSE);
@@ -199,17 +189,9 @@ CString AOracleTablespaceDlg::columnValue(int nColumn) const
     return value.Trim();
 }
 
-BOOL AOracleTablespaceDlg::EnableControls(CString* pSchema, CString* pName)
-{
-    const BOOL bResult = AFormView::EnableControls(pSchema, pName);
-    setOptionsFromLoad();
-    return bResult;
-}
-
 BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::LoadData(pSchema, pName);
-    setOptionsFromLoad();
     enable({IDC_DICTIONARY, IDC_LOCAL, IDC_AUTO_ALLOCATE, IDC_UNIFORM, IDC_UNIFORM_UNIT, IDC_UNIFORM_SPIN},
            FALSE);
     enable({IDC_COALESCE, IDC_BEGIN_BACKUP, IDC_END_BACKUP, IDC_READ_ONLY, IDC_READ_WRITE}, TRUE);
@@ -217,7 +199,7 @@ BOOL AOracleTablespaceDlg::LoadData(CString* pSchema, CString* pName)
     return bResult;
 }
 
-void AOracleTablespaceDlg::setOptionsFromLoad()
+void AOracleTablespaceDlg::ControlsFilled()
 {
     const BOOL bOffline = columnValue(kStatusColumn).Find("OFFLINE") >= 0;
     setChecked(IDC_OFFLINE, bOffline);
@@ -289,27 +271,27 @@ AOracleTablespaceDlg::Values AOracleTablespaceDlg::ReadValues()
     Values v;
     if (!GetSafeHwnd())
         return v;
-    v.name = windowText(&m_nameCombo);
+    v.name = WindowText(&m_nameCombo);
     v.bOnline = isChecked(IDC_ONLINE);
     v.bOffline = isChecked(IDC_OFFLINE);
-    v.offlineMode = windowText(GetDlgItem(IDC_OFFLINE_MODE));
+    v.offlineMode = ControlText(IDC_OFFLINE_MODE);
     v.bPermanent = isChecked(IDC_PERMANENT);
     v.bTemporary = isChecked(IDC_TEMPORARY);
     v.bLogging = isChecked(IDC_LOGGING);
     v.bNoLogging = isChecked(IDC_NO_LOGGING);
     v.bDictionary = isChecked(IDC_DICTIONARY);
     v.bAutoAllocate = isChecked(IDC_AUTO_ALLOCATE);
-    v.initial = windowText(GetDlgItem(IDC_INITIAL));
-    v.initialUnit = windowText(GetDlgItem(IDC_INITIAL_UNIT));
-    v.next = windowText(GetDlgItem(IDC_NEXT));
-    v.nextUnit = windowText(GetDlgItem(IDC_NEXT_UNIT));
-    v.minSize = windowText(GetDlgItem(IDC_MIN_SIZE));
-    v.minSizeUnit = windowText(GetDlgItem(IDC_MIN_SIZE_UNIT));
-    v.minExtents = windowText(GetDlgItem(IDC_MIN_EXTENTS));
-    v.maxExtents = windowText(GetDlgItem(IDC_MAX_EXTENTS));
-    v.pctIncrease = windowText(GetDlgItem(IDC_PCT_INCREASE));
-    v.uniform = windowText(GetDlgItem(IDC_UNIFORM));
-    v.uniformUnit = windowText(GetDlgItem(IDC_UNIFORM_UNIT));
+    v.initial = ControlText(IDC_INITIAL);
+    v.initialUnit = ControlText(IDC_INITIAL_UNIT);
+    v.next = ControlText(IDC_NEXT);
+    v.nextUnit = ControlText(IDC_NEXT_UNIT);
+    v.minSize = ControlText(IDC_MIN_SIZE);
+    v.minSizeUnit = ControlText(IDC_MIN_SIZE_UNIT);
+    v.minExtents = ControlText(IDC_MIN_EXTENTS);
+    v.maxExtents = ControlText(IDC_MAX_EXTENTS);
+    v.pctIncrease = ControlText(IDC_PCT_INCREASE);
+    v.uniform = ControlText(IDC_UNIFORM);
+    v.uniformUnit = ControlText(IDC_UNIFORM_UNIT);
     v.bUnlimited = isChecked(IDC_UNLIMITED);
     v.bCoalesce = isChecked(IDC_COALESCE);
     v.bBeginBackup = isChecked(IDC_BEGIN_BACKUP);
@@ -468,7 +450,7 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
         c.bNew = TRUE;
         c.bNameChanged = FALSE;
         pRecord->bNeedsRecovery = FALSE;
-        const CString tablespace = windowText(&m_nameCombo);
+        const CString tablespace = WindowText(&m_nameCombo);
         if (!m_records.empty())
             c.fileName =
                 AOracleTablespaceSql::ProposeFileName(m_records.back()->current.fileName, FALSE, tablespace);
@@ -482,7 +464,7 @@ void AOracleTablespaceDlg::PrepareDatafile(AOracleDatafileClass* pRecord, int nI
             c.fileName = bRead ? AOracleTablespaceSql::ProposeFileName(row[0], TRUE, tablespace) : CString();
         }
     }
-    pRecord->current.tablespace = windowText(&m_nameCombo);
+    pRecord->current.tablespace = WindowText(&m_nameCombo);
 }
 
 int AOracleTablespaceDlg::runDatafileDialog(AOracleDatafileClass& record, BOOL bExisting)

@@ -101,7 +101,8 @@ public:
     int GetFileUsage(const CString& fileName) const;
 
     // ---- AFormView ----
-    BOOL EnableControls(CString* pSchema, CString* pName) override;
+    // The options as the load left them, in either mode.
+    void ControlsFilled() override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
     int FillCustomControl(BOOL bRow, AControlBinding* pBinding) override;
     void OnControlContextMenu(int nControlId, int x, int y) override;
@@ -137,7 +138,6 @@ private:
         int nUsage = 0;
     };
 
-    void setOptionsFromLoad();
     void captureLoaded();
     void selectUnits();
     void enable(std::initializer_list<int> ids, BOOL bEnable);

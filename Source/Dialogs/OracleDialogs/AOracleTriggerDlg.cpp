@@ -88,37 +88,15 @@ const AFormView::FormRow kForm = {
     .templateId = 343, .titleFormat = 460, .ownerElementType = 131, .typeText = 899, .helpId = 2000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_TRIGGER, .refillOnSchema = Dlg::IDC_TRIGGER,
-    .reloadOnName = TRUE};
+    // A trigger is changed by re-creating it whole.
+    .reloadOnName = TRUE, .alterByCreate = TRUE, .inWorker = TRUE};
 // clang-format on
-
-BOOL checked(const CMacCheckBox& box)
-{
-    return box.GetSafeHwnd() && box.GetCheckState() == BST_CHECKED;
-}
-
-void setChecked(CMacCheckBox& box, BOOL bChecked)
-{
-    if (box.GetSafeHwnd())
-        box.SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
-}
 
 void enable(std::initializer_list<CWnd*> windows, BOOL bEnable)
 {
     for (CWnd* pWnd : windows)
         if (pWnd->GetSafeHwnd())
             pWnd->EnableWindow(bEnable);
-}
-
-std::vector<CString> listStrings(const AListBox& list)
-{
-    std::vector<CString> strings;
-    for (int i = 0; list.GetSafeHwnd() && i < list.GetCount(); ++i)
-    {
-        CString item;
-        list.GetText(i, item);
-        strings.push_back(item);
-    }
-    return strings;
 }
 
 } // namespace
@@ -134,14 +112,6 @@ ON_BN_CLICKED(AOracleTriggerDlg::IDC_AFTER, OnAfterClicked)
 ON_BN_CLICKED(AOracleTriggerDlg::IDC_INSTEAD_OF, OnInsteadOfClicked)
 ON_BN_CLICKED(AOracleTriggerDlg::IDC_EACH_ROW, OnEachRowClicked)
 ON_BN_CLICKED(AOracleTriggerDlg::IDC_STATEMENT, OnStatementClicked)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_COLUMN_ADD, OnColumnAdd)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_COLUMN_ADD_ALL, OnColumnAddAll)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_COLUMN_REMOVE, OnColumnRemove)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_COLUMN_REMOVE_ALL, OnColumnRemoveAll)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_ADD, OnEventAdd)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_ADD_ALL, OnEventAddAll)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_REMOVE, OnEventRemove)
-ON_BN_CLICKED(AOracleTriggerDlg::IDC_EVENT_REMOVE_ALL, OnEventRemoveAll)
 END_MESSAGE_MAP()
 
 AOracleTriggerDlg::AOracleTriggerDlg() : AFormView(kForm) {}
@@ -169,26 +139,23 @@ BOOL AOracleTriggerDlg::tableChosen()
 AOracleTriggerSql::Values AOracleTriggerDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.trigger))
         return values;
-    // Each selected text is copied at once: the combo boxes hand out one shared string.
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.trigger = m_triggerCombo.GetSelectedText(FALSE);
     values.tableSchema = m_tableSchemaCombo.GetSelectedText(FALSE);
     if (tableChosen())
         values.table = m_tableCombo.GetSelectedText(TRUE);
-    values.before = checked(m_beforeRadio);
-    values.after = checked(m_afterRadio);
-    values.insteadOf = checked(m_insteadOfRadio);
-    values.insert = checked(m_insertCheck);
-    values.update = checked(m_updateCheck);
-    values.del = checked(m_deleteCheck);
-    values.eachRow = checked(m_eachRowRadio);
-    values.updateColumns = listStrings(m_updateColumns);
-    values.events = listStrings(m_selectedEvents);
-    values.whenClause = controlText(IDC_WHEN);
-    values.newAs = controlText(IDC_NEW_AS);
-    values.oldAs = controlText(IDC_OLD_AS);
+    values.before = IsChecked(m_beforeRadio);
+    values.after = IsChecked(m_afterRadio);
+    values.insteadOf = IsChecked(m_insteadOfRadio);
+    values.insert = IsChecked(m_insertCheck);
+    values.update = IsChecked(m_updateCheck);
+    values.del = IsChecked(m_deleteCheck);
+    values.eachRow = IsChecked(m_eachRowRadio);
+    values.updateColumns = ListTexts(&m_updateColumns);
+    values.events = ListTexts(&m_selectedEvents);
+    values.whenClause = ControlText(IDC_WHEN);
+    values.newAs = ControlText(IDC_NEW_AS);
+    values.oldAs = ControlText(IDC_OLD_AS);
     values.body = GetBodyText();
     return values;
 }
@@ -197,12 +164,6 @@ CString AOracleTriggerDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
                                GetLineSeparator(bFormatted));
-}
-
-CString AOracleTriggerDlg::GetAlterSQL(BOOL bFormatted)
-{
-    // A trigger is changed by re-creating it whole.
-    return GetCreateSQL(bFormatted);
 }
 
 // ---- Set-up ------------------------------------------------------------------------------------
@@ -275,15 +236,15 @@ BOOL AOracleTriggerDlg::LoadData(CString* pSchema, CString* pName)
         setTiming(IDC_INSTEAD_OF);
     else
         setTiming(0);
-    setChecked(m_eachRowRadio, type.Find("EACH ROW") >= 0);
-    setChecked(m_statementRadio, type.Find("STATEMENT") >= 0);
+    SetChecked(m_eachRowRadio, type.Find("EACH ROW") >= 0);
+    SetChecked(m_statementRadio, type.Find("STATEMENT") >= 0);
 
     const CString event = GetColumnValue(Sql::kEventColumn);
     const BOOL bInsert = event.Find("INSERT") >= 0, bUpdate = event.Find("UPDATE") >= 0;
     const BOOL bDelete = event.Find("DELETE") >= 0;
-    setChecked(m_insertCheck, bInsert);
-    setChecked(m_updateCheck, bUpdate);
-    setChecked(m_deleteCheck, bDelete);
+    SetChecked(m_insertCheck, bInsert);
+    SetChecked(m_updateCheck, bUpdate);
+    SetChecked(m_deleteCheck, bDelete);
     if (!bInsert && !bUpdate && !bDelete)
     {
         enable({&m_insertCheck, &m_updateCheck, &m_deleteCheck}, FALSE);
@@ -338,7 +299,7 @@ void AOracleTriggerDlg::UpdateTableDependentControls()
     enable({&m_insteadOfRadio}, bView);
     enable({&m_events, &m_selectedEvents, &m_eventAdd, &m_eventAddAll, &m_eventRemove, &m_eventRemoveAll},
            !bTable);
-    if (bTable && !checked(m_updateCheck))
+    if (bTable && !IsChecked(m_updateCheck))
         return;
     enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove,
             &m_columnRemoveAll},
@@ -349,7 +310,7 @@ void AOracleTriggerDlg::UpdateColumnControls()
 {
     enable({&m_tableColumns, &m_updateColumns, &m_columnAdd, &m_columnAddAll, &m_columnRemove,
             &m_columnRemoveAll},
-           checked(m_updateCheck));
+           IsChecked(m_updateCheck));
 }
 
 void AOracleTriggerDlg::UpdateEventControls()
@@ -369,15 +330,15 @@ void AOracleTriggerDlg::UpdateEventControls()
 
 void AOracleTriggerDlg::setTiming(int nCheckedId)
 {
-    setChecked(m_beforeRadio, nCheckedId == IDC_BEFORE);
-    setChecked(m_afterRadio, nCheckedId == IDC_AFTER);
-    setChecked(m_insteadOfRadio, nCheckedId == IDC_INSTEAD_OF);
+    SetChecked(m_beforeRadio, nCheckedId == IDC_BEFORE);
+    SetChecked(m_afterRadio, nCheckedId == IDC_AFTER);
+    SetChecked(m_insteadOfRadio, nCheckedId == IDC_INSTEAD_OF);
 }
 
 void AOracleTriggerDlg::setLevel(BOOL bEachRow)
 {
-    setChecked(m_eachRowRadio, bEachRow);
-    setChecked(m_statementRadio, !bEachRow);
+    SetChecked(m_eachRowRadio, bEachRow);
+    SetChecked(m_statementRadio, !bEachRow);
     enable({&m_whenEdit}, bEachRow);
 }
 
@@ -416,46 +377,6 @@ void AOracleTriggerDlg::OnStatementClicked()
     setLevel(FALSE);
 }
 
-void AOracleTriggerDlg::OnColumnAdd()
-{
-    GetDialogController()->MoveSelectedItems(IDC_TABLE_COLUMNS, IDC_UPDATE_COLUMNS);
-}
-
-void AOracleTriggerDlg::OnColumnAddAll()
-{
-    GetDialogController()->MoveAllItems(IDC_TABLE_COLUMNS, IDC_UPDATE_COLUMNS);
-}
-
-void AOracleTriggerDlg::OnColumnRemove()
-{
-    GetDialogController()->MoveSelectedItems(IDC_UPDATE_COLUMNS, IDC_TABLE_COLUMNS);
-}
-
-void AOracleTriggerDlg::OnColumnRemoveAll()
-{
-    GetDialogController()->MoveAllItems(IDC_UPDATE_COLUMNS, IDC_TABLE_COLUMNS);
-}
-
-void AOracleTriggerDlg::OnEventAdd()
-{
-    GetDialogController()->MoveSelectedItems(IDC_EVENTS, IDC_SELECTED_EVENTS);
-}
-
-void AOracleTriggerDlg::OnEventAddAll()
-{
-    GetDialogController()->MoveAllItems(IDC_EVENTS, IDC_SELECTED_EVENTS);
-}
-
-void AOracleTriggerDlg::OnEventRemove()
-{
-    GetDialogController()->MoveSelectedItems(IDC_SELECTED_EVENTS, IDC_EVENTS);
-}
-
-void AOracleTriggerDlg::OnEventRemoveAll()
-{
-    GetDialogController()->MoveAllItems(IDC_SELECTED_EVENTS, IDC_EVENTS);
-}
-
 // ---- Save, reload and result -------------------------------------------------------------------
 
 int AOracleTriggerDlg::BeforeApplyCreate()
@@ -490,20 +411,8 @@ void AOracleTriggerDlg::SaveObject()
         pPage->TakeTextAsUnchanged();
 }
 
-BOOL AOracleTriggerDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
-}
-
 void AOracleTriggerDlg::ReportResult(int nStatus)
 {
     m_bSaved = nStatus == STATUS_CREATED || nStatus == STATUS_ALTERED;
     AFormView::ReportResult(nStatus);
-}
-
-CString AOracleTriggerDlg::controlText(int nControlId)
-{
-    CString text;
-    GetControlText(nControlId, &text);
-    return text;
 }

@@ -88,7 +88,6 @@ public:
 
     BOOL EnableControls(CString* pSchema, CString* pName) override;
     BOOL LoadData(CString* pSchema, CString* pName) override;
-    CString GetAlterSQL(BOOL bFormatted) override;
     CString GetCreateSQL(BOOL bFormatted) override;
     // Notes whether the save was accepted, then the base's result line.
     void ReportResult(int nStatus) override;
@@ -98,8 +97,6 @@ public:
     // statement was accepted clears the document's source-modified flag and makes the page's
     // text its unchanged text.
     void SaveObject() override;
-    // The CREATE runs through the statement runner, so a silent server does not freeze the window.
-    BOOL ExecuteStatement(CString sql) override;
     void OnInitialUpdate() override;
 
 protected:
@@ -113,14 +110,6 @@ protected:
     afx_msg void OnInsteadOfClicked();
     afx_msg void OnEachRowClicked();
     afx_msg void OnStatementClicked();
-    afx_msg void OnColumnAdd();
-    afx_msg void OnColumnAddAll();
-    afx_msg void OnColumnRemove();
-    afx_msg void OnColumnRemoveAll();
-    afx_msg void OnEventAdd();
-    afx_msg void OnEventAddAll();
-    afx_msg void OnEventRemove();
-    afx_msg void OnEventRemoveAll();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -129,7 +118,6 @@ private:
     void setLevel(BOOL bEachRow);
     BOOL tableChosen();
     // The text of a control of the form (empty while it does not exist).
-    CString controlText(int nControlId);
 
     OracleIconListBox m_schemaCombo, m_triggerCombo, m_tableSchemaCombo, m_tableCombo;
     AListBox m_events, m_selectedEvents, m_tableColumns, m_updateColumns;

@@ -27,22 +27,18 @@ const AFormView::FormRow kForm = {
 
 // clang-format off
 const AOraclePrimaryKeyDlg::Kind AOracleUniqueKeyDlg::kUniqueKey = {
-    .pForm = &kForm, .schema = IDC_SCHEMA, .table = IDC_TABLE, .constraint = IDC_CONSTRAINT,
-    .disable = IDC_DISABLE, .available = IDC_AVAILABLE, .add = IDC_ADD, .addAll = IDC_ADD_ALL,
-    .remove = IDC_REMOVE, .removeAll = IDC_REMOVE_ALL, .columns = IDC_COLUMNS, .exceptions = IDC_EXCEPTIONS,
-    .pszConstraintLookup = kConstraintLookup, .nConstraintImage = 29, .pszKeyword = "UNIQUE ",
-    .nEmptyListMessage = 1294}; // "Please selected at least on column for the unique key."
+    .pForm = &kForm,
+    // "Please selected at least on column for the unique key."
+    .controls = {.schema = IDC_SCHEMA, .table = IDC_TABLE, .constraint = IDC_CONSTRAINT, .disable = IDC_DISABLE,
+                 .exceptions = IDC_EXCEPTIONS, .available = IDC_AVAILABLE, .columns = IDC_COLUMNS,
+                 .nEmptyListMessage = 1294},
+    .add = IDC_ADD, .addAll = IDC_ADD_ALL, .remove = IDC_REMOVE, .removeAll = IDC_REMOVE_ALL,
+    .pszConstraintLookup = kConstraintLookup, .nConstraintImage = 29, .pszKeyword = "UNIQUE "};
 // clang-format on
 
 IMPLEMENT_DYNCREATE(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
 
 BEGIN_MESSAGE_MAP(AOracleUniqueKeyDlg, AOraclePrimaryKeyDlg)
-ON_CBN_SELCHANGE(AOracleUniqueKeyDlg::IDC_TABLE, OnTableChanged)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_DISABLE, OnDisableClicked)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_ADD, OnAdd)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_ADD_ALL, OnAddAll)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_REMOVE, OnRemove)
-ON_BN_CLICKED(AOracleUniqueKeyDlg::IDC_REMOVE_ALL, OnRemoveAll)
 END_MESSAGE_MAP()
 
 AOracleUniqueKeyDlg::AOracleUniqueKeyDlg() : AOraclePrimaryKeyDlg(kUniqueKey) {}

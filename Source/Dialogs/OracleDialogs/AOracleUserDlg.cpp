@@ -36,37 +36,6 @@ const DWORD kHelpIds[] = {1504, 101, 1012, 102, 1013, 103, 1014, 125, 1095, 114,
                           1354, 127, 282,  128, 1008, 129, 283,  130, 1093, 132, 1094, 133, 1004, 134,
                           1009, 135, 1010, 136, 1015, 137, 1355, 138, 279,  139, 1000, 140, 0,    0};
 
-CString text(CWnd* pControl)
-{
-    CString value;
-    if (pControl)
-        pControl->GetWindowText(value);
-    return value;
-}
-
-CString loadText(UINT nId)
-{
-    CString value;
-    value.LoadString(nId);
-    return value;
-}
-
-std::vector<CString> listEntries(CWnd* pList)
-{
-    std::vector<CString> entries;
-    if (!pList)
-        return entries;
-    const auto nCount = static_cast<int>(pList->SendMessage(LB_GETCOUNT));
-    for (int i = 0; i < nCount; ++i)
-    {
-        const auto nLength = static_cast<int>(pList->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(i)));
-        std::vector<char> buffer(static_cast<size_t>(std::max(nLength, 0)) + 1, '\0');
-        pList->SendMessage(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
-        entries.emplace_back(buffer.data());
-    }
-    return entries;
-}
-
 // What the user the form was set up for holds: privileges, roles, quotas.
 CString grantedPrivilegesLookup(const AControlBindingRow::Context& context)
 {
@@ -129,7 +98,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 8617, .titleFormat = 852, .ownerElementType = 198, .typeText = 909, .helpId = 100,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_USER, .reloadOnName = TRUE};
+    .nameCombo = Dlg::IDC_USER, .reloadOnName = TRUE, .noSchema = TRUE};
 // clang-format on
 } // namespace
 
@@ -138,19 +107,6 @@ IMPLEMENT_DYNCREATE(AOracleUserDlg, AFormView)
 BEGIN_MESSAGE_MAP(AOracleUserDlg, AFormView)
 ON_BN_CLICKED(AOracleUserDlg::IDC_BY_PASSWORD, OnByPassword)
 ON_BN_CLICKED(AOracleUserDlg::IDC_EXTERNALLY, OnExternally)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_ADD, AOracleUserDlg::IDC_PRIVILEGE_ADD, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_ADD_ALL, AOracleUserDlg::IDC_PRIVILEGE_ADD_ALL, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_REMOVE, AOracleUserDlg::IDC_PRIVILEGE_REMOVE, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_PRIVILEGE_REMOVE_ALL, AOracleUserDlg::IDC_PRIVILEGE_REMOVE_ALL,
-                 OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_ROLE_ADD, AOracleUserDlg::IDC_ROLE_ADD, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_ROLE_ADD_ALL, AOracleUserDlg::IDC_ROLE_ADD_ALL, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_ROLE_REMOVE, AOracleUserDlg::IDC_ROLE_REMOVE, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_ROLE_REMOVE_ALL, AOracleUserDlg::IDC_ROLE_REMOVE_ALL, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_QUOTA_ADD, AOracleUserDlg::IDC_QUOTA_ADD, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_QUOTA_ADD_ALL, AOracleUserDlg::IDC_QUOTA_ADD_ALL, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_QUOTA_REMOVE, AOracleUserDlg::IDC_QUOTA_REMOVE, OnPairButton)
-ON_COMMAND_RANGE(AOracleUserDlg::IDC_QUOTA_REMOVE_ALL, AOracleUserDlg::IDC_QUOTA_REMOVE_ALL, OnPairButton)
 ON_LBN_SETFOCUS(AOracleUserDlg::IDC_QUOTAS, OnQuotasFocus)
 ON_LBN_KILLFOCUS(AOracleUserDlg::IDC_QUOTAS, OnQuotasLostFocus)
 ON_BN_CLICKED(AOracleUserDlg::IDC_QUOTA_UNLIMITED, OnUnlimitedClicked)
@@ -159,34 +115,28 @@ END_MESSAGE_MAP()
 
 AOracleUserDlg::AOracleUserDlg() : AFormView(kForm) {}
 
-CString AOracleUserDlg::userName()
-{
-    return m_userCombo.GetSafeHwnd() ? m_userCombo.GetSelectedText(FALSE) : CString();
-}
-
 AOracleUserSql::Values AOracleUserDlg::ReadValues()
 {
     Sql::Values v;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(nullptr, &v.name))
         return v;
-    const CString none = loadText(kNone);
+    const CString none = LoadText(kNone);
     auto combo = [&none](OracleIconListBox& box)
     {
         const CString value = box.GetSelectedText(FALSE);
         return value == none ? CString() : value;
     };
-    v.name = userName();
-    v.password = text(GetDlgItem(IDC_PASSWORD));
+    v.password = ControlText(IDC_PASSWORD);
     v.defaultTablespace = combo(m_defaultCombo);
     v.tempTablespace = combo(m_tempCombo);
     v.profile = combo(m_profileCombo);
     v.byPassword = m_byPassword.GetCheck() == BST_CHECKED;
-    v.expire = m_expire.GetCheckState() == BST_CHECKED;
+    v.expire = IsChecked(m_expire);
     v.lock = m_lock.GetCheck() == BST_CHECKED;
-    v.quotas = listEntries(GetDlgItem(IDC_QUOTAS));
-    v.tablespaces = listEntries(GetDlgItem(IDC_TABLESPACES));
-    v.privileges = listEntries(GetDlgItem(IDC_GRANTED_PRIVILEGES));
-    v.roles = listEntries(GetDlgItem(IDC_GRANTED_ROLES));
+    v.quotas = ListTexts(GetDlgItem(IDC_QUOTAS));
+    v.tablespaces = ListTexts(GetDlgItem(IDC_TABLESPACES));
+    v.privileges = ListTexts(GetDlgItem(IDC_GRANTED_PRIVILEGES));
+    v.roles = ListTexts(GetDlgItem(IDC_GRANTED_ROLES));
     return v;
 }
 
@@ -203,12 +153,6 @@ void AOracleUserDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_UNLOCK, m_unlock);
     DDX_Control(pDX, IDC_EXPIRE, m_expire);
     DDX_Control(pDX, IDC_QUOTA_UNLIMITED, m_unlimited);
-}
-
-void AOracleUserDlg::OnInitialUpdate()
-{
-    GetSchemaName()->Empty(); // a user is no object of a schema, whichever node opened the form
-    AFormView::OnInitialUpdate();
 }
 
 void AOracleUserDlg::setMode(BOOL bByPassword)
@@ -240,7 +184,7 @@ BOOL AOracleUserDlg::EnableControls(CString* pSchema, CString* pName)
 {
     const BOOL bResult = AFormView::EnableControls(pSchema, pName);
     setMode(TRUE);
-    const CString na = loadText(kNotAvailable);
+    const CString na = LoadText(kNotAvailable);
     for (int nId : {IDC_MODIFIED, IDC_LOCK_TIME, IDC_EXPIRY_TIME})
         GetDlgItem(nId)->SetWindowText(na);
     m_lock.SetCheck(BST_UNCHECKED);
@@ -265,11 +209,11 @@ BOOL AOracleUserDlg::LoadData(CString* pSchema, CString* pName)
     if (m_expire.GetCheckState() == BST_CHECKED)
         m_expire.EnableWindow(FALSE);
     GetDlgItem(IDC_QUOTA_AMOUNT)->EnableWindow(FALSE);
-    const BOOL bLocked = !text(GetDlgItem(IDC_LOCK_TIME)).IsEmpty();
+    const BOOL bLocked = !ControlText(IDC_LOCK_TIME).IsEmpty();
     m_lock.SetCheck(bLocked ? BST_CHECKED : BST_UNCHECKED);
     m_unlock.SetCheck(bLocked ? BST_UNCHECKED : BST_CHECKED);
-    m_loaded.privileges = listEntries(GetDlgItem(IDC_GRANTED_PRIVILEGES));
-    m_loaded.roles = listEntries(GetDlgItem(IDC_GRANTED_ROLES));
+    m_loaded.privileges = ListTexts(GetDlgItem(IDC_GRANTED_PRIVILEGES));
+    m_loaded.roles = ListTexts(GetDlgItem(IDC_GRANTED_ROLES));
     enableQuotaControls(FALSE);
     return bResult;
 }
@@ -311,10 +255,10 @@ CString AOracleUserDlg::GetNextAlterSQL(int /*nIndex*/, BOOL /*bFormatted*/)
 
 void AOracleUserDlg::SaveObject()
 {
-    if (text(GetDlgItem(IDC_PASSWORD)).Find('"') >= 0)
+    if (ControlText(IDC_PASSWORD).Find('"') >= 0)
     {
         if (AMainFrameServices* pMain = TarvikMainFrame())
-            pMain->ShowOutputText(loadText(kPasswordWithQuote));
+            pMain->ShowOutputText(LoadText(kPasswordWithQuote));
         GetDlgItem(IDC_PASSWORD)->SetFocus();
         return;
     }
@@ -329,37 +273,6 @@ void AOracleUserDlg::OnByPassword()
 void AOracleUserDlg::OnExternally()
 {
     setMode(FALSE);
-}
-
-void AOracleUserDlg::OnPairButton(UINT nId)
-{
-    const struct
-    {
-        int button, from, to;
-        bool all;
-    } moves[] = {
-        {IDC_PRIVILEGE_ADD, IDC_PRIVILEGES, IDC_GRANTED_PRIVILEGES, false},
-        {IDC_PRIVILEGE_ADD_ALL, IDC_PRIVILEGES, IDC_GRANTED_PRIVILEGES, true},
-        {IDC_PRIVILEGE_REMOVE, IDC_GRANTED_PRIVILEGES, IDC_PRIVILEGES, false},
-        {IDC_PRIVILEGE_REMOVE_ALL, IDC_GRANTED_PRIVILEGES, IDC_PRIVILEGES, true},
-        {IDC_ROLE_ADD, IDC_ROLES, IDC_GRANTED_ROLES, false},
-        {IDC_ROLE_ADD_ALL, IDC_ROLES, IDC_GRANTED_ROLES, true},
-        {IDC_ROLE_REMOVE, IDC_GRANTED_ROLES, IDC_ROLES, false},
-        {IDC_ROLE_REMOVE_ALL, IDC_GRANTED_ROLES, IDC_ROLES, true},
-        {IDC_QUOTA_ADD, IDC_TABLESPACES, IDC_QUOTAS, false},
-        {IDC_QUOTA_ADD_ALL, IDC_TABLESPACES, IDC_QUOTAS, true},
-        {IDC_QUOTA_REMOVE, IDC_QUOTAS, IDC_TABLESPACES, false},
-        {IDC_QUOTA_REMOVE_ALL, IDC_QUOTAS, IDC_TABLESPACES, true},
-    };
-    for (const auto& move : moves)
-    {
-        if (move.button != static_cast<int>(nId))
-            continue;
-        if (move.all)
-            GetDialogController()->MoveAllItems(move.from, move.to);
-        else
-            GetDialogController()->MoveSelectedItems(move.from, move.to);
-    }
 }
 
 void AOracleUserDlg::OnQuotasFocus()
@@ -387,9 +300,9 @@ void AOracleUserDlg::OnAssignSpace()
         if (pQuotas->SendMessage(LB_GETSEL, static_cast<WPARAM>(i)) > 0)
             selected.push_back(i);
     }
-    const std::vector<CString> entries = listEntries(pQuotas);
+    const std::vector<CString> entries = ListTexts(pQuotas);
     const BOOL bUnlimited = m_unlimited.GetCheckState() == BST_CHECKED;
-    const CString amount = text(GetDlgItem(IDC_QUOTA_AMOUNT));
+    const CString amount = ControlText(IDC_QUOTA_AMOUNT);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         pQuotas->SendMessage(LB_DELETESTRING, static_cast<WPARAM>(*it));
     for (int nIndex : selected)

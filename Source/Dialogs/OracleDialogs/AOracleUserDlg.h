@@ -70,8 +70,6 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
     CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
-    // The form's schema emptied first: a user is no object of a schema.
-    void OnInitialUpdate() override;
     // A password with a double quote cannot be written: the save stops with message 1920.
     void SaveObject() override;
 
@@ -81,7 +79,6 @@ protected:
 
     afx_msg void OnByPassword();
     afx_msg void OnExternally();
-    afx_msg void OnPairButton(UINT nId);
     afx_msg void OnQuotasFocus();
     afx_msg void OnQuotasLostFocus();
     afx_msg void OnUnlimitedClicked();
@@ -89,7 +86,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString userName();
     CString nextStatement(BOOL bAlter);
     void setMode(BOOL bByPassword);
     void enableQuotaControls(BOOL bFocus);

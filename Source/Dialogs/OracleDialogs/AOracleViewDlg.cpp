@@ -70,20 +70,9 @@ const AFormView::FormRow kForm = {
     .templateId = 8612, .titleFormat = 1573, .ownerElementType = 136, .typeText = 903, .helpId = 18000,
     .helpIds = kHelpIds, .syntax = 2, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_VIEW, .refillOnSchema = Dlg::IDC_VIEW,
-    .reloadOnName = TRUE};
+    .reloadOnName = TRUE, .alterByCreate = TRUE};
 // clang-format on
 
-BOOL isChecked(const CMacCheckBox& button)
-{
-    return button.GetCheckState() == BST_CHECKED;
-}
-
-CString loadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AOracleViewDlg, AFormView)
@@ -130,24 +119,22 @@ BOOL AOracleViewDlg::DescribeQuery(AConnection* pConnection, CString text, std::
 
 BOOL AOracleViewDlg::IsObjectView() const
 {
-    return isChecked(m_objectViewCheck);
+    return IsChecked(m_objectViewCheck);
 }
 
 AOracleViewSql::Values AOracleViewDlg::ReadValues()
 {
     Sql::Values values;
-    if (!GetSafeHwnd())
+    if (!ReadNamed(&values.schema, &values.name))
         return values;
-    values.schema = m_schemaCombo.GetSelectedText(FALSE);
-    values.name = m_viewCombo.GetSelectedText(FALSE);
-    values.force = isChecked(m_forceCheck);
+    values.force = IsChecked(m_forceCheck);
     for (const auto& pRow : m_rows)
         values.columns.push_back(pRow->GetColumnName());
     auto* pSource =
         dynamic_cast<CSampleView*>(AOracleViewDlgFrame::GetPage(this, AOracleViewDlgFrame::kSourcePage));
     values.query = pSource ? pSource->GetSourceText() : m_strQuery;
-    values.with = isChecked(m_withCheck);
-    values.readOnly = m_readOnlyRadio.GetCheckState() == BST_CHECKED;
+    values.with = IsChecked(m_withCheck);
+    values.readOnly = IsChecked(m_readOnlyRadio);
     m_constraintNameEdit.GetText(values.constraintName);
     return values;
 }
@@ -156,11 +143,6 @@ CString AOracleViewDlg::GetCreateSQL(BOOL bFormatted)
 {
     return Sql::BuildCreateSQL(GetConnection(), ReadValues(), GetClauseSeparator(bFormatted),
                                GetLineSeparator(bFormatted));
-}
-
-CString AOracleViewDlg::GetAlterSQL(BOOL bFormatted)
-{
-    return GetCreateSQL(bFormatted);
 }
 
 CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
@@ -180,11 +162,6 @@ CString AOracleViewDlg::GetNextCreateSQL(int nIndex, BOOL bFormatted)
         return NOMORESTATEMENTS;
     return Sql::BuildColumnCommentSQL(GetConnection(), schema, name, pRow->fieldName, pRow->comment,
                                       separator);
-}
-
-CString AOracleViewDlg::GetNextAlterSQL(int nIndex, BOOL bFormatted)
-{
-    return GetNextCreateSQL(nIndex, bFormatted);
 }
 
 // ---- Controller and load -----------------------------------------------------------------------
@@ -296,7 +273,7 @@ AOracleViewDataClass* AOracleViewDlg::GetAliasRow(int nRow) const
 void AOracleViewDlg::addRow(const CString& fieldName)
 {
     if (GetAliasRowCount() < kMaxRows)
-        m_rows.push_back(std::make_unique<AOracleViewDataClass>(fieldName, CString(), loadText(kSaved)));
+        m_rows.push_back(std::make_unique<AOracleViewDataClass>(fieldName, CString(), LoadText(kSaved)));
 }
 
 BOOL AOracleViewDlg::fillFromTypeAttributes()
@@ -349,7 +326,7 @@ int AOracleViewDlg::FillCustomControl(BOOL, AControlBinding* pBinding)
         return 0;
     m_aliasList.DeleteAllItems();
     m_rows.clear();
-    const BOOL bFilled = isChecked(m_objectViewCheck) ? fillFromTypeAttributes() : fillFromQuery();
+    const BOOL bFilled = IsChecked(m_objectViewCheck) ? fillFromTypeAttributes() : fillFromQuery();
     if (!bFilled)
         return 0;
     FillAliasList();
@@ -382,11 +359,11 @@ void AOracleViewDlg::FillAliasList()
 
 void AOracleViewDlg::UpdateControlStates()
 {
-    const BOOL bObjectView = isChecked(m_objectViewCheck);
+    const BOOL bObjectView = IsChecked(m_objectViewCheck);
     m_typeOwnerCombo.EnableWindow(bObjectView);
     m_typeNameCombo.EnableWindow(bObjectView);
     m_editButton.EnableWindow(!bObjectView);
-    const BOOL bWith = isChecked(m_withCheck);
+    const BOOL bWith = IsChecked(m_withCheck);
     m_readOnlyRadio.EnableWindow(bWith);
     m_checkOptionRadio.EnableWindow(bWith);
     UpdateConstraintNameEdit();
@@ -395,7 +372,7 @@ void AOracleViewDlg::UpdateControlStates()
 void AOracleViewDlg::UpdateConstraintNameEdit()
 {
     m_constraintNameEdit.EnableWindow(m_checkOptionRadio.GetCheckState() == BST_CHECKED &&
-                                      isChecked(m_withCheck));
+                                      IsChecked(m_withCheck));
 }
 
 void AOracleViewDlg::OnReadOnly()
@@ -413,7 +390,7 @@ void AOracleViewDlg::OnTypeOwnerChanged()
 void AOracleViewDlg::OnAutoAdd()
 {
     AUtil util;
-    if (util.AskQuestionById(isChecked(m_objectViewCheck) ? kAskAutoAddType : kAskAutoAddQuery) == IDNO)
+    if (util.AskQuestionById(IsChecked(m_objectViewCheck) ? kAskAutoAddType : kAskAutoAddQuery) == IDNO)
         return;
     if (FillCustomControl(IsExistingObject(), aliasBinding()) == 0)
         util.ShowInformationById(kInvalidQuery, FALSE);
@@ -437,7 +414,7 @@ void AOracleViewDlg::OnEditAlias()
 {
     const int nSelected = m_aliasList.GetSelectedItem();
     AOracleViewDataClass* pRow = GetAliasRow(nSelected);
-    if (isChecked(m_objectViewCheck) || !pRow)
+    if (IsChecked(m_objectViewCheck) || !pRow)
         return;
     AOracleViewEditAliasDlg dialog(this);
     dialog.m_strFieldName = pRow->fieldName;
@@ -461,7 +438,7 @@ void AOracleViewDlg::OnControlContextMenu(int nControlId, int x, int y)
     menu.CreatePopupMenu();
     menu.AppendCommand(kRefreshListCommand);
     menu.AppendODMenu(nullptr, MF_SEPARATOR);
-    const BOOL bGrayed = m_aliasList.GetSelectedItem() == -1 || isChecked(m_objectViewCheck);
+    const BOOL bGrayed = m_aliasList.GetSelectedItem() == -1 || IsChecked(m_objectViewCheck);
     menu.AppendCommand(kAlterItemCommand, kAlterAlias, FALSE, FALSE, bGrayed);
     menu.TrackPopupMenu(TPM_LEFTBUTTON, x, y, this);
     menu.DestroyMenu();

@@ -68,7 +68,7 @@ const AFormView::FormRow kForm = {
     .templateId = 30056, .titleFormat = 1937, .ownerElementType = 1005, .typeText = 1938, .helpId = 40000,
     .helpIds = kHelpIds, .syntax = 29, .select = Sql::BuildSelectSQL, .bindings = kBindings,
     .schemaCombo = Dlg::IDC_SCHEMA, .nameCombo = Dlg::IDC_DOMAIN, .refillOnSchema = Dlg::IDC_DOMAIN,
-    .reloadOnName = TRUE, .alterable = FALSE};
+    .reloadOnName = TRUE, .alterable = FALSE, .inWorker = TRUE};
 // clang-format on
 } // namespace
 
@@ -163,11 +163,6 @@ CString AAnalyticDomainDlg::GetCreateSQL(BOOL bFormatted)
 CString AAnalyticDomainDlg::GetAlterSQL(BOOL bFormatted)
 {
     return bFormatted ? AFormView::GetAlterSQL(TRUE) : CString();
-}
-
-BOOL AAnalyticDomainDlg::ExecuteStatement(CString sql)
-{
-    return ExecuteInWorker(sql);
 }
 
 void AAnalyticDomainDlg::OnTypeChanged()

@@ -42,8 +42,6 @@ public:
     CString GetCreateSQL(BOOL bFormatted) override;
     // Nothing to run (a domain is not altered here); formatted, the framework's note.
     CString GetAlterSQL(BOOL bFormatted) override;
-    // The statement on the connection through the statement runner.
-    BOOL ExecuteStatement(CString sql) override;
 
 protected:
     AAnalyticDomainDlg();

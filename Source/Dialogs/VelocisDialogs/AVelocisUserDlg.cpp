@@ -21,7 +21,7 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {
     .templateId = 8618, .titleFormat = 868, .ownerElementType = 410, .typeText = 909, .helpId = 300,
     .helpIds = kHelpIds, .select = AVelocisUserSql::BuildSelectSQL, .bindings = kBindings,
-    .nameCombo = Dlg::IDC_USER};
+    .nameCombo = Dlg::IDC_USER, .noSchema = TRUE};
 // clang-format on
 } // namespace
 
@@ -45,10 +45,4 @@ void AVelocisUserDlg::DoDataExchange(CDataExchange* pDX)
     for (int i = 0; i < 3; ++i)
         DDX_Control(pDX, permissionIds[i], m_permissions[i]);
     DDX_Control(pDX, IDC_ASSIGN_ACCESS, m_assignAccess);
-}
-
-void AVelocisUserDlg::OnInitialUpdate()
-{
-    GetSchemaName()->Empty();
-    AFormView::OnInitialUpdate();
 }

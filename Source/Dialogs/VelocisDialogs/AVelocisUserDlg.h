@@ -41,9 +41,6 @@ public:
         IDC_ASSIGN_ACCESS = 1000,
     };
 
-    // A user belongs to no schema: the form's schema is emptied before the controller is made.
-    void OnInitialUpdate() override;
-
 protected:
     AVelocisUserDlg();
     void DoDataExchange(CDataExchange* pDX) override;

@@ -212,6 +212,31 @@ TEST_F(ADialogControllerTest, ListPairsRemoveExactDuplicatesAndMoveWholeItems)
     EXPECT_EQ(pController->GetListStrings(ATestForm::IDC_AVAILABLE)->GetSize(), 7);
 }
 
+TEST_F(ADialogControllerTest, APairButtonClickMovesItsPairsItemsWithoutAHandlerOfTheForm)
+{
+    ATestForm* pForm = openForm(FALSE);
+    ASSERT_NE(pForm, nullptr);
+    CWnd* pAvailable = pForm->GetDlgItem(ATestForm::IDC_AVAILABLE);
+    CWnd* pIndexed = pForm->GetDlgItem(ATestForm::IDC_INDEXED);
+    auto click = [pForm](int nButton) { pForm->GetDlgItem(nButton)->SendMessage(BM_CLICK); };
+    pAvailable->SendMessage(LB_SETSEL, TRUE, 1);
+    click(ATestForm::IDC_MOVE_SELECTED);
+    EXPECT_EQ(listItems(pAvailable), (std::vector<std::string>{"EMPLOYEES", "SALARY"}));
+    EXPECT_EQ(listItems(pIndexed), (std::vector<std::string>{"EMP", "ID", "NAME"}));
+    pIndexed->SendMessage(LB_SETSEL, TRUE, 0);
+    click(ATestForm::IDC_MOVE_BACK_SELECTED);
+    EXPECT_EQ(listItems(pAvailable), (std::vector<std::string>{"EMPLOYEES", "SALARY", "EMP"}));
+    click(ATestForm::IDC_MOVE_ALL);
+    EXPECT_TRUE(listItems(pAvailable).empty());
+    EXPECT_EQ(listItems(pIndexed).size(), 5u);
+    click(ATestForm::IDC_MOVE_BACK_ALL);
+    EXPECT_TRUE(listItems(pIndexed).empty());
+    EXPECT_EQ(listItems(pAvailable).size(), 5u);
+    // A button of no recorded pair moves nothing.
+    EXPECT_FALSE(pForm->GetDialogController()->MovePairItems(ATestForm::IDC_LOGGING));
+    EXPECT_EQ(listItems(pAvailable).size(), 5u);
+}
+
 TEST_F(ADialogControllerTest, TheEleventhListPairAndOtherLimitsAreRefused)
 {
     ATestForm* pForm = openForm(FALSE);
