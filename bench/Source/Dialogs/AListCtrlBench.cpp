@@ -155,10 +155,8 @@ void checkRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& repor
 {
     const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
     const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
-    std::printf("heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)
-                ", ourBytes,
-                plainBytes,
-                sizeof(AListCellData));
+    std::printf("heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
+                ourBytes, plainBytes, sizeof(AListCellData));
     reporter.CheckRatio(verdict, std::to_string(kRows) + " rows x " + std::to_string(kColumns) + " cells",
                         "BM_AListCtrl_FillAndPaint", "AListCtrl", "BM_CListCtrl_FillAndPaint", "CListCtrl",
                         kGoal);

@@ -593,10 +593,8 @@ int main(int argc, char** argv)
 
     double plainReadMs = 0, loadMs = 0;
     if (reporter.GetMedians("LoadFromFile", "PlainReadAndSplit", loadMs, plainReadMs))
-        std::printf("CPU time ratio LoadFromFile / plain read and split: %.2f
-                    ",
-                    reporter.cpuTimes["LoadFromFile"] /
-                    reporter.cpuTimes["PlainReadAndSplit"]);
+        std::printf("CPU time ratio LoadFromFile / plain read and split: %.2f\n",
+                    reporter.cpuTimes["LoadFromFile"] / reporter.cpuTimes["PlainReadAndSplit"]);
     reporter.CheckRatio(verdict, "load of 100 MB", "LoadFromFile", "LoadFromFile", "PlainReadAndSplit",
                         "plain read and split", 1.5);
     verdict.Goal("loaded text at most 2x the file size", memoryRatio > 0 && memoryRatio <= 2,

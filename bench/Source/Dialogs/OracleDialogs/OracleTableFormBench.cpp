@@ -132,9 +132,8 @@ void CheckRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& repor
 {
     double read = 0, form = 0;
     if (reporter.GetMedians("Columns_Read", "Form_Only", read, form))
-        std::printf("of it: the column read alone %.1f ms, the window without its column page %.1f ms
-                    ", read,
-                    form);
+        std::printf("of it: the column read alone %.1f ms, the window without its column page %.1f ms\n",
+                    read, form);
     reporter.CheckRatio(verdict, std::to_string(kColumns) + " columns", "Window_Open",
                         "window with its column page", "Plain_Loop", "plain loop", kGoal);
 }
