@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -125,6 +127,8 @@ BENCHMARK(BM_TextRunsThroughQPainter)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     tarvik::bench::BenchVerdict verdict("bench_cdc_paint");
+    // Painted offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     RatioReporter reporter;
     if (!RunInterleavedBenchmarks(argc, argv, reporter))
         return verdict.Close();

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <chrono>
 
 namespace
@@ -114,6 +116,8 @@ BENCHMARK(BM_CommandThroughQAction);
 int main(int argc, char** argv)
 {
     tarvik::bench::BenchVerdict verdict("bench_window_dispatch");
+    // Painted offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     RatioReporter reporter;
     if (!RunInterleavedBenchmarks(argc, argv, reporter))
         return verdict.Close();
