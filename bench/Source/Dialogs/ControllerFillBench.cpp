@@ -209,6 +209,7 @@ int main(int argc, char** argv)
     ProgramBenchHome home("tarvik-fill-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady() || !CreateData())
     {
+        verdict.Failed("icon combo fill at most 1.5x a plain cursor loop", "no settings folder or no data");
         DropData();
         return verdict.Close();
     }
@@ -231,7 +232,10 @@ int main(int argc, char** argv)
         {
             g_pConnection = &connection;
             g_pForm = OpenForm(app, node);
-            if (g_pForm && TablespaceBinding())
+            if (!g_pForm || !TablespaceBinding())
+                verdict.Failed("icon combo fill at most 1.5x a plain cursor loop",
+                               g_pForm ? "the form has no tablespace binding" : "the form did not open");
+            else
             {
                 InitializeInterleaved(argc, argv);
                 RatioReporter reporter;
@@ -242,6 +246,8 @@ int main(int argc, char** argv)
             }
             app.GetMainFrame()->DestroyWindow();
         }
+        else
+            verdict.Failed("icon combo fill at most 1.5x a plain cursor loop", "no connection or no program");
     }
     DropData();
     return verdict.Close();
