@@ -67,11 +67,13 @@ public:
         return met ? 0 : 2;
     }
 
-    // Seconds as the figures give them: ms below 10 s, else s.
+    // Seconds as the figures give them: us below 1 ms, ms below 10 s, else s.
     static std::string Time(double dSeconds)
     {
         char buffer[64];
-        if (dSeconds < 10)
+        if (dSeconds < 0.001)
+            std::snprintf(buffer, sizeof buffer, "%.2f us", dSeconds * 1e6);
+        else if (dSeconds < 10)
             std::snprintf(buffer, sizeof buffer, "%.1f ms", dSeconds * 1000);
         else
             std::snprintf(buffer, sizeof buffer, "%.2f s", dSeconds);
