@@ -2,11 +2,15 @@
 // Benchmarks of the grid control: filling a grid with short texts (and the memory per cell it
 // takes), auto-sizing a block of appended rows against a full pass, the text and numeric sorts,
 // and painting a window scrolled into the middle of grids of growing row counts (the cost should
-// not grow with them). Runs on the offscreen platform: bin/bench_grid_ctrl.
+// not grow with them: goal, the paint over 1,000,000 rows at most 1.5x the paint over 10,000, on
+// the medians of interleaved repetitions). Runs on the offscreen platform: bin/bench_grid_ctrl.
 #include "CGridCtrl.h"
 
 #include "ui/CBitmap.h"
 #include "ui/UiTestHooks.h"
+
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,11 +146,15 @@ BENCHMARK(BM_PaintScrolledWindow)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_grid_ctrl");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return verdict.Close();
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    reporter.CheckRatio(verdict, "paint of a window scrolled into the middle",
+                        "BM_PaintScrolledWindow/1000000/0", "1,000,000 rows",
+                        "BM_PaintScrolledWindow/10000/0", "10,000 rows", 1.5);
+    return verdict.Close();
 }

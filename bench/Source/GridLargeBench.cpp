@@ -1,14 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Benchmark of a large result in the result view: a table of 1,000,000 rows x 10 columns
 // (integers, numerics, dates, texts of about 10 characters) in the kit's PostgreSQL, opened in a
-// CMyGridView and read to the end (Jump to end), against what a user would run instead:
-// "psql -At -c '<the same SELECT>' > /dev/null" on the same server. Prints both times and their
-// ratio (goal: at most 2x psql), and the resident memory per grid cell beyond its text bytes
-// (goal: at most 24 bytes; the line fails above it) beside the raw text size. Then the export of the rows to
-// CSV, from the grid after Jump to end and in cursor mode (a fresh run with rows still pending, so the export
-// runs the statement again), against COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a
-// file through libpq in the same run (goals: at most 2x from the grid, 3x in cursor mode). Needs
-// the kit's PostgreSQL server:
+// fresh CMyGridView and read to the end (Jump to end), against what a user would run instead:
+// "psql -At -c '<the same SELECT>' > file" on the same server, five runs of each interleaved, the
+// rows of both counted. Goal: at most 1.3x psql on the medians; then the resident memory per grid
+// cell beyond its text bytes on the first run (goal: at most 24 bytes) beside the raw text size.
+// Then the export of the rows to CSV, from the grid after Jump to end and in cursor mode (a fresh
+// run with rows still pending, so the export runs the statement again), each interleaved with
+// COPY (SELECT ...) TO STDOUT WITH (FORMAT csv) written to a file through libpq (goals: at most 2x
+// from the grid, 1.5x in cursor mode). Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_grid_large [--first-rows]
 // First of all it times the first block of rows on screen against psql's first 100 rows through a
 // cursor (MeasureFirstRows); --first-rows stops after that.
@@ -27,6 +27,10 @@
 #include "ui/UiTestHooks.h"
 
 #include "TestServerEnv.h"
+#include "support/BenchVerdict.h"
+#include "support/FileLines.h"
+#include "support/Interleaved.h"
+#include "support/ResidentMemory.h"
 
 #include <libpq-fe.h>
 
@@ -34,7 +38,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -44,7 +50,11 @@ namespace
 const int kRows = 1000000;
 const int kColumns = 10;
 const char kSelect[] = "SELECT i1, i2, i3, n1, n2, d1, d2, t1, t2, t3 FROM grid_bench ORDER BY i1";
-const double kBytesPerCellGoal = 24; // resident bytes a cell beyond its text
+const double kBytesPerCellGoal = 24;  // resident bytes a cell beyond its text
+const int kPairs = 5;                 // interleaved runs of each side
+const double kJumpGoal = 1.3;         // Jump to end against psql -At
+const double kGridExportGoal = 2.0;   // export from the grid against COPY
+const double kCursorExportGoal = 1.5; // export in cursor mode against COPY
 
 struct Server
 {
@@ -89,16 +99,6 @@ void DropData()
     Run("postgres", "DROP DATABASE IF EXISTS " + g_server.database + " WITH (FORCE)");
 }
 
-long ResidentKb()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 class CBenchGridView : public CMyGridView
 {
 public:
@@ -106,9 +106,15 @@ public:
     void PostNcDestroy() override {}
 };
 
-double Seconds(std::chrono::steady_clock::time_point since)
+using tarvik::bench::FileLines;
+using tarvik::bench::ResidentKb;
+using tarvik::bench::Seconds;
+
+// The psql command line of a statement with its rows written to the file.
+std::string PsqlCommand(const std::string& sql, const std::string& output)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    return "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" + g_server.user + "' -d '" +
+           g_server.database + "' -c '" + sql + "' > '" + output + "'";
 }
 
 // The server's own CSV of the statement, written to the file through libpq; seconds, < 0 on failure.
@@ -159,67 +165,155 @@ long long FileSize(const std::string& path)
     return in ? static_cast<long long>(in.tellg()) : -1;
 }
 
+// A new view on its own connection to the source under the parent.
+CBenchGridView* NewView(CWnd* pParent, APostgreSQLConnection* pSource, const char* pszTitle, UINT nId)
+{
+    auto* pView = new CBenchGridView;
+    pView->Create(nullptr, pszTitle, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), pParent, nId);
+    pView->OpenOwnConnection(pSource, DBKIND_POSTGRESQL);
+    return pView;
+}
+
+void DeleteView(CBenchGridView* pView)
+{
+    AfxPumpTestEvents(1);
+    pView->DestroyWindow();
+    delete pView;
+}
+
+// Runs the statement in the view and waits for the browse thread's first block.
+void ExecuteAndWait(CTarvikApp& app, CMyGridView* pView)
+{
+    app.SetPendingSql(kSelect);
+    pView->Execute(TRUE, nullptr);
+    if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
+        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
+}
+
 // ---- First rows ---------------------------------------------------------------------------------
 // The time from Execute to the first block in the grid (the browse thread has put the first 100
 // rows in and sized the grid) against psql's time to its first 100 rows of the same statement
-// through a cursor ("BEGIN; DECLARE c CURSOR FOR ...; FETCH 100 FROM c"), five runs of each in
-// turn in this run; prints the medians and their ratio (goal: at most 1.2x psql). True when met.
-const int kFirstRowsRuns = 5;
+// through a cursor ("BEGIN; DECLARE c CURSOR FOR ...; FETCH 100 FROM c"), five runs of each
+// interleaved; the goal (at most 1.2x psql) on the medians.
 const double kFirstRowsGoal = 1.2;
 
-double MedianOf(std::vector<double> values)
+void MeasureFirstRows(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app, CWnd* pParent,
+                      APostgreSQLConnection* pSource, const std::string& folder)
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const std::string output = folder + "/first.txt";
+    const std::string psql =
+        PsqlCommand(std::string("BEGIN; DECLARE c CURSOR FOR ") + kSelect + "; FETCH 100 FROM c", output);
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kPairs,
+        [&]
+        {
+            CBenchGridView* pView = NewView(pParent, pSource, "first rows", 2);
+            const auto start = std::chrono::steady_clock::now();
+            ExecuteAndWait(app, pView);
+            const double seconds = Seconds(start);
+            const bool ok = pView->GetGridCtrl()->GetRowCount() == 101;
+            DeleteView(pView);
+            return ok ? seconds : -1;
+        },
+        [&]
+        {
+            // The 100 rows, after the command tags if psql prints them.
+            return tarvik::bench::TimeRowsCommand(psql, output, 100, 102);
+        });
+    if (runs.failed)
+        return verdict.Failed("first block on screen at most 1.2x psql", "a run failed or showed other rows");
+    verdict.Ratio(
+        "first block of 1,000,000 rows on screen (medians of " + std::to_string(runs.Rounds()) + ")",
+        "result view", runs.Ours(), "psql's first 100 rows through a cursor", runs.Theirs(), kFirstRowsGoal);
 }
 
-bool MeasureFirstRows(CTarvikApp& app, CWnd* pParent, APostgreSQLConnection* pSource)
+// ---- Jump to end ----------------------------------------------------------------------------------
+// A fresh view reading the whole result (first block and Jump to end) against psql -At of it; the
+// memory per cell of the first run of the view (the first of all runs).
+void MeasureJumpToEnd(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app, CWnd* pParent,
+                      APostgreSQLConnection* pSource, const std::string& folder)
 {
-    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
-                             g_server.user + "' -d '" + g_server.database +
-                             "' -c 'BEGIN; DECLARE c CURSOR FOR " + kSelect +
-                             "; FETCH 100 FROM c' > /dev/null";
-    std::vector<double> ours, theirs;
-    bool ok = true;
-    for (int run = 0; run < kFirstRowsRuns && ok; ++run)
-    {
-        auto start = std::chrono::steady_clock::now();
-        ok = std::system(psql.c_str()) == 0;
-        theirs.push_back(Seconds(start));
+    const std::string output = folder + "/psql.txt";
+    const std::string psql = PsqlCommand(kSelect, output);
+    bool bMemoryChecked = false;
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kPairs,
+        [&]
+        {
+            CBenchGridView* pView = NewView(pParent, pSource, "view", 1);
+            const long before = ResidentKb();
+            const auto start = std::chrono::steady_clock::now();
+            ExecuteAndWait(app, pView);
+            const double firstSeconds = Seconds(start);
+            pView->OnGridScroll(0, 0, TRUE); // Jump to end
+            const double seconds = Seconds(start);
+            const long after = ResidentKb();
+            CGridCtrl* pGrid = pView->GetGridCtrl();
+            const bool ok = pGrid->GetRowCount() - 1 == kRows;
+            std::printf("  result view: first block %.3f s, Jump to end %.2f s, %d rows\n", firstSeconds,
+                        seconds, pGrid->GetRowCount() - 1);
+            if (ok && !bMemoryChecked)
+            {
+                bMemoryChecked = true;
+                const long long cells =
+                    static_cast<long long>(pGrid->GetRowCount() - 1) * pGrid->GetColumnCount();
+                long long textBytes = 0;
+                for (int r = 1; r < pGrid->GetRowCount(); ++r)
+                    for (int c = 0; c < pGrid->GetColumnCount(); ++c)
+                        textBytes += pGrid->GetItemText(r, c).GetLength();
+                const double perCell = (static_cast<double>(after - before) * 1024.0 - textBytes) / cells;
+                verdict.Goal(
+                    "at most 24 bytes a grid cell beyond its text", perCell <= kBytesPerCellGoal,
+                    "memory: %.1f MB resident for %lld cells, raw text %.1f MB (%.1f bytes a cell); %.1f "
+                    "bytes a cell beyond its text",
+                    (after - before) / 1024.0, cells, textBytes / 1048576.0,
+                    static_cast<double>(textBytes) / cells, perCell);
+            }
+            DeleteView(pView);
+            return ok ? seconds : -1;
+        },
+        [&] { return tarvik::bench::TimeRowsCommand(psql, output, kRows, kRows); });
+    if (runs.failed)
+        return verdict.Failed("Jump to end at most 1.3x psql -At",
+                              "a run failed or read other than 1,000,000 rows");
+    verdict.Ratio("Jump to end over 1,000,000 x 10 rows (medians of " + std::to_string(runs.Rounds()) + ")",
+                  "result view", runs.Ours(), "psql -At", runs.Theirs(), kJumpGoal);
+}
 
-        auto* pView = new CBenchGridView;
-        pView->Create(nullptr, "first rows", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), pParent, 2);
-        pView->OpenOwnConnection(pSource, DBKIND_POSTGRESQL);
-        start = std::chrono::steady_clock::now();
-        app.SetPendingSql(kSelect);
-        pView->Execute(TRUE, nullptr);
-        if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
-            ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-        ours.push_back(Seconds(start));
-        ok = ok && pView->GetGridCtrl()->GetRowCount() == 101;
-        AfxPumpTestEvents(1);
-        pView->DestroyWindow();
-        delete pView;
-    }
-    if (!ok)
-    {
-        std::printf("first rows: a run failed\n");
-        return false;
-    }
-    const double ratio = MedianOf(ours) / MedianOf(theirs);
-    std::printf(
-        "first block of %d rows on screen: result view %.3f s, psql's first 100 rows through a cursor "
-        "%.3f s (medians of %d); ratio %.2fx  (goal <= %.1fx: %s)\n",
-        kRows, MedianOf(ours), MedianOf(theirs), kFirstRowsRuns, ratio, kFirstRowsGoal,
-        ratio <= kFirstRowsGoal ? "met" : "NOT MET");
-    std::fflush(stdout);
-    return ratio <= kFirstRowsGoal;
+// ---- Export -------------------------------------------------------------------------------------
+// Export to CSV from a view, each run timed against the server's COPY of the same rows; prepare
+// (outside the clock) readies the view for the next export. False from prepare fails the run.
+void MeasureExport(tarvik::bench::BenchVerdict& verdict, const char* pszWhat, CBenchGridView* pView,
+                   const std::function<bool()>& prepare, const std::string& folder, double dGoal)
+{
+    const std::string file = folder + "/export.csv", copy = folder + "/copy.csv";
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kPairs,
+        [&]
+        {
+            long long rows = 0;
+            const double seconds = prepare() ? ExportToFile(pView, file, &rows) : -1;
+            const long long lines =
+                FileLines(file); // the rows, after a heading line if the export writes one
+            return rows == kRows && (lines == kRows || lines == kRows + 1) ? seconds : -1;
+        },
+        [&]
+        {
+            const double seconds = CopyToFile(copy);
+            return FileLines(copy) == kRows ? seconds : -1;
+        });
+    const std::string what = std::string("export to CSV ") + pszWhat;
+    if (runs.failed)
+        return verdict.Failed(what, "a run failed or wrote other than 1,000,000 rows");
+    std::printf("  COPY wrote %lld bytes, the export %lld\n", FileSize(copy), FileSize(file));
+    verdict.Ratio(what + " (medians of " + std::to_string(runs.Rounds()) + ")", "export", runs.Ours(), "COPY",
+                  runs.Theirs(), dGoal);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_grid_large");
     const tarvik::test::TestServerEnv env("postgresql");
     if (!env.IsValid())
     {
@@ -227,103 +321,38 @@ int main(int argc, char** argv)
                      "bench_grid_large: no PostgreSQL test server; run it as\n"
                      "  testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
+        return verdict.Close();
     g_server.host = env.Get("TARVIK_PG_HOST");
     g_server.port = env.Get("TARVIK_PG_PORT");
     g_server.user = env.Get("TARVIK_PG_USER");
     g_server.database = "tarvik_grid_bench_" + std::to_string(getpid());
     AConnectionServices::Install(AConnectionServices::Handlers());
-    if (!CreateData())
+    char folder[] = "/tmp/tarvik-bench-grid-XXXXXX";
+    if (!CreateData() || ::mkdtemp(folder) == nullptr)
     {
         DropData();
-        return 1;
+        return verdict.Close();
     }
-
-    // psql first: what a user would run instead.
-    const std::string psql = "psql -At -h '" + g_server.host + "' -p '" + g_server.port + "' -U '" +
-                             g_server.user + "' -d '" + g_server.database + "' -c '" + kSelect +
-                             "' > /dev/null";
-    auto start = std::chrono::steady_clock::now();
-    const int psqlStatus = std::system(psql.c_str());
-    const double psqlSeconds = Seconds(start);
-    if (psqlStatus != 0)
+    const std::string dir = folder;
     {
-        std::fprintf(stderr, "bench_grid_large: psql failed\n");
-        DropData();
-        return 1;
-    }
-
-    CTarvikApp app; // the pending statement and the cancel flag; no main window
-    int exitCode = 1;
-    {
+        CTarvikApp app; // the pending statement and the cancel flag; no main window
         CWnd parent;
         parent.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr);
-        auto* pView = new CBenchGridView;
-        pView->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &parent, 1);
-
         APostgreSQLConnection source;
         CString user(g_server.user.c_str()), password, host(g_server.host.c_str()),
             port(g_server.port.c_str()), database(g_server.database.c_str());
-        if (source.connect(&user, &password, &host, &port, &database) == 0)
+        if (source.connect(&user, &password, &host, &port, &database) != 0)
+            verdict.Failed("the result view against psql", "no connection");
+        else
         {
-            const bool firstRowsMet = MeasureFirstRows(app, &parent, &source);
-            if (argc > 1 && std::string(argv[1]) == "--first-rows")
+            MeasureFirstRows(verdict, app, &parent, &source, dir);
+            if (!(argc > 1 && std::string(argv[1]) == "--first-rows"))
             {
-                pView->DestroyWindow();
-                delete pView;
-                parent.DestroyWindow();
-                DropData();
-                return firstRowsMet ? 0 : 1;
-            }
-            pView->OpenOwnConnection(&source, DBKIND_POSTGRESQL);
-            const long before = ResidentKb();
-            start = std::chrono::steady_clock::now();
-            app.SetPendingSql(kSelect);
-            pView->Execute(TRUE, nullptr);
-            if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
-                ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-            const double firstSeconds = Seconds(start);
-            pView->OnGridScroll(0, 0, TRUE); // Jump to end
-            const double viewSeconds = Seconds(start);
-            const long after = ResidentKb();
-
-            CGridCtrl* pGrid = pView->GetGridCtrl();
-            const long long cells =
-                static_cast<long long>(pGrid->GetRowCount() - 1) * pGrid->GetColumnCount();
-            long long textBytes = 0;
-            for (int r = 1; r < pGrid->GetRowCount(); ++r)
-                for (int c = 0; c < pGrid->GetColumnCount(); ++c)
-                    textBytes += pGrid->GetItemText(r, c).GetLength();
-            const double perCell =
-                cells > 0 ? (static_cast<double>(after - before) * 1024.0 - textBytes) / cells : 0;
-            const double ratio = viewSeconds / psqlSeconds;
-            std::printf("%d rows x %d columns: rows in the grid %d\n", kRows, kColumns,
-                        pGrid->GetRowCount() - 1);
-            std::printf("result view: first block %.3f s, Jump to end %.2f s; psql -At %.2f s; ratio %.2fx  "
-                        "(goal <= 2.0x: %s)\n",
-                        firstSeconds, viewSeconds, psqlSeconds, ratio, ratio <= 2.0 ? "met" : "NOT MET");
-            std::printf("memory: %.1f MB resident for %lld cells, raw text %.1f MB (%.1f bytes a cell); "
-                        "%.1f bytes a cell beyond its text, %.2fx the goal  (goal <= %.0f: %s)\n",
-                        (after - before) / 1024.0, cells, textBytes / 1048576.0,
-                        cells > 0 ? static_cast<double>(textBytes) / cells : 0.0, perCell,
-                        perCell / kBytesPerCellGoal, kBytesPerCellGoal,
-                        perCell <= kBytesPerCellGoal ? "met" : "NOT MET");
-            exitCode = ratio <= 2.0 && perCell <= kBytesPerCellGoal && firstRowsMet ? 0 : 1;
-            if (pGrid->GetRowCount() - 1 != kRows)
-            {
-                std::printf("wrong row count\n");
-                exitCode = 1;
-            }
-
-            // Export: from the grid, then in cursor mode (a fresh run leaves rows pending), each
-            // against the server's COPY of the same rows in the same run.
-            char folder[] = "/tmp/tarvik-bench-export-XXXXXX";
-            if (::mkdtemp(folder) != nullptr)
-            {
+                MeasureJumpToEnd(verdict, app, &parent, &source, dir);
                 // The hint of cursor mode is closed at once.
                 AfxSetModalLoopHook(
                     [](CWnd* pWnd)
@@ -331,38 +360,30 @@ int main(int argc, char** argv)
                         if (auto* pDialog = dynamic_cast<CDialog*>(pWnd))
                             pDialog->EndDialog(IDOK);
                     });
-                const std::string dir = folder;
-                const double copySeconds = CopyToFile(dir + "/copy.csv");
-                long long gridRows = 0;
-                const double gridSeconds = ExportToFile(pView, dir + "/grid.csv", &gridRows);
-                app.SetPendingSql(kSelect);
-                pView->Execute(TRUE, nullptr);
-                if (CUIThreadBrowse* pThread = pView->GetBrowseThread())
-                    ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-                AfxPumpTestEvents(1);
-                long long cursorRows = 0;
-                const double cursorSeconds =
-                    pView->HasMoreRows() ? ExportToFile(pView, dir + "/cursor.csv", &cursorRows) : -1;
+                CBenchGridView* pView = NewView(&parent, &source, "export", 3);
+                ExecuteAndWait(app, pView);
+                pView->OnGridScroll(0, 0, TRUE);
+                MeasureExport(
+                    verdict, "from the grid after Jump to end", pView, [&] { return !pView->HasMoreRows(); },
+                    dir, kGridExportGoal);
+                // In cursor mode a fresh run leaves rows pending, so the export runs the statement again.
+                MeasureExport(
+                    verdict, "in cursor mode", pView,
+                    [&]
+                    {
+                        ExecuteAndWait(app, pView);
+                        AfxPumpTestEvents(1);
+                        return static_cast<bool>(pView->HasMoreRows());
+                    },
+                    dir, kCursorExportGoal);
                 AfxSetModalLoopHook({});
-                const double gridRatio = gridSeconds / copySeconds;
-                const double cursorRatio = cursorSeconds / copySeconds;
-                std::printf(
-                    "export to CSV: COPY %.2f s (%lld bytes); from the grid %.2f s, %lld rows, ratio %.2fx "
-                    "(goal <= 2.0x: %s); cursor mode %.2f s, %lld rows, ratio %.2fx (goal <= 3.0x: %s)\n",
-                    copySeconds, FileSize(dir + "/copy.csv"), gridSeconds, gridRows, gridRatio,
-                    gridRatio <= 2.0 ? "met" : "NOT MET", cursorSeconds, cursorRows, cursorRatio,
-                    cursorRatio <= 3.0 ? "met" : "NOT MET");
-                if (copySeconds <= 0 || gridSeconds <= 0 || cursorSeconds <= 0 || gridRows != kRows ||
-                    cursorRows != kRows || gridRatio > 2.0 || cursorRatio > 3.0)
-                    exitCode = 1;
-                const std::string clean = "rm -rf '" + dir + "'";
-                (void)std::system(clean.c_str());
+                DeleteView(pView);
             }
         }
-        pView->DestroyWindow();
-        delete pView;
         parent.DestroyWindow();
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     DropData();
-    return exitCode;
+    return verdict.Close();
 }

@@ -4,18 +4,27 @@
 // time from a fresh settings folder (HOME and the XDG folders in a new temporary folder) laid out
 // as its installation leaves it for a first start: the workbench's as scripts/run makes it,
 // FlameRobin's with its empty list of databases (without it FlameRobin shows only a dialog that
-// the file is missing). Measured are the time from the start to the first visible top-level window
-// (the workbench's is its splash screen), the time to the first one of the normal type, the main
-// window (printed for comparison), and the resident memory three seconds after the first window.
-// Prints the medians and their ratios against the goals (at most 0.5x of both peers, for the first
-// window and for the memory). A peer that is missing is installed through apt first; when that
-// fails it is skipped with a message.
+// the file is missing). Measured are the time from the start to the main window (the first
+// top-level window of the normal type that belongs to no other window: the workbench's MDI frame,
+// not its splash screen), the time to the first visible window of any kind (printed for
+// comparison), and the resident memory three seconds after the main window, for the peers also
+// less the resident pages of their GL libraries (libLLVM, Mesa's swrast/dri drivers and libGL*,
+// from /proc/PID/smaps). The rounds run twice: on the machine as it is, then at a load of twice
+// its cores (busy processes of the benchmark's own top the running processes up to that count; the
+// load is printed). Goals, on the medians: the main window at most 0.5x of both peers at either
+// load; the resident memory at most 0.5x of both peers, and at most 0.7x of their memory less GL.
+// A peer that is missing is installed through apt first; when that fails it is skipped with a
+// message.
 // Runs on an X display, by hand:
 //   xvfb-run -a -s '-screen 0 1920x1080x24' build/bin/bench_startup [path of the tarvik program]
 // Without a path it starts the tarvik beside it (the build tree has the installation's layout).
+#include "support/BenchVerdict.h"
+#include "support/Interleaved.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -29,6 +38,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +47,7 @@ namespace
 {
 const int kRounds = 5;
 const double kGoal = 0.5;
+const double kLessGlGoal = 0.7;
 const int kWindowTimeoutMs = 60000;
 const int kSettleMs = 3000;
 
@@ -45,9 +56,11 @@ struct Program
     std::string name;    // as the report names it
     std::string package; // Debian package of a peer; empty for the workbench
     std::string path;
-    std::vector<double> firstSeconds; // to the first visible top-level window
-    std::vector<double> seconds;      // to the first one of the normal type, the main window
-    std::vector<double> megabytes;
+    std::vector<double> firstSeconds;    // to the first visible top-level window
+    std::vector<double> seconds;         // to the main window
+    std::vector<double> loadedSeconds;   // to the main window at twice the cores' load
+    std::vector<double> megabytes;       // resident 3 s after the main window
+    std::vector<double> lessGlMegabytes; // the same less the resident pages of the GL libraries
     bool skipped = false;
 };
 
@@ -198,6 +211,100 @@ long ResidentKb(pid_t pid)
     return -1;
 }
 
+// Whether a mapped file is one of the GL stack: libLLVM, Mesa's drivers (swrast, the dri folder,
+// libgallium) and libGL* (libGL, libGLX, libGLdispatch ...).
+bool IsGlLibrary(const std::string& path)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.rfind("libLLVM", 0) == 0 || name.rfind("libGL", 0) == 0 || name.rfind("libgallium", 0) == 0 ||
+           name.find("swrast") != std::string::npos || path.find("/dri/") != std::string::npos;
+}
+
+// The resident kB of the process's mappings of GL libraries (/proc/PID/smaps), -1 when unreadable.
+long GlResidentKb(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    if (!in)
+        return -1;
+    long kb = 0;
+    bool bGl = false;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        // A mapping's first line: "<from>-<to> <perms> <offset> <dev> <inode> [path]".
+        const size_t dash = line.find('-');
+        if (dash != std::string::npos && dash > 0 && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find(' ') > dash)
+        {
+            const size_t slash = line.find('/');
+            bGl = slash != std::string::npos && IsGlLibrary(line.substr(slash));
+        }
+        else if (bGl && line.rfind("Rss:", 0) == 0)
+            kb += std::atol(line.c_str() + 4);
+    }
+    return kb;
+}
+
+// The machine's load as /proc/loadavg gives it (the averages of 1, 5 and 15 minutes, the
+// runnable and all processes).
+std::string LoadText()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string text;
+    std::getline(in, text);
+    return text;
+}
+
+// The processes running now (procs_running of /proc/stat), this one included.
+int RunningProcesses()
+{
+    std::ifstream in("/proc/stat");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("procs_running ", 0) == 0)
+            return std::atoi(line.c_str() + 14);
+    return 1;
+}
+
+// Busy processes of the benchmark's own that top the running processes up to twice the cores;
+// they go with the object (and with the benchmark, should it die).
+class BusyLoad
+{
+public:
+    BusyLoad()
+    {
+        const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+        const long wanted = 2 * std::max(1L, cores) - (RunningProcesses() - 1);
+        for (long i = 0; i < wanted; ++i)
+        {
+            const pid_t pid = ::fork();
+            if (pid == 0)
+            {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                for (volatile unsigned long n = 0;; n = n + 1)
+                {
+                }
+            }
+            if (pid > 0)
+                m_pids.push_back(pid);
+        }
+        std::printf("load: %ld cores, %zu busy processes added to the %d running; /proc/loadavg %s\n", cores,
+                    m_pids.size(), RunningProcesses() - static_cast<int>(m_pids.size()), LoadText().c_str());
+    }
+    ~BusyLoad()
+    {
+        for (const pid_t pid : m_pids)
+            ::kill(pid, SIGKILL);
+        for (const pid_t pid : m_pids)
+            ::waitpid(pid, nullptr, 0);
+    }
+    BusyLoad(const BusyLoad&) = delete;
+    BusyLoad& operator=(const BusyLoad&) = delete;
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
 class Display
 {
 public:
@@ -239,10 +346,12 @@ public:
             std::free(event);
     }
 
-    // Waits until a top-level window of the process is mapped (any type when bNormalOnly is
-    // false; *pNormal tells whether it is of the normal type); false after the time-out or when
+    // Waits until a top-level window of the process is mapped (any kind when bMainOnly is false,
+    // else a main window: of the normal type and transient for no other window; *pMain tells
+    // whether the one found is a main window, *pTitle its title); false after the time-out or when
     // the process ended.
-    bool WaitForWindow(pid_t pid, int timeoutMs, bool bNormalOnly, bool* pNormal = nullptr)
+    bool WaitForWindow(pid_t pid, int timeoutMs, bool bMainOnly, bool* pMain = nullptr,
+                       std::string* pTitle = nullptr)
     {
         const Clock::time_point start = Clock::now();
         for (;;)
@@ -252,9 +361,11 @@ public:
                 const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 const bool found = mapped && map->event == m_root && !map->override_redirect &&
-                                   IsWindowOf(map->window, pid, bNormalOnly);
-                if (found && pNormal)
-                    *pNormal = IsWindowOf(map->window, pid, true);
+                                   IsWindowOf(map->window, pid, bMainOnly);
+                if (found && pMain)
+                    *pMain = IsWindowOf(map->window, pid, true);
+                if (found && pTitle)
+                    *pTitle = Title(map->window);
                 std::free(event);
                 if (found)
                     return true;
@@ -306,17 +417,34 @@ private:
         return values;
     }
 
-    // A window of that process (when it tells its process), of the normal type (or none given)
-    // when asked for.
-    bool IsWindowOf(xcb_window_t window, pid_t pid, bool bNormalOnly)
+    // A window of that process (when it tells its process); when asked for, a main window: of the
+    // normal type (or none given) and transient for no other window.
+    bool IsWindowOf(xcb_window_t window, pid_t pid, bool bMainOnly)
     {
         const std::vector<uint32_t> owner = Property(window, m_pid, XCB_ATOM_CARDINAL);
         if (!owner.empty() && static_cast<pid_t>(owner[0]) != pid)
             return false;
-        if (!bNormalOnly)
+        if (!bMainOnly)
             return true;
         const std::vector<uint32_t> types = Property(window, m_type, XCB_ATOM_ATOM);
-        return types.empty() || types[0] == m_normal;
+        const std::vector<uint32_t> transientFor =
+            Property(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+        return (types.empty() || types[0] == m_normal) && (transientFor.empty() || transientFor[0] == 0);
+    }
+
+    // The window's WM_NAME.
+    std::string Title(xcb_window_t window)
+    {
+        std::string title;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_pConnection,
+            xcb_get_property(m_pConnection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            nullptr);
+        if (reply && reply->format == 8)
+            title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                         static_cast<size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+        return title;
     }
 
     xcb_connection_t* m_pConnection = nullptr;
@@ -345,8 +473,9 @@ void EndProcess(pid_t pid)
     ::kill(-pid, SIGKILL);
 }
 
-// One start from a fresh folder; false when no window came.
-bool MeasureOnce(Display& display, Program& program, const std::string& share)
+// One start from a fresh folder (bLoaded: at the busy load, the time alone is kept); false when no
+// main window came.
+bool MeasureOnce(Display& display, Program& program, const std::string& share, bool bLoaded)
 {
     char folder[] = "/tmp/tarvik-bench-startup-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
@@ -378,34 +507,38 @@ bool MeasureOnce(Display& display, Program& program, const std::string& share)
             ::execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        bool normal = false;
-        ok = pid > 0 && display.WaitForWindow(pid, kWindowTimeoutMs, false, &normal);
+        bool bMain = false;
+        std::string title;
+        ok = pid > 0 && display.WaitForWindow(pid, kWindowTimeoutMs, false, &bMain, &title);
+        const double firstSeconds = ElapsedMs(start) / 1000.0;
+        // The main window may follow a splash screen or a dialog.
+        ok = ok && (bMain || display.WaitForWindow(pid, kWindowTimeoutMs, true, nullptr, &title));
         if (ok)
         {
-            const double seconds = ElapsedMs(start) / 1000.0;
-            // The main window may follow a splash screen or a dialog within the settling time.
-            const Clock::time_point settle = Clock::now();
-            double mainSeconds = -1;
-            if (normal || display.WaitForWindow(pid, kSettleMs, true))
-                mainSeconds = ElapsedMs(start) / 1000.0;
-            display.Idle(kSettleMs - ElapsedMs(settle));
-            const long kb = ResidentKb(pid);
-            ok = kb > 0;
+            const double mainSeconds = ElapsedMs(start) / 1000.0;
+            display.Idle(kSettleMs);
+            const long kb = ResidentKb(pid), glKb = GlResidentKb(pid);
+            ok = kb > 0 && glKb >= 0;
             if (ok)
             {
-                program.firstSeconds.push_back(seconds);
-                program.megabytes.push_back(kb / 1024.0);
-                if (mainSeconds >= 0)
+                if (bLoaded)
+                    program.loadedSeconds.push_back(mainSeconds);
+                else
+                {
                     program.seconds.push_back(mainSeconds);
-                char main[32] = "none";
-                if (mainSeconds >= 0)
-                    std::snprintf(main, sizeof main, "%.3f s", mainSeconds);
-                std::printf("  %-22s main window %s, first window %.3f s, %.1f MB resident 3 s later\n",
-                            program.name.c_str(), main, seconds, kb / 1024.0);
+                    program.firstSeconds.push_back(firstSeconds);
+                    program.megabytes.push_back(kb / 1024.0);
+                    program.lessGlMegabytes.push_back((kb - glKb) / 1024.0);
+                }
+                std::printf(
+                    "  %-22s main window \"%s\" %.3f s, first window %.3f s, %.1f MB resident 3 s later "
+                    "(GL libraries %.1f MB)\n",
+                    program.name.c_str(), title.c_str(), mainSeconds, firstSeconds, kb / 1024.0,
+                    glKb / 1024.0);
             }
         }
         else
-            std::printf("  %-22s no window within %d s (see its output in a run of its own)\n",
+            std::printf("  %-22s no main window within %d s (see its output in a run of its own)\n",
                         program.name.c_str(), kWindowTimeoutMs / 1000);
         if (pid > 0)
             EndProcess(pid);
@@ -415,54 +548,45 @@ bool MeasureOnce(Display& display, Program& program, const std::string& share)
     return ok;
 }
 
-double Median(std::vector<double> values)
+// One figure of the workbench against each peer (ours against theirs, or against theirsFigures of
+// the peers when given), checked in the verdict against dGoal; every peer must have run.
+void Check(tarvik::bench::BenchVerdict& verdict, const std::string& what, const char* unit,
+           const std::vector<Program>& programs, std::vector<double> Program::*figures, double dGoal,
+           std::vector<double> Program::*theirsFigures = nullptr)
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// One figure of the workbench against each peer; true when every ratio meets the goal. Without
-// bGoal the line shows the ratios alone.
-bool Report(const char* what, const char* unit, const std::vector<Program>& programs,
-            std::vector<double> Program::*figures, bool bGoal)
-{
-    const double ours = Median(programs[0].*figures);
-    std::printf("%s (median of %d): %s %.3g %s", what, kRounds, programs[0].name.c_str(), ours, unit);
-    bool met = true;
-    int peers = 0;
+    if (!theirsFigures)
+        theirsFigures = figures;
+    const double ours = tarvik::bench::Median(programs[0].*figures);
+    std::string text;
+    bool met = !(programs[0].*figures).empty();
+    char item[160];
+    std::snprintf(item, sizeof item, "%s: %s %.3g %s", what.c_str(), programs[0].name.c_str(), ours, unit);
+    text = item;
     for (size_t i = 1; i < programs.size(); ++i)
     {
-        if ((programs[i].*figures).empty())
-            continue;
-        const double theirs = Median(programs[i].*figures);
-        const double ratio = ours / theirs;
-        std::printf("; %s %.3g %s, ratio %.2fx", programs[i].name.c_str(), theirs, unit, ratio);
-        met = met && ratio <= kGoal;
-        ++peers;
+        const double theirs = tarvik::bench::Median(programs[i].*theirsFigures);
+        const double ratio = theirs > 0 ? ours / theirs : 0;
+        std::snprintf(item, sizeof item, ", %s %.3g %s (%.2fx)", programs[i].name.c_str(), theirs, unit,
+                      ratio);
+        text += (programs[i].*theirsFigures).empty() ? ", " + programs[i].name + " did not run" : item;
+        met = met && !(programs[i].*theirsFigures).empty() && ratio <= dGoal;
     }
-    met = met && peers == static_cast<int>(programs.size()) - 1 && !(programs[0].*figures).empty();
-    if (bGoal)
-        std::printf("  (goal <= %.1fx both: %s)", kGoal,
-                    peers == 0 ? "no peer ran"
-                    : met      ? "met"
-                               : "NOT MET");
-    std::printf("\n");
-    return met;
+    char goal[200];
+    std::snprintf(goal, sizeof goal, "%s at most %gx of both peers", what.c_str(), dGoal);
+    verdict.Goal(goal, met, "%s", text.c_str());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_startup");
     if (std::getenv("DISPLAY") == nullptr)
     {
         std::fprintf(stderr,
                      "bench_startup: no X display; run it as\n"
                      "  xvfb-run -a -s '-screen 0 1920x1080x24' %s [tarvik program]\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     std::vector<Program> programs(3);
     programs[0].name = "TarvikSQL";
@@ -474,7 +598,7 @@ int main(int argc, char** argv)
     if (!IsExecutable(programs[0].path))
     {
         std::fprintf(stderr, "bench_startup: %s is not a program\n", programs[0].path.c_str());
-        return 2;
+        return verdict.Close();
     }
     // The installation's data folder: <bin>/../share/tarvik.
     const std::string share = Folder(Folder(programs[0].path)) + "/share/tarvik";
@@ -493,20 +617,41 @@ int main(int argc, char** argv)
     if (!display.IsValid())
     {
         std::fprintf(stderr, "bench_startup: cannot open the X display %s\n", std::getenv("DISPLAY"));
-        return 2;
+        return verdict.Close();
     }
+    std::printf("load at the start: /proc/loadavg %s\n", LoadText().c_str());
     bool failed = false;
     for (int round = 1; round <= kRounds; ++round)
     {
         std::printf("round %d\n", round);
         for (Program& program : programs)
-            if (!program.skipped && !MeasureOnce(display, program, share))
+            if (!program.skipped && !MeasureOnce(display, program, share, false))
                 failed = true;
     }
-    const bool timeMet =
-        Report("start to the first visible top-level window", "s", programs, &Program::firstSeconds, true);
-    Report("start to the main window, for comparison", "s", programs, &Program::seconds, false);
-    const bool memoryMet =
-        Report("resident memory 3 s after the first window", "MB", programs, &Program::megabytes, true);
-    return failed || !timeMet || !memoryMet ? 1 : 0;
+    {
+        const BusyLoad load;
+        for (int round = 1; round <= kRounds; ++round)
+        {
+            std::printf("round %d at twice the cores' load\n", round);
+            for (Program& program : programs)
+                if (!program.skipped && !MeasureOnce(display, program, share, true))
+                    failed = true;
+        }
+        std::printf("load at the end of the loaded rounds: /proc/loadavg %s\n", LoadText().c_str());
+    }
+    if (failed)
+        verdict.Failed("every start shows its main window", "a program showed no main window (see above)");
+    const std::string medians = " (medians of " + std::to_string(kRounds) + ")";
+    Check(verdict, "start to the main window" + medians, "s", programs, &Program::seconds, kGoal);
+    Check(verdict, "start to the main window at twice the cores' load" + medians, "s", programs,
+          &Program::loadedSeconds, kGoal);
+    Check(verdict, "resident memory 3 s after the main window" + medians, "MB", programs, &Program::megabytes,
+          kGoal);
+    Check(verdict, "resident memory against the peers' less their GL libraries" + medians, "MB", programs,
+          &Program::megabytes, kLessGlGoal, &Program::lessGlMegabytes);
+    std::printf("start to the first visible window, for comparison: %s %.3f s, %s %.3f s, %s %.3f s\n",
+                programs[0].name.c_str(), tarvik::bench::Median(programs[0].firstSeconds),
+                programs[1].name.c_str(), tarvik::bench::Median(programs[1].firstSeconds),
+                programs[2].name.c_str(), tarvik::bench::Median(programs[2].firstSeconds));
+    return verdict.Close();
 }

@@ -2,8 +2,9 @@
 // Benchmark of expanding a folder of the work tree: a folder node whose fake cursor returns
 // 10,000 rows creates, inserts and registers one child node per row (with the cancel check per
 // row) and sorts them by a filter entry with SortedByName; the reference inserts the same 10,000
-// labels, sorted, straight into the tree control. Goal: the expansion takes under 3 times the
-// reference. Runs the program offscreen in a fresh settings folder.
+// labels, sorted, straight into the tree control, the repetitions interleaved. Goal: the expansion
+// takes under 3 times the reference on the medians. Runs the program offscreen in a fresh
+// settings folder.
 #include "AFakeConnection.h"
 #include "ARecordingNode.h"
 #include "AWorkTree.h"
@@ -13,7 +14,9 @@
 #include "TreeFilter/ATreeFilterClass.h"
 #include "TreeFilter/ATreeFilterElementClass.h"
 
+#include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"
+#include "support/RatioReporter.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
@@ -126,17 +129,23 @@ BENCHMARK(BM_SortedLabelsIntoTheTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_tree_expand");
     ProgramBenchHome home("tarvik-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     CTarvikApp app;
     if (!app.InitInstance() || !app.GetWorkBarDlg())
-        return 1;
+        return verdict.Close();
     g_pApp = &app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (!InitializeInterleaved(argc, argv))
+        return verdict.Close();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.CheckRatio(verdict, "a folder of " + std::to_string(kRows) + " rows expanded",
+                        "BM_FolderExpansion", "expansion", "BM_SortedLabelsIntoTheTree",
+                        "sorted labels into the tree", 3.0);
     app.GetMainFrame()->DestroyWindow();
-    return 0;
+    return verdict.Close();
 }

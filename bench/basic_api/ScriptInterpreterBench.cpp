@@ -2,16 +2,18 @@
 // Benchmark of the script interpreter: one program of integer arithmetic, a floating division and
 // string work in a loop of 1,000,000 passes, in Adaptor through the engine's interface
 // (BasicLoadSource, BasicRun(1, -1) on the interpreter thread until message 1027, printing on the
-// headless terminal), against the same program in Python, which a user would run instead
-// ("python3 <file>", started from a temporary file). Both print the sum and the count, which must
-// agree, so that both did the same work. Each runs three times, in turns, and its fastest run
-// counts (the machine may be busy with other work). Prints both times and their ratio (goal: at
-// most 1.5x python3's time; the line says FAIL above it).
+// headless terminal), against the same program in Debian's Python, which a user would run instead
+// ("/usr/bin/python3 <file>", started from a temporary file). Both print the sum and the count,
+// which must agree in every run, so that both did the same work. Five pairs of runs, interleaved;
+// the goal (at most 1.5x python3's time) is checked on the medians.
 //   build/bin/bench_script_interpreter [passes]
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
 
 #include "core/KernelObjects.h"
+
+#include "support/BenchVerdict.h"
+#include "support/Interleaved.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +25,8 @@
 namespace
 {
 constexpr double kGoal = 1.5;
-constexpr int kRounds = 3;
+constexpr int kPairs = 5;
+constexpr const char* kPython = "/usr/bin/python3";
 
 // Written for the Adaptor rules: no +=, next without a variable, mod and * on one level, no
 // prefix minus inside a sum, a one-line if for the emptying.
@@ -85,10 +88,7 @@ BOOL PostToBench(HWND, UINT nMessage, WPARAM wParam, LPARAM)
     return TRUE;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using tarvik::bench::Seconds;
 
 // Seconds of the Adaptor run, the two printed lines in output; < 0 on failure.
 double RunAdaptor(const std::string& program, std::string& output)
@@ -111,7 +111,7 @@ double RunAdaptor(const std::string& program, std::string& output)
     return dSeconds;
 }
 
-// Seconds of "python3 <file>", its output in output; < 0 on failure.
+// Seconds of "/usr/bin/python3 <file>", its output in output; < 0 on failure.
 double RunPython(const std::string& program, std::string& output)
 {
     char path[] = "/tmp/bench_script_interpreter_XXXXXX.py";
@@ -124,7 +124,7 @@ double RunPython(const std::string& program, std::string& output)
     if (bWritten)
     {
         const auto start = std::chrono::steady_clock::now();
-        if (FILE* pipe = popen((std::string("python3 ") + path).c_str(), "r"))
+        if (FILE* pipe = popen((std::string(kPython) + " " + path).c_str(), "r"))
         {
             char buffer[256];
             while (std::fgets(buffer, sizeof buffer, pipe))
@@ -140,44 +140,42 @@ double RunPython(const std::string& program, std::string& output)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_script_interpreter");
     const long nPasses = argc > 1 ? std::atol(argv[1]) : 1000000;
-    std::string adaptorOutput;
-    std::string pythonOutput;
-    double dPython = -1;
-    double dAdaptor = -1;
-    for (int nRound = 0; nRound < kRounds; ++nRound)
+    const std::string goal = "Adaptor at most 1.5x " + std::string(kPython);
+    std::string adaptorOutput, pythonOutput, disagreement;
+    // A run whose output differs from the other side's last one fails the pair.
+    const auto agrees = [&](double dSeconds, const std::string& mine, const std::string& other)
     {
-        pythonOutput.clear();
-        adaptorOutput.clear();
-        const double dPythonRound = RunPython(PythonProgram(nPasses), pythonOutput);
-        const double dAdaptorRound = RunAdaptor(AdaptorProgram(nPasses), adaptorOutput);
-        if (dPythonRound < 0 || dAdaptorRound < 0)
+        if (dSeconds >= 0 && !other.empty() && mine != other)
         {
-            dPython = dAdaptor = -1;
-            break;
+            disagreement = "Adaptor printed " + adaptorOutput + ", python3 " + pythonOutput;
+            return -1.0;
         }
-        dPython = dPython < 0 ? dPythonRound : std::min(dPython, dPythonRound);
-        dAdaptor = dAdaptor < 0 ? dAdaptorRound : std::min(dAdaptor, dAdaptorRound);
-    }
-    if (dAdaptor < 0 || dPython < 0)
+        return dSeconds;
+    };
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kPairs,
+        [&]
+        {
+            adaptorOutput.clear();
+            return agrees(RunAdaptor(AdaptorProgram(nPasses), adaptorOutput), adaptorOutput, pythonOutput);
+        },
+        [&]
+        {
+            pythonOutput.clear();
+            return agrees(RunPython(PythonProgram(nPasses), pythonOutput), pythonOutput, adaptorOutput);
+        });
+    if (runs.failed || adaptorOutput.empty())
     {
-        std::fprintf(stderr, "bench_script_interpreter: a run failed (Adaptor %.3f s, python3 %.3f s)\n",
-                     dAdaptor, dPython);
-        return 1;
+        verdict.Failed(goal, disagreement.empty() ? "a run failed" : disagreement);
+        return verdict.Close();
     }
-    if (adaptorOutput != pythonOutput)
-    {
-        std::fprintf(stderr, "bench_script_interpreter: the programs disagree:\nAdaptor:\n%spython3:\n%s",
-                     adaptorOutput.c_str(), pythonOutput.c_str());
-        return 1;
-    }
-    const double dRatio = dAdaptor / dPython;
     std::string figures = adaptorOutput;
     std::replace(figures.begin(), figures.end(), '\n', ' ');
-    std::printf("script interpreter, %ld passes (sum and count printed: %s), fastest of %d runs\n", nPasses,
-                figures.c_str(), kRounds);
-    std::printf("  Adaptor (BasicLoadSource + BasicRun to 1027): %.3f s\n", dAdaptor);
-    std::printf("  python3 <file>:                               %.3f s\n", dPython);
-    std::printf("  ratio: %.2fx (goal: at most %.1fx) %s\n", dRatio, kGoal, dRatio <= kGoal ? "ok" : "FAIL");
-    return dRatio <= kGoal ? 0 : 1;
+    std::printf("script interpreter, %ld passes (sum and count printed: %s)\n", nPasses, figures.c_str());
+    verdict.Ratio(std::to_string(nPasses) + " passes (medians of " + std::to_string(runs.Rounds()) +
+                      " pairs)",
+                  "Adaptor (BasicLoadSource + BasicRun to 1027)", runs.Ours(), kPython, runs.Theirs(), kGoal);
+    return verdict.Close();
 }

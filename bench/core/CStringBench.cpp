@@ -4,6 +4,9 @@
 // each pair's time ratio against the goal: CString at most 1.2 times the std::string time.
 #include "core/CString.h"
 
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -270,7 +273,7 @@ BENCHMARK(StdString_Mid);
 
 // Console output as usual, and each benchmark's CPU time per iteration kept for the ratios: the
 // median of the repetitions when there are several, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter
+class CStringRatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -291,11 +294,13 @@ public:
         }
     }
 
-    // Prints CString time / std::string time for every pair that ran; returns whether all meet the goal.
-    bool PrintRatios() const
+    // Prints CString time / std::string time for every pair that ran and checks the goal on all of
+    // them in the verdict.
+    void CheckRatios(tarvik::bench::BenchVerdict& verdict) const
     {
         const double goal = 1.2;
-        bool allMet = true;
+        bool allMet = !m_times.empty();
+        std::string figures;
         std::printf("\n%-16s %12s %12s %7s  goal <= %.1fx\n", "work", "CString", "std::string", "ratio",
                     goal);
         for (const auto& [name, time] : m_times)
@@ -309,9 +314,13 @@ public:
             const double ratio = time / other->second;
             allMet = allMet && ratio <= goal;
             std::printf("%-16s %12.1f %12.1f %6.2fx  %s\n", work.c_str(), time, other->second, ratio,
-                        ratio <= goal ? "met" : "NOT MET");
+                        ratio <= goal ? "met" : "not met");
+            char item[96];
+            std::snprintf(item, sizeof item, "%s%s %.2fx", figures.empty() ? "" : ", ", work.c_str(), ratio);
+            figures += item;
         }
-        return allMet;
+        verdict.Goal("every work in CString at most 1.2x std::string (CPU time, medians of 5)", allMet,
+                     "CString / std::string: %s", figures.c_str());
     }
 
 private:
@@ -326,22 +335,16 @@ private:
 // misses the goal.
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_cstring");
     std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     char minTime[] = "--benchmark_min_time=0.2";
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    const bool repeatGiven = std::any_of(
-        args.begin(), args.end(),
-        [](const char* a) { return std::string_view(a).rfind("--benchmark_repetitions", 0) == 0; });
-    if (!repeatGiven)
-        args.insert(args.end(), {repetitions, aggregatesOnly, minTime, interleave});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-    RatioReporter reporter;
+    args.insert(args.end(), {aggregatesOnly, minTime});
+    if (!InitializeInterleaved(static_cast<int>(args.size()), args.data()))
+        return verdict.Close();
+    CStringRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.PrintRatios() ? 0 : 1;
+    reporter.CheckRatios(verdict);
+    return verdict.Close();
 }

@@ -4,6 +4,9 @@
 // up by id (the shape of a toolkit's direct signal dispatch). Goal: under twice the table's time.
 #include "core/CCmdTarget.h"
 
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -220,44 +223,18 @@ void BM_FunctionTableOneId(benchmark::State& state)
 }
 BENCHMARK(BM_FunctionTableOneId);
 
-// Prints the ratio of map dispatch to the std::function table after the usual report.
-class ARatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions, the mean stands for the benchmark.
-        for (const Run& run : runs)
-        {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        double table = m_times["BM_FunctionTable"];
-        double tableOneId = m_times["BM_FunctionTableOneId"];
-        if (table > 0 && tableOneId > 0)
-        {
-            std::printf("OnCmdMsg / std::function table, mixed ids: %.2f (goal < 2)\n",
-                        m_times["BM_OnCmdMsg"] / table);
-            std::printf("OnCmdMsg / std::function table, one id in the root map: %.2f\n",
-                        m_times["BM_OnCmdMsgBaseEntry"] / tableOneId);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ARatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    tarvik::bench::BenchVerdict verdict("bench_message_map");
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    double ours = 0, table = 0;
+    if (reporter.GetMedians("BM_OnCmdMsgBaseEntry", "BM_FunctionTableOneId", ours, table))
+        std::printf("OnCmdMsg / std::function table, one id in the root map: %.2f\n", ours / table);
+    reporter.CheckRatio(verdict, "a command dispatched, mixed ids", "BM_OnCmdMsg", "OnCmdMsg",
+                        "BM_FunctionTable", "std::function table", 2.0);
+    return verdict.Close();
 }

@@ -15,18 +15,13 @@ public:
     {
     }
 
-    // Prints cursor time / plain time; returns whether it meets the goal.
-    bool PrintRatio() const
+    // Checks cursor time / plain time against the goal in the verdict; returns whether it is met.
+    bool CheckFetchRatio(tarvik::bench::BenchVerdict& verdict) const
     {
-        double cursor = 0;
-        double plain = 0;
-        if (!GetMedians("Cursor_Fetch", "Plain_Fetch", cursor, plain))
-            return false;
-        const double ratio = cursor / plain;
-        std::printf("\n%d rows x %d columns: %s %.0f ms, %s %.0f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
-                    m_nRows, m_nColumns, m_pszCursor, cursor, m_pszPlain, plain, ratio, m_goal,
-                    ratio <= m_goal ? "met" : "NOT MET");
-        return ratio <= m_goal;
+        return CheckRatio(verdict,
+                          "fetch of " + std::to_string(m_nRows) + " rows x " + std::to_string(m_nColumns) +
+                              " columns",
+                          "Cursor_Fetch", m_pszCursor, "Plain_Fetch", m_pszPlain, m_goal);
     }
 
 private:

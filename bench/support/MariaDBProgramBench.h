@@ -2,12 +2,14 @@
 // Benchmarks: the frame of a benchmark program that times the started program on the kit's
 // MariaDB: a settings folder of its own (ProgramBenchHome), a test database prepared by the
 // benchmark, message boxes answered and written to stderr, the program started offscreen, the
-// benchmark run and the main window closed. Used by the MySQL table form benchmark.
+// benchmark run with the program's BenchVerdict, the main window closed and the closing line
+// printed. Used by the MySQL table form, user manager and session monitor benchmarks.
 #pragma once
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 
+#include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"
 
 #include "ui/MessageBoxTestHooks.h"
@@ -19,11 +21,14 @@
 
 namespace tarvik::bench
 {
-// 1 when the database, the settings or the program could not be made, else what run returned.
-inline int RunOnMariaDB(const char* pszName,
-                        const std::function<bool(tarvik::test::MariaDBTestDatabase&)>& prepare,
-                        const std::function<int(CTarvikApp&, tarvik::test::MariaDBTestDatabase&)>& run)
+// What the verdict's Close returns (the goals run checked; not met when the database, the settings
+// or the program could not be made). run's own result is 0, or 1 when it stopped early (its reason
+// on standard error).
+inline int
+RunOnMariaDB(const char* pszName, const std::function<bool(tarvik::test::MariaDBTestDatabase&)>& prepare,
+             const std::function<int(BenchVerdict&, CTarvikApp&, tarvik::test::MariaDBTestDatabase&)>& run)
 {
+    BenchVerdict verdict(pszName);
     static const char* s_pszName = nullptr;
     s_pszName = pszName;
     ProgramBenchHome home((std::string("tarvik-home-") + pszName).c_str(), TARVIK_SHARE_DIR,
@@ -33,7 +38,7 @@ inline int RunOnMariaDB(const char* pszName,
     {
         std::fprintf(stderr, "%s: the database or the settings could not be made: %s\n", pszName,
                      server.Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     AfxSetMessageBoxHook(
         [](LPCTSTR lpszText, LPCTSTR, UINT)
@@ -41,13 +46,13 @@ inline int RunOnMariaDB(const char* pszName,
             std::fprintf(stderr, "%s: box: %s\n", s_pszName, lpszText);
             return IDOK;
         });
-    int nResult = 1;
     CTarvikApp app;
     if (app.InitInstance() && app.GetWorkBarDlg())
     {
-        nResult = run(app, server);
+        if (run(verdict, app, server) != 0)
+            verdict.Failed(pszName, "the run stopped early (see its standard error)");
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }
 } // namespace tarvik::bench

@@ -1,6 +1,5 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Benchmark support: the timing the tree benchmarks share (seconds since a start, the median of
-// the runs) and one timed folder expansion as a creator and a click make it: the folder inserted
+// Benchmark support: one timed folder expansion as a creator and a click make it: the folder inserted
 // under its parent (its count), registered, selected and expanded (its list, its nodes made,
 // inserted and registered). User-interface thread only.
 #pragma once
@@ -9,23 +8,12 @@
 #include "AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
-#include <algorithm>
+#include "support/Interleaved.h"
+
 #include <chrono>
-#include <vector>
 
 namespace tarvik::bench
 {
-inline double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The seconds pFolder took to go in under pParent and expand; nChildren the child items it shows
 // afterwards. A folder the tree refused is deleted (-1 seconds).
 inline double TimeFolderExpansion(AWorkBarDlg* pWorkBar, ATreeElement* pFolder, ATreeElement* pParent,

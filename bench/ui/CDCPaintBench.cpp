@@ -1,14 +1,20 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Benchmark of text painting through CDC against the same work done with QPainter directly:
 // 10,000 text runs, each with its own font, text colour and background colour, as a result grid
-// paints its cells. The goal is CDC at most 1.3 times the direct cost ("ratio" counter).
+// paints its cells, the repetitions interleaved. The goal is CDC at most 1.3 times the direct
+// cost on the medians.
 // The QPainter side lives in platform/ui/bench, the only place Qt may be used.
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"
 #include "ui/CFont.h"
 #include "ui/bench/QtTextPaintReference.h"
 
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <chrono>
 #include <cstring>
@@ -116,26 +122,17 @@ void BM_TextRunsThroughQPainter(benchmark::State& state)
 }
 BENCHMARK(BM_TextRunsThroughQPainter)->Unit(benchmark::kMillisecond);
 
-// Both sides in turn; the counter "ratio" is CDC time over QPainter time.
-void BM_CDCOverQPainterRatio(benchmark::State& state)
-{
-    CDCSide cdc;
-    QtTextPaintReference reference(kWidth, kHeight);
-    double cdcSeconds = 0;
-    double qtSeconds = 0;
-    for (auto _ : state)
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        paintWithCDC(cdc.dc, cdc.fonts, runs());
-        const auto t1 = std::chrono::steady_clock::now();
-        reference.Paint(runs());
-        const auto t2 = std::chrono::steady_clock::now();
-        cdcSeconds += std::chrono::duration<double>(t1 - t0).count();
-        qtSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["ratio"] = qtSeconds > 0 ? cdcSeconds / qtSeconds : 0;
-}
-BENCHMARK(BM_CDCOverQPainterRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    tarvik::bench::BenchVerdict verdict("bench_cdc_paint");
+    // Painted offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    reporter.CheckRatio(verdict, std::to_string(kRuns) + " text runs painted", "BM_TextRunsThroughCDC", "CDC",
+                        "BM_TextRunsThroughQPainter", "QPainter", 1.3);
+    return verdict.Close();
+}

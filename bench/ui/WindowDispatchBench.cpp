@@ -2,13 +2,18 @@
 // Benchmark of command dispatch: a WM_COMMAND sent to a window (CWnd::SendMessage -> WindowProc ->
 // OnWndMsg -> OnCommand with its update check -> OnCmdMsg -> the message-map handler) against the
 // same work reached through Qt (a QAction triggered with a connected slot, and a plain signal
-// with a connected slot). The goal is the window path at most 2 times the Qt signal path
-// ("ratio_signal" counter; "ratio_action" compares with the QAction).
+// with a connected slot), the repetitions interleaved. The goal is the window path at most 2 times
+// the Qt signal path on the medians (the QAction's time is printed beside it).
 // The Qt side lives in platform/ui/bench, the only place Qt may be used.
 #include "ui/CWnd.h"
 #include "ui/bench/QtCommandReference.h"
 
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <chrono>
 
@@ -106,31 +111,17 @@ void BM_CommandThroughQAction(benchmark::State& state)
 }
 BENCHMARK(BM_CommandThroughQAction);
 
-// All sides in turn; the counters are window time over signal time and over QAction time.
-void BM_WindowOverQtRatio(benchmark::State& state)
-{
-    WindowSide window;
-    QtCommandReference qt(doWork);
-    double windowSeconds = 0;
-    double signalSeconds = 0;
-    double actionSeconds = 0;
-    for (auto _ : state)
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        window.run();
-        const auto t1 = std::chrono::steady_clock::now();
-        qt.RunSignals(kCalls);
-        const auto t2 = std::chrono::steady_clock::now();
-        qt.RunActions(kCalls);
-        const auto t3 = std::chrono::steady_clock::now();
-        windowSeconds += std::chrono::duration<double>(t1 - t0).count();
-        signalSeconds += std::chrono::duration<double>(t2 - t1).count();
-        actionSeconds += std::chrono::duration<double>(t3 - t2).count();
-    }
-    state.counters["ratio_signal"] = signalSeconds > 0 ? windowSeconds / signalSeconds : 0;
-    state.counters["ratio_action"] = actionSeconds > 0 ? windowSeconds / actionSeconds : 0;
-}
-BENCHMARK(BM_WindowOverQtRatio)->MinTime(2.0);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    tarvik::bench::BenchVerdict verdict("bench_window_dispatch");
+    // Painted offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    reporter.CheckRatio(verdict, std::to_string(kCalls) + " commands dispatched", "BM_CommandThroughWindow",
+                        "window message map", "BM_CommandThroughSignal", "Qt signal", 2.0);
+    return verdict.Close();
+}

@@ -26,6 +26,7 @@
 #include "ui/UiTestHooks.h"
 
 #include "OdbcTestSources.h"
+#include "support/BenchVerdict.h"
 #include "support/PostgreSQLBenchDatabase.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
@@ -105,7 +106,8 @@ double PlainLoop(AConnection* pConnection, AWorkTree* pTree, HTREEITEM hParent, 
     return seconds;
 }
 
-int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
+int Measure(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+            const tarvik::test::PostgreSQLTestDatabase& db)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
@@ -149,30 +151,27 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db)
         return 1;
     }
     const double expand = Median(expands), plain = Median(plains), query = Median(queries);
-    const double ratio = expand / plain;
     std::printf("list statement: %s\n", listStatement.GetString());
-    std::printf(
-        "\"Tables\" of %d tables, count and list: work tree %.3f s (statements through the runner %.0f%%, "
-        "nodes %.0f%%); plain ADB2Cursor loop into the tree %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-        kTables, expand, 100.0 * query / expand, 100.0 * (expand - query) / expand, plain, ratio, kGoal,
-        ratio <= kGoal ? "met" : "NOT MET");
+    std::printf("work tree %.3f s: statements through the runner %.0f%%, nodes %.0f%%\n", expand,
+                100.0 * query / expand, 100.0 * (expand - query) / expand);
     std::printf("removing the folder and its %d nodes: work bar %.3f s; the plain folder's items %.3f s\n",
                 kTables, Median(removals), Median(s_plainRemovals));
-    return ratio <= kGoal ? 0 : 3;
+    verdict.Ratio("\"Tables\" of 10,000 tables counted and listed (medians of " + std::to_string(kRuns) + ")",
+                  "work tree", expand, "plain ADB2Cursor loop into the tree", plain, kGoal);
+    return 0;
 }
 } // namespace
 
 int main(int, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_db2_tree_expand");
     std::optional<tarvik::test::PostgreSQLTestDatabase> database;
-    if (const int nFailed =
-            tarvik::bench::OpenPostgreSQLBenchDatabase("bench_db2_tree_expand", argv[0], database))
-        return nFailed;
+    if (tarvik::bench::OpenPostgreSQLBenchDatabase("bench_db2_tree_expand", argv[0], database))
+        return verdict.Close();
     tarvik::test::PostgreSQLTestDatabase& db = *database;
     ProgramBenchHome home("tarvik-db2-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     tarvik::test::OdbcTestSources sources(home.Folder() + "/odbc");
     sources.AddPostgreSQL("TARVIKDB2", db.Host(), db.Port(), db.Name());
-    int nResult = 1;
     if (home.IsReady() && MakeCatalogue(db))
     {
         HKEY key = nullptr;
@@ -191,9 +190,11 @@ int main(int, char** argv)
         if (app.InitInstance() && app.GetWorkBarDlg())
         {
             AProgramConnectionServices::Install(); // as the program's start does
-            nResult = Measure(app, db);
+            if (Measure(verdict, app, db) != 0)
+                verdict.Failed("\"Tables\" of 10,000 tables",
+                               "the run stopped early (see its standard error)");
             app.GetMainFrame()->DestroyWindow();
         }
     }
-    return nResult;
+    return verdict.Close();
 }

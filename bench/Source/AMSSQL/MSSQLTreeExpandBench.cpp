@@ -8,7 +8,7 @@
 // DB-Library loop over the same scripted rows in the same run (dbcmd, dbsqlexec, dbresults,
 // dbbind, dbnextrow until the end). Prints per folder the median of nine timed samples of each
 // (each after an untimed run of its own side, freed memory kept by the process), their ratio
-// (goal: at most 3x the plain loop) and the share of the expansion that went to the statements
+// (goal: at most 2x the plain loop) and the share of the expansion that went to the statements
 // (read through the statement runner alone). Needs nothing but the build: build/bin/bench_mssql_tree_expand
 #include "AMSSQL/ATreeMSSQLElement.h"
 #include "AMSSQL/ATreeMSSQLRoot.h"
@@ -24,6 +24,7 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"
+#include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
 
@@ -45,7 +46,7 @@ using tarvik::bench::TimeFolderExpansion;
 
 constexpr int kTables = 10000;
 constexpr int kRuns = 9; // timed samples of each side, alternating, so that a busy machine spoils neither
-constexpr double kGoal = 3.0;
+constexpr double kGoal = 2.0;
 
 // One database of kTables tables of two owners, each with a trigger.
 DbLibCatalogue Catalogue()
@@ -116,7 +117,8 @@ double ReadSeconds(AConnection* pConnection, const CString& statement, int nColu
 // the other side: each comes right after an untimed run of its own side, and the side that goes
 // first changes from run to run.
 template <class TFolder>
-int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& standIn, const char* pszLabel)
+int MeasureFolder(tarvik::bench::BenchVerdict& verdict, AWorkBarDlg* pWorkBar, ATreeElement* pRoot,
+                  DbLibStandInLink& standIn, const char* pszLabel)
 {
     PlainLoop plain(standIn);
     const CString database("sales");
@@ -177,15 +179,14 @@ int MeasureFolder(AWorkBarDlg* pWorkBar, ATreeElement* pRoot, DbLibStandInLink& 
         return 1;
     }
     const double dExpand = Median(expands), dLoop = Median(loops), dRead = Median(reads);
-    const double ratio = dExpand / dLoop;
-    std::printf("\"%s\" of %d, count and list: work tree %.4f s (list statement %.0f%%); plain "
-                "DB-Library loop %.4f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-                pszLabel, kTables, dExpand, 100.0 * dRead / dExpand, dLoop, ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal ? 0 : 3;
+    std::printf("\"%s\": list statement %.0f%% of the expansion\n", pszLabel, 100.0 * dRead / dExpand);
+    verdict.Ratio("\"" + std::string(pszLabel) + "\" of " + std::to_string(kTables) +
+                      " counted and listed (medians of " + std::to_string(kRuns) + ")",
+                  "work tree", dExpand, "plain DB-Library loop", dLoop, kGoal);
+    return 0;
 }
 
-int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
+int Measure(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app, DbLibStandInLink& standIn)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
@@ -199,16 +200,15 @@ int Measure(CTarvikApp& app, DbLibStandInLink& standIn)
         return 1;
     }
     pWorkBar->GetWorkTree()->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
-    const int nTables = MeasureFolder<ATreeMSSQLTableRoot>(pWorkBar, pRoot, standIn, "Tables");
-    if (nTables == 1)
+    if (MeasureFolder<ATreeMSSQLTableRoot>(verdict, pWorkBar, pRoot, standIn, "Tables") != 0)
         return 1;
-    const int nTriggers = MeasureFolder<ATreeMSSQLTriggerRoot>(pWorkBar, pRoot, standIn, "Triggers");
-    return std::max(nTables, nTriggers);
+    return MeasureFolder<ATreeMSSQLTriggerRoot>(verdict, pWorkBar, pRoot, standIn, "Triggers");
 }
 } // namespace
 
 int main()
 {
+    tarvik::bench::BenchVerdict verdict("bench_mssql_tree_expand");
     // Freed memory stays with the process: otherwise a side that frees a large block at the top of
     // the heap hands it back to the system and the next run, of either side, pays the page faults
     // of taking it again, so that each side's time would depend on what ran before it.
@@ -220,7 +220,7 @@ int main()
     {
         std::fprintf(stderr,
                      "bench_mssql_tree_expand: the settings or the stand-in DB-Library could not be made\n");
-        return 1;
+        return verdict.Close();
     }
     {
         ARegistry registry;
@@ -233,13 +233,13 @@ int main()
             std::fprintf(stderr, "bench_mssql_tree_expand: box: %s\n", lpszText);
             return IDOK;
         });
-    int nResult = 1;
     CTarvikApp app;
     if (app.InitInstance() && app.GetWorkBarDlg())
     {
         AProgramConnectionServices::Install(); // as the program's start does
-        nResult = Measure(app, standIn);
+        if (Measure(verdict, app, standIn) != 0)
+            verdict.Failed("the SQL Server folders", "the run stopped early (see its standard error)");
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

@@ -14,6 +14,7 @@
 #include "Kernel/AOracleConnection.h"
 #include "OciStandInLink.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
@@ -189,31 +190,28 @@ bool Prepare(OciStandInLink& standIn)
     return true;
 }
 
-bool PrintRatio(const RatioReporter& reporter)
+void CheckRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
     double graph = 0, plain = 0, paint1 = 0, paint05 = 0, same = 0;
-    if (!reporter.GetMedians("Graph_WalkAndLayout", "Plain_Walk", graph, plain) ||
-        !reporter.GetMedians("Graph_Paint_Scale_1_0", "Plain_Walk", paint1, same) ||
-        !reporter.GetMedians("Graph_Paint_Scale_0_5", "Plain_Walk", paint05, same))
-        return false;
-    const double ratio = graph / plain;
-    std::printf("\n%d modules: plain walk %.1f ms, graph walk and layout %.1f ms\n", kModules, plain, graph);
-    std::printf("graph / plain walk %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    std::printf("paint of the whole graph: %.1f ms at scale 1.0, %.1f ms at scale 0.5\n", paint1, paint05);
-    return ratio <= kGoal;
+    if (reporter.GetMedians("Graph_Paint_Scale_1_0", "Plain_Walk", paint1, same) &&
+        reporter.GetMedians("Graph_Paint_Scale_0_5", "Plain_Walk", paint05, same))
+        std::printf("paint of the whole graph: %.1f ms at scale 1.0, %.1f ms at scale 0.5\n", paint1,
+                    paint05);
+    reporter.CheckRatio(verdict, std::to_string(kModules) + " modules walked", "Graph_WalkAndLayout",
+                        "graph walk and layout", "Plain_Walk", "plain walk", kGoal);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_module_graph");
     ProgramBenchHome home("tarvik-module-graph-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     if (!standIn.IsLoaded() || !Prepare(standIn))
-        return 1;
+        return verdict.Close();
     g_pStandIn = &standIn;
     standIn.SetRecording(false); // the same for both sides: the stand-in keeps no record
     CString path = OciStandInLink::LibraryPath();
@@ -222,7 +220,7 @@ int main(int argc, char** argv)
     if (connection.connect(&user, &password, &server, nullptr) != 0)
     {
         std::fprintf(stderr, "bench_module_graph: no connection to the stand-in\n");
-        return 1;
+        return verdict.Close();
     }
     g_pConnection = &connection;
     g_pPainted = BuildGraph();
@@ -230,13 +228,13 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "bench_module_graph: %d modules, not %d\n",
                      static_cast<int>(g_pPainted->GetModuleList()->GetCount()), kModules);
-        return 1;
+        return verdict.Close();
     }
     InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const int nResult = PrintRatio(reporter) ? 0 : 1;
+    CheckRatio(verdict, reporter);
     g_pPainted.reset();
-    return nResult;
+    return verdict.Close();
 }

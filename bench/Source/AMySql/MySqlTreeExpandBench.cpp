@@ -2,9 +2,11 @@
 // Benchmark of the MySQL tree on a large database: 10,000 tables in a database of the kit's
 // MariaDB; a "Tables" folder inserted into the started program's work tree (its count, one SHOW
 // TABLES through the statement runner) and expanded (the listing: one table node per row), against
-// what a user would run instead, "mysql -N -e 'SHOW TABLES FROM <db>' > /dev/null" on the same
-// server in the same run. Prints the median of five runs of each and their ratio (goal: at most
-// 3x the client). Runs the program offscreen in a settings folder of its own (ProgramBenchHome).
+// what a user would run instead, "mysql -N -e 'SHOW TABLES FROM <db>' > file" on the same server,
+// and against the plain libmariadb fetch of the folder's list on a connection already open, five
+// runs of each interleaved, the rows of each counted. Prints the medians and their ratios (goals:
+// at most 3x the client, at most 2x the plain fetch). Runs the program offscreen in a settings
+// folder of its own (ProgramBenchHome).
 // Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_tree_expand
 #include "AMySql/ATreeMySqlRoot.h"
@@ -16,12 +18,17 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "support/BenchVerdict.h"
+#include "support/ClientRatio.h"
+#include "support/FileLines.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
 
 #include "ui/MessageBoxTestHooks.h"
 
 #include "MariaDBTestDatabase.h"
+
+#include <mysql.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,18 +39,33 @@
 
 namespace
 {
-using tarvik::bench::Median;
 using tarvik::bench::Seconds;
 using tarvik::bench::TimeFolderExpansion;
 
 constexpr int kTables = 10000;
 constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
+constexpr double kPlainGoal = 2.0;
+constexpr char kList[] = "SHOW TABLES LIKE '%'"; // the folder's list, in its database
 
-// The client of the kit's server: "mysql", or "mariadb" where only that name is installed.
-std::string Client()
+// The plain client's way: the list run through libmariadb on the open connection and every row
+// read with its lengths; the rows, -1 when it failed.
+long PlainFetch(MYSQL* pConn)
 {
-    return std::system("command -v mysql > /dev/null 2>&1") == 0 ? "mysql" : "mariadb";
+    if (mysql_query(pConn, kList) != 0)
+        return -1;
+    MYSQL_RES* pResult = mysql_use_result(pConn);
+    if (!pResult)
+        return -1;
+    long nRows = 0;
+    size_t nBytes = 0;
+    while (MYSQL_ROW row = mysql_fetch_row(pResult))
+    {
+        ++nRows;
+        nBytes += row[0] ? mysql_fetch_lengths(pResult)[0] : 0;
+    }
+    mysql_free_result(pResult);
+    return nBytes > 0 ? nRows : -1;
 }
 
 bool CreateTables(tarvik::test::MariaDBTestDatabase& server)
@@ -57,8 +79,10 @@ bool CreateTables(tarvik::test::MariaDBTestDatabase& server)
            server.Exec("CALL make_tables()");
 }
 
-int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
+void RunBenchmark(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+                  tarvik::test::MariaDBTestDatabase& server, const std::string& folder)
 {
+    const std::string what = "\"Tables\" of 10,000 tables counted and listed";
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     AWorkTree* pTree = pWorkBar->GetWorkTree();
@@ -67,60 +91,65 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     auto* pRoot = new ATreeMySqlRoot(&host, &port, &user, &password, &database);
     if (!pRoot->InsertIntoTree(pTree, pWorkBar->GetProjectElement()))
     {
-        std::fprintf(stderr, "bench_mysql_tree_expand: the root did not connect\n");
         delete pRoot;
-        return 1;
+        return verdict.Failed(what, "the root did not connect");
     }
     pWorkBar->AddElement(pRoot, pRoot->GetTreeItem());
+    MYSQL* pConn = mysql_init(nullptr);
+    if (!mysql_real_connect(pConn, server.Host().c_str(), server.User().c_str(), server.Password().c_str(),
+                            server.Name().c_str(), static_cast<unsigned>(std::atoi(server.Port().c_str())),
+                            nullptr, 0))
+    {
+        mysql_close(pConn);
+        return verdict.Failed(what, "libmariadb did not connect");
+    }
 
-    std::vector<double> tree, client;
     // The password reaches the client through its environment, not its command line.
     setenv("MYSQL_PWD", server.Password().c_str(), 1);
-    const std::string command = Client() + " -N -h " + server.Host() + " -P " + server.Port() + " -u " +
-                                server.User() + " -e 'SHOW TABLES FROM `" + server.Name() + "`' > /dev/null";
-    for (int nRun = 0; nRun < kRuns; ++nRun)
-    {
-        auto* pTables = new ATreeMySqlTableRoot(&database);
-        int nChildren = 0;
-        const double dExpand = TimeFolderExpansion(pWorkBar, pTables, pRoot, nChildren);
-        if (dExpand < 0)
-            return 1;
-        tree.push_back(dExpand);
-        if (nChildren != kTables)
-        {
-            std::fprintf(stderr, "bench_mysql_tree_expand: %d tables listed, %d expected\n", nChildren,
-                         kTables);
-            return 1;
-        }
-        pWorkBar->RemoveElement(pTables, TRUE, FALSE);
-
-        const auto clientStart = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0)
-        {
-            std::fprintf(stderr, "bench_mysql_tree_expand: the client failed: %s\n", command.c_str());
-            return 1;
-        }
-        client.push_back(Seconds(clientStart));
-    }
-    const double dTree = Median(tree), dClient = Median(client);
-    const double dRatio = dTree / dClient;
-    std::printf(
-        "Tables of %d: count and list in the work tree %.3f s, %s client %.3f s, ratio %.2f (goal: at most "
-        "%.0fx) %s\n",
-        kTables, dTree, Client().c_str(), dClient, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
-    return dRatio <= kGoal ? 0 : 2;
+    const std::string output = folder + "/tables.txt";
+    const std::string command = tarvik::bench::MySqlClient() + " -N -h " + server.Host() + " -P " +
+                                server.Port() + " -u " + server.User() + " -e 'SHOW TABLES FROM `" +
+                                server.Name() + "`' > '" + output + "'";
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kRuns, {[&]
+                {
+                    auto* pTables = new ATreeMySqlTableRoot(&database);
+                    int nChildren = 0;
+                    const double dExpand = TimeFolderExpansion(pWorkBar, pTables, pRoot, nChildren);
+                    if (dExpand < 0)
+                        return -1.0;
+                    pWorkBar->RemoveElement(pTables, TRUE, FALSE);
+                    return nChildren == kTables ? dExpand : -1.0;
+                },
+                [&] { return tarvik::bench::TimeRowsCommand(command, output, kTables, kTables); },
+                [&]
+                {
+                    const auto start = std::chrono::steady_clock::now();
+                    const long nRows = PlainFetch(pConn);
+                    const double dSeconds = Seconds(start);
+                    return nRows == kTables ? dSeconds : -1.0;
+                }});
+    mysql_close(pConn);
+    if (runs.failed)
+        return verdict.Failed(what, "a run failed or listed other than 10,000 tables");
+    const std::string label = what + " (medians of " + std::to_string(runs.Rounds()) + ")";
+    verdict.Ratio(label, "work tree", runs.Median(0), tarvik::bench::MySqlClient() + " client",
+                  runs.Median(1), kGoal);
+    verdict.Ratio(label, "work tree", runs.Median(0), "libmariadb on an open connection", runs.Median(2),
+                  kPlainGoal);
 }
 } // namespace
 
 int main()
 {
+    tarvik::bench::BenchVerdict verdict("bench_mysql_tree_expand");
     ProgramBenchHome home("tarvik-mysql-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     tarvik::test::MariaDBTestDatabase server;
     if (!server.IsValid() || !CreateTables(server) || !home.IsReady())
     {
         std::fprintf(stderr, "bench_mysql_tree_expand: the database or the settings could not be made: %s\n",
                      server.Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     AfxSetMessageBoxHook(
         [](LPCTSTR lpszText, LPCTSTR, UINT)
@@ -128,12 +157,11 @@ int main()
             std::fprintf(stderr, "bench_mysql_tree_expand: box: %s\n", lpszText);
             return IDOK;
         });
-    int nResult = 1;
     CTarvikApp app;
     if (app.InitInstance() && app.GetWorkBarDlg())
     {
-        nResult = RunBenchmark(app, server);
+        RunBenchmark(verdict, app, server, home.Folder());
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

@@ -3,9 +3,11 @@
 // PostgreSQL reached through NorqGate over unixODBC (the source "dsn://<host>:<port>" of the
 // benchmark's own odbc.ini), the started program (offscreen) connected to it with a NORQ root, and
 // the "Synonyms" folder inserted (its count) and expanded (10,000 synonym nodes made, inserted and
-// registered) in the work tree, against what a user would run instead: "psql -At -c '<the same list
-// query>' > /dev/null", in the same run. Prints the median of three runs of each and their ratio
-// (goal: at most 3x psql). Needs the kit's PostgreSQL server:
+// registered) in the work tree, against what a user would run instead: "psql -At -f <the same list
+// query>", and against the plain libpq fetch of the same list on a connection already open to the
+// same database, five runs of each interleaved, the rows of each counted. Prints the medians and
+// their ratios (goals: at most 3x psql, at most 2x the plain fetch). Needs the kit's PostgreSQL
+// server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_norq_expand
 #include "ANORQ/ATreeNORQRoot.h"
 #include "ANORQ/ATreeNORQFolders.h"
@@ -22,6 +24,9 @@
 #include "OdbcTestSources.h"
 #include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
+#include "support/BenchVerdict.h"
+#include "support/FileLines.h"
+#include "support/PlainLibpqFetch.h"
 #include "support/PostgreSQLBenchDatabase.h"
 #include "support/ProgramBenchHome.h"
 #include "support/TreeExpandTiming.h"
@@ -37,10 +42,10 @@
 namespace
 {
 constexpr int kSynonyms = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
+constexpr double kPlainGoal = 2.0;
 
-using tarvik::bench::Median;
 using tarvik::bench::Seconds;
 
 bool MakeDictionary(tarvik::test::PostgreSQLTestDatabase& db)
@@ -55,8 +60,10 @@ bool MakeDictionary(tarvik::test::PostgreSQLTestDatabase& db)
     return ok;
 }
 
-int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, const std::string& home)
+void Measure(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+             const tarvik::test::PostgreSQLTestDatabase& db, const std::string& home)
 {
+    const std::string what = "\"Synonyms\" of 10,000 rows counted and listed through unixODBC";
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
     app.GetPreferenceStore()->GetSettings().m_sShowCount = "1";
@@ -65,65 +72,60 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
     pWorkBar->GetWorkTree()->SelectItem(pWorkBar->GetProjectElement()->GetTreeItem());
     ATreeElement* pRoot = pWorkBar->InsertNewNORQRoot(&user, &password, &server, &port);
     if (pRoot == nullptr || pRoot->GetConnection() == nullptr)
+        return verdict.Failed(what, "the root did not connect");
+    PGconn* pConn = PQsetdbLogin(db.Host().c_str(), db.Port().c_str(), nullptr, nullptr, db.Name().c_str(),
+                                 db.User().c_str(), nullptr);
+    if (PQstatus(pConn) != CONNECTION_OK)
     {
-        std::fprintf(stderr, "bench_norq_expand: the root did not connect\n");
-        return 1;
+        PQfinish(pConn);
+        return verdict.Failed(what, "libpq did not connect");
     }
-    std::vector<double> expands, psqls;
     CString listStatement;
-    int nChildren = 0;
     const CString schema;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        auto* pFolder = new ATreeNORQSynonymRoot(&schema);
-        const double fExpand = tarvik::bench::TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
-        if (fExpand < 0)
-            return 1;
-        expands.push_back(fExpand);
-        listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
-        pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
-
-        const std::string file = home + "/list.sql";
-        std::ofstream(file) << listStatement.GetString() << ";\n";
-        // The tree's own login, and a failing query fails the run (psql -f alone exits 0 on it).
-        const std::string psql = "psql -X -At -v ON_ERROR_STOP=1 -h '" + db.Host() + "' -p '" + db.Port() +
-                                 "' -U '" + db.User() + "' -d '" + db.Name() + "' -f '" + file +
-                                 "' > /dev/null";
-        const auto psqlStart = std::chrono::steady_clock::now();
-        if (std::system(psql.c_str()) != 0)
-        {
-            std::fprintf(stderr, "bench_norq_expand: psql failed\n");
-            return 1;
-        }
-        psqls.push_back(Seconds(psqlStart));
-    }
-    if (nChildren != kSynonyms)
-    {
-        std::fprintf(stderr, "bench_norq_expand: %d nodes listed, %d expected\n", nChildren, kSynonyms);
-        return 1;
-    }
-    const double expand = Median(expands), psql = Median(psqls);
-    const double ratio = expand / psql;
+    const std::string file = home + "/list.sql", output = home + "/list.txt";
+    // The tree's own login, and a failing query fails the run (psql -f alone exits 0 on it).
+    const std::string psql = "psql -X -At -v ON_ERROR_STOP=1 -h '" + db.Host() + "' -p '" + db.Port() +
+                             "' -U '" + db.User() + "' -d '" + db.Name() + "' -f '" + file + "' > '" +
+                             output + "'";
+    // Round 0 expands first (the sides go first in turn), so the statement is known before psql
+    // and the plain fetch run.
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kRuns,
+        {[&]
+         {
+             auto* pFolder = new ATreeNORQSynonymRoot(&schema);
+             int nChildren = 0;
+             const double dExpand = tarvik::bench::TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+             if (dExpand < 0)
+                 return -1.0;
+             listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
+             std::ofstream(file) << listStatement.GetString() << ";\n";
+             pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
+             return nChildren == kSynonyms ? dExpand : -1.0;
+         },
+         [&] { return tarvik::bench::TimeRowsCommand(psql, output, kSynonyms, kSynonyms); },
+         [&] { return tarvik::bench::TimePlainLibpqFetch(pConn, listStatement.GetString(), kSynonyms); }});
+    PQfinish(pConn);
+    if (runs.failed)
+        return verdict.Failed(what, "a run failed or listed other than 10,000 synonyms");
     std::printf("list statement: %s\n", listStatement.GetString());
-    std::printf(
-        "\"Synonyms\" of %d rows, count and list through unixODBC: work tree %.3f s; psql -At %.3f s; "
-        "ratio %.2fx (goal at most %.0fx: %s)\n",
-        kSynonyms, expand, psql, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal ? 0 : 3;
+    const std::string label = what + " (medians of " + std::to_string(runs.Rounds()) + ")";
+    verdict.Ratio(label, "work tree", runs.Median(0), "psql -At", runs.Median(1), kGoal);
+    verdict.Ratio(label, "work tree", runs.Median(0), "libpq on an open connection", runs.Median(2),
+                  kPlainGoal);
 }
 } // namespace
 
 int main(int, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_norq_expand");
     std::optional<tarvik::test::PostgreSQLTestDatabase> database;
-    if (const int nFailed =
-            tarvik::bench::OpenPostgreSQLBenchDatabase("bench_norq_expand", argv[0], database))
-        return nFailed;
+    if (tarvik::bench::OpenPostgreSQLBenchDatabase("bench_norq_expand", argv[0], database))
+        return verdict.Close();
     tarvik::test::PostgreSQLTestDatabase& db = *database;
     ProgramBenchHome home("tarvik-norq-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     tarvik::test::OdbcTestSources sources(home.Folder() + "/odbc");
     sources.AddPostgreSQL("dsn://" + db.Host() + ":" + db.Port(), db.Host(), db.Port(), db.Name());
-    int nResult = 1;
     if (home.IsReady() && MakeDictionary(db))
     {
         AfxSetMessageBoxHook(
@@ -136,9 +138,9 @@ int main(int, char** argv)
         if (app.InitInstance() && app.GetWorkBarDlg())
         {
             AProgramConnectionServices::Install(); // as the program's start does
-            nResult = Measure(app, db, home.Folder());
+            Measure(verdict, app, db, home.Folder());
             app.GetMainFrame()->DestroyWindow();
         }
     }
-    return nResult;
+    return verdict.Close();
 }

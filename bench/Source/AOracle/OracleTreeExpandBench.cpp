@@ -4,8 +4,9 @@
 // client fetch of the folder's list query through the stand-in's OCI entry points (prepare, one
 // define, execute, fetch to the end) against the folder's expansion in the work tree (the query
 // on the statement runner's worker, 10,000 table nodes with their placeholders, inserted and
-// registered) and against its refresh (the children removed, listed and counted anew). Goals: the
-// expansion at most 4 times the plain fetch, the refresh at most 1.2 times the expansion; the
+// registered; the folder's insertion with its count inside the clock) and against its refresh
+// (the children removed, listed and counted anew), the repetitions interleaved. Goals: the
+// expansion at most 2 times the plain fetch, the refresh at most 1.2 times the expansion; the
 // heap the expansion takes per node is printed.
 //   build/bin/bench_oracle_tree_expand
 #include "AOracle/ATreeOracleRoot.h"
@@ -19,6 +20,7 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
@@ -38,7 +40,7 @@ namespace
 constexpr int kTables = 10000;
 constexpr char kList[] =
     "SELECT table_name  FROM   sys.all_tables WHERE  owner = 'BENCH' ORDER BY table_name";
-constexpr double kExpandGoal = 4.0;
+constexpr double kExpandGoal = 2.0;
 constexpr double kRefreshGoal = 1.2;
 
 CTarvikApp* g_pApp = nullptr;
@@ -81,27 +83,28 @@ void Plain_Fetch(benchmark::State& state)
                    [] { g_pStandIn->ClearRecord(); });
 }
 
-// Times the expansion of a new folder, or (bRefresh) the refresh of an expanded one.
+// Times the insertion (with its count) and expansion of a new folder, or (bRefresh) the refresh of
+// an expanded one.
 void TimeFolder(benchmark::State& state, bool bRefresh)
 {
     for (auto _ : state)
     {
         state.PauseTiming();
-        ATreeOracleTableRoot* pFolder = NewFolder();
+        ATreeOracleTableRoot* pFolder = bRefresh ? NewFolder() : nullptr;
+        if (pFolder)
+            pFolder->OnExpanding();
+        g_pStandIn->ClearRecord();
+        state.ResumeTiming();
+
+        if (bRefresh && pFolder)
+            pFolder->RefreshNode();
+        else if (!bRefresh && (pFolder = NewFolder()) != nullptr)
+            pFolder->OnExpanding();
         if (pFolder == nullptr)
         {
             state.SkipWithError("the folder was not inserted");
             return;
         }
-        if (bRefresh)
-            pFolder->OnExpanding();
-        g_pStandIn->ClearRecord();
-        state.ResumeTiming();
-
-        if (bRefresh)
-            pFolder->RefreshNode();
-        else
-            pFolder->OnExpanding();
 
         state.PauseTiming();
         if (ChildCount(pFolder) != kTables)
@@ -141,21 +144,13 @@ double HeapPerNode()
 }
 
 // Prints both ratios; true when both goals are met.
-bool PrintRatios(const RatioReporter& reporter)
+void CheckRatios(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double expand = 0, plain = 0, refresh = 0, same = 0;
-    if (!reporter.GetMedians("Tree_Expand", "Plain_Fetch", expand, plain) ||
-        !reporter.GetMedians("Tree_Refresh", "Tree_Expand", refresh, same))
-        return false;
-    const double expandRatio = expand / plain;
-    const double refreshRatio = refresh / expand;
-    std::printf("\n%d tables: plain fetch %.1f ms, expand %.1f ms, refresh %.1f ms\n", kTables, plain, expand,
-                refresh);
-    std::printf("expand / plain fetch %.2fx  (goal <= %.1fx: %s)\n", expandRatio, kExpandGoal,
-                expandRatio <= kExpandGoal ? "met" : "NOT MET");
-    std::printf("refresh / expand %.2fx  (goal <= %.1fx: %s)\n", refreshRatio, kRefreshGoal,
-                refreshRatio <= kRefreshGoal ? "met" : "NOT MET");
-    return expandRatio <= kExpandGoal && refreshRatio <= kRefreshGoal;
+    const std::string what = std::to_string(kTables) + " tables";
+    reporter.CheckRatio(verdict, what + " counted and expanded", "Tree_Expand", "expand", "Plain_Fetch",
+                        "plain OCI fetch", kExpandGoal);
+    reporter.CheckRatio(verdict, what + " refreshed", "Tree_Refresh", "refresh", "Tree_Expand", "expand",
+                        kRefreshGoal);
 }
 
 // The tables, the setting that points the roots at the stand-in, and the root with its schema.
@@ -187,13 +182,13 @@ bool Prepare(OciStandInLink& standIn)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_oracle_tree_expand");
     ProgramBenchHome home("tarvik-oracle-tree-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
         g_pApp = &app;
@@ -206,10 +201,10 @@ int main(int argc, char** argv)
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::Shutdown();
-            nResult = PrintRatios(reporter) ? 0 : 1;
+            CheckRatios(verdict, reporter);
             std::printf("heap per table node of an expansion: %.0f bytes\n", nodeBytes);
         }
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

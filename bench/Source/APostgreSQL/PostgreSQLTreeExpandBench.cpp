@@ -2,12 +2,13 @@
 // Benchmark of the PostgreSQL tree: a database of 10,000 tables in the kit's PostgreSQL, the
 // started program (offscreen) connected to it with a PostgreSQL root, and its "Tables" folder
 // inserted (its count) and expanded (its list, 10,000 table nodes made, inserted and registered)
-// in the work tree, against what a user would run instead: "psql -At -c '<the same list
-// statement>' > /dev/null" on the same server in the same run. Prints the median of three runs
-// of each, their ratio (goal: at most 3x psql), and the shares of the expansion that went to the
-// statements (count and list read through the statement runner alone) and to the insertion.
-// The database and its tables belong to a role of their own, as PostgreSQLTestDatabase makes them.
-// Needs the kit's PostgreSQL server:
+// in the work tree, against what a user would run instead: "psql -At -f <the same list statement>"
+// on the same server, and against the plain libpq fetch of the same list on a connection already
+// open (every value read; the folder's count and insertion stay inside its clock), five runs of each
+// interleaved, the rows of each counted. Prints the medians, their ratios (goals: at most 3x psql, at most 2x
+// the plain fetch), and the shares of the expansion that went to the statements (count and list read through
+// the statement runner alone) and to the insertion. The database and its tables belong to a role of their
+// own, as PostgreSQLTestDatabase makes them. Needs the kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_pg_tree_expand
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/ATreePostgreSQLFolders.h"
@@ -27,6 +28,9 @@
 
 #include "PostgreSQLTestDatabase.h"
 #include "TestServerEnv.h"
+#include "support/BenchVerdict.h"
+#include "support/FileLines.h"
+#include "support/PlainLibpqFetch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,8 +48,9 @@ using tarvik::bench::Seconds;
 using tarvik::bench::TimeFolderExpansion;
 
 constexpr int kTables = 10000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr double kGoal = 3.0;
+constexpr double kPlainGoal = 2.0;
 
 // Its tables, owned by the role that owns the database.
 bool CreateTables(tarvik::test::PostgreSQLTestDatabase& db)
@@ -76,7 +81,8 @@ double ReadSeconds(AConnection* pConnection, const CString& statement)
     return Seconds(start);
 }
 
-int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, const std::string& home)
+void Measure(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+             const tarvik::test::PostgreSQLTestDatabase& db, const std::string& home)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     app.GetPreferenceStore()->GetSettings().m_sCheckChild = "1";
@@ -88,63 +94,75 @@ int Measure(CTarvikApp& app, const tarvik::test::PostgreSQLTestDatabase& db, con
         pWorkBar->InsertNewPostgreSQLRoot(&host, &port, &user, &password, &database));
     if (pRoot == nullptr)
     {
-        std::fprintf(stderr, "bench_pg_tree_expand: the root did not connect\n");
-        return 1;
+        verdict.Failed("\"Tables\" of 10,000 tables", "the root did not connect");
+        return;
     }
     AWorkTree* pTree = pWorkBar->GetWorkTree();
     pTree->Expand(pRoot->GetTreeItem(), TVE_EXPAND);
     const CString schema = *pRoot->GetConnection()->GetServerText();
     const CString owner = pRoot->GetOwnerId();
 
-    std::vector<double> expands, psqls, counts, lists;
+    PGconn* pConn = PQsetdbLogin(db.Host().c_str(), db.Port().c_str(), nullptr, nullptr, db.Name().c_str(),
+                                 db.Owner().c_str(), nullptr);
+    if (PQstatus(pConn) != CONNECTION_OK)
+    {
+        PQfinish(pConn);
+        verdict.Failed("\"Tables\" of 10,000 tables at most 2x the plain libpq fetch",
+                       "libpq did not connect");
+        return;
+    }
+    std::vector<double> counts, lists;
     CString listStatement, countStatement;
-    int nChildren = 0;
-    for (int run = 0; run < kRuns; ++run)
+    const std::string file = home + "/list.sql", output = home + "/list.txt";
+    // Round 0 expands first (the sides go first in turn), so the statements are known before psql
+    // and the plain fetch run.
+    const tarvik::bench::InterleavedRuns runs = tarvik::bench::RunInterleaved(
+        kRuns,
+        {[&]
+         {
+             // The folder as the root makes it: counted on insertion, listed on expansion.
+             auto* pFolder = new ATreePostgreSQLTableRoot(&schema, &owner);
+             int nChildren = 0;
+             const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
+             if (dExpand < 0)
+                 return -1.0;
+             listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
+             countStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszCount);
+             std::ofstream(file) << listStatement.GetString() << ";\n";
+             counts.push_back(ReadSeconds(pRoot->GetConnection(), countStatement));
+             lists.push_back(ReadSeconds(pRoot->GetConnection(), listStatement));
+             pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
+             return nChildren == kTables ? dExpand : -1.0;
+         },
+         [&]
+         {
+             const std::string psql = "psql -At -h '" + db.Host() + "' -p '" + db.Port() + "' -U '" +
+                                      db.Owner() + "' -d '" + db.Name() + "' -f '" + file + "' > '" + output +
+                                      "'";
+             return tarvik::bench::TimeRowsCommand(psql, output, kTables, kTables);
+         },
+         [&] { return tarvik::bench::TimePlainLibpqFetch(pConn, listStatement.GetString(), kTables); }});
+    PQfinish(pConn);
+    if (runs.failed)
     {
-        // The folder as the root makes it: counted on insertion, listed on expansion.
-        auto* pFolder = new ATreePostgreSQLTableRoot(&schema, &owner);
-        const double dExpand = TimeFolderExpansion(pWorkBar, pFolder, pRoot, nChildren);
-        if (dExpand < 0)
-            return 1;
-        expands.push_back(dExpand);
-        listStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszList);
-        countStatement = pFolder->CatalogueStatement(pFolder->GetNodeRow()->expansion.pszCount);
-        counts.push_back(ReadSeconds(pRoot->GetConnection(), countStatement));
-        lists.push_back(ReadSeconds(pRoot->GetConnection(), listStatement));
-        pWorkBar->RemoveElement(pFolder, TRUE, FALSE);
-
-        // psql with the same list statement.
-        const std::string file = home + "/list.sql";
-        std::ofstream(file) << listStatement.GetString() << ";\n";
-        const std::string psql = "psql -At -h '" + db.Host() + "' -p '" + db.Port() + "' -U '" + db.Owner() +
-                                 "' -d '" + db.Name() + "' -f '" + file + "' > /dev/null";
-        const auto psqlStart = std::chrono::steady_clock::now();
-        if (std::system(psql.c_str()) != 0)
-        {
-            std::fprintf(stderr, "bench_pg_tree_expand: psql failed\n");
-            return 1;
-        }
-        psqls.push_back(Seconds(psqlStart));
+        verdict.Failed("\"Tables\" of 10,000 tables at most 3x psql and 2x the plain libpq fetch",
+                       "a run failed or listed other than 10,000 tables");
+        return;
     }
-    if (nChildren != kTables)
-    {
-        std::fprintf(stderr, "bench_pg_tree_expand: %d nodes listed, %d expected\n", nChildren, kTables);
-        return 1;
-    }
-    const double expand = Median(expands), psql = Median(psqls), query = Median(counts) + Median(lists);
-    const double ratio = expand / psql;
+    const double expand = runs.Median(0), query = Median(counts) + Median(lists);
     std::printf("list statement: %s\n", listStatement.GetString());
-    std::printf(
-        "\"Tables\" of %d tables, count and list: work tree %.3f s (statements %.0f%%, insertion %.0f%%); "
-        "psql -At %.3f s; ratio %.2fx (goal at most %.0fx: %s)\n",
-        kTables, expand, 100.0 * query / expand, 100.0 * (expand - query) / expand, psql, ratio, kGoal,
-        ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal ? 0 : 3;
+    std::printf("work tree %.3f s: statements %.0f%%, insertion %.0f%%\n", expand, 100.0 * query / expand,
+                100.0 * (expand - query) / expand);
+    const std::string what =
+        "\"Tables\" of 10,000 tables counted and listed (medians of " + std::to_string(runs.Rounds()) + ")";
+    verdict.Ratio(what, "work tree", expand, "psql -At", runs.Median(1), kGoal);
+    verdict.Ratio(what, "work tree", expand, "libpq on an open connection", runs.Median(2), kPlainGoal);
 }
 } // namespace
 
 int main(int, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_pg_tree_expand");
     const tarvik::test::TestServerEnv env("postgresql");
     if (!env.IsValid())
     {
@@ -152,22 +170,21 @@ int main(int, char** argv)
                      "bench_pg_tree_expand: no PostgreSQL test server; run it as\n"
                      "  testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string home = (std::filesystem::temp_directory_path() / "tarvik-pg-tree-bench-XXXXXX").string();
     if (!mkdtemp(home.data()))
-        return 1;
+        return verdict.Close();
     setenv("TARVIK_HOME", home.c_str(), 1);
     tarvik::test::PostgreSQLTestDatabase db;
     if (!db.IsValid())
     {
         std::fprintf(stderr, "bench_pg_tree_expand: %s\n", db.Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     std::error_code error;
     std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
-    int nResult = 1;
     if (!error && CreateTables(db) && AfxInitUiForTests() &&
         AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
@@ -181,10 +198,10 @@ int main(int, char** argv)
         if (app.InitInstance() && app.GetWorkBarDlg())
         {
             AProgramConnectionServices::Install(); // as the program's start does
-            nResult = Measure(app, db, home);
+            Measure(verdict, app, db, home);
             app.GetMainFrame()->DestroyWindow();
         }
     }
     std::filesystem::remove_all(home, error);
-    return nResult;
+    return verdict.Close();
 }

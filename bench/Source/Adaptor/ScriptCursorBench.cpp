@@ -17,6 +17,7 @@
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PostgreSQLBenchDatabase.h"
 #include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
@@ -106,8 +107,9 @@ std::string MakeScript()
 
 int main(int argc, char** argv)
 {
-    if (const int nStart = tarvik::bench::OpenPostgreSQLBenchDatabase("bench_script_cursor", argv[0], g_db))
-        return nStart;
+    tarvik::bench::BenchVerdict verdict("bench_script_cursor");
+    if (tarvik::bench::OpenPostgreSQLBenchDatabase("bench_script_cursor", argv[0], g_db))
+        return verdict.Close();
     if (!g_db->Exec(
             "CREATE TABLE cursor_bench (id int, name text, amount numeric(12,2), created date, note text);"
             "INSERT INTO cursor_bench SELECT i, 'customer ' || i, i * 1.25, DATE '2026-01-01' + (i % 365), "
@@ -115,16 +117,15 @@ int main(int argc, char** argv)
             std::to_string(kRows) + ") AS i; ANALYZE cursor_bench"))
     {
         std::fprintf(stderr, "bench_script_cursor: %s\n", g_db->Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     ProgramBenchHome home("tarvik-script-cursor-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     CTarvikApp app;
     if (!app.InitInstance() || !app.GetWorkBarDlg())
-        return 1;
-    int nResult = 1;
+        return verdict.Close();
     APostgreSQLConnection connection;
     CString user(g_db->User().c_str()), password, host(g_db->Host().c_str()), port(g_db->Port().c_str()),
         database(g_db->Name().c_str());
@@ -146,17 +147,10 @@ int main(int argc, char** argv)
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
-        double script = 0, psql = 0;
-        if (reporter.GetMedians("Script_Cursor", "Psql_Fetch", script, psql))
-        {
-            const double ratio = script / psql;
-            std::printf(
-                "%d rows x 5 columns: script %.0f ms, psql -At %.0f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
-                kRows, script, psql, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-            nResult = ratio <= kGoal ? 0 : 1;
-        }
+        reporter.CheckRatio(verdict, std::to_string(kRows) + " rows x 5 columns", "Script_Cursor", "script",
+                            "Psql_Fetch", "psql -At", kGoal);
         workBar.UnregisterElement(pNode);
     }
     app.GetMainFrame()->DestroyWindow();
-    return nResult;
+    return verdict.Close();
 }

@@ -18,6 +18,8 @@
 #include "ui/UiTestHooks.h"
 #include "ui/bench/QtChartRollingReference.h"
 
+#include "support/BenchVerdict.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -201,26 +203,29 @@ BENCHMARK(BM_RollingTimeChartOverQPainter)->Iterations(kSteps)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_chart_rolling");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
+        return verdict.Close();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Result& r = g_result;
     if (r.kbAtEnd == 0)
     {
-        std::printf("no result: the benchmark did not run\n");
-        return 1;
+        verdict.Failed("rolling chart at most 2x QPainter", "the benchmark did not run");
+        return verdict.Close();
     }
     const double ratio = r.ours / r.plain;
-    const bool bFlat = r.kbAtEnd - r.kbAt1000 < 4096;
-    std::printf(
-        "\n%d series x %d samples, %d steps (full series on %d, one sample %.2f pixels wide): chart %.3f ms "
-        "a step, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
-        kSeries, kSamples, kSteps, r.scrolled, r.samplePixels, r.ours / kSteps, r.plain / kSteps, ratio,
-        kGoal, ratio <= kGoal ? "met" : "NOT MET");
-    std::printf("resident memory after 1,000 steps %ld KB, after %d steps %ld KB (goal flat: %s)\n",
-                r.kbAt1000, kSteps, r.kbAtEnd, bFlat ? "met" : "NOT MET");
-    return ratio <= kGoal && bFlat ? 0 : 1;
+    // Both sides run in turn in every step: the sums of the steps compare.
+    verdict.Goal(
+        "rolling chart at most 2x QPainter (the two in turn in every step)", ratio <= kGoal,
+        "%d series x %d samples, %d steps (full series on %d, one sample %.2f pixels wide): chart %.3f ms a "
+        "step, QPainter %.3f ms, ratio %.2fx",
+        kSeries, kSamples, kSteps, r.scrolled, r.samplePixels, r.ours / kSteps, r.plain / kSteps, ratio);
+    verdict.Goal("resident memory flat (under 4 MB more after 10,000 steps than after 1,000)",
+                 r.kbAtEnd - r.kbAt1000 < 4096,
+                 "resident memory after 1,000 steps %ld KB, after %d steps %ld KB", r.kbAt1000, kSteps,
+                 r.kbAtEnd);
+    return verdict.Close();
 }

@@ -24,6 +24,7 @@
 #include "OciStandInLink.h"
 #include "Thread/CUIThreadBrowse.h"
 
+#include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
 
@@ -98,17 +99,17 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_toolbox_items");
     // "lists": two plain list reports of one folder instead (to tell the panes' share apart).
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool bLists = mode == "lists";
     const int nActivations = argc > 2 ? std::max(kEarly + 1, std::atoi(argv[2])) : kDefaultActivations;
     ProgramBenchHome home("tarvik-toolbox-items-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg() && Prepare(app, standIn))
     {
         ADBAToolBoxChildFrame* pFrame = ToolBox(app);
@@ -144,12 +145,12 @@ int main(int argc, char** argv)
             std::printf("output pane at the end: %d lines (at most %d kept), %d bytes\n",
                         pane.GetLineCount() - 1, AOutputPaneEdit::kLogLines, pane.GetWindowTextLength());
         }
-        std::printf("growth %ld kB  (goal < %ld kB: %s)\n", nGrowth, kGoalKb,
-                    nGrowth < kGoalKb ? "met" : "NOT MET");
-        nResult = nGrowth < kGoalKb ? 0 : 1;
+        verdict.Goal("resident memory growth under " + std::to_string(kGoalKb) + " kB", nGrowth < kGoalKb,
+                     "%d activations: resident memory %ld kB after %d, %ld kB at the end, growth %ld kB",
+                     nActivations, nEarlyKb, kEarly, nLateKb, nGrowth);
         pFrame->SendMessage(WM_CLOSE);
     }
     if (app.GetMainFrame())
         app.GetMainFrame()->DestroyWindow();
-    return nResult;
+    return verdict.Close();
 }

@@ -6,6 +6,7 @@
 #include "Registry/ARegistryKey.h"
 
 #include "LoopbackHttpServer.h"
+#include "support/BenchVerdict.h"
 #include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -72,30 +73,25 @@ BENCHMARK(Plain_Download)
     ->UseRealTime();
 
 // The ratio of the medians: DownloadViewlet / plain libcurl; returns whether it meets the goal.
-bool printRatio(const RatioReporter& reporter)
+void checkRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double ours = 0;
-    double plain = 0;
-    if (!reporter.GetMedians("Viewlet_Download", "Plain_Download", ours, plain))
-        return false;
-    const double ratio = ours / plain;
-    std::printf("\n20 MB: DownloadViewlet %.1f ms, plain libcurl %.1f ms, ratio %.2fx  (goal <= %.1fx: %s)\n",
-                ours, plain, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal;
+    reporter.CheckRatio(verdict, "download of 20 MB", "Viewlet_Download", "DownloadViewlet", "Plain_Download",
+                        "plain libcurl", kGoal);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_viewlet_download");
     // Settings and downloads in folders of this run only.
     char home[] = "/tmp/tarvik-bench-XXXXXX";
     if (!mkdtemp(home))
-        return 1;
+        return verdict.Close();
     setenv("TARVIK_HOME", home, 1);
     g_folder = home;
     tarvik::test::LoopbackHttpServer server;
     if (!server.IsValid())
-        return 1;
+        return verdict.Close();
     g_server = &server;
     std::string bytes(kFileSize, '\0');
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -105,14 +101,16 @@ int main(int argc, char** argv)
         ARegistryKey key;
         if (!key.Create(HKEY_LOCAL_MACHINE, "Software\\Tarvik", KEY_WRITE) ||
             !key.WriteString("ViewletServer", (server.BaseUrl() + "/download/viewlet/").c_str()))
-            return 1;
+            return verdict.Close();
     }
-    benchmark::Initialize(&argc, argv);
+    // The runs alternate, so a drift in the machine's load hits both alike.
+    if (!InitializeInterleaved(argc, argv))
+        return verdict.Close();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const bool met = printRatio(reporter);
+    checkRatio(verdict, reporter);
     std::string command = std::string("rm -rf '") + home + "'";
     (void)std::system(command.c_str());
-    return met ? 0 : 2;
+    return verdict.Close();
 }

@@ -5,9 +5,10 @@
 // does it (a node under a MariaDB root extracting the database through the main frame's "Extract
 // DDL from objects" with the options dialog's defaults: the tables and indexes queued by the
 // extract-all, duplicates deleted, ordered, every script appended to the connection's script
-// window), against "mysqldump --no-data --skip-triggers <database> > /dev/null" in the same run.
-// Three runs of each in turn; prints the medians, their ratio (goal: at most 2x mysqldump) and
-// the statements the extract sent. Needs the kit's MariaDB server:
+// window), against "mysqldump --no-data --routines --triggers <database> > file" in the same run.
+// Five runs of each interleaved; the objects the script creates must be mysqldump's (the same
+// tables, views, routines and triggers by name). Prints the medians, their ratio (goal: at most 2x
+// mysqldump) and the statements the extract sent. Needs the kit's MariaDB server:
 //   testing/servers/with-test-servers mariadb build/bin/bench_ddl_extract
 #include "ARecordingNode.h"
 #include "AWorkTree.h"
@@ -18,6 +19,8 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
+#include "CSampleView.h"
+#include "Editor/CCrystalTextBuffer.h"
 #include "ViewContainer.h"
 
 #include "core/CObList.h"
@@ -27,6 +30,8 @@
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/BenchVerdict.h"
+#include "support/Interleaved.h"
 #include "support/ProgramBenchHome.h"
 
 #include "TestServerEnv.h"
@@ -35,6 +40,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -42,7 +51,7 @@
 namespace
 {
 constexpr int kTables = 1000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr double kGoal = 2.0;
 
 // Runs a statement that returns no rows; false (with the server's error printed) when refused.
@@ -93,16 +102,51 @@ bool CreateTables(AMySqlConnection* pConnection, const CString& database)
     return true;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
+using tarvik::bench::Seconds;
+
+// The objects a script creates, as "<kind> <name>" (kind table, view, routine or trigger, the
+// name without its database), from its CREATE statements; mysqldump's version comments
+// ("/*!50003 CREATE*/ /*!50020 DEFINER=...*/") are read as the statements they hold.
+std::set<std::string> CreatedObjects(std::string script)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    script = std::regex_replace(script, std::regex(R"(/\*!\d+\s*|\*/)"), " ");
+    static const std::regex create(
+        R"(\bCREATE\s+(?:OR\s+REPLACE\s+)?(?:ALGORITHM\s*=\s*\S+\s+)?(?:DEFINER\s*=\s*\S+\s+)?)"
+        R"((?:SQL\s+SECURITY\s+\S+\s+)?(TABLE|VIEW|PROCEDURE|FUNCTION|TRIGGER)\s+(?:IF\s+NOT\s+EXISTS\s+)?)"
+        R"((?:[`"]?\w+[`"]?\.)?[`"]?(\w+))",
+        std::regex::icase);
+    std::set<std::string> objects;
+    for (std::sregex_iterator it(script.begin(), script.end(), create), end; it != end; ++it)
+    {
+        std::string kind = (*it)[1];
+        std::transform(kind.begin(), kind.end(), kind.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (kind == "procedure" || kind == "function")
+            kind = "routine";
+        std::string name = (*it)[2];
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        objects.insert(kind + " " + name);
+    }
+    return objects;
 }
 
-double MedianOf(std::vector<double> values)
+// Empty when the script creates mysqldump's objects, else what differs.
+std::string CompareObjects(const std::string& script, const std::string& dump)
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const std::set<std::string> ours = CreatedObjects(script), theirs = CreatedObjects(dump);
+    if (ours == theirs)
+        return ours.empty() ? "neither created an object" : "";
+    std::string missing, extra;
+    for (const std::string& object : theirs)
+        if (!ours.count(object) && missing.size() < 200)
+            missing += " " + object;
+    for (const std::string& object : ours)
+        if (!theirs.count(object) && extra.size() < 200)
+            extra += " " + object;
+    return "the script creates " + std::to_string(ours.size()) + " objects, mysqldump " +
+           std::to_string(theirs.size()) + (missing.empty() ? "" : "; missing:" + missing) +
+           (extra.empty() ? "" : "; not in the dump:" + extra);
 }
 
 // A node of the kind the database node is: it allows the extract command and extracts the
@@ -133,6 +177,24 @@ std::vector<CWnd*> ScriptFrames(CTarvikApp& app)
     return frames;
 }
 
+// The text of the one script window, lines joined with line feeds.
+std::string ScriptText(CTarvikApp& app)
+{
+    CString text;
+    CObList* pList = app.GetViewContainerList();
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+    {
+        auto* pContainer = static_cast<ViewContainer*>(pList->GetNext(pos));
+        auto* pEditor = dynamic_cast<CSampleView*>(pContainer->GetWindow());
+        if (!pContainer->IsOutputWindow() || pEditor == nullptr)
+            continue;
+        CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer();
+        const int nLast = pBuffer->GetLineCount() - 1;
+        pBuffer->GetTextRange(0, 0, nLast, pBuffer->GetLineLength(nLast), text, "\n");
+    }
+    return text.GetString();
+}
+
 // One extract through the main frame: its seconds and the statements it sent; seconds < 0 when
 // no script window came of it.
 double ExtractOnce(CTarvikApp& app, ATreeElement* pNode, long long* pStatements)
@@ -160,6 +222,8 @@ double ExtractOnce(CTarvikApp& app, ATreeElement* pNode, long long* pStatements)
 
 int main()
 {
+    tarvik::bench::BenchVerdict verdict("bench_ddl_extract");
+    const char* const pszGoal = "DDL extract of 1,000 tables at most 2x mysqldump";
     tarvik::test::TestServerEnv env("mariadb");
     if (!env.IsValid())
     {
@@ -167,7 +231,7 @@ int main()
                      "bench_ddl_extract: %s\n(run it as testing/servers/with-test-servers mariadb "
                      "build/bin/bench_ddl_extract)\n",
                      env.Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     const CString host = env.Get("TARVIK_MARIADB_HOST").c_str(),
                   port = env.Get("TARVIK_MARIADB_PORT").c_str(),
@@ -177,15 +241,14 @@ int main()
     database.Format("ddl_bench_%d", static_cast<int>(getpid()));
 
     const ProgramBenchHome home("tarvik-ddl-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
-    int nResult = 1;
     AMySqlConnection admin(nullptr);
     CString h = host, u = user, p = password, o = port;
     if (!home.IsReady())
-        std::fprintf(stderr, "bench_ddl_extract: no settings folder or user-interface layer\n");
+        verdict.Failed(pszGoal, "no settings folder or user-interface layer");
     else if (admin.connect(&h, &u, &p, &o) != 0)
-        std::fprintf(stderr, "bench_ddl_extract: no connection to the server\n");
+        verdict.Failed(pszGoal, "no connection to the server");
     else if (!CreateTables(&admin, database))
-        std::fprintf(stderr, "bench_ddl_extract: the tables could not be made\n");
+        verdict.Failed(pszGoal, "the tables could not be made");
     else
     {
         AfxSetMessageBoxHook(
@@ -215,40 +278,45 @@ int main()
                                                      database);
             };
         }
-        std::vector<double> ours, theirs;
         long long nStatements = 0;
-        bool ok = pNode != nullptr;
         // The password goes to mysqldump through its environment, never on the command line.
         setenv("MYSQL_PWD", password.GetString(), 1);
-        const std::string dump = std::string("mysqldump --no-data --skip-triggers -h '") + host.GetString() +
-                                 "' -P '" + port.GetString() + "' -u '" + user.GetString() + "' '" +
-                                 database.GetString() + "' > /dev/null";
-        for (int run = 0; run < kRuns && ok; ++run)
-        {
-            auto start = std::chrono::steady_clock::now();
-            ok = std::system(dump.c_str()) == 0;
-            theirs.push_back(Seconds(start));
-            const double seconds = ExtractOnce(app, pNode, &nStatements);
-            ok = ok && seconds >= 0;
-            ours.push_back(seconds);
-        }
+        const std::string output = home.Folder() + "/dump.sql";
+        const std::string dump = std::string("mysqldump --no-data --routines --triggers -h '") +
+                                 host.GetString() + "' -P '" + port.GetString() + "' -u '" +
+                                 user.GetString() + "' '" + database.GetString() + "' > '" + output + "'";
+        const tarvik::bench::InterleavedRuns runs =
+            pNode ? tarvik::bench::RunInterleaved(
+                        kRuns, [&] { return ExtractOnce(app, pNode, &nStatements); },
+                        [&]
+                        {
+                            const auto start = std::chrono::steady_clock::now();
+                            const bool ok = std::system(dump.c_str()) == 0;
+                            return ok ? Seconds(start) : -1;
+                        })
+                  : tarvik::bench::InterleavedRuns{{}, true};
         unsetenv("MYSQL_PWD");
-        if (ok)
-        {
-            const double mine = MedianOf(ours), plain = MedianOf(theirs);
-            const double ratio = mine / plain;
-            std::printf("DDL extract of %d tables: %.3f s (median of %d), %lld statements sent\n", kTables,
-                        mine, kRuns, nStatements);
-            std::printf("mysqldump --no-data --skip-triggers: %.3f s (median of %d)\n", plain, kRuns);
-            std::printf("ratio: %.2fx mysqldump (goal: at most %.0fx) %s\n", ratio, kGoal,
-                        ratio <= kGoal ? "met" : "NOT MET");
-            nResult = ratio <= kGoal ? 0 : 2;
-        }
+        // Every run extracts the same database: the last script and dump are compared.
+        std::stringstream dumped;
+        dumped << std::ifstream(output).rdbuf();
+        const std::string mismatch = runs.failed ? "" : CompareObjects(ScriptText(app), dumped.str());
+        if (runs.failed)
+            verdict.Failed(pszGoal, pNode ? "a run failed" : "no MariaDB root");
+        else if (!mismatch.empty())
+            verdict.Failed(pszGoal, mismatch);
         else
-            std::fprintf(stderr, "bench_ddl_extract: a run failed\n");
+        {
+            std::printf(
+                "DDL extract of %d tables: %lld statements sent; its script creates the objects of the "
+                "dump (%zu)\n",
+                kTables, nStatements, CreatedObjects(dumped.str()).size());
+            verdict.Ratio("DDL extract of 1,000 tables (medians of " + std::to_string(runs.Rounds()) + ")",
+                          "extract", runs.Ours(), "mysqldump --no-data --routines --triggers", runs.Theirs(),
+                          kGoal);
+        }
         if (app.GetMainFrame())
             app.GetMainFrame()->DestroyWindow();
     }
     admin.DropDatabase(database);
-    return nResult;
+    return verdict.Close();
 }

@@ -10,6 +10,7 @@
 #include "ui/CImageList.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/BenchVerdict.h"
 #include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -146,25 +147,19 @@ void BM_CListCtrl_FillAndPaint(benchmark::State& state)
     run<CListCtrl>(state, "CListCtrl");
 }
 
-BENCHMARK(BM_AListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_CListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_AListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_CListCtrl_FillAndPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The ratio of the medians and the heap per cell; returns whether the ratio meets the goal.
-bool printRatio(const RatioReporter& reporter)
+void checkRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double ours = 0;
-    double plain = 0;
-    if (!reporter.GetMedians("BM_AListCtrl_FillAndPaint", "BM_CListCtrl_FillAndPaint", ours, plain))
-        return false;
-    const double ratio = ours / plain;
     const double ourBytes = g_bytesPerCell.count("AListCtrl") ? g_bytesPerCell.at("AListCtrl") : 0;
     const double plainBytes = g_bytesPerCell.count("CListCtrl") ? g_bytesPerCell.at("CListCtrl") : 0;
-    std::printf(
-        "\n%d rows x %d cells: AListCtrl %.0f ms, CListCtrl %.0f ms, ratio %.2fx  (goal < %.1fx: %s)\n"
-        "heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
-        kRows, kColumns, ours, plain, ratio, kGoal, ratio < kGoal ? "met" : "NOT MET", ourBytes, plainBytes,
-        sizeof(AListCellData));
-    return ratio < kGoal;
+    std::printf("heap per cell: AListCtrl %.0f bytes, CListCtrl %.0f bytes (cell record %zu bytes)\n",
+                ourBytes, plainBytes, sizeof(AListCellData));
+    reporter.CheckRatio(verdict, std::to_string(kRows) + " rows x " + std::to_string(kColumns) + " cells",
+                        "BM_AListCtrl_FillAndPaint", "AListCtrl", "BM_CListCtrl_FillAndPaint", "CListCtrl",
+                        kGoal);
 }
 
 // Four small images of solid colours.
@@ -192,21 +187,25 @@ class CParentWnd : public CWnd
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_alistctrl");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
+        return verdict.Close();
     CParentWnd parent;
     if (!parent.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 450,
                          nullptr, nullptr))
-        return 1;
+        return verdict.Close();
     CImageList images;
     makeImages(images);
     g_pParent = &parent;
     g_pImages = &images;
-    benchmark::Initialize(&argc, argv);
+    // The runs alternate, so a drift in the machine's load hits both alike.
+    if (!InitializeInterleaved(argc, argv))
+        return verdict.Close();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     parent.DestroyWindow();
-    return printRatio(reporter) ? 0 : 1;
+    checkRatio(verdict, reporter);
+    return verdict.Close();
 }

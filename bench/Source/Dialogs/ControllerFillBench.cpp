@@ -14,6 +14,7 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 
+#include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"
 #include "support/RatioReporter.h"
 
@@ -191,6 +192,7 @@ class FormNode : public ATreeElement
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_controller_fill");
     const auto env = ReadEnv();
     if (env.empty())
     {
@@ -198,7 +200,7 @@ int main(int argc, char** argv)
                      "bench_controller_fill: no PostgreSQL test server; run it as\n"
                      "  testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     g_server.host = env.at("TARVIK_PG_HOST");
     g_server.port = env.at("TARVIK_PG_PORT");
@@ -207,8 +209,9 @@ int main(int argc, char** argv)
     ProgramBenchHome home("tarvik-fill-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady() || !CreateData())
     {
+        verdict.Failed("icon combo fill at most 1.5x a plain cursor loop", "no settings folder or no data");
         DropData();
-        return 1;
+        return verdict.Close();
     }
     AfxSetMessageBoxHook(
         [](LPCTSTR text, LPCTSTR, UINT)
@@ -217,7 +220,6 @@ int main(int argc, char** argv)
             return IDOK;
         });
     AddTestFormTemplate();
-    int nResult = 1;
     {
         APostgreSQLConnection connection;
         CString user(g_server.user.c_str()), password, host(g_server.host.c_str()),
@@ -230,27 +232,23 @@ int main(int argc, char** argv)
         {
             g_pConnection = &connection;
             g_pForm = OpenForm(app, node);
-            if (g_pForm && TablespaceBinding())
+            if (!g_pForm || !TablespaceBinding())
+                verdict.Failed("icon combo fill at most 1.5x a plain cursor loop",
+                               g_pForm ? "the form has no tablespace binding" : "the form did not open");
+            else
             {
                 InitializeInterleaved(argc, argv);
                 RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 benchmark::Shutdown();
-                double fill = 0;
-                double plain = 0;
-                if (reporter.GetMedians("Cursor_Fetch", "Plain_Fetch", fill, plain))
-                {
-                    const double ratio = fill / plain;
-                    std::printf(
-                        "\n%d lookup rows: icon combo fill %.0f ms, plain cursor loop %.0f ms, ratio %.2fx "
-                        "(goal < 1.5x: %s)\n",
-                        kRows, fill, plain, ratio, ratio < 1.5 ? "met" : "NOT MET");
-                    nResult = ratio < 1.5 ? 0 : 1;
-                }
+                reporter.CheckRatio(verdict, std::to_string(kRows) + " lookup rows", "Cursor_Fetch",
+                                    "icon combo fill", "Plain_Fetch", "plain cursor loop", 1.5);
             }
             app.GetMainFrame()->DestroyWindow();
         }
+        else
+            verdict.Failed("icon combo fill at most 1.5x a plain cursor loop", "no connection or no program");
     }
     DropData();
-    return nResult;
+    return verdict.Close();
 }

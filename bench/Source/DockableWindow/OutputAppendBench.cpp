@@ -1,12 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Benchmark of the output bar: appending 100,000 lines one by one to the visible Output pane
 // (AOutputBar::AddOutputLine, as the program writes its messages) against setting the same text
-// into the pane at once. The goal is a ratio under 5. Runs on the offscreen platform:
+// into the pane at once, the repetitions interleaved. The goal is a ratio under 5 on the medians.
+// Runs on the offscreen platform:
 // bin/bench_output_append.
 #include "DockableWindow/AOutputBar.h"
 
 #include "ui/CFrameWnd.h"
 #include "ui/UiTestHooks.h"
+
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,11 +93,15 @@ BENCHMARK(BM_SetTextAtOnce)->Unit(benchmark::kMillisecond)->Iterations(1)->UseMa
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_output_append");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return verdict.Close();
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    reporter.CheckRatio(verdict, std::to_string(kLines) + " lines in the Output pane",
+                        "BM_AppendLinesOneByOne", "one by one", "BM_SetTextAtOnce", "the text set at once",
+                        5.0);
+    return verdict.Close();
 }

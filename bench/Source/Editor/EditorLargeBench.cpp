@@ -28,6 +28,9 @@
 #include "ui/CResourceManager.h"
 #include "ui/UiTestHooks.h"
 
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -317,7 +320,7 @@ double CpuMilliseconds()
 // long lines hold it (some 140,000 times). The loop and each search run three times and the
 // fastest run counts, so that a busy machine spoils neither side.
 constexpr int kFindRuns = 3;
-int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
+int MeasureFindAll(tarvik::bench::BenchVerdict& verdict, CCrystalTextView& view, CCrystalTextBuffer& buffer)
 {
     static const char kWord[] = "ledger";
     const std::string_view word(kWord);
@@ -376,11 +379,16 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
             const double runMs = MillisecondsSince(start);
             ms = nRun == 0 ? runMs : std::min(ms, runMs);
         }
-        std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop", kind.name, nCount,
-                    ms, ms / loopMs);
+        char goal[128];
+        std::snprintf(goal, sizeof goal, "find all, %s, at most %gx the std::string_view::find loop",
+                      kind.name, kind.goal);
         if (kind.goal > 0)
-            std::printf(" (goal: at most %g)", kind.goal);
-        std::printf("\n");
+            verdict.Goal(goal, ms / loopMs <= kind.goal,
+                         "find all with FindText, %s: %lld matches, %.1f ms, %.2fx the loop", kind.name,
+                         nCount, ms, ms / loopMs);
+        else
+            std::printf("find all with FindText, %s: %lld matches, %.1f ms, %.2f x the loop\n", kind.name,
+                        nCount, ms, ms / loopMs);
         if (kind.dwFlags == CCrystalTextView::FIND_MATCH_CASE && nCount != nLoopCount)
         {
             std::printf("the plain search found %lld matches, the loop %lld\n", nCount, nLoopCount);
@@ -393,7 +401,7 @@ int MeasureFindAll(CCrystalTextView& view, CCrystalTextBuffer& buffer)
 // The patterns over which a backtracking matcher takes 2^n steps on n "a", searched by FindText
 // in a line of 30 "a" (no match), as the regular expression and as the pattern's case-folded form
 // (which holds no literal that would reject the line at once).
-int MeasureCatastrophicPatterns(CWnd& owner)
+int MeasureCatastrophicPatterns(tarvik::bench::BenchVerdict& verdict, CWnd& owner)
 {
     CCrystalTextBuffer buffer;
     if (!buffer.InitNew())
@@ -430,11 +438,12 @@ int MeasureCatastrophicPatterns(CWnd& owner)
             const auto start = std::chrono::steady_clock::now();
             const BOOL bFound = view.FindText(text, CPoint(0, 0), 0, FALSE, &ptFound, TRUE);
             const double ms = MillisecondsSince(start);
-            std::printf("FindText of \"%s\" in 30 \"a\": %s, %.3f ms (goal: under 10)\n", text,
-                        bFound                          ? "found"
-                        : view.IsLastSearchTooComplex() ? "given up"
-                                                        : "not found",
-                        ms);
+            verdict.Goal(std::string("FindText of \"") + text + "\" in 30 \"a\" under 10 ms", ms < 10,
+                         "FindText of \"%s\" in 30 \"a\": %s, %.3f ms", text,
+                         bFound                          ? "found"
+                         : view.IsLastSearchTooComplex() ? "given up"
+                                                         : "not found",
+                         ms);
         }
     }
     view.DestroyWindow();
@@ -442,7 +451,7 @@ int MeasureCatastrophicPatterns(CWnd& owner)
 }
 
 // The view figures; plainReadMs is the plain reading time of the same run (0 when unknown).
-int MeasureView(double plainReadMs)
+int MeasureView(tarvik::bench::BenchVerdict& verdict, double plainReadMs)
 {
     CCrystalTextBuffer buffer;
     if (!buffer.LoadFromFile(g_file.path.c_str(), -1))
@@ -508,9 +517,9 @@ int MeasureView(double plainReadMs)
         if (view.GetCursorPos().y != 1000 + kPages * (nPage - 1))
             std::printf("page down moved the caret to line %d\n", view.GetCursorPos().y);
     }
-    int nFindResult = MeasureFindAll(view, buffer);
+    int nFindResult = MeasureFindAll(verdict, view, buffer);
     if (nFindResult == 0)
-        nFindResult = MeasureCatastrophicPatterns(owner);
+        nFindResult = MeasureCatastrophicPatterns(verdict, owner);
     view.DestroyWindow();
     owner.DestroyWindow();
     if (nFindResult != 0)
@@ -518,50 +527,49 @@ int MeasureView(double plainReadMs)
 
     std::printf("text view, %d lines of %d per page (each paint rendered through the window):\n",
                 buffer.GetLineCount(), nPage);
-    std::printf("first paint after attaching: %.1f ms, CPU %.1f ms (goal: under 50)\n", firstPaint,
-                firstPaintCpu);
-    std::printf("paint of the last page after the jump to the end: %.1f ms, CPU %.1f ms", jump, jumpCpu);
-    if (plainReadMs > 0)
-        std::printf(", %.2f x the plain reading (goal: at most 1)", jump / plainReadMs);
-    std::printf("\naverage paint of %d consecutive pages: %.2f ms, CPU %.2f ms (goal: under 5)\n", kPages,
-                page, pageCpu);
+    verdict.Goal("first paint after attaching under 50 ms", firstPaint < 50,
+                 "first paint: %.1f ms, CPU %.1f ms", firstPaint, firstPaintCpu);
+    verdict.Goal("paint of the last page after the jump to the end at most the plain reading",
+                 plainReadMs > 0 && jump <= plainReadMs,
+                 "jump to the end: %.1f ms, CPU %.1f ms, %.2fx the plain reading", jump, jumpCpu,
+                 plainReadMs > 0 ? jump / plainReadMs : 0);
+    verdict.Goal("a page painted under 5 ms", page < 5,
+                 "average paint of %d consecutive pages: %.2f ms, CPU %.2f ms", kPages, page, pageCpu);
     for (int nSmooth = 0; nSmooth < 2; ++nSmooth)
-        std::printf(
-            "average of %d Page Down keys, smooth scrolling %s: %.2f ms, CPU %.2f ms, %.2f x the page paint "
-            "(goal: at most 2)\n",
-            kPages, nSmooth ? "on" : "off", keyPage[nSmooth], keyPageCpu[nSmooth], keyPage[nSmooth] / page);
+        verdict.Goal(std::string("a Page Down key, smooth scrolling ") + (nSmooth ? "on" : "off") +
+                         ", at most 2x the page paint",
+                     keyPage[nSmooth] <= 2 * page,
+                     "average of %d Page Down keys: %.2f ms, CPU %.2f ms, %.2fx the page paint", kPages,
+                     keyPage[nSmooth], keyPageCpu[nSmooth], keyPage[nSmooth] / page);
     return 0;
 }
 
-// Keeps the real time per iteration of every benchmark for the ratios.
-class RecordingReporter : public benchmark::ConsoleReporter
+// The medians of every benchmark for the goals (RatioReporter), and their CPU times beside them.
+class RecordingReporter : public RatioReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports)
-        {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-            {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 cpuTimes[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(reports);
+        RatioReporter::ReportRuns(reports);
     }
-    std::map<std::string, double> times;
     std::map<std::string, double> cpuTimes;
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_editor_large");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
+        return verdict.Close();
     // The view's keyboard table.
     AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR);
-    benchmark::Initialize(&argc, argv);
+    // The runs alternate, so a drift in the machine's load hits all alike.
+    if (!InitializeInterleaved(argc, argv))
+        return verdict.Close();
     Generate();
     std::printf("generated %s: %lld bytes, %d lines\n", g_file.path.c_str(), g_file.size, kLines);
 
@@ -571,7 +579,7 @@ int main(int argc, char** argv)
         const long long before = ResidentBytes();
         CCrystalTextBuffer buffer;
         if (!buffer.LoadFromFile(g_file.path.c_str(), -1))
-            return 1;
+            return verdict.Close();
         const long long after = ResidentBytes();
         memoryRatio = static_cast<double>(after - before) / static_cast<double>(g_file.size);
         std::printf("resident memory of the loaded text: %lld bytes (%d lines)\n", after - before,
@@ -583,25 +591,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    if (reporter.times.count("PlainReadAndSplit") && reporter.times.count("LoadFromFile"))
-    {
-        const double timeRatio = reporter.times["LoadFromFile"] / reporter.times["PlainReadAndSplit"];
-        const double cpuRatio = reporter.cpuTimes["LoadFromFile"] / reporter.cpuTimes["PlainReadAndSplit"];
-        std::printf(
-            "time ratio LoadFromFile / plain read and split: %.2f (goal: at most 1.5; CPU time: %.2f)\n",
-            timeRatio, cpuRatio);
-    }
-    std::printf("memory ratio loaded text / file size: %.2f (goal: at most 2)\n", memoryRatio);
+    double plainReadMs = 0, loadMs = 0;
+    if (reporter.GetMedians("LoadFromFile", "PlainReadAndSplit", loadMs, plainReadMs))
+        std::printf("CPU time ratio LoadFromFile / plain read and split: %.2f\n",
+                    reporter.cpuTimes["LoadFromFile"] / reporter.cpuTimes["PlainReadAndSplit"]);
+    reporter.CheckRatio(verdict, "load of 100 MB", "LoadFromFile", "LoadFromFile", "PlainReadAndSplit",
+                        "plain read and split", 1.5);
+    verdict.Goal("loaded text at most 2x the file size", memoryRatio > 0 && memoryRatio <= 2,
+                 "memory ratio loaded text / file size: %.2f", memoryRatio);
     for (const char* name : {"ColourWithoutBlocks", "ColourWithBlocks"})
-    {
-        if (reporter.times.count(name) && reporter.times.count("PlainReadAndSplit"))
-            std::printf(
-                "time ratio %s (sqloracle, every line) / plain read and split: %.2f (goal: at most 2; "
-                "CPU time: %.2f)\n",
-                name, reporter.times[name] / reporter.times["PlainReadAndSplit"],
-                reporter.cpuTimes[name] / reporter.cpuTimes["PlainReadAndSplit"]);
-    }
-    const double plainReadMs =
-        reporter.times.count("PlainReadAndSplit") ? reporter.times["PlainReadAndSplit"] : 0;
-    return MeasureView(plainReadMs);
+        reporter.CheckRatio(verdict, std::string("colouring ") + name + " (sqloracle, every line)", name,
+                            "colouring", "PlainReadAndSplit", "plain read and split", 2.0);
+    if (MeasureView(verdict, plainReadMs) != 0)
+        verdict.Failed("the text view figures", "a view measurement failed (see above)");
+    return verdict.Close();
 }

@@ -12,6 +12,7 @@
 #include "Ftp/CFtpListView.h"
 
 #include "TestServerEnv.h"
+#include "support/BenchVerdict.h"
 #include "support/RatioReporter.h"
 
 #include "ui/CListCtrl.h"
@@ -66,6 +67,7 @@ BENCHMARK(Curl_Listing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_ftp_listing");
     const tarvik::test::TestServerEnv env("ftp");
     if (!env.IsValid())
     {
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
                      "bench_ftp_listing: no FTP test server; run it as\n"
                      "  testing/servers/with-test-servers ftp %s\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     g.host = env.Get("TARVIK_FTP_HOST");
     g.port = env.Get("TARVIK_FTP_PORT");
@@ -92,13 +94,12 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string home = (std::filesystem::temp_directory_path() / "tarvik-ftp-list-bench-XXXXXX").string();
     if (!mkdtemp(home.data()))
-        return 1;
+        return verdict.Close();
     setenv("TARVIK_HOME", home.c_str(), 1);
     std::error_code error;
     std::filesystem::copy_file(TARVIK_SHARE_DIR "/preference.xml", home + "/preference.xml", error);
     if (!InitializeInterleaved(argc, argv))
-        return 1;
-    int nResult = 1;
+        return verdict.Close();
     if (!error && AfxInitUiForTests() && AfxAddResourceFolder(TARVIK_PROGRAM_RESOURCE_DIR))
     {
         AfxSetMessageBoxHook(
@@ -126,20 +127,13 @@ int main(int argc, char** argv)
                 RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 benchmark::Shutdown();
-                double dOurs = 0, dCurl = 0;
-                if (reporter.GetMedians("Frame_Listing", "Curl_Listing", dOurs, dCurl))
-                {
-                    const double dRatio = dOurs / dCurl;
-                    std::printf("Listing of %d entries: the FTP window %.0f ms, curl %.0f ms, ratio %.2fx "
-                                "(goal: under %.1fx) %s\n",
-                                kEntries, dOurs, dCurl, dRatio, kGoal, dRatio < kGoal ? "met" : "MISSED");
-                    nResult = dRatio < kGoal ? 0 : 2;
-                }
+                reporter.CheckRatio(verdict, "listing of " + std::to_string(kEntries) + " entries",
+                                    "Frame_Listing", "the FTP window", "Curl_Listing", "curl", kGoal);
             }
             g.pFrame->DestroyWindow();
         }
     }
     std::filesystem::remove_all(home, error);
     std::filesystem::remove_all(local, error);
-    return nResult;
+    return verdict.Close();
 }

@@ -2,13 +2,16 @@
 // Benchmark of the FTP transfer threads: a 200 MB file downloaded by a CDownloadThread from the
 // loopback test server (its own session, the temporary file and the rename, the 4096-byte blocks,
 // the progress window's updates) against "curl -s -o", and the same file uploaded by a
-// CUploadThread against "curl -s -T", in the same run. Goal: at most 1.2 times curl's time for
+// CUploadThread against "curl -s -T", in the same run, the repetitions interleaved. Every run
+// writes a new file (the previous one is removed outside the clock) and every file that arrived is
+// compared byte for byte with the source. Goal: at most 1.2 times curl's time (medians of five) for
 // each. Needs the kit's FTP server:
 //   testing/servers/with-test-servers ftp build/bin/bench_ftp_transfer
 #include "Ftp/CDownloadThread.h"
 #include "Ftp/CUploadThread.h"
 
 #include "TestServerEnv.h"
+#include "support/BenchVerdict.h"
 #include "support/RatioReporter.h"
 
 #include "core/KernelObjects.h"
@@ -34,6 +37,39 @@ struct Setup
     std::string host, port, user, password, home, folder, name;
 };
 Setup g;
+int g_nRun = 0; // numbers the files the runs write, so that each writes a new one
+
+// Whether the file holds exactly the bytes of the source.
+bool SameAsSource(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary), source(g.folder + "/source.bin", std::ios::binary);
+    std::string a(1024 * 1024, '\0'), b(1024 * 1024, '\0');
+    while (file && source)
+    {
+        file.read(a.data(), std::streamsize(a.size()));
+        source.read(b.data(), std::streamsize(b.size()));
+        if (file.gcount() != source.gcount() ||
+            a.compare(0, size_t(file.gcount()), b, 0, size_t(file.gcount())) != 0)
+            return false;
+    }
+    return !file && !source && file.eof() && source.eof();
+}
+
+// Outside the clock: the arrived file checked against the source and removed.
+void CheckArrived(benchmark::State& state, const std::string& path)
+{
+    state.PauseTiming();
+    if (!SameAsSource(path))
+        state.SkipWithError(("the transferred bytes differ from the source: " + path).c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    state.ResumeTiming();
+}
+
+std::string NewName(const char* pszSide)
+{
+    return std::string(pszSide) + "-" + std::to_string(++g_nRun) + "-";
+}
 
 std::string Url(const std::string& name)
 {
@@ -63,9 +99,9 @@ bool RunThread(AFtpTransferThread* pThread, std::string& error)
 
 void Thread_Download(benchmark::State& state)
 {
-    const std::string target = g.folder + "/thread.bin";
     for (auto _ : state)
     {
+        const std::string target = g.folder + "/" + NewName("thread") + g.name;
         auto* pThread = new CDownloadThread;
         if (!pThread->CreateThread(CREATE_SUSPENDED))
         {
@@ -79,17 +115,21 @@ void Thread_Download(benchmark::State& state)
         std::string error;
         if (!RunThread(pThread, error))
             state.SkipWithError(error.c_str());
+        else
+            CheckArrived(state, target);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
 
 void Curl_Download(benchmark::State& state)
 {
-    const std::string command = "curl -s -o '" + g.folder + "/curl.bin' '" + Url(g.name) + "'";
     for (auto _ : state)
     {
-        if (std::system(command.c_str()) != 0)
+        const std::string target = g.folder + "/" + NewName("curl") + g.name;
+        if (std::system(("curl -s -o '" + target + "' '" + Url(g.name) + "'").c_str()) != 0)
             state.SkipWithError("curl failed");
+        else
+            CheckArrived(state, target);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
@@ -98,6 +138,7 @@ void Thread_Upload(benchmark::State& state)
 {
     for (auto _ : state)
     {
+        const std::string name = NewName("thread") + g.name;
         auto* pThread = new CUploadThread;
         if (!pThread->CreateThread(CREATE_SUSPENDED))
         {
@@ -106,21 +147,25 @@ void Thread_Upload(benchmark::State& state)
             break;
         }
         pThread->m_strLocalPath = (g.folder + "/source.bin").c_str();
-        pThread->m_strRemoteName = ("thread-" + g.name).c_str();
+        pThread->m_strRemoteName = name.c_str();
         std::string error;
         if (!RunThread(pThread, error))
             state.SkipWithError(error.c_str());
+        else
+            CheckArrived(state, g.home + "/" + name);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
 
 void Curl_Upload(benchmark::State& state)
 {
-    const std::string command = "curl -s -T '" + g.folder + "/source.bin' '" + Url("curl-" + g.name) + "'";
     for (auto _ : state)
     {
-        if (std::system(command.c_str()) != 0)
+        const std::string name = NewName("curl") + g.name;
+        if (std::system(("curl -s -T '" + g.folder + "/source.bin' '" + Url(name) + "'").c_str()) != 0)
             state.SkipWithError("curl failed");
+        else
+            CheckArrived(state, g.home + "/" + name);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
@@ -141,20 +186,13 @@ bool WriteSource(const std::string& path)
     return bool(out);
 }
 
-bool Report(const RatioReporter& reporter, const char* what, const char* ours, const char* curl)
-{
-    double dOurs = 0, dCurl = 0;
-    if (!reporter.GetMedians(ours, curl, dOurs, dCurl))
-        return false;
-    const double dRatio = dOurs / dCurl;
-    std::printf("%s of 200 MB: %s %.0f ms, curl %.0f ms, ratio %.2fx (goal: at most %.1fx) %s\n", what, ours,
-                dOurs, dCurl, dRatio, kGoal, dRatio <= kGoal ? "met" : "MISSED");
-    return dRatio <= kGoal;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_ftp_transfer");
+    // The progress window is made offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const tarvik::test::TestServerEnv env("ftp");
     if (!env.IsValid())
     {
@@ -189,11 +227,12 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const bool bDownload = Report(reporter, "Download", "Thread_Download", "Curl_Download");
-    const bool bUpload = Report(reporter, "Upload", "Thread_Upload", "Curl_Upload");
+    reporter.CheckRatio(verdict, "download of 200 MB", "Thread_Download", "CDownloadThread", "Curl_Download",
+                        "curl", kGoal);
+    reporter.CheckRatio(verdict, "upload of 200 MB", "Thread_Upload", "CUploadThread", "Curl_Upload", "curl",
+                        kGoal);
     std::error_code ignored;
     std::filesystem::remove_all(g.folder, ignored);
-    for (const char* prefix : {"", "thread-", "curl-"})
-        std::filesystem::remove(g.home + "/" + prefix + g.name, ignored);
-    return bDownload && bUpload ? 0 : 2;
+    std::filesystem::remove(g.home + "/" + g.name, ignored);
+    return verdict.Close();
 }

@@ -9,6 +9,7 @@
 #include "Kernel/AOracleCursor.h"
 #include "OciStandInLink.h"
 
+#include "support/BenchVerdict.h"
 #include "support/FetchRatioReporter.h"
 #include "support/PlainOciSession.h"
 
@@ -78,6 +79,7 @@ BENCHMARK(Plain_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_oci_fetch");
     // Message boxes of the connection layer go to standard error here.
     AConnectionServices::Install(AConnectionServices::Handlers());
     OciStandInLink standIn;
@@ -85,7 +87,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "bench_oci_fetch: the stand-in %s did not load\n",
                      OciStandInLink::LibraryPath().GetString());
-        return 2;
+        return verdict.Close();
     }
     g_standIn = &standIn;
     CString error;
@@ -97,7 +99,7 @@ int main(int argc, char** argv)
                      &error))
     {
         std::fprintf(stderr, "bench_oci_fetch: %s\n", error.GetString());
-        return 2;
+        return verdict.Close();
     }
 
     // The two loops alternate, so a drift in the machine's load hits both alike.
@@ -105,5 +107,6 @@ int main(int argc, char** argv)
     FetchRatioReporter reporter("AOracleCursor", "plain OCI loop", kRows, kColumns, 1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.PrintRatio() ? 0 : 1;
+    reporter.CheckFetchRatio(verdict);
+    return verdict.Close();
 }

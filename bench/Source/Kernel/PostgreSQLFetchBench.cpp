@@ -10,6 +10,7 @@
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"
 
+#include "support/BenchVerdict.h"
 #include "support/FetchRatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -190,6 +191,7 @@ BENCHMARK(Psql_Fetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_pg_fetch");
     const tarvik::test::TestServerEnv env("postgresql");
     if (!env.IsValid())
     {
@@ -197,7 +199,7 @@ int main(int argc, char** argv)
                      "bench_pg_fetch: no PostgreSQL test server; run it as\n"
                      "  testing/servers/with-test-servers postgresql %s\n",
                      argv[0]);
-        return 2;
+        return verdict.Close();
     }
     g_server.host = env.Get("TARVIK_PG_HOST");
     g_server.port = env.Get("TARVIK_PG_PORT");
@@ -208,27 +210,19 @@ int main(int argc, char** argv)
 
     // The two loops alternate, so a drift in the machine's load hits both alike.
     if (!InitializeInterleaved(argc, argv))
-        return 1;
+        return verdict.Close();
     if (!CreateData())
     {
         DropData();
-        return 1;
+        return verdict.Close();
     }
     FetchRatioReporter reporter("APostgreSQLCursor", "plain libpq", kRows, kColumns, 1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DropData();
-    const bool plainMet = reporter.PrintRatio();
-    double cursor = 0;
-    double psql = 0;
-    bool psqlMet = false;
-    if (reporter.GetMedians("Cursor_Fetch", "Psql_Fetch", cursor, psql))
-    {
-        const double ratio = cursor / psql;
-        psqlMet = ratio <= 1.5;
-        std::printf("%d rows x %d columns: APostgreSQLCursor %.0f ms, psql -At %.0f ms, ratio %.2fx  "
-                    "(goal <= 1.5x: %s)\n",
-                    kRows, kColumns, cursor, psql, ratio, psqlMet ? "met" : "NOT MET");
-    }
-    return plainMet && psqlMet ? 0 : 1;
+    reporter.CheckFetchRatio(verdict);
+    reporter.CheckRatio(
+        verdict, "fetch of " + std::to_string(kRows) + " rows x " + std::to_string(kColumns) + " columns",
+        "Cursor_Fetch", "APostgreSQLCursor", "Psql_Fetch", "psql -At", 1.5);
+    return verdict.Close();
 }

@@ -13,6 +13,7 @@
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"
 
+#include "support/BenchVerdict.h"
 #include "support/ClientRatio.h"
 #include "support/ProgramBenchHome.h"
 #include "support/ResidentMemory.h"
@@ -64,7 +65,8 @@ bool CreateThread(tarvik::test::MariaDBTestDatabase& server)
            server.Exec("CALL make_thread()");
 }
 
-int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
+int RunBenchmark(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+                 tarvik::test::MariaDBTestDatabase& server)
 {
     auto connection = std::shared_ptr<AMySqlConnection>(new AMySqlConnection,
                                                         [](AMySqlConnection* p)
@@ -125,23 +127,23 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         }
         client.push_back(Seconds(clientStart));
     }
-    const int nResult =
-        tarvik::bench::ReportRatio("Thread of 1,000 posts by 20 authors", "load and first paint", ours,
-                                   tarvik::bench::MySqlClient(), client, kGoal);
     std::printf("resident memory: %ld kB\n", tarvik::bench::ResidentKb());
-    return nResult;
+    tarvik::bench::ReportRatio(verdict, "Thread of 1,000 posts by 20 authors", "load and first paint", ours,
+                               tarvik::bench::MySqlClient(), client, kGoal);
+    return 0;
 }
 } // namespace
 
 int main()
 {
+    tarvik::bench::BenchVerdict verdict("bench_forum_thread");
     ProgramBenchHome home("tarvik-forum-thread-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     tarvik::test::MariaDBTestDatabase server;
     if (!server.IsValid() || !CreateThread(server) || !home.IsReady())
     {
         std::fprintf(stderr, "bench_forum_thread: the database or the settings could not be made: %s\n",
                      server.Error().c_str());
-        return 1;
+        return verdict.Close();
     }
     AfxSetMessageBoxHook(
         [](LPCTSTR lpszText, LPCTSTR, UINT)
@@ -149,12 +151,13 @@ int main()
             std::fprintf(stderr, "bench_forum_thread: box: %s\n", lpszText);
             return IDOK;
         });
-    int nResult = 1;
     CTarvikApp app;
     if (app.InitInstance())
     {
-        nResult = RunBenchmark(app, server);
+        if (RunBenchmark(verdict, app, server) != 0)
+            verdict.Failed("Thread of 1,000 posts by 20 authors",
+                           "the run stopped early (see its standard error)");
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

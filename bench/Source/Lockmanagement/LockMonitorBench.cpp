@@ -22,6 +22,7 @@
 #include "OciStandInLink.h"
 #include "Registry/ARegistry.h"
 #include "Source/Lockmanagement/LockMonitorFixture.h"
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/ResidentMemory.h"
@@ -133,7 +134,7 @@ bool PlainRefresh(PlainOciSession& session, const std::vector<LockMonitorFixture
     return true;
 }
 
-int Run(CTarvikApp& app, OciStandInLink& standIn, int nRefreshes)
+int Run(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app, OciStandInLink& standIn, int nRefreshes)
 {
     if (!Prepare(standIn, app))
         return 1;
@@ -180,39 +181,42 @@ int Run(CTarvikApp& app, OciStandInLink& standIn, int nRefreshes)
         plain.push_back(Seconds(start));
     }
     const long nGrowthKb = nLateKb - nEarlyKb;
-    std::printf("%d refreshes of %d locks (%d waiting): resident memory %ld kB after %d, %ld kB after %d, "
-                "growth %ld kB (goal: under %ld kB) %s\n",
-                nRefreshes, kLocks, kWaiters, nEarlyKb, kEarlyRefreshes, nLateKb, nRefreshes, nGrowthKb,
-                kGrowthGoalKb, nGrowthKb < kGrowthGoalKb ? "met" : "MISSED");
+    verdict.Goal(
+        "resident memory growth under " + std::to_string(kGrowthGoalKb) + " kB", nGrowthKb < kGrowthGoalKb,
+        "%d refreshes of %d locks (%d waiting): resident memory %ld kB after %d, %ld kB after %d, growth "
+        "%ld kB",
+        nRefreshes, kLocks, kWaiters, nEarlyKb, kEarlyRefreshes, nLateKb, nRefreshes, nGrowthKb);
     std::printf("untrimmed readings: %ld kB after %d, %ld kB after %d\n", early.first, kEarlyRefreshes,
                 late.first, nRefreshes);
     const double refresh = Median(refreshes), client = Median(plain);
     std::printf("one refresh: %.1f ms; the same statements through a plain OCI client: %.1f ms; ratio %.2f\n",
                 refresh * 1000, client * 1000, client > 0 ? refresh / client : 0);
     pFrame->DestroyWindow();
-    return nGrowthKb < kGrowthGoalKb ? 0 : 2;
+    return 0;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_lock_monitor");
     const int nRefreshes = argc > 1 ? std::atoi(argv[1]) : kDefaultRefreshes;
     if (nRefreshes <= kEarlyRefreshes)
     {
         std::fprintf(stderr, "bench_lock_monitor: the refresh count must exceed %d\n", kEarlyRefreshes);
-        return 1;
+        return verdict.Close();
     }
     ProgramBenchHome home("tarvik-lock-monitor-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
+
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
-        nResult = Run(app, standIn, nRefreshes);
+        if (Run(verdict, app, standIn, nRefreshes) != 0)
+            verdict.Failed("the lock monitor's refreshes", "the run stopped early (see its standard error)");
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

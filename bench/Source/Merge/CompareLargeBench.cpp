@@ -3,18 +3,22 @@
 // writes two pairs of files of program-like text (100,000 lines; about 100 MB), the right file of
 // each differing from the left in scattered places (about one line in a hundred changed, inserted
 // or deleted; fixed seed). CompareSides with its reading (in a child process, so that its resident
-// memory is its own) is timed against "diff left right > /dev/null" on the same files in the same
-// run. Prints both times, their ratio (goal: at most 1.5x diff's) and both peak resident sizes.
-// Then the window figure: the 100,000-line pair opened in the file compare window of the started
-// program (offscreen; loading both files, the comparison, the alignment and the first paint of both
-// panes) against the same diff (goal: at most 3x).
-// Runs on its own: bin/bench_compare_large [runs of the small pair, default 3].
+// memory is its own, writing its runs of changed lines as diff's hunk lines "3,4c5", "7d6", "9a10")
+// is timed against "diff left right > file" on the same files, the runs interleaved, and the
+// engine's edit script must equal diff's (the hunk lines of its output). Prints the medians, their
+// ratio (goal: at most 1.5x diff's) and both peak resident sizes. Then the window figure: the
+// 100,000-line pair opened in the file compare window of the started program (offscreen; loading
+// both files, the comparison, the alignment and the first paint of both panes) against the same
+// diff, interleaved (goal: at most 3x).
+// Runs on its own: bin/bench_compare_large [pairs of runs, default 5].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Merge/CMergeChildFrm.h"
 #include "Merge/CMergeDoc.h"
 #include "Merge/CMergeEditView.h"
 #include "Merge/LineCompare.h"
+#include "support/BenchVerdict.h"
+#include "support/Interleaved.h"
 #include "support/ProgramBenchHome.h"
 
 #include "ui/CMDIChildWnd.h"
@@ -26,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -83,17 +89,50 @@ bool WritePair(const std::string& left, const std::string& right, int lines, uns
     return std::fclose(l) == 0 && std::fclose(r) == 0;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
+using tarvik::bench::Seconds;
+
+// A range of real lines as diff's normal output writes it: "a", "a,b", or for an empty range the
+// line before it.
+std::string LineRange(int realA, int realB)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    return realB > realA ? std::to_string(realA) + "," + std::to_string(realB) : std::to_string(realB);
 }
 
-struct Measure
+// The hunk line of diff's normal output for one run of the script.
+std::string HunkLine(const FileSide* sides, const EditRun* run)
 {
-    double seconds = -1;
-    long residentKb = 0;
-    int runs = 0;
-};
+    int a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+    ToRealLines(&sides[0], run->first0, run->first0 + run->deleted - 1, &a0, &b0);
+    ToRealLines(&sides[1], run->first1, run->first1 + run->inserted - 1, &a1, &b1);
+    const char cKind = run->deleted && run->inserted ? 'c' : run->deleted ? 'd' : 'a';
+    return LineRange(a0, b0) + cKind + LineRange(a1, b1);
+}
+
+// The hunk lines of a file of diff's normal output (or of the engine's, which holds only those).
+std::vector<std::string> HunkLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> hunks;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9')
+            hunks.push_back(line);
+    return hunks;
+}
+
+// Empty when both edit scripts are the same, else what differs.
+std::string CompareScripts(const std::string& engine, const std::string& diff)
+{
+    const std::vector<std::string> ours = HunkLines(engine), theirs = HunkLines(diff);
+    if (ours == theirs)
+        return ours.empty() ? "no runs of changed lines" : "";
+    size_t i = 0;
+    while (i < ours.size() && i < theirs.size() && ours[i] == theirs[i])
+        ++i;
+    return "the engine's edit script has " + std::to_string(ours.size()) + " runs, diff's " +
+           std::to_string(theirs.size()) + "; run " + std::to_string(i + 1) + ": engine " +
+           (i < ours.size() ? ours[i] : "none") + ", diff " + (i < theirs.size() ? theirs[i] : "none");
+}
 
 // Waits for the child; its peak resident size in KB, -1 when it failed.
 long WaitChild(pid_t pid, bool expectDifference)
@@ -106,7 +145,8 @@ long WaitChild(pid_t pid, bool expectDifference)
     return code == (expectDifference ? 1 : 0) ? usage.ru_maxrss : -1;
 }
 
-long RunEngine(const std::string& left, const std::string& right)
+// Compares in a child that writes its runs as hunk lines to script; the child's peak resident size.
+long RunEngine(const std::string& left, const std::string& right, const std::string& script)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -120,25 +160,30 @@ long RunEngine(const std::string& left, const std::string& right)
             ::fstat(sides[f].desc, &sides[f].status);
         }
         int binary = 0, failed = 0;
-        EditRun* script = CompareSides(sides, &binary, &failed);
-        const bool differs = script != nullptr;
-        while (script)
+        EditRun* run = CompareSides(sides, &binary, &failed);
+        const bool differs = run != nullptr;
+        FILE* out = std::fopen(script.c_str(), "w");
+        while (run)
         {
-            EditRun* next = script->next;
-            std::free(script);
-            script = next;
+            if (out)
+                std::fprintf(out, "%s\n", HunkLine(sides, run).c_str());
+            EditRun* next = run->next;
+            std::free(run);
+            run = next;
         }
         FreeSides(sides);
-        ::_exit(failed ? 2 : differs ? 1 : 0);
+        const bool written = out && std::fclose(out) == 0;
+        ::_exit(failed || !written ? 2 : differs ? 1 : 0);
     }
     return pid < 0 ? -1 : WaitChild(pid, true);
 }
 
-long RunDiff(const std::string& left, const std::string& right)
+// diff with its output in script; its peak resident size.
+long RunDiff(const std::string& left, const std::string& right, const std::string& script)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, script.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const char* argv[] = {"diff", left.c_str(), right.c_str(), nullptr};
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, "diff", &actions, nullptr, const_cast<char* const*>(argv), environ);
@@ -146,26 +191,15 @@ long RunDiff(const std::string& left, const std::string& right)
     return error ? -1 : WaitChild(pid, true);
 }
 
-// The median time and the largest resident size of runs of one of the two.
-Measure Time(long (*run)(const std::string&, const std::string&), const std::string& left,
-             const std::string& right, int runs)
+// Times one of the two into script, keeping its largest peak resident size; -1 when it failed.
+double TimeRun(long (*run)(const std::string&, const std::string&, const std::string&),
+               const std::string& left, const std::string& right, const std::string& script, long& residentKb)
 {
-    std::vector<double> times;
-    Measure m;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const long resident = run(left, right);
-        const double seconds = Seconds(start);
-        if (resident < 0)
-            return Measure{};
-        times.push_back(seconds);
-        m.residentKb = std::max(m.residentKb, resident);
-    }
-    std::sort(times.begin(), times.end());
-    m.seconds = times[times.size() / 2];
-    m.runs = runs;
-    return m;
+    const auto start = std::chrono::steady_clock::now();
+    const long resident = run(left, right, script);
+    const double seconds = Seconds(start);
+    residentKb = std::max(residentKb, resident);
+    return resident < 0 ? -1 : seconds;
 }
 
 // Opens the pair in the file compare window: loading, comparison, alignment and the first paint
@@ -192,88 +226,81 @@ double OpenInWindow(CTarvikApp& app, const std::string& left, const std::string&
     return pMain->m_pMergeDoc ? -1 : seconds;
 }
 
-bool MeasureWindow(const std::string& left, const std::string& right, int runs)
+void MeasureWindow(tarvik::bench::BenchVerdict& verdict, const std::string& left, const std::string& right,
+                   const std::string& folder, int runs)
 {
-    const Measure theirs = Time(RunDiff, left, right, runs);
+    const char* const pszGoal = "100,000 lines in the file compare window at most 3x diff";
     ProgramBenchHome home("tarvik-compare-large-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
-    if (!home.IsReady() || theirs.seconds < 0)
-        return false;
+    if (!home.IsReady())
+        return verdict.Failed(pszGoal, "no settings folder");
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-    std::vector<double> times;
-    {
-        CTarvikApp app;
-        if (!app.InitInstance() || !app.GetMainFrame())
-            return false;
-        app.GetMainFrame()->MoveWindow(0, 0, 1280, 800);
-        for (int i = 0; i < runs; ++i)
+    CTarvikApp app;
+    if (!app.InitInstance() || !app.GetMainFrame())
+        return verdict.Failed(pszGoal, "the program did not start");
+    app.GetMainFrame()->MoveWindow(0, 0, 1280, 800);
+    long residentKb = 0;
+    int nRun = 0;
+    const tarvik::bench::InterleavedRuns timed = tarvik::bench::RunInterleaved(
+        runs,
+        [&]
         {
             const double seconds = OpenInWindow(app, left, right);
-            if (seconds < 0)
-                break;
-            times.push_back(seconds);
-            std::printf("  run %d: opened and compared %.3f s, painted %.3f s\n", i + 1, g_openSeconds,
-                        seconds - g_openSeconds);
-        }
-        app.GetMainFrame()->DestroyWindow();
-    }
-    if (static_cast<int>(times.size()) != runs)
-    {
-        std::printf("100,000 lines: the file compare window could not show the pair\n");
-        return false;
-    }
-    std::sort(times.begin(), times.end());
-    const double ours = times[times.size() / 2];
-    const double ratio = ours / theirs.seconds;
-    std::printf(
-        "100,000 lines in the file compare window (load, compare, align, first paint) %.3f s, diff %.3f s, "
-        "medians of %d; ratio %.2fx  (goal <= %.1fx: %s)\n",
-        ours, theirs.seconds, runs, ratio, kWindowGoal, ratio <= kWindowGoal ? "met" : "NOT MET");
-    return ratio <= kWindowGoal;
+            if (seconds >= 0)
+                std::printf("  run %d: opened and compared %.3f s, painted %.3f s\n", ++nRun, g_openSeconds,
+                            seconds - g_openSeconds);
+            return seconds;
+        },
+        [&] { return TimeRun(RunDiff, left, right, folder + "/window.diff", residentKb); });
+    app.GetMainFrame()->DestroyWindow();
+    if (timed.failed)
+        return verdict.Failed(pszGoal, "the file compare window could not show the pair, or diff failed");
+    verdict.Ratio("100,000 lines in the file compare window (load, compare, align, first paint; medians of " +
+                      std::to_string(timed.Rounds()) + ")",
+                  "window", timed.Ours(), "diff", timed.Theirs(), kWindowGoal);
 }
 
-bool ComparePair(const char* label, const std::string& left, const std::string& right, int runs)
+void ComparePair(tarvik::bench::BenchVerdict& verdict, const char* label, const std::string& left,
+                 const std::string& right, const std::string& folder, int runs)
 {
-    // diff first: what a user would run instead.
-    const Measure theirs = Time(RunDiff, left, right, runs);
-    const Measure ours = Time(RunEngine, left, right, runs);
-    if (theirs.seconds < 0 || ours.seconds < 0)
-    {
-        std::printf("%s: a comparison failed (diff %s, engine %s)\n", label,
-                    theirs.seconds < 0 ? "failed" : "ran", ours.seconds < 0 ? "failed" : "ran");
-        return false;
-    }
-    const double ratio = ours.seconds / theirs.seconds;
+    const std::string what = std::string(label) + ": CompareSides";
+    const std::string engineScript = folder + "/engine.script", diffScript = folder + "/diff.out";
+    long engineKb = 0, diffKb = 0;
+    const tarvik::bench::InterleavedRuns timed = tarvik::bench::RunInterleaved(
+        runs, [&] { return TimeRun(RunEngine, left, right, engineScript, engineKb); },
+        [&] { return TimeRun(RunDiff, left, right, diffScript, diffKb); });
+    // Every run writes the same script from the same files: the last of each are compared.
+    const std::string mismatch = timed.failed ? "" : CompareScripts(engineScript, diffScript);
+    if (timed.failed || !mismatch.empty())
+        return verdict.Failed(what + " at most 1.5x diff", timed.failed ? "a comparison failed" : mismatch);
     std::printf(
-        "%s: CompareSides %.3f s (peak resident %ld KB), diff %.3f s (peak resident %ld KB), medians of %d; "
-        "ratio %.2fx  (goal <= %.1fx: %s)\n",
-        label, ours.seconds, ours.residentKb, theirs.seconds, theirs.residentKb, ours.runs, ratio, kGoal,
-        ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal;
+        "%s: peak resident CompareSides %ld KB, diff %ld KB; %zu runs of changed lines alike in both\n",
+        label, engineKb, diffKb, HunkLines(diffScript).size());
+    verdict.Ratio(what + " (medians of " + std::to_string(timed.Rounds()) + ")", "CompareSides", timed.Ours(),
+                  "diff", timed.Theirs(), kGoal);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    tarvik::bench::BenchVerdict verdict("bench_compare_large");
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::string folder =
         std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/compare-bench-XXXXXX";
     if (!::mkdtemp(folder.data()))
-        return 2;
+        return verdict.Close();
     const std::string files[] = {folder + "/small.l", folder + "/small.r", folder + "/large.l",
                                  folder + "/large.r"};
-    bool ok = WritePair(files[0], files[1], 100000, 165) && WritePair(files[2], files[3], 2900000, 166);
-    if (ok)
+    if (WritePair(files[0], files[1], 100000, 165) && WritePair(files[2], files[3], 2900000, 166))
     {
-        ok = ComparePair("100,000 lines", files[0], files[1], runs);
-        ok = ComparePair("about 100 MB", files[2], files[3], 1) && ok;
-        ok = MeasureWindow(files[0], files[1], runs) && ok;
+        ComparePair(verdict, "100,000 lines", files[0], files[1], folder, runs);
+        ComparePair(verdict, "about 100 MB", files[2], files[3], folder, runs);
+        MeasureWindow(verdict, files[0], files[1], folder, runs);
     }
     else
     {
-        std::printf("the files could not be written in %s\n", folder.c_str());
+        verdict.Failed("CompareSides at most 1.5x diff", "the files could not be written in " + folder);
     }
-    for (const std::string& file : files)
-        std::remove(file.c_str());
-    ::rmdir(folder.c_str());
-    return ok ? 0 : 1;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return verdict.Close();
 }

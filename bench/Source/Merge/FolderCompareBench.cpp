@@ -2,16 +2,18 @@
 // Benchmark of the folder comparison against the system's diff: two flat folders of 10,000 small
 // files each (text, about one in a hundred different, some on one side only, some binary; fixed
 // seed). The comparison of the folder compare document (DiffContext through ComparePair, as
-// CDirDoc::RunCompare runs it) is timed against "diff -rq left right > /dev/null" in the same run.
-// Prints both times and their ratio (goal: at most 1.5x diff's). Then the same comparison run into
-// the folder compare window of the started program (offscreen): CDirDoc::RunCompare with the list
-// filled (goal: at most 2x diff's).
-// Runs on its own: bin/bench_folder_compare [runs, default 3].
+// CDirDoc::RunCompare runs it) is timed against "diff -rq left right > /dev/null" in the same run,
+// the runs interleaved. Prints the medians and their ratio (goal: at most 1.5x diff's). Then the
+// same comparison run into the folder compare window of the started program (offscreen):
+// CDirDoc::RunCompare with the list filled, interleaved with diff (goal: at most 2x diff's).
+// Runs on its own: bin/bench_folder_compare [pairs of runs, default 5].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Merge/CDirDoc.h"
 #include "Merge/CDirView.h"
 #include "Merge/DiffContext.h"
+#include "support/BenchVerdict.h"
+#include "support/Interleaved.h"
 #include "support/ProgramBenchHome.h"
 
 #include "ui/CListCtrl.h"
@@ -80,10 +82,7 @@ bool MakeFolders(const std::string& left, const std::string& right)
     return true;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using tarvik::bench::Seconds;
 
 bool RunDiff(const std::string& left, const std::string& right)
 {
@@ -134,87 +133,77 @@ bool RunWindow(const std::string& left, const std::string& right)
     return outcome == 1 && pView && pView->GetListCtrl().GetItemCount() > kFiles * 9 / 10;
 }
 
-double Median(bool (*run)(const std::string&, const std::string&), const std::string& left,
-              const std::string& right, int runs)
+// The seconds of one run, -1 when it failed.
+double TimeOnce(bool (*run)(const std::string&, const std::string&), const std::string& left,
+                const std::string& right)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        if (!run(left, right))
-            return -1;
-        times.push_back(Seconds(start));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const auto start = std::chrono::steady_clock::now();
+    return run(left, right) ? Seconds(start) : -1;
 }
 // Opens the folder compare window in the started program and times RunCompare into it.
-bool MeasureWindow(const std::string& left, const std::string& right, double theirs, int runs)
+void MeasureWindow(tarvik::bench::BenchVerdict& verdict, const std::string& left, const std::string& right,
+                   int runs)
 {
+    const std::string what = std::to_string(kFiles) + " files a side into the window with the list filled";
     ProgramBenchHome home("tarvik-folder-compare-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return false;
+        return verdict.Failed(what, "no settings folder");
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
-    bool ok = false;
     {
         CTarvikApp app;
         CMainFrame* pMain = app.InitInstance() ? app.GetMainFrame() : nullptr;
         if (pMain && app.OpenDirCompareTemplate() && pMain->MDIGetActive())
         {
             g_pWindow = dynamic_cast<CDirDoc*>(pMain->MDIGetActive()->GetActiveDocument());
-            const double window = g_pWindow ? Median(RunWindow, left, right, runs) : -1;
-            if (window > 0)
-            {
-                const double ratio = window / theirs;
-                std::printf("%d files a side: into the window with the list filled %.3f s, diff -rq %.3f s; "
-                            "ratio %.2fx  (goal <= %.1fx: %s)\n",
-                            kFiles, window, theirs, ratio, kWindowGoal,
-                            ratio <= kWindowGoal ? "met" : "NOT MET");
-                ok = ratio <= kWindowGoal;
-            }
+            const tarvik::bench::InterleavedRuns timed =
+                g_pWindow ? tarvik::bench::RunInterleaved(
+                                runs, [&] { return TimeOnce(RunWindow, left, right); },
+                                [&] { return TimeOnce(RunDiff, left, right); })
+                          : tarvik::bench::InterleavedRuns{{}, true};
+            if (!timed.failed)
+                verdict.Ratio(what + " (medians of " + std::to_string(timed.Rounds()) + ")", "window",
+                              timed.Ours(), "diff -rq", timed.Theirs(), kWindowGoal);
             else
-                std::printf("the comparison into the window failed\n");
+                verdict.Failed(what, "the comparison into the window failed");
             g_pWindow = nullptr;
         }
         else
-            std::printf("the folder compare window could not be opened\n");
+            verdict.Failed(what, "the folder compare window could not be opened");
         if (pMain)
             pMain->DestroyWindow();
     }
-    return ok;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    tarvik::bench::BenchVerdict verdict("bench_folder_compare");
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::string folder =
         std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/folder-bench-XXXXXX";
     if (!::mkdtemp(folder.data()))
-        return 2;
+        return verdict.Close();
     const std::string left = folder + "/left";
     const std::string right = folder + "/right";
-    bool ok = MakeFolders(left, right);
-    if (ok)
+    const std::string what = std::to_string(kFiles) + " files a side compared";
+    if (MakeFolders(left, right))
     {
-        Median(RunDiff, left, right, 1); // warm the page cache for both
-        const double theirs = Median(RunDiff, left, right, runs);
-        const double ours = Median(RunCompare, left, right, runs);
-        ok = theirs > 0 && ours > 0;
-        if (ok)
+        TimeOnce(RunDiff, left, right); // warm the page cache for both
+        const tarvik::bench::InterleavedRuns timed = tarvik::bench::RunInterleaved(
+            runs, [&] { return TimeOnce(RunCompare, left, right); },
+            [&] { return TimeOnce(RunDiff, left, right); });
+        if (!timed.failed)
         {
-            const double ratio = ours / theirs;
-            std::printf("%d files a side: comparison %.3f s, diff -rq %.3f s, medians of %d; ratio %.2fx  "
-                        "(goal <= %.1fx: %s)\n",
-                        kFiles, ours, theirs, runs, ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-            ok = ratio <= kGoal;
-            ok = MeasureWindow(left, right, theirs, runs) && ok;
+            verdict.Ratio(what + " (medians of " + std::to_string(timed.Rounds()) + ")", "folder comparison",
+                          timed.Ours(), "diff -rq", timed.Theirs(), kGoal);
+            MeasureWindow(verdict, left, right, runs);
         }
         else
-            std::printf("a comparison failed (diff %s, folder comparison %s)\n",
-                        theirs > 0 ? "ran" : "failed", ours > 0 ? "ran" : "failed");
+            verdict.Failed(what, "a comparison failed or listed other files");
     }
+    else
+        verdict.Failed(what, "the folders could not be made");
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    return ok ? 0 : 1;
+    return verdict.Close();
 }

@@ -12,6 +12,7 @@
 #include "Profiler/AOracleDbmsDebugger.h"
 #include "Profiler/AOracleDebugBlock.h"
 
+#include "support/BenchVerdict.h"
 #include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -136,19 +137,20 @@ BENCHMARK(Plain_Steps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_debugger_steps");
     // Message boxes of the connection layer go to standard error here; the trace file goes to a
     // folder of the run's own.
     AConnectionServices::Install(AConnectionServices::Handlers());
     char folder[] = "/tmp/bench_debugger_steps.XXXXXX";
     if (::mkdtemp(folder) == nullptr)
-        return 2;
+        return verdict.Close();
     ::setenv("TARVIK_HOME", folder, 1);
     OciStandInLink standIn;
     if (!standIn.IsLoaded())
     {
         std::fprintf(stderr, "bench_debugger_steps: the stand-in %s did not load\n",
                      OciStandInLink::LibraryPath().GetString());
-        return 2;
+        return verdict.Close();
     }
     standIn.SetRecording(false);
     g_standIn = &standIn;
@@ -156,16 +158,10 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    double ours = 0;
-    double plain = 0;
-    if (!reporter.GetMedians("Debugger_Steps", "Plain_Steps", ours, plain))
-        return 1;
-    const double ratio = ours / plain;
-    std::printf(
-        "\ndebugger %.1f ms, plain continue loop %.1f ms for %d events: ratio %.2f (goal at most 1.50)\n",
-        ours, plain, kEvents, ratio);
+    reporter.CheckRatio(verdict, std::to_string(kEvents) + " debugger events", "Debugger_Steps", "debugger",
+                        "Plain_Steps", "plain continue loop", 1.5);
     std::string trace = std::string(folder) + "/alldbg.dmp";
     std::remove(trace.c_str());
     ::rmdir(folder);
-    return ratio <= 1.5 ? 0 : 1;
+    return verdict.Close();
 }

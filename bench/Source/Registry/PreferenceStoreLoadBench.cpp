@@ -2,12 +2,16 @@
 // Benchmark of loading preference.xml with many saved profiles (spread over the eleven kinds,
 // more than a kind can hold): a plain parse of the file by the XML library as the floor, the
 // store's whole load (parse, profiles in one walk, settings), and the profile reading alone, in
-// one walk and kind by kind. Goal: the profile reading costs a small share of the plain parse,
-// and the whole load stays close to it.
+// one walk and kind by kind, the repetitions interleaved. Goal: the profile reading costs a small
+// share of the plain parse (at most 0.25x in one walk), and the whole load stays close to it (at
+// most 1.5x), on the medians of the larger file.
 #include "Registry/APreferenceStore.h"
 
 #include "ui/MessageBoxTestHooks.h"
 #include "core/WinStyles.h"
+
+#include "support/BenchVerdict.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,4 +148,15 @@ BENCHMARK(StoreLoad)->Arg(38000)->Arg(380000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProfilesInOneWalk)->Arg(38000)->Arg(380000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProfilesKindByKind)->Arg(38000)->Arg(380000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    tarvik::bench::BenchVerdict verdict("bench_preference_load");
+    RatioReporter reporter;
+    if (!RunInterleavedBenchmarks(argc, argv, reporter))
+        return verdict.Close();
+    reporter.CheckRatio(verdict, "preference.xml of 380,000 profiles loaded", "StoreLoad/380000",
+                        "store load", "PlainParse/380000", "plain parse", 1.5);
+    reporter.CheckRatio(verdict, "its profiles read", "ProfilesInOneWalk/380000", "one walk",
+                        "PlainParse/380000", "plain parse", 0.25);
+    return verdict.Close();
+}

@@ -35,7 +35,8 @@ constexpr int kClientRuns = 21;
 constexpr long kGrowthGoalKb = 1024;
 constexpr double kTimeGoal = 1.0;
 
-int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
+int RunBenchmark(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+                 tarvik::test::MariaDBTestDatabase& server)
 {
     CString host = server.Host().c_str(), port = server.Port().c_str(), user = server.User().c_str(),
             password = server.Password().c_str(), database = server.Name().c_str();
@@ -102,17 +103,17 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         clientRuns.push_back(tarvik::bench::Seconds(start));
     }
     const long nGrowthKb = nLateKb - nEarlyKb;
-    std::printf(
-        "%d refreshes of %d sessions: resident memory %ld kB after %d, %ld kB after %d, growth %ld kB "
-        "(goal: under %ld kB) %s\n",
+    verdict.Goal(
+        "resident memory growth under " + std::to_string(kGrowthGoalKb) + " kB", nGrowthKb < kGrowthGoalKb,
+        "%d refreshes of %d sessions: resident memory %ld kB after %d, %ld kB after %d, growth %ld kB",
         kRefreshes, pView->GetReportCtrl().GetItemCount(), nEarlyKb, kEarlyRefreshes, nLateKb, kRefreshes,
-        nGrowthKb, kGrowthGoalKb, nGrowthKb < kGrowthGoalKb ? "met" : "MISSED");
-    const int nTime = tarvik::bench::ReportRatio("one refresh of the MySQL monitor", "refresh", refreshes,
-                                                 tarvik::bench::MySqlClient(), clientRuns, kTimeGoal);
+        nGrowthKb);
+    tarvik::bench::ReportRatio(verdict, "one refresh of the MySQL monitor", "refresh", refreshes,
+                               tarvik::bench::MySqlClient(), clientRuns, kTimeGoal);
     pFrame->DestroyWindow();
     for (auto& pConnection : idle)
         pConnection->disconnect();
-    return nGrowthKb < kGrowthGoalKb ? nTime : 2;
+    return 0;
 }
 } // namespace
 

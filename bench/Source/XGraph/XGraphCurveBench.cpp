@@ -14,6 +14,8 @@
 #include "ui/UiTestHooks.h"
 #include "ui/bench/QtCurvePaintReference.h"
 
+#include "support/BenchVerdict.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -170,42 +172,38 @@ void registerVariant(const Variant& variant)
         ->Repetitions(5);
 }
 
-// Prints the median ratio of each variant; returns whether every one meets the goal.
-bool printRatios()
+// Checks the median ratio of each variant.
+void checkRatios(tarvik::bench::BenchVerdict& verdict)
 {
-    bool bMet = true;
-    std::printf("\n");
     for (const Variant& variant : kVariants)
     {
         std::vector<Timing> timings = g_timings[variant.name];
         if (timings.empty())
         {
-            std::printf("no ratio for %s: the benchmark did not run\n", variant.title);
-            return false;
+            verdict.Failed(std::string(variant.title) + " at most 1.5x QPainter",
+                           "the benchmark did not run");
+            continue;
         }
         std::sort(timings.begin(), timings.end(),
                   [](const Timing& a, const Timing& b) { return a.ours / a.plain < b.ours / b.plain; });
         const Timing& median = timings[timings.size() / 2];
-        const double ratio = median.ours / median.plain;
-        std::printf(
-            "%d points, %s: CXGraphDataSerie %.3f ms, QPainter %.3f ms, ratio %.2fx (goal <= %.1fx: %s)\n",
-            kPoints, variant.title, median.ours, median.plain, ratio, kGoal,
-            ratio <= kGoal ? "met" : "NOT MET");
-        bMet = bMet && ratio <= kGoal;
+        verdict.Ratio(std::to_string(kPoints) + " points, " + variant.title + " (the median pair)",
+                      "CXGraphDataSerie", median.ours / 1000, "QPainter", median.plain / 1000, kGoal);
     }
-    return bMet;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_xgraph_curve");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!AfxInitUiForTests())
-        return 1;
+        return verdict.Close();
     for (const Variant& variant : kVariants)
         registerVariant(variant);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return printRatios() ? 0 : 1;
+    checkRatios(verdict);
+    return verdict.Close();
 }

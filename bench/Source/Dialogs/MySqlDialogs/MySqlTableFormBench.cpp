@@ -39,7 +39,8 @@ bool CreateTable(tarvik::test::MariaDBTestDatabase& server)
     return server.Exec(sql + ")");
 }
 
-int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
+int RunBenchmark(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+                 tarvik::test::MariaDBTestDatabase& server)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     AWorkTree* pTree = pWorkBar->GetWorkTree();
@@ -88,9 +89,10 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
         }
         client.push_back(tarvik::bench::Seconds(clientStart));
     }
-    return tarvik::bench::ReportRatio("Table of " + std::to_string(kColumns) + " columns",
-                                      "loaded into the table form", form, tarvik::bench::MySqlClient(),
-                                      client, kGoal);
+    tarvik::bench::ReportRatio(verdict, "Table of " + std::to_string(kColumns) + " columns",
+                               "loaded into the table form", form, tarvik::bench::MySqlClient(), client,
+                               kGoal);
+    return 0;
 }
 } // namespace
 

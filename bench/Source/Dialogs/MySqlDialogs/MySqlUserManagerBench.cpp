@@ -68,7 +68,8 @@ AMySqlUsermanagerView* OpenManager(CTarvikApp& app, ATreeMySqlRoot* pRoot)
     return pFrame ? dynamic_cast<AMySqlUsermanagerView*>(pFrame->GetActiveView()) : nullptr;
 }
 
-int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
+int RunBenchmark(tarvik::bench::BenchVerdict& verdict, CTarvikApp& app,
+                 tarvik::test::MariaDBTestDatabase& server)
 {
     AWorkBarDlg* pWorkBar = app.GetWorkBarDlg();
     CString host = server.Host().c_str(), port = server.Port().c_str(), user = server.User().c_str(),
@@ -150,11 +151,11 @@ int RunBenchmark(CTarvikApp& app, tarvik::test::MariaDBTestDatabase& server)
     }
     std::remove(grants.c_str());
     std::remove(revokes.c_str());
-    const int nFill = tarvik::bench::ReportRatio(std::to_string(kAccounts) + " accounts", "grid filled", fill,
-                                                 tarvik::bench::MySqlClient(), fillClient, kFillGoal);
-    const int nSave = tarvik::bench::ReportRatio(std::to_string(kAccounts) + " changed cells", "saved", save,
-                                                 tarvik::bench::MySqlClient(), saveClient, kSaveGoal);
-    return nFill != 0 ? nFill : nSave;
+    tarvik::bench::ReportRatio(verdict, std::to_string(kAccounts) + " accounts", "grid filled", fill,
+                               tarvik::bench::MySqlClient(), fillClient, kFillGoal);
+    tarvik::bench::ReportRatio(verdict, std::to_string(kAccounts) + " changed cells", "saved", save,
+                               tarvik::bench::MySqlClient(), saveClient, kSaveGoal);
+    return 0;
 }
 } // namespace
 

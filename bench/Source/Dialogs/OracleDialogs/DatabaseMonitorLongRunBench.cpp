@@ -19,6 +19,7 @@
 #include "OciStandInLink.h"
 #include "Thread/AUIThreadOracleDataCollector.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
@@ -196,20 +197,20 @@ bool Prepare(OciStandInLink& standIn, OciDictionaryFixture& dictionary)
     return true;
 }
 
-bool PrintResult()
+void CheckResult(tarvik::bench::BenchVerdict& verdict)
 {
     const Result& r = g_result;
     if (r.nPasses < kPasses || r.kbAtFirst == 0 || r.plainMsPerPass <= 0)
     {
-        std::printf("\nno result: the monitor's run did not finish\n");
-        return false;
+        verdict.Failed("resident memory growth under " + std::to_string(kGoalKb) + " kB",
+                       "the monitor's run did not finish");
+        return;
     }
     const long growth = r.kbAtEnd - r.kbAtFirst;
     std::printf("\n%d passes of 42 statements, the eleven pages redrawn %d times\n", r.nPasses, r.nRedraws);
-    std::printf(
-        "resident memory: %ld kB after %d passes, %ld kB after %d: growth %ld kB (goal < %ld kB: %s)\n",
-        r.kbAtFirst, kFirstMeasure, r.kbAtEnd, r.nPasses, growth, kGoalKb,
-        growth < kGoalKb ? "met" : "NOT MET");
+    verdict.Goal("resident memory growth under " + std::to_string(kGoalKb) + " kB", growth < kGoalKb,
+                 "resident memory: %ld kB after %d passes, %ld kB after %d: growth %ld kB", r.kbAtFirst,
+                 kFirstMeasure, r.kbAtEnd, r.nPasses, growth);
     // The monitor's passes follow its timer, which ticks every 10 ms at the shortest: its time per
     // pass is the timer's; the processor time says what a pass costs.
     std::printf("per pass: monitor %.3f ms, plain client loop %.3f ms, monitor / plain %.2fx\n",
@@ -218,15 +219,15 @@ bool PrintResult()
         "processor time per pass: monitor %.3f ms (both threads, redraws included), plain client loop "
         "%.3f ms, monitor / plain %.2fx\n",
         r.monitorCpuMsPerPass, r.plainCpuMsPerPass, r.monitorCpuMsPerPass / r.plainCpuMsPerPass);
-    return growth < kGoalKb;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_db_monitor_long_run");
     ProgramBenchHome home("tarvik-db-monitor-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook(
         [](LPCTSTR lpszText, LPCTSTR, UINT)
         {
@@ -236,7 +237,6 @@ int main(int argc, char** argv)
     OciStandInLink standIn;
     OciDictionaryFixture dictionary(standIn);
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
         g_pApp = &app;
@@ -246,10 +246,10 @@ int main(int argc, char** argv)
             benchmark::Initialize(&argc, argv);
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
-            nResult = PrintResult() ? 0 : 1;
+            CheckResult(verdict);
         }
         standIn.SetRowHook("", 0, {});
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

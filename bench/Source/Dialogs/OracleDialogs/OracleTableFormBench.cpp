@@ -19,6 +19,7 @@
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
@@ -127,20 +128,14 @@ BENCHMARK(Form_Only)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1
 BENCHMARK(Plain_Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 BENCHMARK(Window_Open)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 
-bool PrintRatio(const RatioReporter& reporter)
+void CheckRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double window = 0, plain = 0, read = 0, form = 0;
-    if (!reporter.GetMedians("Window_Open", "Plain_Loop", window, plain) ||
-        !reporter.GetMedians("Columns_Read", "Form_Only", read, form))
-        return false;
-    const double ratio = window / plain;
-    std::printf("\n%d columns: plain loop %.1f ms, window with its column page %.1f ms\n", kColumns, plain,
-                window);
-    std::printf("of it: the column read alone %.1f ms, the window without its column page %.1f ms\n", read,
-                form);
-    std::printf("window / plain loop %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal;
+    double read = 0, form = 0;
+    if (reporter.GetMedians("Columns_Read", "Form_Only", read, form))
+        std::printf("of it: the column read alone %.1f ms, the window without its column page %.1f ms\n",
+                    read, form);
+    reporter.CheckRatio(verdict, std::to_string(kColumns) + " columns", "Window_Open",
+                        "window with its column page", "Plain_Loop", "plain loop", kGoal);
 }
 
 // The table of 1,000 columns with a primary key, a unique key and check constraints, the setting
@@ -205,13 +200,13 @@ bool Prepare(OciStandInLink& standIn)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_oracle_table_form");
     ProgramBenchHome home("tarvik-oracle-table-form-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
         g_pApp = &app;
@@ -225,9 +220,9 @@ int main(int argc, char** argv)
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::Shutdown();
-            nResult = PrintRatio(reporter) ? 0 : 1;
+            CheckRatio(verdict, reporter);
         }
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

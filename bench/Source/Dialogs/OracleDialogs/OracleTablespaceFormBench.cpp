@@ -16,6 +16,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
@@ -148,28 +149,22 @@ bool Prepare(OciStandInLink& standIn)
     return true;
 }
 
-bool PrintRatio(const RatioReporter& reporter)
+void CheckRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double form = 0, plain = 0;
-    if (!reporter.GetMedians("Form_Open", "Plain_Queries", form, plain))
-        return false;
-    const double ratio = form / plain;
-    std::printf("\n%d data files: plain queries %.1f ms, form opened %.1f ms\n", kFiles, plain, form);
-    std::printf("form / plain queries %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal;
+    reporter.CheckRatio(verdict, std::to_string(kFiles) + " data files", "Form_Open", "form opened",
+                        "Plain_Queries", "plain queries", kGoal);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_oracle_tablespace_form");
     ProgramBenchHome home("tarvik-oracle-tablespace-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
         g_pApp = &app;
@@ -180,9 +175,9 @@ int main(int argc, char** argv)
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::Shutdown();
-            nResult = PrintRatio(reporter) ? 0 : 1;
+            CheckRatio(verdict, reporter);
         }
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }

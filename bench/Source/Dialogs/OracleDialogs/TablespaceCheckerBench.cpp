@@ -16,6 +16,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
 
+#include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"
 #include "support/ProgramBenchHome.h"
 #include "support/StandInOracleRoot.h"
@@ -99,16 +100,10 @@ void Window_Paint(benchmark::State& state)
 BENCHMARK(Plain_Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 BENCHMARK(Window_Paint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 
-bool PrintRatio(const RatioReporter& reporter)
+void CheckRatio(tarvik::bench::BenchVerdict& verdict, const RatioReporter& reporter)
 {
-    double window = 0, plain = 0;
-    if (!reporter.GetMedians("Window_Paint", "Plain_Loop", window, plain))
-        return false;
-    const double ratio = window / plain;
-    std::printf("\n%d blocks, %d rows: plain loop %.1f ms, window %.1f ms\n", kBlocks, kRows, plain, window);
-    std::printf("window / plain loop %.2fx  (goal <= %.1fx: %s)\n", ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
-    return ratio <= kGoal;
+    reporter.CheckRatio(verdict, std::to_string(kBlocks) + " blocks, " + std::to_string(kRows) + " rows",
+                        "Window_Paint", "window", "Plain_Loop", "plain loop", kGoal);
 }
 
 // The heap the block map of the file takes: measured on the map's first sizing in Prepare.
@@ -173,13 +168,13 @@ bool Prepare(CTarvikApp& app, OciStandInLink& standIn)
 
 int main(int argc, char** argv)
 {
+    tarvik::bench::BenchVerdict verdict("bench_tablespace_checker");
     ProgramBenchHome home("tarvik-tablespace-checker-bench", TARVIK_SHARE_DIR, TARVIK_PROGRAM_RESOURCE_DIR);
     if (!home.IsReady())
-        return 1;
+        return verdict.Close();
     AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
     OciStandInLink standIn;
     CTarvikApp app;
-    int nResult = 1;
     if (standIn.IsLoaded() && app.InitInstance() && app.GetWorkBarDlg())
     {
         g_pStandIn = &standIn;
@@ -189,7 +184,7 @@ int main(int argc, char** argv)
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);
             benchmark::Shutdown();
-            nResult = PrintRatio(reporter) ? 0 : 1;
+            CheckRatio(verdict, reporter);
             std::printf(
                 "block map of %d blocks: %u bytes of colours; the window with its map took %zu bytes\n",
                 kBlocks + 1, g_pChecker->GetMap().GetTotalBlocks() * static_cast<unsigned>(sizeof(COLORREF)),
@@ -199,5 +194,5 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_tablespace_checker: the checker did not open on the file\n");
         app.GetMainFrame()->DestroyWindow();
     }
-    return nResult;
+    return verdict.Close();
 }
