@@ -941,8 +941,9 @@ private:
     // Refuses (with a message) a root whose connection the batch compile uses; TRUE when refused.
     BOOL RefuseWhileCompiling(ATreeElement* pNode);
 
-    // The batch compile (CMainFrameCompile.cpp): the active node's Oracle connection (null for
-    // another kind), the commands' common start, and the run's steps.
+    // The batch compile (CMainFrameCompile.cpp): the active node's Oracle connection (null for a
+    // kind whose kinds-table row compiles no stored objects), the commands' common start, and the
+    // run's steps (each object compiled by the row's step).
     AOracleConnection* ActiveOracleConnection();
     // The check state of a button of the tools toolbar (32909, 32910).
     void CheckToolsButton(UINT nID, BOOL bChecked);

@@ -9,6 +9,7 @@
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -104,6 +105,13 @@ constexpr int kSchemaNode = 121;
 constexpr int kDatabaseRoot = 120;
 constexpr int kAllSchemas = 122;
 constexpr int kSystemTriggers = 202;
+
+// The kind's compile of one stored object (its kinds-table row); null: the kind compiles none.
+auto CompileStep(AConnection* pConnection)
+{
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(pConnection->GetKind());
+    return pKind ? pKind->pCompileStoredUnit : nullptr;
+}
 
 BOOL IsSystemOwner(const CString& owner)
 {
@@ -232,7 +240,8 @@ AOracleConnection* CMainFrame::ActiveOracleConnection()
 {
     ATreeElement* pNode = ActiveWorkNode();
     AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
-    if (pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
+    // The run compiles through the kind's step; it reads the objects from Oracle's dictionary.
+    if (pConnection == nullptr || CompileStep(pConnection) == nullptr)
         return nullptr;
     return dynamic_cast<AOracleConnection*>(pConnection);
 }
@@ -413,7 +422,7 @@ void CMainFrame::CompileRun(CTarvikApp* pApp, AOracleConnection* pConnection,
     };
     int nCompiled = 0;
     int nErrors = 0;
-    AOracleUtil oracle;
+    const auto compile = CompileStep(pConnection);
     for (int i = nLines - 1; i >= 0; --i)
     {
         if (pApp->IsCancelRequested())
@@ -425,8 +434,8 @@ void CMainFrame::CompileRun(CTarvikApp* pApp, AOracleConnection* pConnection,
         if (bProgressStarted)
             pBar->SetProgressPos(nLines - 1 - i);
         const CompileEntry& entry = list[static_cast<size_t>(i)];
-        // The compile routine writes the names into its statement as Oracle needs them.
-        if (!oracle.CompileObject(pConnection, entry.owner, entry.name, entry.nKind))
+        // The compile routine writes the names into its statement as the server needs them.
+        if (!compile(pConnection, entry.owner, entry.name, entry.nKind))
             ++nErrors;
         ++nCompiled;
     }

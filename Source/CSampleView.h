@@ -147,6 +147,11 @@ public:
     // TRUE when the view was opened from an error line of the output bar.
     BOOL IsFromOutput() const { return m_bFromOutput; }
     int GetQuotedIdentifier() const { return m_nQuotedIdentifier; }
+    // The quoted-identifier switch of the connection's kind (its kinds-table row): sets the
+    // session's mode, 1 when the server took it; null without a connection or for a kind
+    // without the switch (the command is then unavailable).
+    using QuotedIdentifierSwitch = int (*)(AConnection* pConnection, int bOn);
+    QuotedIdentifierSwitch QuotedIdentifierStep() const;
     // The editor's current database (a USE statement of MySQL or SQL Server names it).
     void SetDatabase(const CString& database) { m_strDatabase = database; }
     const CString& GetDatabase() const { return m_strDatabase; }
@@ -203,19 +208,19 @@ public:
     // TRUE in debugger run mode while the session that serves this editor exists. The run mode
     // stays after its session ended; it then no longer turns F9 and Alt+F9 into debugger commands.
     BOOL IsInDebugSession() const;
-    // Command 32911 in an Oracle editor, the debugger's part (TRUE: done, FALSE: the statement is
-    // to run the normal way): nothing while this debugged editor's session steps by itself; in a
-    // session it runs on (code 4); message 711 while the debugger runs for this editor without
-    // one; with the compile-with-debug switch on and a session maker installed, starts a debug
-    // run of the statement: the debugger-running flag set, the Profiler command disabled and the
-    // window's container marked as debugged.
+    // Command 32911 in an editor whose kind's row names it (Oracle's PL/SQL debugger), the
+    // debugger's part (TRUE: done, FALSE: the statement is to run the normal way): nothing while
+    // this debugged editor's session steps by itself; in a session it runs on (code 4); message
+    // 711 while the debugger runs for this editor without one; with the compile-with-debug switch
+    // on and a session maker installed, starts a debug run of the statement: the debugger-running
+    // flag set, the Profiler command disabled and the window's container marked as debugged.
     BOOL RunUnderDebugger(const CString& statement);
     // With the profiler switch on and the debug mode off: the statement runs profiled on the
     // result view's debugger thread; TRUE when that took it (or a run of the view goes on).
     BOOL RunProfiled(CMyGridView* pResult, const CString& statement);
     // Command 32927 (Alt+F9), the debugger's part; TRUE when it took the command: nothing while
     // a session steps by itself, "Funktion not implemented yet. Sorry." in a session of this
-    // editor, message 711 in an Oracle editor while the debugger runs.
+    // editor, message 711 in an editor of a kind with a debugger while the debugger runs.
     BOOL DebuggerTakesRunCurrentLine();
     // Timer 1074: opens the source window of the debug target and marks its line there.
     void OpenDebugTarget();
@@ -311,8 +316,8 @@ public:
     // Timer 1086 (10 ms) runs while a statement is handed over; it renews the updateable label.
     static constexpr UINT_PTR kRunTimer = 1086;
     // Command 32911 (F9): the selection, or the whole text when nothing is selected, goes to
-    // RunStatement, or in an Oracle editor first to RunUnderDebugger. Nothing while a cell of the
-    // result grid is being edited.
+    // RunStatement, or first to the debugger of the editor's kind (its row of the editor's kinds
+    // table: Oracle's RunUnderDebugger). Nothing while a cell of the result grid is being edited.
     afx_msg void OnStartSql();
     // Command 8863 (CSampleViewCheck.cpp): checks the selection, or the whole text, with the
     // offline PL/SQL checker.
@@ -417,8 +422,9 @@ public:
     static constexpr UINT kCancelRunningSqlCommand = 32912;
     static constexpr UINT_PTR kSavePollTimer = 1075;
     static constexpr UINT_PTR kOutputFlushTimer = 2027;
-    // Command 32851, Oracle editors with a connection: sends "CREATE OR REPLACE " with the whole
-    // text through a save worker on a clone of the connection; the editor runs and its frame
+    // Command 32851, editors with a connection whose kind stores units (the save step of its
+    // kinds-table row: Oracle's sends "CREATE OR REPLACE " with the whole text through a save
+    // worker on a clone of the connection); the editor runs and its frame
     // refuses to close (757) until the save-request poll sees the request finished.
     afx_msg void OnSaveObject();
     // Starts the save-request poll (1075) and the output flush (2027), each every millisecond.
@@ -451,6 +457,30 @@ public:
     void FlushCompileErrors();
     UINT_PTR GetSavePollTimer() const { return m_nSavePollTimer; }
     UINT_PTR GetOutputFlushTimer() const { return m_nOutputFlushTimer; }
+
+    // ---- The editor's kinds table (CSampleViewKinds.cpp) ----
+    // What the editor does differently by server kind, one row per kind; the editor asks the row,
+    // never the kind. A null function or a FALSE flag is the kind without that trait.
+    struct ServerKind
+    {
+        int nKind; // ADatabaseKind
+        // Commit and Rollback: the kind's step (TRUE when done and the line follows), the lines on
+        // success (commit, rollback) and how they are written, and whether the result view's
+        // cursors are released first (always, or before a rollback).
+        UINT nCommitted;
+        UINT nRolledBack;
+        BOOL (*pEnd)(AConnection* pConnection, BOOL bCommit);
+        void (*pShowLine)(UINT nId);
+        BOOL bReleaseFirst;
+        BOOL bReleaseBeforeRollback;
+        // Start SQL and Run current line in an editor of the kind: the kind's debugger takes the
+        // statement first (TRUE: taken; FALSE: it runs the normal way, and the editor has the
+        // focus after it), and Run current line is refused while the debugger runs. Null: the
+        // statements run the normal way.
+        BOOL (CSampleView::*pRunUnderDebugger)(const CString& statement);
+    };
+    // The row of the server kind; null for a kind without one.
+    static const ServerKind* FindServerKind(int nKind);
 
     // ---- Commit and rollback (CSampleViewTransactions.cpp) ----
     // By the kind of the editor's connection, on the result view's own connection, as the kind's

@@ -147,8 +147,7 @@ BOOL CSampleView::IsInDebugSession() const
 
 BOOL CSampleView::RunUnderDebugger(const CString& statement)
 {
-    if (m_nDatabaseKind != DBKIND_ORACLE)
-        return FALSE;
+    // Start SQL comes here through the editor's kinds table, in an editor of the debugger's kind.
     CMyGridView* pResult = GetResultView();
     // While the session steps by itself, F9 in its editor does nothing.
     if (m_bDebuggedEditor && AOracleUtil().IsAutoStepping())
@@ -232,7 +231,8 @@ BOOL CSampleView::DebuggerTakesRunCurrentLine()
             pApp->ShowMessage("Funktion not implemented yet. Sorry.");
         return TRUE;
     }
-    if (m_nDatabaseKind == DBKIND_ORACLE && debuggerRunning())
+    const ServerKind* pKind = FindServerKind(m_nDatabaseKind);
+    if (pKind && pKind->pRunUnderDebugger && debuggerRunning())
     {
         AUtil().ShowErrorById(kDebuggerAlreadyRunning);
         return TRUE;

@@ -68,7 +68,7 @@ void CSampleView::OnContextMenu(CWnd*, CPoint point)
         if (m_bObjectSourceView)
             pMenu->EnableMenuItem(kStartSqlCommand, MF_BYCOMMAND | MF_ENABLED);
         pMenu->EnableMenuItem(kQuotedIdentifierCommand, MF_BYCOMMAND | MF_GRAYED);
-        if (m_pConnection && m_pConnection->GetKind() == 6)
+        if (QuotedIdentifierStep())
         {
             pMenu->EnableMenuItem(kQuotedIdentifierCommand, MF_BYCOMMAND | MF_ENABLED);
             pMenu->CheckMenuItem(kQuotedIdentifierCommand,

@@ -66,12 +66,13 @@ void CSampleView::OnStartSql()
     CMyGridView* pResult = GetResultView();
     if (pResult && pResult->GetBrowseGridCtrl()->IsEditing())
         return;
-    if (m_nDatabaseKind != DBKIND_ORACLE)
+    const ServerKind* pKind = FindServerKind(m_nDatabaseKind);
+    if (pKind == nullptr || pKind->pRunUnderDebugger == nullptr)
     {
         RunStatement(GetSelectionOrAllText());
         return;
     }
-    if (RunUnderDebugger(GetSelectionOrAllText()))
+    if ((this->*pKind->pRunUnderDebugger)(GetSelectionOrAllText()))
         return;
     if (!RunStatement(GetSelectionOrAllText()))
         return;
@@ -363,7 +364,7 @@ void CSampleView::OnUpdateNorqSwitch(CCmdUI* pCmdUI)
 
 void CSampleView::OnUpdateQuotedIdentifier(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(GetConnection() && GetConnection()->GetKind() == DBKIND_MSSQL);
+    pCmdUI->Enable(QuotedIdentifierStep() != nullptr);
     pCmdUI->SetCheck(m_nQuotedIdentifier ? 1 : 0);
 }
 

@@ -1,8 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// SQL editor: CSampleView's Save object command for Oracle stored code, the save-request poll
-// (timer 1075) that ends the editor's run once the save worker has finished, the flush of the
-// compile-error lines collected meanwhile (timer 2027), and the cancel of a running save (see
-// the Save object block of CSampleView.h). User-interface thread.
+// SQL editor: CSampleView's Save object command for stored code (the save step of the kind's
+// row: Oracle's), the save-request poll (timer 1075) that ends the editor's run once the save
+// worker has finished, the flush of the compile-error lines collected meanwhile (timer 2027), and
+// the cancel of a running save (see the Save object block of CSampleView.h). User-interface thread.
 #include "CSampleView.h"
 
 #include "AChildFrm.h"
@@ -11,8 +11,8 @@
 #include "CSampleDoc.h"
 #include "AAllElements.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Thread/CUIThreadOracleExecute.h"
@@ -78,7 +78,9 @@ void CSampleView::SaveDidNotStart()
 void CSampleView::OnSaveObject()
 {
     AConnection* pConnection = GetConnection();
-    if (pConnection == nullptr || m_nDatabaseKind != DBKIND_ORACLE || m_pSaveThread != nullptr)
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(m_nDatabaseKind);
+    if (pConnection == nullptr || pKind == nullptr || pKind->pSaveStoredUnit == nullptr ||
+        m_pSaveThread != nullptr)
         return;
     // After a refresh of the tree the unit's node is gone while its parent is still there: the
     // save goes with a node of the parent's kind on the same connection.
@@ -88,19 +90,14 @@ void CSampleView::OnSaveObject()
         pWorkBar->FindElement(m_pParentElement))
         m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
     const CString text = BeginSaveRequest();
-    AUtil util;
-    CString statement;
-    statement.Format("CREATE OR REPLACE %s", text.GetString());
-    util.NormalizeLineEnds(statement);
-
     AChildFrm* pFrame = LockForSaveRequest();
-    m_pSaveThread = AOracleUtil().StartExecuteThread(pConnection, statement, GetTreeElement(), this, pFrame,
-                                                     &m_strSchema, &m_strObjectName, m_nElementType);
+    m_pSaveThread = pKind->pSaveStoredUnit(pConnection, text, GetTreeElement(), this, pFrame, &m_strSchema,
+                                           &m_strObjectName, m_nElementType);
     if (CSampleDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(FALSE);
     if (m_pSaveThread == nullptr)
         SaveDidNotStart();
-    util.SetCursor(IDC_ARROW);
+    AUtil().SetCursor(IDC_ARROW);
 }
 
 void CSampleView::OnCancelSql()

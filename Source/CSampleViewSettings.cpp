@@ -7,7 +7,7 @@
 #include "AChildFrm.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
-#include "DBUtilities/AMSSqlUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "Dialogs/APropertiesEditorDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Editor/Parsers/AEditorLanguage.h"
@@ -136,11 +136,18 @@ void CSampleView::OnCheckUpdateable()
     m_bUpdateableOn = !m_bUpdateableOn;
 }
 
+CSampleView::QuotedIdentifierSwitch CSampleView::QuotedIdentifierStep() const
+{
+    const AUtilKinds::Kind* pKind = GetConnection() ? AUtilKinds::Find(GetConnection()->GetKind()) : nullptr;
+    return pKind ? pKind->pSetQuotedIdentifier : nullptr;
+}
+
 void CSampleView::OnQuotedIdentifier()
 {
     // The switch follows the session: it flips only when the server took the statement (the
     // statement reports its own failure).
+    const auto setQuotedIdentifier = QuotedIdentifierStep();
     const int nWanted = m_nQuotedIdentifier ? 0 : 1;
-    if (AMSSqlUtil().SetQuotedIdentifier(GetConnection(), nWanted) == 1)
+    if (setQuotedIdentifier && setQuotedIdentifier(GetConnection(), nWanted) == 1)
         m_nQuotedIdentifier = nWanted;
 }

@@ -187,17 +187,16 @@ public:
     CAcceleratorManager& GetAcceleratorManager() { return m_acceleratorManager; }
 
     // ---- Compile errors of a stored unit (CTarvikAppCompileErrors.cpp) ----
-    // FALSE without a connection; TRUE for a connection that is not Oracle (nothing listed);
-    // otherwise ListOracleCompileErrors. tag, connection and pData go with every output line.
+    // FALSE without a connection; TRUE for a connection whose kind lists no compile errors (its
+    // kinds-table row has no reader: nothing listed). Otherwise reads the unit's errors through
+    // the row's reader (Oracle: the rows of SYS.ALL_ERRORS, owner and name bound, never pasted
+    // into the text; AOracleUtil::ReadCompileErrors, which also binds the TYPE of a package or
+    // type half when the tag is its element type) in TYPE and SEQUENCE order and writes one
+    // output line per line of error text: TRUE when the unit has no error rows, FALSE when it has
+    // some or the query failed (the cursor shows the server's error). tag, connection and pData go
+    // with every output line.
     BOOL ListCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
                            void* pData) override;
-    // Reads the unit's rows of SYS.ALL_ERRORS (owner and name bound, never pasted into the text;
-    // AOracleUtil::ReadCompileErrors, which also binds the TYPE of a package or type half when
-    // the tag is its element type) in TYPE and SEQUENCE order and writes one output line per
-    // line of error text. TRUE when the unit has no error rows;
-    // FALSE when it has some or the query failed (the cursor shows the server's error).
-    BOOL ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
-                                 void* pData);
     // Appends "%s - Line %s Pos %s : %s" (sequence, line, position, piece) for each piece of
     // the text cut at line feeds (no empty piece after a final line feed).
     static void SplitCompileErrorText(CString text, CString sequence, CString line, CString position,

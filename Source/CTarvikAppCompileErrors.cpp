@@ -1,12 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Application shell: the application object's compile-error lister. After stored code was
-// compiled on an Oracle server, the unit's rows of SYS.ALL_ERRORS become output lines from which
-// the user jumps to the position (see CTarvikApp.h).
+// compiled, the unit's compile errors (the kind's reader in its kinds-table row: Oracle's rows of
+// SYS.ALL_ERRORS) become output lines from which the user jumps to the position (see CTarvikApp.h).
 #include "CTarvikApp.h"
 
 #include "CMainFrame.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 
@@ -15,16 +16,11 @@ BOOL CTarvikApp::ListCompileErrors(CString owner, CString name, int nTag, AConne
 {
     if (!pConnection)
         return FALSE;
-    if (pConnection->GetKind() != DBKIND_ORACLE)
+    const AUtilKinds::Kind* pKind = AUtilKinds::Find(pConnection->GetKind());
+    if (pKind == nullptr || pKind->pReadCompileErrors == nullptr)
         return TRUE;
-    return ListOracleCompileErrors(owner, name, nTag, pConnection, pData);
-}
-
-BOOL CTarvikApp::ListOracleCompileErrors(CString owner, CString name, int nTag, AConnection* pConnection,
-                                         void* pData)
-{
     CMainFrame* pMain = GetMainFrame();
-    const int nRows = AOracleUtil::ReadCompileErrors(
+    const int nRows = pKind->pReadCompileErrors(
         pConnection, owner, name, nTag,
         [&](const CString* pColumns)
         {

@@ -19,6 +19,7 @@
 
 class AChildFrm;
 class AConnection;
+class AExecuteThread;
 class ACursor;
 class AOracleBreakpoints;
 class AOracleConnection;
@@ -162,6 +163,11 @@ public:
     static CString InsertOwner(const CString& line, const CString& owner, const CString& name);
 
     // ---- Saving a stored unit ----
+    // The editor's text saved as its unit: "CREATE OR REPLACE " and the text, line ends made
+    // plain, on a save worker started as StartExecuteThread starts it (the kinds table's step).
+    static AExecuteThread* SaveStoredUnit(AConnection* pConnection, const CString& text,
+                                          ATreeElement* pElement, CSampleView* pView, AChildFrm* pFrame,
+                                          const CString* pSchema, const CString* pName, int nKind);
     // Starts a save worker for the statement on a clone of the connection and puts it at the
     // head of the application's thread list; null (nothing added) when it cannot be started.
     CUIThreadOracleExecute* StartExecuteThread(AConnection* pConnection, const CString& statement,

@@ -13,6 +13,7 @@
 #include "DBUtilities/AIngresUtil.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AMySqlUtil.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/ANORQUtil.h"
 #include "DBUtilities/AVelocisUtil.h"
 #include "Kernel/AArchiverCursor.h"
@@ -20,6 +21,7 @@
 #include "Kernel/AInterbaseCursor.h"
 #include "Kernel/AMSSQLCursor.h"
 #include "Kernel/AMySqlCursor.h"
+#include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "Kernel/APostgreSQLCursor.h"
 #include "Kernel/AVelocisCursor.h"
@@ -158,6 +160,18 @@ CString ColumnOfMSSQL(const Names& names, const CString& name)
     return names.bQuoted ? DoubleQuoted(name) : MSSqlName(name);
 }
 
+int SetQuotedIdentifierOfMSSQL(AConnection* pConnection, int bOn)
+{
+    return AMSSqlUtil().SetQuotedIdentifier(pConnection, bOn);
+}
+
+// ---- Oracle's stored code ----
+BOOL CompileStoredUnitOfOracle(AConnection* pConnection, const CString& owner, const CString& name, int nKind)
+{
+    auto* pOracle = dynamic_cast<AOracleConnection*>(pConnection);
+    return pOracle && AOracleUtil().CompileObject(pOracle, owner, name, nKind);
+}
+
 // ---- DB2 ----
 // DB2 builds its own list (the selected column nodes, or its describe).
 CString SelectOfDB2(AConnection* pConnection, const CString& schema, const CString& table, BOOL bListAsked)
@@ -184,6 +198,9 @@ const Kind kRows[] = {
         .pStar = &StarOfQualifiedName, .pReference = &QualifiedReference, .pColumn = &QuotedColumn,
         .bDescribesUnrun = TRUE, .nFirstField = 1,
         .bDescribesObjects = TRUE, .bExplainsPlans = TRUE,
+        .pSaveStoredUnit = &AOracleUtil::SaveStoredUnit,
+        .pCompileStoredUnit = &CompileStoredUnitOfOracle,
+        .pReadCompileErrors = &AOracleUtil::ReadCompileErrors,
     },
     {
         .nKind = DBKIND_MYSQL,
@@ -236,6 +253,7 @@ const Kind kRows[] = {
         .pStar = &StarOfMSSQL, .pReference = &ReferenceOfMSSQL, .pColumn = &ColumnOfMSSQL,
         .bDescribeErrorToOutput = TRUE,
         .bDescribesObjects = TRUE,
+        .pSetQuotedIdentifier = &SetQuotedIdentifierOfMSSQL,
     },
     {
         .nKind = DBKIND_DB2,

@@ -12,8 +12,12 @@
 
 #include <functional>
 
+class AChildFrm;
 class AConnection;
 class ACursor;
+class AExecuteThread;
+class ATreeElement;
+class CSampleView;
 
 class AUtilKinds
 {
@@ -94,6 +98,26 @@ public:
         // the message that the kind has none (0: the general message to pick a node).
         BOOL bExplainsPlans;
         UINT nNoExplainPlan;
+        // The editor's quoted-identifier switch: sets the session's mode, 1 when the server took
+        // it (the statement shows its own failure); null: the kind has no such switch.
+        int (*pSetQuotedIdentifier)(AConnection* pConnection, int bOn);
+
+        // ---- Stored code (the editor's Save object, the compile commands) ----
+        // Saves the editor's text as its stored unit: starts the save worker that compiles it on
+        // the server (the worker, or null when it cannot be started); null: the kind stores no
+        // units from the editor.
+        AExecuteThread* (*pSaveStoredUnit)(AConnection* pConnection, const CString& text,
+                                           ATreeElement* pElement, CSampleView* pView, AChildFrm* pFrame,
+                                           const CString* pSchema, const CString* pName, int nElementType);
+        // Compiles one stored object of the compile commands' object kind with a report line:
+        // FALSE when it did not compile; null: the kind compiles no stored objects.
+        BOOL (*pCompileStoredUnit)(AConnection* pOn, const CString& owner, const CString& name, int nKind);
+        // Reads a stored unit's compile errors: onRow gets each row's columns (in the order of
+        // AOracleUtil's kError... columns), onFailure the cursor of a failed read; the number of
+        // rows, -1 when the read failed. Null: the kind lists no compile errors.
+        int (*pReadCompileErrors)(AConnection* pConnection, const CString& owner, const CString& name,
+                                  int nElementType, const std::function<void(const CString* pColumns)>& onRow,
+                                  const std::function<void(ACursor& cursor)>& onFailure);
     };
 
     // The row of the server kind; null for a kind without one.

@@ -8,6 +8,8 @@
 #include "core/Registry.h"
 #include "ui/DialogDataExchange.h"
 
+#include <span>
+
 namespace
 {
 struct OptionEntry
@@ -34,6 +36,16 @@ constexpr OptionEntry kOptions[AExtractDDLDlg::kOptionCount] = {
 constexpr int kNotForAnalytic[] = {AExtractDDLDlg::kIncludeTablespace, AExtractDDLDlg::kIncludeStorage,
                                    AExtractDDLDlg::kDisableConstraints, AExtractDDLDlg::kIncludeTriggers,
                                    AExtractDDLDlg::kIncludeIndexes};
+// The options a server kind's extraction does not offer, one row per such kind; a kind without a
+// row is offered them all.
+struct KindOptions
+{
+    int nKind; // ADatabaseKind
+    std::span<const int> notOffered;
+};
+constexpr KindOptions kKindOptions[] = {
+    {DBKIND_ANALYTIC, kNotForAnalytic},
+};
 // The context help: the boxes in table order with 1401 to 1411.
 constexpr DWORD kHelpIds[] = {1394, 1401, 279,  1402, 281,  1403, 1515, 1404, 1516, 1405, 1517, 1406,
                               1518, 1407, 1519, 1408, 1520, 1409, 1521, 1410, 1522, 1411, 0,    0};
@@ -91,12 +103,13 @@ BOOL AExtractDDLDlg::OnInitDialog()
         m_boxes[i].SetCheck(kOptions[i].bDefault ? BST_CHECKED : BST_UNCHECKED);
     LoadOptions();
     // After the remembered states, so that they cannot switch these on again.
-    if (m_nActiveKind == DBKIND_ANALYTIC)
-        for (const int nOption : kNotForAnalytic)
-        {
-            m_boxes[nOption].SetCheck(BST_UNCHECKED);
-            m_boxes[nOption].EnableWindow(FALSE);
-        }
+    for (const KindOptions& row : kKindOptions)
+        if (row.nKind == m_nActiveKind)
+            for (const int nOption : row.notOffered)
+            {
+                m_boxes[nOption].SetCheck(BST_UNCHECKED);
+                m_boxes[nOption].EnableWindow(FALSE);
+            }
     RestoreWindowPlacement();
     return TRUE;
 }

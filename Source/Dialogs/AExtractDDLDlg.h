@@ -43,7 +43,8 @@ public:
     ~AExtractDDLDlg() override;
 
     // Before DoModal: the server kind of the work bar's active node's connection (-1: no node or
-    // no connection); kind 9 (SAND Analytic Server) narrows the choice.
+    // no connection); a kind whose row in the dialog's table lists options it does not offer (kind
+    // 9, SAND Analytic Server) narrows the choice.
     void SetActiveConnectionKind(int nKind) { m_nActiveKind = nKind; }
     // After DoModal (and while the window is open): the option's state.
     BOOL IsOptionOn(int nOption) const;

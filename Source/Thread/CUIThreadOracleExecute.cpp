@@ -9,6 +9,7 @@
 #include "CSampleView.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AUtilText.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
@@ -192,4 +193,15 @@ CUIThreadOracleExecute* AOracleUtil::StartExecuteThread(AConnection* pConnection
         return nullptr;
     m_pLastThread = pThread;
     return pThread;
+}
+
+AExecuteThread* AOracleUtil::SaveStoredUnit(AConnection* pConnection, const CString& text,
+                                            ATreeElement* pElement, CSampleView* pView, AChildFrm* pFrame,
+                                            const CString* pSchema, const CString* pName, int nKind)
+{
+    CString statement;
+    statement.Format("CREATE OR REPLACE %s", text.GetString());
+    AUtilText::NormalizeLineEnds(statement);
+    return AOracleUtil().StartExecuteThread(pConnection, statement, pElement, pView, pFrame, pSchema, pName,
+                                            nKind);
 }
