@@ -79,7 +79,8 @@ public:
     // active node, tree control, context menu and project state.
     virtual ATreeHost* GetTreeHost() const = 0;
     // What a window takes of the work tree's current node (ViewContainer, the editor views): the
-    // node itself (for those that keep it), its element type, schema, object name and connection.
+    // node itself (for those that keep it), its element type, schema, object name, connection and
+    // the first connection text its root gave it.
     struct ActiveNode
     {
         ATreeElement* pNode = nullptr; // not owned
@@ -87,6 +88,7 @@ public:
         CString strSchema;
         CString strObjectName;
         AConnection* pConnection = nullptr; // not owned
+        CString strConnectionInfo1;         // ATreeElement::GetConnectionInfo1 (Oracle: the login's user)
     };
     // FALSE, and node untouched, without a work bar or a current node.
     virtual BOOL GetActiveNode(ActiveNode& node) const = 0;

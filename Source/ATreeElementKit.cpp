@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Object-tree framework: the node kit's set-up from a class's row (and of a node made by its class
-// name, NewNodeOfClass) and the connection root of the kit: its stored parameters, login or
-// reconnect on insert, label and numbering, "Try to reconnect" and the connection it owns.
-// ATreeElement's virtual operations call these when the class's row is a connection root's.
+// name, NewNodeOfClass, and AUtil::CreateElementByClassName) and the connection root of the kit:
+// its stored parameters, login or reconnect on insert, label and numbering, "Try to reconnect" and
+// the connection it owns. ATreeElement's virtual operations call these when the class's row is a
+// connection root's.
 #include "ATreeElement.h"
 
 #include "AMainFrameServices.h"
@@ -88,6 +89,24 @@ void ATreeElement::InitializeValues(const ATreeNodeRow& row, const CString* cons
     const BOOL bReadFolder = m_pFamily->bProjectFoldersFiltered && !row.IsConnectionRoot() && nValues > 0 &&
                              ppValues[0] == nullptr;
     SetRootElement(row.bFolder && !bReadFolder);
+}
+
+ATreeElement* AUtil::CreateElementByClassName(const CString& strClassName)
+{
+    CRuntimeClass* pClass = nullptr;
+    if (strClassName.IsEmpty() || !AClassRegistrar::LookupNodeClass(strClassName, pClass))
+        return nullptr;
+    CObject* pObject = pClass->CreateObject();
+    auto* pElement = dynamic_cast<ATreeElement*>(pObject);
+    // A class registered by mistake that is no tree node is not handed out as one.
+    if (pElement == nullptr)
+        delete pObject;
+    return pElement;
+}
+
+ATreeElement* AUtil::CreateElementByClassName(LPCTSTR lpszClassName)
+{
+    return CreateElementByClassName(CString(lpszClassName ? lpszClassName : ""));
 }
 
 ATreeElement* ATreeElement::NewNodeOfClass(const char* pszClassName, const ATreeRowList& parameters,

@@ -45,6 +45,7 @@ BOOL CMainFrame::GetActiveNode(ActiveNode& node) const
     node.strSchema = pNode->GetSchema();
     node.strObjectName = pNode->GetObjectName();
     node.pConnection = pNode->GetConnection();
+    node.strConnectionInfo1 = pNode->GetConnectionInfo1();
     return TRUE;
 }
 

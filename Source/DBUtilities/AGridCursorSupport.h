@@ -2,7 +2,9 @@
 // Per-server helpers: AGridCursorSupport, the steps the result helpers of the driver-library
 // kinds (ADB2Util, ANORQUtil) share: counting a SELECT's columns, binding a result cursor to the
 // SQL editor's column buffers and running it, and their output-bar messages. Without state.
-// User-interface thread.
+// User-interface thread. The steps on the result view and the editor (EditorOf,
+// CountSelectColumns, BindAndExecute) are the result view's and defined with its DB2 and NORQ
+// members (CMyGridViewGates.cpp); ShowOutput is here.
 #pragma once
 
 #include "core/CString.h"

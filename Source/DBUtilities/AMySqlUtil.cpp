@@ -1,14 +1,12 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Per-server helpers: the MySQL statements shared across the program, run through AMySqlCursor
 // or, for the catalogue reads of the users and the DDL extract and for dropping users, through
-// the statement runner. Names enter statements through the identifier rules and values as
+// the statement runner (the extraction itself is beside the generators,
+// DDLGenerator/AMySqlUtilExtract.cpp). Names enter statements through the identifier rules and values as
 // escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
 #include "ATreeElement.h"
-#include "DDLGenerator/AMySqlIndexDDL.h"
-#include "DDLGenerator/AMySqlTableDDL.h"
-#include "DDLGenerator/AMySqlUserDDL.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -17,7 +15,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace
@@ -41,21 +38,10 @@ CString N(const CString& name)
 {
     return AMySqlConnection::QuoteName(name);
 }
+} // namespace
 
-// How a catalogue read of the users or of the extract ended.
-enum class Read
-{
-    Done,
-    Failed,   // the server refused the statement: its error box has been shown
-    Canceled, // the user stopped it (the extract's progress window, an Escape)
-};
-
-// Reads the rows of a catalogue statement through the statement runner: the statement waits for
-// the server on a worker while this thread paints and serves the extract's progress window, whose
-// Cancel (or an Escape) breaks it off. Each row goes to fnRow, in order, on this thread. A failure
-// shows the server's text in the error box of the MySQL cursor.
-Read ReadRows(AMySqlConnection* pConnection, AStatementRunner& runner,
-              const std::function<void(const AStatementRunner::Row&)>& fnRow)
+AMySqlUtil::Read AMySqlUtil::ReadRows(AMySqlConnection* pConnection, AStatementRunner& runner,
+                                      const RowSink& fnRow)
 {
     if (pConnection == nullptr)
         return Read::Failed;
@@ -77,15 +63,14 @@ Read ReadRows(AMySqlConnection* pConnection, AStatementRunner& runner,
     return Read::Done;
 }
 
-Read ReadRows(AMySqlConnection* pConnection, const CString& statement, int nColumns,
-              const std::function<void(const AStatementRunner::Row&)>& fnRow)
+AMySqlUtil::Read AMySqlUtil::ReadRows(AMySqlConnection* pConnection, const CString& statement, int nColumns,
+                                      const RowSink& fnRow)
 {
     AStatementRunner runner(pConnection, statement, nColumns);
     return ReadRows(pConnection, runner, fnRow);
 }
 
-// The server's user names in row order, trimmed, the empty name as "(Anonymous)".
-Read ReadUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
+AMySqlUtil::Read AMySqlUtil::ReadUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
 {
     const CString anonymous = TextOr(IDS_ANONYMOUS, "(Anonymous)");
     return ReadRows(pConnection, "SELECT DISTINCT user FROM mysql.user", 1,
@@ -97,44 +82,6 @@ Read ReadUsers(AMySqlConnection* pConnection, CStringArray* pUsers)
                             pUsers->Add(user.IsEmpty() ? anonymous : user);
                     });
 }
-
-// One table generator for every base table of the database (a view or a sequence is no table for
-// the table generator), then one index generator for every index of those tables but their
-// primary keys, which the tables' CREATE TABLE statements write. The names are qualified by the
-// database, which need not be the session's current one.
-Read ExtractTables(AMySqlConnection* pConnection, const CString& database)
-{
-    std::vector<CString> tables;
-    Read read = ReadRows(pConnection, "SHOW FULL TABLES FROM " + N(database), 2,
-                         [&](const AStatementRunner::Row& row)
-                         {
-                             if (row[1] == "BASE TABLE")
-                                 tables.push_back(row[0]);
-                         });
-    if (read != Read::Done)
-        return read;
-    for (const CString& table : tables)
-        ATreeElement::AddToExtractList(new AMySqlTableDDL(pConnection, database, table));
-    for (const CString& table : tables)
-    {
-        AStatementRunner indexes(pConnection, "SHOW INDEX FROM " + N(database) + "." + N(table));
-        indexes.SetColumnsByName({"Key_name"});
-        // Each index once: the result has a row for each of its columns.
-        std::set<CString> queued;
-        read = ReadRows(pConnection, indexes,
-                        [&](const AStatementRunner::Row& row)
-                        {
-                            const CString& key = row[0];
-                            if (key != "PRIMARY" && queued.insert(key).second)
-                                ATreeElement::AddToExtractList(
-                                    new AMySqlIndexDDL(pConnection, database, table + "." + key));
-                        });
-        if (read != Read::Done)
-            return read;
-    }
-    return Read::Done;
-}
-} // namespace
 
 void AMySqlUtil::StreamResult(ACursor* pCursor)
 {
@@ -298,35 +245,6 @@ int AMySqlUtil::CountForumPost(AMySqlConnection* pConnection, const CString& dat
                      "lastposter = %s, lastactivethread = %s%s WHERE forumid = %lld",
                      N(database), Q(poster), Q(title), bReply ? "" : ", threadcount = threadcount + 1", id);
     return RunShown(pConnection, statement);
-}
-
-int AMySqlUtil::ExtractTablesAndIndexes(AMySqlConnection* pConnection, const CString& database)
-{
-    return ExtractTables(pConnection, database) == Read::Done ? 1 : 0;
-}
-
-int AMySqlUtil::ExtractAllDatabases(AMySqlConnection* pConnection)
-{
-    std::vector<CString> databases;
-    if (ReadRows(pConnection, "SHOW DATABASES ", 1,
-                 [&](const AStatementRunner::Row& row) { databases.push_back(row[0]); }) != Read::Done)
-        return 0;
-    // The reads name each database, so the session stays on its own current database. A database
-    // whose listing fails (its error shown) leaves the others to go on; a cancel ends them all.
-    for (const CString& database : databases)
-        if (ExtractTables(pConnection, database) == Read::Canceled)
-            return 0;
-    return 1;
-}
-
-int AMySqlUtil::ExtractUsers(AMySqlConnection* pConnection)
-{
-    CStringArray users;
-    if (ReadUsers(pConnection, &users) == Read::Canceled)
-        return 0;
-    for (int i = 0; i < users.GetSize(); ++i)
-        ATreeElement::AddToExtractList(new AMySqlUserDDL(pConnection, CString(), users[i]));
-    return 1;
 }
 
 int AMySqlUtil::GetTypeCategory(int nType, CString* pDateFormat)

@@ -8,10 +8,12 @@
 #include "core/CStringArray.h"
 
 #include <functional>
+#include <vector>
 
 class AConnection;
 class ACursor;
 class AMySqlConnection;
+class AStatementRunner;
 
 class AMySqlUtil
 {
@@ -66,7 +68,8 @@ public:
                        const CString& poster, BOOL bReply, const CString& threadTitle);
 
     // Append DDL generators to the extract list (AExtractList): every table and index of a
-    // database, of every database, or every user. Each catalogue read runs through the statement
+    // database, of every database, or every user (defined beside the generators, in
+    // DDLGenerator/AMySqlUtilExtract.cpp). Each catalogue read runs through the statement
     // runner (ATreeElement::PrepareExtractRead): it waits for the server on a worker while the
     // window paints, and the extract run's Cancel or an Escape breaks it off. 1 done, 0 failed
     // (the server's error shown) or stopped; generators appended before stay. A database whose
@@ -82,4 +85,27 @@ public:
 
 private:
     int RunShown(AMySqlConnection* pConnection, const CString& statement);
+
+    // How a catalogue read of the users or of the extract ended.
+    enum class Read
+    {
+        Done,
+        Failed,   // the server refused the statement: its error box has been shown
+        Canceled, // the user stopped it (the extract's progress window, an Escape)
+    };
+    using RowSink = std::function<void(const std::vector<CString>& row)>;
+    // Reads the rows of a catalogue statement through the statement runner: the statement waits
+    // for the server on a worker while this thread paints and serves the extract's progress
+    // window, whose Cancel (or an Escape) breaks it off. Each row goes to fnRow, in order, on this
+    // thread. A failure shows the server's text in the error box of the MySQL cursor.
+    static Read ReadRows(AMySqlConnection* pConnection, AStatementRunner& runner, const RowSink& fnRow);
+    static Read ReadRows(AMySqlConnection* pConnection, const CString& statement, int nColumns,
+                         const RowSink& fnRow);
+    // The server's user names in row order, trimmed, the empty name as "(Anonymous)".
+    static Read ReadUsers(AMySqlConnection* pConnection, CStringArray* pUsers);
+    // One table generator for every base table of the database (a view or a sequence is no table
+    // for the table generator), then one index generator for every index of those tables but
+    // their primary keys, which the tables' CREATE TABLE statements write. The names are
+    // qualified by the database, which need not be the session's current one.
+    static Read ExtractTables(AMySqlConnection* pConnection, const CString& database);
 };

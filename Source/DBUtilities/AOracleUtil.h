@@ -184,7 +184,7 @@ public:
     static BOOL ShutDownThreads();
     CUIThreadOracleExecute* GetLastThread() const { return m_pLastThread; }
 
-    // ---- Object lists, extraction and access checks (AOracleUtilExtract.cpp) ----
+    // ---- Object lists, access checks (AOracleUtilDictionary.cpp) and extraction ----
     // A value to be written between apostrophes in a statement: every apostrophe doubled, so the
     // literal ends where the statement's own apostrophe stands. A text without one comes back
     // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
@@ -222,7 +222,8 @@ public:
     // TRUE when every view the database monitor reads can be read; otherwise FALSE with message
     // 5144 naming the missing views (each followed by a line feed) in *pMessage.
     BOOL CheckMonitorAccess(AOracleConnection* pConnection, CString* pMessage);
-    // Appends a DDL generator per object of the schema (by object_type, then object_name) to the
+    // The extraction (defined beside the generators, in DDLGenerator/AOracleUtilExtract.cpp):
+    // appends a DDL generator per object of the schema (by object_type, then object_name) to the
     // application's extract list. FALSE on a failing statement or when the user cancels (Escape);
     // the generators this call appended are then removed again.
     BOOL ExtractSchema(AOracleConnection* pConnection, const CString& owner);

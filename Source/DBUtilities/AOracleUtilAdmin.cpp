@@ -5,12 +5,10 @@
 #include "DBUtilities/AOracleUtil.h"
 
 #include "DBUtilities/AOracleStorageData.h"
-#include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "ATreeHost.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
@@ -303,11 +301,9 @@ CString AOracleUtil::GetTablespaceSelect(const CString* pUser)
 {
     if (pUser)
         return IsDbaUser(*pUser) ? kDbaTablespaces : kUserTablespaces;
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
-    ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    if (pElement && IsDbaUser(pElement->GetConnectionInfo1()))
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    AMainFrameServices::ActiveNode node;
+    if (pFrame && pFrame->GetActiveNode(node) && IsDbaUser(node.strConnectionInfo1))
         return kDbaTablespaces;
     return kUserTablespaces;
 }

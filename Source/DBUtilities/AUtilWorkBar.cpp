@@ -1,49 +1,19 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtil's helpers around the work bar: the connection of the current node, the
-// creation of tree nodes by class name, the object-kind catalogue lookup and the project part of
-// the main title.
+// object-kind catalogue lookup and the project part of the main title. The creation of tree nodes
+// by class name is the node kit's (ATreeElementKit.cpp).
 #include "AUtil.h"
 
 #include "AAllElements.h"
-#include "AClassRegistrar.h"
-#include "ATreeElement.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "ATreeHost.h"
 
-namespace
-{
-ATreeHost* MainWorkBar()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    return pFrame ? pFrame->GetTreeHost() : nullptr;
-}
-} // namespace
-
 BOOL AUtil::IsConnected()
 {
-    ATreeHost* pWorkBar = MainWorkBar();
-    ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    return pElement && pElement->GetConnection();
-}
-
-ATreeElement* AUtil::CreateElementByClassName(const CString& strClassName)
-{
-    CRuntimeClass* pClass = nullptr;
-    if (strClassName.IsEmpty() || !AClassRegistrar::LookupNodeClass(strClassName, pClass))
-        return nullptr;
-    CObject* pObject = pClass->CreateObject();
-    auto* pElement = dynamic_cast<ATreeElement*>(pObject);
-    // A class registered by mistake that is no tree node is not handed out as one.
-    if (pElement == nullptr)
-        delete pObject;
-    return pElement;
-}
-
-ATreeElement* AUtil::CreateElementByClassName(LPCTSTR lpszClassName)
-{
-    return CreateElementByClassName(CString(lpszClassName ? lpszClassName : ""));
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    AMainFrameServices::ActiveNode node;
+    return pFrame && pFrame->GetActiveNode(node) && node.pConnection;
 }
 
 BOOL AUtil::IsRootNodeType(int nElementType)
