@@ -2,7 +2,7 @@
 // Application shell: AAboutDlg, filling the about dialog.
 #include "AAboutDlg.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 
 #include "ui/DialogDataExchange.h"

@@ -15,8 +15,8 @@
 #include "Registry/ARegistry.h"
 #include "Registry/ATraceFile.h"
 #include "Registry/TraceLog.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadShowHelper.h"
+#include "DBUtilities/AWorkerThreads.h"
+#include "Forms/CUIThreadShowHelper.h"
 
 #include "core/SettingsFolder.h"
 #include "ui/CWinApp.h"

@@ -5,7 +5,7 @@
 // floors below the shell reach it as AMainFrameServices through TarvikApp()->GetMainFrame().
 #pragma once
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Merge/AMergeShellServices.h"
 #include "Ftp/AFtpShellServices.h"
 #include "Merge/CompareStatusSink.h"
@@ -17,9 +17,9 @@
 #include "DockableWindow/CallstackTree.h"
 #include "DockableWindow/WatchList.h"
 #include "BCMenu/BCMenu.h"
-#include "ASoundPlayer.h"
-#include "AStatusBar.h"
-#include "AToolBar.h"
+#include "Windows/ASoundPlayer.h"
+#include "Windows/AStatusBar.h"
+#include "Windows/AToolBar.h"
 #include "TabView/CViewManager.h"
 #include "TabView/CWindowManager.h"
 #include "Ftp/CFtpFileFind.h"

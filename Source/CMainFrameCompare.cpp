@@ -16,7 +16,7 @@
 #include "Merge/OpenDlg.h"
 #include "Merge/coretools.h"
 #include "Merge/paths.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CMDIChildWnd.h"
 #include "ui/MessageBox.h"

@@ -5,13 +5,13 @@
 // dependents mode, and the list compiled from its last line to its first, with a summary line.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AUtilKinds.h"
 #include "Dialogs/AMessage.h"
-#include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "Tree/AOracleCompileConfirmDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"

@@ -4,10 +4,10 @@
 // management, and the language choice stored in the registry for the next start.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AInstallSyntaxDlg.h"
+#include "DockableWindow/AInstallSyntaxDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"

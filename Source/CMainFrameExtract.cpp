@@ -8,11 +8,11 @@
 // run touches the extract list, and the roots of its connections are not disconnected or removed.
 #include "CMainFrame.h"
 
-#include "AChildFrm.h"
-#include "ATreeElement.h"
-#include "AWorkTree.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/ADDLGenerator.h"
@@ -21,7 +21,7 @@
 #include "Dialogs/AInitialPasswordDlg.h"
 #include "Dialogs/AMessage.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "Connection/AConnection.h"
 #include "core/CObList.h"

@@ -6,7 +6,7 @@
 #include "Ftp/CConnectDlg.h"
 #include "Ftp/CFtpListView.h"
 #include "Ftp/CFtpWandererDoc.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 namespace
 {

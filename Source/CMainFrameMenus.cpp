@@ -7,7 +7,7 @@
 
 #include "DBUtilities/AUtil.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"

@@ -5,14 +5,14 @@
 // floors below see them, and the closing of a connection's windows before it is disconnected.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
-#include "ATreeFile.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/AWorkTree.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/AConfirmDlg.h"
+#include "Tree/AConfirmDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "ui/CFrameWnd.h"

@@ -5,16 +5,16 @@
 // through 1199. User-interface thread only.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
-#include "CMyGridView.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "Tree/ATreeElement.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 #include "ui/CMDIChildWnd.h"
 

@@ -4,7 +4,7 @@
 // removal of folders and clone nodes from the project.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"

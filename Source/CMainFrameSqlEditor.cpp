@@ -6,7 +6,7 @@
 #include "CMainFrame.h"
 
 #include "AMenu/AMenu.h"
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"

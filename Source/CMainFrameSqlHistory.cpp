@@ -4,7 +4,7 @@
 // thread's history addition on the user-interface thread.
 #include "CMainFrame.h"
 
-#include "Dialogs/ASQLHistorie.h"
+#include "SqlEditor/ASQLHistorie.h"
 
 #include "ui/CMenuCmdUI.h"
 

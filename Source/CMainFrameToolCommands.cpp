@@ -7,13 +7,13 @@
 // and the tutorial window (32982); and the frame's status-pane service.
 #include "CMainFrame.h"
 
-#include "ATreeElement.h"
-#include "ATreeFile.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeFile.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAlphaBlendingDlg.h"
-#include "Dialogs/ATutorial.h"
+#include "KnowledgeBase/ATutorial.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"

@@ -5,11 +5,11 @@
 // nodes when the frame goes.
 #include "CMainFrame.h"
 
-#include "AAllElements.h"
-#include "AFileDlg.h"
+#include "Services/AAllElements.h"
+#include "Windows/AFileDlg.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "FolderDlg.h"
+#include "Windows/FolderDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/TraceLog.h"

@@ -5,10 +5,10 @@
 // one part of the program hands to another). UI thread.
 #pragma once
 
-#include "AAllElements.h"
+#include "Services/AAllElements.h"
 #include "ASingleInstanceGuard.h"
-#include "ASplash.h"
-#include "ATarvikAppServices.h"
+#include "Windows/ASplash.h"
+#include "Services/ATarvikAppServices.h"
 #include "AccelEditor/CAcceleratorManager.h"
 #include "DDLGenerator/AExtractList.h"
 #include "CMainFrame.h"

@@ -5,16 +5,16 @@
 // hand-over.
 #include "CTarvikApp.h"
 
-#include "AListView.h"
-#include "AOracleStoredUnitView.h"
-#include "AScrollView.h"
-#include "AView.h"
-#include "AWnd.h"
-#include "CSampleView.h"
+#include "Frames/AListView.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
+#include "Frames/AScrollView.h"
+#include "Windows/AView.h"
+#include "Windows/AWnd.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CDocManager.h"
 #include "ui/CDocument.h"

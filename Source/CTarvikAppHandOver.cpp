@@ -4,7 +4,7 @@
 #include "CTarvikApp.h"
 
 #include "DBUtilities/AUtil.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/WindowFunctions.h"
 

@@ -11,10 +11,10 @@
 #include "Adaptor/Extension/AdaptorEngine.h"
 #include "Adaptor/Extension/cview_object.h"
 #include "CMainFrame.h"
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "GridFilterScript.h"
+#include "GridCtrl/GridFilterScript.h"
 
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"

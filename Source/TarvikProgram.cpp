@@ -3,7 +3,7 @@
 // runs it.
 #include "TarvikProgram.h"
 
-#include "AInstallation.h"
+#include "Base/AInstallation.h"
 #include "CTarvikApp.h"
 #include "AProgramConnectionServices.h"
 #include "Profiler/AOracleDbmsDebugger.h"

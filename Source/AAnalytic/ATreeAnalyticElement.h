@@ -18,7 +18,7 @@
 // built of the patterns and steps of ATreeAnalyticRows. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kAnalyticFamily;
 

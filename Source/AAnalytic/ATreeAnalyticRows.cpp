@@ -4,7 +4,7 @@
 #include "AAnalytic/ATreeAnalyticRows.h"
 
 #include "AAnalytic/ATreeAnalyticObjectFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 

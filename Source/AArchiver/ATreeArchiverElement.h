@@ -13,7 +13,7 @@
 // columns). User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kArchiverFamily;
 

@@ -2,7 +2,7 @@
 // DB2 support: the family's descriptor, its form element and its drops.
 #include "ADB2/ATreeDB2Element.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 
 // clang-format off
 const ATreeFamily kDB2Family = {

@@ -17,7 +17,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kDB2Family;
 

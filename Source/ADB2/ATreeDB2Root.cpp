@@ -5,7 +5,7 @@
 #include "ADB2Connection.h"
 
 #include "ADB2/ADB2LoginDlg.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include <memory>

@@ -17,7 +17,7 @@
 // ATreeIngresRows. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kIngresFamily;
 

@@ -2,11 +2,11 @@
 // Ingres support: ATreeIngresRows — the column label and the index's menu.
 #include "AIngres/ATreeIngresRows.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AIngresUtil.h"
-#include "ATreeHost.h"
+#include "Services/ATreeHost.h"
 
 void ATreeIngresRows::NameByDefinition(ATreeElement& child, const std::vector<CString>& row)
 {

@@ -2,7 +2,7 @@
 // InterBase support: the family's descriptor, its reading steps, drop and New rules.
 #include "AInterbase/ATreeInterbaseElement.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AStatementRunner.h"
 

@@ -14,7 +14,7 @@
 // patterns and work of ATreeInterbaseRows. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 #include <functional>
 

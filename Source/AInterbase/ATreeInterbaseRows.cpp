@@ -2,7 +2,7 @@
 // InterBase support: ATreeInterbaseRows — the system-object tests and the work of the rows' reads.
 #include "AInterbase/ATreeInterbaseRows.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DBUtilities/AInterbaseUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Kernel/AInterbaseConnection.h"

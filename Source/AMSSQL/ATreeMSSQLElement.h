@@ -20,7 +20,7 @@
 // of the patterns and labels of ATreeMSSQLRows. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kMSSQLFamily;
 

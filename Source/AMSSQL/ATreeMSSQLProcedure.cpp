@@ -4,8 +4,8 @@
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 
 #include "AMSSQL/ATreeMSSQLRows.h"
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AUtil.h"
 

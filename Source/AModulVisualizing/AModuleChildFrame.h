@@ -4,8 +4,8 @@
 // splitter and toolbar members are kept for the frame's layout and not created.
 #pragma once
 
-#include "AChildFrm.h"
-#include "AToolBar.h"
+#include "Frames/AChildFrm.h"
+#include "Windows/AToolBar.h"
 
 #include "ui/CSplitterWnd.h"
 

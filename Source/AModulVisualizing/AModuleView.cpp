@@ -2,7 +2,7 @@
 // Module graph: AModuleView, the walk over the data dictionary (see the header).
 #include "AModulVisualizing/AModuleView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AModulVisualizing/AFunctionModule.h"
 #include "AModulVisualizing/AModuleList.h"
 #include "AModulVisualizing/APackageBodyModule.h"
@@ -11,7 +11,7 @@
 #include "AModulVisualizing/ASequenceModule.h"
 #include "AModulVisualizing/ATableModule.h"
 #include "AModulVisualizing/AViewModule.h"
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -2,7 +2,7 @@
 // Module graph: AModuleVisualizingDoc, the dependency graph window's document (see the header).
 #include "AModulVisualizing/AModuleVisualizingDoc.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 
 IMPLEMENT_DYNCREATE(AModuleVisualizingDoc, CDocument)
 

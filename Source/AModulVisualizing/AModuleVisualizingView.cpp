@@ -3,11 +3,11 @@
 // mouse handling (see the header).
 #include "AModulVisualizing/AModuleVisualizingView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AModulVisualizing/AModule.h"
 #include "AModulVisualizing/AModuleList.h"
 #include "AModulVisualizing/CDib.h"
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 
 #include "core/AfxRes.h"
 #include "ui/CClientDC.h"

@@ -5,7 +5,7 @@
 
 #include "AMenu/AMenu.h"
 #include "DBUtilities/AUtil.h"
-#include "ATreeHost.h"
+#include "Services/ATreeHost.h"
 #include "Kernel/AMySqlConnection.h"
 
 #include "core/Diagnostics.h"

@@ -15,7 +15,7 @@
 // No data of its own, no runtime class. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 #include <functional>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "AMySql/AMySqlLoginDlg.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Registry/APreferenceStore.h"
 

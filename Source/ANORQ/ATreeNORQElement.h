@@ -11,7 +11,7 @@
 // folders and what each lists). No data of its own. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kNORQFamily;
 

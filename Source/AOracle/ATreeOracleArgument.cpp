@@ -2,7 +2,7 @@
 // Oracle support: ATreeOracleArgument — its row of the node kit: the facts of the argument leaf.
 #include "AOracle/ATreeOracleArgument.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleArgument, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleArgument);

@@ -3,7 +3,7 @@
 // folder, and its list, which depends on whether the routine stands in a package.
 #include "AOracle/ATreeOracleArgumentRoot.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleArgument.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleArgumentRoot, ATreeElement)

@@ -3,7 +3,7 @@
 // element type and its quiet drop.
 #include "AOracle/ATreeOracleCollectionTypeTable.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleCollectionTypeTable, ATreeElement)

@@ -3,8 +3,8 @@
 // file's status, and its drop.
 #include "AOracle/ATreeOracleDataFiles.h"
 
-#include "AClassRegistrar.h"
-#include "QuoteIdentifier.h"
+#include "Windows/AClassRegistrar.h"
+#include "Base/QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleDataFiles, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleDataFiles);

@@ -6,7 +6,7 @@
 #include "AOracle/ATreeOracleDataFiles.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "ATreeHost.h"
+#include "Services/ATreeHost.h"
 #include "Kernel/AOracleConnection.h"
 
 namespace

@@ -5,7 +5,7 @@
 
 #include "DDLGenerator/AOracleDatabaseLinkDDL.h"
 #include "Kernel/AOracleConnection.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

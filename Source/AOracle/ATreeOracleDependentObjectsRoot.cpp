@@ -3,7 +3,7 @@
 // and without the object type, its count and its listing.
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleDependentObjectsRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleDependentObjectsRoot);

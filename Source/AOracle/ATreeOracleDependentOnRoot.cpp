@@ -3,7 +3,7 @@
 // id, its count and its listing.
 #include "AOracle/ATreeOracleDependentOnRoot.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
 

@@ -3,16 +3,16 @@
 // Oracle rows share.
 #include "AOracle/ATreeOracleElement.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
 #include "AOracle/ATreeOracleType.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "AWorkTree.h"
-#include "ATreeHost.h"
-#include "QuoteIdentifier.h"
+#include "Tree/AWorkTree.h"
+#include "Services/ATreeHost.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "core/Diagnostics.h"
 

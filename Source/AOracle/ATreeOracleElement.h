@@ -15,7 +15,7 @@
 // thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 #include <functional>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "AOracle/ATreeOracleGrantMadeRoot.h"
 #include "AOracle/ATreeOraclePackageFunction.h"
 #include "AOracle/ATreeOraclePackageProcedure.h"
-#include "AOracleGenerateStub.h"
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
+#include "AOracle/AOracleGenerateStub.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
@@ -21,7 +21,7 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
-#include "Wizard/PackageWizardDlg.h"
+#include "Dialogs/OracleDialogs/PackageWizardDlg.h"
 #include "Wizard/WizardDlg.h"
 
 #include <cstdlib>

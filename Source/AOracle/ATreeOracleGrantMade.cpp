@@ -2,7 +2,7 @@
 // Oracle support: ATreeOracleGrantMade — its row of the node kit and its grantee flag.
 #include "AOracle/ATreeOracleGrantMade.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleGrantMade, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleGrantMade);

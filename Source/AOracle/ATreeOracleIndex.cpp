@@ -3,11 +3,11 @@
 // types, the type read for a node without one, and the listing of the index's columns.
 #include "AOracle/ATreeOracleIndex.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTableFolders.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
-#include "ATreeHost.h"
+#include "Services/ATreeHost.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // through sys.dba_indexes), the test of the dba view and the children's names.
 #include "AOracle/ATreeOracleIndexRoot.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
 

@@ -2,7 +2,7 @@
 // Oracle support: ATreeOracleJob — its row of the node kit and the DBMS_JOB actions.
 #include "AOracle/ATreeOracleJob.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"

@@ -3,7 +3,7 @@
 // function, whose argument folder takes its four stored parameters.
 #include "AOracle/ATreeOraclePackageFunction.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOraclePackageFunction, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOraclePackageFunction);

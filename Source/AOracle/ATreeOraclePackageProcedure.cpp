@@ -3,7 +3,7 @@
 // procedure, whose argument folder takes its four stored parameters.
 #include "AOracle/ATreeOraclePackageProcedure.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOraclePackageProcedure, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOraclePackageProcedure);

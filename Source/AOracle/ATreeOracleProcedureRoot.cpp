@@ -4,8 +4,8 @@
 
 #include "DDLGenerator/AOracleProcedureDDL.h"
 #include "AOracle/ATreeOracleStoredCode.h"
-#include "AWorkTree.h"
-#include "ATreeHost.h"
+#include "Tree/AWorkTree.h"
+#include "Services/ATreeHost.h"
 
 namespace
 {

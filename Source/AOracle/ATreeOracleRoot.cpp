@@ -3,7 +3,7 @@
 // focus, and the database extract.
 #include "AOracle/ATreeOracleRoot.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/CLoginDlg.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"

@@ -8,7 +8,7 @@
 #include "AOracle/ATreeOracleJob.h"
 #include "AOracle/ATreeOracleJobRoot.h"
 #include "AOracle/ATreeOracleTypeBody.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DDLGenerator/AOracleClusterDDL.h"
 #include "DDLGenerator/AOracleCollectionTypeDDL.h"
 #include "DDLGenerator/AOracleDatabaseLinkDDL.h"

@@ -5,7 +5,7 @@
 
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
 #include "DDLGenerator/AOracleSynonymDDL.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "core/Diagnostics.h"
 

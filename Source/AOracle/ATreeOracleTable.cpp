@@ -3,7 +3,7 @@
 // drop, truncate and drop of unused columns.
 #include "AOracle/ATreeOracleTable.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTableDDL.h"
 #include "Kernel/AOracleConnection.h"

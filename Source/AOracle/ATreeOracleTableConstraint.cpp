@@ -4,10 +4,10 @@
 // columns and references, and its ALTER TABLE statements.
 #include "AOracle/ATreeOracleTableConstraint.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTableFolders.h"
 #include "Connection/AConnectionServices.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTableConstraint, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTableConstraint);

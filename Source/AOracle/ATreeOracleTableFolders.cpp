@@ -5,8 +5,8 @@
 
 #include "AOracle/ATreeOracleTableConstraint.h"
 #include "AOracle/ATreeOracleTrigger.h"
-#include "ATarvikAppServices.h"
-#include "AWorkTree.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/AWorkTree.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/OracleDialogs/AOracleCheckChoiseDlg.h"

@@ -4,14 +4,14 @@
 // drop and extract by the trigger's owner.
 #include "AOracle/ATreeOracleTrigger.h"
 
-#include "AClassRegistrar.h"
-#include "ATarvikAppServices.h"
+#include "Windows/AClassRegistrar.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleTriggerDDL.h"
 #include "Kernel/AOracleConnection.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTrigger, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTrigger);

@@ -3,7 +3,7 @@
 // folder, the lookup of each trigger's table kind and the children's names.
 #include "AOracle/ATreeOracleTriggerRoot.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "AOracle/ATreeOracleTrigger.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"

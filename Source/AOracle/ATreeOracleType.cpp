@@ -3,7 +3,7 @@
 // its status, its source, its new unit and its image.
 #include "AOracle/ATreeOracleType.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DDLGenerator/AOracleTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleType, ATreeElement)

@@ -3,7 +3,7 @@
 // parameter or result.
 #include "AOracle/ATreeOracleTypeArgument.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTypeArgument, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTypeArgument);

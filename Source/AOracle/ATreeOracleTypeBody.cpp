@@ -3,7 +3,7 @@
 // its source, its new unit and its image.
 #include "AOracle/ATreeOracleTypeBody.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DDLGenerator/AOracleTypeBodyDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTypeBody, ATreeElement)

@@ -3,7 +3,7 @@
 // its statements, its count and its arguments.
 #include "AOracle/ATreeOracleTypeMethod.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTypeArgument.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTypeMethod, ATreeElement)

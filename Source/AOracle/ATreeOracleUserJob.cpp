@@ -2,7 +2,7 @@
 // Oracle support: ATreeOracleUserJob — its row of the node kit.
 #include "AOracle/ATreeOracleUserJob.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleUserJob, ATreeOracleJob)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleUserJob);

@@ -3,7 +3,7 @@
 // image and the reading of its text for the view form.
 #include "AOracle/ATreeOracleView.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/AOracleViewDDL.h"

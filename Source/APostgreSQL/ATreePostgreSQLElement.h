@@ -13,7 +13,7 @@
 // patterns and labels of ATreePostgreSQLRows. User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kPostgreSQLFamily;
 

@@ -14,7 +14,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeNodeClass.h"
 
 extern const ATreeFamily kVelocisFamily;
 

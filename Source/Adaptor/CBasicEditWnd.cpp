@@ -7,7 +7,7 @@
 #include "Adaptor/CErrorView.h"
 #include "Adaptor/CSourceView.h"
 #include "Adaptor/CVarView.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/ASaveFailure.h"
 
 #include "core/CCmdUI.h"

@@ -11,7 +11,7 @@
 // Sources: CBasicEditWnd.cpp (window, panes, files), CBasicEditWndRun.cpp (runs and debugging).
 #pragma once
 
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/CString.h"
 #include "ui/CFrameWnd.h"

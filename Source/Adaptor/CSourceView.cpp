@@ -4,7 +4,7 @@
 
 #include "Adaptor/CBasicEditWnd.h"
 
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/Parsers/ALineParser.h"
 
 #include "core/CCmdUI.h"

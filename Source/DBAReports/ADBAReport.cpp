@@ -2,8 +2,8 @@
 // DBA toolbox: ADBAReport, the report base (see ADBAReport.h).
 #include "DBAReports/ADBAReport.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/ACursor.h"
 

@@ -8,7 +8,7 @@
 // (OpenInListWindow). User-interface thread only.
 #pragma once
 
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 
 class ACursor;
 class AConnection;

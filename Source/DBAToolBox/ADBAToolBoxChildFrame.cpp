@@ -2,12 +2,12 @@
 // DBA toolbox: ADBAToolBoxChildFrame, the toolbox windows' frame base (see its header).
 #include "DBAToolBox/ADBAToolBoxChildFrame.h"
 
-#include "AMainFrameServices.h"
-#include "APaneData.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/AMainFrameServices.h"
+#include "EditController/APaneData.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBAReports/ADBAReport.h"
-#include "Dialogs/AAddDBAStatisticDlg.h"
+#include "DBAToolBox/AAddDBAStatisticDlg.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 #include "Lists/AListGridView.h"
 #include "Lists/APaneControllerListEdit.h"

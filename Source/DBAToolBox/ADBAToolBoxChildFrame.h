@@ -7,9 +7,9 @@
 // kept under "Software\Tarvik\DBA ToolBox\<registry name>". User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
-#include "KnowledgeBase/CGfxSplitterWnd.h"
+#include "Frames/AChildFrm.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxSplitterWnd.h"
 
 #include "core/CString.h"
 #include "ui/CCreateContext.h"

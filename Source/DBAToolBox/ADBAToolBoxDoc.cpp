@@ -2,8 +2,8 @@
 // DBA toolbox: ADBAToolBoxDoc, the toolbox windows' document (see its header).
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 
-#include "ADocument.h"
-#include "ATarvikAppServices.h"
+#include "Frames/ADocument.h"
+#include "Services/ATarvikAppServices.h"
 
 IMPLEMENT_DYNCREATE(ADBAToolBoxDoc, CSampleDoc)
 

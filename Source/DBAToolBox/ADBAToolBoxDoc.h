@@ -6,7 +6,7 @@
 // thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class ADBAToolBoxDoc : public CSampleDoc
 {

@@ -4,7 +4,7 @@
 
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AAnalyticCursor.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

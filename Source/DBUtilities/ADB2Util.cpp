@@ -5,13 +5,13 @@
 #include "ADB2Connection.h"
 #include "ADB2Cursor.h"
 
-#include "AWorkTree.h"
-#include "ATreeElement.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AGridCursorSupport.h"
-#include "QuoteIdentifier.h"
-#include "ATreeHost.h"
+#include "Base/QuoteIdentifier.h"
+#include "Services/ATreeHost.h"
 
 #include <cstdlib>
 #include <memory>

@@ -4,7 +4,7 @@
 // the result view's (CMyGridViewGates.cpp).
 #include "DBUtilities/AGridCursorSupport.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 
 void AGridCursorSupport::ShowOutput(UINT nText)
 {

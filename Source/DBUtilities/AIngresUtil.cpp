@@ -2,7 +2,7 @@
 // Per-server helpers: AIngresUtil, the Ingres column definition, names and read-lock mode.
 #include "DBUtilities/AIngresUtil.h"
 
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 #include "Kernel/AIngresCursor.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 
 #include "Kernel/AMSSQLConnection.h"
 #include "Kernel/AMSSQLCursor.h"
-#include "ATarvikAppServices.h"
-#include "Thread/AExecuteThread.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AExecuteThread.h"
 
 #include <cerrno>
 #include <cstdlib>

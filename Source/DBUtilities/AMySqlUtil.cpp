@@ -6,7 +6,7 @@
 // escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"

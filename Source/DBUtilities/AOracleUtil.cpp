@@ -2,17 +2,17 @@
 // Connection layer helpers: the Oracle helper object (see AOracleUtil.h).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "ATreeElement.h"
-#include "AMainFrameServices.h"
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Services/AMainFrameServices.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
-#include "QuoteIdentifier.h"
-#include "Thread/AExecuteThread.h"
+#include "Base/QuoteIdentifier.h"
+#include "DBUtilities/Base/AExecuteThread.h"
 
 #include <cstdlib>
 #include <memory>

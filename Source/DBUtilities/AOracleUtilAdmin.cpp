@@ -5,8 +5,8 @@
 #include "DBUtilities/AOracleUtil.h"
 
 #include "DBUtilities/AOracleStorageData.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Connection/AConnectionServices.h"

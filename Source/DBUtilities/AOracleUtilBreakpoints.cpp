@@ -3,9 +3,9 @@
 // lists (AOracleBreakpoints, AOracleWatchList of Source/Profiler). Each holds the list's lock.
 #include "DBUtilities/AOracleUtil.h"
 
-#include "ATarvikAppServices.h"
-#include "Profiler/AOracleBreakpoints.h"
-#include "Profiler/AOracleWatchList.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AOracleBreakpoints.h"
+#include "DBUtilities/Base/AOracleWatchList.h"
 
 #include <cstdlib>
 #include <mutex>

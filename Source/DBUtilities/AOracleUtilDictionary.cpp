@@ -5,7 +5,7 @@
 // extraction into the extract list is beside the generators (DDLGenerator/AOracleUtilExtract.cpp).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"

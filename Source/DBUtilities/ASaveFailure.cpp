@@ -3,7 +3,7 @@
 #include "DBUtilities/ASaveFailure.h"
 
 #include "DBUtilities/AUtil.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/StringTable.h"
 

@@ -6,7 +6,7 @@
 // jumps, cursors and the work bar. User-interface thread unless a member says otherwise.
 #pragma once
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "core/CString.h"
 #include "core/WinTypes.h"

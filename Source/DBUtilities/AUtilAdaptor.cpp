@@ -2,9 +2,9 @@
 // Core services: AUtil's script loader — a script file handed to the script engine.
 #include "DBUtilities/AUtil.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Adaptor/CBasicEditWnd.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "basic/BasicApi.h"
 

@@ -5,8 +5,8 @@
 // for the kind: a new kind is one new row here.
 #include "DBUtilities/AUtilKinds.h"
 
-#include "AGridEditSql.h"
-#include "ATarvikAppServices.h"
+#include "ResultView/AGridEditSql.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/ADB2Util.h"
@@ -25,7 +25,7 @@
 #include "Kernel/AOracleCursor.h"
 #include "Kernel/APostgreSQLCursor.h"
 #include "Kernel/AVelocisCursor.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

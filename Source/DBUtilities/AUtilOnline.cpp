@@ -9,7 +9,7 @@
 
 #include "DBUtilities/AUtilTestHooks.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"

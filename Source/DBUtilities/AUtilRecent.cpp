@@ -8,11 +8,11 @@
 // A list ends at its first missing number. The framework's own recent-file list is separate.
 #include "DBUtilities/AUtil.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "BCMenu/BCMenu.h"
 #include "Registry/ARegistry.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "core/CStringArray.h"

@@ -11,7 +11,7 @@
 // constant seed). The same text and version always give the same form.
 #include "DBUtilities/AUtil.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 #include "Registry/ASecretBox.h"
 
 #include <cstdint>

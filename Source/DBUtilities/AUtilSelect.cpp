@@ -5,17 +5,17 @@
 // windows' titles.
 #include "DBUtilities/AUtil.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
-#include "AWorkTree.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "DBUtilities/AUtilKinds.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 #include "Registry/APreferenceStore.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CDocument.h"
 #include "ui/CView.h"

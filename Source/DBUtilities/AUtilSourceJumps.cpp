@@ -6,11 +6,11 @@
 // sequences.
 #include "DBUtilities/AUtil.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/Utf8.h"
 #include "ui/CMDIFrameWnd.h"

@@ -3,11 +3,11 @@
 // browse statement of a table dropped into an editor.
 #include "DBUtilities/AUtil.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AIngresUtil.h"
 #include "Kernel/ASelectTables.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "core/CStringArray.h"
 

@@ -2,7 +2,7 @@
 // Core services: hooks that only tests use for AUtil. Production code never calls them.
 #pragma once
 
-#include "DBUtilities/AUtilBaseTestHooks.h"
+#include "DBUtilities/Base/AUtilBaseTestHooks.h"
 
 #include "core/CString.h"
 

@@ -4,14 +4,14 @@
 // editor to the selected node, titles and icons, the close check at exit, the refresh intervals.
 #include "DBUtilities/AUtil.h"
 
-#include "AChildFrameServices.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AChildFrameServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "Registry/TraceLog.h"
 #include "TabView/CViewManager.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "ui/CComboBox.h"

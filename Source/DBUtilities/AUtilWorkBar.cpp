@@ -4,10 +4,10 @@
 // by class name is the node kit's (ATreeElementKit.cpp).
 #include "AUtil.h"
 
-#include "AAllElements.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "ATreeHost.h"
+#include "Services/AAllElements.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Services/ATreeHost.h"
 
 BOOL AUtil::IsConnected()
 {

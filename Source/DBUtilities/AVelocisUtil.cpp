@@ -3,7 +3,7 @@
 #include "DBUtilities/AVelocisUtil.h"
 
 #include "DBUtilities/AStatementRunner.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 int AVelocisUtil::GetUserCount(AConnection* pConnection, const std::function<BOOL()>& fnCancelRequested)
 {

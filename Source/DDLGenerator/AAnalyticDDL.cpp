@@ -4,7 +4,7 @@
 #include "DDLGenerator/AAnalyticDDL.h"
 
 #include "Kernel/AAnalyticCursor.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 AAnalyticDDL::AAnalyticDDL(AConnection* pConnection, const CString& owner, const CString& name)
 {

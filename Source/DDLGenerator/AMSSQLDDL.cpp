@@ -2,7 +2,7 @@
 // DDL script generation: AMSSQLDDL, the base of the SQL Server generators.
 #include "DDLGenerator/AMSSQLDDL.h"
 
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 AMSSQLDDL::AMSSQLDDL(AConnection* pConnection, const CString& owner, const CString& name)
 {

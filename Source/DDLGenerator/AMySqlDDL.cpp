@@ -5,7 +5,7 @@
 
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

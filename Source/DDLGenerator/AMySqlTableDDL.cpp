@@ -2,7 +2,7 @@
 // DDL script generation: AMySqlTableDDL (see AMySqlTableDDL.h).
 #include "DDLGenerator/AMySqlTableDDL.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DDLGenerator/AMySqlIndexDDL.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // The catalogue reads are the helper's (AMySqlUtil::ReadRows, through the statement runner).
 #include "DBUtilities/AMySqlUtil.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AMySqlIndexDDL.h"
 #include "DDLGenerator/AMySqlTableDDL.h"

@@ -2,12 +2,12 @@
 // DDL script generation: AOracleObjectDDL, the base of the Oracle generators.
 #include "DDLGenerator/AOracleObjectDDL.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTriggerDDL.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <cctype>
 #include <climits>

@@ -3,7 +3,7 @@
 #include "DDLGenerator/AOracleTableDDL.h"
 
 #include "DDLGenerator/AOracleIndexDDL.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

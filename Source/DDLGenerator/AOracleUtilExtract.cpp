@@ -6,8 +6,8 @@
 // this thread, in row order).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AOracleClusterDDL.h"

@@ -3,7 +3,7 @@
 #include "Dialogs/AAddDBAPageDlg.h"
 
 #include "AMenu/AMenu.h"
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Dialogs/ADBAManageSQL.h"
 #include "Dialogs/Controls/CTabCtrlSSL.h"
 

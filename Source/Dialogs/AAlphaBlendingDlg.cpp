@@ -2,8 +2,8 @@
 // Tool dialogs: AAlphaBlendingDlg, the logo's blend percentage (see AAlphaBlendingDlg.h).
 #include "Dialogs/AAlphaBlendingDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Registry/ARegistry.h"
 #include "TabView/CWindowManager.h"
 

@@ -2,8 +2,8 @@
 // Tool dialogs: the user-defined autofilter dialog of the result grid (see ABrowseUserDefinedDlg.h).
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "ui/CFileDialog.h"
 #include "ui/DialogDataExchange.h"

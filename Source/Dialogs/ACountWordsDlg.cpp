@@ -2,7 +2,7 @@
 // Tool dialogs: ACountWordsDlg, the word and line count dialog (see ACountWordsDlg.h).
 #include "Dialogs/ACountWordsDlg.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Editor/CCrystalTextView.h"
 #include "Grammars/WordScanners.h"
 

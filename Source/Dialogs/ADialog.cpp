@@ -3,8 +3,8 @@
 // script hot keys (see ADialog.h).
 #include "Dialogs/ADialog.h"
 
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Registry/ARegistry.h"
 
 #include "core/Registry.h"

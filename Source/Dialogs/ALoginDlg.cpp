@@ -4,10 +4,10 @@
 // its refusal, the profile saved, the library remembered, OK only after a connect.
 #include "Dialogs/ALoginDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
-#include "FolderDlg.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Windows/FolderDlg.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
 #include "Registry/ARegistry.h"

@@ -2,8 +2,8 @@
 // Dialog framework: AMessage, the progress window of long operations (see AMessage.h).
 #include "Dialogs/AMessage.h"
 
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"

@@ -2,7 +2,7 @@
 // Tool dialogs: APropertiesEditorDlg, the editor properties dialog (see APropertiesEditorDlg.h).
 #include "Dialogs/APropertiesEditorDlg.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "ui/WinControls.h"
 

@@ -4,9 +4,9 @@
 // and Colors tabs. The Editor, Templates and FTP Manager tabs are in APropertyPageEditor.cpp.
 #include "Dialogs/APropertyPage.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"

@@ -5,7 +5,7 @@
 // "..." buttons.
 #include "Dialogs/APropertyPage.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"

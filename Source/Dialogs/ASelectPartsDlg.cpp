@@ -2,7 +2,7 @@
 // Tool dialogs: ASelectPartsDlg, the select-parts dialog (see ASelectPartsDlg.h).
 #include "Dialogs/ASelectPartsDlg.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "ui/DialogDataExchange.h"
 

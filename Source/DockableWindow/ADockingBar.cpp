@@ -4,7 +4,7 @@
 #include "DockableWindow/ADockingBar.h"
 
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/Diagnostics.h"

@@ -3,10 +3,10 @@
 // details and the double click that jumps to a line's source (see AOutputBar.h).
 #include "DockableWindow/AOutputBar.h"
 
-#include "AStatusBar.h"
-#include "AMainFrameServices.h"
-#include "CSampleView.h"
-#include "ATarvikAppServices.h"
+#include "Windows/AStatusBar.h"
+#include "Services/AMainFrameServices.h"
+#include "SqlEditor/CSampleView.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceStore.h"

@@ -3,8 +3,8 @@
 #include "DockableWindow/AOutputPaneEdit.h"
 
 #include "AMenu/AMenu.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DockableWindow/AOutputBar.h"
 
 #include "basic/windows/c_terminal.h"

@@ -3,7 +3,7 @@
 // question and removing a binding (see AAdaptorKeyManager.h for the registry layout).
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "Dialogs/AAdaptorKeyMapPage.h"

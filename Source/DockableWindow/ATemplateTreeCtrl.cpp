@@ -4,13 +4,13 @@
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
 #include "Adaptor/CBasicEditWnd.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AAdaptorScriptInfoDlg.h"
 #include "Registry/APreferenceStore.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadReadTemplates.h"
+#include "DBUtilities/AWorkerThreads.h"
+#include "DockableWindow/CUIThreadReadTemplates.h"
 #include "TrayBalloon/TBalloon.h"
 
 #include "basic/BasicApi.h"

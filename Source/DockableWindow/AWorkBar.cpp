@@ -3,11 +3,11 @@
 // the work tree (layout in AWorkBar.h).
 #include "DockableWindow/AWorkBar.h"
 
-#include "AStatusBar.h"
-#include "ATreeElement.h"
-#include "AWorkTree.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Windows/AStatusBar.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/TraceLog.h"

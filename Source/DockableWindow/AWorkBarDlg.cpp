@@ -2,17 +2,17 @@
 // Work bar: the dialog's start-up, layout, element list, active node and project state.
 #include "AWorkBarDlg.h"
 
-#include "AElementEntry.h"
+#include "Services/AElementEntry.h"
 #include "Adaptor/Extension/AScriptCursors.h"
 #include "AMenu/AMenu.h"
-#include "ATreeElement.h"
-#include "ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 
-#include "AMainFrameServices.h"
-#include "ASplash.h"
+#include "Services/AMainFrameServices.h"
+#include "Windows/ASplash.h"
 
 #include "core/Diagnostics.h"
 #include "ui/CClientDC.h"

@@ -18,10 +18,10 @@
 #pragma once
 
 #include "AMenu/AMenu.h"
-#include "ADockToolBar.h"
-#include "ATreeHost.h"
-#include "ATreeProject.h"
-#include "AWorkTree.h"
+#include "Windows/ADockToolBar.h"
+#include "Services/ATreeHost.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBar.h"
 #include "DockableWindow/AWorkBarFTP.h"
 #include "DockableWindow/AWorkBarProject.h"

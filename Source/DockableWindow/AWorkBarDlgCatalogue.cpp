@@ -4,9 +4,9 @@
 // splash window shows the progress.
 #include "AWorkBarDlg.h"
 
-#include "AAllElements.h"
-#include "ATarvikAppServices.h"
-#include "ASplash.h"
+#include "Services/AAllElements.h"
+#include "Services/ATarvikAppServices.h"
+#include "Windows/ASplash.h"
 
 #include "ui/CProgressCtrl.h"
 #include "ui/CResourceManager.h"

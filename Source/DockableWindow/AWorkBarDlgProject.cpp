@@ -4,12 +4,12 @@
 // safe replacement of the file on disk (record layout in AWorkBar.h).
 #include "AWorkBarDlg.h"
 
-#include "AProgramVersion.h"
-#include "AStatusBar.h"
-#include "ATreeElement.h"
-#include "CDocManagerEx.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Base/AProgramVersion.h"
+#include "Windows/AStatusBar.h"
+#include "Tree/ATreeElement.h"
+#include "Windows/CDocManagerEx.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AProcessorInfo.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AProjectPasswordDlg.h"

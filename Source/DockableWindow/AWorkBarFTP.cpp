@@ -3,8 +3,8 @@
 // notifications to the main frame, and the main frame's shortcuts.
 #include "DockableWindow/AWorkBarFTP.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/CWinApp.h"

@@ -3,13 +3,13 @@
 // context menu, the main frame's shortcuts and the commands it passes on to the frame.
 #include "DockableWindow/AWorkBarProject.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
-#include "ATreeFolder.h"
-#include "ATreeProject.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/ATreeProject.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ABrowseFilterDlg.h"
+#include "TreeFilter/ABrowseFilterDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/Diagnostics.h"

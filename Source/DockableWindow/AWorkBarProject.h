@@ -7,7 +7,7 @@
 // UI thread only.
 #pragma once
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Dialogs/Controls/CTabPageSSL.h"
 
 #include "ui/CButton.h"

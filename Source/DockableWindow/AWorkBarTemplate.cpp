@@ -3,8 +3,8 @@
 // and the main frame's shortcuts.
 #include "DockableWindow/AWorkBarTemplate.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DockableWindow/AFileDropTarget.h"
 
 #include "core/Diagnostics.h"

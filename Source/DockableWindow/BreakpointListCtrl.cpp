@@ -2,11 +2,11 @@
 // Debugger bars: BreakpointListCtrl, the breakpoint bar's list (see the header).
 #include "DockableWindow/BreakpointListCtrl.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/ADockingBar.h"
-#include "Profiler/AOracleBreakpoints.h"
+#include "DBUtilities/Base/AOracleBreakpoints.h"
 
 #include "ui/CImageList.h"
 #include "ui/WindowFunctions.h"

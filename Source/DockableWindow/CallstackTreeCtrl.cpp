@@ -2,7 +2,7 @@
 // Debugger bars: CallstackTreeCtrl, the call-stack bar's tree (see the header).
 #include "DockableWindow/CallstackTreeCtrl.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Profiler/AOracleDebuggerDebug.h"
 
 #include "ui/CImageList.h"

@@ -2,14 +2,14 @@
 // Debugger bars: WatchListCtrl, the watch bar's list (see the header).
 #include "DockableWindow/WatchListCtrl.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ADockingBar.h"
 #include "DockableWindow/WatchListDropTarget.h"
 #include "Profiler/AOracleDebuggerDebug.h"
-#include "Profiler/AOracleWatchList.h"
-#include "ViewContainer.h"
+#include "DBUtilities/Base/AOracleWatchList.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CEdit.h"
 #include "ui/CView.h"

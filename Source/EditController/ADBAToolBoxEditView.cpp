@@ -2,11 +2,11 @@
 // DBA toolbox: ADBAToolBoxEditView, the edit pane (see ADBAToolBoxEditView.h).
 #include "EditController/ADBAToolBoxEditView.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "EditController/AEditPaneData.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 // (the report of the controller being built) when it is made. User-interface thread only.
 #pragma once
 
-#include "AShowView.h"
+#include "SqlEditor/AShowView.h"
 
 class APaneData;
 

@@ -5,7 +5,7 @@
 // flag asks for the text to be laid out on lines. It owns its cursor. User-interface thread only.
 #pragma once
 
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 
 class ACursor;
 

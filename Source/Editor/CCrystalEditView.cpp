@@ -5,11 +5,11 @@
 // an undo group this view closed.
 #include "Editor/CCrystalEditView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Editor/CCrystalEditViewDropTarget.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "core/Utf8.h"
 #include "ui/CWinApp.h"

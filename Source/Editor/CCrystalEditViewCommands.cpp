@@ -5,11 +5,11 @@
 // the program (command 1166 carries a text that a worker thread handed over).
 #include "Editor/CCrystalEditView.h"
 
-#include "AMainFrameServices.h"
-#include "DBUtilities/AUtilBase.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/AMainFrameServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CEditReplaceDlg.h"
-#include "Editor/EditContext.h"
+#include "Editor/Buffer/EditContext.h"
 
 #include "core/Utf8.h"
 #include "ui/CWinApp.h"

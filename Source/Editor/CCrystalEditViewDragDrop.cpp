@@ -4,7 +4,7 @@
 // over the view, and inserting the dropped text.
 #include "Editor/CCrystalEditView.h"
 
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
 #include "ui/COleDataObject.h"

@@ -3,7 +3,7 @@
 #include "Editor/CCrystalEditViewEx.h"
 
 #include "Editor/CCrystalParser.h"
-#include "Editor/CCrystalTextBlock.h"
+#include "Editor/Buffer/CCrystalTextBlock.h"
 
 IMPLEMENT_DYNCREATE(CCrystalEditViewEx, CCrystalEditView)
 

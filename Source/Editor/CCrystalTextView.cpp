@@ -3,9 +3,9 @@
 // the reaction to its changes, the text accessors, the caret and selection, the window's life.
 #include "Editor/CCrystalTextView.h"
 
-#include "AChildFrameServices.h"
-#include "Editor/CCrystalTextBuffer.h"
-#include "Editor/EditContext.h"
+#include "Services/AChildFrameServices.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Editor/Buffer/EditContext.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CImageList.h"

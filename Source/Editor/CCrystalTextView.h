@@ -13,9 +13,9 @@
 // the line start. NUL bytes are ordinary characters: lines are counted strings throughout.
 #pragma once
 
-#include "AView.h"
-#include "Editor/ATextBufferView.h"
-#include "Editor/CCrystalTextBlock.h"
+#include "Windows/AView.h"
+#include "Editor/Buffer/ATextBufferView.h"
+#include "Editor/Buffer/CCrystalTextBlock.h"
 
 #include "core/CPoint.h"
 #include "core/CRect.h"

@@ -3,8 +3,8 @@
 // line-width cache and the widest line, the parse-state cache, and the colour table.
 #include "Editor/CCrystalTextView.h"
 
-#include "ATarvikAppServices.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/ATarvikAppServices.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 

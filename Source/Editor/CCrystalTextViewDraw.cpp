@@ -5,8 +5,8 @@
 // same code can serve a printer.
 #include "Editor/CCrystalTextView.h"
 
-#include "AMainFrameServices.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/AMainFrameServices.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/CBitmap.h"
 #include "ui/CDC.h"

@@ -14,7 +14,7 @@
 // the search ("expression too complex").
 #include "Editor/CCrystalTextView.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Editor/CFindTextDlg.h"
 #include "RegularExpression/Regexp.h"
 

@@ -6,12 +6,12 @@
 // Flags live in the buffer, so every view of the buffer shares them.
 #include "Editor/CCrystalTextView.h"
 
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
 #include "Dialogs/AMessage.h"
 #include "Dialogs/ASelectPartsDlg.h"
 #include "Editor/AGotoLineDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/CCmdUI.h"
 #include "core/Utf8.h"

@@ -5,9 +5,9 @@
 // copying the selection to the desktop clipboard as CF_TEXT and reading text from it.
 #include "Editor/CCrystalTextView.h"
 
-#include "AMainFrameServices.h"
-#include "DBUtilities/AUtilBase.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/AMainFrameServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
 #include "ui/COleDataSource.h"

@@ -9,9 +9,9 @@
 // character, so a word in any script stays whole and no move stops inside a character.
 #include "Editor/CCrystalTextView.h"
 
-#include "AView.h"
-#include "AMainFrameServices.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Windows/AView.h"
+#include "Services/AMainFrameServices.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/CCmdUI.h"
 #include "core/Utf8.h"

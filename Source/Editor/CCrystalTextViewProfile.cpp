@@ -9,9 +9,9 @@
 // 41-50 the 1-based line, 52-61 the total, 63-72 the average, 74-83 the number of executions.
 #include "Editor/CCrystalTextView.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Registry/APreferenceStore.h"
 
 #include "core/CStringList.h"

@@ -4,9 +4,9 @@
 // panes of a splitter kept in step, focus changes, the mouse cursor and the drag data.
 #include "Editor/CCrystalTextView.h"
 
-#include "AMainFrameServices.h"
-#include "DBUtilities/AUtilBase.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Services/AMainFrameServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "core/WinMemory.h"
 #include "ui/CSplitterWnd.h"

@@ -2,9 +2,9 @@
 // Text editor: CEditReplaceDlg, the Replace dialog (see CEditReplaceDlg.h).
 #include "Editor/CEditReplaceDlg.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Editor/CCrystalEditView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CFindTextDlg.h"
 #include "Registry/ARegistryKey.h"
 #include "RegularExpression/Regexp.h"

@@ -2,7 +2,7 @@
 // Text editor: CFindTextDlg, the Find dialog and the search-history rule (see CFindTextDlg.h).
 #include "Editor/CFindTextDlg.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Editor/CCrystalTextView.h"
 #include "Registry/ARegistryKey.h"
 #include "RegularExpression/Regexp.h"

@@ -4,8 +4,8 @@
 // libxlsxwriter (and the OpenSSL it brings) is loaded with the first workbook, not at start.
 #include "Excel/AExcel.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "core/Diagnostics.h"

@@ -2,7 +2,7 @@
 // Result grid and export: AExcelExport (see AExcelExport.h).
 #include "Export/AExcelExport.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Excel/AExcel.h"
 
 #include <cstdio>

@@ -4,13 +4,13 @@
 #include "Export/AExport.h"
 #include "core/FileNames.h"
 
-#include "ATarvikAppServices.h"
-#include "CGridCtrl.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "Services/ATarvikAppServices.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 

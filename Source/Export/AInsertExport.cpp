@@ -2,10 +2,10 @@
 // Result grid and export: AInsertExport (see AInsertExport.h).
 #include "Export/AInsertExport.h"
 
-#include "ATarvikAppServices.h"
-#include "CMyGridView.h"
+#include "Services/ATarvikAppServices.h"
+#include "ResultView/CMyGridView.h"
 #include "Connection/AConnection.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
 

@@ -3,12 +3,12 @@
 // FileFinder.h).
 #include "FindInFiles/FileFinder.h"
 
-#include "ATreeElement.h"
-#include "ATreeFile.h"
-#include "AWorkTree.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "AElementEntry.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Services/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "FindInFiles/FindFilesDlg.h"

@@ -2,10 +2,10 @@
 // Text editor: FindFilesDlg, the Find in Files dialog (see FindFilesDlg.h).
 #include "FindInFiles/FindFilesDlg.h"
 
-#include "AWorkTree.h"
-#include "ATreeElement.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"

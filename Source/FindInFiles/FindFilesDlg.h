@@ -14,7 +14,7 @@
 
 #include "Dialogs/ADialog.h"
 #include "Dialogs/Controls/AEdit.h"
-#include "Dialogs/Controls/AProjectTreeCtrl.h"
+#include "Tree/AProjectTreeCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"

@@ -3,7 +3,7 @@
 // window: the sorted list, the fields, the list commands and the connection wizard.
 #include "Ftp/CConnectDlg.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Ftp/CFtpSettings.h"

@@ -4,7 +4,7 @@
 // main frame.
 #include "Ftp/CFtpListView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Ftp/AFtpShellServices.h"
 #include "Ftp/CFtpFileFind.h"
@@ -12,7 +12,7 @@
 #include "Ftp/CFtpWandererDoc.h"
 #include "Ftp/CTraceView.h"
 #include "Registry/APreferenceStore.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/Threads.h"
 #include "core/WinTime.h"

@@ -7,7 +7,7 @@
 // fills it and carries out every FTP command (the view passes its commands on). UI thread only.
 #pragma once
 
-#include "AListView.h"
+#include "Frames/AListView.h"
 #include "Ftp/CFtpFileFind.h"
 
 #include "core/CStringArray.h"

@@ -4,7 +4,7 @@
 // button (1797) connects through the main frame. UI thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "Ftp/CQuickConnectBar.h"
 
 class CFtpWandererChildFrame : public AChildFrm

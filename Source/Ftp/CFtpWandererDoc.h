@@ -4,7 +4,7 @@
 // frame sets. Opening a recent FTP entry connects to the site or host it names.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 class CFtpWandererDoc : public ADocument
 {

@@ -2,7 +2,7 @@
 // FTP browser: the FTP trace line into the output bar's FTP pane.
 #include "Ftp/CTraceView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DockableWindow/AOutputBar.h"
 
 void CTraceView::PrintLine(int, const CString& text)

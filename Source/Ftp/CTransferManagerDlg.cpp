@@ -3,7 +3,7 @@
 // and keys, and the window's placement.
 #include "Ftp/CTransferManagerDlg.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Ftp/CDownloadThread.h"

@@ -3,12 +3,12 @@
 #include "GraficController/AGraficControllerView.h"
 
 #include "AMenu/AMenu.h"
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "GraficController/AGraficPaneData.h"
 #include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
-#include "TabView/TTabWnd.h"
+#include "Lists/TTabWnd.h"
 
 #include "Chart/CChartPoint.h"
 #include "Chart/CChartWndBase.h"

@@ -7,7 +7,7 @@
 // statements run through the statement runner's worker.
 #pragma once
 
-#include "AView.h"
+#include "Windows/AView.h"
 #include "Chart/CChartCtrl.h"
 
 #include "core/CString.h"

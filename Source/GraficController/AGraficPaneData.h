@@ -6,7 +6,7 @@
 // thread only.
 #pragma once
 
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 
 #include "core/CString.h"
 

@@ -3,8 +3,8 @@
 // check, taken under one lock, reported to the output bar or a sink.
 #include "Grammars/PlSqlChecker.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "PlSqlCheckParser.h"
 
 #include <mutex>

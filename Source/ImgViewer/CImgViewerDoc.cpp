@@ -2,9 +2,9 @@
 // Image viewer: the picture document.
 #include "ImgViewer/CImgViewerDoc.h"
 
-#include "ATreeFile.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Tree/ATreeFile.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/CDC.h"

@@ -5,7 +5,7 @@
 // cannot show, give a message and leave no window open. User-interface thread only.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 #include "core/CSize.h"
 #include "ui/OlePicture.h"

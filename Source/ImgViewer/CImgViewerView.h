@@ -4,7 +4,7 @@
 // pixel is 1/LOGPIXELS inch of paper). Transparent pictures are drawn on the window colour.
 #pragma once
 
-#include "AScrollView.h"
+#include "Frames/AScrollView.h"
 
 class CImgViewerDoc;
 

@@ -3,7 +3,7 @@
 // column rule and the profile made from the forum database settings.
 #include "KnowledgeBase/AForumChildFrame.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"

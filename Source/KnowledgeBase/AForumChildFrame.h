@@ -8,9 +8,9 @@
 // User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
-#include "KnowledgeBase/CGfxSplitterWnd.h"
+#include "Frames/AChildFrm.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxSplitterWnd.h"
 
 #include "core/CObList.h"
 #include "ui/CImageList.h"

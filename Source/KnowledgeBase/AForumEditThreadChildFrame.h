@@ -4,7 +4,7 @@
 // editor AForumEditThreadView. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 class AForumEditThreadChildFrame : public AChildFrm
 {

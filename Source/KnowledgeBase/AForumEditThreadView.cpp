@@ -2,11 +2,11 @@
 // Forum client: AForumEditThreadView, the thread and reply editor (see its header).
 #include "KnowledgeBase/AForumEditThreadView.h"
 
-#include "AChildFrm.h"
-#include "ATarvikAppServices.h"
-#include "AView.h"
-#include "AViewTag.h"
-#include "CSampleDoc.h"
+#include "Frames/AChildFrm.h"
+#include "Services/ATarvikAppServices.h"
+#include "Windows/AView.h"
+#include "Windows/AViewTag.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AEdit.h"
@@ -16,7 +16,7 @@
 #include "KnowledgeBase/AForumThreadDlg.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "core/StringTable.h"

@@ -9,8 +9,8 @@
 // read-only and Send disabled. User-interface thread only; the statements block it.
 #pragma once
 
-#include "AViewTag.h"
-#include "CSampleView.h"
+#include "Windows/AViewTag.h"
+#include "SqlEditor/CSampleView.h"
 
 #include "core/CString.h"
 

@@ -9,7 +9,7 @@
 // serves AUtil::LoginKnowledgeBase. Modal; user-interface thread only; the statements block it.
 #pragma once
 
-#include "CReportCtrl.h"
+#include "ReportCtrl/CReportCtrl.h"
 #include "Dialogs/ADialog.h"
 
 #include "core/CStringArray.h"

@@ -5,7 +5,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AForumThreadChildFrame : public ATabChildFrm
 {

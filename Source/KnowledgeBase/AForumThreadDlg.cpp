@@ -2,8 +2,8 @@
 // Forum client: AForumThreadDlg, the thread window's view (see its header).
 #include "KnowledgeBase/AForumThreadDlg.h"
 
-#include "AChildFrm.h"
-#include "ATarvikAppServices.h"
+#include "Frames/AChildFrm.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AEdit.h"
@@ -11,7 +11,7 @@
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "KnowledgeBase/AForumThreadList.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/StringTable.h"
 #include "ui/CDocument.h"

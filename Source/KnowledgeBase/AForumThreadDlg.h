@@ -10,7 +10,7 @@
 // cursor.
 #pragma once
 
-#include "AScrollView.h"
+#include "Frames/AScrollView.h"
 #include "KnowledgeBase/AForumPostRenderer.h"
 
 #include "core/CString.h"

@@ -3,13 +3,13 @@
 // display with the connection step, loading a forum, opening a thread, the forum information.
 #include "KnowledgeBase/AForumThreadList.h"
 
-#include "AChildFrm.h"
-#include "AMainFrameServices.h"
+#include "Frames/AChildFrm.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AMySqlUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -17,7 +17,7 @@
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumMessage.h"
 #include "KnowledgeBase/AKnowledgeBaseEntry.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CCmdUI.h"
 #include "core/StringTable.h"

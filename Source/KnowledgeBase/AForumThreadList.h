@@ -9,7 +9,7 @@
 // it go. User-interface thread only.
 #pragma once
 
-#include "CReportView.h"
+#include "ReportCtrl/CReportView.h"
 
 #include "core/CString.h"
 #include "core/CStringArray.h"

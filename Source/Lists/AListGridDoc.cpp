@@ -2,9 +2,9 @@
 // DBA toolbox: AListGridDoc, the list window's document (see AListGridDoc.h).
 #include "Lists/AListGridDoc.h"
 
-#include "ADocument.h"
-#include "APaneData.h"
-#include "ATarvikAppServices.h"
+#include "Frames/ADocument.h"
+#include "EditController/APaneData.h"
+#include "Services/ATarvikAppServices.h"
 
 IMPLEMENT_DYNCREATE(AListGridDoc, CSampleDoc)
 

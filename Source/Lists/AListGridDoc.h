@@ -5,7 +5,7 @@
 // thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class AListGridDoc : public CSampleDoc
 {

@@ -2,12 +2,12 @@
 // DBA toolbox: AListGridView, the list view of a report (see AListGridView.h).
 #include "Lists/AListGridView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "APaneData.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
-#include "CGridCtrl.h"
+#include "EditController/APaneData.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "Connection/AConnection.h"
 #include "DBAReports/ADBAReport.h"
 #include "DBUtilities/AStatementRunner.h"
@@ -16,8 +16,8 @@
 #include "GraficController/AGraficControllerView.h"
 #include "EditController/AEditPaneData.h"
 #include "Lists/APaneController.h"
-#include "TabView/TTabWnd.h"
-#include "ViewContainer.h"
+#include "Lists/TTabWnd.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/StringTable.h"
 #include "ui/CDocument.h"

@@ -15,7 +15,7 @@
 // report and refreshes the tab shown below. User-interface thread only.
 #pragma once
 
-#include "CMyGridView.h"
+#include "ResultView/CMyGridView.h"
 
 class APaneController;
 class APaneData;

@@ -2,9 +2,9 @@
 // DBA toolbox: APaneController, the list over tabs of sub-panes (see APaneController.h).
 #include "Lists/APaneController.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Lists/AListGridView.h"
-#include "TabView/TTabWnd.h"
+#include "Lists/TTabWnd.h"
 
 #include "ui/CCreateContext.h"
 #include "ui/SystemMetrics.h"

@@ -8,7 +8,7 @@
 // afterwards; it owns the tab window. User-interface thread only.
 #pragma once
 
-#include "AView.h"
+#include "Windows/AView.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 
 class AListGridView;

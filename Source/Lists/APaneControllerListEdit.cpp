@@ -3,7 +3,7 @@
 #include "Lists/APaneControllerListEdit.h"
 
 #include "EditController/ADBAToolBoxEditView.h"
-#include "TabView/TTabWnd.h"
+#include "Lists/TTabWnd.h"
 
 IMPLEMENT_DYNCREATE(APaneControllerListEdit, APaneController)
 

@@ -3,10 +3,10 @@
 // and the release of a user lock (see ALockView.h).
 #include "Lockmanagement/ALockView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "Sessionmanagement/ASessionView.h"

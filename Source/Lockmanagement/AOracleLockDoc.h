@@ -4,7 +4,7 @@
 // monitor's does. User-interface thread only.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 class AOracleLockDoc : public ADocument
 {

@@ -4,7 +4,7 @@
 // its own. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 class CLockChildFrame : public AChildFrm
 {

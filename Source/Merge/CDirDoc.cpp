@@ -8,8 +8,8 @@
 #include "Merge/DiffContext.h"
 #include "Merge/coretools.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "core/COleDateTime.h"
 #include "ui/CView.h"

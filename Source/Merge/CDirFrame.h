@@ -4,7 +4,7 @@
 // ..." and whose second pane holds the result counters.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 #include "ui/CStatusBar.h"
 

@@ -6,7 +6,7 @@
 #include "Merge/CDirDoc.h"
 #include "Merge/DiffContext.h"
 
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/AfxRes.h"
 #include "core/CCmdUI.h"

@@ -5,7 +5,7 @@
 // compare view (CDirView). User-interface thread only: the text buffers belong to the class.
 #pragma once
 
-#include "AListView.h"
+#include "Frames/AListView.h"
 
 class CDC;
 

@@ -7,7 +7,7 @@
 // pane's width ("WLeft"). User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "Merge/CMergeSplitterWndEx.h"
 #include "ui/CStatusBar.h"
 

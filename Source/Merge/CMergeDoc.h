@@ -6,7 +6,7 @@
 // from one side to the other and saves each side without its fillers. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Merge/CMergeTextBuffer.h"
 #include "Merge/DiffBlock.h"
 

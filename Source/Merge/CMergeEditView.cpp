@@ -3,7 +3,7 @@
 // deferred comparison after typing and the scroll synchronisation of the two panes.
 #include "Merge/CMergeEditView.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Merge/CMergeDoc.h"
 #include "Registry/APreferenceStore.h"
 #include "core/CCmdUI.h"

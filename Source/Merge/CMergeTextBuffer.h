@@ -4,7 +4,7 @@
 // inserted. User-interface thread only.
 #pragma once
 
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 class CMergeDoc;
 

@@ -3,7 +3,7 @@
 // coretools.h).
 #include "Merge/coretools.h"
 
-#include "DBUtilities/AUtilText.h"
+#include "Base/AUtilText.h"
 
 #include "core/Processes.h"
 

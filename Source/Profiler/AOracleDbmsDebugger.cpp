@@ -2,11 +2,11 @@
 // PL/SQL debugger: AOracleDbmsDebugger, the DBMS_DEBUG debugging session (see the header).
 #include "Profiler/AOracleDbmsDebugger.h"
 
-#include "AChildFrm.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"

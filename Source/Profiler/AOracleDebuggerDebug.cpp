@@ -2,16 +2,16 @@
 // PL/SQL debugger: AOracleDebuggerDebug, the debugging thread (see the header).
 #include "Profiler/AOracleDebuggerDebug.h"
 
-#include "AChildFrm.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/BreakpointList.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
-#include "Profiler/AOracleBreakpoints.h"
+#include "DBUtilities/Base/AOracleBreakpoints.h"
 #include "Profiler/AOracleDebugBlock.h"
 
 #include "core/SettingsFolder.h"

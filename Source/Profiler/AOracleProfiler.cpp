@@ -2,9 +2,9 @@
 // PL/SQL profiler: AOracleProfiler, a profiled run (see the header).
 #include "Profiler/AOracleProfiler.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "CMyGridView.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "ResultView/CMyGridView.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "Profiler/AOracleDbmsDebugger.h"

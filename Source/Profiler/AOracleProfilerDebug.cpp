@@ -2,7 +2,7 @@
 // PL/SQL profiler: AOracleProfilerDebug, the profiling thread (see the header).
 #include "Profiler/AOracleProfilerDebug.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleDbmsDebugger.h"
 #include "Profiler/AOracleDebugBlock.h"

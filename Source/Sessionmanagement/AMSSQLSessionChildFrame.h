@@ -4,7 +4,7 @@
 // thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 #include "ui/CSplitterWnd.h"
 

@@ -2,7 +2,7 @@
 // Session monitors: AMSSQLSessionDoc — the SQL Server monitor's title (see AMSSQLSessionDoc.h).
 #include "Sessionmanagement/AMSSQLSessionDoc.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "Sessionmanagement/ASessionMonitorView.h"
 
 #include "core/StringTable.h"

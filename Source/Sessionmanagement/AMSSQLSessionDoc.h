@@ -4,7 +4,7 @@
 // of the monitored node. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class ATreeElement;
 

@@ -4,7 +4,7 @@
 // monitored node as the user manager's does. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class AMySqlSessionDoc : public CSampleDoc
 {

@@ -2,7 +2,7 @@
 // Session monitors: AOracleSessionDoc — the Oracle monitor's title (see AOracleSessionDoc.h).
 #include "Sessionmanagement/AOracleSessionDoc.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "Sessionmanagement/ASessionMonitorView.h"
 
 #include "core/StringTable.h"

@@ -4,7 +4,7 @@
 // thread only.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 class ATreeElement;
 

@@ -3,13 +3,13 @@
 // monitor views share (see ASessionMonitorView.h).
 #include "Sessionmanagement/ASessionMonitorView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/StringTable.h"
 #include "ui/WindowMessageMacros.h"

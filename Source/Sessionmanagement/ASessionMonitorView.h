@@ -11,7 +11,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "CReportView.h"
+#include "ReportCtrl/CReportView.h"
 #include "DBUtilities/AStatementRunner.h"
 
 #include "ui/CImageList.h"

@@ -4,7 +4,7 @@
 #include "Sessionmanagement/ASessionView.h"
 
 #include "AMenu/AMenu.h"
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "Kernel/AOracleCursor.h"

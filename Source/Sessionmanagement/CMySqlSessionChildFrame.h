@@ -4,7 +4,7 @@
 // only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 #include "ui/CSplitterWnd.h"
 

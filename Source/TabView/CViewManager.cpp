@@ -3,10 +3,10 @@
 #include "TabView/CViewManager.h"
 
 #include "AMenu/AMenu.h"
-#include "AMainFrameServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/AMainFrameServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "TabView/CWindowManager.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/AfxRes.h"
 #include "ui/CMDIChildWnd.h"

@@ -3,9 +3,9 @@
 // commands and the empty client area with the logo.
 #include "TabView/CWindowManager.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Registry/ARegistry.h"
 #include "TabView/COpenDocumentList.h"
 #include "TabView/CViewManager.h"

@@ -3,7 +3,7 @@
 #include "TabView/CWindowTabCtrl.h"
 
 #include "AMenu/AMenu.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CDC.h"
 #include "ui/CFont.h"

@@ -3,7 +3,7 @@
 // fields, which show "n/a" on a system that reports no figures (as this one).
 #include "AAboutDlg.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 
 #include "platform/ui/WindowTestSupport.h"
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the object-kind catalogue entry: its label from the string table and the server
 // kind's display name, and the element-type ranges of the server kinds.
-#include "AAllElements.h"
+#include "Services/AAllElements.h"
 
 #include "support/TestSupport.h"
 

@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the child frame base: the maximised first activation, where "beside" toolbars dock,
 // the controls on the browse edit and interval toolbars, the close lock and the layout flags.
-#include "AChildFrm.h"
-#include "Dialogs/Controls/AConnectionSwitcher.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AConnectionSwitcher.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
-#include "ANormalChildFrm.h"
+#include "Frames/ANormalChildFrm.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

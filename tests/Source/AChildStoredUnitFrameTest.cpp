@@ -4,11 +4,11 @@
 // being made), the frame's toolbar and its absence, Paste ending at the frame, a failing editor
 // view, and "Jump to element" putting the editor's caret on an outline element and its line at
 // the editor's top.
-#include "AChildStoredUnitFrame.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // Tests of the docking bar's toolbar: its buttons follow the main window's command state, and an
 // update aimed at any other frame (the mini frame its bar floats in) leaves them as they are; the
 // work bar's toolbar is one.
-#include "ADockToolBar.h"
+#include "Windows/ADockToolBar.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -2,8 +2,8 @@
 // Tests of the document bases: a new or opened document refreshes the main frame's window tabs,
 // a failed open leaves them alone, nothing is ever stored; the browse document is the editor
 // document under a class of its own.
-#include "ABrowseDoc.h"
-#include "ADocument.h"
+#include "ResultView/ABrowseDoc.h"
+#include "Frames/ADocument.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -3,13 +3,13 @@
 // explained once when the window first becomes active, not again later; Execute, Run current line
 // and an empty editor hand their text to the window's explain form; without a form the message
 // "function not implemented yet !".
-#include "AEditExplainPlanView.h"
+#include "Dialogs/OracleDialogs/AEditExplainPlanView.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/CDocument.h"
 #include "ui/UiTestHooks.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the program's file-open dialog: many files with long names come back as folder and
 // names while they fit the 204800-byte buffer and not beyond, the flags it adds, its own texts.
-#include "AFileDlg.h"
+#include "Windows/AFileDlg.h"
 
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the connection-folder page: an active page tells the main frame its server kind, and
 // Cancel leaves neither a server kind nor a profile chosen (-1 both).
-#include "AFolderPropertyPage.h"
+#include "Windows/AFolderPropertyPage.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

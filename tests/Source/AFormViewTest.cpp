@@ -3,11 +3,11 @@
 // initial values, alter-mode loads of no, one and several rows, the apply flows with their
 // statements in order, reloads and exact output lines, hooks that stop an apply, a non-alterable
 // object, the title, and the Show DDL tab for create and alter, with and without extras.
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 
-#include "AShowDDLView.h"
-#include "Dialogs/ADialogController.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "SqlEditor/AShowDDLView.h"
+#include "Forms/ADialogController.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "FormTestSupport.h"
 #include "Source/CStateCmdUI.h"
 

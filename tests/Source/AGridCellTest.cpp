@@ -3,7 +3,7 @@
 // one, cells with the same attributes share one record of the table, records are freed with
 // their last cell and their numbers used again without mixing up what they held, and cells of
 // different threads change at the same time.
-#include "AGridCell.h"
+#include "GridCtrl/AGridCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of a grid cell's text: the bytes come back whole on both sides of the in-place limit,
 // zeros included, a text may be given a piece of itself, and moving hands the bytes over.
-#include "AGridCellText.h"
+#include "GridCtrl/AGridCellText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Statement texts of in-place result editing: identity names, quoting of names per kind, value
 // literals that cannot leave their quotes, number and TO_DATE checks, and the WHERE clause built
 // from selected cells.
-#include "AGridEditSql.h"
+#include "ResultView/AGridEditSql.h"
 
 #include "Connection/AConnection.h"
 

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AInstallation: the installation's folders found from the running program's path.
-#include "AInstallation.h"
+#include "Base/AInstallation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the language library: which Language values choose German, the German table over the
 // English one, and message 917 with English when the German table is missing.
-#include "ALanguageLibrary.h"
+#include "Windows/ALanguageLibrary.h"
 
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"

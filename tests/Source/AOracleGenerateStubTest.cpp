@@ -7,11 +7,11 @@
 // opened in a new Oracle editor that does not run it.
 #include "AOracle/OracleStoredCodeTest.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "AOracle/ATreeOracleStoredCode.h"
-#include "AOracleGenerateStub.h"
-#include "CSampleDoc.h"
-#include "CMyGridView.h"
+#include "AOracle/AOracleGenerateStub.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "ResultView/CMyGridView.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"

@@ -2,13 +2,13 @@
 // Tests of the stored-unit editor: the outline built at once, rebuilt once after typing when its
 // timer ticks and never without typing (the document stays modified for the save question), the
 // outline pane toggled with 8756, and the context menu's "Toggle source examer" item.
-#include "AOracleStoredUnitView.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
 
-#include "AChildStoredUnitFrame.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "CTarvikApp.h"
-#include "Thread/AUIThreadOracleExamineStoredUnit.h"
+#include "SqlEditor/AUIThreadOracleExamineStoredUnit.h"
 
 #include "ui/MenuTestHooks.h"
 #include "ui/UiTestHooks.h"

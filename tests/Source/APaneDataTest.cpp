@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the DBA toolbox's pane record: sub-items by index, the counted lists across a reset,
 // and object names that a sub-item passes to its owner.
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 
 #include "AFakeConnection.h"
 

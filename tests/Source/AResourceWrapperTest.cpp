@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AResourceWrapper: a text of the string table, and an id without one.
-#include "AResourceWrapper.h"
+#include "Windows/AResourceWrapper.h"
 
 #include "ProgramResourcesTest.h"
 

@@ -4,8 +4,8 @@
 // gradient's colours; against the stand-in OCI the dialog of the Database size command with three
 // tablespaces (the statement in bytes, the pictures by status, a reference image), and a failing
 // query that leaves the initial title on the light yellow background.
-#include "ASizeChartWnd.h"
-#include "ASizeOracleDlg.h"
+#include "OracleTools/ASizeChartWnd.h"
+#include "OracleTools/ASizeOracleDlg.h"
 
 #include "Dialogs/OracleDialogs/OracleFormTest.h"
 #include "support/ReferenceImage.h"

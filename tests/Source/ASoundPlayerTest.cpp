@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the sound player: result codes per kind of file, the MCI commands of MIDI files
 // played once and again, and a wave sound that stops the MIDI sequence first.
-#include "ASoundPlayer.h"
+#include "Windows/ASoundPlayer.h"
 
 #include "support/TestSupport.h"
 

@@ -3,12 +3,12 @@
 // ("Perform any check" follows the ten options both ways, OK enabled by the rule), and the run
 // from the Tools command over an SQL editor's text, without an editor, and while another
 // operation shows a progress display.
-#include "ASourcecheck.h"
-#include "ASourcecheckDlg.h"
-#include "AStatusBar.h"
-#include "CBrowseChildFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "OracleTools/ASourcecheck.h"
+#include "OracleTools/ASourcecheckDlg.h"
+#include "Windows/AStatusBar.h"
+#include "ResultView/CBrowseChildFrame.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 
 #include "Dialogs/OracleDialogs/OracleFormTest.h"
 

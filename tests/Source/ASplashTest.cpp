@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the splash window: its template, the picture it paints and paints again while it
 // exists, its progress range and gradient, and a second destroy.
-#include "ASplash.h"
+#include "Windows/ASplash.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 
 #include "platform/ui/WindowTestSupport.h"
 

@@ -3,7 +3,7 @@
 // runs and idle updates, the colours after clearing, and the record indicator.
 #include "StatusBarTestSupport.h"
 
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CDC.h"

@@ -2,7 +2,7 @@
 // Tests of the tabbed child frame: the 150-tab limit, each frame's own context and labels, a form
 // frame's pages from string ids, a tab's view made on first selection, and "Save object" reaching
 // the form of tab 0.
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

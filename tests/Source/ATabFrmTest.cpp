@@ -2,7 +2,7 @@
 // Tests of the tabbed frame's strip: its style and tabs with their tips, the view placed above the
 // tabs below the toolbar band, views made once on first choice with the window tabs following, the
 // right click on the strip and the strip's own menu, and a frame without a context.
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

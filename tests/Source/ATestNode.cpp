@@ -2,7 +2,7 @@
 // Test helper of the work bar tests: the recording test node and its registration by name.
 #include "ATestNode.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 
 IMPLEMENT_DYNCREATE(ATestNode, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATestNode);

@@ -3,7 +3,7 @@
 // disconnects and deletions.
 #pragma once
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
 #include <string>
 #include <vector>

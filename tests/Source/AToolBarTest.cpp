@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the program's toolbar: its own button bitmap cut into 18-pixel images with white
 // transparent, and a missing bitmap that leaves a working toolbar without images.
-#include "AToolBar.h"
+#include "Windows/AToolBar.h"
 
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"

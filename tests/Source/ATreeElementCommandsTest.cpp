@@ -2,10 +2,10 @@
 // Tests of what every tree node does for the commands: the main frame's enable flags after the base
 // OnSetFocus, the base and closing context-menu entries, the clone mark in the multi-select mask,
 // help for a node, the extract list and an object's drop statement with and without its commit.
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "ARecordingDDL.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AOutputBar.h"

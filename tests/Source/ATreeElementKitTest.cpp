@@ -6,12 +6,12 @@
 // kind (the scripted connection) on the statement runner's worker, once; the count rules; a
 // failing list that leaves nothing but the server's text; rows from another reader; Escape; the
 // clone.
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of a tree node's stored parameters: the value forms, missing positions and the error
 // mark, InitializeClass and the secret mark of a position. No window needed.
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
 #include <gtest/gtest.h>
 

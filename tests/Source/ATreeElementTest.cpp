@@ -2,15 +2,15 @@
 // Tests of the tree-node base in the running program's work tree: counts in labels, the
 // placeholder child, cancelling an expansion, clone marks and labels, the tree filter on
 // insertion, sorting of children and the items' appearance.
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
 #include "AFakeConnection.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementClass.h"
 #include "TreeNodeTestSupport.h"
 
 #include "core/StringTable.h"

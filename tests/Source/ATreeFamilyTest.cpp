@@ -5,12 +5,12 @@
 // its shape; a leaf's expansion; Refresh; the one reader with the connection's hold, the family's
 // worker steps and literal; a root's folders from its row with its values; the constructor's
 // argument order and the number parameter.
-#include "ATreeFamily.h"
-#include "ATreeNodeClass.h"
+#include "Tree/ATreeFamily.h"
+#include "Tree/ATreeNodeClass.h"
 
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"

@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the project file node: kind by extension, label and icon, menus by kind and for a
 // clone, enable flags, and opening the file into an editor or a browse window.
-#include "ATreeFile.h"
+#include "Tree/ATreeFile.h"
 
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ImgViewer/CImgViewerDoc.h"
 #include "ui/CMDIChildWnd.h"

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the project folder node: its label from the name, menu, enable flags and clone.
-#include "ATreeFolder.h"
+#include "Tree/ATreeFolder.h"
 
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -1,16 +1,16 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the project node (menu, enable flags, properties dialog, the filter it empties), the
 // double-click rule of the project items, and the link node.
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 
-#include "ATreeLink.h"
+#include "Tree/ATreeLink.h"
 
 #include "CMainFrame.h"
-#include "Dialogs/AProjectPropertiesDlg.h"
+#include "Tree/AProjectPropertiesDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
-#include "TreeFilter/ATreeFilterClass.h"
+#include "Tree/ATreeFilterClass.h"
 #include "TreeNodeTestSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"

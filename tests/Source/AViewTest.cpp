@@ -2,13 +2,13 @@
 // Tests of the view bases: the busy flag (no drawing while busy, one repaint when cleared, the
 // "working" cursor, a worker's call carried to the window's thread), closing through the
 // document, middle-button panning, F1 key messages, the container and the script hot keys.
-#include "AListView.h"
-#include "AScrollView.h"
-#include "AView.h"
+#include "Frames/AListView.h"
+#include "Frames/AScrollView.h"
+#include "Windows/AView.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 

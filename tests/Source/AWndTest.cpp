@@ -2,11 +2,11 @@
 // Tests of the plain window base: it ignores WM_CLOSE, closes its frame's document by command,
 // knows whether the mouse is inside, starts panning on a plain middle click, and in the running
 // program is listed among the open windows, serves the script hot keys and ends full-screen mode.
-#include "AWnd.h"
+#include "Windows/AWnd.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "platform/ui/WindowTestSupport.h"
 #include "support/TestSupport.h"
 

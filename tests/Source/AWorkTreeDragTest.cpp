@@ -3,11 +3,11 @@
 // item drags moving files, folders and roots and cloning tables, a drag released outside the
 // tree, auto-scroll and hover ticks, text dragged in from another program, and the questions of
 // dropped files (884) with an unreadable entry.
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "WorkBarTestSupport.h"

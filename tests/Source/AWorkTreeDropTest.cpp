@@ -2,9 +2,9 @@
 // Tests of the work tree's moves in the started program: drops into and after project items,
 // clones of database objects, roots losing their loaded objects, the move buttons, the
 // auto-scroll steps and dropped folders.
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -2,7 +2,7 @@
 // Tests of the work tree inside the started program: multiple selection with Ctrl and Shift
 // clicks and Shift+arrows, the node and multi-selection context menus, the label-edit rules, the
 // double-click rule and the keys while a label is edited. Mouse and keys are synthetic input.
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

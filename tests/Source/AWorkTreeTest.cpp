@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the work tree's selection walks: several items carry the selected bit besides the
 // caret, and the walks find the shown ones in display order.
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 #include "platform/ui/ControlTestParent.h"
 

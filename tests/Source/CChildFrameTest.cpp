@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the editor frame's dynamic splitter: one pane of the template's view at first, split
 // into at most two rows and two columns of views over the one document, joined again.
-#include "CChildFrame.h"
+#include "Frames/CChildFrame.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

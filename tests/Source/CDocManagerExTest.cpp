@@ -2,7 +2,7 @@
 // Tests of the program's document manager after a whole start: the prompt's title and filter list
 // in each mode with source types on and off and two syntax definitions, a multiple selection
 // opening each file, Save As giving the path without opening, the project prompts.
-#include "CDocManagerEx.h"
+#include "Windows/CDocManagerEx.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -1,9 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of CExecImageVersion: the running program answers the build's product and file version;
 // a file without a version block and a missing file answer empty strings.
-#include "CExecImageVersion.h"
+#include "Windows/CExecImageVersion.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 
 #include <gtest/gtest.h>
 

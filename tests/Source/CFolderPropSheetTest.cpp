@@ -3,11 +3,11 @@
 // empty and full profiles of each server kind, the page it opens at, deleting selected rows from
 // the list and from preference.xml, a double click choosing a profile and one on empty space not
 // closing, Cancel leaving -1/-1, Ctrl+A.
-#include "CFolderPropSheet.h"
+#include "Windows/CFolderPropSheet.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "FolderDlg.h"
+#include "Windows/FolderDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 // "<empty>" and user-defined filter texts and with a filter row that is switched off.
 #include "Source/GridCtrlTestSupport.h"
 
-#include "GridFilterScript.h"
+#include "GridCtrl/GridFilterScript.h"
 #include "Registry/ATraceFile.h"
 
 #include "support/TestSupport.h"

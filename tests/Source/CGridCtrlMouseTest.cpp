@@ -5,10 +5,10 @@
 // on read-only cells; the title tip; and dragging cell text from one grid into another.
 #include "GridCtrlTestSupport.h"
 
-#include "AChildFrm.h"
-#include "GridDropTarget.h"
-#include "InPlaceEdit.h"
-#include "TitleTip.h"
+#include "Frames/AChildFrm.h"
+#include "GridCtrl/GridDropTarget.h"
+#include "GridCtrl/InPlaceEdit.h"
+#include "GridCtrl/TitleTip.h"
 
 #include "ui/CButton.h"
 #include "ui/CMDIFrameWnd.h"

@@ -2,7 +2,7 @@
 // Tests of CHyperLink and OpenLink: a click reaching the desktop's handler, the visited colour only
 // after a successful open, the beep and "Can't open link:" after a failed one, links of other
 // schemes never handed on, the target and text filling each other, focus and the space bar.
-#include "CHyperLink.h"
+#include "Windows/CHyperLink.h"
 
 #include "ProgramResourcesTest.h"
 

@@ -6,7 +6,7 @@
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Ftp/CTransferManagerDlg.h"
 
 #include "core/AfxRes.h"

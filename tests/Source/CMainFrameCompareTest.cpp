@@ -8,7 +8,7 @@
 #include "CMainFrame.h"
 
 #include "CTarvikApp.h"
-#include "DBUtilities/AUtilBaseTestHooks.h"
+#include "DBUtilities/Base/AUtilBaseTestHooks.h"
 #include "Merge/CDirDoc.h"
 #include "Merge/CDirFrame.h"
 #include "Merge/CDirView.h"
@@ -18,7 +18,7 @@
 #include "Merge/DiffContext.h"
 #include "Merge/OpenDlg.h"
 #include "Source/MainFrameTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "support/TestSupport.h"
 
 #include "core/WinFile.h"

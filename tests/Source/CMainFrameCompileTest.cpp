@@ -12,7 +12,7 @@
 #include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/OracleTreeTest.h"
 #include "Dialogs/AMessage.h"
-#include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "Tree/AOracleCompileConfirmDlg.h"
 #include "Source/CStateCmdUI.h"
 
 #include "ui/CListBox.h"

@@ -4,10 +4,10 @@
 // chosen there connects with its own stored fields, and a page without a choice connects nothing.
 #include "AInterbase/InterbaseLoginTest.h"
 
-#include "ATreeProject.h"
-#include "AWorkTree.h"
-#include "CFolderPropSheet.h"
-#include "AElementEntry.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Windows/CFolderPropSheet.h"
+#include "Services/AElementEntry.h"
 #include "Kernel/AInterbaseConnection.h"
 
 #include "ui/CListCtrl.h"

@@ -7,18 +7,18 @@
 // account scripts, and the roots the run uses kept from being disconnected or dropped.
 #include "CMainFrame.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "ARecordingDDL.h"
-#include "AWorkTree.h"
-#include "CSampleView.h"
+#include "Tree/AWorkTree.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/AExtractDDLDlg.h"
 #include "Dialogs/AInitialPasswordDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "TreeNodeTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "AFakeConnection.h"
 

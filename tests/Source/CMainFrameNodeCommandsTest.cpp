@@ -4,15 +4,15 @@
 // and clone removal, the save-project focus flag and a project named on the command line.
 #include "CMainFrame.h"
 
-#include "AChildFrm.h"
-#include "ATreeFolder.h"
+#include "Frames/AChildFrm.h"
+#include "Tree/ATreeFolder.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "DBUtilities/AUtil.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "CStateCmdUI.h"
 #include "WorkBarTestSupport.h"
 

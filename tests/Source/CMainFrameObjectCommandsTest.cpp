@@ -8,16 +8,16 @@
 // stored value and a refused registry write).
 #include "CMainFrame.h"
 
-#include "AChildFrm.h"
-#include "ATreeFile.h"
-#include "AWorkTree.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/AWorkTree.h"
+#include "SqlEditor/CSampleView.h"
 #include "CStateCmdUI.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Registry/ARegistry.h"
 #include "TreeNodeTestSupport.h"
 

@@ -6,11 +6,11 @@
 // with the main window and the frame forgets it.
 #include "CMainFrame.h"
 
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ASQLHistorie.h"
+#include "SqlEditor/ASQLHistorie.h"
 #include "Source/CStateCmdUI.h"
 #include "Source/MainFrameTestSupport.h"
 

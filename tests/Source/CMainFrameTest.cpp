@@ -3,7 +3,7 @@
 // states, the output services, full-screen mode and the bar states kept over a restart.
 #include "CMainFrame.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"

@@ -5,8 +5,8 @@
 // notice once per run.
 #include "CMainFrame.h"
 
-#include "ATreeFile.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/AWorkTree.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AInformationDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"

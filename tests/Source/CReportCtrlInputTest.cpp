@@ -2,7 +2,7 @@
 // Tests of the report control's input: selection by keys and clicks, the owner's veto, the
 // in-place editor (opened by a click on the focused cell, Escape, Return and the "..." button),
 // and the header's clicks, drags and divider double clicks.
-#include "CReportEditCtrl.h"
+#include "ReportCtrl/CReportEditCtrl.h"
 #include "ReportCtrlTestSupport.h"
 
 #include "ui/UiTestHooks.h"

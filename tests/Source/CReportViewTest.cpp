@@ -3,8 +3,8 @@
 // limits, the context menu only for fewer than two selected rows, the expanded rows expanded again
 // after a sort, and a hidden column listed in the chooser, dragged as a picture of its header item
 // and shown again when dropped on the header.
-#include "CReportColumnListBox.h"
-#include "CReportView.h"
+#include "ReportCtrl/CReportColumnListBox.h"
+#include "ReportCtrl/CReportView.h"
 #include "ReportCtrlTestSupport.h"
 
 #include "core/AfxRes.h"

@@ -4,10 +4,10 @@
 // language of an opened file, Save, Save As, read-only, line numbers and the close prompts.
 #include "SqlEditorTestSupport.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "Registry/APreferenceStore.h"
-#include "Thread/AUIThreadWordCompletion.h"
-#include "ViewContainer.h"
+#include "SqlEditor/AUIThreadWordCompletion.h"
+#include "Windows/ViewContainer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

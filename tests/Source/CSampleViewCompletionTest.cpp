@@ -7,8 +7,8 @@
 
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
-#include "Thread/AUIThreadWordCompletion.h"
-#include "Thread/AUIThreadWordCompletionTestHooks.h"
+#include "SqlEditor/AUIThreadWordCompletion.h"
+#include "SqlEditor/AUIThreadWordCompletionTestHooks.h"
 
 #include "ui/UiTestHooks.h"
 

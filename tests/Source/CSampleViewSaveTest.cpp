@@ -4,14 +4,14 @@
 // the saved line, compile errors listed from the dictionary, a failing save, a cancelled save
 // reported with 758, no session left open at the stand-in and no worker left in the list. Each
 // test waits for the worker's thread to end, never for a time.
-#include "AChildFrm.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleLoginTest.h"
-#include "Thread/CUIThreadOracleExecute.h"
+#include "SqlEditor/CUIThreadOracleExecute.h"
 
 #include "ui/MessageBoxTestHooks.h"
 

@@ -4,7 +4,7 @@
 // re-entry guard, the drop of a work-tree node and loading a file into the editor.
 #include "SqlEditorTestSupport.h"
 
-#include "ATreeFile.h"
+#include "Tree/ATreeFile.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/Parsers/AEditorLanguage.h"
 #include "Registry/ARegistry.h"

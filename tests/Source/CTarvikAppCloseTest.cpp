@@ -6,12 +6,12 @@
 // path in two words; the null document name; the merge colours.
 #include "CTarvikApp.h"
 
-#include "AChildFrm.h"
-#include "AView.h"
+#include "Frames/AChildFrm.h"
+#include "Windows/AView.h"
 #include "CMainFrame.h"
 #include "Registry/APreferenceStore.h"
 #include "Source/MainFrameTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "support/TestSupport.h"
 
 #include "ui/CDocument.h"

@@ -5,13 +5,13 @@
 // the services the floors below reach the application and its main frame through, and the capture
 // of a script hot key.
 #include "CTarvikApp.h"
-#include "AInstallation.h"
+#include "Base/AInstallation.h"
 #include "DBUtilities/AUtil.h"
 
-#include "AMainFrameServices.h"
-#include "AProgramVersion.h"
+#include "Services/AMainFrameServices.h"
+#include "Base/AProgramVersion.h"
 #include "ASingleInstanceGuard.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "CMainFrame.h"
 #include "TrayBalloon/TBalloon.h"
 #include "platform/ui/WindowTestSupport.h"

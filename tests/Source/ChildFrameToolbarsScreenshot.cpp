@@ -4,9 +4,9 @@
 // information, edit thread, interval, encrypt, merge, FTP and the stored-unit frame's toolbar)
 // and renders it into a PNG file, by default docs/screenshots/childframe-toolbars.png.
 // Run from the source root: build/bin/childframe_toolbars_screenshot [file].
-#include "AChildFrm.h"
-#include "Dialogs/Controls/AConnectionSwitcher.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AConnectionSwitcher.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

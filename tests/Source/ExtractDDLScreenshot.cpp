@@ -5,12 +5,12 @@
 // renders the options dialog into docs/screenshots/extract-ddl-options.png and the main window
 // with the maximised script window into docs/screenshots/extract-ddl-script.png. Run from the
 // source root: build/bin/extract_ddl_screenshot [folder].
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "ARecordingNode.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AExtractDDLDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -8,16 +8,16 @@
 // Lines go to standard output, which the test reads; the program's own output goes to standard
 // error. Lies beside the tarvik executable, so that it finds the build's installation folder.
 // Usage: first_run_program <statement>
-#include "CBrowseChildFrame.h"
-#include "CGridCtrl.h"
+#include "ResultView/CBrowseChildFrame.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "CMainFrame.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "AInterbase/AInterLoginDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "TarvikProgram.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/MessageBoxTestHooks.h"

@@ -9,7 +9,7 @@
 // the byte count grouped. Every command goes through the program's own update handlers, so a
 // command a user would find grey fails the test. Each test works in a folder of its own below the
 // server's home and leaves the home's shared files alone.
-#include "AToolBar.h"
+#include "Windows/AToolBar.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AFTPTreeCtrl.h"
@@ -25,7 +25,7 @@
 #include "Source/MainFrameTestSupport.h"
 
 #include "TestServerEnv.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "support/TestSupport.h"
 #include "ui/CDocument.h"
 #include "ui/CEdit.h"

@@ -3,7 +3,7 @@
 // column, a sort mark, a selected block, the focus cell with its sunken headers and a column of
 // check boxes offscreen into a PNG file, by default docs/screenshots/grid-control.png.
 // Run from the source root: build/bin/grid_ctrl_screenshot [file].
-#include "CGridCtrl.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "ScreenshotSupport.h"
 
 #include <string>

@@ -9,10 +9,10 @@
 
 #include "Source/ProgramResourcesTest.h"
 
-#include "AGridOwnerView.h"
-#include "CGridCtrl.h"
+#include "GridCtrl/AGridOwnerView.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "CTarvikApp.h"
-#include "GridFilterScript.h"
+#include "GridCtrl/GridFilterScript.h"
 
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"

@@ -3,10 +3,10 @@
 // grid-inplace-edit.png (a cell edited in place after typing into it) and grid-title-tip.png (the
 // title tip over a cell whose text does not fit). Run from the source root:
 // build/bin/grid_mouse_screenshot [folder].
-#include "CGridCtrl.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "CTarvikApp.h"
 #include "ScreenshotSupport.h"
-#include "TitleTip.h"
+#include "GridCtrl/TitleTip.h"
 
 #include "ui/UiTestHooks.h"
 #include "ui/WindowFunctions.h"

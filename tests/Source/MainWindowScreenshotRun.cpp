@@ -4,8 +4,8 @@
 #include "MainWindowScreenshotRun.h"
 
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "ScreenshotSupport.h"
 

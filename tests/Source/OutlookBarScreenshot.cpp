@@ -3,8 +3,8 @@
 // with three folders (the middle one current, its items in large icons, one item selected) and an
 // edit view beside it, into a PNG file, by default docs/screenshots/outlook-bar.png.
 // Run from the source root: build/bin/outlook_bar_screenshot [file].
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
-#include "KnowledgeBase/CGfxSplitterWnd.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxSplitterWnd.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CEdit.h"

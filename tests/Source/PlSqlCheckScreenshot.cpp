@@ -5,8 +5,8 @@
 // file, by default docs/screenshots/plsql-check.png.
 // Run from the source root: build/bin/plsql_check_screenshot [file].
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"

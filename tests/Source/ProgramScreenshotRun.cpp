@@ -5,7 +5,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ScreenshotSupport.h"
 

@@ -2,7 +2,7 @@
 // Tests of the property list: the choice list built from "|"-ended strings, the switch between
 // writable and read-only edits, Escape in the edit, the "..." choosers writing their values, the
 // divider's limits while dragging and when the list opens an editor by itself.
-#include "PropertyList.h"
+#include "Windows/PropertyList.h"
 
 #include "Source/ProgramResourcesTest.h"
 

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the identifier character classes of the syntax parsers and of the quoting of object
 // names for SQL text on each server kind.
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "AFakeConnection.h"
 

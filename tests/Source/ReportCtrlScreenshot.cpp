@@ -2,7 +2,7 @@
 // Test helper tool (not a test): renders a report control with several columns, a sort mark, a
 // selection, check boxes, images and palette colours offscreen into a PNG file, by default
 // docs/screenshots/report-control.png. Run from the source root: build/bin/report_ctrl_screenshot [file].
-#include "CReportCtrl.h"
+#include "ReportCtrl/CReportCtrl.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/CImageList.h"

@@ -6,7 +6,7 @@
 
 #include "Source/ProgramResourcesTest.h"
 
-#include "CReportCtrl.h"
+#include "ReportCtrl/CReportCtrl.h"
 
 #include <cstdio>
 #include <cstring>

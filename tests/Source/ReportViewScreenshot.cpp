@@ -3,8 +3,8 @@
 // PNG file, by default docs/screenshots/report-view-chooser.png: two columns hidden and listed in
 // the chooser, the table sorted by user, one row selected and a cell in its in-place editor.
 // Run from the source root: build/bin/report_view_screenshot [file].
-#include "CReportColumnListBox.h"
-#include "CReportView.h"
+#include "ReportCtrl/CReportColumnListBox.h"
+#include "ReportCtrl/CReportView.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/WinControls.h"

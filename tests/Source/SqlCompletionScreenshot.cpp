@@ -5,12 +5,12 @@
 // file, by default docs/screenshots/sql-completion-tip.png.
 // Run from the source root: build/bin/sql_completion_screenshot [file].
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "MainWindowScreenshotRun.h"
 #include "ScreenshotSupport.h"
-#include "Thread/AUIThreadWordCompletion.h"
+#include "SqlEditor/AUIThreadWordCompletion.h"
 
 #include "ui/CMultiDocTemplate.h"
 #include "ui/MessageBoxTestHooks.h"

@@ -4,8 +4,8 @@
 // renders the editor's window into a PNG file, by default docs/screenshots/sql-editor.png.
 // Run from the source root: build/bin/sql_editor_screenshot [file].
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceStore.h"
 #include "MainWindowScreenshotRun.h"

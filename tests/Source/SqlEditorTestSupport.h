@@ -5,8 +5,8 @@
 #pragma once
 
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"

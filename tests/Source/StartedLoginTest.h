@@ -5,12 +5,12 @@
 // through the modal-loop hook, so no test waits on a window.
 #pragma once
 
-#include "ATreeElement.h"
-#include "AWorkTree.h"
-#include "CFolderPropSheet.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "Windows/CFolderPropSheet.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "AElementEntry.h"
+#include "Services/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "AProgramConnectionServices.h"

@@ -3,11 +3,11 @@
 // window (the stored-unit frame) with the unit's source in its editor, lets the examiner outline
 // it and renders the main window into a PNG file, by default docs/screenshots/stored-unit-frame.png.
 // Run from the source root: build/bin/stored_unit_frame_screenshot [file].
-#include "AChildStoredUnitFrame.h"
-#include "AOracleStoredUnitView.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Thread/AUIThreadOracleExamineStoredUnit.h"
+#include "SqlEditor/AUIThreadOracleExamineStoredUnit.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"

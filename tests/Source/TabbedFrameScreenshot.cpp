@@ -3,7 +3,7 @@
 // three tabs "Indexdata", "Storage" and "Show DDL" as button-style tabs along the bottom, and
 // renders the frame into a PNG file, by default docs/screenshots/tabbed-frame.png. Run from the
 // source root: build/bin/tabbed_frame_screenshot [file].
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "ScreenshotSupport.h"

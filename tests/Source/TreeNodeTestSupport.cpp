@@ -2,13 +2,13 @@
 // Support of the tree-node tests: the started program, recording nodes and filter entries.
 #include "TreeNodeTestSupport.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/ATraceFile.h"
-#include "TreeFilter/ATreeFilterClass.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the list entry of an open window: its name from the pending document name or the
 // default, its place in the application's list and the name an object gives it.
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "CTarvikApp.h"
 #include "Source/ProgramResourcesTest.h"

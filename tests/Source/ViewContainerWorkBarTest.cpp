@@ -2,7 +2,7 @@
 // Tests of the open-window list entry together with the work bar: a new window takes the current
 // node's kind, name and connection unless a document name is pending, and the application finds a
 // window's name through its frame.
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -2,7 +2,7 @@
 // Support of the work bar tests: the program start with its work bar and the nodes put into it.
 #include "WorkBarTestSupport.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "support/TestSupport.h"

@@ -10,10 +10,10 @@
 #include "Source/WorkBarTestSupport.h"
 
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceSettings.h"
 

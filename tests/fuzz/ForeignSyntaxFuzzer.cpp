@@ -9,7 +9,7 @@
 // or is "<none>".
 #include "FuzzProgram.h"
 
-#include "Dialogs/AInstallSyntaxDlg.h"
+#include "DockableWindow/AInstallSyntaxDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/ARegistry.h"
 #include "Registry/XmlText.h"

@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 
 #include "CTarvikApp.h"
-#include "Thread/AWorkerThreads.h"
+#include "DBUtilities/AWorkerThreads.h"
 
 #include "core/WinStyles.h"
 #include "ui/CDialog.h"

@@ -9,12 +9,12 @@
 // the same tree; a file that does not open stays as it was.
 #include "FuzzProgram.h"
 
-#include "AClassRegistrar.h"
-#include "ATreeFile.h"
-#include "ATreeFolder.h"
-#include "ATreeLink.h"
-#include "ATreeProject.h"
-#include "AWorkTree.h"
+#include "Windows/AClassRegistrar.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/ATreeLink.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/StringTable.h"

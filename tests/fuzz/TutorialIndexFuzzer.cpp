@@ -7,7 +7,7 @@
 // file name.
 #include "FuzzSupport.h"
 
-#include "Dialogs/ATutorial.h"
+#include "KnowledgeBase/ATutorial.h"
 #include "Registry/ARegistry.h"
 
 #include "LoopbackHttpServer.h"

@@ -3,8 +3,8 @@
 // (see AScriptCursors.h).
 #include "Adaptor/Extension/AScriptCursors.h"
 
-#include "AMainFrameServices.h"
-#include "CMyGridView.h"
+#include "Services/AMainFrameServices.h"
+#include "ResultView/CMyGridView.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "DBUtilities/AUtil.h"

@@ -3,14 +3,14 @@
 #include "Adaptor/Extension/AdaptorEngine.h"
 
 #include "Adaptor/Extension/AScriptCursors.h"
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
-#include "CSampleView.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "SqlEditor/CSampleView.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Excel/AExcel.h"
 #include "Registry/TraceLog.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "basic/BasicApi.h"
 

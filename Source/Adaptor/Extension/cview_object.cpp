@@ -4,14 +4,14 @@
 #include "Adaptor/Extension/cview_object.h"
 
 #include "Adaptor/Extension/AdaptorEngine.h"
-#include "ATarvikAppServices.h"
-#include "AView.h"
-#include "CGridCtrl.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
-#include "DBUtilities/AUtilBase.h"
-#include "Editor/CCrystalTextBuffer.h"
-#include "ViewContainer.h"
+#include "Services/ATarvikAppServices.h"
+#include "Windows/AView.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Windows/ViewContainer.h"
 
 #include "basic/BasicApi.h"
 

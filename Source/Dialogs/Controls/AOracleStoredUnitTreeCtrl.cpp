@@ -2,8 +2,8 @@
 // Dialog and form framework: AOracleStoredUnitTreeCtrl, the PL/SQL outline tree.
 #include "AOracleStoredUnitTreeCtrl.h"
 
-#include "DBUtilities/AUtilBase.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 
 #include "core/Threads.h"

@@ -2,8 +2,8 @@
 // Custom controls: CLBTabDemoPropSheet, the sheet with flat tabs (see the header).
 #include "Dialogs/Controls/CLBTabDemoPropSheet.h"
 
-#include "AView.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Windows/AView.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "core/AfxRes.h"
 #include "ui/CTabCtrl.h"

@@ -2,7 +2,7 @@
 // Custom controls: CheckerCtrl, the block grid of the high-water-mark checker.
 #include "Dialogs/Controls/CheckerCtrl.h"
 
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "ui/CClientDC.h"
 #include "ui/CFont.h"

@@ -2,7 +2,7 @@
 // Dialog and form framework: IconListBox, the icon combo box (see IconListBox.h).
 #include "Dialogs/Controls/IconListBox.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 
 #include "ui/CImageList.h"
 #include "ui/CWinApp.h"

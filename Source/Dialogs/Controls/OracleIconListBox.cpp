@@ -3,7 +3,7 @@
 // tips and the edit part's menu (see OracleIconListBox.h).
 #include "Dialogs/Controls/OracleIconListBox.h"
 
-#include "DBUtilities/AUtilText.h"
+#include "Base/AUtilText.h"
 #include "Dialogs/Controls/AEdit.h"
 
 #include "core/AfxRes.h"

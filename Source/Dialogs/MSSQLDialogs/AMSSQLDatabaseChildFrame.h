@@ -4,7 +4,7 @@
 // frame's toolbar and the context-help toolbar. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AMSSQLDatabaseChildFrame : public ATabChildFrm
 {

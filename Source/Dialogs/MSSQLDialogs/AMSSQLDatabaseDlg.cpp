@@ -3,7 +3,7 @@
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseDlg.h"
 
 #include "AMenu/AMenu.h"
-#include "Dialogs/AControlBinding.h"
+#include "Forms/AControlBinding.h"
 
 #include "ui/DialogDataExchange.h"
 #include "core/StringTable.h"

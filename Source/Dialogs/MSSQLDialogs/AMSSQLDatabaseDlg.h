@@ -11,7 +11,7 @@
 // rows; the file lists' item editors are the form's members. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

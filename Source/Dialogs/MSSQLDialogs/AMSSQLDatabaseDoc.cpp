@@ -2,8 +2,8 @@
 // SQL Server forms: AMSSQLDatabaseDoc, the database form's document (see its header).
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseDoc.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLDatabaseDlg.h"
 
 #include "core/StringTable.h"

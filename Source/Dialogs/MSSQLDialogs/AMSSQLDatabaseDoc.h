@@ -6,7 +6,7 @@
 // asks to save. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class AMSSQLDatabaseDoc : public CSampleDoc
 {

@@ -2,7 +2,7 @@
 // SQL Server forms: AMSSQLDatafilesDlg, one file of the database form's lists (see its header).
 #include "Dialogs/MSSQLDialogs/AMSSQLDatafilesDlg.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "ui/DialogDataExchange.h"
 #include "core/StringTable.h"

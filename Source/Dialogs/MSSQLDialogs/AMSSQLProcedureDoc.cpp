@@ -2,9 +2,9 @@
 // SQL Server forms: AMSSQLProcedureDoc, the procedure editor's document (see its header).
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureDoc.h"
 
-#include "ADocument.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Frames/ADocument.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/StringTable.h"

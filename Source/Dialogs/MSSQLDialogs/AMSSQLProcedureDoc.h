@@ -7,7 +7,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class AMSSQLProcedureDoc : public CSampleDoc
 {

@@ -2,12 +2,12 @@
 // SQL Server forms: AMSSQLProcedureView, the procedure editor and its save (see its header).
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureView.h"
 
-#include "AChildFrm.h"
-#include "ATarvikAppServices.h"
-#include "CSampleDoc.h"
+#include "Frames/AChildFrm.h"
+#include "Services/ATarvikAppServices.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "DBUtilities/AMSSqlUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "Thread/CUIThreadMSSQLExecute.h"
+#include "SqlEditor/CUIThreadMSSQLExecute.h"
 
 #include "core/CCmdUI.h"
 

@@ -3,7 +3,7 @@
 // AMSSQLSourceDlg.h).
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "core/CStdioFile.h"
 

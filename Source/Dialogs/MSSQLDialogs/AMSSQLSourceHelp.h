@@ -7,7 +7,7 @@
 // names as typed. User-interface thread for the popup.
 #pragma once
 
-#include "Dialogs/ADescribeListDlg.h"
+#include "Forms/ADescribeListDlg.h"
 
 class AMSSQLSourceHelp : public ADescribeListDlg
 {

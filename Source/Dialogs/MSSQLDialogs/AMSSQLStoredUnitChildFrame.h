@@ -4,7 +4,7 @@
 // sourcecode) and one editor view. Paste is the view's own. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 class AMSSQLStoredUnitChildFrame : public AChildFrm
 {

@@ -5,7 +5,7 @@
 // only.
 #pragma once
 
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 
 class AMSSQLStoredUnitView : public CSampleView
 {

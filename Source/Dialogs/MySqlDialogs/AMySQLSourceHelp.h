@@ -8,7 +8,7 @@
 // clone of the editor's connection (ADescribeListDlg). User-interface thread for the popup.
 #pragma once
 
-#include "Dialogs/ADescribeListDlg.h"
+#include "Forms/ADescribeListDlg.h"
 
 class AMySQLSourceHelp : public ADescribeListDlg
 {

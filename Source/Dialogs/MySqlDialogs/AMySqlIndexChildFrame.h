@@ -3,7 +3,7 @@
 // 52): the page "Indexdata" with AMySqlIndexDlg, then "Show DDL". User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AMySqlIndexChildFrame : public ATabChildFrm
 {

@@ -4,9 +4,9 @@
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
 
 #include "AMySql/ATreeMySqlElement.h"
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 
 #include "ui/WinControls.h"
 

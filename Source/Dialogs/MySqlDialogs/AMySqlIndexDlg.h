@@ -11,7 +11,7 @@
 // it). User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexSql.h"
 

@@ -6,7 +6,7 @@
 // until each page registers itself. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AMySqlTableDataDlg;
 class AMySqlTableFieldDlg;

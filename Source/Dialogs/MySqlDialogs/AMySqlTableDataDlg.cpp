@@ -4,7 +4,7 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 
 #include "AMySql/ATreeMySqlElement.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 #include "Kernel/AMySqlConnection.h"

@@ -3,15 +3,15 @@
 // AMySqlTableFieldDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMySql/ATreeMySqlElement.h"
-#include "ATarvikAppServices.h"
-#include "AGridItem.h"
-#include "CGridCtrl.h"
+#include "Services/ATarvikAppServices.h"
+#include "GridCtrl/AGridItem.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "Dialogs/MySqlDialogs/AMySqlSetEnumDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
-#include "ABrowseGridCtrl.h"
+#include "ResultView/ABrowseGridCtrl.h"
 #include "AMenu/AMenu.h"
 #include "Kernel/AMySqlConnection.h"
 

@@ -10,7 +10,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "CMyGridView.h"
+#include "ResultView/CMyGridView.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "ui/CImageList.h"

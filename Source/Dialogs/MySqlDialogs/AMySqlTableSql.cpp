@@ -3,7 +3,7 @@
 #include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "Kernel/AMySqlConnection.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include "core/StringTable.h"
 

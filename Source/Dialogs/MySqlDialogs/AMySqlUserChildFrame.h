@@ -3,7 +3,7 @@
 // 36): the page "Userdata" with AMySqlUserDlg, then "Show DDL". User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AMySqlUserChildFrame : public ATabChildFrm
 {

@@ -3,9 +3,9 @@
 // AMySqlUserDlg.h).
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMySql/ATreeMySqlElement.h"
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
 #include "core/StringTable.h"
 

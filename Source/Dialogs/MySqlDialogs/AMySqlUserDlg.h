@@ -14,7 +14,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserSql.h"
 

@@ -5,7 +5,7 @@
 // current tree node. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 class AMySqlUsermanagerChildFrm : public AChildFrm
 {

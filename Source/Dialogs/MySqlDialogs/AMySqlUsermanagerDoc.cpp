@@ -3,8 +3,8 @@
 // AMySqlUsermanagerDoc.h).
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerDoc.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerView.h"
 #include "DockableWindow/AWorkBarDlg.h"

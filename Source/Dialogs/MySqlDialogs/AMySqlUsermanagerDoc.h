@@ -6,7 +6,7 @@
 // node. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class ATreeElement;
 

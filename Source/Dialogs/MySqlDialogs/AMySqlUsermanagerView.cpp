@@ -3,16 +3,16 @@
 // (see AMySqlUsermanagerView.h).
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerView.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
 #include "AMySql/ATreeMySqlElement.h"
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CCmdUI.h"
 #include "ui/CDocument.h"

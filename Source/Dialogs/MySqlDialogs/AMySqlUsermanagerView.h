@@ -10,7 +10,7 @@
 // pending. User-interface thread only.
 #pragma once
 
-#include "CReportView.h"
+#include "ReportCtrl/CReportView.h"
 
 #include "ui/CImageList.h"
 

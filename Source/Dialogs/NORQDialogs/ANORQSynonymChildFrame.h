@@ -3,7 +3,7 @@
 // template 2056): the page "Synonymdata" with ANORQSynonymDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class ANORQSynonymChildFrame : public ATabChildFrm
 {

@@ -7,7 +7,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 
 class ANORQSynonymDlg : public AFormView

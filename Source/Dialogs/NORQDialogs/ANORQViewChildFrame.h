@@ -3,7 +3,7 @@
 // template 2055): the page "Viewdata" with ANORQViewDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class ANORQViewChildFrame : public ATabChildFrm
 {

@@ -6,7 +6,7 @@
 // and help table, and no SELECT. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 
 class ANORQViewDlg : public AFormView
 {

@@ -2,13 +2,13 @@
 // Server monitoring: AGraficView, the monitor pages' chart view (see AGraficView.h).
 #include "Dialogs/OracleDialogs/AGraficView.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "AMenu/AMenu.h"
-#include "AView.h"
-#include "DBUtilities/AUtilBase.h"
-#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Windows/AView.h"
+#include "DBUtilities/Base/AUtilBase.h"
+#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/COleDateTime.h"
 #include "core/Diagnostics.h"

@@ -4,7 +4,7 @@
 // "Checkcondition" with the condition editor AOracleCheckView, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleCheckKeyChildFrame : public ATabChildFrm
 {

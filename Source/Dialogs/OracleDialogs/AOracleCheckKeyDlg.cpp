@@ -2,7 +2,7 @@
 // Oracle schema object forms: AOracleCheckKeyDlg, the check constraint form (see AOracleCheckKeyDlg.h).
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
 
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"

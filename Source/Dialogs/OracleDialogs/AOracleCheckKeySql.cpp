@@ -5,7 +5,7 @@
 
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleCheckKeySql::BuildSelectSQL(const CString& schema, const CString& name)
 {

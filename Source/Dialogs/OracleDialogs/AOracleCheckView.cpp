@@ -3,8 +3,8 @@
 // (see AOracleCheckView.h).
 #include "Dialogs/OracleDialogs/AOracleCheckView.h"
 
-#include "ATabFrm.h"
-#include "CSampleDoc.h"
+#include "Frames/ATabFrm.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleCheckKeyDlg.h"
 
 IMPLEMENT_DYNCREATE(AOracleCheckView, AOracleStoredUnitView)

@@ -8,7 +8,7 @@
 // editor. User-interface thread only.
 #pragma once
 
-#include "AOracleStoredUnitView.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
 
 class AOracleCheckView : public AOracleStoredUnitView
 {

@@ -7,7 +7,7 @@
 // through the frame by page number. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleClusterDlg;
 class AOracleClusterGridView;

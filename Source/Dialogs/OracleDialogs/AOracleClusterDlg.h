@@ -10,7 +10,7 @@
 // cluster loads it) with its own load of the hash expression. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

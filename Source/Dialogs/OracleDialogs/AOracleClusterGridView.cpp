@@ -3,11 +3,11 @@
 // window (see AOracleClusterGridView.h).
 #include "Dialogs/OracleDialogs/AOracleClusterGridView.h"
 
-#include "ABrowseGridCtrl.h"
-#include "AGridItem.h"
+#include "ResultView/ABrowseGridCtrl.h"
+#include "GridCtrl/AGridItem.h"
 #include "AMenu/AMenu.h"
-#include "AView.h"
-#include "CGridCtrl.h"
+#include "Windows/AView.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"

@@ -9,7 +9,7 @@
 // come from AOracleClusterSql. User-interface thread only.
 #pragma once
 
-#include "CMyGridView.h"
+#include "ResultView/CMyGridView.h"
 
 #include "core/CStringArray.h"
 #include "ui/CImageList.h"

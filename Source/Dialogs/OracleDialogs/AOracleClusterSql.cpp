@@ -4,8 +4,8 @@
 #include "Dialogs/OracleDialogs/AOracleClusterSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "DBUtilities/AUtilText.h"
-#include "QuoteIdentifier.h"
+#include "Base/AUtilText.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <utility>
 

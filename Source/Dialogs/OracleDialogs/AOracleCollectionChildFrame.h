@@ -3,7 +3,7 @@
 // (document template 29): the page "Collectiontypedata" with AOracleCollectionDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleCollectionChildFrame : public ATabChildFrm
 {

@@ -8,7 +8,7 @@
 // itself and the name it takes from one of two combo boxes. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleCollectionSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <initializer_list>
 

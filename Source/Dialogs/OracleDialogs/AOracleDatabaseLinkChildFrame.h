@@ -3,7 +3,7 @@
 // (document template 15): the form page with AOracleDatabaseLinkDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleDatabaseLinkChildFrame : public ATabChildFrm
 {

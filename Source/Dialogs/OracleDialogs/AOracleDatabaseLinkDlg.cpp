@@ -3,10 +3,10 @@
 // AOracleDatabaseLinkDlg.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Kernel/AOracleConnection.h"
 
 #include "ui/DialogDataExchange.h"

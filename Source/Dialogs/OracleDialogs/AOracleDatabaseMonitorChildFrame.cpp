@@ -3,8 +3,8 @@
 // period and the sampler it owns (see AOracleDatabaseMonitorChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorBasicDlg.h"
@@ -20,7 +20,7 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSessionDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSharedPoolDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "ui/CResourceManager.h"
 

@@ -9,7 +9,7 @@
 // five seconds and releases it. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AUIThreadOracleDataCollector;
 

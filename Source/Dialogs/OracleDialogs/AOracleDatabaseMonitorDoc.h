@@ -4,7 +4,7 @@
 // the server and the user of the work bar's current node. User-interface thread only.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 class AOracleDatabaseMonitorDoc : public ADocument
 {

@@ -3,12 +3,12 @@
 // and what its pages share (see AOracleDatabaseMonitorGraficView.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
-#include "ViewContainer.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CCmdUI.h"
 #include "core/COleDateTime.h"

@@ -3,7 +3,7 @@
 // (document template 44): the page "Datafiledata" with AOracleDatafileDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleDatafileChildFrame : public ATabChildFrm
 {

@@ -6,7 +6,7 @@
 // table) with a controller that is never set up. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 
 class AOracleDatafileDlg : public AFormView

@@ -2,14 +2,14 @@
 // Oracle schema object forms: AOracleDirectoryDlg, the directory form (see AOracleDirectoryDlg.h).
 #include "Dialogs/OracleDialogs/AOracleDirectoryDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CDocument.h"
 #include "ui/DialogDataExchange.h"

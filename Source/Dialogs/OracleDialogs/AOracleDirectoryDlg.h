@@ -9,7 +9,7 @@
 // come from AOracleDirectorySql. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleDirectorySql.h"

@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleDirectorySql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleDirectorySql::BuildLoadSQL(const CString& owner, const CString& name)
 {

@@ -2,8 +2,8 @@
 // Server monitoring: AOracleExplainPlanChildFrame (see AOracleExplainPlanChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 
-#include "AEditExplainPlanView.h"
-#include "ATarvikAppServices.h"
+#include "Dialogs/OracleDialogs/AEditExplainPlanView.h"
+#include "Services/ATarvikAppServices.h"
 
 #include "ui/CCreateContext.h"
 

@@ -6,8 +6,8 @@
 // form second. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
-#include "AToolBar.h"
+#include "Frames/AChildFrm.h"
+#include "Windows/AToolBar.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 
 class AOracleExplainPlanChildFrame : public AChildFrm

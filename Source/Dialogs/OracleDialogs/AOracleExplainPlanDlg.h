@@ -14,7 +14,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"

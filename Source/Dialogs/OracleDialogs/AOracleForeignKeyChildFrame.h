@@ -4,7 +4,7 @@
 // "Show DDL". A foreign key has no storage page.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleForeignKeyChildFrame : public ATabChildFrm
 {

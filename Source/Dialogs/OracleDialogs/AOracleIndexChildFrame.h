@@ -3,7 +3,7 @@
 // 13): the page "Indexdata" with AOracleIndexDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleIndexChildFrame : public ATabChildFrm
 {

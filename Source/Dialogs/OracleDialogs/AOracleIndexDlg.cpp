@@ -2,13 +2,13 @@
 // Oracle schema object forms: AOracleIndexDlg, the index form (see AOracleIndexDlg.h).
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleIndexFuncDlg.h"
 #include "Kernel/AOracleConnection.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/DialogDataExchange.h"
 

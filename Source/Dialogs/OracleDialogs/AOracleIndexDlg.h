@@ -9,7 +9,7 @@
 // and its column lists. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AListBox.h"

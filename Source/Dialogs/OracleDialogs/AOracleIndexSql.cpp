@@ -3,7 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleIndexSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <cstdlib>
 

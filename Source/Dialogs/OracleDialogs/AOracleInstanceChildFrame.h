@@ -5,7 +5,7 @@
 // context-help toolbar, then the tab strip and the first page. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleInstanceChildFrame : public ATabChildFrm
 {

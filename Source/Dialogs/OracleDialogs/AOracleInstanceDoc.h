@@ -4,7 +4,7 @@
 // current node. User-interface thread only.
 #pragma once
 
-#include "ADocument.h"
+#include "Frames/ADocument.h"
 
 class AOracleInstanceDoc : public ADocument
 {

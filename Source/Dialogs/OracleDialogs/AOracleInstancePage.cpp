@@ -3,13 +3,13 @@
 // pages (see AOracleInstancePage.h).
 #include "Dialogs/OracleDialogs/AOracleInstancePage.h"
 
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CStringArray.h"
 

@@ -7,9 +7,9 @@
 // the window; nothing is sent to the server. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
-#include "PropertyItem.h"
-#include "PropertyList.h"
+#include "Forms/AFormView.h"
+#include "Windows/PropertyItem.h"
+#include "Windows/PropertyList.h"
 
 class AOracleInstancePage : public AFormView
 {

@@ -4,7 +4,7 @@
 // job text's editor AOracleJobView, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleJobChildFrame : public ATabChildFrm
 {

@@ -2,16 +2,16 @@
 // Oracle schema object forms: AOracleJobDlg, the job form (see AOracleJobDlg.h).
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATabFrm.h"
-#include "ATarvikAppServices.h"
-#include "CSampleView.h"
+#include "Services/AMainFrameServices.h"
+#include "Frames/ATabFrm.h"
+#include "Services/ATarvikAppServices.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ACalendarDlg.h"
-#include "Dialogs/ADialogController.h"
-#include "ViewContainer.h"
+#include "Forms/ADialogController.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/COleDateTime.h"
 #include "ui/DialogDataExchange.h"

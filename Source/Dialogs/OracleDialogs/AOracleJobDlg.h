@@ -12,7 +12,7 @@
 // only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/MacButtons/CMacRadioButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"

@@ -2,8 +2,8 @@
 // Oracle schema object forms: AOracleJobView, the job source page (see AOracleJobView.h).
 #include "Dialogs/OracleDialogs/AOracleJobView.h"
 
-#include "ATabFrm.h"
-#include "CSampleDoc.h"
+#include "Frames/ATabFrm.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"
 
 IMPLEMENT_DYNCREATE(AOracleJobView, CSampleView)

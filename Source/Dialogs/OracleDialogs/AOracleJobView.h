@@ -8,7 +8,7 @@
 // Closing the window never asks to save the text as a file. User-interface thread only.
 #pragma once
 
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 
 class AOracleJobView : public CSampleView
 {

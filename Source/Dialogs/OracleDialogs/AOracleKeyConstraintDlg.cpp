@@ -3,8 +3,8 @@
 // AOracleKeyConstraintDlg.h).
 #include "Dialogs/OracleDialogs/AOracleKeyConstraintDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"

@@ -8,7 +8,7 @@
 // its own controls and statements. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

@@ -3,7 +3,7 @@
 // (document template 21): the form page with AOracleLibraryDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleLibraryChildFrame : public ATabChildFrm
 {

@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleLibrarySql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleLibrarySql::BuildSelectSQL(const CString& schema, const CString& name)
 {

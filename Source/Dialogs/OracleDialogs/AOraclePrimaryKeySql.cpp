@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOraclePrimaryKeySql::BuildSelectSQL(const CString& schema, const CString& name)
 {

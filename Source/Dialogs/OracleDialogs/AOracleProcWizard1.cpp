@@ -2,7 +2,7 @@
 // Oracle forms: AOracleProcWizard1, the call wizard's parameters page (see AOracleProcWizard1.h).
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "ui/WinControls.h"
 
 BEGIN_MESSAGE_MAP(AOracleProcWizard1, ADialog)

@@ -2,7 +2,7 @@
 // Oracle forms: AOracleProcWizard2, the call wizard's editor page (see AOracleProcWizard2.h).
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Registry/APreferenceStore.h"
 #include "ui/WinControls.h"
 

@@ -2,9 +2,9 @@
 // Oracle forms: AOracleProcWizard3, the call wizard's values page (see AOracleProcWizard3.h).
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AOracle/ATreeOracleElement.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 

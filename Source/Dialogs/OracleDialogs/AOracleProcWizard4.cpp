@@ -2,9 +2,9 @@
 // Oracle forms: AOracleProcWizard4, the call wizard's entry-point page (see AOracleProcWizard4.h).
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "AOracle/ATreeOracleElement.h"
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 
 #include "ui/CListBox.h"

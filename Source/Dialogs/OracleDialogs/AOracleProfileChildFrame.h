@@ -3,7 +3,7 @@
 // (document template 28): the page "Profiledata" with AOracleProfileDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleProfileChildFrame : public ATabChildFrm
 {

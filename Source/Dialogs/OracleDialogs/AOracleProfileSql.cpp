@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleProfileSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleProfileSql::BuildSelectSQL(const CString& name)
 {

@@ -4,7 +4,7 @@
 // "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleRollbackChildFrame : public ATabChildFrm
 {

@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleRollbackDlg.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 
 #include "ui/DialogDataExchange.h"
 

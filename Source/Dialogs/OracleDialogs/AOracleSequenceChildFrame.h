@@ -3,7 +3,7 @@
 // (document template 11): the page "Sequencedata" with AOracleSequenceDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleSequenceChildFrame : public ATabChildFrm
 {

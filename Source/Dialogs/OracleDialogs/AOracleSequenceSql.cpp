@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleSequenceSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleSequenceSql::BuildSelectSQL(const CString& schema, const CString& name)
 {

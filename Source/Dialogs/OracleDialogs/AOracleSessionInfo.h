@@ -12,8 +12,8 @@
 // by the session monitor and the lock monitor through ShowSessionSheet. User-interface thread only.
 #pragma once
 
-#include "PropertyItem.h"
-#include "PropertyList.h"
+#include "Windows/PropertyItem.h"
+#include "Windows/PropertyList.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/AListBox.h"
 

@@ -3,9 +3,9 @@
 // AOracleSourceDlg.h).
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
-#include "DBUtilities/AUtilBase.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "DBUtilities/Base/AUtilBase.h"
 
 #include "core/CStdioFile.h"
 #include "ui/WinControls.h"

@@ -2,14 +2,14 @@
 // Oracle schema object forms: AOracleSourceHelp, the source help popup (see AOracleSourceHelp.h).
 #include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextView.h"
-#include "Thread/CUIThreadShowHelper.h"
+#include "Forms/CUIThreadShowHelper.h"
 
 #include "ui/DialogDataExchange.h"
 #include "ui/UiThreadCalls.h"

@@ -3,7 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleStorageDlg.h"
 
 #include "DBUtilities/AOracleStorageData.h"
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeySql.h"
 

@@ -9,7 +9,7 @@
 // is its row and its binding rows with the binding to the record. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 

@@ -3,7 +3,7 @@
 // (document template 12): the form page with AOracleSynonymDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleSynonymChildFrame : public ATabChildFrm
 {

@@ -7,7 +7,7 @@
 // binding rows with the target's owner list and the public save. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/OracleDialogs/AOracleSynonymSql.h"

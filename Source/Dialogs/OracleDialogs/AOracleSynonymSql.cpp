@@ -4,8 +4,8 @@
 #include "Dialogs/OracleDialogs/AOracleSynonymSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "DBUtilities/AUtilText.h"
-#include "QuoteIdentifier.h"
+#include "Base/AUtilText.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleSynonymSql::BuildSelectSQL(const CString& schema, const CString& name)
 {

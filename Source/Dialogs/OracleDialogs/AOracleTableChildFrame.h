@@ -7,7 +7,7 @@
 // only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleTableDlg;
 class AOracleTableFieldDlg;

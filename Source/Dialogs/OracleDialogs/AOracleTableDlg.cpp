@@ -2,13 +2,13 @@
 // Oracle schema object forms: AOracleTableDlg, the Oracle table form (see AOracleTableDlg.h).
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 
-#include "CGridCtrl.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTableFieldDlg.h"
-#include "AGridItem.h"
+#include "GridCtrl/AGridItem.h"
 
 #include "ui/DialogDataExchange.h"
 

@@ -12,7 +12,7 @@
 // from AOracleTableSql). User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AListBox.h"

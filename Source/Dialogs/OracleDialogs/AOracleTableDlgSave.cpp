@@ -6,8 +6,8 @@
 // AOracleTableDlg.h).
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
 
-#include "AGridItem.h"
-#include "CGridCtrl.h"
+#include "GridCtrl/AGridItem.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"

@@ -10,7 +10,7 @@
 // only.
 #pragma once
 
-#include "CMyGridView.h"
+#include "ResultView/CMyGridView.h"
 
 #include "core/CStringArray.h"
 #include "ui/CImageList.h"

@@ -3,14 +3,14 @@
 // AOracleTableSpaceChecker.h).
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
 
-#include "AStatusBar.h"
-#include "ATarvikAppServices.h"
-#include "ATreeElement.h"
+#include "Windows/AStatusBar.h"
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CStringArray.h"
 #include "ui/CDocument.h"

@@ -10,7 +10,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Dialogs/Controls/CheckerCtrl.h"
 #include "Dialogs/Controls/OracleIconListBox.h"

@@ -4,8 +4,8 @@
 #include "Dialogs/OracleDialogs/AOracleTableSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "DBUtilities/AUtilText.h"
-#include "QuoteIdentifier.h"
+#include "Base/AUtilText.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <algorithm>
 #include <cctype>

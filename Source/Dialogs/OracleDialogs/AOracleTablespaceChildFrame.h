@@ -3,7 +3,7 @@
 // (document template 43): the page "Tablespacedata" with AOracleTablespaceDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleTablespaceChildFrame : public ATabChildFrm
 {

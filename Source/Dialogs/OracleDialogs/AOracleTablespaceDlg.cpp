@@ -8,7 +8,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleDatafileStandaloneDlg.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"

@@ -5,8 +5,8 @@
 // makes no window for the chart; no command opens the template. User-interface thread only.
 #pragma once
 
-#include "AScrollView.h"
-#include "ASizeChartWnd.h"
+#include "Frames/AScrollView.h"
+#include "OracleTools/ASizeChartWnd.h"
 
 class AOracleTablespaceSizeDlg : public AScrollView
 {

@@ -5,7 +5,7 @@
 
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/AFormStatements.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // "Sourcecode" with the body editor AOracleTriggerView, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleTriggerChildFrame : public ATabChildFrm
 {

@@ -2,10 +2,10 @@
 // Oracle schema object forms: AOracleTriggerDlg, the trigger form (see AOracleTriggerDlg.h).
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 
-#include "ATabFrm.h"
-#include "ATreeElement.h"
+#include "Frames/ATabFrm.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlgDoc.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"

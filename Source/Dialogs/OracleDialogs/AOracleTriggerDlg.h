@@ -11,7 +11,7 @@
 // only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"

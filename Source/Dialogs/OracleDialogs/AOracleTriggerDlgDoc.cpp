@@ -3,7 +3,7 @@
 // AOracleTriggerDlgDoc.h).
 #include "Dialogs/OracleDialogs/AOracleTriggerDlgDoc.h"
 
-#include "ATarvikAppServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"

@@ -7,7 +7,7 @@
 // the close starts from the frame or from a close of every window. User-interface thread only.
 #pragma once
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 
 class AOracleTriggerView;
 

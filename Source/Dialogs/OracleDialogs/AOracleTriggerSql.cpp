@@ -4,7 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 namespace
 {

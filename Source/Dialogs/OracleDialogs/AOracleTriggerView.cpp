@@ -2,18 +2,18 @@
 // Oracle schema object forms: AOracleTriggerView, the trigger body editor (see AOracleTriggerView.h).
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 
-#include "ATabFrm.h"
-#include "ATarvikAppServices.h"
-#include "AMainFrameServices.h"
-#include "CSampleDoc.h"
+#include "Frames/ATabFrm.h"
+#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
-#include "QuoteIdentifier.h"
-#include "ViewContainer.h"
+#include "Base/QuoteIdentifier.h"
+#include "Windows/ViewContainer.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 // Statements are not run from it (32840, 32911 and 32927 do nothing). User-interface thread only.
 #pragma once
 
-#include "AOracleStoredUnitView.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
 
 class AOracleTriggerDlg;
 

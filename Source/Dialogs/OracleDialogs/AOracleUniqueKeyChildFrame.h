@@ -4,7 +4,7 @@
 // (AOracleStorageDlg, "Storageparameter"), then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleUniqueKeyChildFrame : public ATabChildFrm
 {

@@ -3,7 +3,7 @@
 // (document template 34): the page "Userdata" with AOracleUserDlg, then "Show DDL".
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AOracleUserChildFrame : public ATabChildFrm
 {

@@ -2,9 +2,9 @@
 // Oracle administration forms: AOracleUserDlg, the user form (see AOracleUserDlg.h).
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 
-#include "AMainFrameServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 
 #include "ui/DialogDataExchange.h"
 

@@ -7,7 +7,7 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditCommentDlg.h"

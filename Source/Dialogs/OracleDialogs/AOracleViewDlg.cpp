@@ -3,11 +3,11 @@
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 
 #include "AMenu/AMenu.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Dialogs/OracleDialogs/AOracleViewCommentDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditAliasDlg.h"

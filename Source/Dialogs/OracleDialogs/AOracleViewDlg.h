@@ -11,7 +11,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"

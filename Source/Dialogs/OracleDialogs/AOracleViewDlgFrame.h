@@ -5,7 +5,7 @@
 // was chosen; the pages reach each other through GetPage. User-interface thread only.
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class CView;
 class CWnd;

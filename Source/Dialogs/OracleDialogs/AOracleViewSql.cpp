@@ -3,7 +3,7 @@
 #include "Dialogs/OracleDialogs/AOracleViewSql.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 CString AOracleViewSql::BuildSelectSQL(const CString& schema, const CString& name)
 {

@@ -2,7 +2,7 @@
 // Oracle schema object forms: AOracleViewView, the view source page (see AOracleViewView.h).
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 

@@ -7,7 +7,7 @@
 // frame it is a plain stored-unit editor. User-interface thread only.
 #pragma once
 
-#include "AOracleStoredUnitView.h"
+#include "SqlEditor/AOracleStoredUnitView.h"
 
 class AOracleViewDlg;
 

@@ -3,7 +3,7 @@
 // domain window: the page "Domaindata" with AAnalyticDomainDlg, then "Show DDL" (group "Domain").
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AAnalyticDomainChildFrame : public ATabChildFrm
 {

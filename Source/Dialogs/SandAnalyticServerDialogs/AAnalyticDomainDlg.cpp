@@ -3,7 +3,7 @@
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
 
 #include "DBUtilities/AAnalyticUtil.h"
-#include "DBUtilities/AUtilText.h"
+#include "Base/AUtilText.h"
 #include "Kernel/AAnalyticConnection.h"
 
 #include "ui/DialogDataExchange.h"

@@ -11,7 +11,7 @@
 // worker. Help 40000, syntax 29. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainSql.h"

@@ -3,7 +3,7 @@
 // user window: the page "Authorizationdata" with AAnalyticUserDlg, then "Show DDL" (group "User").
 #pragma once
 
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 
 class AAnalyticUserChildFrame : public ATabChildFrm
 {

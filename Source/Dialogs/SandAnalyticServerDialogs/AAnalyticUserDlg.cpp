@@ -2,8 +2,8 @@
 // SAND Analytic Server forms: AAnalyticUserDlg (see AAnalyticUserDlg.h).
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"
 
-#include "AMainFrameServices.h"
-#include "ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AAnalyticUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"

@@ -14,7 +14,7 @@
 // 41000, syntax 29. User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserSql.h"

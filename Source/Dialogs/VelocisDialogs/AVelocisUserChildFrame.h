@@ -4,7 +4,7 @@
 // context-help toolbar beside it; the window has the context-help style. User-interface thread only.
 #pragma once
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 
 class AVelocisUserChildFrame : public AChildFrm
 {

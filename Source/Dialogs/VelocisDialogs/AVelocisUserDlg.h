@@ -11,7 +11,7 @@
 // AVelocisUserSql, the User box's binding row, its name combo). User-interface thread only.
 #pragma once
 
-#include "AFormView.h"
+#include "Forms/AFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/VelocisDialogs/AVelocisUserSql.h"
 

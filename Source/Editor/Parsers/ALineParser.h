@@ -20,7 +20,7 @@
 // blocks per byte of the line.
 #pragma once
 
-#include "Editor/CCrystalTextBlock.h"
+#include "Editor/Buffer/CCrystalTextBlock.h"
 
 #include "core/WinTypes.h"
 

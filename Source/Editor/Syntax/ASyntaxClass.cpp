@@ -4,10 +4,10 @@
 
 #include "Editor/Syntax/ASyntaxFormatTarget.h"
 
-#include "AInstallation.h"
-#include "AProgramVersion.h"
-#include "DBUtilities/AUtilText.h"
-#include "Editor/ATextBufferServices.h"
+#include "Base/AInstallation.h"
+#include "Base/AProgramVersion.h"
+#include "Base/AUtilText.h"
+#include "Editor/Buffer/ATextBufferServices.h"
 #include "Registry/ANodeNameFilter.h"
 #include "Registry/ARegistry.h"
 #include "Registry/AXMLErrorHandler.h"

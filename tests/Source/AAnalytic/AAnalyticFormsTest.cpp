@@ -7,7 +7,7 @@
 // and ALTER texts with the clauses that apply, the password checks, "********" on Show DDL and
 // no password in the output; the password masks of the trace and of the word harvest.
 #include "AAnalytic/AAnalyticLoginDlg.h"
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "Source/CStateCmdUI.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"

@@ -8,7 +8,7 @@
 #include "AArchiver/AArchiverLoginDlg.h"
 #include "SandLoginTest.h"
 
-#include "CFolderPropSheet.h"
+#include "Windows/CFolderPropSheet.h"
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AArchiverConnection.h"
 

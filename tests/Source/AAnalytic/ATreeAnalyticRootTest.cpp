@@ -11,8 +11,8 @@
 #include "AArchiver/ATreeArchiverRoot.h"
 #include "SandLoginTest.h"
 
-#include "AWorkTree.h"
-#include "AElementEntry.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AElementEntry.h"
 #include "Kernel/AAnalyticConnection.h"
 #include "Kernel/AArchiverConnection.h"
 

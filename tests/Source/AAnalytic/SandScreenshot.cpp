@@ -12,7 +12,7 @@
 // build/bin/sand_screenshot [folder].
 #include "AAnalytic/AAnalyticLoginDlg.h"
 #include "AArchiver/AArchiverLoginDlg.h"
-#include "ATabChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticDomainDlg.h"
 #include "Dialogs/SandAnalyticServerDialogs/AAnalyticUserDlg.h"

@@ -7,7 +7,7 @@
 #include "ADB2/ATreeDB2Root.h"
 #include "ADB2/Db2NorqTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 namespace
 {

@@ -9,8 +9,8 @@
 #include "OdbcTestSources.h"
 #include "PostgreSQLTestDatabase.h"
 
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "Source/StartedLoginTest.h"
 
 #include "ADB2Connection.h"

@@ -7,8 +7,8 @@
 #include "AIngres/ATreeIngresRoot.h"
 #include "IngresLoginTest.h"
 
-#include "ATreeProject.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "Kernel/AIngresConnection.h"
 
 namespace

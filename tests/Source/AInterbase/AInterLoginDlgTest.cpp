@@ -7,7 +7,7 @@
 #include "AInterbase/AInterLoginDlg.h"
 #include "InterbaseLoginTest.h"
 
-#include "CFolderPropSheet.h"
+#include "Windows/CFolderPropSheet.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "Registry/ARegistry.h"
 

@@ -13,7 +13,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "CTarvikAppTestHooks.h"
-#include "AElementEntry.h"
+#include "Services/AElementEntry.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "Kernel/AInterbaseConnection.h"
 

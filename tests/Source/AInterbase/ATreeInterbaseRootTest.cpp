@@ -8,9 +8,9 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "InterbaseLoginTest.h"
 
-#include "ATreeProject.h"
-#include "AWorkTree.h"
-#include "AElementEntry.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Registry/ATraceFile.h"
 #include "DBUtilities/AUtil.h"

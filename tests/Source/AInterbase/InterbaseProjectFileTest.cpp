@@ -6,9 +6,9 @@
 #include "AInterbase/ATreeInterbaseRoot.h"
 #include "InterbaseLoginTest.h"
 
-#include "ATreeFolder.h"
-#include "ATreeProject.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeFolder.h"
+#include "Tree/ATreeProject.h"
+#include "Tree/AWorkTree.h"
 #include "Kernel/AInterbaseConnection.h"
 #include "support/TestSupport.h"
 

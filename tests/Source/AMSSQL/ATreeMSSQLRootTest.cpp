@@ -7,7 +7,7 @@
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "MSSQLLoginTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Kernel/AMSSQLConnection.h"
 
 namespace

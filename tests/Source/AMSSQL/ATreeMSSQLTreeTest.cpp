@@ -15,15 +15,15 @@
 #include "AMSSQL/ATreeMSSQLTableFolders.h"
 #include "MSSQLTreeTest.h"
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "DDLGenerator/AMSSQLTableDDL.h"
 #include "Kernel/AMSSQLConnection.h"
-#include "TreeFilter/ATreeFilterClass.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 
 #include <algorithm>
 #include <atomic>

@@ -11,7 +11,7 @@
 #include "AMSSQL/AMSSQLLoginDlg.h"
 #include "AMSSQL/ATreeMSSQLProcedure.h"
 #include "CMainFrame.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DbLibCatalogue.h"
 #include "DbLibStandInLink.h"

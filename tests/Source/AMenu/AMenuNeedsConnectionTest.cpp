@@ -4,7 +4,7 @@
 #include "AMenu/AMenu.h"
 
 #include "AFakeConnection.h"
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "TreeNodeTestSupport.h"
 

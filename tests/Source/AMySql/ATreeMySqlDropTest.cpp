@@ -8,7 +8,7 @@
 
 #include "AMySql/AMySqlLoginDlg.h"
 #include "AMySql/ATreeMySqlTableFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CTarvikApp.h"
 #include "DDLGenerator/AExtractList.h"
 #include "support/TestSupport.h"

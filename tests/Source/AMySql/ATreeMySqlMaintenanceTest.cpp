@@ -8,7 +8,7 @@
 #include "MySqlTreeTest.h"
 
 #include "AMySql/ATreeMySqlDatabaseFolders.h"
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 #include "Source/Lists/ListWindowTestSupport.h"
 
 #include <string>

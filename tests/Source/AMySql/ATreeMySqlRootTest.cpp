@@ -8,8 +8,8 @@
 #include "AMySql/ATreeMySqlRoot.h"
 #include "MySqlLoginTest.h"
 
-#include "AWorkTree.h"
-#include "AElementEntry.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AElementEntry.h"
 
 #include "core/CStringArray.h"
 #include "ui/MessageBoxTestHooks.h"

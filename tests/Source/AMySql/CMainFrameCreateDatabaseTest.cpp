@@ -4,7 +4,7 @@
 // existing name gives message 330 with the server's text, and the folder is read again.
 #include "MySqlTreeTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Dialogs/MySqlDialogs/AMySqlCreateDlg.h"
 
 #include "ui/UiTestHooks.h"

@@ -10,10 +10,10 @@
 #include "Source/WorkTreeReaders.h"
 
 #include "AMySql/ATreeMySqlRoot.h"
-#include "AShowDDLView.h"
+#include "SqlEditor/AShowDDLView.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AOutputBar.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "MariaDBTestDatabase.h"
 

@@ -6,7 +6,7 @@
 #include "ANORQ/ATreeNORQRoot.h"
 #include "ADB2/Db2NorqTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 namespace
 {

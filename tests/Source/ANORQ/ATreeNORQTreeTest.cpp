@@ -12,8 +12,8 @@
 #include "ANORQCursor.h"
 #include "TestServerEnv.h"
 
-#include "AFormView.h"
-#include "ATabChildFrm.h"
+#include "Forms/AFormView.h"
+#include "Forms/ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtilTestHooks.h"

@@ -9,7 +9,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "CTarvikApp.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"

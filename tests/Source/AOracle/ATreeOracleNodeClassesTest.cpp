@@ -6,8 +6,8 @@
 // with the class and the stored parameters it was saved with.
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
-#include "AElementEntry.h"
+#include "Windows/AClassRegistrar.h"
+#include "Services/AElementEntry.h"
 
 #include "core/CMapStringToPtr.h"
 

@@ -8,7 +8,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleSchemaFolders.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"

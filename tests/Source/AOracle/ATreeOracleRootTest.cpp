@@ -14,10 +14,10 @@
 #include "AOracle/CLoginDlg.h"
 #include "OracleTreeTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
-#include "AElementEntry.h"
+#include "Services/AElementEntry.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
 #include "Registry/ATraceFile.h"

@@ -9,7 +9,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleJobRoot.h"
 #include "AOracle/ATreeOracleRollback.h"
 #include "AOracle/ATreeOracleServerFolders.h"

@@ -8,7 +8,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleCluster.h"
 #include "AOracle/ATreeOracleSchemaFolders.h"
 #include "AOracle/ATreeOracleIndex.h"

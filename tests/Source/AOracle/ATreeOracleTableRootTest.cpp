@@ -14,8 +14,8 @@
 #include "CTarvikAppTestHooks.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleTableDlg.h"
-#include "TreeFilter/ATreeFilterClass.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterClass.h"
+#include "Tree/ATreeFilterElementClass.h"
 #include "support/TestSupport.h"
 
 #include "core/KernelObjects.h"

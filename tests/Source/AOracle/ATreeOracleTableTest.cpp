@@ -8,7 +8,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleCodeFolders.h"
 #include "AOracle/ATreeOracleTable.h"
 #include "AOracle/ATreeOracleTableFolders.h"

@@ -18,15 +18,15 @@
 #include "AOracle/ATreeOracleTypeArgument.h"
 #include "AOracle/ATreeOracleTypeBody.h"
 #include "AOracle/ATreeOracleTypeMethod.h"
-#include "AAllElements.h"
-#include "AClassRegistrar.h"
+#include "Services/AAllElements.h"
+#include "Windows/AClassRegistrar.h"
 #include "CMainFrame.h"
 #include "DBUtilities/AUtil.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Dialogs/OracleDialogs/AOracleSourceDlg.h"
 #include "DockableWindow/AOutputBar.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementClass.h"
 
 #include "ui/CMDIChildWnd.h"
 

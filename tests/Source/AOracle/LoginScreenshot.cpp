@@ -4,7 +4,7 @@
 // login into docs/screenshots/oracle-login.png and cancels it. No server is needed. Run from the
 // source root: build/bin/oracle_login_screenshot [folder].
 #include "AOracle/CLoginDlg.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -7,8 +7,8 @@
 // oracle-instance-manager.png. Run from the source root: build/bin/oracle_admin_windows_screenshot
 // [folder].
 #include "AOracle/ATreeOracleTablespace.h"
-#include "ASizeOracleDlg.h"
-#include "AWorkTree.h"
+#include "OracleTools/ASizeOracleDlg.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -5,13 +5,13 @@
 // docs/screenshots/oracle-debugger-bars.png; then the dependency graph of a procedure (command
 // 8808 on its node) into docs/screenshots/oracle-dependency-graph.png. Run from the source root:
 // build/bin/oracle_debugger_screenshot [folder].
-#include "CBrowseChildFrame.h"
-#include "CMyGridView.h"
+#include "ResultView/CBrowseChildFrame.h"
+#include "ResultView/CMyGridView.h"
 #include "AModulVisualizing/AModule.h"
 #include "AModulVisualizing/AModuleList.h"
 #include "AModulVisualizing/AModuleView.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/BreakpointList.h"
@@ -20,7 +20,7 @@
 #include "OracleScreenshotSupport.h"
 #include "Profiler/AOracleDbmsDebugger.h"
 #include "ScreenshotSupport.h"
-#include "Thread/CUIThreadOracleDebugger.h"
+#include "SqlEditor/CUIThreadOracleDebugger.h"
 
 #include "ui/UiTestHooks.h"
 

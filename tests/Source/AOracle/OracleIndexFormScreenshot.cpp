@@ -4,7 +4,7 @@
 // into the index, makes it unique and renders the form's page and its Show DDL page into
 // docs/screenshots/oracle-index-form.png and oracle-index-ddl.png. Run from the source root:
 // build/bin/oracle_index_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleIndexDlg.h"

@@ -6,8 +6,8 @@
 // oracle-call-values.png, oracle-call-parameters.png and oracle-call-editor.png. Run from the
 // source root: build/bin/oracle_job_call_screenshot [folder].
 #include "AOracle/ATreeOracleStoredCode.h"
-#include "ATabFrm.h"
-#include "AWorkTree.h"
+#include "Frames/ATabFrm.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleJobDlg.h"

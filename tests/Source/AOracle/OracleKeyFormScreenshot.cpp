@@ -4,7 +4,7 @@
 // changes the index storage, and renders the form's page and its storage page into
 // docs/screenshots/oracle-key-form.png and oracle-key-storage.png. Run from the source root:
 // build/bin/oracle_key_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOraclePrimaryKeyDlg.h"

@@ -4,7 +4,7 @@
 // link with its passwords and renders the form's page and its Show DDL page (passwords masked)
 // into docs/screenshots/oracle-link-form.png and oracle-link-ddl.png. Run from the source root:
 // build/bin/oracle_link_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseLinkDlg.h"

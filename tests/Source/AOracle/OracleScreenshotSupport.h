@@ -6,7 +6,7 @@
 
 #include "OciStandInLink.h"
 #include "OracleTreeHelpers.h"
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

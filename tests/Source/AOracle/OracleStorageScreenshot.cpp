@@ -9,7 +9,7 @@
 #include "OracleScreenshotSupport.h"
 #include "ScreenshotSupport.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 
 #include "ui/UiTestHooks.h"
 

@@ -7,7 +7,7 @@
 
 #include "OracleTreeTest.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "DDLGenerator/ADDLGenerator.h"
 #include "DDLGenerator/AExtractList.h"
 #include "Wizard/WizardDlg.h"

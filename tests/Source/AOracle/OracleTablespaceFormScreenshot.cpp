@@ -4,7 +4,7 @@
 // recovery, one offline) and renders the form's page with its data-file list into
 // docs/screenshots/oracle-tablespace-form.png. Run from the source root:
 // build/bin/oracle_tablespace_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"

@@ -5,10 +5,10 @@
 // then opens an SQL editor on "SELECT e. FROM emp e" and renders the main window with the source
 // help popup listing EMP's columns at the caret into oracle-source-help.png. Run from the source
 // root: build/bin/oracle_trigger_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
@@ -16,7 +16,7 @@
 #include "OracleScreenshotSupport.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"
-#include "Thread/CUIThreadShowHelper.h"
+#include "Forms/CUIThreadShowHelper.h"
 
 #include "ui/CMDIChildWnd.h"
 #include "ui/UiTestHooks.h"

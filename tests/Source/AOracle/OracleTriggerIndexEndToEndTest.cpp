@@ -13,9 +13,9 @@
 #include "AOracle/ATreeOracleTrigger.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerDlg.h"
 
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/CMDIChildWnd.h"
 

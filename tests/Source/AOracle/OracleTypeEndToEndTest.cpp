@@ -8,7 +8,7 @@
 #include "OracleTreeHelpers.h"
 #include "OracleTreeTest.h"
 
-#include "AChildStoredUnitFrame.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
 
 #include "ui/CMDIChildWnd.h"
 

@@ -4,7 +4,7 @@
 // password, tablespaces, a quota, a privilege and a role, and renders the form's page into
 // docs/screenshots/oracle-user-form.png. Run from the source root:
 // build/bin/oracle_user_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleUserDlg.h"
 #include "OracleScreenshotSupport.h"

@@ -4,7 +4,7 @@
 // with Auto add, renames one, sets WITH READ ONLY and a comment, and renders the three pages into
 // docs/screenshots/oracle-view-form.png, oracle-view-source.png and oracle-view-comments.png. Run
 // from the source root: build/bin/oracle_view_form_screenshot [folder].
-#include "ATabFrm.h"
+#include "Frames/ATabFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleViewCommentDlg.h"

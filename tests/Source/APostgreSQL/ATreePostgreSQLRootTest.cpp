@@ -7,8 +7,8 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "PostgreSQLLoginTest.h"
 
-#include "AWorkTree.h"
-#include "AElementEntry.h"
+#include "Tree/AWorkTree.h"
+#include "Services/AElementEntry.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "ui/MessageBoxTestHooks.h"
 

@@ -15,7 +15,7 @@
 
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 #include "DBUtilities/AUtilTestHooks.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "support/TestSupport.h"

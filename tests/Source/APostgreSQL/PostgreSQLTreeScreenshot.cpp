@@ -6,8 +6,8 @@
 // main window into docs/screenshots/postgresql-tree.png. Run from the source root:
 //   testing/servers/with-test-servers postgresql build/bin/postgresql_tree_screenshot [folder]
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
-#include "ATreeElement.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "PostgreSQLTestDatabase.h"

@@ -14,7 +14,7 @@
 #include "GraficController/AMSSQLProcessStatusData.h"
 #include "GraficController/AMySqlProcessStateData.h"
 #include "Lists/APaneControllerListGrafic.h"
-#include "TabView/TTabWnd.h"
+#include "Lists/TTabWnd.h"
 
 #include "Chart/CDataSeries.h"
 #include "Chart/CSeries.h"

@@ -45,11 +45,11 @@
 #include "DBAReports/AOracleTablespaceOverviewReport.h"
 #include "DBAReports/AOracleUncommittedRecordsReport.h"
 #include "DBAReports/AOracleReportCatalogue.h"
-#include "Dialogs/AAddDBAStatisticDlg.h"
+#include "DBAToolBox/AAddDBAStatisticDlg.h"
 #include "DBAToolBox/ADBAToolBoxDoc.h"
 #include "DBAToolBox/AOracleDBAToolBoxChildFrame.h"
 #include "EditController/ADBAToolBoxEditView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "GraficController/AGraficControllerView.h"
 #include "GraficController/AGraficPaneData.h"
 #include "Kernel/AOracleCursor.h"
@@ -58,7 +58,7 @@
 
 #include "support/TestSupport.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "Chart/CDataSeries.h"
 #include "Chart/CSeries.h"

@@ -8,7 +8,7 @@
 #include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
 #include "ProgramScreenshotRun.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/UiTestHooks.h"

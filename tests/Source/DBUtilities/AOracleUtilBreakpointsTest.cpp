@@ -4,8 +4,8 @@
 // list themselves, and a second thread reading while the list changes.
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "Profiler/AOracleBreakpoints.h"
-#include "Profiler/AOracleWatchList.h"
+#include "DBUtilities/Base/AOracleBreakpoints.h"
+#include "DBUtilities/Base/AOracleWatchList.h"
 
 #include <gtest/gtest.h>
 

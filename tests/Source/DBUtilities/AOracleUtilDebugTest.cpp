@@ -4,17 +4,17 @@
 // the run state of the debugger thread, and the editor of a debug stop: an open one brought
 // forward with the marks moved to it, the run's own editor for an anonymous block, a new editor
 // by type, and the box for a kind without one.
-#include "AChildFrm.h"
-#include "CMyGridView.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleConnectedTest.h"
-#include "Thread/CUIThreadOracleDebugger.h"
-#include "ViewContainer.h"
+#include "SqlEditor/CUIThreadOracleDebugger.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CMDIChildWnd.h"
 #include "ui/CMultiDocTemplate.h"

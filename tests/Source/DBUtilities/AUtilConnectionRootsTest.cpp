@@ -4,10 +4,10 @@
 // the chooser, and the catalogue lookups. Roots of every kind are test nodes with fake connections.
 #include "DBUtilities/AUtil.h"
 
-#include "AAllElements.h"
-#include "AChildFrm.h"
-#include "Dialogs/Controls/AConnectionSwitcher.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "Services/AAllElements.h"
+#include "Frames/AChildFrm.h"
+#include "Frames/AConnectionSwitcher.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

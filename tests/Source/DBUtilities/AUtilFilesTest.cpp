@@ -4,7 +4,7 @@
 #include "DBUtilities/AUtil.h"
 #include "core/FileNames.h"
 
-#include "ATreeProjectItems.h"
+#include "Tree/ATreeProjectItems.h"
 #include "CTarvikApp.h"
 
 #include "core/WinError.h"

@@ -3,7 +3,7 @@
 // line end of an editor view's buffer.
 #include "DBUtilities/AUtil.h"
 #include "Editor/CCrystalEditView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Registry/APreferenceSettings.h"
 
 #include <gtest/gtest.h>

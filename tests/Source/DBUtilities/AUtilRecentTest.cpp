@@ -4,11 +4,11 @@
 #include "DBUtilities/AUtil.h"
 
 #include "CMainFrame.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "ImgViewer/CImgViewerDoc.h"
-#include "CSampleDoc.h"
-#include "ViewContainer.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "Windows/ViewContainer.h"
 #include "WorkBarTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -6,14 +6,14 @@
 #include "DBUtilities/AUtil.h"
 
 #include "AAnalytic/ATreeAnalyticObjectFolders.h"
-#include "AChildFrm.h"
-#include "AWorkTree.h"
+#include "Frames/AChildFrm.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "TreeNodeTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"

@@ -5,13 +5,13 @@
 #include "DBUtilities/AUtil.h"
 
 #include "CMainFrame.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Connection/AConnection.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CMDIChildWnd.h"

@@ -4,14 +4,14 @@
 // titles, binding the active view, the close check at exit and switching the tabs off.
 #include "DBUtilities/AUtil.h"
 
-#include "AChildFrm.h"
-#include "ATabChildFrm.h"
+#include "Frames/AChildFrm.h"
+#include "Forms/ATabChildFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "TabView/CViewManager.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 #include "WorkBarTestSupport.h"
 
 #include "ui/CCreateContext.h"

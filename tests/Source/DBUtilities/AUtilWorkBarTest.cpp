@@ -3,7 +3,7 @@
 // from the class names the registry knows.
 #include "DBUtilities/AUtil.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

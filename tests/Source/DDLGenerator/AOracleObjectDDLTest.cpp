@@ -10,11 +10,11 @@
 
 #include "ARecordingDDL.h"
 #include "ARecordingNode.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Dialogs/AExtractDDLDlg.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "core/KernelObjects.h"

@@ -12,13 +12,13 @@
 #include "OracleDDLTest.h"
 
 #include "ARecordingNode.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "Dialogs/AExtractDDLDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
-#include "ViewContainer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "core/Registry.h"

@@ -9,7 +9,7 @@
 #include "DDLGenerator/AOracleUserDDL.h"
 
 #include "OracleDDLTest.h"
-#include "QuoteIdentifier.h"
+#include "Base/QuoteIdentifier.h"
 
 #include <string>
 

@@ -7,11 +7,11 @@
 #include "DBAToolBox/MySqlToolBoxTest.h"
 
 #include "DBAReports/ADBAReport.h"
-#include "DBUtilities/AUtilBase.h"
+#include "DBUtilities/Base/AUtilBase.h"
 #include "Dialogs/AAddDBAPageDlg.h"
-#include "Dialogs/AAddDBAStatisticDlg.h"
+#include "DBAToolBox/AAddDBAStatisticDlg.h"
 #include "Dialogs/ADBAManageSQL.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
 

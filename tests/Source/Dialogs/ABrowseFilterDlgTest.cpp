@@ -3,17 +3,17 @@
 // catalogue): the controls with and without filter files, the names listed, kinds moved into a
 // filter with their settings and restrictions saved by OK, the new-filter dialog's file, rename
 // and delete, and the Project page's button 1635.
-#include "Dialogs/ABrowseFilterDlg.h"
+#include "TreeFilter/ABrowseFilterDlg.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Dialogs/ABrowseFilterNewDlg.h"
+#include "TreeFilter/ABrowseFilterNewDlg.h"
 #include "Dialogs/ABrowseFilterResDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "DockableWindow/AWorkBarProject.h"
 #include "Registry/ARegistry.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 #include "WorkBarTestSupport.h"
 
 #include "support/TestSupport.h"

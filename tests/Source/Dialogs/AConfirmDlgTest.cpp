@@ -2,8 +2,8 @@
 // Tests of the two confirmation dialogs on a started program's work bar: the lines of the
 // selected nodes and of the caller's strings, Remove in rounds whatever the sort order, more
 // than 10000 selected nodes, and the compile dialog's folder lines and option switches.
-#include "Dialogs/AConfirmDlg.h"
-#include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "Tree/AConfirmDlg.h"
+#include "Tree/AOracleCompileConfirmDlg.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"

@@ -3,9 +3,9 @@
 // of binding rows makes (its hooks given the connection and the object, its master column, its
 // list columns, the controller's limit), the column and dependent-control limits, and
 // FitToWidth's minimum.
-#include "Dialogs/AControlBinding.h"
+#include "Forms/AControlBinding.h"
 
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "FormTestSupport.h"
 
 #include <gtest/gtest.h>

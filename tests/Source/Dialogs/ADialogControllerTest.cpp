@@ -2,7 +2,7 @@
 // Tests of the dialog controller on the test form: the check, combo and icon-combo rules, lookup
 // placeholders with quotes in the values, list pairs and list moves, bound list rows (whose right
 // button reaches the form) and the limit messages.
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 
 #include "FormTestSupport.h"
 

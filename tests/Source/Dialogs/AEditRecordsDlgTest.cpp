@@ -3,8 +3,8 @@
 // identity (stand-in DB-Library, which records every batch): the rows it builds in insert and
 // edit mode, what OK and Cancel write, the insert that stays open on failure and reads the new
 // row's identity back, and the Tab ring over rows, OK and Cancel.
-#include "ABrowseGridCtrl.h"
-#include "Dialogs/AEditRecordsDlg.h"
+#include "ResultView/ABrowseGridCtrl.h"
+#include "ResultView/AEditRecordsDlg.h"
 #include "ResultViewTestSupport.h"
 
 #include "DbLibStandInLink.h"

@@ -5,7 +5,7 @@
 #include "Export/ExportTestSupport.h"
 #include "Export/ZipTestSupport.h"
 
-#include "Dialogs/AExportDataDlg.h"
+#include "ResultView/AExportDataDlg.h"
 
 #include "ui/UiTestHooks.h"
 

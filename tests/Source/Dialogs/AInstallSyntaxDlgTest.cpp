@@ -7,8 +7,8 @@
 // road from command 8874 to an editor that colours the new keyword.
 #include "SqlEditorTestSupport.h"
 
-#include "Dialogs/AInstallSyntaxDefDlg.h"
-#include "Dialogs/AInstallSyntaxDlg.h"
+#include "DockableWindow/AInstallSyntaxDefDlg.h"
+#include "DockableWindow/AInstallSyntaxDlg.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/ARegistry.h"
 #include "support/TestSupport.h"

@@ -3,11 +3,11 @@
 // InterBase roots on the embedded Firebird: the kind preselected by StartupDatabase, the "New"
 // rule, OK without a line, the line text, New returning the new connection whatever line is
 // selected, and the connection folder's choice.
-#include "Dialogs/AOpenConnectionDlg.h"
+#include "DockableWindow/AOpenConnectionDlg.h"
 
 #include "AInterbase/AInterLoginDlg.h"
 #include "AInterbase/InterbaseLoginTest.h"
-#include "CFolderPropSheet.h"
+#include "Windows/CFolderPropSheet.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 

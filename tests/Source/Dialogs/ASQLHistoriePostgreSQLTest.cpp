@@ -5,8 +5,8 @@
 // comes back into the window's list, on top, with the PostgreSQL image.
 #include "ResultView/ResultViewTestSupport.h"
 
-#include "Dialogs/ASQLHistorie.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "SqlEditor/ASQLHistorie.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/APostgreSQLClient.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "PostgreSQLTestDatabase.h"

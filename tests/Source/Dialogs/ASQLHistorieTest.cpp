@@ -4,13 +4,13 @@
 // after the questions, Show/Hide SQL folding the window to its button row and back, a user
 // resize of a folded window, a double click with both options, new history entries refilling
 // the list, and closing only hiding the window.
-#include "Dialogs/ASQLHistorie.h"
+#include "SqlEditor/ASQLHistorie.h"
 
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "Source/ProgramResourcesTest.h"
 

@@ -5,11 +5,11 @@
 // leave nothing behind, deletes of one or several tutorials, Start handing the page's file URL to
 // the desktop, and the window without a tutorial server. End to end: the main frame's command
 // 32982 looks for new tutorials, downloads and starts one.
-#include "Dialogs/ATutorial.h"
+#include "KnowledgeBase/ATutorial.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Dialogs/AConfirmDlg.h"
+#include "Tree/AConfirmDlg.h"
 #include "MainFrameTestSupport.h"
 #include "Registry/ARegistry.h"
 

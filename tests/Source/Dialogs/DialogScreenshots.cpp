@@ -5,10 +5,10 @@
 // project-password-dialog.png, export-dialog.png and user-defined-autofilter-dialog.png. Run from
 // the source root: build/bin/dialog_screenshots [folder].
 #include "Dialogs/ABrowseUserDefinedDlg.h"
-#include "Dialogs/AConfirmDlg.h"
-#include "Dialogs/AExportDataDlg.h"
+#include "Tree/AConfirmDlg.h"
+#include "ResultView/AExportDataDlg.h"
 #include "Dialogs/AInformationDlg.h"
-#include "Dialogs/AOracleCompileConfirmDlg.h"
+#include "Tree/AOracleCompileConfirmDlg.h"
 #include "Dialogs/AProjectPasswordDlg.h"
 #include "DialogScreenshotRun.h"
 #include "ScreenshotSupport.h"

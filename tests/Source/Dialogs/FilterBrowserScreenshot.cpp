@@ -6,14 +6,14 @@
 // Run from the source root: build/bin/filter_browser_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Dialogs/ABrowseFilterDlg.h"
-#include "Dialogs/ABrowseFilterNewDlg.h"
+#include "TreeFilter/ABrowseFilterDlg.h"
+#include "TreeFilter/ABrowseFilterNewDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "DockableWindow/AWorkBarProject.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 
 #include "ui/CListCtrl.h"
 #include "ui/MessageBoxTestHooks.h"

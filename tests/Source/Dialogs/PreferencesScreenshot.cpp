@@ -6,8 +6,8 @@
 // build/bin/preferences_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "CFolderPropSheet.h"
-#include "FolderDlg.h"
+#include "Windows/CFolderPropSheet.h"
+#include "Windows/FolderDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "ScreenshotSupport.h"
 

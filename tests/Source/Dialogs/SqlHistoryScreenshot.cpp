@@ -7,7 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ASQLHistorie.h"
+#include "SqlEditor/ASQLHistorie.h"
 #include "ScreenshotSupport.h"
 
 #include "ui/MessageBoxTestHooks.h"

@@ -6,8 +6,8 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AAddDBAPageDlg.h"
-#include "Dialogs/AAddDBAStatisticDlg.h"
-#include "Dialogs/ATutorial.h"
+#include "DBAToolBox/AAddDBAStatisticDlg.h"
+#include "KnowledgeBase/ATutorial.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 

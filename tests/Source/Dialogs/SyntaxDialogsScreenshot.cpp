@@ -6,8 +6,8 @@
 // Run from the source root: build/bin/syntax_dialogs_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Dialogs/AInstallSyntaxDefDlg.h"
-#include "Dialogs/AInstallSyntaxDlg.h"
+#include "DockableWindow/AInstallSyntaxDefDlg.h"
+#include "DockableWindow/AInstallSyntaxDlg.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
 

@@ -4,11 +4,11 @@
 // alpha-blending-dialog.png, the date picker to calendar-dialog.png and the project node's
 // properties, made private with a password, to project-properties-dialog.png. Run from the
 // source root: build/bin/tool_dialogs_screenshot [folder].
-#include "ATreeProject.h"
+#include "Tree/ATreeProject.h"
 #include "CMainFrame.h"
 #include "DialogScreenshotRun.h"
 #include "Dialogs/ACalendarDlg.h"
-#include "Dialogs/AProjectPropertiesDlg.h"
+#include "Tree/AProjectPropertiesDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"

@@ -5,7 +5,7 @@
 // line's own details (also after a clear and after the line's connection was closed).
 #include "DockableWindow/AOutputBar.h"
 
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"

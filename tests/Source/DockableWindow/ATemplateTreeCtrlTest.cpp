@@ -12,15 +12,15 @@
 #include "basic/c_engine.h"
 
 #include "CMainFrame.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/AAdaptorKeyMapPage.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadReadTemplatesTestHooks.h"
+#include "DBUtilities/AWorkerThreads.h"
+#include "DockableWindow/CUIThreadReadTemplatesTestHooks.h"
 
 #include "core/CEvent.h"
 #include "core/KernelObjects.h"

@@ -4,9 +4,9 @@
 // folders and files, duplicate labels, the active node's fallback, clone relinking and removal,
 // counting and cleaning up items.
 #include "AFakeRootNode.h"
-#include "ATreeFile.h"
-#include "ATreeFolder.h"
-#include "AElementEntry.h"
+#include "Tree/ATreeFile.h"
+#include "Tree/ATreeFolder.h"
+#include "Services/AElementEntry.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "CMainFrame.h"
 #include "Connection/AConnection.h"

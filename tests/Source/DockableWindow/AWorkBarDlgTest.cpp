@@ -3,10 +3,10 @@
 // its lookups, removals and the active node, and what the main frame releases when it goes.
 #include "DockableWindow/AWorkBarDlg.h"
 
-#include "AAllElements.h"
+#include "Services/AAllElements.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "AElementEntry.h"
+#include "Services/AElementEntry.h"
 #include "Connection/AConnection.h"
 #include "WorkBarTestSupport.h"
 

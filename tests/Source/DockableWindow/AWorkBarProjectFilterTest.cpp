@@ -5,11 +5,11 @@
 #include "DockableWindow/AWorkBarProject.h"
 
 #include "AFakeConnection.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/ARegistry.h"
-#include "TreeFilter/ATreeFilterClass.h"
+#include "Tree/ATreeFilterClass.h"
 #include "TreeNodeTestSupport.h"
 
 #include "support/TestSupport.h"

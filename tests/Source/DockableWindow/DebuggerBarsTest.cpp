@@ -8,7 +8,7 @@
 #include "DockableWindow/WatchList.h"
 
 #include "DBUtilities/AOracleUtil.h"
-#include "Profiler/AOracleBreakpoints.h"
+#include "DBUtilities/Base/AOracleBreakpoints.h"
 #include "SqlEditorTestSupport.h"
 
 #include "ui/CHeaderCtrl.h"

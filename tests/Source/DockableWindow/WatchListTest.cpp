@@ -10,9 +10,9 @@
 #include "DBUtilities/AOracleUtil.h"
 #include "Dialogs/Controls/CDropTarget.h"
 #include "DockableWindow/WatchListDropTarget.h"
-#include "Profiler/AOracleWatchList.h"
+#include "DBUtilities/Base/AOracleWatchList.h"
 #include "SqlEditorTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/WinMemory.h"
 #include "ui/CEdit.h"

@@ -7,7 +7,7 @@
 
 #include "EditController/ADBAToolBoxEditView.h"
 #include "EditController/AOracleLastSqlData.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Lists/APaneControllerListEdit.h"
 
 namespace

@@ -4,8 +4,8 @@
 #include "Editor/CCrystalEditViewEx.h"
 
 #include "Editor/CCrystalParser.h"
-#include "Editor/CCrystalTextBlock.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBlock.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "TextBufferTestSupport.h"
 

@@ -2,9 +2,9 @@
 // Tests of loading and saving in the text buffer: byte-exact round trips of DOS, Unix and Mac
 // files with detection, the conversion question with both answers, block boundaries, NUL bytes,
 // Windows-1252 and UTF-8 files, failing saves that keep the old file, and the whole-text setters.
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
-#include "Editor/ATextBufferServices.h"
+#include "Editor/Buffer/ATextBufferServices.h"
 
 #include "TextBufferTestSupport.h"
 

@@ -2,7 +2,7 @@
 // Tests of the editor's text buffer: the insert and delete primitives with their hints and edit
 // contexts, read-only refusal, range text, flags and bookmarks, the word helpers, and the line end
 // of its mode.
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "TextBufferTestSupport.h"
 

@@ -2,7 +2,7 @@
 // Tests of the text buffer's undo history: groups and their merge rule, the Edit-menu
 // descriptions, redo steps dropped by a new change, exact restoring of removed text, DeleteAll and
 // the modified flag across undo and redo.
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "TextBufferTestSupport.h"
 

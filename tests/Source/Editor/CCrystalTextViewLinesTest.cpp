@@ -6,7 +6,7 @@
 #include "Source/Editor/TextViewWindowTest.h"
 #include "Source/MainFrameTestSupport.h"
 
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/ASelectPartsDlg.h"

@@ -4,7 +4,7 @@
 // column-selection text, the positions that follow an edit and the scroll-bar rule of creation.
 #include "Source/Editor/TextViewTestSupport.h"
 
-#include "CBrowseChildFrame.h"
+#include "ResultView/CBrowseChildFrame.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Registry/APreferenceSettings.h"

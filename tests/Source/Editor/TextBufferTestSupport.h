@@ -3,8 +3,8 @@
 // of a buffer as byte strings.
 #pragma once
 
-#include "Editor/CCrystalTextBuffer.h"
-#include "Editor/EditContext.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Editor/Buffer/EditContext.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Editor/CCrystalEditView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 
 #include <cctype>

@@ -7,10 +7,10 @@
 
 #include "ResultView/ResultViewTestSupport.h"
 
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Dialogs/AInformationDlg.h"
-#include "CSampleView.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "SqlEditor/CSampleView.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Export/AExport.h"
 #include "Connection/AConnection.h"

@@ -6,7 +6,7 @@
 // search over the work bar's file nodes.
 #include "FindInFilesTestSupport.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "FindInFiles/FileFinder.h"
 #include "FindInFiles/FindFilesDlg.h"

@@ -5,8 +5,8 @@
 // folder, an invalid pattern, and a run cancelled with the search button.
 #include "FindInFilesTestSupport.h"
 
-#include "AWorkTree.h"
-#include "ATreeElement.h"
+#include "Tree/AWorkTree.h"
+#include "Tree/ATreeElement.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "FindInFiles/FindFilesDlg.h"
 

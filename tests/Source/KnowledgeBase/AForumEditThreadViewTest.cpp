@@ -11,12 +11,12 @@
 
 #include "ForumProgramTest.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AEdit.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
-#include "CSampleDoc.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "KnowledgeBase/AForumEditThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadDlg.h"

@@ -12,7 +12,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtilTestHooks.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"

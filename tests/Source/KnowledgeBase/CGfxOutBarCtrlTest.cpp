@@ -4,9 +4,9 @@
 // shown only while its folder is current, the hit test in both icon modes, the press, drag and
 // arrow loops driven by queued mouse input, the events and records the owner gets, the context
 // menu for each flag combination, renaming and removing, and a loop whose bar goes away.
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
 
-#include "KnowledgeBase/CGfxGroupEdit.h"
+#include "Dialogs/Controls/CGfxGroupEdit.h"
 #include "platform/ui/WindowTestSupport.h"
 
 #include "ui/CFrameWnd.h"

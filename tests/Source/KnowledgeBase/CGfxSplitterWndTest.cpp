@@ -2,7 +2,7 @@
 // Tests of the flat splitter: the panes start 8 pixels down under an etched line in the button
 // face colour, the bar is 4 pixels wide, no tracking while a pane is hidden, and a column below
 // its minimum gives its width to the column before it.
-#include "KnowledgeBase/CGfxSplitterWnd.h"
+#include "Dialogs/Controls/CGfxSplitterWnd.h"
 
 #include "platform/ui/WindowTestSupport.h"
 

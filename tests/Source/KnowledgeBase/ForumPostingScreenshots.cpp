@@ -17,7 +17,7 @@
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumThreadChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
 #include "ForumScreenshotStart.h"
 #include "ProgramScreenshotRun.h"
 #include "ScreenshotSupport.h"

@@ -14,7 +14,7 @@
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumRegistrationDlg.h"
 #include "KnowledgeBase/AForumThreadList.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
 
 #include "ui/MessageBoxTestHooks.h"
 #include "ui/UiTestHooks.h"

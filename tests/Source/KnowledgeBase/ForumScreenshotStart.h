@@ -7,7 +7,7 @@
 #include "CMainFrame.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
-#include "KnowledgeBase/CGfxOutBarCtrl.h"
+#include "Dialogs/Controls/CGfxOutBarCtrl.h"
 #include "ProgramScreenshotRun.h"
 
 #include "ui/UiTestHooks.h"

@@ -6,7 +6,7 @@
 // testing/servers/with-test-servers mariadb build/bin/forum_window_screenshot [folder].
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 #include "KnowledgeBase/AForumChildFrame.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "ForumScreenshotStart.h"

@@ -18,7 +18,7 @@
 #include "Lists/APaneControllerListGrafic.h"
 #include "Source/AMSSQL/MSSQLLoginTest.h"
 
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "Chart/CDataSeries.h"
 #include "support/TestSupport.h"

@@ -9,7 +9,7 @@
 #include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "DBAReports/AMySqlCheckTableReport.h"
 #include "DBAReports/AMySqlProcessOverviewReport.h"
-#include "DBUtilities/AUtilBaseTestHooks.h"
+#include "DBUtilities/Base/AUtilBaseTestHooks.h"
 #include "Lists/APaneControllerListGrafic.h"
 #include "Source/AMySql/MySqlTreeTest.h"
 

@@ -5,14 +5,14 @@
 // controller (CSampleDoc, ANormalChildFrm and the controller's class), as a toolbox window will.
 #pragma once
 
-#include "ANormalChildFrm.h"
-#include "CGridCtrl.h"
-#include "CSampleDoc.h"
+#include "Frames/ANormalChildFrm.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "CTarvikApp.h"
 #include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
-#include "TabView/TTabWnd.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "Lists/TTabWnd.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/CMultiDocTemplate.h"

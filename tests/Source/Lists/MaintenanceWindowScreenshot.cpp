@@ -14,7 +14,7 @@
 #include "Registry/APreferenceStore.h"
 #include "ScreenshotSupport.h"
 
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/CMDIChildWnd.h"

@@ -15,7 +15,7 @@
 #include "Lockmanagement/CLockChildFrame.h"
 #include "Sessionmanagement/AOracleSessionDoc.h"
 #include "Source/WorkBarTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CPropertySheet.h"
 #include "ui/MenuTestHooks.h"

@@ -9,7 +9,7 @@
 // identifier, or a table without the plan-table columns, is never dropped.
 #include "AOracle/OracleTreeTest.h"
 
-#include "AEditExplainPlanView.h"
+#include "Dialogs/OracleDialogs/AEditExplainPlanView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"

@@ -6,7 +6,7 @@
 // picked program.
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "DBUtilities/AUtilBaseTestHooks.h"
+#include "DBUtilities/Base/AUtilBaseTestHooks.h"
 #include "Merge/CDirDoc.h"
 #include "Merge/CDirView.h"
 #include "Merge/DiffContext.h"

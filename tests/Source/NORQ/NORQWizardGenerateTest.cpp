@@ -7,7 +7,7 @@
 // the source SELECT described once per generation.
 #include "NORQWizardTest.h"
 
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 #include "CTarvikApp.h"
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include "OciStandInLink.h"
 
 #include "AOracle/ATreeOracleRoot.h"
-#include "Dialogs/NORQDialogs/NORQStep1Dlg.h"
-#include "Dialogs/NORQDialogs/NORQStep2Dlg.h"
+#include "NORQ/NORQStep1Dlg.h"
+#include "NORQ/NORQStep2Dlg.h"
 #include "NORQ/NORQWizard.h"
-#include "Wizard/NORQWizardDlg.h"
+#include "NORQ/NORQWizardDlg.h"
 
 #include "core/TestHooks.h"
 

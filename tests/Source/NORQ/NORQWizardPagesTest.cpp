@@ -7,10 +7,10 @@
 // wizard, and the caption bar's pixels.
 #include "NORQWizardTest.h"
 
-#include "Dialogs/NORQDialogs/NORQMSSQLStep1Dlg.h"
-#include "Dialogs/NORQDialogs/NORQMSSQLStep2Dlg.h"
+#include "NORQ/NORQMSSQLStep1Dlg.h"
+#include "NORQ/NORQMSSQLStep2Dlg.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
-#include "Wizard/NORQMSSQLWizardDlg.h"
+#include "NORQ/NORQMSSQLWizardDlg.h"
 #include "Wizard/WizardDlg.h"
 
 #include "ui/CEdit.h"

@@ -14,7 +14,7 @@
 #include "ProgramScreenshotRun.h"
 #include "Registry/ARegistry.h"
 #include "ScreenshotSupport.h"
-#include "Wizard/NORQWizardDlg.h"
+#include "NORQ/NORQWizardDlg.h"
 
 #include "ui/UiTestHooks.h"
 

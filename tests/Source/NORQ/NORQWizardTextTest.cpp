@@ -7,7 +7,7 @@
 #include "NORQ/NORQMSSQLWizard.h"
 #include "NORQ/NORQWizard.h"
 
-#include "Dialogs/NORQDialogs/NORQStep2Dlg.h"
+#include "NORQ/NORQStep2Dlg.h"
 
 #include "core/TestHooks.h"
 

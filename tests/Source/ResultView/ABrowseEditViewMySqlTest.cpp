@@ -7,7 +7,7 @@
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "BrowseEditorTestSupport.h"
-#include "Dialogs/Controls/AConnectionSwitcher.h"
+#include "Frames/AConnectionSwitcher.h"
 #include "PostgreSQLTestDatabase.h"
 
 namespace

@@ -5,14 +5,14 @@
 // from the fixture below it.
 #pragma once
 
-#include "ABrowseEditView.h"
+#include "ResultView/ABrowseEditView.h"
 #include "AMenu/AMenu.h"
 #include "BrowseWindowTestSupport.h"
-#include "CSampleDoc.h"
-#include "Dialogs/AExportDataDlg.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "ResultView/AExportDataDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
-#include "AWorkTree.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Tree/AWorkTree.h"
 #include "support/TestSupport.h"
 
 #include "core/AfxRes.h"

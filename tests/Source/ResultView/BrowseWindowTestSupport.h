@@ -6,16 +6,16 @@
 // back. Kind-specific texts come from the fixture below it.
 #pragma once
 
-#include "ABrowseGridCtrl.h"
-#include "AChildFrm.h"
-#include "CBrowseChildFrame.h"
+#include "ResultView/ABrowseGridCtrl.h"
+#include "Frames/AChildFrm.h"
+#include "ResultView/CBrowseChildFrame.h"
 #include "CMainFrame.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "DockableWindow/AOutputBar.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/CCmdUI.h"
 #include "core/KernelObjects.h"

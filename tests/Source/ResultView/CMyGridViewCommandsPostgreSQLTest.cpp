@@ -9,7 +9,7 @@
 #include "APostgreSQL/PostgreSQLLoginTest.h"
 #include "BrowseWindowTestSupport.h"
 #include "DBUtilities/AUtil.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/CResourceManager.h"
 #include "ui/MenuTestHooks.h"

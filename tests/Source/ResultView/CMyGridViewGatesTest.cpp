@@ -7,9 +7,9 @@
 // tests (one process per case).
 #include "ADB2/Db2NorqTest.h"
 
-#include "CGridCtrl.h"
-#include "CMyGridView.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "ResultView/CMyGridView.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/MessageBoxTestHooks.h"

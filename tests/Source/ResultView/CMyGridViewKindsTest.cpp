@@ -2,7 +2,7 @@
 // Tests of the result view's kinds table without a server: every server kind has a whole run row
 // (the view calls its classifier, opener and fetcher without asking), the edited kinds carry the
 // whole edit set, and export's column types come from the rows.
-#include "CMyGridView.h"
+#include "ResultView/CMyGridView.h"
 
 #include "Connection/AConnection.h"
 

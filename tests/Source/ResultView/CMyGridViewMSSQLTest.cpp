@@ -2,7 +2,7 @@
 // Tests of the result view against the stand-in DB-Library: the session's database and
 // QUOTED_IDENTIFIER before a SELECT, each statement sent once, typed columns in blocks, USE and
 // EXEC in the classifier, a failing statement, and a server error that ends a result part-way.
-#include "ABrowseGridCtrl.h"
+#include "ResultView/ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "DbLibStandInLink.h"

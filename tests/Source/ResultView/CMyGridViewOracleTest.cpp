@@ -3,7 +3,7 @@
 // the statement, typed columns in blocks, a statement without result, a failing statement
 // (status pane, output bar and the editor's caret on the error), a fetch failing part-way, and Stop
 // of a held statement.
-#include "ABrowseGridCtrl.h"
+#include "ResultView/ABrowseGridCtrl.h"
 #include "ResultViewTestSupport.h"
 
 #include "Kernel/AOracleConnection.h"

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "BrowseWindowTestSupport.h"
-#include "Dialogs/AEditRecordsDlg.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "ResultView/AEditRecordsDlg.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include <functional>
 #include <vector>

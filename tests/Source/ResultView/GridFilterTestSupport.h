@@ -8,8 +8,8 @@
 
 #include "BrowseWindowTestSupport.h"
 #include "Dialogs/ABrowseUserDefinedDlg.h"
-#include "InPlaceEdit.h"
-#include "InPlaceList.h"
+#include "GridCtrl/InPlaceEdit.h"
+#include "GridCtrl/InPlaceList.h"
 
 #include "ui/CComboBox.h"
 #include "ui/MessageBoxTestHooks.h"

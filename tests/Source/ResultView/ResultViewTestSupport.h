@@ -4,18 +4,18 @@
 // the steps it carries to this thread), and the grid's texts and the output bar read back.
 #pragma once
 
-#include "AChildFrm.h"
-#include "AGridCell.h"
-#include "CGridCtrl.h"
+#include "Frames/AChildFrm.h"
+#include "GridCtrl/AGridCell.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "CMainFrame.h"
-#include "CMyGridView.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "AProgramConnectionServices.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/WinGdi.h"

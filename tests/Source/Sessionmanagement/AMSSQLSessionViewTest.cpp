@@ -11,7 +11,7 @@
 #include "Sessionmanagement/AMSSQLSessionChildFrame.h"
 #include "Sessionmanagement/AMSSQLSessionDoc.h"
 #include "Sessionmanagement/AMSSQLSessionView.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include <string>
 #include <vector>

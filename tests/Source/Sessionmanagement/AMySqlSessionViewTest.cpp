@@ -9,7 +9,7 @@
 #include "Kernel/AMySqlConnection.h"
 #include "Sessionmanagement/AMySqlSessionView.h"
 #include "Sessionmanagement/CMySqlSessionChildFrame.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/UiTestHooks.h"
 

@@ -17,7 +17,7 @@
 #include "Sessionmanagement/ASessionView.h"
 #include "Sessionmanagement/CSessionChildFrame.h"
 #include "Source/WorkBarTestSupport.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CPropertySheet.h"
 #include "ui/MenuTestHooks.h"

@@ -9,7 +9,7 @@
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/AfxRes.h"
 #include "ui/CClientDC.h"

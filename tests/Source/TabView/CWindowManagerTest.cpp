@@ -5,7 +5,7 @@
 #include "Source/CStateCmdUI.h"
 #include "Source/MainFrameTestSupport.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Registry/ARegistry.h"

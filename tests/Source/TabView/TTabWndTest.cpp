@@ -3,9 +3,9 @@
 // consecutive child ids (other kinds get no tab), the strip at the top with the views below it,
 // switching tabs by a click, and the -101 notification to the list view for every click, also
 // one right of the last tab.
-#include "TabView/TTabWnd.h"
+#include "Lists/TTabWnd.h"
 
-#include "APaneData.h"
+#include "EditController/APaneData.h"
 #include "Lists/AListGridView.h"
 #include "TabView/TTabItem.h"
 

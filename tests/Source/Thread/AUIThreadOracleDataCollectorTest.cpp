@@ -9,7 +9,7 @@
 // passes run on the test's thread except where the collector's own thread is started.
 #include "../Kernel/AOracleTestFixture.h"
 #include "OciDictionaryFixture.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "core/KernelObjects.h"
 

@@ -3,13 +3,13 @@
 // former selection and collapsed branches, an unchanged text asks for no pass, the last line's
 // items are there, a worker without an editor or an outline tree ends its pass at once, the view
 // can end the worker while passes are queued, and ExamineOracleSource fills a tree directly.
-#include "Thread/AUIThreadOracleExamineStoredUnit.h"
+#include "SqlEditor/AUIThreadOracleExamineStoredUnit.h"
 
-#include "AChildStoredUnitFrame.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/Controls/AOracleStoredUnitTreeCtrl.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Grammars/OracleOutline.h"
 #include "support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "Editor/Parsers/ADynamicLineParser.h"
 #include "Kernel/ASQLEngineConnection.h"
 #include "Kernel/ASQLEngineCursor.h"
-#include "Thread/AUIThreadWordCompletion.h"
+#include "SqlEditor/AUIThreadWordCompletion.h"
 
 #include "core/CStringArray.h"
 

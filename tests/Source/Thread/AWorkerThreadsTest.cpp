@@ -2,7 +2,7 @@
 // Tests of the list of self-deleting workers: looking at which workers have ended serves no call
 // the waiting thread would otherwise serve (it ran a worker's carried calls before the worker was
 // asked to stop, and with the list's lock held), and StopAll asks first and serves while it waits.
-#include "Thread/AWorkerThreads.h"
+#include "DBUtilities/AWorkerThreads.h"
 
 #include "core/CEvent.h"
 #include "core/CWinThread.h"

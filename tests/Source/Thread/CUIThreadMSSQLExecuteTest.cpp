@@ -5,10 +5,10 @@
 // own thread.
 #include "../Kernel/AMSSQLTestFixture.h"
 
-#include "AChildFrm.h"
-#include "CSampleView.h"
+#include "Frames/AChildFrm.h"
+#include "SqlEditor/CSampleView.h"
 #include "Connection/AConnectionServices.h"
-#include "Thread/CUIThreadMSSQLExecute.h"
+#include "SqlEditor/CUIThreadMSSQLExecute.h"
 
 TEST_F(AMSSQLTest, SaveWorkerWritesSavedAndNotSavedLines)
 {

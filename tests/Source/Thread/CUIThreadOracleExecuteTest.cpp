@@ -3,14 +3,14 @@
 // saved line after the compile lines, the editor's flags, running mark and frame lock, compile
 // errors of a unit created with errors, and the sweep rules for two saves, a running worker and
 // an editor that went away. Each test waits for the worker's thread to end, never for a time.
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "AOracle/ATreeOracleTrigger.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/AOutputBar.h"
 #include "Kernel/AOracleConnection.h"
 #include "OracleConnectedTest.h"
-#include "Thread/CUIThreadOracleExecute.h"
+#include "SqlEditor/CUIThreadOracleExecute.h"
 
 #include "core/CEvent.h"
 #include "core/KernelObjects.h"

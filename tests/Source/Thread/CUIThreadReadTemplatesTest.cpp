@@ -3,7 +3,7 @@
 // labels, the images and the key suffixes, sorted by name; kind 7 leaves the tree as it is; a
 // load started while another reader still fills the tree leaves only its own scripts; missing
 // bindings give plain labels; binding data gives its accelerator flags and key code.
-#include "Thread/CUIThreadReadTemplates.h"
+#include "DockableWindow/CUIThreadReadTemplates.h"
 
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
@@ -11,7 +11,7 @@
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Registry/APreferenceStore.h"
-#include "Thread/CUIThreadReadTemplatesTestHooks.h"
+#include "DockableWindow/CUIThreadReadTemplatesTestHooks.h"
 #include "DockableWindow/TemplateTreeTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -7,8 +7,8 @@
 #include "Source/Editor/TextViewWindowTest.h"
 
 #include "Connection/AConnection.h"
-#include "Thread/AWorkerThreads.h"
-#include "Thread/CUIThreadShowHelper.h"
+#include "DBUtilities/AWorkerThreads.h"
+#include "Forms/CUIThreadShowHelper.h"
 
 #include "core/KernelObjects.h"
 #include "core/TestHooks.h"

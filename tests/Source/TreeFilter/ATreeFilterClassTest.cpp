@@ -1,10 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the tree filter's in-memory rules: the program-wide filter shared by every node, a
 // filter of its own, the entries' defaults and the removal of entries.
-#include "TreeFilter/ATreeFilterClass.h"
+#include "Tree/ATreeFilterClass.h"
 
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 
 #include <gtest/gtest.h>
 

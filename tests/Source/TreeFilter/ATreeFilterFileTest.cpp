@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the filter files: reading the entries, writing them back, "<none>", the messages of
 // missing, invalid and write-protected files, and names that are no plain file name.
-#include "TreeFilter/ATreeFilterClass.h"
+#include "Tree/ATreeFilterClass.h"
 
 #include "Registry/ARegistry.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
-#include "TreeFilter/ATreeFilterElementRestrictionClass.h"
+#include "Tree/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterElementRestrictionClass.h"
 
 #include "support/NestedXml.h"
 #include "support/TestSupport.h"

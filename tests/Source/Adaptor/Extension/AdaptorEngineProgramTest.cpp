@@ -5,7 +5,7 @@
 #include "Adaptor/Extension/AdaptorEngine.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
-#include "AStatusBar.h"
+#include "Windows/AStatusBar.h"
 #include "DockableWindow/AOutputBar.h"
 #include "basic/BasicApi.h"
 #include "basic/c_engine.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of AForumDateSelector: the five ranges in order, a choice stored in the versioned registry
 // value and handed to the thread list, and the next forum window starting with that range.
-#include "Dialogs/Controls/AForumDateSelector.h"
+#include "KnowledgeBase/AForumDateSelector.h"
 
 #include "KnowledgeBase/AForumThreadList.h"
 #include "Registry/ARegistry.h"

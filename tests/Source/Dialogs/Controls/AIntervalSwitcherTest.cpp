@@ -2,7 +2,7 @@
 // Tests of AIntervalSwitcher with AUtil::FillIntervalSwitcher: the entries in order, the periods
 // the monitor frame's timer and the chart view receive for each choice, and a switcher without
 // targets that only records its text.
-#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AGraficView.h"

@@ -1,7 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the project tree copy: projects and folders only, one record per copied item, and the
 // children of an item that is not copied placed under their nearest copied ancestor.
-#include "Dialogs/Controls/AProjectTreeCtrl.h"
+#include "Tree/AProjectTreeCtrl.h"
 
 #include "ATestNode.h"
 #include "platform/ui/WindowTestSupport.h"

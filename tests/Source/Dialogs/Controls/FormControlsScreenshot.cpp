@@ -4,13 +4,13 @@
 // AListBox, ASpinCtrl with its buddy, ToolTipRessourceButton, CHyperLink, and an ASplitterWnd with
 // a hidden pane) and renders it into a PNG file, by default docs/screenshots/form-controls.png.
 // Run from the source root: build/bin/form_controls_screenshot [file].
-#include "CHyperLink.h"
+#include "Windows/CHyperLink.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/AComboBox.h"
 #include "Dialogs/Controls/AEdit.h"
-#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 #include "Dialogs/Controls/AListBox.h"
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/ASplitterWnd.h"

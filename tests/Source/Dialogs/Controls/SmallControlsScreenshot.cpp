@@ -7,7 +7,7 @@
 // with a block's number shown under the held button) and splash-progress.png (the splash window
 // with its gradient progress bar two thirds of the way). Run from the source root:
 // build/bin/small_controls_screenshot [folder].
-#include "ASplash.h"
+#include "Windows/ASplash.h"
 #include "Dialogs/Controls/CColorBtn.h"
 #include "Dialogs/Controls/CFontCombo.h"
 #include "Dialogs/Controls/CLBSpinButtonCtrl.h"

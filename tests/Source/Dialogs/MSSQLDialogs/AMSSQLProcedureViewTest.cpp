@@ -10,7 +10,7 @@
 #include "MSSQLFormTest.h"
 
 #include "AMSSQL/ATreeMSSQLProcedure.h"
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureChildFrm.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureView.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceDlg.h"

@@ -5,7 +5,7 @@
 // names as typed; the type codes and the statements.
 #include "MSSQLFormTest.h"
 
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "Dialogs/MSSQLDialogs/AMSSQLSourceHelp.h"
 
 #include <string>

@@ -7,9 +7,9 @@
 
 #include "Source/AMSSQL/MSSQLTreeTest.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 #include "Registry/ARegistry.h"
-#include "Thread/AExecuteThread.h"
+#include "DBUtilities/Base/AExecuteThread.h"
 
 #include "support/TestSupport.h"
 

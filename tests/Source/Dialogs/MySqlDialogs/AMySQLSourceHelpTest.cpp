@@ -6,9 +6,9 @@
 // editor show the popup after the idle wait, whose double click inserts the column.
 #include "AMySql/MySqlTreeTest.h"
 
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "Dialogs/MySqlDialogs/AMySQLSourceHelp.h"
-#include "Thread/AWorkerThreads.h"
+#include "DBUtilities/AWorkerThreads.h"
 
 #include "core/TestHooks.h"
 #include "ui/CListBox.h"

@@ -9,11 +9,11 @@
 #include "AMySql/MySqlTreeTest.h"
 
 #include "AMySql/ATreeMySqlTableFolders.h"
-#include "AShowDDLView.h"
+#include "SqlEditor/AShowDDLView.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexSql.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/WinControls.h"
 

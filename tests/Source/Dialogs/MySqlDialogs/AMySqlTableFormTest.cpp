@@ -9,13 +9,13 @@
 // names its cell and stops the save.
 #include "AMySql/MySqlTreeTest.h"
 
-#include "AShowDDLView.h"
-#include "CGridCtrl.h"
+#include "SqlEditor/AShowDDLView.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/UiTestHooks.h"
 

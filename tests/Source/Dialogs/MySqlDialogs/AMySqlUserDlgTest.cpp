@@ -7,11 +7,11 @@
 // account whose name holds a quote before granting it.
 #include "AMySql/MySqlTreeTest.h"
 
-#include "AShowDDLView.h"
+#include "SqlEditor/AShowDDLView.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserSql.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/UiTestHooks.h"
 

@@ -7,10 +7,10 @@
 // drops and renumbering, its menu and help; a failing CREATE's result line.
 #include "OracleFormTest.h"
 
-#include "AChildFrm.h"
-#include "AGridCell.h"
-#include "AGridItem.h"
-#include "CGridCtrl.h"
+#include "Frames/AChildFrm.h"
+#include "GridCtrl/AGridCell.h"
+#include "GridCtrl/AGridItem.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleClusterChildFrame.h"
 #include "Dialogs/OracleDialogs/AOracleClusterDlg.h"

@@ -6,11 +6,11 @@
 // pass, the rights check of its command, and a frame without an Oracle node.
 #include "OracleMonitorTest.h"
 
-#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorDoc.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorOverviewDlg.h"
 #include "Kernel/AOracleConnection.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CComboBox.h"
 

@@ -9,7 +9,7 @@
 #include "Dialogs/OracleDialogs/AOracleInstanceSpecificDlg.h"
 
 #include "OracleFormTest.h"
-#include "ViewContainer.h"
+#include "Windows/ViewContainer.h"
 
 #include "ui/CDocument.h"
 #include "ui/MessageBoxTestHooks.h"

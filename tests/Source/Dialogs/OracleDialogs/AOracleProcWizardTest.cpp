@@ -8,15 +8,15 @@
 // a package node through the wizard to a new editor holding the block.
 #include "AOracle/OracleStoredCodeTest.h"
 
-#include "AChildFrm.h"
+#include "Frames/AChildFrm.h"
 #include "AOracle/ATreeOracleStoredCode.h"
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard1.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard2.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
-#include "Wizard/PackageWizardDlg.h"
+#include "Dialogs/OracleDialogs/PackageWizardDlg.h"
 #include "Wizard/WizardDlg.h"
 
 #include "ui/CListBox.h"

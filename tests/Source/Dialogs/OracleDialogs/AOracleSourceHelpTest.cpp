@@ -11,8 +11,8 @@
 #include "OracleFormTest.h"
 
 #include "CMainFrame.h"
-#include "DBUtilities/AUtilText.h"
-#include "Thread/CUIThreadShowHelper.h"
+#include "Base/AUtilText.h"
+#include "Forms/CUIThreadShowHelper.h"
 
 #include "ui/UiTestHooks.h"
 

@@ -8,7 +8,7 @@
 #include "Dialogs/OracleDialogs/AOracleTriggerView.h"
 #include "OracleFormTest.h"
 
-#include "AChildStoredUnitFrame.h"
+#include "SqlEditor/AChildStoredUnitFrame.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 // sends them.
 #include "OracleMonitorTest.h"
 
-#include "Dialogs/Controls/AIntervalSwitcher.h"
+#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorOverviewDlg.h"
 
 #include "ui/UiTestHooks.h"

@@ -10,7 +10,7 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 #include "OciDictionaryFixture.h"
 #include "ScreenshotSupport.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "core/COleDateTime.h"
 #include "core/KernelObjects.h"

@@ -10,10 +10,10 @@
 
 #include "AOracle/OracleTreeTest.h"
 
-#include "AFormView.h"
-#include "AShowDDLView.h"
-#include "ATabFrm.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Forms/AFormView.h"
+#include "SqlEditor/AShowDDLView.h"
+#include "Frames/ATabFrm.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "OciDictionaryFixture.h"
 #include "Source/CStateCmdUI.h"
 

@@ -29,8 +29,8 @@
 #include "Dialogs/OracleDialogs/AOracleViewDlgFrame.h"
 #include "Dialogs/OracleDialogs/AOracleViewEditCommentDlg.h"
 #include "Dialogs/OracleDialogs/AOracleViewView.h"
-#include "CGridCtrl.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "ui/CDocument.h"
 #include "ui/MessageBoxTestHooks.h"

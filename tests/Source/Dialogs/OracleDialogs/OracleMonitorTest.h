@@ -14,7 +14,7 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 #include "OciDictionaryFixture.h"
 #include "Source/CStateCmdUI.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "core/KernelObjects.h"
 

@@ -10,7 +10,7 @@
 #include "Dialogs/OracleDialogs/AOracleTableFieldDlg.h"
 #include "OracleFormTest.h"
 
-#include "CGridCtrl.h"
+#include "GridCtrl/CGridCtrl.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 
 class OracleTableFormTest : public OracleFormTest

@@ -3,7 +3,7 @@
 // loaded from a fixture folder, the process-wide keyword table and its reset by a new editor.
 #include "Editor/Parsers/ADynamicLineParser.h"
 
-#include "CSampleView.h"
+#include "SqlEditor/CSampleView.h"
 #include "Editor/Syntax/ASyntaxClass.h"
 #include "Registry/ARegistry.h"
 

@@ -4,7 +4,7 @@
 // file, and rewriting the files.
 #include "Editor/Syntax/ASyntaxClass.h"
 
-#include "AProgramVersion.h"
+#include "Base/AProgramVersion.h"
 #include "DBUtilities/AUtil.h"
 #include "Registry/ARegistry.h"
 

@@ -3,12 +3,12 @@
 // and hyphen into the active editor, replacing its selection as one undo step, after emptying the
 // editor and followed by "Start SQL" when the flags ask for it; without an editor, or without a
 // chosen entry, nothing happens.
-#include "Dialogs/Controls/ListBox/ASQLListBox.h"
+#include "SqlEditor/ASQLListBox.h"
 
-#include "CSampleDoc.h"
-#include "CSampleView.h"
+#include "SqlEditor/CSampleDoc.h"
+#include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 
 #include "Source/ProgramResourcesTest.h"
 

@@ -6,7 +6,7 @@
 #include "Dialogs/ADialog.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/ListCtrl/XComboList.h"
-#include "PropertyList.h"
+#include "Windows/PropertyList.h"
 #include "ScreenshotSupport.h"
 
 #include "core/CStringArray.h"

@@ -1,7 +1,0 @@
-// TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: CATreeView, the tree view base.
-#include "CATreeView.h"
-
-IMPLEMENT_DYNCREATE(CATreeView, CTreeView)
-
-void CATreeView::OnDraw(CDC* /*pDC*/) {}
