@@ -4,7 +4,7 @@
 // and painting a window scrolled into the middle of grids of growing row counts (the cost should
 // not grow with them: goal, the paint over 1,000,000 rows at most 1.5x the paint over 10,000, on
 // the medians of interleaved repetitions). Runs on the offscreen platform: bin/bench_grid_ctrl.
-#include "CGridCtrl.h"
+#include "GridCtrl/CGridCtrl.h"
 
 #include "ui/CBitmap.h"
 #include "ui/UiTestHooks.h"

@@ -12,14 +12,14 @@
 //   testing/servers/with-test-servers postgresql build/bin/bench_grid_large [--first-rows]
 // First of all it times the first block of rows on screen against psql's first 100 rows through a
 // cursor (MeasureFirstRows); --first-rows stops after that.
-#include "CGridCtrl.h"
-#include "CMyGridView.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "ResultView/CMyGridView.h"
 #include "CTarvikApp.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Connection/AConnection.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "core/KernelObjects.h"
 #include "ui/CDialog.h"

@@ -7,12 +7,12 @@
 // settings folder.
 #include "AFakeConnection.h"
 #include "ARecordingNode.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "TreeFilter/ATreeFilterClass.h"
-#include "TreeFilter/ATreeFilterElementClass.h"
+#include "Tree/ATreeFilterClass.h"
+#include "Tree/ATreeFilterElementClass.h"
 
 #include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"

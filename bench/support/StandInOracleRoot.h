@@ -5,8 +5,8 @@
 // project node. Used by the tree, form, tablespace checker, database monitor and toolbox benches.
 #pragma once
 
-#include "ATreeElement.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciStandInLink.h"
 #include "Registry/ARegistry.h"

@@ -4,8 +4,8 @@
 // inserted and registered). User-interface thread only.
 #pragma once
 
-#include "ATreeElement.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include "support/Interleaved.h"

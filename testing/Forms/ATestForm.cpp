@@ -3,7 +3,7 @@
 #include "ATestForm.h"
 
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 
 #include "ui/CResourceScript.h"
 

@@ -8,8 +8,8 @@
 // screenshot and bench_controller_fill.
 #pragma once
 
-#include "AFormView.h"
-#include "ATabChildFrm.h"
+#include "Forms/AFormView.h"
+#include "Forms/ATabChildFrm.h"
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"

@@ -2,8 +2,8 @@
 // Test stand-in for the connection roots: making, logging in, labelling, recording.
 #include "AFakeRootNode.h"
 
-#include "AClassRegistrar.h"
-#include "AWorkTree.h"
+#include "Windows/AClassRegistrar.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Connection/AConnection.h"

@@ -6,7 +6,7 @@
 // when asked to. InstallFactories makes the work bar's root operations create it.
 #pragma once
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DockableWindow/AWorkBarDlg.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // Test stand-in for the DDL generators: the recording generator (see ARecordingDDL.h).
 #include "ARecordingDDL.h"
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 
 #include "Connection/ACursor.h"

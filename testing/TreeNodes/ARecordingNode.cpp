@@ -4,10 +4,10 @@
 
 #include "ARecordingDDL.h"
 
-#include "AClassRegistrar.h"
+#include "Windows/AClassRegistrar.h"
 #include "AFakeConnection.h"
 #include "AFakeCursor.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

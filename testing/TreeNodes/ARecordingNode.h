@@ -7,7 +7,7 @@
 // ("ARecordingNode", "ARecordingFolderNode"). For the tree-node tests and the expansion benchmark.
 #pragma once
 
-#include "ATreeElement.h"
+#include "Tree/ATreeElement.h"
 
 #include <functional>
 #include <string>

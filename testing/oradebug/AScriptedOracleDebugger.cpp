@@ -2,8 +2,8 @@
 // Test kit: AScriptedOracleDebugger, the scripted PL/SQL debugging session (see the header).
 #include "AScriptedOracleDebugger.h"
 
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "ResultView/CMyGridView.h"
+#include "SqlEditor/CSampleView.h"
 #include "Kernel/AOracleConnection.h"
 
 AScriptedOracleDebugger::Script::Script() : hChanged(::CreateEvent(nullptr, FALSE, FALSE, nullptr)) {}

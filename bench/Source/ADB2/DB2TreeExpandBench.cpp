@@ -11,7 +11,7 @@
 #include "ADB2/ATreeDB2Root.h"
 #include "ADB2/ATreeDB2SchemaFolders.h"
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -12,7 +12,7 @@
 //   testing/servers/with-test-servers firebird build/bin/bench_interbase_tree_expand
 #include "AInterbase/AInterLoginDlg.h"
 #include "AInterbase/ATreeInterbaseFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

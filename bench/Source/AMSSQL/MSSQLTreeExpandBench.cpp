@@ -14,7 +14,7 @@
 #include "AMSSQL/ATreeMSSQLRoot.h"
 #include "AMSSQL/ATreeMSSQLDatabaseFolders.h"
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DbLibCatalogue.h"

@@ -11,7 +11,7 @@
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_tree_expand
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/ATreeMySqlDatabaseFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -12,7 +12,7 @@
 #include "ANORQ/ATreeNORQRoot.h"
 #include "ANORQ/ATreeNORQFolders.h"
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

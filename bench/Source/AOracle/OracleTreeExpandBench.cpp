@@ -12,7 +12,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleSchemaFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -13,7 +13,7 @@
 #include "APostgreSQL/ATreePostgreSQLRoot.h"
 #include "APostgreSQL/ATreePostgreSQLFolders.h"
 #include "AProgramConnectionServices.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "Connection/AConnection.h"
 #include "CTarvikApp.h"

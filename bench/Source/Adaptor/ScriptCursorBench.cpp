@@ -6,8 +6,8 @@
 // nowhere ("psql -At -c ... > /dev/null"). Goal: the script at most 3 times psql's time. Needs the
 // kit's PostgreSQL server:
 //   testing/servers/with-test-servers postgresql build/bin/bench_script_cursor
-#include "ATreeElement.h"
-#include "AWorkTree.h"
+#include "Tree/ATreeElement.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AOutputBar.h"

@@ -18,11 +18,11 @@
 #include "DockableWindow/AOutputBar.h"
 #include "DockableWindow/AOutputPaneEdit.h"
 #include "DockableWindow/AWorkBarDlg.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Lists/AListGridView.h"
 #include "Lists/APaneController.h"
 #include "OciStandInLink.h"
-#include "Thread/CUIThreadBrowse.h"
+#include "ResultView/CUIThreadBrowse.h"
 
 #include "support/BenchVerdict.h"
 #include "support/ProgramBenchHome.h"

@@ -11,7 +11,7 @@
 // mysqldump) and the statements the extract sent. Needs the kit's MariaDB server:
 //   testing/servers/with-test-servers mariadb build/bin/bench_ddl_extract
 #include "ARecordingNode.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AMySqlUtil.h"
@@ -19,9 +19,9 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
-#include "CSampleView.h"
-#include "Editor/CCrystalTextBuffer.h"
-#include "ViewContainer.h"
+#include "SqlEditor/CSampleView.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
+#include "Windows/ViewContainer.h"
 
 #include "core/CObList.h"
 #include "core/Registry.h"

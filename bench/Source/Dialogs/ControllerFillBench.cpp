@@ -7,9 +7,9 @@
 //   testing/servers/with-test-servers postgresql build/bin/bench_controller_fill
 #include "ATestForm.h"
 #include "CMainFrame.h"
-#include "CSampleDoc.h"
+#include "SqlEditor/CSampleDoc.h"
 #include "CTarvikApp.h"
-#include "Dialogs/ADialogController.h"
+#include "Forms/ADialogController.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/APostgreSQLConnection.h"
 #include "Kernel/APostgreSQLCursor.h"

@@ -20,7 +20,7 @@
 // ignoring case at most 1.5 times, the regular expression (which holds a literal) at most 5
 // times. Then the regular expressions that make a backtracking matcher take exponential time,
 // searched in a line of 30 "a" that holds no match. Goal: each under 10 ms.
-#include "Editor/CCrystalTextBuffer.h"
+#include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/CCrystalTextView.h"
 #include "Editor/Parsers/ASqlLineParser.h"
 

@@ -13,7 +13,7 @@
 // handed its free pages back (malloc_trim), so the figures follow the memory the program still
 // holds rather than where the heap's top happened to lie; the untrimmed readings are printed too.
 #include "AOracle/ATreeOracleRoot.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "DockableWindow/AWorkBarDlg.h"

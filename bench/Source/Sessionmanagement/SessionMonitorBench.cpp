@@ -8,7 +8,7 @@
 // offscreen in a settings folder of its own (ProgramBenchHome). Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_session_monitor
 #include "AMySql/ATreeMySqlRoot.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Sessionmanagement/AMySqlSessionView.h"

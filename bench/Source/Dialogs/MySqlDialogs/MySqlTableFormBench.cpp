@@ -9,7 +9,7 @@
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_table_form
 #include "AMySql/ATreeMySqlRoot.h"
 #include "AMySql/ATreeMySqlDatabaseFolders.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"

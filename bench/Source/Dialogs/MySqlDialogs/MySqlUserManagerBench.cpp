@@ -9,7 +9,7 @@
 // folder of its own (ProgramBenchHome). Needs the kit's MariaDB:
 //   testing/servers/with-test-servers mariadb build/bin/bench_mysql_user_manager
 #include "AMySql/ATreeMySqlRoot.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerChildFrm.h"
 #include "Dialogs/MySqlDialogs/AMySqlUsermanagerView.h"
 #include "DockableWindow/AWorkBarDlg.h"

@@ -8,7 +8,7 @@
 // time and the processor time per pass against a plain client loop through the stand-in's OCI
 // entry points that runs the same 42 statements (and the same growth of the counters) per pass.
 //   build/bin/bench_db_monitor_long_run
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
@@ -17,7 +17,7 @@
 #include "DockableWindow/AWorkBarDlg.h"
 #include "OciDictionaryFixture.h"
 #include "OciStandInLink.h"
-#include "Thread/AUIThreadOracleDataCollector.h"
+#include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "support/BenchVerdict.h"
 #include "support/PlainOciSession.h"

@@ -9,7 +9,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleSchema.h"
 #include "AOracle/ATreeOracleTable.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTableChildFrame.h"

@@ -9,7 +9,7 @@
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleTablespace.h"
 #include "AOracle/ATreeOracleTablespaceRoot.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTablespaceDlg.h"

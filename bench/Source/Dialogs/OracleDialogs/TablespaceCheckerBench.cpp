@@ -8,7 +8,7 @@
 //   build/bin/bench_tablespace_checker
 #include "AOracle/ATreeOracleRoot.h"
 #include "AOracle/ATreeOracleTablespace.h"
-#include "AWorkTree.h"
+#include "Tree/AWorkTree.h"
 #include "CMainFrame.h"
 #include "CTarvikApp.h"
 #include "Dialogs/OracleDialogs/AOracleTableSpaceChecker.h"
