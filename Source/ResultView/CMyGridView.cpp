@@ -14,7 +14,6 @@
 #include "GridCtrl/CGridCtrl.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AUtil.h"
-#include "ResultView/AExportDataDlg.h"
 #include "Dialogs/AMessage.h"
 #include "Frames/AConnectionSwitcher.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
@@ -190,16 +189,23 @@ BOOL CMyGridView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     return AView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+namespace
+{
+CMyGridView::ExportDialog s_pfnExportDialog = nullptr;
+} // namespace
+
+void CMyGridView::SetExportDialog(ExportDialog pfnDialog)
+{
+    s_pfnExportDialog = pfnDialog;
+}
+
 void CMyGridView::OnExport()
 {
     // The dialog needs the editor of the window: the result view also serves windows without one.
     CSampleView* pEditor = GetEditorView();
-    if (!pEditor)
+    if (!pEditor || !s_pfnExportDialog)
         return;
-    AExportDataDlg dialog;
-    dialog.SetConnection(GetOwnConnection());
-    dialog.SetViews(this, pEditor);
-    dialog.DoModal();
+    s_pfnExportDialog(*this, *pEditor);
 }
 
 void CMyGridView::SetUpEditGrid(int nColumns, int nRows)

@@ -118,6 +118,10 @@ public:
     const CString& GetLastSql() const { return m_strLastSql; }
     // Export data to ... (8810): the export dialog for this view and the editor of its window.
     void OnExport();
+    // The export dialog (Export/AExportDataDlg), which the export code installs when the program is
+    // loaded: it stands above the result view and is reached through this hook only.
+    using ExportDialog = void (*)(CMyGridView& view, CSampleView& editorView);
+    static void SetExportDialog(ExportDialog pfnDialog);
     // The value of identity column nIdentity (from 0) of the record shown in grid row nRow; the
     // identity travels with its row when rows are sorted, deleted or shifted.
     CString GetRowIdentity(int nRow, int nIdentity) const;

@@ -17,7 +17,7 @@
 #include "SqlEditor/CSampleView.h"
 #include "CTarvikApp.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 #include "Frames/AConnectionSwitcher.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "AProgramConnectionServices.h"

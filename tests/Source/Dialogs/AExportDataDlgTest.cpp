@@ -5,7 +5,7 @@
 #include "Export/ExportTestSupport.h"
 #include "Export/ZipTestSupport.h"
 
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 
 #include "ui/UiTestHooks.h"
 

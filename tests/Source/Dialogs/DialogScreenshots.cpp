@@ -6,7 +6,7 @@
 // the source root: build/bin/dialog_screenshots [folder].
 #include "Dialogs/ABrowseUserDefinedDlg.h"
 #include "Tree/AConfirmDlg.h"
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 #include "Dialogs/AInformationDlg.h"
 #include "Tree/AOracleCompileConfirmDlg.h"
 #include "Dialogs/AProjectPasswordDlg.h"

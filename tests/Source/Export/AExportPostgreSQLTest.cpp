@@ -5,7 +5,7 @@
 // the result view's Export command, writes the rows to CSV and reports the count.
 #include "ExportTestSupport.h"
 
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 #include "Export/ADelimitedCSVExport.h"
 #include "Export/AInsertExport.h"
 #include "Kernel/APostgreSQLConnection.h"

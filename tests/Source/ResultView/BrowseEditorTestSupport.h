@@ -9,7 +9,7 @@
 #include "AMenu/AMenu.h"
 #include "BrowseWindowTestSupport.h"
 #include "SqlEditor/CSampleDoc.h"
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Tree/AWorkTree.h"

@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tool dialogs: AExportDataDlg, the export dialog (see AExportDataDlg.h).
-#include "ResultView/AExportDataDlg.h"
+#include "Export/AExportDataDlg.h"
 #include "core/FileNames.h"
 
 #include "Services/AMainFrameServices.h"
@@ -42,6 +42,19 @@ ATarvikAppServices* tarvikApp()
 {
     return TarvikApp();
 }
+// The result view's Export data to ... opens this dialog on the view and the editor of its window.
+[[maybe_unused]] const bool kExportDialogInstalled = []
+{
+    CMyGridView::SetExportDialog(
+        [](CMyGridView& view, CSampleView& editorView)
+        {
+            AExportDataDlg dialog;
+            dialog.SetConnection(view.GetOwnConnection());
+            dialog.SetViews(&view, &editorView);
+            dialog.DoModal();
+        });
+    return true;
+}();
 } // namespace
 
 IMPLEMENT_DYNAMIC(AExportDataDlg, ADialog)
