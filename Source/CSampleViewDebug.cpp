@@ -7,7 +7,6 @@
 
 #include "AChildFrm.h"
 #include "AMainFrameServices.h"
-#include "DockableWindow/BreakpointList.h"
 #include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
@@ -375,7 +374,7 @@ void CSampleView::OnToggleBreakpoint()
         util.AddBreakpoint(this, schema, name, nameSpace, line, lineText(nNumber > 0 ? nNumber : -1),
                            m_nElementType, nNumber != 0 ? 1 : 0);
     if (pMain->GetSafeHwnd())
-        pMain->GetBreakpointList()->Refresh();
+        pMain->RefreshBreakpointBar();
 }
 
 void CSampleView::OnLButtonDblClk(UINT nFlags, CPoint point)

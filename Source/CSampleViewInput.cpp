@@ -10,8 +10,8 @@
 #include "AMainFrameServices.h"
 #include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
+#include "ATreeHost.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
@@ -116,7 +116,8 @@ void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
 BOOL CSampleView::DropTreeElement()
 {
     ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pElement ? pElement->GetElementType() : 0;
     if (nType == 3)

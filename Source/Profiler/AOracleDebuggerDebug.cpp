@@ -8,7 +8,6 @@
 #include "CMyGridView.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/BreakpointList.h"
 #include "Editor/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "Profiler/AOracleBreakpoints.h"
@@ -360,8 +359,8 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
         {
             ATarvikAppServices* pApp = TarvikApp();
             AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
-            if (pMain && pMain->GetSafeHwnd() && pMain->GetBreakpointList())
-                pMain->GetBreakpointList()->Refresh();
+            if (pMain && pMain->GetSafeHwnd())
+                pMain->RefreshBreakpointBar();
         });
 }
 

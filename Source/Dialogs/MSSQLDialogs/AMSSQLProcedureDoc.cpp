@@ -3,9 +3,10 @@
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureDoc.h"
 
 #include "ADocument.h"
+#include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "ATreeElement.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include "core/StringTable.h"
 
@@ -37,7 +38,8 @@ BOOL AMSSQLProcedureDoc::OnNewDocument()
 void AMSSQLProcedureDoc::SetTitle(LPCTSTR lpszTitle)
 {
     ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pNode == nullptr)
     {

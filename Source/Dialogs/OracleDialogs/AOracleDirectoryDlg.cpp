@@ -5,10 +5,10 @@
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "ATreeElement.h"
+#include "ATreeHost.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "ViewContainer.h"
 
 #include "ui/CDocument.h"
@@ -140,8 +140,8 @@ void AOracleDirectoryDlg::refreshFolder()
 {
     if (!GetOwnerElement())
         return;
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     if (ATreeElement* pFolder =
             pWorkBar ? pWorkBar->FindElementByConnection(GetConnection(), kFolderElementType) : nullptr)
         pFolder->RefreshNode();
