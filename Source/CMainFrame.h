@@ -107,6 +107,8 @@ public:
     ATreeHost* GetTreeHost() const override;
     BOOL GetActiveNode(ActiveNode& node) const override;
     CImageList* GetNodeImages(BOOL bSmall) const override;
+    int SaveProject() override;
+    void ShowTemplatesOfKind(int nKind) override;
 
     // ---- Bars ----
     AOutputBar* GetOutputBar() override { return &m_wndOutputBar; }
@@ -114,6 +116,7 @@ public:
     WatchList* GetWatchList() override { return &m_wndWatchList; }
     BreakpointList* GetBreakpointList() override { return &m_wndBreakpoints; }
     CallstackTree* GetCallStack() override { return &m_wndCallStack; }
+    void RefreshBreakpointBar() override { m_wndBreakpoints.Refresh(); }
     void RefreshDebuggerBars(AOracleDebuggerDebug* pThread) override;
     void ForgetDebuggerThread(AOracleDebuggerDebug* pThread) override;
     AStatusBar* GetStatusBar() override { return &m_wndStatusBar; }

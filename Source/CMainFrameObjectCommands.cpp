@@ -355,8 +355,7 @@ void CMainFrame::OnUpdateShowGraphicalDependencies(CCmdUI* pCmdUI)
 
 void CMainFrame::OnFileSave()
 {
-    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
-        pWorkBar->SaveProject();
+    SaveProject();
 }
 
 void CMainFrame::OnUpdateFileSave(CCmdUI* pCmdUI)

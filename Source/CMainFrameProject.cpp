@@ -33,9 +33,14 @@ void CMainFrame::OnSaveProject()
     // goes back as it was, or later document saves would keep saving the project.
     const BOOL bFocused = IsWorkBarFocused();
     SetWorkBarFocused(TRUE);
-    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
-        pWorkBar->SaveProject();
+    SaveProject();
     SetWorkBarFocused(bFocused);
+}
+
+int CMainFrame::SaveProject()
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    return pWorkBar ? pWorkBar->SaveProject() : 0;
 }
 
 void CMainFrame::OnMergeProject()
@@ -59,8 +64,7 @@ void CMainFrame::OnOpenProject()
 void CMainFrame::OnSaveProjectAs()
 {
     SetSaveProjectAsMode(TRUE);
-    if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
-        pWorkBar->SaveProject();
+    SaveProject();
     SetSaveProjectAsMode(FALSE);
 }
 

@@ -1,14 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: the main frame's side of the work bar: the dialog in the work bar, the
-// caption with the project's name, the question about an unsaved project on closing, the
-// commands that add connections, folders and files, and the release of the catalogue and the
-// nodes when the frame goes.
+// Application shell: the main frame's side of the work bar: the dialog in the work bar, the server
+// kind of its template tree, the caption with the project's name, the question about an unsaved
+// project on closing, the commands that add connections, folders and files, and the release of the
+// catalogue and the nodes when the frame goes.
 #include "CMainFrame.h"
 
 #include "Services/AAllElements.h"
 #include "Windows/AFileDlg.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
+#include "DockableWindow/ATemplateTreeCtrl.h"
 #include "Windows/FolderDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -29,6 +30,16 @@ AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
 ATreeHost* CMainFrame::GetTreeHost() const
 {
     return GetWorkBarDlg();
+}
+
+void CMainFrame::ShowTemplatesOfKind(int nKind)
+{
+    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
+    if (pWorkBar == nullptr)
+        return;
+    ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
+    if (pTree->GetSafeHwnd() && nKind != pTree->GetServerKind())
+        pTree->LoadTemplates(FALSE, nKind, nullptr);
 }
 
 CString CMainFrame::ComposeCaption()

@@ -2,9 +2,8 @@
 // DBA toolbox: ADBAReport, the report base (see ADBAReport.h).
 #include "DBAReports/ADBAReport.h"
 
+#include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "Tree/ATreeElement.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/ACursor.h"
 
 #include "core/StringTable.h"
@@ -62,12 +61,11 @@ void ADBAReport::SetUpMaintenanceReport(AConnection* pConnection, const CString&
                                         int nIcon, ACursor* pCursor)
 {
     SetStatement(statement);
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    if (AMainFrameServices::ActiveNode node; pFrame && pFrame->GetActiveNode(node))
     {
-        const CString schema = pNode->GetSchema(), object = pNode->GetObjectName();
-        const CString info = pNode->GetConnectionInfo1();
+        const CString &schema = node.strSchema, &object = node.strObjectName;
+        const CString& info = node.strConnectionInfo1;
         CString text;
         text.Format("%s.%s", schema.GetString(), object.GetString());
         SetTitle(text);

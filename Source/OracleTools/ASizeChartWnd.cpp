@@ -2,11 +2,9 @@
 // Oracle administration: ASizeChartWnd, the tablespace size chart (see ASizeChartWnd.h).
 #include "OracleTools/ASizeChartWnd.h"
 
-#include "Services/ATarvikAppServices.h"
-#include "Tree/ATreeElement.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CResourceException.h"
 #include "ui/CBrush.h"
@@ -203,10 +201,9 @@ BOOL ASizeChartWnd::LoadTablespaces()
     m_pOwnedImages = pImages;
     SetImageList(pImages);
     SetRange(0.0f, 100.0f, 4);
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    AMainFrameServices::ActiveNode node;
+    AConnection* pConnection = pFrame && pFrame->GetActiveNode(node) ? node.pConnection : nullptr;
     if (pConnection == nullptr)
     {
         util.SetCursor(IDC_ARROW);

@@ -7,7 +7,6 @@
 #include "Windows/AStatusBar.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AOutputBar.h"
 #include "Grammars/PlSqlChecker.h"
 
 #include "core/CString.h"
@@ -16,8 +15,6 @@
 
 namespace
 {
-constexpr int kOutputBarId = 32776; // the output bar has the id of the command that shows it
-
 // The main window's bar of the id, or null.
 template <class Bar> Bar* mainWindowBar(int nId)
 {
@@ -62,8 +59,8 @@ void ASourcecheck::Run()
     CString started, ended, summary;
     started.LoadString(5007);
     ended.LoadString(5008);
-    if (auto* pOutput = mainWindowBar<AOutputBar>(kOutputBarId))
-        pOutput->ClearOutput();
+    if (AMainFrameServices* pMain = TarvikMainFrame(); pMain && pMain->GetSafeHwnd())
+        pMain->ClearOutput();
     auto* pStatus = mainWindowBar<AStatusBar>(AFX_IDW_STATUS_BAR);
     if (pStatus)
         pStatus->ClearMessage();

@@ -8,7 +8,6 @@
 #include "ResultView/CMyGridView.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
-#include "DockableWindow/BreakpointList.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "DBUtilities/Base/AOracleBreakpoints.h"
@@ -360,8 +359,8 @@ void AOracleDebuggerDebug::SetAllBreakpoints()
         {
             ATarvikAppServices* pApp = TarvikApp();
             AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
-            if (pMain && pMain->GetSafeHwnd() && pMain->GetBreakpointList())
-                pMain->GetBreakpointList()->Refresh();
+            if (pMain && pMain->GetSafeHwnd())
+                pMain->RefreshBreakpointBar();
         });
 }
 

@@ -95,12 +95,20 @@ public:
     // The work bar's node images: 20 x 20, or with bSmall 16 x 16 on white (for combo boxes and
     // dialogs); null without a work bar.
     virtual CImageList* GetNodeImages(BOOL bSmall) const = 0;
+    // Writes the work bar's project (asking for a name first when it has none or the save-as mode
+    // is on): 1 when written, 0 when cancelled or failed and without a work bar.
+    virtual int SaveProject() = 0;
+    // The work bar's template tree loads the templates of the server kind when its window exists
+    // and it shows another kind; nothing without a work bar.
+    virtual void ShowTemplatesOfKind(int nKind) = 0;
     // The bars. The status bar once it has been created, else null (GetStatusBarPointer).
     virtual AOutputBar* GetOutputBar() = 0;
     // The debugger bars: watch, breakpoints, call stack.
     virtual WatchList* GetWatchList() = 0;
     virtual BreakpointList* GetBreakpointList() = 0;
     virtual CallstackTree* GetCallStack() = 0;
+    // Refills the breakpoint bar from the application's breakpoint list (user-interface thread).
+    virtual void RefreshBreakpointBar() = 0;
     // At every stop of the debugger: the watch and call-stack bars read the values and the
     // backtrace through the stopped session's thread (user-interface thread; the thread is
     // stopped and its connection idle meanwhile).

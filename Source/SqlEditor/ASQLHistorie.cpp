@@ -3,9 +3,7 @@
 #include "SqlEditor/ASQLHistorie.h"
 
 #include "Services/AMainFrameServices.h"
-#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/Base/AUtilBase.h"
-#include "DockableWindow/AWorkBarDlg.h"
 
 #include "core/CStringArray.h"
 #include "core/Utf8.h"
@@ -104,9 +102,8 @@ CStringArray& history()
 ASQLHistorie::ASQLHistorie(CWnd* pParent) : ADialog(IDD, pParent), m_pParent(pParent)
 {
     m_nHelpContextId = kHelpId;
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr)
-        m_pImageList = pWorkBar->GetImageList();
+    if (AMainFrameServices* pFrame = TarvikMainFrame())
+        m_pImageList = pFrame->GetNodeImages(FALSE);
 }
 
 ASQLHistorie::~ASQLHistorie()

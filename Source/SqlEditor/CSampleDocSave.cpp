@@ -12,7 +12,6 @@
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/ASaveFailure.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Windows/ViewContainer.h"
 
@@ -130,8 +129,7 @@ void CSampleDoc::OnFileSave()
     AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsWorkBarFocused())
     {
-        if (AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg())
-            pWorkBar->SaveProject();
+        pMain->SaveProject();
         return;
     }
     CString name = GetPathName().IsEmpty() ? GetTitle() : GetPathName();
@@ -178,8 +176,7 @@ void CSampleDoc::OnFileSaveAs()
     AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
     if (pMain && pMain->IsWorkBarFocused())
     {
-        if (AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg())
-            pWorkBar->SaveProject();
+        pMain->SaveProject();
         return;
     }
     CString path = GetPathName().IsEmpty() ? GetTitle() : GetPathName();

@@ -12,12 +12,12 @@
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
 #include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "Services/AAllElements.h"
 #include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/ATemplateTreeCtrl.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Editor/Parsers/AEditorLanguage.h"
 #include "Editor/Syntax/ASyntaxClass.h"
@@ -207,6 +207,14 @@ CString debugUnitKindOf(int nElementType)
         return CString();
     }
 }
+
+// The work tree's current node, null without a work bar.
+ATreeElement* activeTreeNode()
+{
+    AMainFrameServices* pMain = TarvikMainFrame();
+    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
+    return pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+}
 } // namespace
 
 // ---- Construction ------------------------------------------------------------------------------
@@ -222,8 +230,7 @@ CSampleView::CSampleView()
     m_nLanguageType = pApp->GetNewViewSyntax();
     pApp->SetNewViewSyntax(-1);
 
-    AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg();
-    m_pTreeElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    m_pTreeElement = activeTreeNode();
     if (m_pTreeElement)
     {
         m_nElementType = m_pTreeElement->GetElementType();
@@ -295,8 +302,7 @@ void CSampleView::OnInitialUpdate()
     // The text view attaches to the buffer LocateTextBuffer answers.
     CCrystalEditView::OnInitialUpdate();
     ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    m_pTreeElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    m_pTreeElement = activeTreeNode();
 
     // The language: by the node's type, or the type the document took from the file's extension.
     const int nSourceType = pApp ? pApp->GetNextSourceType() : -1;
@@ -528,20 +534,17 @@ void CSampleView::SwitchTemplates()
 {
     ATarvikAppServices* pApp = TarvikApp();
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (pStore == nullptr || pWorkBar == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pStore == nullptr || pMain == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
         return;
-    ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
     // A view without a connection has no templates to switch to.
-    if (pTree->GetSafeHwnd() && m_nDatabaseKind != -1 && m_nDatabaseKind != pTree->GetServerKind())
-        pTree->LoadTemplates(FALSE, m_nDatabaseKind, nullptr);
+    if (m_nDatabaseKind != -1)
+        pMain->ShowTemplatesOfKind(m_nDatabaseKind);
 }
 
 void CSampleView::OnExecute()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
+    if (ATreeElement* pElement = activeTreeNode())
         pElement->OnExecute();
 }
 

@@ -7,9 +7,8 @@
 
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
-#include "DockableWindow/BreakpointList.h"
 #include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleDebugger.h"
 #include "DBUtilities/AOracleUtil.h"
@@ -375,7 +374,7 @@ void CSampleView::OnToggleBreakpoint()
         util.AddBreakpoint(this, schema, name, nameSpace, line, lineText(nNumber > 0 ? nNumber : -1),
                            m_nElementType, nNumber != 0 ? 1 : 0);
     if (pMain->GetSafeHwnd())
-        pMain->GetBreakpointList()->Refresh();
+        pMain->RefreshBreakpointBar();
 }
 
 void CSampleView::OnLButtonDblClk(UINT nFlags, CPoint point)

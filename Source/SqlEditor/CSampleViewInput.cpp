@@ -4,14 +4,14 @@
 // editor, going to a position and the word under the mouse.
 #include "SqlEditor/CSampleView.h"
 
-#include "SqlEditor/AShowDDLView.h"
-#include "SqlEditor/AShowView.h"
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "Tree/ATreeFile.h"
 #include "Services/AMainFrameServices.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Connection/AConnection.h"
 #include "Registry/APreferenceStore.h"
@@ -116,7 +116,8 @@ void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
 BOOL CSampleView::DropTreeElement()
 {
     ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pElement ? pElement->GetElementType() : 0;
     if (nType == 3)

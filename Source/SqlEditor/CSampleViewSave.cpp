@@ -8,12 +8,13 @@
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
 #include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "Services/AAllElements.h"
 #include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AUtilKinds.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "SqlEditor/CUIThreadOracleExecute.h"
 
@@ -30,6 +31,12 @@ AMainFrameServices* mainFrame()
 {
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
+}
+
+// TRUE when a record of the work bar holds the node; never for null.
+BOOL isRegistered(const ATreeHost& workBar, const ATreeElement* pNode)
+{
+    return pNode != nullptr && workBar.FindElementEntry(pNode) != nullptr;
 }
 
 // One flush at a time in the whole program.
@@ -84,10 +91,10 @@ void CSampleView::OnSaveObject()
         return;
     // After a refresh of the tree the unit's node is gone while its parent is still there: the
     // save goes with a node of the parent's kind on the same connection.
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (pWorkBar && m_pParentElement && !pWorkBar->FindElement(GetTreeElement()) &&
-        pWorkBar->FindElement(m_pParentElement))
+    AMainFrameServices* pMain = mainFrame();
+    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
+    if (pWorkBar && m_pParentElement && !isRegistered(*pWorkBar, GetTreeElement()) &&
+        isRegistered(*pWorkBar, m_pParentElement))
         m_pTreeElement = pWorkBar->FindElementByConnection(pConnection, m_pParentElement->GetElementType());
     const CString text = BeginSaveRequest();
     AChildFrm* pFrame = LockForSaveRequest();

@@ -4,11 +4,11 @@
 #include "Adaptor/Extension/AScriptCursors.h"
 
 #include "Services/AMainFrameServices.h"
+#include "Services/ATreeHost.h"
 #include "ResultView/CMyGridView.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 
 #include "ui/UiThreadCalls.h"
 
@@ -26,7 +26,7 @@ bool HasScriptCursor(int nKind)
 BOOL IsInWorkBar(AConnection* pTreeConnection)
 {
     AMainFrameServices* pFrame = TarvikMainFrame();
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     return pWorkBar && pWorkBar->FindElementByConnection(pTreeConnection) != nullptr;
 }
 

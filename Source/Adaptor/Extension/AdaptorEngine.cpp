@@ -5,9 +5,7 @@
 #include "Adaptor/Extension/AScriptCursors.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "Tree/ATreeElement.h"
 #include "SqlEditor/CSampleView.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Excel/AExcel.h"
 #include "Registry/TraceLog.h"
 #include "Windows/ViewContainer.h"
@@ -460,9 +458,9 @@ int32_t AdaptorEngine::GetConnectionFromTree(int32_t, BasicVariant*, BasicVarian
         [&]
         {
             AMainFrameServices* pFrame = TarvikMainFrame();
-            AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
-            ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-            pConnection = pNode ? pNode->GetConnection() : nullptr;
+            AMainFrameServices::ActiveNode node;
+            if (pFrame && pFrame->GetActiveNode(node))
+                pConnection = node.pConnection;
         });
     if (const int32_t nHandle = AScriptCursors::Instance().HandleOfConnection(pConnection))
     {

@@ -3,9 +3,10 @@
 #include "Dialogs/MSSQLDialogs/AMSSQLProcedureDoc.h"
 
 #include "Frames/ADocument.h"
+#include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 #include "core/StringTable.h"
 
@@ -37,7 +38,8 @@ BOOL AMSSQLProcedureDoc::OnNewDocument()
 void AMSSQLProcedureDoc::SetTitle(LPCTSTR lpszTitle)
 {
     ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pNode == nullptr)
     {

@@ -3,8 +3,7 @@
 // period and the sampler it owns (see AOracleDatabaseMonitorChildFrame.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
 
-#include "Services/ATarvikAppServices.h"
-#include "Tree/ATreeElement.h"
+#include "Services/AMainFrameServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorBasicDlg.h"
@@ -19,7 +18,6 @@
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSGAMemoryDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSessionDlg.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorSharedPoolDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 
 #include "ui/CResourceManager.h"
@@ -103,10 +101,9 @@ void AOracleDatabaseMonitorChildFrame::OnDestroy()
 
 void AOracleDatabaseMonitorChildFrame::StartCollector()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    AConnection* pConnection = pNode ? pNode->GetConnection() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    AMainFrameServices::ActiveNode node;
+    AConnection* pConnection = pFrame && pFrame->GetActiveNode(node) ? node.pConnection : nullptr;
     if (m_pCollector != nullptr || pConnection == nullptr || pConnection->GetKind() != DBKIND_ORACLE)
         return;
     auto* pCollector = new AUIThreadOracleDataCollector;

@@ -3,10 +3,10 @@
 // and what its pages share (see AOracleDatabaseMonitorGraficView.h).
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorGraficView.h"
 
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Dialogs/OracleDialogs/AUIThreadOracleDataCollector.h"
 #include "Windows/ViewContainer.h"
 
@@ -178,8 +178,8 @@ void AOracleDatabaseMonitorGraficView::OnInitialUpdate()
 {
     AGraficView::OnInitialUpdate();
     BuildCharts();
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     CString title;
     title.Format("%s %s", Text(kPageTitle).GetString(), pNode ? pNode->GetConnectionInfo3().GetString() : "");

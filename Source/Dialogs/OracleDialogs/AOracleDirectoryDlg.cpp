@@ -5,10 +5,10 @@
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Windows/ViewContainer.h"
 
 #include "ui/CDocument.h"
@@ -140,8 +140,8 @@ void AOracleDirectoryDlg::refreshFolder()
 {
     if (!GetOwnerElement())
         return;
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     if (ATreeElement* pFolder =
             pWorkBar ? pWorkBar->FindElementByConnection(GetConnection(), kFolderElementType) : nullptr)
         pFolder->RefreshNode();

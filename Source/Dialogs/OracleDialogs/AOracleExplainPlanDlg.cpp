@@ -6,11 +6,9 @@
 #include "Dialogs/OracleDialogs/AEditExplainPlanView.h"
 #include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
-#include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
 #include "Base/QuoteIdentifier.h"
@@ -615,8 +613,9 @@ void AOracleExplainPlanDlg::OnUpdate(CView*, LPARAM, CObject*)
     m_bLoaded = TRUE;
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
-        m_planTree.SetImageList(pApp->GetWorkBarDlg()->GetImageList(), TVSIL_NORMAL);
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    if (CImageList* pImages = pFrame ? pFrame->GetNodeImages(FALSE) : nullptr)
+        m_planTree.SetImageList(pImages, TVSIL_NORMAL);
     const BOOL bLoaded = LoadForm();
     util.SetCursor(IDC_ARROW);
     if (!bLoaded)

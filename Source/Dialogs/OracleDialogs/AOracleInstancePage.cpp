@@ -3,11 +3,11 @@
 // pages (see AOracleInstancePage.h).
 #include "Dialogs/OracleDialogs/AOracleInstancePage.h"
 
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AOracleConnection.h"
 #include "Windows/ViewContainer.h"
 
@@ -38,8 +38,8 @@ void AOracleInstancePage::OnInitialUpdate()
         m_list.SubclassDlgItem(static_cast<UINT>(m_nListId), this);
     m_list.SetOwner(this, m_nListId);
     LoadParameters();
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     CString label, tab;
     label.LoadString(5113); // "Oracleinstance:"

@@ -2,12 +2,11 @@
 // Oracle schema object forms: AOracleSourceHelp, the source help popup (see AOracleSourceHelp.h).
 #include "Dialogs/OracleDialogs/AOracleSourceHelp.h"
 
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextView.h"
 #include "Forms/CUIThreadShowHelper.h"
 
@@ -233,9 +232,9 @@ void AOracleSourceHelp::DoDataExchange(CDataExchange* pDX)
 BOOL AOracleSourceHelp::OnInitDialog()
 {
     ADialog::OnInitDialog();
-    ATarvikAppServices* pApp = TarvikApp();
-    if (AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr)
-        m_list.SetImageList(pWorkBar->GetSmallImageList());
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    if (CImageList* pImages = pFrame ? pFrame->GetNodeImages(TRUE) : nullptr)
+        m_list.SetImageList(pImages);
     if (!m_bEntriesTaken)
     {
         const CString& name = m_strSecondName.IsEmpty() ? m_strFirstName : m_strSecondName;
