@@ -3,7 +3,8 @@
 #include "AWorkTreeDropTarget.h"
 
 #include "AWorkTree.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AMainFrameServices.h"
+#include "ATreeHost.h"
 
 #include "ui/COleDataObject.h"
 #include "ui/WindowFunctions.h"
@@ -35,7 +36,7 @@ DROPEFFECT AWorkTreeDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, D
     if (hItem)
     {
         m_pTree->SelectItem(hItem);
-        if (AWorkBarDlg* pWorkBar = AWorkTree::WorkBar())
+        if (ATreeHost* pWorkBar = TarvikTreeHost())
             pWorkBar->SetActiveElement(hItem);
     }
     // Files go to the active node wherever they are dropped; text needs an item.

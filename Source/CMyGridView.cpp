@@ -10,6 +10,7 @@
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
 #include "ATreeElement.h"
+#include "ATreeHost.h"
 #include "CBrowseChildFrame.h"
 #include "CGridCtrl.h"
 #include "CSampleView.h"
@@ -18,7 +19,6 @@
 #include "Dialogs/AMessage.h"
 #include "Dialogs/Controls/AConnectionSwitcher.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "Thread/CUIThreadBrowse.h"
@@ -169,9 +169,8 @@ void CMyGridView::OnInitialUpdate()
     // The window runs on a connection of its own, opened like the active node's (or the editor's).
     if (!m_pConnection)
     {
-        ATarvikAppServices* pApp = TarvikApp();
-        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        ATreeHost* pHost = TarvikTreeHost();
+        ATreeElement* pActive = pHost ? pHost->GetActiveElement() : nullptr;
         AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
         if (!pSource && pEditor)
             pSource = pEditor->GetConnection();

@@ -6,7 +6,7 @@
 #include "ATreeElement.h"
 #include "AWorkTree.h"
 #include "DBUtilities/AUtilBase.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include "ui/CListBox.h"
 
@@ -51,7 +51,7 @@ CString AConfirmList::LineOf(ATreeElement* pNode, const CString& itemText) const
     return line;
 }
 
-void AConfirmList::Fill(CListBox& list, AWorkBarDlg* pWorkBar, const SPECIAL_LINE& special)
+void AConfirmList::Fill(CListBox& list, ATreeHost* pWorkBar, const SPECIAL_LINE& special)
 {
     m_objects.clear();
     if (m_bUseSelection)

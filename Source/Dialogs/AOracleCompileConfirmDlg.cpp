@@ -4,7 +4,7 @@
 #include "Dialogs/AOracleCompileConfirmDlg.h"
 
 #include "ATreeElement.h"
-#include "ATarvikAppServices.h"
+#include "AMainFrameServices.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -66,10 +66,9 @@ void AOracleCompileConfirmDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, static_cast<int>(kSwitchIds[i]), m_switches[i]);
 }
 
-AWorkBarDlg* AOracleCompileConfirmDlg::GetWorkBar()
+ATreeHost* AOracleCompileConfirmDlg::GetWorkBar()
 {
-    auto* app = TarvikApp();
-    return app ? app->GetWorkBarDlg() : nullptr;
+    return TarvikTreeHost();
 }
 
 BOOL AOracleCompileConfirmDlg::FolderLine(ATreeElement* pNode, CString& line) const

@@ -7,7 +7,7 @@
 #include "AMainFrameServices.h"
 #include "DBUtilities/AUtilBase.h"
 #include "AElementEntry.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "ATreeHost.h"
 
 #include "ui/CWinApp.h"
 
@@ -49,11 +49,11 @@ void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEIT
 void AProjectTreeCtrl::Fill()
 {
     auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
-    AWorkBarDlg* pWorkBar = pMain != nullptr ? pMain->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pMain != nullptr ? pMain->GetTreeHost() : nullptr;
     if (pWorkBar == nullptr)
         return;
     AUtilBase().SetCursor(IDC_WAIT);
-    SetImageList(pWorkBar->GetImageList(), TVSIL_NORMAL);
+    SetImageList(pMain->GetNodeImages(FALSE), TVSIL_NORMAL);
     SetIndent(0);
     ModifyStyle(0, TVS_SHOWSELALWAYS);
     AElementEntry* pFirst = pWorkBar->GetElementList();
