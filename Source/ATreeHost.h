@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tree host: ATreeHost, what the tree nodes, the server families and the helpers ask of the window
-// that holds the work tree: its element list (add, find, remove), the active node, the tree
-// control, the context menu the nodes fill, the project's state and items, and the templates page
-// the editors switch. Windows-and-controls floor;
-// the work bar (AWorkBarDlg) implements it, and the floors below reach it through
-// AMainFrameServices::GetTreeHost (null until the work bar has initialised). UI thread only.
+// Tree host: ATreeHost, what the tree nodes, the work tree, the views, frames and forms, the server
+// families and the helpers ask of the window that holds the work tree: its element list (add,
+// find, remove), the active node, the tree control, the context menu the nodes fill, the project's
+// state and items, and the templates page the editors switch. Windows-and-controls floor; the work
+// bar (AWorkBarDlg) implements it, and the floors below reach it through
+// AMainFrameServices::GetTreeHost, TarvikTreeHost() for short (null until the work bar has
+// initialised). UI thread only.
 #pragma once
 
 #include "core/CPoint.h"
