@@ -150,6 +150,17 @@ void AWorkBarDlg::ShowFTPPage()
         m_wndTab.ShowPage(kFTPPage);
 }
 
+void AWorkBarDlg::SwitchTemplates(int nKind)
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
+    if (pStore == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
+        return;
+    ATemplateTreeCtrl* pTree = m_templatePage.GetTemplateTree();
+    if (pTree->GetSafeHwnd() && nKind != -1 && nKind != pTree->GetServerKind())
+        pTree->LoadTemplates(FALSE, nKind, nullptr);
+}
+
 void AWorkBarDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     ResizableDialog::OnShowWindow(bShow, nStatus);

@@ -116,6 +116,7 @@ public:
     AWorkBarProject* GetProjectPage() { return &m_projectPage; }
     AWorkBarTemplate* GetTemplatePage() { return &m_templatePage; }
     AWorkBarFTP* GetFTPPage() { return &m_ftpPage; }
+    void SwitchTemplates(int nKind) override;
     // The width the dialog needs to show a connection root's label of usual length (the demo
     // root's, "Interbase Database : TARVIK-DEMO.FDB - SYSDBA") whole in the work tree: the label in
     // the tree's font after the root's indent and image, with the room the tab control, the tree's
@@ -208,9 +209,9 @@ public:
     ATreeElement* FindProjectOrFolder(ATreeElement* pElement);
     // A folder (named when pszName is given) directly under the active node, registered,
     // selected and made active; null without an active node or when it was not inserted.
-    ATreeElement* InsertNewFolder(const CString* pName);
+    ATreeElement* InsertNewFolder(const CString* pName) override;
     // A file node for the path under the active node, registered; the active node is expanded.
-    void AddFile(const CString& strPath);
+    void AddFile(const CString& strPath) override;
     // The connection roots: made with the preset values (or nulls: the root's login dialog
     // asks), logged in and inserted under the project or folder holding the selection, then
     // registered, selected and made active. Null when there is no active node, no root class
@@ -248,12 +249,12 @@ public:
                                     const CString* pServer = nullptr, const CString* pPort = nullptr);
     // 1 while a root operation runs; the work tree reads it on selection changes and drags.
     void SetInsertingRoot(int nInserting) { m_nInsertingRoot = nInserting; }
-    int IsInsertingRoot() const { return m_nInsertingRoot; }
+    int IsInsertingRoot() const override { return m_nInsertingRoot; }
 
     // ---- Active node ----
     ATreeElement* GetActiveElement() override;
     // The active node as remembered, without that step.
-    ATreeElement* PeekActiveElement() const { return m_pActiveElement; }
+    ATreeElement* PeekActiveElement() const override { return m_pActiveElement; }
     // Selects the project node and makes it the active node, which sets the main frame's command
     // states (the connect commands on) also when it was selected already. At start and after a
     // project was made or opened, so the connect commands work without a click.
@@ -269,8 +270,8 @@ public:
     void SetContextMenuPoint(CPoint point) { m_projectPage.SetContextMenuPoint(point); }
     // Set by the work tree while it builds a context menu, cleared by the Project page after it
     // showed it: a second right click in between is ignored.
-    void SetContextMenuPending(int nPending) { m_nContextMenuPending = nPending; }
-    int IsContextMenuPending() const { return m_nContextMenuPending; }
+    void SetContextMenuPending(int nPending) override { m_nContextMenuPending = nPending; }
+    int IsContextMenuPending() const override { return m_nContextMenuPending; }
 
     // ---- Project ----
     BOOL IsLoadingProject() const override { return m_bLoadingProject; }

@@ -3,12 +3,11 @@
 // ADescribeListDlg.h).
 #include "Forms/ADescribeListDlg.h"
 
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 #include "Tree/ATreeElement.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Editor/CCrystalTextView.h"
 
 #include "ui/DialogDataExchange.h"
@@ -163,9 +162,8 @@ void ADescribeListDlg::DoDataExchange(CDataExchange* pDX)
 BOOL ADescribeListDlg::OnInitDialog()
 {
     ADialog::OnInitDialog();
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    m_list.SetImageList(pWorkBar ? pWorkBar->GetSmallImageList() : nullptr);
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    m_list.SetImageList(pFrame ? pFrame->GetNodeImages(TRUE) : nullptr);
     if (m_nFoundKind != 0)
         fillColumns();
     return TRUE;

@@ -5,15 +5,14 @@
 // (OracleIconListBox, AListCtrl).
 #include "Forms/ADialogController.h"
 
-#include "Forms/AFormView.h"
+#include "AFormView.h"
 #include "Tree/ATreeElement.h"
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 #include "DBUtilities/Base/AUtilBase.h"
 #include "DBUtilities/AUtilKinds.h"
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacButton.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 
@@ -363,8 +362,8 @@ void ADialogController::SetUpListControls()
         pList->EnableToolTips(TRUE);
         // The right button goes to the form (its OnControlContextMenu), told the list's id.
         pList->SetContextTarget(m_pForm, pBinding->controlId);
-        if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
-            pList->SetImageList(pApp->GetWorkBarDlg()->GetImageList(), LVSIL_SMALL);
+        if (CImageList* pImages = TarvikMainFrame() ? TarvikMainFrame()->GetNodeImages(FALSE) : nullptr)
+            pList->SetImageList(pImages, LVSIL_SMALL);
         for (int c = 0; c < pBinding->columnCount; ++c)
         {
             const AControlBindingColumn* pColumn = pBinding->columns[c];

@@ -4,6 +4,8 @@
 
 #include "Frames/AChildFrm.h"
 #include "Tree/ATreeElement.h"
+#include "Services/ATreeHost.h"
+#include "Tree/AWorkTree.h"
 #include "Windows/AView.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
@@ -14,7 +16,6 @@
 #include "Dialogs/Controls/ListCtrl/AListCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "Windows/ViewContainer.h"
@@ -129,8 +130,8 @@ AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
     if (pApp)
     {
         m_pTreeElement = pApp->GetFormElement();
-        if (!m_pTreeElement && pApp->GetWorkBarDlg())
-            m_pTreeElement = pApp->GetWorkBarDlg()->GetActiveElement();
+        if (ATreeHost* pHost = m_pTreeElement ? nullptr : TarvikTreeHost())
+            m_pTreeElement = pHost->GetActiveElement();
     }
     if (m_pTreeElement)
     {
@@ -726,11 +727,10 @@ void AFormView::OnInitialUpdate()
     {
         if (m_pTreeElement->GetElementType() == m_nObjectElementType)
             m_pOwnerElement = m_pTreeElement;
-        else if (ATarvikAppServices* pApp = TarvikApp(); pApp && pApp->GetWorkBarDlg())
+        else if (ATreeHost* pHost = TarvikTreeHost())
         {
-            AWorkBarDlg* pWorkBar = pApp->GetWorkBarDlg();
-            const HTREEITEM hParent = pWorkBar->GetWorkTree()->GetParentItem(m_pTreeElement->GetTreeItem());
-            m_pOwnerElement = hParent ? pWorkBar->GetElement(hParent) : nullptr;
+            const HTREEITEM hParent = pHost->GetWorkTree()->GetParentItem(m_pTreeElement->GetTreeItem());
+            m_pOwnerElement = hParent ? pHost->GetElement(hParent) : nullptr;
         }
     }
     sizeFrameToForm();

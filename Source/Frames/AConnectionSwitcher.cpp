@@ -4,16 +4,14 @@
 
 #include "Windows/AViewTag.h"
 #include "Services/AMainFrameServices.h"
+#include "Services/ATreeHost.h"
 #include "ResultView/CMyGridView.h"
 #include "SqlEditor/CSampleView.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/ATemplateTreeCtrl.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
 #include "Kernel/APostgreSQLConnection.h"
-#include "Registry/APreferenceStore.h"
 #include "Windows/ViewContainer.h"
 
 #include "ui/CFrameWnd.h"
@@ -142,15 +140,9 @@ void AConnectionSwitcher::OnSelChange()
             pContainer->SetIcon(hIcon);
         }
     ATarvikAppServices* pApp = TarvikApp();
-    if (AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr)
+    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
+    if (pMain)
         pMain->RefreshWindowTabs();
-    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    if (m_pEditorView && pStore && pWorkBar && pStore->GetSettings().m_sTemplateAutoSwitch == "1")
-    {
-        ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
-        const int nKind = m_pEditorView->GetServerKind();
-        if (pTree->GetSafeHwnd() && nKind != -1 && nKind != pTree->GetServerKind())
-            pTree->LoadTemplates(FALSE, nKind, nullptr);
-    }
+    if (ATreeHost* pHost = pMain ? pMain->GetTreeHost() : nullptr; pHost && m_pEditorView)
+        pHost->SwitchTemplates(m_pEditorView->GetServerKind());
 }

@@ -5,7 +5,7 @@
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 IMPLEMENT_DYNCREATE(ADocument, CDocument)
 
@@ -36,9 +36,8 @@ void ADocument::Serialize(CArchive&) {}
 
 void ADocument::SetServerTitle(UINT nFormat, LPCTSTR lpszTitle)
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-    ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+    ATreeHost* pHost = TarvikTreeHost();
+    ATreeElement* pNode = pHost ? pHost->GetActiveElement() : nullptr;
     if (pNode == nullptr)
     {
         CDocument::SetTitle(lpszTitle);

@@ -4,20 +4,20 @@
 // What a step does by server kind comes from the kinds table (CMyGridViewKinds.cpp).
 #include "ResultView/CMyGridView.h"
 
-#include "ResultView/ABrowseGridCtrl.h"
+#include "ABrowseGridCtrl.h"
 #include "GridCtrl/AGridItem.h"
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
-#include "ResultView/CBrowseChildFrame.h"
+#include "Services/ATreeHost.h"
+#include "CBrowseChildFrame.h"
 #include "GridCtrl/CGridCtrl.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/AMessage.h"
 #include "Frames/AConnectionSwitcher.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "ResultView/CUIThreadBrowse.h"
@@ -168,9 +168,8 @@ void CMyGridView::OnInitialUpdate()
     // The window runs on a connection of its own, opened like the active node's (or the editor's).
     if (!m_pConnection)
     {
-        ATarvikAppServices* pApp = TarvikApp();
-        AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
-        ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
+        ATreeHost* pHost = TarvikTreeHost();
+        ATreeElement* pActive = pHost ? pHost->GetActiveElement() : nullptr;
         AConnection* pSource = pActive ? pActive->GetConnection() : nullptr;
         if (!pSource && pEditor)
             pSource = pEditor->GetConnection();

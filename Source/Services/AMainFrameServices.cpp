@@ -42,6 +42,12 @@ AMainFrameServices* TarvikMainFrame()
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
 
+ATreeHost* TarvikTreeHost()
+{
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    return pFrame ? pFrame->GetTreeHost() : nullptr;
+}
+
 BOOL AMainFrameServices::IsColumnSelectionMode()
 {
     return g_bColumnSelectionMode;

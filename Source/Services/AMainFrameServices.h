@@ -422,3 +422,6 @@ private:
 // TarvikApp()->GetMainFrame(): the running program's main frame, null without an application
 // object of the program or before its frame is made and after it went.
 AMainFrameServices* TarvikMainFrame();
+// TarvikMainFrame()->GetTreeHost(): the work bar as the floors below the shell see it, null
+// without a main frame and while the work bar has not initialised.
+ATreeHost* TarvikTreeHost();

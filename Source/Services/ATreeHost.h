@@ -1,9 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Tree host: ATreeHost, what the tree nodes, the server families and the helpers ask of the window
-// that holds the work tree: its element list (add, find, remove), the active node, the tree
-// control, the context menu the nodes fill and the project's state. Windows-and-controls floor;
-// the work bar (AWorkBarDlg) implements it, and the floors below reach it through
-// AMainFrameServices::GetTreeHost (null until the work bar has initialised). UI thread only.
+// Tree host: ATreeHost, what the tree nodes, the work tree, the views, frames and forms, the server
+// families and the helpers ask of the window that holds the work tree: its element list (add,
+// find, remove), the active node, the tree control, the context menu the nodes fill, the project's
+// state and items, and the templates page the editors switch. Windows-and-controls floor; the work
+// bar (AWorkBarDlg) implements it, and the floors below reach it through
+// AMainFrameServices::GetTreeHost, TarvikTreeHost() for short (null until the work bar has
+// initialised). UI thread only.
 #pragma once
 
 #include "core/CPoint.h"
@@ -28,6 +30,9 @@ public:
     virtual AWorkTree* GetWorkTree() = 0;
     // The host's own window (for the keys that reach it while a long read runs).
     virtual CWnd* GetHostWindow() = 0;
+    // 1 while a connection root is being made and inserted; the work tree reads it on selection
+    // changes and drags.
+    virtual int IsInsertingRoot() const = 0;
 
     // ---- Element list ----
     // The first record (in registration order), null when none is registered; the records link
@@ -74,6 +79,8 @@ public:
     // Brings the active node in step with the tree's selected item (running that node's OnClick
     // on every call) and returns it; the project node when the active node has no item.
     virtual ATreeElement* GetActiveElement() = 0;
+    // The active node as remembered, without that step (null before any).
+    virtual ATreeElement* PeekActiveElement() const = 0;
     // Makes the node registered for the item the active node without selecting it; nothing
     // changes when no record has the item.
     virtual void SetActiveElement(HTREEITEM hItem) = 0;
@@ -83,6 +90,10 @@ public:
     virtual AMenu* GetPopupMenu() = 0;
     // The screen point of the last context-menu request on the tree; a node's help is shown there.
     virtual CPoint GetContextMenuPoint() const = 0;
+    // Set by the work tree while it builds a context menu, cleared once the menu was shown: a
+    // second right click in between is ignored.
+    virtual void SetContextMenuPending(int nPending) = 0;
+    virtual int IsContextMenuPending() const = 0;
 
     // ---- Project ----
     // TRUE while a project file is being read: its nodes do not mark the project modified, and
@@ -94,6 +105,17 @@ public:
     // the project is not saved.
     virtual void SetProjectSaved(BOOL bSaved) = 0;
     virtual BOOL IsProjectSaved() const = 0;
+    // A folder (named when pName is given) directly under the active node, registered, selected
+    // and made active; null without an active node or when it was not inserted.
+    virtual ATreeElement* InsertNewFolder(const CString* pName) = 0;
+    // A file node for the path under the active node, registered; the active node is expanded.
+    virtual void AddFile(const CString& strPath) = 0;
+
+    // ---- Templates ----
+    // An editor window now works with the server kind: with the automatic template switch on
+    // (preference TemplateAutoSwitch "1") the templates page loads that kind's templates, unless
+    // its tree has no window yet, the kind is -1 (no connection) or the tree shows it already.
+    virtual void SwitchTemplates(int nKind) = 0;
 
 protected:
     ATreeHost() = default;

@@ -2,7 +2,7 @@
 // Dialog framework: AConfirmDlg, the confirmation of operations on tree nodes (see AConfirmDlg.h).
 #include "Tree/AConfirmDlg.h"
 
-#include "Services/ATarvikAppServices.h"
+#include "Services/AMainFrameServices.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -23,10 +23,9 @@ void AConfirmDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kListId, m_wndList);
 }
 
-AWorkBarDlg* AConfirmDlg::GetWorkBar()
+ATreeHost* AConfirmDlg::GetWorkBar()
 {
-    auto* app = TarvikApp();
-    return app ? app->GetWorkBarDlg() : nullptr;
+    return TarvikTreeHost();
 }
 
 BOOL AConfirmDlg::OnInitDialog()

@@ -37,7 +37,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     // The work bar whose selection is listed; the application's by default.
-    virtual AWorkBarDlg* GetWorkBar();
+    virtual ATreeHost* GetWorkBar();
     afx_msg void OnRemove();
     afx_msg void OnCompileActiveSource();
     DECLARE_MESSAGE_MAP()

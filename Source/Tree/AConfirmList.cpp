@@ -3,10 +3,10 @@
 // AConfirmList.h).
 #include "Tree/AConfirmList.h"
 
-#include "Tree/ATreeElement.h"
-#include "Tree/AWorkTree.h"
+#include "ATreeElement.h"
+#include "AWorkTree.h"
 #include "DBUtilities/Base/AUtilBase.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/CListBox.h"
 
@@ -51,7 +51,7 @@ CString AConfirmList::LineOf(ATreeElement* pNode, const CString& itemText) const
     return line;
 }
 
-void AConfirmList::Fill(CListBox& list, AWorkBarDlg* pWorkBar, const SPECIAL_LINE& special)
+void AConfirmList::Fill(CListBox& list, ATreeHost* pWorkBar, const SPECIAL_LINE& special)
 {
     m_objects.clear();
     if (m_bUseSelection)

@@ -15,7 +15,7 @@
 #include <vector>
 
 class ATreeElement;
-class AWorkBarDlg;
+class ATreeHost;
 class CListBox;
 class CWnd;
 
@@ -42,7 +42,7 @@ public:
 
     // Fills the list box: the selected nodes of the work bar's tree in tree order (none without a
     // work bar), or the strings.
-    void Fill(CListBox& list, AWorkBarDlg* pWorkBar, const SPECIAL_LINE& special = {});
+    void Fill(CListBox& list, ATreeHost* pWorkBar, const SPECIAL_LINE& special = {});
     // Asks (336/337) and, on Yes, takes the selected lines out; FALSE when nothing was removed.
     BOOL RemoveSelected(CListBox& list);
 

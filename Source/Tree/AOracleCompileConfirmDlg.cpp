@@ -3,8 +3,8 @@
 // AOracleCompileConfirmDlg.h).
 #include "Tree/AOracleCompileConfirmDlg.h"
 
-#include "Tree/ATreeElement.h"
-#include "Services/ATarvikAppServices.h"
+#include "ATreeElement.h"
+#include "Services/AMainFrameServices.h"
 
 #include "ui/DialogDataExchange.h"
 
@@ -66,10 +66,9 @@ void AOracleCompileConfirmDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, static_cast<int>(kSwitchIds[i]), m_switches[i]);
 }
 
-AWorkBarDlg* AOracleCompileConfirmDlg::GetWorkBar()
+ATreeHost* AOracleCompileConfirmDlg::GetWorkBar()
 {
-    auto* app = TarvikApp();
-    return app ? app->GetWorkBarDlg() : nullptr;
+    return TarvikTreeHost();
 }
 
 BOOL AOracleCompileConfirmDlg::FolderLine(ATreeElement* pNode, CString& line) const

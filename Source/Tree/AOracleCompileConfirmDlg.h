@@ -59,7 +59,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    virtual AWorkBarDlg* GetWorkBar();
+    virtual ATreeHost* GetWorkBar();
     afx_msg void OnRemove();
     afx_msg void OnDependent();
     afx_msg void OnNotDependent();

@@ -2,12 +2,12 @@
 // Dialog and form framework: AProjectTreeCtrl, the project and folder copy of the work tree.
 #include "Tree/AProjectTreeCtrl.h"
 
-#include "Tree/AWorkTree.h"
-#include "Tree/ATreeElement.h"
+#include "AWorkTree.h"
+#include "ATreeElement.h"
 #include "Services/AMainFrameServices.h"
 #include "DBUtilities/Base/AUtilBase.h"
 #include "Services/AElementEntry.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/CWinApp.h"
 
@@ -49,11 +49,11 @@ void AProjectTreeCtrl::CopyBranch(CTreeCtrl* pSource, HTREEITEM hSource, HTREEIT
 void AProjectTreeCtrl::Fill()
 {
     auto* pMain = dynamic_cast<AMainFrameServices*>(AfxGetMainWnd());
-    AWorkBarDlg* pWorkBar = pMain != nullptr ? pMain->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pMain != nullptr ? pMain->GetTreeHost() : nullptr;
     if (pWorkBar == nullptr)
         return;
     AUtilBase().SetCursor(IDC_WAIT);
-    SetImageList(pWorkBar->GetImageList(), TVSIL_NORMAL);
+    SetImageList(pMain->GetNodeImages(FALSE), TVSIL_NORMAL);
     SetIndent(0);
     ModifyStyle(0, TVS_SHOWSELALWAYS);
     AElementEntry* pFirst = pWorkBar->GetElementList();

@@ -159,8 +159,7 @@ ATreeElement::~ATreeElement()
 
 ATreeHost* ATreeElement::WorkBar()
 {
-    AMainFrameServices* pFrame = MainFrame();
-    return pFrame ? pFrame->GetTreeHost() : nullptr;
+    return TarvikTreeHost();
 }
 
 void ATreeElement::Trace(const CString& text)

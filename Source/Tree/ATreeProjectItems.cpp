@@ -18,8 +18,7 @@ namespace ProjectItems
 {
 ATreeHost* WorkBar()
 {
-    AMainFrameServices* pFrame = MainFrame();
-    return pFrame ? pFrame->GetTreeHost() : nullptr;
+    return TarvikTreeHost();
 }
 
 AMenu* SeparatedMenu()

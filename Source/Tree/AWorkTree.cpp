@@ -4,11 +4,11 @@
 // The reflected notifications and the context menus are in AWorkTreeNotify.cpp.
 #include "Tree/AWorkTree.h"
 
-#include "Tree/ATreeElement.h"
-#include "Tree/ATreeProjectItems.h"
-#include "Tree/AWorkTreeDropTarget.h"
+#include "ATreeElement.h"
+#include "ATreeProjectItems.h"
+#include "AWorkTreeDropTarget.h"
 #include "Services/AMainFrameServices.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/CDC.h"
 #include "ui/CEdit.h"
@@ -59,12 +59,6 @@ AWorkTree::~AWorkTree()
 {
     if (m_bDragging)
         CImageList::EndDrag();
-}
-
-AWorkBarDlg* AWorkTree::WorkBar()
-{
-    AMainFrameServices* pFrame = ProjectItems::MainFrame();
-    return pFrame ? pFrame->GetWorkBarDlg() : nullptr;
 }
 
 // ---- Selection ----
@@ -225,7 +219,7 @@ void AWorkTree::OnLButtonUp(UINT nFlags, CPoint point)
 
 void AWorkTree::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (ProjectItems::ExpandsOnDoubleClick() || pWorkBar == nullptr)
     {
         CTreeCtrl::OnLButtonDblClk(nFlags, point);
@@ -295,7 +289,7 @@ BOOL AWorkTree::PreTranslateMessage(MSG* pMsg)
 
 void AWorkTree::OnExecute()
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
         pElement->OnExecute();
 }
@@ -303,7 +297,7 @@ void AWorkTree::OnExecute()
 void AWorkTree::OnAddObject()
 {
     // What the main frame's Add object handler does: the active node makes a new object.
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr)
         pElement->OnNewObject();
 }

@@ -26,7 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-class AWorkBarDlg;
+class ATreeHost;
 class AWorkTreeDropTarget;
 class CImageList;
 class COleDataObject;
@@ -257,10 +257,8 @@ private:
         LOGFONT font = {};
     };
     CFont* FontFor(const LOGFONT& lf);
-    // The work bar of the program's main frame; null without one.
-    static AWorkBarDlg* WorkBar();
     // Fills the work bar's menu with the multi-selection entries, grayed by the selected nodes.
-    void BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar);
+    void BuildMultiSelectionMenu(ATreeHost* pWorkBar);
 
     std::unordered_map<HTREEITEM, Appearance> m_appearance;
     std::vector<std::pair<LOGFONT, std::unique_ptr<CFont>>> m_fonts; // made on first use, kept

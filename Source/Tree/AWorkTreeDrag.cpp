@@ -14,7 +14,8 @@
 #include "SqlEditor/CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATreeHost.h"
 
 #include "core/Diagnostics.h"
 #include "core/WinMemory.h"
@@ -264,7 +265,7 @@ void AWorkTree::OnProgramSelChange(const NMTREEVIEW* pTree)
 {
     if (pTree->action != TVC_UNKNOWN)
         return;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pTree->itemOld.hItem && pTree->itemNew.hItem && (m_bDragging || g_bOleDragOverTree) &&
         !(pWorkBar && pWorkBar->IsInsertingRoot()))
         m_nHoverTimer = SetTimer(kHoverTimer, kHoverElapse, nullptr);
@@ -312,7 +313,7 @@ void AWorkTree::OnDestroy()
 
 void AWorkTree::DropText(COleDataObject* pDataObject, CPoint point)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pActive =
         pWorkBar && pWorkBar->PeekActiveElement() ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pActive ? pActive->GetElementType() : 0;
@@ -355,6 +356,6 @@ void AWorkTree::SaveDroppedText(COleDataObject* pDataObject, CPoint)
     ::GlobalFree(hText);
     if (!bWritten || !bClosed)
         return;
-    if (AWorkBarDlg* pWorkBar = WorkBar())
+    if (ATreeHost* pWorkBar = TarvikTreeHost())
         pWorkBar->AddFile(strFile);
 }

@@ -13,7 +13,8 @@
 #include "Tree/ATreeProjectItems.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/CImageList.h"
 #include "ui/CommCtrl.h"
@@ -86,7 +87,7 @@ void AWorkTree::MoveSelectedItems(HTREEITEM hDragged, HTREEITEM hTarget)
 
 void AWorkTree::DropItem(HTREEITEM hItem, HTREEITEM hTarget)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pNode = pWorkBar && hItem ? pWorkBar->GetElement(hItem) : nullptr;
     ATreeElement* pTarget = pWorkBar && hTarget ? pWorkBar->GetElement(hTarget) : nullptr;
     if (pNode == nullptr || pTarget == nullptr)
@@ -136,7 +137,7 @@ void AWorkTree::DropItem(HTREEITEM hItem, HTREEITEM hTarget)
 
 HTREEITEM AWorkTree::MoveItem(HTREEITEM hItem, HTREEITEM hNewParent, HTREEITEM hInsertAfter, BOOL bDeleteOld)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetElement(hItem) : nullptr;
     if (pNode == nullptr)
         return nullptr;
@@ -193,7 +194,7 @@ HTREEITEM AWorkTree::MoveFolderItem(HTREEITEM hItem, HTREEITEM hNewParent, HTREE
 
 HTREEITEM AWorkTree::InsertItemAfter(HTREEITEM hItem, HTREEITEM hTarget)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pWorkBar == nullptr || hItem == nullptr || hTarget == nullptr)
         return nullptr;
     HTREEITEM hParent = GetParentItem(hTarget);
@@ -343,7 +344,7 @@ BOOL AWorkTree::DropInterrupted()
 
 void AWorkTree::AddDroppedPaths(const std::vector<CString>& paths)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pWorkBar == nullptr)
         return;
     SetRedraw(FALSE);
@@ -377,7 +378,7 @@ void AWorkTree::AddDroppedPaths(const std::vector<CString>& paths)
 
 BOOL AWorkTree::AddDroppedFolderItem(const CString& strPath)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pRemembered = pWorkBar->PeekActiveElement() ? pWorkBar->GetActiveElement() : nullptr;
     ATreeElement* pFolder = pRemembered ? pWorkBar->InsertNewFolder(&strPath) : nullptr;
     if (pFolder == nullptr)
@@ -394,7 +395,7 @@ BOOL AWorkTree::AddDroppedFolderItem(const CString& strPath)
 
 BOOL AWorkTree::AddDroppedFolder(const CString& strPath)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pWorkBar == nullptr)
         return FALSE;
     SetRedraw(FALSE);

@@ -2,8 +2,9 @@
 // Object-tree framework: the work tree's drop target for text and files from other programs.
 #include "Tree/AWorkTreeDropTarget.h"
 
-#include "Tree/AWorkTree.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "AWorkTree.h"
+#include "Services/AMainFrameServices.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/COleDataObject.h"
 #include "ui/WindowFunctions.h"
@@ -35,7 +36,7 @@ DROPEFFECT AWorkTreeDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, D
     if (hItem)
     {
         m_pTree->SelectItem(hItem);
-        if (AWorkBarDlg* pWorkBar = AWorkTree::WorkBar())
+        if (ATreeHost* pWorkBar = TarvikTreeHost())
             pWorkBar->SetActiveElement(hItem);
     }
     // Files go to the active node wherever they are dropped; text needs an item.

@@ -9,7 +9,7 @@
 #include "Tree/ATreeProjectItems.h"
 #include "Services/AMainFrameServices.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/AWorkBarDlg.h"
+#include "Services/ATreeHost.h"
 
 #include "ui/CEdit.h"
 #include "ui/CommCtrl.h"
@@ -48,7 +48,7 @@ int AWorkTree::MultiSelectBitOf(UINT nCommand)
 
 BOOL AWorkTree::SelectionAllows(int nMaskBit)
 {
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pWorkBar == nullptr)
         return FALSE;
     for (HTREEITEM hItem = GetFirstSelectedItem(); hItem; hItem = GetNextSelectedItem(hItem))
@@ -89,7 +89,7 @@ void AWorkTree::OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult)
     OnProgramSelChange(pTree);
     if (m_bDragging)
         return;
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (pWorkBar == nullptr)
         return;
     pWorkBar->SetActiveElement(pTree->itemNew.hItem);
@@ -101,7 +101,7 @@ void AWorkTree::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     const auto* pTree = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     // Selecting a hidden item opens its parents, whose children are loaded already (the item is
     // one of them); the selection must stay with the item.
     if (pWorkBar == nullptr || m_nSelecting > 0)
@@ -151,7 +151,7 @@ void AWorkTree::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     }
     if (const HTREEITEM hSelected = GetSelectedItem())
         SetItemText(hSelected, pInfo->item.pszText);
-    if (AWorkBarDlg* pWorkBar = WorkBar())
+    if (ATreeHost* pWorkBar = TarvikTreeHost())
         pWorkBar->SetProjectSaved(FALSE);
     AUtil().UpdateMainTitle();
     *pResult = 1;
@@ -163,7 +163,7 @@ void AWorkTree::OnRClickNotify(NMHDR*, LRESULT* pResult)
     AUtil util;
     util.SetCursor(IDC_WAIT);
     SetOleDragOverTree(FALSE);
-    AWorkBarDlg* pWorkBar = WorkBar();
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (m_bDragging)
     {
         // A right click during an item drag opens or closes the item under the drag.
@@ -189,7 +189,7 @@ void AWorkTree::OnRClickNotify(NMHDR*, LRESULT* pResult)
     util.SetCursor(IDC_ARROW);
 }
 
-void AWorkTree::BuildMultiSelectionMenu(AWorkBarDlg* pWorkBar)
+void AWorkTree::BuildMultiSelectionMenu(ATreeHost* pWorkBar)
 {
     AMenu* pMenu = pWorkBar->GetPopupMenu();
     if (pMenu->GetSafeHmenu() == nullptr)

@@ -9,7 +9,6 @@
 #include "DBUtilities/AUtil.h"
 #include "TreeFilter/ABrowseFilterNewDlg.h"
 #include "Dialogs/ABrowseFilterResDlg.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Tree/ATreeFilterElementClass.h"
 #include "Tree/ATreeFilterElementRestrictionClass.h"
 
@@ -77,12 +76,12 @@ BOOL ABrowseFilterDlg::OnInitDialog()
         m_wndKinds.AddString(AAllElements::GetDatabaseDisplayName(nKind));
     m_wndKinds.SetCurSel(0);
 
-    ATarvikAppServices* pApp = TarvikApp();
-    AWorkBarDlg* pWorkBar = pApp ? pApp->GetWorkBarDlg() : nullptr;
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    CImageList* pImages = pFrame ? pFrame->GetNodeImages(FALSE) : nullptr;
     for (CListCtrl* pList : {&m_wndAvailable, &m_wndInFilter})
     {
-        if (pWorkBar)
-            pList->SetImageList(pWorkBar->GetImageList(), LVSIL_SMALL);
+        if (pImages)
+            pList->SetImageList(pImages, LVSIL_SMALL);
         CRect rect;
         pList->GetClientRect(&rect);
         const int nLabelWidth = rect.Width() > kIconColumnWidth ? rect.Width() - kIconColumnWidth - 2 : 100;

@@ -2,8 +2,9 @@
 // Tests of the script template tree: the listing of a folder tree with the key suffixes, the key
 // binding's registry data and label, the conflict question answered Yes and No, removing a
 // binding by path, the grayed Delete key definition, a second run refused while one runs, the
-// tree following an editor of another kind under TemplateAutoSwitch, a dragged template's
-// picture, and a template answered through the script engine's windows.
+// tree following an editor of another kind under TemplateAutoSwitch (asked by the editor and
+// through the work bar), a dragged template's picture, and a template answered through the script
+// engine's windows.
 #include "Dialogs/AAdaptorKeyManager.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 
@@ -295,6 +296,35 @@ TEST_F(ATemplateTreeCtrlTest, EditorOfAnotherKindSwitchesTheTreeWhenAsked)
     pView->OnActivateView(TRUE, pView, nullptr);
     EXPECT_EQ(m_pTree->GetServerKind(), 2);
     ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
+    EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "MySQL Private Templates");
+}
+
+TEST_F(ATemplateTreeCtrlTest, TheWorkBarSwitchesTheTreeToAnotherKindOnlyWhenAsked)
+{
+    // What the connection switcher asks of the work bar after an editor took another connection.
+    Load(1);
+    ATreeHost* pHost = m_pFrame->GetTreeHost();
+    ASSERT_NE(pHost, nullptr);
+    const struct
+    {
+        const char* pszSwitch;
+        int nKind;
+        int nShown;
+        bool bLoads;
+    } cases[] = {
+        {"0", 2, 1, false},  // switch off
+        {"1", -1, 1, false}, // an editor without a connection
+        {"1", 1, 1, false},  // the kind shown already
+        {"1", 2, 2, true},
+    };
+    for (const auto& c : cases)
+    {
+        m_pFrame->GetPreferenceStore()->GetSettings().m_sTemplateAutoSwitch = c.pszSwitch;
+        pHost->SwitchTemplates(c.nKind);
+        EXPECT_EQ(m_pTree->GetServerKind(), c.nShown) << c.pszSwitch << " " << c.nKind;
+        EXPECT_EQ(m_pTree->IsLoading() != FALSE, c.bLoads) << c.pszSwitch << " " << c.nKind;
+        ASSERT_TRUE(AfxPumpTestEventsUntil([&] { return !m_pTree->IsLoading(); }, INFINITE));
+    }
     EXPECT_STREQ(m_pTree->GetItemText(m_pTree->GetRootItem()), "MySQL Private Templates");
 }
 
