@@ -108,7 +108,6 @@ public:
     BOOL GetActiveNode(ActiveNode& node) const override;
     CImageList* GetNodeImages(BOOL bSmall) const override;
     int SaveProject() override;
-    void ShowTemplatesOfKind(int nKind) override;
 
     // ---- Bars ----
     AOutputBar* GetOutputBar() override { return &m_wndOutputBar; }

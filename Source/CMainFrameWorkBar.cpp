@@ -9,7 +9,6 @@
 #include "Windows/AFileDlg.h"
 #include "CTarvikApp.h"
 #include "DBUtilities/AUtil.h"
-#include "DockableWindow/ATemplateTreeCtrl.h"
 #include "Windows/FolderDlg.h"
 #include "Registry/APreferenceSettings.h"
 #include "Registry/APreferenceStore.h"
@@ -30,16 +29,6 @@ AWorkBarDlg* CMainFrame::GetWorkBarDlg() const
 ATreeHost* CMainFrame::GetTreeHost() const
 {
     return GetWorkBarDlg();
-}
-
-void CMainFrame::ShowTemplatesOfKind(int nKind)
-{
-    AWorkBarDlg* pWorkBar = GetWorkBarDlg();
-    if (pWorkBar == nullptr)
-        return;
-    ATemplateTreeCtrl* pTree = pWorkBar->GetTemplatePage()->GetTemplateTree();
-    if (pTree->GetSafeHwnd() && nKind != pTree->GetServerKind())
-        pTree->LoadTemplates(FALSE, nKind, nullptr);
 }
 
 CString CMainFrame::ComposeCaption()

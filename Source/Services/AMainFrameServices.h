@@ -98,9 +98,6 @@ public:
     // Writes the work bar's project (asking for a name first when it has none or the save-as mode
     // is on): 1 when written, 0 when cancelled or failed and without a work bar.
     virtual int SaveProject() = 0;
-    // The work bar's template tree loads the templates of the server kind when its window exists
-    // and it shows another kind; nothing without a work bar.
-    virtual void ShowTemplatesOfKind(int nKind) = 0;
     // The bars. The status bar once it has been created, else null (GetStatusBarPointer).
     virtual AOutputBar* GetOutputBar() = 0;
     // The debugger bars: watch, breakpoints, call stack.

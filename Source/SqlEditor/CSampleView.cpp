@@ -532,14 +532,10 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 
 void CSampleView::SwitchTemplates()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
-    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
-    if (pStore == nullptr || pMain == nullptr || pStore->GetSettings().m_sTemplateAutoSwitch != "1")
-        return;
-    // A view without a connection has no templates to switch to.
-    if (m_nDatabaseKind != -1)
-        pMain->ShowTemplatesOfKind(m_nDatabaseKind);
+    // The work bar switches when the preference asks it; a view without a connection (kind -1) has
+    // no templates to switch to.
+    if (ATreeHost* pHost = TarvikTreeHost())
+        pHost->SwitchTemplates(m_nDatabaseKind);
 }
 
 void CSampleView::OnExecute()
