@@ -2,7 +2,8 @@
 // Dialog and form framework: AShowDDLView (see AShowDDLView.h).
 #include "AShowDDLView.h"
 
-#include "AFormView.h"
+#include "AFormViewServices.h"
+#include "Dialogs/AFormStatements.h"
 #include "ATabFrm.h"
 #include "AView.h"
 #include "CSampleDoc.h"
@@ -43,10 +44,10 @@ AShowDDLView::~AShowDDLView()
     m_viewTag.SetContainer(nullptr);
 }
 
-AFormView* AShowDDLView::GetForm() const
+AFormViewServices* AShowDDLView::GetForm() const
 {
     auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    return pFrame ? dynamic_cast<AFormView*>(pFrame->GetTabView(0)) : nullptr;
+    return pFrame ? dynamic_cast<AFormViewServices*>(pFrame->GetTabView(0)) : nullptr;
 }
 
 void AShowDDLView::OnInitialUpdate()
@@ -87,7 +88,7 @@ void AShowDDLView::fill()
     clear();
     const CString separator = "/" + AUtil().GetLineEnd();
     CString main;
-    if (AFormView* pForm = GetForm())
+    if (AFormViewServices* pForm = GetForm())
     {
         SetSourceType(pForm->GetSyntaxType());
         const BOOL bExisting = pForm->IsExistingObject();
@@ -146,13 +147,13 @@ void AShowDDLView::OnDestroy()
 
 void AShowDDLView::OnSaveObject()
 {
-    if (AFormView* pForm = GetForm())
+    if (AFormViewServices* pForm = GetForm())
         pForm->SaveObject();
 }
 
 void AShowDDLView::OnUpdateSaveObject(CCmdUI* pCmdUI)
 {
-    AFormView* pForm = GetForm();
+    AFormViewServices* pForm = GetForm();
     pCmdUI->Enable(pForm && (!pForm->IsExistingObject() || pForm->IsAlterable()));
 }
 

@@ -11,7 +11,6 @@
 #include "ATreeFolder.h"
 #include "ATreeProject.h"
 #include "AWorkTreeDropTarget.h"
-#include "CSampleDoc.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
@@ -19,6 +18,7 @@
 #include "core/Diagnostics.h"
 #include "core/WinMemory.h"
 #include "ui/CDocTemplate.h"
+#include "ui/CDocument.h"
 #include "ui/CImageList.h"
 #include "ui/COleDataObject.h"
 #include "ui/CommCtrl.h"
@@ -326,12 +326,11 @@ void AWorkTree::SaveDroppedText(COleDataObject* pDataObject, CPoint)
 {
     CString strFile = "unknown.sql";
     ATarvikAppServices* pApp = TarvikApp();
-    CSampleDoc* pDoc = pApp ? pApp->GetLastEditorDocument() : nullptr;
-    if (pDoc == nullptr)
+    if (pApp == nullptr || pApp->GetLastEditorDocument() == nullptr)
         return;
     m_bOleDragOver = FALSE;
     if (!pApp->DoPromptFileName(strFile, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
-                                pDoc->GetDocTemplate()))
+                                pApp->GetLastEditorTemplate()))
         return;
     FILE* pFile = std::fopen(strFile, "wb");
     if (pFile == nullptr)

@@ -6,8 +6,8 @@
 #include "CSampleView.h"
 
 #include "AChildFrm.h"
+#include "AResultViewServices.h"
 #include "AMainFrameServices.h"
-#include "CMyGridView.h"
 #include "CSampleDoc.h"
 #include "AAllElements.h"
 #include "ATarvikAppServices.h"
@@ -113,7 +113,7 @@ void CSampleView::OnCancelSql()
         CancelSaveRequest();
         return;
     }
-    if (auto* pResult = dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)))
+    if (auto* pResult = dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)))
         pResult->CancelBrowse();
 }
 

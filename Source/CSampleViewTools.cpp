@@ -7,7 +7,7 @@
 
 #include "AChildFrm.h"
 #include "AFileDlg.h"
-#include "AFormView.h"
+#include "AFormViewServices.h"
 #include "AShowDDLView.h"
 #include "AShowView.h"
 #include "ATabFrm.h"
@@ -468,6 +468,7 @@ void CSampleView::SaveThroughForm()
     if (!IsFormPage())
         return;
     CaptureText();
-    if (auto* pForm = dynamic_cast<AFormView*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
+    if (auto* pForm =
+            dynamic_cast<AFormViewServices*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
         pForm->SaveObject();
 }

@@ -4,7 +4,7 @@
 // output line (see CSampleView.h). User-interface thread.
 #include "CSampleView.h"
 
-#include "CMyGridView.h"
+#include "AResultViewServices.h"
 #include "CSampleDoc.h"
 #include "Connection/AConnection.h"
 
@@ -16,7 +16,7 @@ BOOL CSampleView::EndTransactionOfKind(BOOL bCommit)
     POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
     if (pos)
         pDoc->GetNextView(pos);
-    auto* pResult = pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
+    auto* pResult = pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
     AConnection* pConnection = pResult ? pResult->GetOwnConnection() : nullptr;
     if (pConnection == nullptr)
         return FALSE;

@@ -5,7 +5,7 @@
 #include "AChildFrm.h"
 #include "AMainFrameServices.h"
 #include "ATarvikAppServices.h"
-#include "CMyGridView.h"
+#include "AResultViewServices.h"
 #include "CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "DockableWindow/BreakpointList.h"
@@ -76,7 +76,7 @@ CString AOracleDebuggerDebug::TracePath()
     return folder + "/alldbg.dmp";
 }
 
-void AOracleDebuggerDebug::SetWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
+void AOracleDebuggerDebug::SetWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
 {
     std::lock_guard<std::mutex> lock(m_windowsLock);
     m_pGridView = pGridView;
@@ -149,7 +149,7 @@ AOracleConnection* AOracleDebuggerDebug::GetDebugConnection() const
 
 void AOracleDebuggerDebug::OnViewThread(const std::function<void()>& step)
 {
-    CMyGridView* pGridView = nullptr;
+    AResultViewServices* pGridView = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_windowsLock);
         pGridView = m_pGridView;

@@ -4,6 +4,7 @@
 #include "Adaptor/Extension/AScriptCursors.h"
 
 #include "AMainFrameServices.h"
+#include "ATreeElement.h"
 #include "CMyGridView.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
@@ -35,6 +36,14 @@ void CloseCursor(ACursor* pCursor)
     pCursor->close();
     delete pCursor;
 }
+
+// A tree node that closes its own connection tells the scripts first.
+[[maybe_unused]] const bool kClosingConnectionsForgotten = []
+{
+    ATreeElement::SetConnectionClosingHook([](AConnection* pConnection)
+                                           { AScriptCursors::Instance().ForgetConnection(pConnection); });
+    return true;
+}();
 } // namespace
 
 AScriptCursors& AScriptCursors::Instance()

@@ -4,8 +4,8 @@
 
 #include "AViewTag.h"
 #include "AMainFrameServices.h"
-#include "CMyGridView.h"
-#include "CSampleView.h"
+#include "AResultViewServices.h"
+#include "ASqlEditorServices.h"
 #include "ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
