@@ -164,6 +164,7 @@ public:
     BOOL TakeCancelRequest() override;
     // The DDL generators waiting for the extract run; the list owns them.
     AExtractList* GetExtractList() override { return &m_extractList; }
+    CDocTemplate* GetLastEditorTemplate() const override;
     static int GetDatabaseTypeOfElement(int nElementType)
     {
         return AAllElements::GetDatabaseTypeOfElement(nElementType);

@@ -334,6 +334,12 @@ CMultiDocTemplate* CTarvikApp::GetTemplate(int nIndex) const
     return m_pTemplateTable[nIndex];
 }
 
+CDocTemplate* CTarvikApp::GetLastEditorTemplate() const
+{
+    CSampleDoc* pDoc = GetLastEditorDocument();
+    return pDoc ? pDoc->GetDocTemplate() : nullptr;
+}
+
 CMultiDocTemplate* CTarvikApp::GetTemplateMember(int n) const
 {
     return n >= 1 && n <= kTemplateCount ? m_pTemplates[n - 1] : nullptr;

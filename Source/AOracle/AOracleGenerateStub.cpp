@@ -99,25 +99,24 @@ AOracleGenerateStub::~AOracleGenerateStub() = default;
 
 CString AOracleGenerateStub::DeclarationStatement(const CString& owner, const CString& name)
 {
-    return ATreeOracleElement::FormatLiterals(kDeclarations, {owner, name});
+    return AOracleUtil::FormatLiterals(kDeclarations, {owner, name});
 }
 
 CString AOracleGenerateStub::MemberDeclarationStatement(const CString& owner, const CString& package,
                                                         const CString& member, const CString& overload)
 {
-    return withOverload(ATreeOracleElement::FormatLiterals(kMemberDeclarations, {owner, package, member}),
-                        overload);
+    return withOverload(AOracleUtil::FormatLiterals(kMemberDeclarations, {owner, package, member}), overload);
 }
 
 CString AOracleGenerateStub::CallStatement(const CString& owner, const CString& name)
 {
-    return ATreeOracleElement::FormatLiterals(kCall, {owner, name});
+    return AOracleUtil::FormatLiterals(kCall, {owner, name});
 }
 
 CString AOracleGenerateStub::MemberCallStatement(const CString& owner, const CString& member,
                                                  const CString& package, const CString& overload)
 {
-    return withOverload(ATreeOracleElement::FormatLiterals(kMemberCall, {owner, member, package}), overload);
+    return withOverload(AOracleUtil::FormatLiterals(kMemberCall, {owner, member, package}), overload);
 }
 
 void AOracleGenerateStub::Init(AConnection* pConnection, const CString* pOwner, const CString* pName,

@@ -5,6 +5,7 @@
 
 #include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleArgument.h"
+#include "DBUtilities/AOracleUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleArgumentRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleArgumentRoot);
@@ -70,10 +71,10 @@ CString ATreeOracleArgumentRoot::ArgumentStatement(BOOL bCount)
 {
     const CString schema = GetSchema(), name = GetObjectName();
     if (m_strPackageName.IsEmpty())
-        return FormatLiterals(bCount ? kStandaloneCount : kStandaloneList,
-                              {schema, name, m_strOverload, m_strOverload});
-    return FormatLiterals(bCount ? kPackageCount : kPackageList,
-                          {schema, name, m_strPackageName, m_strOverload, m_strOverload});
+        return AOracleUtil::FormatLiterals(bCount ? kStandaloneCount : kStandaloneList,
+                                           {schema, name, m_strOverload, m_strOverload});
+    return AOracleUtil::FormatLiterals(bCount ? kPackageCount : kPackageList,
+                                       {schema, name, m_strPackageName, m_strOverload, m_strOverload});
 }
 
 int ATreeOracleArgumentRoot::CountArguments(ATreeElement& node)

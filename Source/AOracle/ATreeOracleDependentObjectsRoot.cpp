@@ -4,6 +4,7 @@
 #include "AOracle/ATreeOracleDependentObjectsRoot.h"
 
 #include "Windows/AClassRegistrar.h"
+#include "DBUtilities/AOracleUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleDependentObjectsRoot, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleDependentObjectsRoot);
@@ -48,8 +49,8 @@ CString ATreeOracleDependentObjectsRoot::Statement(const CString& owner, const C
                                                    const CString& type, BOOL bCount)
 {
     if (type.IsEmpty())
-        return FormatLiterals(bCount ? kCount : kList, {owner, name});
-    return FormatLiterals(bCount ? kTypeCount : kTypeList, {owner, name, type});
+        return AOracleUtil::FormatLiterals(bCount ? kCount : kList, {owner, name});
+    return AOracleUtil::FormatLiterals(bCount ? kTypeCount : kTypeList, {owner, name, type});
 }
 
 int ATreeOracleDependentObjectsRoot::CountDependents(ATreeElement& node)

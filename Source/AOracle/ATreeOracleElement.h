@@ -45,9 +45,6 @@ public:
     // The kit's pfnIsSystem of the rows whose second picture pair is the invalid object's: the
     // node's valid flag is FALSE.
     static BOOL IsMarkedInvalid(ATreeElement& node);
-    // A statement of a format whose "%s" take, in order, the values as the inside of text
-    // literals (single quotes doubled); nothing else of the format is read.
-    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
 
     // Column nColumn of a catalogue row, or "" for a row without it.
     static CString CatalogueValue(const CatalogueRow& row, size_t nColumn)

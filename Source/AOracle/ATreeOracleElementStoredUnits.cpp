@@ -27,28 +27,6 @@
 #include <cstdlib>
 #include <memory>
 
-CString ATreeOracleElement::FormatLiterals(const char* pszFormat, std::initializer_list<CString> values)
-{
-    CString statement;
-    const CString* pValue = values.begin();
-    for (const char* p = pszFormat; p && *p; ++p)
-    {
-        if (p[0] == '%' && p[1] == 's')
-        {
-            if (pValue != values.end())
-            {
-                CString value = *pValue++;
-                value.Replace("'", "''");
-                statement += value;
-            }
-            ++p;
-            continue;
-        }
-        statement += *p;
-    }
-    return statement;
-}
-
 void ATreeOracleElement::NewStoredUnit(int nUnitKind, int nEditorTemplate)
 {
     AOracleSourceDlg dialog(nullptr);
@@ -74,10 +52,11 @@ void ATreeOracleElement::LoadStoredUnit(const char* pszSourceQuery, const char* 
     // The line count runs on a second cursor of the same connection once the source statement
     // has executed; the worker writes it before it hands over the first block of lines.
     auto pLineCount = std::make_shared<int>(0);
-    AStatementRunner runner(pConnection, FormatLiterals(pszSourceQuery, {schema, name}));
+    AStatementRunner runner(pConnection, AOracleUtil::FormatLiterals(pszSourceQuery, {schema, name}));
     runner.SetCancelCheck(TakeEscapeKey);
     AStatementRunner::WorkerSteps steps;
-    steps.fnAfterExecute = [pConnection, pLineCount, count = FormatLiterals(pszCountQuery, {schema, name})]
+    steps.fnAfterExecute =
+        [pConnection, pLineCount, count = AOracleUtil::FormatLiterals(pszCountQuery, {schema, name})]
     {
         AStatementRunner counter(pConnection, count);
         AStatementRunner::Row row;

@@ -5,6 +5,7 @@
 
 #include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTableFolders.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleIndexDDL.h"
 #include "Services/ATreeHost.h"
@@ -69,8 +70,8 @@ BOOL LabelColumn(AConnection* pConnection, const CString& schema, const CString&
 {
     const CString column = Value(row, kColumnName), position = Value(row, kPosition);
     const CString tableOwner = Value(row, kTableOwner), table = Value(row, kTable);
-    AStatementRunner declaration(
-        pConnection, ATreeOracleElement::FormatLiterals(kColumnQuery, {tableOwner, table, column}), 5);
+    AStatementRunner declaration(pConnection,
+                                 AOracleUtil::FormatLiterals(kColumnQuery, {tableOwner, table, column}), 5);
     AStatementRunner::Row values;
     if (declaration.ReadFirstRow(values) != AStatementRunner::kDone)
     {
@@ -90,7 +91,7 @@ BOOL LabelColumn(AConnection* pConnection, const CString& schema, const CString&
         return TRUE; // written into the statement as it is: digits only
     AStatementRunner expression(
         pConnection,
-        ATreeOracleElement::FormatLiterals(kExpressionQuery, {schema, index, tableOwner, table, position}));
+        AOracleUtil::FormatLiterals(kExpressionQuery, {schema, index, tableOwner, table, position}));
     expression.SetPiecewiseLong(TRUE);
     AStatementRunner::Row found;
     if (expression.ReadFirstRow(found) == AStatementRunner::kDone && !found.empty())
@@ -109,7 +110,8 @@ ATreeOracleIndex::ATreeOracleIndex(const CString* pOwner, const CString* pName, 
 
 void ATreeOracleIndex::ReadIndexType(AConnection* pConnection)
 {
-    AStatementRunner runner(pConnection, FormatLiterals(kTypeQuery, {GetSchema(), GetObjectName()}));
+    AStatementRunner runner(pConnection,
+                            AOracleUtil::FormatLiterals(kTypeQuery, {GetSchema(), GetObjectName()}));
     runner.SetCancelCheck(TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
@@ -191,7 +193,7 @@ void ATreeOracleIndex::ExpandColumns(ATreeElement& node)
             CString error;
             BOOL bColumnFailed = FALSE;
             const int nRead = self.ReadCatalogue(
-                ATreeRead::List, FormatLiterals(kColumnList, {schema, index}), kListColumns,
+                ATreeRead::List, AOracleUtil::FormatLiterals(kColumnList, {schema, index}), kListColumns,
                 AskExpandCanceled,
                 [&](const CatalogueRow& row)
                 {

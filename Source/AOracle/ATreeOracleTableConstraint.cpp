@@ -7,6 +7,7 @@
 #include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTableFolders.h"
 #include "Connection/AConnectionServices.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "Base/QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTableConstraint, ATreeElement)
@@ -133,7 +134,8 @@ CString ATreeOracleTableConstraint::GetColumnList()
     CString list = "(", error;
     BOOL bFirst = TRUE;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+        ATreeRead::Lookup, AOracleUtil::FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1,
+        TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (!bFirst)
@@ -162,7 +164,7 @@ int ATreeOracleTableConstraint::ReadKeyRows(const CatalogueCancelCheck& cancelRe
     CString lastColumn;
     int nColumnRows = 0;
     int nRead = ReadCatalogue(
-        ATreeRead::List, FormatLiterals(kColumns, {schema, name}), 1, cancelRequested,
+        ATreeRead::List, AOracleUtil::FormatLiterals(kColumns, {schema, name}), 1, cancelRequested,
         [&](const CatalogueRow& row)
         {
             lastColumn = CatalogueValue(row, 0);
@@ -175,7 +177,7 @@ int ATreeOracleTableConstraint::ReadKeyRows(const CatalogueCancelCheck& cancelRe
         return nRead;
     if (type == "P")
         return ReadCatalogue(
-            ATreeRead::List, FormatLiterals(kReferencing, {schema, name}), 3, cancelRequested,
+            ATreeRead::List, AOracleUtil::FormatLiterals(kReferencing, {schema, name}), 3, cancelRequested,
             [&](const CatalogueRow& row) {
                 return sink({CatalogueValue(row, 0), CatalogueValue(row, 1), CatalogueValue(row, 2)});
             },
@@ -186,7 +188,8 @@ int ATreeOracleTableConstraint::ReadKeyRows(const CatalogueCancelCheck& cancelRe
     auto readFirstRow = [&](const CString& owner, const CString& constraint, CatalogueRow& first)
     {
         return ReadCatalogue(
-            ATreeRead::Lookup, FormatLiterals(kConstraintRow, {owner, constraint}), 5, cancelRequested,
+            ATreeRead::Lookup, AOracleUtil::FormatLiterals(kConstraintRow, {owner, constraint}), 5,
+            cancelRequested,
             [&first](const CatalogueRow& row)
             {
                 first = row;

@@ -105,7 +105,8 @@ BOOL ATreeOracleTrigger::LoadTriggerBody()
 {
     if (GetConnection() == nullptr)
         return FALSE;
-    AStatementRunner runner(GetConnection(), FormatLiterals(kBodyQuery, {GetOwner(), GetObjectName()}));
+    AStatementRunner runner(GetConnection(),
+                            AOracleUtil::FormatLiterals(kBodyQuery, {GetOwner(), GetObjectName()}));
     // Read whole, however long: a body cut at a buffer's end would be saved back cut.
     runner.SetPiecewiseLong(TRUE);
     runner.SetCancelCheck(TakeEscapeKey);

@@ -4,6 +4,7 @@
 #include "AOracle/ATreeOracleType.h"
 
 #include "Windows/AClassRegistrar.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DDLGenerator/AOracleTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleType, ATreeElement)
@@ -91,7 +92,8 @@ BOOL ATreeOracleType::ReadValidStatus()
 {
     CString status, error;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+        ATreeRead::Lookup, AOracleUtil::FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1,
+        TakeEscapeKey,
         [&status](const CatalogueRow& row)
         {
             status = CatalogueValue(row, 0);

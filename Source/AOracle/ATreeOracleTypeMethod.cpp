@@ -5,6 +5,7 @@
 
 #include "Windows/AClassRegistrar.h"
 #include "AOracle/ATreeOracleTypeArgument.h"
+#include "DBUtilities/AOracleUtil.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTypeMethod, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTypeMethod);
@@ -54,8 +55,9 @@ CString ATreeOracleTypeMethod::ParameterStatement(const CString& owner, const CS
     CString overload;
     if (IsDigits(methodNumber))
         overload.Format(" AND    method_no = %s", methodNumber.GetString());
-    return FormatLiterals(bCount ? kCount : kParameters,
-                          {owner, typeName, methodName, overload, owner, typeName, methodName, overload});
+    return AOracleUtil::FormatLiterals(
+        bCount ? kCount : kParameters,
+        {owner, typeName, methodName, overload, owner, typeName, methodName, overload});
 }
 
 int ATreeOracleTypeMethod::CountParameters(ATreeElement& node)

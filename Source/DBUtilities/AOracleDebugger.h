@@ -23,7 +23,7 @@
 class AChildFrm;
 class AConnection;
 class AOracleConnection;
-class CMyGridView;
+class AResultViewServices;
 class CSampleView;
 
 class AOracleDebugger
@@ -41,9 +41,9 @@ public:
     static BOOL IsAvailable();
 
     // Runs the statement under the debugger; returns when it has ended.
-    virtual void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,
+    virtual void Run(AOracleConnection* pConnection, const CString& statement, AResultViewServices* pGridView,
                      CSampleView* pEditor, AChildFrm* pFrame) = 0;
-    virtual void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame) = 0;
+    virtual void AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame) = 0;
     virtual void SetCommand(int nCode) = 0;
     virtual void SetAutoStep(BOOL bOn) = 0;
     virtual BOOL IsAutoStepping() = 0;

@@ -16,6 +16,7 @@
 #include "core/CStringArray.h"
 
 #include <functional>
+#include <initializer_list>
 
 class AChildFrm;
 class AConnection;
@@ -189,6 +190,10 @@ public:
     // literal ends where the statement's own apostrophe stands. A text without one comes back
     // unchanged. The forms' SELECTs, side queries and DDL values all go through it.
     static CString QuoteLiteral(const CString& text);
+    // A statement of a format whose "%s" take, in order, the values through QuoteLiteral (the
+    // format has them between apostrophes); nothing else of the format is read, so a "%" of a
+    // LIKE pattern stays as it stands. A "%s" past the last value is dropped.
+    static CString FormatLiterals(const char* pszFormat, std::initializer_list<CString> values);
     // A password as it follows IDENTIFIED BY: a plain word (a letter, then letters, digits, "_",
     // "$", "#") as it stands, anything else in double quotes (the forms refuse a password that
     // holds one).

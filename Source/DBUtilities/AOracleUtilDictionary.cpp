@@ -79,6 +79,24 @@ CString AOracleUtil::QuoteLiteral(const CString& text)
     return doubled;
 }
 
+CString AOracleUtil::FormatLiterals(const char* pszFormat, std::initializer_list<CString> values)
+{
+    CString statement;
+    const CString* pValue = values.begin();
+    for (const char* p = pszFormat; p && *p; ++p)
+    {
+        if (p[0] == '%' && p[1] == 's')
+        {
+            if (pValue != values.end())
+                statement += QuoteLiteral(*pValue++);
+            ++p;
+            continue;
+        }
+        statement += *p;
+    }
+    return statement;
+}
+
 CString AOracleUtil::PasswordText(const CString& password)
 {
     bool bPlain = !password.IsEmpty();

@@ -1,8 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// DDL script generation: the list of pending generators, which owns them (see AExtractList.h).
+// DDL script generation: the list of pending generators, which owns them (see AExtractList.h), and
+// ATreeElement::AddToExtractList, by which the node kit and the families queue theirs.
 #include "DDLGenerator/AExtractList.h"
 
+#include "Services/ATarvikAppServices.h"
+#include "Tree/ATreeElement.h"
 #include "DDLGenerator/ADDLGenerator.h"
+
+#include "core/Diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -102,4 +107,13 @@ void AExtractList::SortByOrder(INT_PTR nCount)
     std::stable_sort(m_generators.begin(), end,
                      [](const ADDLGenerator* a, const ADDLGenerator* b)
                      { return a->GetOrder() > b->GetOrder(); });
+}
+
+void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
+{
+    if (pGenerator == nullptr)
+        return;
+    ATarvikAppServices* pApp = TarvikApp();
+    SOFT_ASSERT(pApp, delete pGenerator; return );
+    pApp->GetExtractList()->Append(pGenerator);
 }

@@ -120,7 +120,7 @@ BOOL listContextMenu(CView* pView, int nControlId, int x, int y)
 }
 } // namespace
 
-AFormView::AFormView(UINT nIDTemplate) : CFormView(nIDTemplate)
+AFormView::AFormView(UINT nIDTemplate) : AFormViewServices(nIDTemplate)
 {
     AListCtrl::SetViewContextMenuHandler(&listContextMenu);
     ATarvikAppServices* pApp = TarvikApp();

@@ -15,6 +15,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "Services/AFormViewServices.h"
 #include "Windows/AViewTag.h"
 #include "Forms/AControlBindingRow.h"
 #include "Dialogs/AFormStatements.h"
@@ -32,7 +33,7 @@ class AConnection;
 class AControlBinding;
 class ATreeElement;
 
-class AFormView : public CFormView
+class AFormView : public AFormViewServices
 {
     DECLARE_DYNCREATE(AFormView)
 public:
@@ -98,12 +99,12 @@ public:
     virtual void ControlsFilled() {}
     // The main statements; the base gives an empty text, GetAlterSQL the create text for a row of
     // alterByCreate and string 862 for an object that is not alterable.
-    virtual CString GetAlterSQL(BOOL bFormatted);
-    virtual CString GetCreateSQL(BOOL bFormatted);
+    CString GetAlterSQL(BOOL bFormatted) override;
+    CString GetCreateSQL(BOOL bFormatted) override;
     // The nIndex-th (from 1) extra statement, "NOMORESTATEMENTS" after the last (the create's for a
     // row of alterByCreate).
-    virtual CString GetNextAlterSQL(int nIndex, BOOL bFormatted);
-    virtual CString GetNextCreateSQL(int nIndex, BOOL bFormatted);
+    CString GetNextAlterSQL(int nIndex, BOOL bFormatted) override;
+    CString GetNextCreateSQL(int nIndex, BOOL bFormatted) override;
     // The apply flows (hook, main statement, extra statements, reload, report); the status, or
     // the hook's value when the hook stopped the flow.
     virtual int ApplyAlter();
@@ -139,7 +140,7 @@ public:
     // empty text (nothing runs) and on success; FALSE with the server's text on the output bar.
     virtual BOOL ExecuteStatement(CString sql);
     // "Save object" (32851): the apply of the mode, the document unmodified, a commit.
-    virtual void SaveObject();
+    void SaveObject() override;
     // What a form's ExecuteStatement may do instead of using the master cursor: the statement runs
     // on the form's connection through the statement runner (AStatementRunner), so that a silent
     // server does not freeze the window. TRUE for an empty text (nothing runs) and on success;
@@ -219,8 +220,8 @@ public:
     // The node's server and login user texts as the form took them (empty when the node had none).
     const CString& GetServerText() const { return m_strServer; }
     const CString& GetUserText() const { return m_strUser; }
-    BOOL IsExistingObject() const { return m_bAlterMode; }
-    BOOL IsAlterable() const { return m_bAlterable; }
+    BOOL IsExistingObject() const override { return m_bAlterMode; }
+    BOOL IsAlterable() const override { return m_bAlterable; }
     void SetAlterable(BOOL bAlterable) { m_bAlterable = bAlterable; }
     // A form that builds no statement (FALSE): Save object (32851) stays disabled on it and, run
     // anyway, does nothing and writes no result line. TRUE by default.
@@ -229,7 +230,7 @@ public:
     void SetHelpId(int nHelpId) { m_nHelpId = nHelpId; }
     int GetHelpId() const { return m_nHelpId; }
     void SetSyntaxType(int nType) { m_nSyntaxType = nType; }
-    int GetSyntaxType() const { return m_nSyntaxType; }
+    int GetSyntaxType() const override { return m_nSyntaxType; }
     int GetElementType() const { return m_nElementType; }
     AViewTag& GetViewTag() { return m_viewTag; }
     // The frame size remembered at the initial update (width, height).

@@ -5,7 +5,6 @@
 #include "Services/AMainFrameServices.h"
 #include "Frames/AConnectionSwitcher.h"
 #include "Dialogs/Controls/AEdit.h"
-#include "KnowledgeBase/AForumDateSelector.h"
 #include "Dialogs/Controls/ASmilyIconListBox.h"
 #include "Dialogs/Controls/CLabel.h"
 #include "Registry/APreferenceStore.h"
@@ -18,7 +17,6 @@
 
 // The toolbar combos and their fillers.
 #include "DBUtilities/AUtil.h"
-#include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 #include "Dialogs/Controls/IconListBox.h"
 
 namespace
@@ -48,7 +46,28 @@ CString loadText(UINT nID, LPCTSTR lpszFallback)
 }
 constexpr UINT kCloseDocumentCommand = 32952;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_SORT | CBS_DROPDOWNLIST;
+
+// The makers the interval switcher and the forum's date selector register.
+AChildFrm::ComboMaker s_pfnMakeIntervalCombo = nullptr;
+AChildFrm::ComboMaker s_pfnMakeDateCombo = nullptr;
+AChildFrm::DateSelectorOf s_pfnDateSelectorOf = nullptr;
 } // namespace
+
+void AChildFrm::SetIntervalComboMaker(ComboMaker pfnMake)
+{
+    s_pfnMakeIntervalCombo = pfnMake;
+}
+
+void AChildFrm::SetDateComboMaker(ComboMaker pfnMake, DateSelectorOf pfnSelectorOf)
+{
+    s_pfnMakeDateCombo = pfnMake;
+    s_pfnDateSelectorOf = pfnSelectorOf;
+}
+
+AForumDateSelector* AChildFrm::GetDateCombo() const
+{
+    return m_pDateCombo && s_pfnDateSelectorOf ? s_pfnDateSelectorOf(m_pDateCombo) : nullptr;
+}
 
 IMPLEMENT_DYNCREATE(AChildFrm, CMDIChildWnd)
 
@@ -325,8 +344,9 @@ BOOL AChildFrm::CreateForumToolBar(CControlBar* pBeside)
         CRect rect = SeparatorRect(bar, kDateComboId, 160);
         rect.top += 2;
         rect.bottom += 200;
-        m_pDateCombo = new AForumDateSelector;
-        if (!m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
+        m_pDateCombo = s_pfnMakeDateCombo ? s_pfnMakeDateCombo() : nullptr;
+        if (m_pDateCombo &&
+            !m_pDateCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, rect,
                                   &bar, kDateComboId))
         {
             TRACE("Failed to create combo-box for date selection\n");
@@ -450,10 +470,13 @@ BOOL AChildFrm::CreateIntervalToolBar(CControlBar* /*pBeside*/)
     rect.left = labelRect.right + 5;
     rect.top += 2;
     rect.bottom += 200;
-    m_pIntervalCombo = new AIntervalSwitcher;
-    m_pIntervalCombo->Create(kComboStyle, rect, &bar, kIntervalComboId);
-    AUtil().FillRefreshIntervalCombo(m_pIntervalCombo);
-    m_pIntervalCombo->ShowWindow(SW_SHOW);
+    m_pIntervalCombo = s_pfnMakeIntervalCombo ? s_pfnMakeIntervalCombo() : nullptr;
+    if (m_pIntervalCombo)
+    {
+        m_pIntervalCombo->Create(kComboStyle, rect, &bar, kIntervalComboId);
+        AUtil().FillRefreshIntervalCombo(m_pIntervalCombo);
+        m_pIntervalCombo->ShowWindow(SW_SHOW);
+    }
     m_bCreated[kIntervalBar] = TRUE;
     return TRUE;
 }

@@ -89,7 +89,7 @@ public:
     CLabel* GetRowCountLabel() const { return m_pBrowseLabel1; }
     CLabel* GetUpdateableLabel() const { return m_pBrowseLabel2; }
     // Forum toolbar: the date-range selector (empty; the forum fills it).
-    AForumDateSelector* GetDateCombo() const { return m_pDateCombo; }
+    AForumDateSelector* GetDateCombo() const;
     // Forum information toolbar: labels 1 to 5 (on 32989 ... 32993); null for another number.
     CLabel* GetForumLabel(int nNumber) const;
     // Edit-thread toolbar: the headline edit (at most 100 characters), the thread-icon combo and
@@ -100,6 +100,16 @@ public:
     // The link label derived frames may put up.
     CHyperLink& GetHyperLink() { return m_hyperLink; }
     AStatusBar& GetStatusBar() { return m_statusBar; }
+
+    // The combos of the interval and forum toolbars are controls of the features that use them
+    // (the monitors' interval switcher, the forum's date selector), which register when the
+    // program is loaded how one is made: new, its window not yet created, owned by the frame. The
+    // forum also registers how its combo is seen as the selector again. A bar whose maker is
+    // missing gets no combo.
+    using ComboMaker = CComboBox* (*)();
+    using DateSelectorOf = AForumDateSelector* (*)(CComboBox* pCombo);
+    static void SetIntervalComboMaker(ComboMaker pfnMake);
+    static void SetDateComboMaker(ComboMaker pfnMake, DateSelectorOf pfnSelectorOf);
 
     // Position 0, 0, then the base.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -128,7 +138,7 @@ private:
     CComboBox* m_pIntervalCombo = nullptr;
     CLabel* m_pBrowseLabel1 = nullptr;
     CLabel* m_pBrowseLabel2 = nullptr;
-    AForumDateSelector* m_pDateCombo = nullptr;
+    CComboBox* m_pDateCombo = nullptr; // the forum's AForumDateSelector
     CLabel* m_pForumLabels[5] = {};
     CHyperLink m_hyperLink;
     CLabel* m_pHeadlineLabel = nullptr;

@@ -4,9 +4,8 @@
 
 #include "Windows/AViewTag.h"
 #include "Services/AMainFrameServices.h"
-#include "Services/ATreeHost.h"
-#include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleView.h"
+#include "Services/AResultViewServices.h"
+#include "Services/ASqlEditorServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AMySqlConnection.h"

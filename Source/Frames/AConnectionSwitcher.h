@@ -11,8 +11,8 @@
 #include <vector>
 
 class AConnection;
-class CMyGridView;
-class CSampleView;
+class AResultViewServices;
+class ASqlEditorServices;
 
 class AConnectionSwitcher : public OracleIconListBox
 {
@@ -30,7 +30,7 @@ public:
     void Disable() { EnableWindow(FALSE); }
     void Enable() { EnableWindow(TRUE); }
     // The views the switcher rebinds (not owned); the frame sets them.
-    void SetViews(CSampleView* pEditor, CMyGridView* pResult)
+    void SetViews(ASqlEditorServices* pEditor, AResultViewServices* pResult)
     {
         m_pEditorView = pEditor;
         m_pResultView = pResult;
@@ -61,7 +61,7 @@ protected:
 private:
     CStringArray m_entryTexts;
     std::vector<AConnection*> m_connections; // one per entry, not owned
-    CSampleView* m_pEditorView = nullptr;
-    CMyGridView* m_pResultView = nullptr;
+    ASqlEditorServices* m_pEditorView = nullptr;
+    AResultViewServices* m_pResultView = nullptr;
     int m_nChosen = -1; // the entry the views are bound to
 };

@@ -3,12 +3,10 @@
 #include "GraficController/AGraficControllerView.h"
 
 #include "AMenu/AMenu.h"
+#include "Services/APaneControllerServices.h"
 #include "EditController/APaneData.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "GraficController/AGraficPaneData.h"
-#include "Lists/AListGridView.h"
-#include "Lists/APaneController.h"
-#include "Lists/TTabWnd.h"
 
 #include "Chart/CChartPoint.h"
 #include "Chart/CChartWndBase.h"
@@ -95,10 +93,10 @@ void AGraficControllerView::OnInitialUpdate()
     Refresh();
 }
 
-APaneController* AGraficControllerView::FindController() const
+APaneControllerServices* AGraficControllerView::FindController() const
 {
     for (CWnd* pWnd = GetParent(); pWnd; pWnd = pWnd->GetParent())
-        if (auto* pController = dynamic_cast<APaneController*>(pWnd))
+        if (auto* pController = dynamic_cast<APaneControllerServices*>(pWnd))
             return pController;
     return nullptr;
 }
@@ -107,17 +105,13 @@ int AGraficControllerView::GetActiveIndex() const
 {
     if (GetParentFrame() == nullptr)
         return 0;
-    APaneController* pController = FindController();
-    TTabWnd* pTabs = pController ? pController->GetTabWnd() : nullptr;
-    for (int i = 0; pTabs && i < pTabs->GetTabCount(); ++i)
-        if (pTabs->GetTabWnd(i) == this)
-            return i;
-    return -1;
+    APaneControllerServices* pController = FindController();
+    return pController ? pController->GetTabIndexOf(this) : -1;
 }
 
 APaneData* AGraficControllerView::GetControllerReport() const
 {
-    APaneController* pController = FindController();
+    APaneControllerServices* pController = FindController();
     return pController ? pController->GetReport() : nullptr;
 }
 
@@ -143,9 +137,8 @@ void AGraficControllerView::Refresh()
     if (pData == nullptr)
         return;
     // The list above runs on the same connection: the chart is drawn once that run has ended.
-    APaneController* pController = FindController();
-    AListGridView* pList = pController ? pController->GetListView() : nullptr;
-    if (pList && pList->GetBrowseThread())
+    APaneControllerServices* pController = FindController();
+    if (pController && pController->IsListRunning())
     {
         m_bPending = TRUE;
         return;

@@ -13,7 +13,7 @@
 #include "core/CString.h"
 
 class AGraficPaneData;
-class APaneController;
+class APaneControllerServices;
 class APaneData;
 
 class AGraficControllerView : public AView
@@ -65,7 +65,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    APaneController* FindController() const;
+    APaneControllerServices* FindController() const;
 
     CChartCtrl m_wndChart;
     unsigned m_nColourSeed; // this chart's sequence of colours past the table

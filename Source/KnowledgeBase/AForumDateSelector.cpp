@@ -2,6 +2,7 @@
 // Dialog and form framework: AForumDateSelector (see AForumDateSelector.h).
 #include "KnowledgeBase/AForumDateSelector.h"
 
+#include "Frames/AChildFrm.h"
 #include "KnowledgeBase/AForumThreadList.h"
 #include "Registry/ARegistry.h"
 
@@ -21,6 +22,14 @@ BOOL storeRange(const CString& text)
         return FALSE;
     return registry.WriteString(AForumDateSelector::kValueName, text);
 }
+
+// The forum toolbar of a document frame carries a selector.
+[[maybe_unused]] const bool kMadeForForumBars = []
+{
+    AChildFrm::SetDateComboMaker([]() -> CComboBox* { return new AForumDateSelector; },
+                                 [](CComboBox* pCombo) { return static_cast<AForumDateSelector*>(pCombo); });
+    return true;
+}();
 } // namespace
 
 void AForumDateSelector::Fill()

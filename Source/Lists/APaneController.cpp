@@ -34,6 +34,20 @@ AListGridView* APaneController::GetListView() const
     return m_wndSplitter.GetSafeHwnd() ? dynamic_cast<AListGridView*>(m_wndSplitter.GetPane(0, 0)) : nullptr;
 }
 
+int APaneController::GetTabIndexOf(const CWnd* pView) const
+{
+    for (int i = 0; m_pTabWnd && i < m_pTabWnd->GetTabCount(); ++i)
+        if (m_pTabWnd->GetTabWnd(i) == pView)
+            return i;
+    return -1;
+}
+
+BOOL APaneController::IsListRunning() const
+{
+    AListGridView* pList = GetListView();
+    return pList && pList->GetBrowseThread();
+}
+
 int APaneController::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (AView::OnCreate(lpCreateStruct) == -1)

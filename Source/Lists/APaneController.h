@@ -8,14 +8,14 @@
 // afterwards; it owns the tab window. User-interface thread only.
 #pragma once
 
-#include "Windows/AView.h"
+#include "Services/APaneControllerServices.h"
 #include "Dialogs/Controls/ASplitterWnd.h"
 
 class AListGridView;
 class APaneData;
 class TTabWnd;
 
-class APaneController : public AView
+class APaneController : public APaneControllerServices
 {
     DECLARE_DYNCREATE(APaneController)
 public:
@@ -23,13 +23,17 @@ public:
     ~APaneController() override;
 
     // The report whose list and sub-panes the controller shows (not owned).
-    APaneData* GetReport() const { return m_pReport; }
+    APaneData* GetReport() const override { return m_pReport; }
     // The list in the upper row; null when it could not be made.
     AListGridView* GetListView() const;
     // The tab window in the lower row (without tabs for a report that failed before they were
     // built); null when it could not be made.
     TTabWnd* GetTabWnd() const { return m_pTabWnd; }
     ASplitterWnd& GetSplitter() { return m_wndSplitter; }
+    // The tab of the tab window that shows pView; -1 without one.
+    int GetTabIndexOf(const CWnd* pView) const override;
+    // TRUE while the upper list has a browse run going.
+    BOOL IsListRunning() const override;
 
     // The view base's first update, then the upper list's (which runs the report) and the one of
     // every view in the tabs that is not a list (the lists ran theirs when they were made).

@@ -5,7 +5,7 @@
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "ResultView/CMyGridView.h"
+#include "Services/AResultViewServices.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Kernel/AOracleConnection.h"
@@ -50,7 +50,7 @@ BOOL AOracleDbmsDebugger::IsDebuggableBlock(const CString& statement)
     return upper.Left(5) == "BEGIN" || upper.Left(7) == "DECLARE";
 }
 
-void AOracleDbmsDebugger::OnViewThread(CMyGridView* pGridView, const std::function<void()>& step)
+void AOracleDbmsDebugger::OnViewThread(AResultViewServices* pGridView, const std::function<void()>& step)
 {
     if (pGridView)
         pGridView->RunOnViewThread(step);
@@ -58,7 +58,7 @@ void AOracleDbmsDebugger::OnViewThread(CMyGridView* pGridView, const std::functi
         step();
 }
 
-void AOracleDbmsDebugger::WriteOutputLine(CMyGridView* pGridView, const CString& line)
+void AOracleDbmsDebugger::WriteOutputLine(AResultViewServices* pGridView, const CString& line)
 {
     OnViewThread(pGridView,
                  [&line]
@@ -71,7 +71,7 @@ void AOracleDbmsDebugger::WriteOutputLine(CMyGridView* pGridView, const CString&
                  });
 }
 
-void AOracleDbmsDebugger::ShowNoSessionMessage(CMyGridView* pGridView)
+void AOracleDbmsDebugger::ShowNoSessionMessage(AResultViewServices* pGridView)
 {
     OnViewThread(pGridView,
                  []
@@ -89,7 +89,7 @@ CString AOracleDbmsDebugger::Text(UINT nId)
     return loaded;
 }
 
-CMyGridView* AOracleDbmsDebugger::GridView()
+AResultViewServices* AOracleDbmsDebugger::GridView()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_pGridView;
@@ -110,7 +110,8 @@ void AOracleDbmsDebugger::WriteOutput(UINT nId)
     WriteOutputText(Text(nId));
 }
 
-void AOracleDbmsDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
+void AOracleDbmsDebugger::AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor,
+                                        AChildFrm* pFrame)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_pGridView = pGridView;
@@ -121,7 +122,7 @@ void AOracleDbmsDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEd
 }
 
 void AOracleDbmsDebugger::Run(AOracleConnection* pConnection, const CString& statement,
-                              CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
+                              AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);

@@ -29,9 +29,9 @@ public:
     // TRUE for a BEGIN or DECLARE block (trimmed, any case): the only statements debugged.
     static BOOL IsDebuggableBlock(const CString& statement);
 
-    void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,
+    void Run(AOracleConnection* pConnection, const CString& statement, AResultViewServices* pGridView,
              CSampleView* pEditor, AChildFrm* pFrame) override;
-    void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame) override;
+    void AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame) override;
     void SetCommand(int nCode) override;
     void SetAutoStep(BOOL bOn) override;
     BOOL IsAutoStepping() override;
@@ -49,11 +49,11 @@ public:
     AOracleDebuggerDebug* GetThread();
     // ---- Window steps the debugger's and the profiler's threads share ----
     // Runs the step on the result view's thread (at once without a view).
-    static void OnViewThread(CMyGridView* pGridView, const std::function<void()>& step);
+    static void OnViewThread(AResultViewServices* pGridView, const std::function<void()>& step);
     // A line in the output bar, kept with the compile errors while the bar is hidden.
-    static void WriteOutputLine(CMyGridView* pGridView, const CString& line);
+    static void WriteOutputLine(AResultViewServices* pGridView, const CString& line);
     // Message 306 in an error box titled 5001: no debug session could be started.
-    static void ShowNoSessionMessage(CMyGridView* pGridView);
+    static void ShowNoSessionMessage(AResultViewServices* pGridView);
     // The string-table text of the id.
     static CString Text(UINT nId);
 
@@ -64,7 +64,7 @@ public:
     BOOL IsStarted() const { return m_bStarted; }
 
 private:
-    CMyGridView* GridView();
+    AResultViewServices* GridView();
     void OnViewThread(const std::function<void()>& step);
     void WriteOutput(UINT nId);
     void WriteOutputText(const CString& text);
@@ -76,7 +76,7 @@ private:
     BOOL m_bStarted = FALSE;
     std::mutex m_lock;                         // the thread pointer, the windows and the early command
     AOracleDebuggerDebug* m_pThread = nullptr; // owned
-    CMyGridView* m_pGridView = nullptr;
+    AResultViewServices* m_pGridView = nullptr;
     CSampleView* m_pEditor = nullptr;
     AChildFrm* m_pFrame = nullptr;
     int m_nEarlyCommand = 0;     // a command before the thread existed (the stop)

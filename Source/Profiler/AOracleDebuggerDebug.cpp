@@ -5,7 +5,7 @@
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "ResultView/CMyGridView.h"
+#include "Services/AResultViewServices.h"
 #include "SqlEditor/CSampleView.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
@@ -75,7 +75,7 @@ CString AOracleDebuggerDebug::TracePath()
     return folder + "/alldbg.dmp";
 }
 
-void AOracleDebuggerDebug::SetWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
+void AOracleDebuggerDebug::SetWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
 {
     std::lock_guard<std::mutex> lock(m_windowsLock);
     m_pGridView = pGridView;
@@ -148,7 +148,7 @@ AOracleConnection* AOracleDebuggerDebug::GetDebugConnection() const
 
 void AOracleDebuggerDebug::OnViewThread(const std::function<void()>& step)
 {
-    CMyGridView* pGridView = nullptr;
+    AResultViewServices* pGridView = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_windowsLock);
         pGridView = m_pGridView;

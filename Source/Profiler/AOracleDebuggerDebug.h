@@ -28,7 +28,7 @@
 
 class AChildFrm;
 class AOracleConnection;
-class CMyGridView;
+class AResultViewServices;
 class CSampleView;
 
 class AOracleDebuggerDebug : public CWinThread
@@ -45,7 +45,7 @@ public:
     static CString TracePath();
 
     // The windows the thread marks lines in (none owned; the result view carries the steps).
-    void SetWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame);
+    void SetWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame);
     void SetSession(AOracleConnection* pTarget, const CString& sessionId);
     // Lets the thread past its start (the controller executes the target block next).
     void ReleaseStart();
@@ -130,7 +130,7 @@ private:
 
     // Windows (m_windowsLock); read on the view's thread.
     mutable std::mutex m_windowsLock;
-    CMyGridView* m_pGridView = nullptr;
+    AResultViewServices* m_pGridView = nullptr;
     CSampleView* m_pEditorView = nullptr;
     AChildFrm* m_pChildFrame = nullptr;
 

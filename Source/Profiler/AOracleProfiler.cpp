@@ -4,7 +4,7 @@
 
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "ResultView/CMyGridView.h"
+#include "Services/AResultViewServices.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/AOracleCursor.h"
 #include "Profiler/AOracleDbmsDebugger.h"
@@ -21,6 +21,14 @@ AMainFrameServices* mainFrame()
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetMainFrame() : nullptr;
 }
+
+// The debugger thread's profiled runs are this profiler's.
+[[maybe_unused]] const bool kProfiledRunsMade = []
+{
+    AOracleProfiledRun::SetMaker([](int bRecord, int nWatchdog) -> std::unique_ptr<AOracleProfiledRun>
+                                 { return std::make_unique<AOracleProfiler>(bRecord, nWatchdog); });
+    return true;
+}();
 } // namespace
 
 AOracleProfiler::AOracleProfiler(int bRecord, int nWatchdog) : m_bRecord(bRecord), m_bWatchdog(nWatchdog) {}
@@ -56,7 +64,8 @@ void AOracleProfiler::Stop()
         m_pConnection->BreakRunningStatement();
 }
 
-BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView)
+BOOL AOracleProfiler::Start(AOracleConnection* pConnection, const CString& statement,
+                            AResultViewServices* pGridView)
 {
     m_pGridView = pGridView;
     m_pConnection = pConnection;

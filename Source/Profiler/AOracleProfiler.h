@@ -8,6 +8,8 @@
 // and the clone.
 #pragma once
 
+#include "DBUtilities/AOracleProfiledRun.h"
+
 #include "core/CString.h"
 #include "core/WinTypes.h"
 
@@ -16,20 +18,21 @@
 
 class AOracleConnection;
 class AOracleProfilerDebug;
-class CMyGridView;
+class AResultViewServices;
 
-class AOracleProfiler
+class AOracleProfiler : public AOracleProfiledRun
 {
 public:
     // bRecord: book the positions (the profiler switch); nWatchdog: the editor's watchdog.
     AOracleProfiler(int bRecord, int nWatchdog);
-    ~AOracleProfiler();
+    ~AOracleProfiler() override;
 
     // The profiled run; FALSE only when the debug session could not be started (message 306).
-    BOOL Start(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView);
+    BOOL Start(AOracleConnection* pConnection, const CString& statement,
+               AResultViewServices* pGridView) override;
     AOracleProfilerDebug* GetThread() const { return m_pThread; }
     // Breaks the running statement off (any thread); Start then ends as after a failed statement.
-    void Stop();
+    void Stop() override;
 
 private:
     void WriteOutputText(const CString& line);
@@ -37,7 +40,7 @@ private:
     AOracleConnection* m_pConnection = nullptr;      // not owned
     AOracleConnection* m_pDebugConnection = nullptr; // owned
     AOracleProfilerDebug* m_pThread = nullptr;       // owned
-    CMyGridView* m_pGridView = nullptr;              // for the window steps of Start
+    AResultViewServices* m_pGridView = nullptr;      // for the window steps of Start
     int m_bRecord = 0;
     int m_bWatchdog = 0;
     std::atomic<BOOL> m_bStopped{FALSE};

@@ -15,7 +15,7 @@
 #include <mutex>
 
 class AOracleConnection;
-class CMyGridView;
+class AResultViewServices;
 
 class AOracleProfilerDebug : public CWinThread
 {
@@ -25,7 +25,7 @@ public:
     AOracleProfilerDebug();
 
     // The result view the output line is carried to (not owned; null: written directly).
-    void SetWindow(CMyGridView* pGridView) { m_pGridView = pGridView; }
+    void SetWindow(AResultViewServices* pGridView) { m_pGridView = pGridView; }
     // Stores the debug connection, the session identifier and the record switch, attaches and
     // resets the application's profile.
     void Setup(AOracleConnection* pTarget, AOracleConnection* pDebugConnection, const CString& sessionId,
@@ -44,7 +44,7 @@ private:
 
     CString m_strSessionId;
     AOracleConnection* m_pDebugConnection = nullptr; // the controller's
-    CMyGridView* m_pGridView = nullptr;
+    AResultViewServices* m_pGridView = nullptr;
     std::atomic<BOOL> m_bFinished{FALSE};
     std::mutex m_lock;
     std::condition_variable m_finished;

@@ -143,6 +143,24 @@ CGridCtrl* CMyGridView::GetGridCtrl() const
     return m_pGrid;
 }
 
+// The editor's own accessor of its result view gives the view's services; this one, for the
+// result view's side, the view itself.
+CMyGridView* CSampleView::GetResultView() const
+{
+    return dynamic_cast<CMyGridView*>(GetResultServices());
+}
+
+BOOL CMyGridView::IsGridEditing() const
+{
+    return m_pGrid && m_pGrid->IsEditing();
+}
+
+void CMyGridView::RestoreChangedCells()
+{
+    if (m_pGrid)
+        m_pGrid->RestoreChangedCells();
+}
+
 CMyGridView::~CMyGridView()
 {
     CUIThreadOracleDebugger::EndRunOf(this);

@@ -10,7 +10,7 @@
 
 #include "GridCtrl/AGridCellId.h"
 #include "GridCtrl/AGridOwnerView.h"
-#include "Windows/AView.h"
+#include "Services/AResultViewServices.h"
 #include "DBUtilities/AUtil.h"
 
 #include "core/CString.h"
@@ -32,7 +32,7 @@ class CStringArray;
 class CUIThreadBrowse;
 class CUIThreadOracleDebugger;
 
-class CMyGridView : public AView, public AGridOwnerView
+class CMyGridView : public AResultViewServices, public AGridOwnerView
 {
     DECLARE_DYNCREATE(CMyGridView)
 public:
@@ -73,16 +73,16 @@ public:
 
     // Runs the pending statement of the application (run mode 0). bCreateGrid creates the grid
     // window when there is none; pFocusAfter gets the focus back after a failed run.
-    void Execute(BOOL bCreateGrid, CWnd* pFocusAfter);
+    void Execute(BOOL bCreateGrid, CWnd* pFocusAfter) override;
     // Opens the view's own connection with the parameters of pSource (a clone); null on failure.
-    void OpenOwnConnection(AConnection* pSource, int nKind);
-    AConnection* GetOwnConnection() const { return m_pConnection; }
-    void SetServerKind(int nKind) { m_nServerKind = nKind; }
-    int GetServerKind() const { return m_nServerKind; }
+    void OpenOwnConnection(AConnection* pSource, int nKind) override;
+    AConnection* GetOwnConnection() const override { return m_pConnection; }
+    void SetServerKind(int nKind) override { m_nServerKind = nKind; }
+    int GetServerKind() const override { return m_nServerKind; }
     // The PL/SQL debugger thread this view started for a debug run; null when none (not owned
     // here: the debugger run ends it).
-    void SetDebuggerThread(CUIThreadOracleDebugger* pThread) { m_pDebuggerThread = pThread; }
-    CUIThreadOracleDebugger* GetDebuggerThread() const { return m_pDebuggerThread; }
+    void SetDebuggerThread(CUIThreadOracleDebugger* pThread) override { m_pDebuggerThread = pThread; }
+    CUIThreadOracleDebugger* GetDebuggerThread() const override { return m_pDebuggerThread; }
 
     // Tells whether the statement yields a result set (> 0 when it does), by the kind's classifier.
     int GetResultColumnCount(AConnection* pConnection, const CString& sql);
@@ -98,7 +98,7 @@ public:
     // The End key sent to the grid, which then reads every remaining row of the result; a grid
     // with nothing to scroll is asked to read them all the same.
     void SendEndKeyToGrid();
-    BOOL IsEmptyResult() const { return m_bEmptyResult; }
+    BOOL IsEmptyResult() const override { return m_bEmptyResult; }
     BOOL HasNoResultPane() const { return m_bNoResultPane; }
     int GetColumnCount() const { return m_nColumnCount; }
     void SetColumnCount(int nCount) { m_nColumnCount = nCount; }
@@ -127,16 +127,19 @@ public:
     CString GetRowIdentity(int nRow, int nIdentity) const;
 
     // Closes and frees the result cursor; clears the grid unless bKeepGrid.
-    void ReleaseCursors(BOOL bKeepGrid);
+    void ReleaseCursors(BOOL bKeepGrid) override;
     // Ends the run: clears the connection's busy state, waits for the browse thread and frees
     // it, releases the frame's close lock.
     void EndRun();
-    CUIThreadBrowse* GetBrowseThread() const { return m_pBrowseThread; }
-    CGridCtrl* GetGridCtrl() const;
+    CUIThreadBrowse* GetBrowseThread() const override { return m_pBrowseThread; }
+    CGridCtrl* GetGridCtrl() const override;
     ABrowseGridCtrl* GetBrowseGridCtrl() const { return m_pGrid; }
+    // The browse grid's edit state and the undo of its changed cells (ABrowseGridCtrl).
+    BOOL IsGridEditing() const override;
+    void RestoreChangedCells() override;
     // A run still going on is told to stop and waited for (serving the steps it carries to this
     // thread meanwhile); the editor calls it before it goes away.
-    void StopRunAndWait();
+    void StopRunAndWait() override;
     AChildFrm* GetLockedFrame() const { return m_pFrame; }
 
     // Browse thread: fetches the first row and reads the first block (up to 100 rows) into block,
@@ -154,7 +157,7 @@ public:
     const CString& GetFetchError() const { return m_strResultFetchError; }
     // A worker's step carried to the view's thread, waited for (the view's window serves it;
     // without a window it runs at once). Workers only: the view's thread calls its steps itself.
-    void RunOnViewThread(const std::function<void()>& step);
+    void RunOnViewThread(const std::function<void()>& step) override;
     // Browse thread: the statement's error in the output bar and status pane 0; returns FALSE.
     BOOL ReportRunFailed(const CString& error);
     // Browse thread: the kind's "processed" text (a string id) in the output bar, status "Ready".
@@ -289,7 +292,7 @@ public:
     BOOL InsertRecord(const std::vector<RecordField>& fields);
     // Generate WHERE (8736): a WHERE clause of the selected cells after the last statement,
     // pasted into the editor at the caret.
-    void OnGenerateWhere();
+    void OnGenerateWhere() override;
     // SQL history (8751): the main frame shows its SQL history window (CMyGridViewHistory.cpp).
     void OnSqlHistory();
     // Commit, Rollback, Start SQL and Start SQL script go to the editor of the window.
@@ -329,7 +332,7 @@ public:
     // the run stops between rows and ends by itself, and an Ingres connection is closed, and its
     // stop line written, once the ended thread has been joined. Nothing while no run goes on.
     void CancelSql();
-    void CancelBrowse() { CancelSql(); }
+    void CancelBrowse() override { CancelSql(); }
     // Count records (1185): with all rows in the grid their number (header and filter row left
     // out); otherwise (also after a fetch error ended the result) the count statement on a second
     // connection under a progress message (a derived-table count the server refuses falls back to

@@ -21,6 +21,7 @@ class AExcel;
 class AExtractList;
 class AMainFrameServices;
 class AMySqlConnection;
+class AResultViewServices;
 class APaneData;
 class APreferenceStore;
 class ASplash;
@@ -30,8 +31,8 @@ class ATreeElement;
 class AWorkBarDlg;
 class CBasicEditWnd;
 class CDocManagerEx;
+class CDocTemplate;
 class CMultiDocTemplate;
-class CMyGridView;
 class CSampleDoc;
 class CSampleView;
 class CView;
@@ -262,6 +263,9 @@ public:
     // made, and unregisters when it goes); null before the first.
     void SetLastEditorDocument(CSampleDoc* pDoc) { m_pLastEditorDocument = pDoc; }
     CSampleDoc* GetLastEditorDocument() const { return m_pLastEditorDocument; }
+    // The document template of that document as it is now (the work tree's prompt for a dropped
+    // text's file); null without one (CTarvikAppTemplates.cpp).
+    virtual CDocTemplate* GetLastEditorTemplate() const = 0;
     void SetQuotedIdentifierUsed(int nUsed) { m_nQuotedIdentifierUsed = nUsed; }
     int GetQuotedIdentifierUsed() const { return m_nQuotedIdentifierUsed; }
     // The folder the file dialogs open in; relative paths are resolved against it.
@@ -302,11 +306,11 @@ public:
     int GetDebugResult() const { return m_nDebugResult.load(); }
     int IsDebugging() const { return m_bDebugging; }
     // The result view of the running debug session; null when none.
-    void SetDebugGridView(CMyGridView* pView) { m_pDebugGridView = pView; }
-    CMyGridView* GetDebugGridView() const { return m_pDebugGridView; }
+    void SetDebugGridView(AResultViewServices* pView) { m_pDebugGridView = pView; }
+    AResultViewServices* GetDebugGridView() const { return m_pDebugGridView; }
     // Set by the result view that starts a debug run: the editor view of the debugged unit and
     // the result view that owns the debugger thread.
-    void SetDebugViews(CSampleView* pUnitView, CMyGridView* pGridView)
+    void SetDebugViews(CSampleView* pUnitView, AResultViewServices* pGridView)
     {
         m_pDebugUnitView = pUnitView;
         m_pDebugGridView = pGridView;
@@ -474,9 +478,9 @@ private:
     AConnection* m_pPendingConnection = nullptr; // not owned
     CString m_strPendingSchema;
     int m_nPendingWatchdog = 0;
-    CMyGridView* m_pDebugGridView = nullptr; // not owned
-    CSampleView* m_pDebugUnitView = nullptr; // not owned
-    CObList* m_pForumProfiles = nullptr;     // not owned: the forum window's
+    AResultViewServices* m_pDebugGridView = nullptr; // not owned
+    CSampleView* m_pDebugUnitView = nullptr;         // not owned
+    CObList* m_pForumProfiles = nullptr;             // not owned: the forum window's
     CString m_strCurrentForum;
     CString m_strForumThreadId;
     CString m_strForumThreadTitle;

@@ -2,10 +2,11 @@
 // Dialog and form framework: AShowDDLView (see AShowDDLView.h).
 #include "SqlEditor/AShowDDLView.h"
 
-#include "Forms/AFormView.h"
+#include "Services/AFormViewServices.h"
+#include "Dialogs/AFormStatements.h"
 #include "Frames/ATabFrm.h"
 #include "Windows/AView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Windows/ViewContainer.h"
@@ -43,10 +44,10 @@ AShowDDLView::~AShowDDLView()
     m_viewTag.SetContainer(nullptr);
 }
 
-AFormView* AShowDDLView::GetForm() const
+AFormViewServices* AShowDDLView::GetForm() const
 {
     auto* pFrame = dynamic_cast<ATabFrm*>(GetParentFrame());
-    return pFrame ? dynamic_cast<AFormView*>(pFrame->GetTabView(0)) : nullptr;
+    return pFrame ? dynamic_cast<AFormViewServices*>(pFrame->GetTabView(0)) : nullptr;
 }
 
 void AShowDDLView::OnInitialUpdate()
@@ -87,7 +88,7 @@ void AShowDDLView::fill()
     clear();
     const CString separator = "/" + AUtil().GetLineEnd();
     CString main;
-    if (AFormView* pForm = GetForm())
+    if (AFormViewServices* pForm = GetForm())
     {
         SetSourceType(pForm->GetSyntaxType());
         const BOOL bExisting = pForm->IsExistingObject();
@@ -146,13 +147,13 @@ void AShowDDLView::OnDestroy()
 
 void AShowDDLView::OnSaveObject()
 {
-    if (AFormView* pForm = GetForm())
+    if (AFormViewServices* pForm = GetForm())
         pForm->SaveObject();
 }
 
 void AShowDDLView::OnUpdateSaveObject(CCmdUI* pCmdUI)
 {
-    AFormView* pForm = GetForm();
+    AFormViewServices* pForm = GetForm();
     pCmdUI->Enable(pForm && (!pForm->IsExistingObject() || pForm->IsAlterable()));
 }
 

@@ -9,7 +9,7 @@
 #include "Windows/AViewTag.h"
 #include "SqlEditor/CSampleView.h"
 
-class AFormView;
+class AFormViewServices;
 
 class AShowDDLView : public CSampleView
 {
@@ -21,7 +21,7 @@ public:
     // CR LF (or LF), its words fed to word completion, and marks the document unmodified.
     void AppendText(CString text);
     // The form of the frame's first tab; null when there is none.
-    AFormView* GetForm() const;
+    AFormViewServices* GetForm() const;
 
     void OnInitialUpdate() override;
     // Activated: the statements of the form; deactivated: the buffer emptied.

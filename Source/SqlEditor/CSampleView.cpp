@@ -10,8 +10,8 @@
 #include "SqlEditor/CUIThreadOracleDebugger.h"
 
 #include "Frames/AChildFrm.h"
+#include "Services/AResultViewServices.h"
 #include "Services/AMainFrameServices.h"
-#include "ResultView/CMyGridView.h"
 #include "CSampleDoc.h"
 #include "Services/AAllElements.h"
 #include "Services/ATarvikAppServices.h"
@@ -515,7 +515,7 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
             POSITION pos = pDoc->GetFirstViewPosition();
             if (pos)
                 pDoc->GetNextView(pos);
-            auto* pGrid = pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
+            auto* pGrid = pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
             if (pGrid && pGrid->GetSafeHwnd())
                 pGrid->Invalidate();
         }
@@ -575,9 +575,9 @@ void CSampleView::OnDestroy()
 {
     // A run of this window's result view reports to this editor: it is stopped and waited for
     // before the editor goes (the frame refuses to close meanwhile; this is the program's end).
-    if (CMyGridView* pResult = GetResultView(); pResult && pResult->GetBrowseThread())
+    if (AResultViewServices* pResult = GetResultServices(); pResult && pResult->GetBrowseThread())
         pResult->StopRunAndWait();
-    CUIThreadOracleDebugger::EndRunOf(GetResultView());
+    CUIThreadOracleDebugger::EndRunOf(GetResultServices());
     if (m_nRunTimer != 0)
     {
         KillTimer(m_nRunTimer);

@@ -17,7 +17,7 @@
 
 #include "AMenu/AMenu.h"
 #include "Dialogs/Controls/CToolTip2.h"
-#include "Editor/CCrystalEditView.h"
+#include "Services/ASqlEditorServices.h"
 #include "Editor/Parsers/ADynamicLineParser.h"
 
 #include "core/CString.h"
@@ -36,11 +36,12 @@ class ASQLEngineCursor;
 class AUIThreadWordCompletion;
 class ASyntaxClass;
 class ATreeElement;
+class AResultViewServices;
 class CMyGridView;
 class CSampleDoc;
 class CUIThreadOracleDebugger;
 
-class CSampleView : public CCrystalEditView
+class CSampleView : public ASqlEditorServices
 {
     DECLARE_DYNCREATE(CSampleView)
 public:
@@ -64,7 +65,7 @@ public:
     // parser adds no block and returns 0.
     DWORD ParseLine(DWORD dwCookie, int nLineIndex, ColorBlock* pBuf, int& nActualItems) override;
     // The editor language type (-1, 1 to 31, 33).
-    void SetSourceType(int nType) { m_nLanguageType = nType; }
+    void SetSourceType(int nType) override { m_nLanguageType = nType; }
     int GetSourceType() const { return m_nLanguageType; }
     // A language command: the language type becomes the command's type, a loaded syntax
     // definition is dropped and the view repainted. FALSE for a command that names no type.
@@ -132,8 +133,8 @@ public:
 
     // ---- What the view was opened for ----
     // The database kind of the view's element (1 Oracle ... 11 NORQ), -1 when unknown.
-    void SetServerKind(int nKind) { m_nDatabaseKind = nKind; }
-    int GetServerKind() const { return m_nDatabaseKind; }
+    void SetServerKind(int nKind) override { m_nDatabaseKind = nKind; }
+    int GetServerKind() const override { return m_nDatabaseKind; }
     // The element type at construction (0 without a node).
     int GetElementType() const { return m_nElementType; }
     ATreeElement* GetParentElement() const { return m_pParentElement; }
@@ -204,7 +205,7 @@ public:
     const CString& GetDebugTargetName() const { return m_strTargetName; }
     // The result view whose debugger thread serves this editor: the document's second view,
     // else the application's debug result view.
-    CMyGridView* GetDebugSessionView() const;
+    AResultViewServices* GetDebugSessionView() const;
     // TRUE in debugger run mode while the session that serves this editor exists. The run mode
     // stays after its session ended; it then no longer turns F9 and Alt+F9 into debugger commands.
     BOOL IsInDebugSession() const;
@@ -217,7 +218,7 @@ public:
     BOOL RunUnderDebugger(const CString& statement);
     // With the profiler switch on and the debug mode off: the statement runs profiled on the
     // result view's debugger thread; TRUE when that took it (or a run of the view goes on).
-    BOOL RunProfiled(CMyGridView* pResult, const CString& statement);
+    BOOL RunProfiled(AResultViewServices* pResult, const CString& statement);
     // Command 32927 (Alt+F9), the debugger's part; TRUE when it took the command: nothing while
     // a session steps by itself, "Funktion not implemented yet. Sorry." in a session of this
     // editor, message 711 in an editor of a kind with a debugger while the debugger runs.
@@ -339,11 +340,14 @@ public:
     // PostgreSQL), with their output line; a commit gives the written cells their colours back.
     afx_msg void OnCommit();
     afx_msg void OnRollback();
-    // The result view of the editor's window: the document's second view; null when none.
+    // The result view of the editor's window: the document's second view; null when none. The
+    // editor works on it through its services; the view as its own class is for the result
+    // view's side and the shell (defined in CMyGridView.cpp).
+    AResultViewServices* GetResultServices() const;
     CMyGridView* GetResultView() const;
     // The frame's row-count label: " Partial" for -1, else "# n" with the data rows (the header
     // row is not counted, nor a shown filter row, which turns the label red).
-    void ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView);
+    void ShowRowCount(CWnd* pFrame, int nRows, AResultViewServices* pResultView);
     // Opens a new browse window on the handed-over connection (or one chosen) with the text and,
     // with bStart, runs it there.
     void RunInNewResultWindow(const CString& text, BOOL bStart);
@@ -489,7 +493,7 @@ public:
     BOOL EndTransactionOfKind(BOOL bCommit);
     // Commit or Rollback on the result view's own connection (EndTransactionOfKind). The result
     // view, or null when there is none or the editor runs.
-    CMyGridView* EndTransaction(BOOL bCommit);
+    AResultViewServices* EndTransaction(BOOL bCommit);
 
     // Handlers public for the tests that drive them directly.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -562,8 +566,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int m_nDatabaseKind = -1;
-    CMyGridView* m_pDebugGridView = nullptr;    // the debug session's result view at construction
-    AConnection* m_pHandedConnection = nullptr; // the connection the opener handed over
+    AResultViewServices* m_pDebugGridView = nullptr; // the debug session's result view at construction
+    AConnection* m_pHandedConnection = nullptr;      // the connection the opener handed over
     CToolTip2 m_valueTip;
     CToolTip2 m_completionTip;
     BOOL m_bCompletionTipShown = FALSE;
@@ -614,7 +618,8 @@ protected:
     CString m_strValueTip;
     // Forwards a call to the debugger thread of the result view under the thread's lock, after
     // attaching it to this editor; FALSE (nothing called) without a thread.
-    BOOL ForwardToDebugger(CMyGridView* pResult, const std::function<void(CUIThreadOracleDebugger*)>& call);
+    BOOL ForwardToDebugger(AResultViewServices* pResult,
+                           const std::function<void(CUIThreadOracleDebugger*)>& call);
     // The step commands: nothing during automatic stepping or while running outside debugger run mode.
     void SendStepCommand(int nCode, BOOL bAutoStep, BOOL bSetRunning);
     AMenu m_ownMenu; // filled by the derived views

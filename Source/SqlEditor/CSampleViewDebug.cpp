@@ -7,7 +7,8 @@
 
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
-#include "ResultView/CMyGridView.h"
+#include "DockableWindow/BreakpointList.h"
+#include "Services/AResultViewServices.h"
 #include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleDebugger.h"
@@ -50,7 +51,7 @@ struct RunStart
     BOOL bBusy = FALSE;
     CString text;
 };
-RunStart prepareRun(CMyGridView* pResult, AConnection* pEditorConnection, const CString& statement)
+RunStart prepareRun(AResultViewServices* pResult, AConnection* pEditorConnection, const CString& statement)
 {
     RunStart run;
     run.pConnection = dynamic_cast<AOracleConnection*>(pResult->GetOwnConnection());
@@ -76,15 +77,15 @@ CString lineText(int nLine)
 
 // ---- The session ---------------------------------------------------------------------------------
 
-CMyGridView* CSampleView::GetDebugSessionView() const
+AResultViewServices* CSampleView::GetDebugSessionView() const
 {
-    if (CMyGridView* pResult = GetResultView())
+    if (AResultViewServices* pResult = GetResultServices())
         return pResult;
     ATarvikAppServices* pApp = TarvikApp();
     return pApp ? pApp->GetDebugGridView() : nullptr;
 }
 
-BOOL CSampleView::ForwardToDebugger(CMyGridView* pResult,
+BOOL CSampleView::ForwardToDebugger(AResultViewServices* pResult,
                                     const std::function<void(CUIThreadOracleDebugger*)>& call)
 {
     if (pResult == nullptr)
@@ -140,14 +141,14 @@ BOOL CSampleView::IsInDebugSession() const
     if (!m_bDebugRunMode)
         return FALSE;
     std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-    CMyGridView* pSessionView = GetDebugSessionView();
+    AResultViewServices* pSessionView = GetDebugSessionView();
     return pSessionView && pSessionView->GetDebuggerThread();
 }
 
 BOOL CSampleView::RunUnderDebugger(const CString& statement)
 {
     // Start SQL comes here through the editor's kinds table, in an editor of the debugger's kind.
-    CMyGridView* pResult = GetResultView();
+    AResultViewServices* pResult = GetResultServices();
     // While the session steps by itself, F9 in its editor does nothing.
     if (m_bDebuggedEditor && AOracleUtil().IsAutoStepping())
         return TRUE;
@@ -209,7 +210,7 @@ BOOL CSampleView::RunUnderDebugger(const CString& statement)
     return TRUE;
 }
 
-BOOL CSampleView::RunProfiled(CMyGridView* pResult, const CString& statement)
+BOOL CSampleView::RunProfiled(AResultViewServices* pResult, const CString& statement)
 {
     const RunStart run = prepareRun(pResult, GetConnection(), statement);
     if (run.pConnection == nullptr)
@@ -333,7 +334,7 @@ void CSampleView::OnToggleBreakpoint()
     if (pBuffer == nullptr)
         return;
     ATarvikAppServices* pApp = TarvikApp();
-    CMyGridView* pSessionView = pApp ? pApp->GetDebugGridView() : nullptr;
+    AResultViewServices* pSessionView = pApp ? pApp->GetDebugGridView() : nullptr;
     CPoint ptStart;
     CPoint ptEnd;
     GetSelection(ptStart, ptEnd);
@@ -506,7 +507,7 @@ void CSampleView::OpenDebugTarget()
         KillTimer(m_nDebugTargetTimer);
     m_nDebugTargetTimer = 0;
     ATarvikAppServices* pApp = TarvikApp();
-    if (CMyGridView* pResult = GetResultView(); pResult && pApp)
+    if (AResultViewServices* pResult = GetResultServices(); pResult && pApp)
         pApp->SetDebugGridView(pResult);
     auto* pConnection = dynamic_cast<AOracleConnection*>(GetConnection());
     const CString owner = m_strTargetOwner;
@@ -540,7 +541,7 @@ CString CSampleView::ShowValueTipFor(const CString& word)
     CString value;
     {
         std::lock_guard<std::recursive_mutex> lock(CUIThreadOracleDebugger::GetLock());
-        CMyGridView* pResult = GetDebugSessionView();
+        AResultViewServices* pResult = GetDebugSessionView();
         CUIThreadOracleDebugger* pThread = pResult ? pResult->GetDebuggerThread() : nullptr;
         if (pThread == nullptr || !pThread->CanEvaluate())
             return m_strValueTip;

@@ -5,11 +5,11 @@
 // availability of the editor's commands. User-interface thread only.
 #include "SqlEditor/CSampleView.h"
 
-#include "ResultView/ABrowseGridCtrl.h"
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
-#include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "Services/AResultViewServices.h"
+#include "GridCtrl/CGridCtrl.h"
+#include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/Controls/CLabel.h"
@@ -25,14 +25,14 @@ constexpr UINT kPartialRows = 1360;
 constexpr UINT kRunTimerPeriod = 10;
 } // namespace
 
-CMyGridView* CSampleView::GetResultView() const
+AResultViewServices* CSampleView::GetResultServices() const
 {
     CDocument* pDoc = CView::GetDocument();
     POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
     if (!pos)
         return nullptr;
     pDoc->GetNextView(pos);
-    return pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
+    return pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
 }
 
 void CSampleView::GetSelectionOrAll(CPoint& ptStart, CPoint& ptEnd)
@@ -63,8 +63,8 @@ CString CSampleView::GetSelectionOrAllText()
 
 void CSampleView::OnStartSql()
 {
-    CMyGridView* pResult = GetResultView();
-    if (pResult && pResult->GetBrowseGridCtrl()->IsEditing())
+    AResultViewServices* pResult = GetResultServices();
+    if (pResult && pResult->IsGridEditing())
         return;
     const ServerKind* pKind = FindServerKind(m_nDatabaseKind);
     if (pKind == nullptr || pKind->pRunUnderDebugger == nullptr)
@@ -105,7 +105,7 @@ void CSampleView::OnRunCurrentLine()
 
 BOOL CSampleView::RunStatement(CString sql)
 {
-    CMyGridView* pResult = GetResultView();
+    AResultViewServices* pResult = GetResultServices();
     AUtil util;
     if (!pResult)
     {
@@ -148,9 +148,9 @@ BOOL CSampleView::RunStatement(CString sql)
 
 void CSampleView::OnCommit()
 {
-    if (CMyGridView* pResult = EndTransaction(TRUE))
+    if (AResultViewServices* pResult = EndTransaction(TRUE))
         // Whatever the outcome, the written cells show as ordinary cells again.
-        pResult->GetBrowseGridCtrl()->RestoreChangedCells();
+        pResult->RestoreChangedCells();
 }
 
 void CSampleView::OnRollback()
@@ -158,9 +158,9 @@ void CSampleView::OnRollback()
     EndTransaction(FALSE);
 }
 
-CMyGridView* CSampleView::EndTransaction(BOOL bCommit)
+AResultViewServices* CSampleView::EndTransaction(BOOL bCommit)
 {
-    CMyGridView* pResult = GetResultView();
+    AResultViewServices* pResult = GetResultServices();
     if (IsRunning() || !pResult || !pResult->GetOwnConnection())
         return nullptr;
     EndTransactionOfKind(bCommit);
@@ -169,7 +169,7 @@ CMyGridView* CSampleView::EndTransaction(BOOL bCommit)
 
 // ---- Labels, new windows and the end of a run ---------------------------------------------------
 
-void CSampleView::ShowRowCount(CWnd* pFrame, int nRows, CMyGridView* pResultView)
+void CSampleView::ShowRowCount(CWnd* pFrame, int nRows, AResultViewServices* pResultView)
 {
     auto* pChild = dynamic_cast<AChildFrm*>(pFrame ? pFrame : GetParentFrame());
     CLabel* pLabel = pChild ? pChild->GetRowCountLabel() : nullptr;
@@ -209,12 +209,12 @@ void CSampleView::RunInNewResultWindow(const CString& text, BOOL bStart)
     if (!pEditor)
     {
         // The result view may hold the focus; the editor is the document's first view.
-        CMyGridView* pGrid = pChild ? dynamic_cast<CMyGridView*>(pChild->GetActiveView()) : nullptr;
+        auto* pGrid = pChild ? dynamic_cast<AResultViewServices*>(pChild->GetActiveView()) : nullptr;
         CDocument* pDoc = pGrid ? pGrid->GetDocument() : nullptr;
         POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
         pEditor = pos ? dynamic_cast<CSampleView*>(pDoc->GetNextView(pos)) : nullptr;
     }
-    CMyGridView* pResult = pEditor ? pEditor->GetResultView() : nullptr;
+    AResultViewServices* pResult = pEditor ? pEditor->GetResultServices() : nullptr;
     if (!pEditor || !pResult)
         return;
     if (CCrystalTextBuffer* pBuffer = pEditor->LocateTextBuffer())
@@ -264,7 +264,7 @@ void CSampleView::OnSqlHistory()
 
 void CSampleView::OnGenerateWhere()
 {
-    if (CMyGridView* pResult = GetResultView())
+    if (AResultViewServices* pResult = GetResultServices())
         pResult->OnGenerateWhere();
 }
 
@@ -310,8 +310,8 @@ void CSampleView::OnUpdateCommit(CCmdUI* pCmdUI)
 {
     if (!debuggerRunning())
         m_bDebuggedEditor = FALSE;
-    CMyGridView* pResult = GetResultView();
-    const BOOL bEditing = pResult && pResult->GetBrowseGridCtrl()->IsEditing();
+    AResultViewServices* pResult = GetResultServices();
+    const BOOL bEditing = pResult && pResult->IsGridEditing();
     pCmdUI->Enable(!bEditing && !m_bDebuggedEditor);
 }
 

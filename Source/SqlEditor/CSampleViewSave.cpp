@@ -6,8 +6,8 @@
 #include "SqlEditor/CSampleView.h"
 
 #include "Frames/AChildFrm.h"
+#include "Services/AResultViewServices.h"
 #include "Services/AMainFrameServices.h"
-#include "ResultView/CMyGridView.h"
 #include "CSampleDoc.h"
 #include "Services/AAllElements.h"
 #include "Services/ATarvikAppServices.h"
@@ -120,7 +120,7 @@ void CSampleView::OnCancelSql()
         CancelSaveRequest();
         return;
     }
-    if (auto* pResult = dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)))
+    if (auto* pResult = dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)))
         pResult->CancelBrowse();
 }
 

@@ -7,11 +7,11 @@
 
 #include "Frames/AChildFrm.h"
 #include "Windows/AFileDlg.h"
-#include "Forms/AFormView.h"
-#include "SqlEditor/AShowDDLView.h"
-#include "SqlEditor/AShowView.h"
+#include "Services/AFormViewServices.h"
+#include "AShowDDLView.h"
+#include "AShowView.h"
 #include "Frames/ATabFrm.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
 #include "Windows/AView.h"
 #include "DBUtilities/AUtil.h"
@@ -468,6 +468,7 @@ void CSampleView::SaveThroughForm()
     if (!IsFormPage())
         return;
     CaptureText();
-    if (auto* pForm = dynamic_cast<AFormView*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
+    if (auto* pForm =
+            dynamic_cast<AFormViewServices*>(dynamic_cast<ATabFrm*>(GetParentFrame())->GetTabView(0)))
         pForm->SaveObject();
 }

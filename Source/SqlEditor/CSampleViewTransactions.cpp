@@ -4,8 +4,8 @@
 // output line (see CSampleView.h). User-interface thread.
 #include "SqlEditor/CSampleView.h"
 
-#include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "Services/AResultViewServices.h"
+#include "CSampleDoc.h"
 #include "Connection/AConnection.h"
 
 BOOL CSampleView::EndTransactionOfKind(BOOL bCommit)
@@ -16,7 +16,7 @@ BOOL CSampleView::EndTransactionOfKind(BOOL bCommit)
     POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
     if (pos)
         pDoc->GetNextView(pos);
-    auto* pResult = pos ? dynamic_cast<CMyGridView*>(pDoc->GetNextView(pos)) : nullptr;
+    auto* pResult = pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
     AConnection* pConnection = pResult ? pResult->GetOwnConnection() : nullptr;
     if (pConnection == nullptr)
         return FALSE;

@@ -6,17 +6,17 @@
 
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
-#include "ResultView/CMyGridView.h"
-#include "SqlEditor/CSampleDoc.h"
-#include "SqlEditor/CSampleView.h"
+#include "Services/AResultViewServices.h"
+#include "CSampleDoc.h"
+#include "CSampleView.h"
 #include "Connection/AConnectionServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Windows/ViewContainer.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AOracleDebugger.h"
+#include "DBUtilities/AOracleProfiledRun.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AOracleConnection.h"
-#include "Profiler/AOracleProfiler.h"
 
 #include "ui/CDocument.h"
 #include "ui/CResourceManager.h"
@@ -58,7 +58,7 @@ std::recursive_mutex& CUIThreadOracleDebugger::GetLock()
     return lock;
 }
 
-void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
+void CUIThreadOracleDebugger::EndRunOf(AResultViewServices* pGridView)
 {
     if (pGridView == nullptr)
         return;
@@ -87,7 +87,7 @@ void CUIThreadOracleDebugger::EndRunOf(CMyGridView* pGridView)
     ::CloseHandle(hThread);
 }
 
-BOOL CUIThreadOracleDebugger::IsProfiling(CMyGridView* pGridView)
+BOOL CUIThreadOracleDebugger::IsProfiling(AResultViewServices* pGridView)
 {
     if (pGridView == nullptr)
         return FALSE;
@@ -96,8 +96,8 @@ BOOL CUIThreadOracleDebugger::IsProfiling(CMyGridView* pGridView)
     return pThread && pThread->m_bProfile;
 }
 
-CUIThreadOracleDebugger* CUIThreadOracleDebugger::StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
-                                                               AChildFrm* pFrame,
+CUIThreadOracleDebugger* CUIThreadOracleDebugger::StartProfile(AResultViewServices* pGridView,
+                                                               CSampleView* pEditor, AChildFrm* pFrame,
                                                                AOracleConnection* pConnection,
                                                                const CString& statement, int nWatchdog)
 {
@@ -135,7 +135,7 @@ void CUIThreadOracleDebugger::ForgetWindow(const void* pWindow)
 
 BOOL CUIThreadOracleDebugger::Forget(const void* pWindow)
 {
-    CMyGridView* pGridView = nullptr;
+    AResultViewServices* pGridView = nullptr;
     CSampleView* pEditor = nullptr;
     AChildFrm* pFrame = nullptr;
     {
@@ -168,7 +168,7 @@ BOOL CUIThreadOracleDebugger::Forget(const void* pWindow)
     return TRUE;
 }
 
-CUIThreadOracleDebugger* CUIThreadOracleDebugger::Start(CMyGridView* pGridView, CSampleView* pEditor,
+CUIThreadOracleDebugger* CUIThreadOracleDebugger::Start(AResultViewServices* pGridView, CSampleView* pEditor,
                                                         AChildFrm* pFrame, AOracleConnection* pConnection,
                                                         const CString& statement, int nWatchdog,
                                                         HANDLE* phThread)
@@ -196,7 +196,8 @@ CUIThreadOracleDebugger* CUIThreadOracleDebugger::Start(CMyGridView* pGridView, 
     return pThread;
 }
 
-void CUIThreadOracleDebugger::SetViews(CMyGridView* pGridView, CSampleView* pSourceView, AChildFrm* pFrame)
+void CUIThreadOracleDebugger::SetViews(AResultViewServices* pGridView, CSampleView* pSourceView,
+                                       AChildFrm* pFrame)
 {
     std::lock_guard<std::mutex> lock(m_viewsLock);
     m_pGridView = pGridView;
@@ -204,7 +205,7 @@ void CUIThreadOracleDebugger::SetViews(CMyGridView* pGridView, CSampleView* pSou
     m_pSourceFrame = pFrame;
 }
 
-CMyGridView* CUIThreadOracleDebugger::GetGridView() const
+AResultViewServices* CUIThreadOracleDebugger::GetGridView() const
 {
     std::lock_guard<std::mutex> lock(m_viewsLock);
     return m_pGridView;
@@ -232,7 +233,8 @@ void CUIThreadOracleDebugger::SetSession(AOracleConnection* pConnection, const C
 
 // ---- Forwarding ----------------------------------------------------------------------------------
 
-void CUIThreadOracleDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame)
+void CUIThreadOracleDebugger::AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor,
+                                            AChildFrm* pFrame)
 {
     SetViews(pGridView, pEditor, pFrame);
     std::lock_guard<std::recursive_mutex> lock(GetLock());
@@ -298,7 +300,7 @@ CString CUIThreadOracleDebugger::Evaluate(const CString& schema, const CString& 
 
 // ---- The run ---------------------------------------------------------------------------------------
 
-void CUIThreadOracleDebugger::OnViewThread(CMyGridView* pGridView, const std::function<void()>& step)
+void CUIThreadOracleDebugger::OnViewThread(AResultViewServices* pGridView, const std::function<void()>& step)
 {
     if (pGridView)
         pGridView->RunOnViewThread(step);
@@ -311,7 +313,7 @@ int CUIThreadOracleDebugger::Run()
     m_bFinished = FALSE;
     // The result view that started the run stays until the run's end: its destruction ends the
     // run and waits for it (EndRunOf).
-    CMyGridView* pGridView = GetGridView();
+    AResultViewServices* pGridView = GetGridView();
     OnViewThread(pGridView,
                  []
                  {
@@ -327,21 +329,21 @@ int CUIThreadOracleDebugger::Run()
     if (m_bProfile)
     {
         // The profiler's thread ends with the run: the profiler waits for it as it goes.
-        AOracleProfiler profiler(1, m_nWatchdog);
+        std::unique_ptr<AOracleProfiledRun> profiler = AOracleProfiledRun::Create(1, m_nWatchdog);
         BOOL bStop = FALSE;
         {
             std::lock_guard<std::recursive_mutex> lock(GetLock());
-            m_pProfiler = &profiler;
+            m_pProfiler = profiler.get();
             bStop = m_bStopRequested;
         }
-        if (!bStop)
-            profiler.Start(m_pConnection, m_strStatement, pGridView);
+        if (!bStop && profiler)
+            profiler->Start(m_pConnection, m_strStatement, pGridView);
         std::lock_guard<std::recursive_mutex> lock(GetLock());
         m_pProfiler = nullptr;
     }
     else if (session)
     {
-        CMyGridView* pSessionGrid = nullptr;
+        AResultViewServices* pSessionGrid = nullptr;
         CSampleView* pEditor = nullptr;
         AChildFrm* pFrame = nullptr;
         {
@@ -444,7 +446,7 @@ AChildFrm* ActiveChildFrame(ATarvikAppServices* pApp)
 
 CUIThreadOracleDebugger* DebuggerThread(ATarvikAppServices* pApp)
 {
-    CMyGridView* pGrid = pApp ? pApp->GetDebugGridView() : nullptr;
+    AResultViewServices* pGrid = pApp ? pApp->GetDebugGridView() : nullptr;
     return pGrid ? pGrid->GetDebuggerThread() : nullptr;
 }
 
@@ -487,13 +489,13 @@ void ShowOpenEditor(ATarvikAppServices* pApp, CSampleView* pEditor, AOracleConne
         pEditor->SetReadOnly(TRUE);
     }
     CSampleView* pFirst = pEditor;
-    CMyGridView* pGrid = nullptr;
+    AResultViewServices* pGrid = nullptr;
     if (CDocument* pDoc = pEditor->GetDocument())
     {
         POSITION pos = pDoc->GetFirstViewPosition();
         if (auto* pView = dynamic_cast<CSampleView*>(pos ? pDoc->GetNextView(pos) : nullptr))
             pFirst = pView;
-        pGrid = dynamic_cast<CMyGridView*>(pos ? pDoc->GetNextView(pos) : nullptr);
+        pGrid = dynamic_cast<AResultViewServices*>(pos ? pDoc->GetNextView(pos) : nullptr);
     }
     if (pGrid == nullptr)
         pGrid = pApp->GetDebugGridView();

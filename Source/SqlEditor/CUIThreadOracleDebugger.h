@@ -29,8 +29,8 @@
 class AChildFrm;
 class AOracleConnection;
 class AOracleDebugger;
-class AOracleProfiler;
-class CMyGridView;
+class AOracleProfiledRun;
+class AResultViewServices;
 class CSampleView;
 
 class CUIThreadOracleDebugger : public CWinThread
@@ -45,7 +45,7 @@ public:
     // Ends the debug run of the result view, if one runs: the session gets the stop command and
     // this call waits for the thread's end (user-interface thread: the steps the thread carries
     // here are served meanwhile). Afterwards the view has no debugger thread.
-    static void EndRunOf(CMyGridView* pGridView);
+    static void EndRunOf(AResultViewServices* pGridView);
     // A window that goes: every debugger thread, its session and the application's debug result
     // view forget it. An editor takes its frame with it.
     static void ForgetWindow(const void* pWindow);
@@ -54,17 +54,18 @@ public:
     // result view keeps as its debugger thread, attached to the three windows. Returns it (not
     // owned); null when it could not start. With phThread the caller gets a duplicate of the
     // thread's handle to wait on, and closes it.
-    static CUIThreadOracleDebugger* Start(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame,
-                                          AOracleConnection* pConnection, const CString& statement,
-                                          int nWatchdog, HANDLE* phThread = nullptr);
+    static CUIThreadOracleDebugger* Start(AResultViewServices* pGridView, CSampleView* pEditor,
+                                          AChildFrm* pFrame, AOracleConnection* pConnection,
+                                          const CString& statement, int nWatchdog,
+                                          HANDLE* phThread = nullptr);
 
     // Starts a profiled run of the statement instead (AOracleProfiler), on the same kind of
     // thread; EndRunOf breaks its statement off. Null when it could not start.
-    static CUIThreadOracleDebugger* StartProfile(CMyGridView* pGridView, CSampleView* pEditor,
+    static CUIThreadOracleDebugger* StartProfile(AResultViewServices* pGridView, CSampleView* pEditor,
                                                  AChildFrm* pFrame, AOracleConnection* pConnection,
                                                  const CString& statement, int nWatchdog);
     // TRUE while the result view runs a profiled statement.
-    static BOOL IsProfiling(CMyGridView* pGridView);
+    static BOOL IsProfiling(AResultViewServices* pGridView);
 
     // TRUE while the thread's debug session runs.
     BOOL IsSessionRunning() const { return m_bSessionRunning.load(); }
@@ -72,8 +73,8 @@ public:
     // TRUE once Run has ended its work.
     BOOL IsFinished() const { return m_bFinished.load(); }
     // Hands over the views of the debugged unit (none owned).
-    void SetViews(CMyGridView* pGridView, CSampleView* pSourceView, AChildFrm* pFrame);
-    CMyGridView* GetGridView() const;
+    void SetViews(AResultViewServices* pGridView, CSampleView* pSourceView, AChildFrm* pFrame);
+    AResultViewServices* GetGridView() const;
     CSampleView* GetSourceView() const;
     AChildFrm* GetSourceFrame() const;
     // What Run runs: the browse window's connection, the statement and the editor's watchdog.
@@ -81,7 +82,7 @@ public:
 
     // ---- Forwarding to the session (user-interface thread) ----
     // Stores the windows and, with a session, attaches the session to them.
-    void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame);
+    void AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame);
     void SetCommand(int nCode);
     void SetAutoStep(BOOL bOn);
     BOOL IsAutoStepping();
@@ -99,21 +100,21 @@ public:
 
 private:
     // Runs a window step on the result view's thread (directly when the view has no window).
-    void OnViewThread(CMyGridView* pGridView, const std::function<void()>& step);
+    void OnViewThread(AResultViewServices* pGridView, const std::function<void()>& step);
     // Forgets the window; TRUE when this thread knew it. GetLock held.
     BOOL Forget(const void* pWindow);
 
     std::atomic<BOOL> m_bSessionRunning{FALSE};
     std::atomic<BOOL> m_bFinished{FALSE};
     mutable std::mutex m_viewsLock; // the views are handed over from the user-interface thread
-    CMyGridView* m_pGridView = nullptr;
+    AResultViewServices* m_pGridView = nullptr;
     CSampleView* m_pSourceView = nullptr;
     AChildFrm* m_pSourceFrame = nullptr;
     AOracleConnection* m_pConnection = nullptr;
     CString m_strStatement;
     int m_nWatchdog = 0;
-    AOracleDebugger* m_pSession = nullptr;  // owned by Run while it exists; guarded by GetLock
-    BOOL m_bProfile = FALSE;                // a profiled run, not a debug session
-    AOracleProfiler* m_pProfiler = nullptr; // Run's while the profiled run lasts; guarded by GetLock
-    BOOL m_bStopRequested = FALSE;          // EndRunOf asked for the stop; guarded by GetLock
+    AOracleDebugger* m_pSession = nullptr;     // owned by Run while it exists; guarded by GetLock
+    BOOL m_bProfile = FALSE;                   // a profiled run, not a debug session
+    AOracleProfiledRun* m_pProfiler = nullptr; // Run's while the profiled run lasts; guarded by GetLock
+    BOOL m_bStopRequested = FALSE;             // EndRunOf asked for the stop; guarded by GetLock
 };

@@ -512,8 +512,13 @@ public:
     void ShowHelp();
     // Appends the DDL generator to the application's extract list, which owns it from then on
     // (without an application the generator is deleted at once). Any code that queues generators
-    // uses it; a null generator is ignored.
+    // uses it; a null generator is ignored. Defined beside the list (DDLGenerator/AExtractList.cpp).
     static void AddToExtractList(ADDLGenerator* pGenerator);
+    // What is told of a node's own connection just before the node closes it: the scripts'
+    // cursors on it (AScriptCursors registers this when the program is loaded). Without a hook
+    // nothing is told.
+    using ConnectionClosingHook = void (*)(AConnection* pConnection);
+    static void SetConnectionClosingHook(ConnectionClosingHook pfnHook);
     // The label of one grant on an object of the owner, as the grants folders write it: the
     // grantor's words "<grantor> made Grant " for a grantor other than the owner (else nothing),
     // a blank, the privilege, " to <grantee>" for a grant made (not for one received), and
@@ -615,7 +620,7 @@ protected:
     // label with the unconnected images, and the output bar gets the kind's line.
     BOOL ConnectStoredParameters(AWorkTree* pTree, ATreeElement* pParent, BOOL bInsertOnFailure);
     // Unless the node is a clone: disconnects and deletes the connection the node owns; the node
-    // then holds none.
+    // then holds none. The closing hook hears of the connection first.
     void ReleaseOwnedConnection();
     // While a project is read (and with a tree): the node goes into the tree under strLabel with
     // the row's unconnected images. Outside project reading nothing happens.

@@ -10,8 +10,6 @@
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
-#include "DDLGenerator/ADDLGenerator.h"
-#include "DDLGenerator/AExtractList.h"
 #include "Services/ATreeHost.h"
 
 #include "core/Diagnostics.h"
@@ -289,15 +287,6 @@ void ATreeElement::ShowHelp()
                    static_cast<DWORD_PTR>(nContextId));
     else
         pApp->WinHelp(static_cast<DWORD_PTR>(nContextId), HELP_CONTEXTPOPUP);
-}
-
-void ATreeElement::AddToExtractList(ADDLGenerator* pGenerator)
-{
-    if (pGenerator == nullptr)
-        return;
-    ATarvikAppServices* pApp = TarvikApp();
-    SOFT_ASSERT(pApp, delete pGenerator; return );
-    pApp->GetExtractList()->Append(pGenerator);
 }
 
 BOOL ATreeElement::RunDropStatement(const CString& statement, const CString& strDropped, BOOL bCommit)

@@ -7,10 +7,9 @@
 #include "Tree/ATreeElement.h"
 
 #include "Services/AMainFrameServices.h"
-#include "Adaptor/Extension/AScriptCursors.h"
 #include "Windows/AClassRegistrar.h"
 #include "Services/ATarvikAppServices.h"
-#include "Tree/AWorkTree.h"
+#include "AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/ALoginDlg.h"
@@ -261,6 +260,16 @@ void ATreeElement::SetRootConnection(AConnection* pConnection)
     SetConnection(pConnection, pTexts[0], pTexts[1], pTexts[2], pTexts[3], pTexts[4]);
 }
 
+namespace
+{
+ATreeElement::ConnectionClosingHook s_pfnConnectionClosing = nullptr;
+} // namespace
+
+void ATreeElement::SetConnectionClosingHook(ConnectionClosingHook pfnHook)
+{
+    s_pfnConnectionClosing = pfnHook;
+}
+
 void ATreeElement::ReleaseOwnedConnection()
 {
     if (IsClone() || !m_bOwnsConnection)
@@ -268,7 +277,8 @@ void ATreeElement::ReleaseOwnedConnection()
     if (AConnection* pConnection = GetConnection())
     {
         // Scripts' cursors on it close with the next call of the script.
-        AScriptCursors::Instance().ForgetConnection(pConnection);
+        if (s_pfnConnectionClosing)
+            s_pfnConnectionClosing(pConnection);
         pConnection->disconnect();
         delete pConnection;
     }

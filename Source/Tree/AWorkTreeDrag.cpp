@@ -7,11 +7,10 @@
 // is saved as a project file. UI thread only.
 #include "Tree/AWorkTree.h"
 
-#include "Tree/ATreeElement.h"
-#include "Tree/ATreeFolder.h"
-#include "Tree/ATreeProject.h"
-#include "Tree/AWorkTreeDropTarget.h"
-#include "SqlEditor/CSampleDoc.h"
+#include "ATreeElement.h"
+#include "ATreeFolder.h"
+#include "ATreeProject.h"
+#include "AWorkTreeDropTarget.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AUtil.h"
 #include "Services/AMainFrameServices.h"
@@ -20,6 +19,7 @@
 #include "core/Diagnostics.h"
 #include "core/WinMemory.h"
 #include "ui/CDocTemplate.h"
+#include "ui/CDocument.h"
 #include "ui/CImageList.h"
 #include "ui/COleDataObject.h"
 #include "ui/CommCtrl.h"
@@ -327,12 +327,11 @@ void AWorkTree::SaveDroppedText(COleDataObject* pDataObject, CPoint)
 {
     CString strFile = "unknown.sql";
     ATarvikAppServices* pApp = TarvikApp();
-    CSampleDoc* pDoc = pApp ? pApp->GetLastEditorDocument() : nullptr;
-    if (pDoc == nullptr)
+    if (pApp == nullptr || pApp->GetLastEditorDocument() == nullptr)
         return;
     m_bOleDragOver = FALSE;
     if (!pApp->DoPromptFileName(strFile, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, FALSE,
-                                pDoc->GetDocTemplate()))
+                                pApp->GetLastEditorTemplate()))
         return;
     FILE* pFile = std::fopen(strFile, "wb");
     if (pFile == nullptr)

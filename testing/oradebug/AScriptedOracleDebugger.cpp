@@ -2,7 +2,7 @@
 // Test kit: AScriptedOracleDebugger, the scripted PL/SQL debugging session (see the header).
 #include "AScriptedOracleDebugger.h"
 
-#include "ResultView/CMyGridView.h"
+#include "Services/AResultViewServices.h"
 #include "SqlEditor/CSampleView.h"
 #include "Kernel/AOracleConnection.h"
 
@@ -61,7 +61,7 @@ void AScriptedOracleDebugger::Notify()
 
 void AScriptedOracleDebugger::MarkCurrent()
 {
-    CMyGridView* pGridView = nullptr;
+    AResultViewServices* pGridView = nullptr;
     Stop stop;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -91,8 +91,8 @@ void AScriptedOracleDebugger::MarkCurrent()
         step();
 }
 
-void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&, CMyGridView* pGridView,
-                                  CSampleView* pEditor, AChildFrm*)
+void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&,
+                                  AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm*)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -155,7 +155,7 @@ void AScriptedOracleDebugger::Run(AOracleConnection* pConnection, const CString&
     Notify();
 }
 
-void AScriptedOracleDebugger::AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm*)
+void AScriptedOracleDebugger::AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm*)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_pGridView = pGridView;

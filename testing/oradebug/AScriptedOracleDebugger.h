@@ -68,9 +68,9 @@ public:
     // Waits until the run ended.
     static void WaitForEnd(Script& script);
 
-    void Run(AOracleConnection* pConnection, const CString& statement, CMyGridView* pGridView,
+    void Run(AOracleConnection* pConnection, const CString& statement, AResultViewServices* pGridView,
              CSampleView* pEditor, AChildFrm* pFrame) override;
-    void AttachWindows(CMyGridView* pGridView, CSampleView* pEditor, AChildFrm* pFrame) override;
+    void AttachWindows(AResultViewServices* pGridView, CSampleView* pEditor, AChildFrm* pFrame) override;
     void SetCommand(int nCode) override;
     void SetAutoStep(BOOL bOn) override;
     BOOL IsAutoStepping() override;
@@ -94,8 +94,8 @@ private:
     size_t m_nPosition = 0;
     BOOL m_bRunning = FALSE;
     AConnection* m_pConnection = nullptr;
-    CMyGridView* m_pRunGridView = nullptr; // carries the steps: the view that started the run
-    CMyGridView* m_pGridView = nullptr;
+    AResultViewServices* m_pRunGridView = nullptr; // carries the steps: the view that started the run
+    AResultViewServices* m_pGridView = nullptr;
     CSampleView* m_pEditor = nullptr;
     BOOL m_bAttached = FALSE; // AttachWindows gave the windows: Run keeps them
     int m_nNextNumber = 1;

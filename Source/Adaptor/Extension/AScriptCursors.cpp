@@ -4,7 +4,7 @@
 #include "Adaptor/Extension/AScriptCursors.h"
 
 #include "Services/AMainFrameServices.h"
-#include "Services/ATreeHost.h"
+#include "Tree/ATreeElement.h"
 #include "ResultView/CMyGridView.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
@@ -35,6 +35,14 @@ void CloseCursor(ACursor* pCursor)
     pCursor->close();
     delete pCursor;
 }
+
+// A tree node that closes its own connection tells the scripts first.
+[[maybe_unused]] const bool kClosingConnectionsForgotten = []
+{
+    ATreeElement::SetConnectionClosingHook([](AConnection* pConnection)
+                                           { AScriptCursors::Instance().ForgetConnection(pConnection); });
+    return true;
+}();
 } // namespace
 
 AScriptCursors& AScriptCursors::Instance()

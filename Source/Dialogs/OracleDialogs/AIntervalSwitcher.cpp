@@ -3,6 +3,7 @@
 // AIntervalSwitcher.h), with AUtil::FillIntervalSwitcher, which fills it.
 #include "Dialogs/OracleDialogs/AIntervalSwitcher.h"
 
+#include "Frames/AChildFrm.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AGraficView.h"
 #include "Dialogs/OracleDialogs/AOracleDatabaseMonitorChildFrame.h"
@@ -19,6 +20,13 @@ struct IntervalEntry
 const IntervalEntry kIntervals[] = {
     {1423, 15}, {1424, 30}, {1425, 60}, {1426, 120}, {1427, 300}, {1428, 600}, {1429, 1800}, {1430, 3600},
 };
+
+// The interval toolbar of a document frame carries a switcher.
+[[maybe_unused]] const bool kMadeForIntervalBars = []
+{
+    AChildFrm::SetIntervalComboMaker([]() -> CComboBox* { return new AIntervalSwitcher; });
+    return true;
+}();
 } // namespace
 
 BEGIN_MESSAGE_MAP(AIntervalSwitcher, OracleIconListBox)

@@ -3,8 +3,8 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard3.h"
 
 #include "Services/AMainFrameServices.h"
-#include "AOracle/ATreeOracleElement.h"
 #include "Services/ATarvikAppServices.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 
@@ -22,11 +22,11 @@ AOracleProcWizard3::AOracleProcWizard3(CWnd* pParent) : ADialog(IDD, pParent) {}
 CString AOracleProcWizard3::InArgumentsStatement(const CString& schema, const CString& name, BOOL bPackage)
 {
     if (bPackage)
-        return ATreeOracleElement::FormatLiterals(
+        return AOracleUtil::FormatLiterals(
             "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND argument_name IS NOT NULL AND    "
             "package_name = '%s' AND in_out LIKE '%IN%' ORDER BY position",
             {schema, name});
-    return ATreeOracleElement::FormatLiterals(
+    return AOracleUtil::FormatLiterals(
         "SELECT 1 FROM   sys.all_arguments WHERE  owner = '%s' AND object_name = '%s' AND argument_name IS "
         "NOT "
         "NULL AND    package_name IS NULL AND    in_out LIKE '%IN%' ORDER BY position",
@@ -37,19 +37,19 @@ CString AOracleProcWizard3::ArgumentsStatement(const CString& schema, const CStr
                                                const CString& member, const CString& overload)
 {
     if (!bPackage)
-        return ATreeOracleElement::FormatLiterals(
+        return AOracleUtil::FormatLiterals(
             "SELECT argument_name, data_type FROM   sys.all_arguments WHERE  owner        = '%s' AND    "
             "object_name  = '%s' AND    argument_name IS NOT NULL AND    package_name IS NULL AND    "
             "in_out LIKE '%IN%' ORDER BY position",
             {schema, name});
     // An overloaded member lists the arguments of the chosen overload only.
     if (!overload.IsEmpty())
-        return ATreeOracleElement::FormatLiterals(
+        return AOracleUtil::FormatLiterals(
             "SELECT argument_name, data_type FROM   sys.all_arguments WHERE  owner        = '%s' AND "
             "package_name = '%s' AND object_name  = '%s' AND overload = '%s' AND argument_name IS NOT NULL "
             "AND in_out LIKE '%IN%' ORDER BY position",
             {schema, name, member, overload});
-    return ATreeOracleElement::FormatLiterals(
+    return AOracleUtil::FormatLiterals(
         "SELECT argument_name, data_type FROM   sys.all_arguments WHERE  owner        = '%s' AND "
         "package_name = "
         "'%s' AND object_name  = '%s' AND argument_name IS NOT NULL AND in_out LIKE '%IN%' ORDER BY position",

@@ -3,8 +3,8 @@
 #include "Dialogs/OracleDialogs/AOracleProcWizard4.h"
 
 #include "Services/AMainFrameServices.h"
-#include "AOracle/ATreeOracleElement.h"
 #include "Services/ATarvikAppServices.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 
 #include "ui/CListBox.h"
@@ -21,7 +21,7 @@ AOracleProcWizard4::AOracleProcWizard4(CWnd* pParent) : ADialog(IDD, pParent)
 
 CString AOracleProcWizard4::EntryPointStatement(const CString& schema, const CString& package)
 {
-    return ATreeOracleElement::FormatLiterals(
+    return AOracleUtil::FormatLiterals(
         "SELECT object_name, overload FROM   all_arguments a WHERE  a.owner = '%s' AND    a.package_name = "
         "'%s' "
         "AND    ((a.position = 0 AND a.sequence = 1) OR         (a.position = 1 AND a.sequence IN (0, 1)))",
