@@ -7,7 +7,6 @@
 
 #include "Frames/AChildFrm.h"
 #include "Services/AMainFrameServices.h"
-#include "DockableWindow/BreakpointList.h"
 #include "Services/AResultViewServices.h"
 #include "CSampleDoc.h"
 #include "Services/ATarvikAppServices.h"
