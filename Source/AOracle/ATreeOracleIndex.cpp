@@ -110,7 +110,7 @@ ATreeOracleIndex::ATreeOracleIndex(const CString* pOwner, const CString* pName, 
 void ATreeOracleIndex::ReadIndexType(AConnection* pConnection)
 {
     AStatementRunner runner(pConnection, FormatLiterals(kTypeQuery, {GetSchema(), GetObjectName()}));
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
         return; // a login that may not read sys.dba_indexes: the third pair

@@ -7,6 +7,7 @@
 #include "AClassRegistrar.h"
 #include "AOracle/ATreeOracleTableFolders.h"
 #include "Connection/AConnectionServices.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "QuoteIdentifier.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTableConstraint, ATreeElement)
@@ -133,7 +134,8 @@ CString ATreeOracleTableConstraint::GetColumnList()
     CString list = "(", error;
     BOOL bFirst = TRUE;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+        ATreeRead::Lookup, FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1,
+        AStatementRunner::TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (!bFirst)

@@ -4,6 +4,7 @@
 #include "AOracle/ATreeOracleType.h"
 
 #include "AClassRegistrar.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleType, ATreeElement)
@@ -91,7 +92,8 @@ BOOL ATreeOracleType::ReadValidStatus()
 {
     CString status, error;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1, TakeEscapeKey,
+        ATreeRead::Lookup, FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1,
+        AStatementRunner::TakeEscapeKey,
         [&status](const CatalogueRow& row)
         {
             status = CatalogueValue(row, 0);

@@ -362,7 +362,7 @@ BOOL AOracleUtil::ReadNames(AOracleConnection* pConnection, const CString& state
                             CStringArray* pNames)
 {
     AStatementRunner runner(pConnection, statementText);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     return runner.Run(
                [pNames](const AStatementRunner::Block& rows)
                {
