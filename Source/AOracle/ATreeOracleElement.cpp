@@ -8,6 +8,7 @@
 #include "AOracle/ATreeOracleType.h"
 #include "ATarvikAppServices.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "AWorkTree.h"
@@ -18,6 +19,16 @@
 
 #include <cstdlib>
 #include <utility>
+
+namespace
+{
+// How a compile of AOracleUtil shows its outcome on the node compiled.
+[[maybe_unused]] const bool kValidImageSetterInstalled = []
+{
+    AOracleUtil::SetValidImageSetter([](ATreeElement* pNode, BOOL bValid) { pNode->SetValidImage(bValid); });
+    return true;
+}();
+} // namespace
 
 // clang-format off
 const ATreeFamily kOracleFamily = {
