@@ -381,9 +381,9 @@ public:
     CString GetStatementTitle(const CString& statement);
     // The statement that browses a table or view dropped into an editor: "SELECT * FROM
     // schema.object" with both names quoted for the connection (just the object without a
-    // schema), "SELECT * FROM schema..object" on SQL Server (kind 6), whose editor also gets the
-    // application's pending quoted-identifier flag set; on Ingres (kind 8) both names through
-    // AIngresUtil::QuoteName.
+    // schema); a kind whose row writes it its own way (AUtilKinds::Kind::pDropSelect) as the row
+    // says: "SELECT * FROM schema..object" on SQL Server, whose editor also gets the application's
+    // pending quoted-identifier flag set; on Ingres both names through AIngresUtil::QuoteName.
     CString BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName);
 
     // ---- Zip, EBCDIC ----

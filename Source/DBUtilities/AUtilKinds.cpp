@@ -160,9 +160,28 @@ CString ColumnOfMSSQL(const Names& names, const CString& name)
     return names.bQuoted ? DoubleQuoted(name) : MSSqlName(name);
 }
 
+// A dropped table: "schema..name" through QuoteIdentifier, under the quoted-identifier mode.
+CString DropSelectOfMSSQL(AConnection* pConnection, const CString& schema, const CString& name)
+{
+    CString sql;
+    sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
+               static_cast<LPCTSTR>(QuoteIdentifier(pConnection, name)));
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetQuotedIdentifierUsed(1);
+    return sql;
+}
+
 int SetQuotedIdentifierOfMSSQL(AConnection* pConnection, int bOn)
 {
     return AMSSqlUtil().SetQuotedIdentifier(pConnection, bOn);
+}
+
+// ---- Ingres ----
+// A dropped table: owner and name through Ingres's identifier rules ("$ingres" objects among them).
+CString DropSelectOfIngres(AConnection*, const CString& schema, const CString& name)
+{
+    return "SELECT * FROM " + (schema.IsEmpty() ? CString() : AIngresUtil::QuoteName(schema) + ".") +
+           AIngresUtil::QuoteName(name);
 }
 
 // ---- Oracle's stored code ----
@@ -252,6 +271,7 @@ const Kind kRows[] = {
         .bListsSelection = TRUE,
         .pStar = &StarOfMSSQL, .pReference = &ReferenceOfMSSQL, .pColumn = &ColumnOfMSSQL,
         .bDescribeErrorToOutput = TRUE,
+        .pDropSelect = &DropSelectOfMSSQL,
         .bDescribesObjects = TRUE,
         .pSetQuotedIdentifier = &SetQuotedIdentifierOfMSSQL,
     },
@@ -269,6 +289,7 @@ const Kind kRows[] = {
         .pQuoteName = &QuoteBy<&AIngresUtil::QuoteName>,
         .bListsSelection = TRUE,
         .pStar = &StarOfName, .pReference = &ReferenceOfName, .pColumn = &QuotedColumn,
+        .pDropSelect = &DropSelectOfIngres,
     },
     {
         .nKind = DBKIND_ANALYTIC,

@@ -91,6 +91,10 @@ public:
         // Runs the describe on a session of its own, which it makes with the connection's login
         // and ends afterwards: FALSE when none can be had (null: on the connection itself).
         BOOL (*pOnDescribeSession)(AConnection* pConnection, const std::function<BOOL(AConnection*)>& work);
+        // The browse statement of a table dropped into an editor (AUtil::BuildBrowseSelect) where the
+        // kind writes it its own way; null: "SELECT * FROM schema.name", the names through
+        // QuoteIdentifier.
+        CString (*pDropSelect)(AConnection* pConnection, const CString& schema, const CString& name);
 
         // ---- The SQL editor ----
         BOOL bDescribesObjects; // the editor's describe worker opens an object's description window
