@@ -5,7 +5,6 @@
 // for the kind: a new kind is one new row here.
 #include "DBUtilities/AUtilKinds.h"
 
-#include "AGridEditSql.h"
 #include "ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AAnalyticUtil.h"
@@ -212,7 +211,7 @@ const Kind kRows[] = {
         .bConnectionQuotes = TRUE,
         .bDecimalComma = TRUE,
         .nColumnType = 140, .nEditorType = 2,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .bListsSelection = TRUE,
         .pStar = &StarOfQualifiedName, .pReference = &QualifiedReference, .pColumn = &QuotedColumn,
         .bDescribesUnrun = TRUE, .nFirstField = 1,
@@ -227,7 +226,7 @@ const Kind kRows[] = {
         .pszOpenQuote = "`", .pszCloseQuote = "`", .eOrdinaryName = AUtilKinds::kAnyCase,
         .bBackslashLiterals = TRUE,
         .nColumnType = 304, .nEditorType = 4,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .bListsSelection = TRUE,
         .pStar = &StarOfQualifiedName, .pReference = &QualifiedReference, .pColumn = &QuotedColumn,
         .bDescribesUnrun = TRUE,
@@ -260,7 +259,7 @@ const Kind kRows[] = {
         .pszOpenQuote = "\"", .pszCloseQuote = "\"", .eOrdinaryName = AUtilKinds::kLowerCase,
         .bEscapeLiterals = TRUE,
         .nEditorType = 7,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .pStar = &StarOfName, .pReference = &ReferenceOfName, .pColumn = &QuotedColumn,
     },
     {
@@ -317,6 +316,21 @@ const Kind kRows[] = {
 };
 // clang-format on
 } // namespace
+
+namespace
+{
+AUtilKinds::NameRule s_pfnEditNameRule = nullptr;
+} // namespace
+
+void AUtilKinds::SetEditNameRule(NameRule pfnRule)
+{
+    s_pfnEditNameRule = pfnRule;
+}
+
+CString AUtilKinds::EditName(AConnection* pConnection, int nKind, const CString& name)
+{
+    return s_pfnEditNameRule ? s_pfnEditNameRule(pConnection, nKind, name) : name;
+}
 
 const AUtilKinds::Kind* AUtilKinds::Find(int nKind)
 {
