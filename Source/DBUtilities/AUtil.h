@@ -356,6 +356,7 @@ public:
         BOOL bUnregisteredItem = FALSE;  // a selected item has no node: the star statement
         std::vector<CString> columns;    // the selected column nodes' names, in selection order
         CString parentName;              // the object name of the active column node's parent
+        BOOL bHasParent = FALSE;         // the active column node has a parent node
     };
     // The name a selected column node of a family gives the browse SELECT's list. A family whose
     // column nodes are named otherwise than by their object name registers its reader for their
@@ -367,6 +368,10 @@ public:
     // preference GetAllFields, the work tree's selection and the active node. User-interface
     // thread; one describe round trip at most (MySQL's on a second session).
     CString GetSelectStatement(AConnection* pConnection, const CString& schema, const CString& table);
+    // The user's choice for a browse statement on the connection: the preference GetAllFields,
+    // the work tree's selection and the active node, whose column nodes are those of the
+    // connection's kind (its kinds-table row). User-interface thread.
+    SelectSource ReadSelectSource(AConnection* pConnection);
     // The star statement, or an explicit list ("SELECT a,\n       b\nFROM   s.t\n") when the
     // source asks for one: the selected columns in column mode, else the columns of one describe
     // of the star statement (a failed describe has been reported by its cursor and gives the
