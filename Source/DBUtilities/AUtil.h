@@ -22,6 +22,7 @@ class OracleIconListBox;
 class AConnectionSwitcher;
 class ViewContainer;
 class ATreeElement;
+struct ATreeNodeValues;
 class ASyntaxClass;
 class CCrystalTextBuffer;
 class CCrystalTextView;
@@ -67,8 +68,13 @@ public:
     void FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect);
     // Refills the connection switcher with an entry "user@server" (trimmed) per connection root
     // with a connection, with the root's image, and selects the entry whose text equals
-    // lpszCurrent; for an empty text or null the entry of the current node's connection.
+    // lpszCurrent; for an empty text or null the entry of the current node's connection. Defined
+    // with the switcher (AConnectionSwitcher.cpp).
     void FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent);
+    // The values of every connection root of the work bar's element list that has a connection,
+    // in list order (ATreeHost::GetNodeValues); none without a work bar. The callers include
+    // ATreeHost.h.
+    static std::vector<ATreeNodeValues> GetOpenRoots();
     // Empties the list (deleting nothing) and appends a new ANameValue per connection root with a
     // connection: value the connection, name "engine:label after its first colon", trimmed. The
     // caller owns the records (DeleteListObjects).
@@ -320,6 +326,9 @@ public:
     // TRUE when the work bar has a current node and that node has a connection; the command
     // handlers of the tree nodes refuse to act otherwise.
     BOOL IsConnected();
+    // The connection of the work bar's current node (AMainFrameServices::GetActiveNode); null
+    // without a current node or connection.
+    static AConnection* GetCurrentConnection();
     // A new node of the class registered under the name (AClassRegistrar), not yet inserted;
     // null for an empty or unknown name. The project-file reader re-creates its nodes this way.
     ATreeElement* CreateElementByClassName(const CString& strClassName);
