@@ -8,6 +8,7 @@
 #include "CMyGridView.h"
 #include "CSampleView.h"
 #include "ATarvikAppServices.h"
+#include "ATreeHost.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/ATemplateTreeCtrl.h"
 #include "DockableWindow/AWorkBarDlg.h"
