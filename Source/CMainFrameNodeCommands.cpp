@@ -40,12 +40,7 @@ BOOL CMainFrame::GetActiveNode(ActiveNode& node) const
     ATreeElement* pNode = pWorkBar != nullptr ? pWorkBar->GetActiveElement() : nullptr;
     if (pNode == nullptr)
         return FALSE;
-    node.pNode = pNode;
-    node.nElementType = pNode->GetElementType();
-    node.strSchema = pNode->GetSchema();
-    node.strObjectName = pNode->GetObjectName();
-    node.pConnection = pNode->GetConnection();
-    node.strConnectionInfo1 = pNode->GetConnectionInfo1();
+    node = pWorkBar->GetNodeValues(pNode);
     return TRUE;
 }
 

@@ -198,8 +198,7 @@ void CMainFrame::OnConnectionFolder()
     }
     if (pRoot && pRoot->GetTreeItem())
     {
-        pWorkBar->GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-        pWorkBar->SetActiveElement(pRoot->GetTreeItem());
+        pWorkBar->SelectElement(pRoot->GetTreeItem());
     }
 }
 

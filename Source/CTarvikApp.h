@@ -77,6 +77,7 @@ public:
     // states; the first other key after the skipped one runs its script and ends the capture)
     // and returns TRUE; FALSE for every other message and when nothing is captured.
     BOOL ProcessAdaptorKey(MSG* pMsg) override;
+    CString GetScriptEditName() const override;
     // AUtil::CheckWindowsClosable (CTarvikAppClose.cpp).
     BOOL CheckWindowsClosable() override;
     // The kind from the tags of the program's views and windows (CTarvikAppClose.cpp).

@@ -1,9 +1,10 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: CTarvikApp's capture of the key that starts a script bound to it. Windows
+// Application shell: CTarvikApp's capture of the key that starts a script bound to it (windows
 // that pre-translate messages offer key messages here first; the thread's WM_CANCELJOURNAL goes
-// on to the macro manager.
+// on to the macro manager), and the name of the script workbench's script.
 #include "CTarvikApp.h"
 
+#include "Adaptor/CBasicEditWnd.h"
 #include "CHookManagerDlg.h"
 #include "CMainFrame.h"
 
@@ -43,6 +44,15 @@ BOOL CTarvikApp::ProcessAdaptorKey(MSG* pMsg)
     pFrame->RunAdaptorForKey(static_cast<int>(LOWORD(pMsg->wParam)));
     pFrame->SetAdaptorMode(FALSE);
     return TRUE;
+}
+
+CString CTarvikApp::GetScriptEditName() const
+{
+    CBasicEditWnd* pEditor = GetScriptEditWnd();
+    CString name = pEditor ? pEditor->GetFileName() : CString();
+    if (name.IsEmpty() && pEditor && pEditor->GetSafeHwnd())
+        pEditor->GetWindowText(name);
+    return name;
 }
 
 BOOL CTarvikApp::PreTranslateMessage(MSG* pMsg)

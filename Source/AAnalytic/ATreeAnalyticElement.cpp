@@ -111,7 +111,7 @@ BOOL ATreeAnalyticElement::ExtractByKind(const CString& statement)
     AConnection* pConnection = GetConnection();
     CString error;
     const int nRead = ReadThroughRunner(
-        pConnection, statement, 3, TakeEscapeKey,
+        pConnection, statement, 3, AStatementRunner::TakeEscapeKey,
         [pConnection](const CatalogueRow& row)
         {
             CString kind = row[0];
@@ -134,7 +134,7 @@ BOOL ATreeAnalyticElement::ExtractAuthorizations()
     const CString owner = GetConnectionInfo1();
     CString error;
     const int nRead = ReadThroughRunner(
-        pConnection, kAuthorizations, 1, TakeEscapeKey,
+        pConnection, kAuthorizations, 1, AStatementRunner::TakeEscapeKey,
         [pConnection, &owner](const CatalogueRow& row)
         {
             AddToExtractList(new AAnalyticAuthorizationDDL(pConnection, owner, row[0]));

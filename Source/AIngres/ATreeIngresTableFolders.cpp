@@ -4,6 +4,7 @@
 #include "AIngres/ATreeIngresTableFolders.h"
 
 #include "AIngres/ATreeIngresRows.h"
+#include "DBUtilities/AStatementRunner.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -80,7 +81,7 @@ int CountOf(ATreeElement& node, const CString& statement, BOOL* pFailed)
     CString first, error;
     BOOL bFirst = TRUE;
     const int nRead = node.ReadCatalogue(
-        ATreeRead::Count, statement, 1, ATreeElement::TakeEscapeKey,
+        ATreeRead::Count, statement, 1, AStatementRunner::TakeEscapeKey,
         [&](const ATreeElement::CatalogueRow& row)
         {
             if (bFirst && !row.empty())

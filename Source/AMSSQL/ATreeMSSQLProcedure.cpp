@@ -7,6 +7,7 @@
 #include "Windows/AStatusBar.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AMSSqlUtil.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 
 #include "core/StringTable.h"
@@ -150,7 +151,7 @@ void ATreeMSSQLProcedure::OnAlterObject()
     CString source, error;
     int nRow = 0;
     const int nRead = ReadCatalogue(
-        ATreeRead::Lookup, statement, kSourceColumns, TakeEscapeKey,
+        ATreeRead::Lookup, statement, kSourceColumns, AStatementRunner::TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             source += SourceOfRow(row);

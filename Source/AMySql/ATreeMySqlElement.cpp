@@ -4,6 +4,7 @@
 #include "AMySql/ATreeMySqlElement.h"
 
 #include "AMenu/AMenu.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Services/ATreeHost.h"
 #include "Kernel/AMySqlConnection.h"
@@ -99,8 +100,8 @@ BOOL ATreeMySqlElement::ReadByNames(AConnection* pConnection, const CString& sta
                                     const std::vector<CString>& names, const CatalogueRowSink& sink,
                                     CString& error)
 {
-    return ReadInDatabase(CString(), pConnection, statement, 0, TakeEscapeKey, sink, error, FALSE, names) ==
-           kReadDone;
+    return ReadInDatabase(CString(), pConnection, statement, 0, AStatementRunner::TakeEscapeKey, sink, error,
+                          FALSE, names) == kReadDone;
 }
 
 BOOL ATreeMySqlElement::DropWith(const CString& statement, const CString& success)

@@ -232,7 +232,7 @@ BOOL ATreeMySqlIndexRoot::OnExtractObject()
     CString error;
     // Every index of every table of the database, also from a folder of one table.
     return ReadIndexes(
-               *this, ATreeRead::Extract, CString(), TakeEscapeKey,
+               *this, ATreeRead::Extract, CString(), AStatementRunner::TakeEscapeKey,
                [&](const CatalogueRow& row)
                {
                    AddToExtractList(new AMySqlIndexDDL(pConnection, database, row[0] + "." + row[1]));

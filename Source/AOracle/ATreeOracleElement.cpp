@@ -8,6 +8,7 @@
 #include "AOracle/ATreeOracleType.h"
 #include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
+#include "DBUtilities/AOracleUtil.h"
 #include "DBUtilities/AUtil.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Tree/AWorkTree.h"
@@ -18,6 +19,16 @@
 
 #include <cstdlib>
 #include <utility>
+
+namespace
+{
+// How a compile of AOracleUtil shows its outcome on the node compiled.
+[[maybe_unused]] const bool kValidImageSetterInstalled = []
+{
+    AOracleUtil::SetValidImageSetter([](ATreeElement* pNode, BOOL bValid) { pNode->SetValidImage(bValid); });
+    return true;
+}();
+} // namespace
 
 // clang-format off
 const ATreeFamily kOracleFamily = {
@@ -124,7 +135,7 @@ void ATreeOracleElement::SetOnlineReported(const char* pszStatement, BOOL bOnlin
     failure.Format(nFailure, name.GetString());
     success.Format(nSuccess, name.GetString());
     AStatementRunner runner(GetConnection(), statement);
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     const AStatementRunner::End end = runner.Execute();
     // The flag follows the action whatever its end; the picture stays the status read.
     SetValidImage(bOnline);
@@ -143,7 +154,7 @@ BOOL ATreeOracleElement::RunReported(const CString& statement, const CString& me
 {
     AConnection* pConnection = GetConnection();
     AStatementRunner runner(pConnection, statement);
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     if (bCommit && pConnection)
     {
         AStatementRunner::WorkerSteps steps;
@@ -205,7 +216,7 @@ int ATreeOracleElement::CountRows(const CString& statement)
     int nCount = -1;
     CString error;
     const int nRead = ReadCatalogue(
-        ATreeRead::Count, statement, 1, TakeEscapeKey,
+        ATreeRead::Count, statement, 1, AStatementRunner::TakeEscapeKey,
         [&nCount](const CatalogueRow& row)
         {
             CString first = CatalogueValue(row, 0);

@@ -53,7 +53,7 @@ void ATreeOracleElement::LoadStoredUnit(const char* pszSourceQuery, const char* 
     // has executed; the worker writes it before it hands over the first block of lines.
     auto pLineCount = std::make_shared<int>(0);
     AStatementRunner runner(pConnection, AOracleUtil::FormatLiterals(pszSourceQuery, {schema, name}));
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::WorkerSteps steps;
     steps.fnAfterExecute =
         [pConnection, pLineCount, count = AOracleUtil::FormatLiterals(pszCountQuery, {schema, name})]

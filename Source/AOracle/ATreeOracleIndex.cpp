@@ -112,7 +112,7 @@ void ATreeOracleIndex::ReadIndexType(AConnection* pConnection)
 {
     AStatementRunner runner(pConnection,
                             AOracleUtil::FormatLiterals(kTypeQuery, {GetSchema(), GetObjectName()}));
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
         return; // a login that may not read sys.dba_indexes: the third pair

@@ -53,7 +53,7 @@ ATreeOracleIndexRoot::ATreeOracleIndexRoot(const CString* pSchema)
 BOOL ATreeOracleIndexRoot::CanReadDbaIndexes()
 {
     AStatementRunner runner(GetConnection(), CatalogueStatement(kDbaRow.expansion.pszCount));
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     return runner.ReadFirstRow(row) == AStatementRunner::kDone;
 }

@@ -9,6 +9,7 @@
 #include "Connection/AConnectionServices.h"
 #include "DBUtilities/AOracleUtil.h"
 #include "Base/QuoteIdentifier.h"
+#include "DBUtilities/AStatementRunner.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleTableConstraint, ATreeElement)
 TARVIK_REGISTER_TREE_CLASS(ATreeOracleTableConstraint);
@@ -135,7 +136,7 @@ CString ATreeOracleTableConstraint::GetColumnList()
     BOOL bFirst = TRUE;
     const int nRead = ReadCatalogue(
         ATreeRead::Lookup, AOracleUtil::FormatLiterals(kColumns, {GetSchema(), GetObjectName()}), 1,
-        TakeEscapeKey,
+        AStatementRunner::TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (!bFirst)

@@ -203,7 +203,7 @@ void ATreeOracleTableColumnRoot::ShowUnusedColumns()
     if (GetConnection() == nullptr || GetTreeCtrl() == nullptr || GetTreeItem() == nullptr)
         return;
     AStatementRunner runner(GetConnection(), CatalogueStatement(kUnusedCount));
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
         return;

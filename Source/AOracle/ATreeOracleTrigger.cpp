@@ -109,7 +109,7 @@ BOOL ATreeOracleTrigger::LoadTriggerBody()
                             AOracleUtil::FormatLiterals(kBodyQuery, {GetOwner(), GetObjectName()}));
     // Read whole, however long: a body cut at a buffer's end would be saved back cut.
     runner.SetPiecewiseLong(TRUE);
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     const AStatementRunner::End end = runner.ReadFirstRow(row);
     if (end == AStatementRunner::kFailed)

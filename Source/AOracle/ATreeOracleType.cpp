@@ -5,6 +5,7 @@
 
 #include "Windows/AClassRegistrar.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DDLGenerator/AOracleTypeDDL.h"
 
 IMPLEMENT_DYNCREATE(ATreeOracleType, ATreeElement)
@@ -93,7 +94,7 @@ BOOL ATreeOracleType::ReadValidStatus()
     CString status, error;
     const int nRead = ReadCatalogue(
         ATreeRead::Lookup, AOracleUtil::FormatLiterals(kStatusQuery, {GetSchema(), GetObjectName()}), 1,
-        TakeEscapeKey,
+        AStatementRunner::TakeEscapeKey,
         [&status](const CatalogueRow& row)
         {
             status = CatalogueValue(row, 0);

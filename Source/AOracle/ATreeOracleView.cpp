@@ -67,7 +67,7 @@ BOOL ATreeOracleView::OpenViewForm()
                                                  "'");
     // The text is a LONG: read whole, however long, never cut to the buffer.
     runner.SetPiecewiseLong(TRUE);
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     const AStatementRunner::End end = runner.ReadFirstRow(row);
     if (end != AStatementRunner::kDone)

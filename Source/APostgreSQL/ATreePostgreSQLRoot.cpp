@@ -5,6 +5,7 @@
 #include "APostgreSQL/APostgreSQLLoginDlg.h"
 #include "Connection/AConnection.h"
 #include "Connection/AConnectionServices.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "Kernel/APostgreSQLConnection.h"
 
 #include <memory>
@@ -71,7 +72,7 @@ CString ATreePostgreSQLRoot::ReadOwnerId()
     CString owner, error;
     const int nRead = ReadCatalogue(
         ATreeRead::Lookup, "SELECT datdba FROM pg_database WHERE datname = current_database()", 1,
-        TakeEscapeKey,
+        AStatementRunner::TakeEscapeKey,
         [&owner](const CatalogueRow& row)
         {
             if (!row.empty())

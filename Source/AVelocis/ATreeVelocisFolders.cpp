@@ -81,7 +81,7 @@ int ATreeVelocisUserRoot::CountUsers(ATreeElement& node)
 {
     if (!IsChildCheckOn() || node.IsFilterActive())
         return -1;
-    return AVelocisUtil().GetUserCount(node.GetConnection(), TakeEscapeKey);
+    return AVelocisUtil().GetUserCount(node.GetConnection(), AStatementRunner::TakeEscapeKey);
 }
 
 void ATreeVelocisUserRoot::MakeCatalogueChildren(const std::vector<CString>* pRow, int nRow,

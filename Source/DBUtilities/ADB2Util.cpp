@@ -5,13 +5,9 @@
 #include "ADB2Connection.h"
 #include "ADB2Cursor.h"
 
-#include "Tree/AWorkTree.h"
-#include "Tree/ATreeElement.h"
-#include "Services/AMainFrameServices.h"
-#include "Services/ATarvikAppServices.h"
 #include "DBUtilities/AGridCursorSupport.h"
 #include "Base/QuoteIdentifier.h"
-#include "Services/ATreeHost.h"
+#include "DBUtilities/AUtil.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,7 +15,6 @@
 
 namespace
 {
-constexpr int kColumnNodeType = 830; // the DB2 table-column node
 constexpr UINT kStatementProcessed = 1440;
 constexpr UINT kCommitted = 1947;
 constexpr UINT kRolledBack = 1950;
@@ -27,32 +22,6 @@ constexpr UINT kRolledBack = 1950;
 ADB2Connection* Db2(AConnection* pConnection)
 {
     return dynamic_cast<ADB2Connection*>(pConnection);
-}
-
-AMainFrameServices* MainFrame()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return pApp ? pApp->GetMainFrame() : nullptr;
-}
-
-// The object names of the selected column nodes in tree order, and the table of the active one;
-// false when a selected item has no node or the active node has no parent.
-bool SelectedColumns(ATreeHost* pWorkBar, std::vector<CString>& names, CString& table)
-{
-    ATreeElement* pActive = pWorkBar->GetActiveElement();
-    AWorkTree* pTree = pWorkBar->GetWorkTree();
-    if (pActive == nullptr || pTree == nullptr || pActive->GetParentElement() == nullptr)
-        return false;
-    for (HTREEITEM hItem = pTree->GetFirstSelectedItem(); hItem; hItem = pTree->GetNextSelectedItem(hItem))
-    {
-        ATreeElement* pElement = pWorkBar->GetElement(hItem);
-        if (pElement == nullptr)
-            return false;
-        if (pElement->GetElementType() == kColumnNodeType)
-            names.push_back(pElement->GetObjectName());
-    }
-    table = pActive->GetParentElement()->GetObjectName();
-    return !names.empty();
 }
 } // namespace
 
@@ -67,13 +36,13 @@ CString ADB2Util::BuildSelectStatement(AConnection* pConnection, const CString& 
     const CString plain = "SELECT * FROM " + qualified;
     std::vector<CString> names;
     CString fromTable = table;
-    AMainFrameServices* pFrame = MainFrame();
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
-    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    if (pActive && pActive->GetElementType() == kColumnNodeType)
+    const AUtil::SelectSource source = AUtil().ReadSelectSource(pConnection);
+    if (source.bColumnNode)
     {
-        if (!SelectedColumns(pWorkBar, names, fromTable))
+        if (!source.bHasParent || source.bUnregisteredItem || source.columns.empty())
             return plain;
+        names = source.columns;
+        fromTable = source.parentName;
     }
     else
     {

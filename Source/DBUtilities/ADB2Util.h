@@ -16,9 +16,10 @@ class ADB2Util
 {
 public:
     // "SELECT a,\n       b\nFROM   S.T\n": the columns of the work tree's selected DB2 column
-    // nodes (when the active node is one) or of the table as the server describes it; names that
-    // are not plain upper-case identifiers go between double quotes. "SELECT * FROM S.T" when the
-    // columns cannot be had.
+    // nodes as AUtil::ReadSelectSource gives them (when the active node is one; the table is then
+    // its parent) or of the table as the server describes it; names that are not plain upper-case
+    // identifiers go between double quotes. "SELECT * FROM S.T" when the columns cannot be had (a
+    // selected item without a node, an active column node without a parent among them).
     CString BuildSelectStatement(AConnection* pConnection, const CString& schema, const CString& table);
     void Disconnect(AConnection* pConnection);
     void ResetBusy(AConnection* pConnection);

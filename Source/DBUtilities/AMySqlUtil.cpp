@@ -6,7 +6,6 @@
 // escaped literals.
 #include "DBUtilities/AMySqlUtil.h"
 
-#include "Tree/ATreeElement.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -45,7 +44,7 @@ AMySqlUtil::Read AMySqlUtil::ReadRows(AMySqlConnection* pConnection, AStatementR
 {
     if (pConnection == nullptr)
         return Read::Failed;
-    ATreeElement::PrepareExtractRead(runner);
+    runner.PrepareExtractRead();
     const AStatementRunner::End end = runner.Run(
         [&fnRow](const AStatementRunner::Block& rows)
         {

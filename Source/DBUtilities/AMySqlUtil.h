@@ -70,7 +70,7 @@ public:
     // Append DDL generators to the extract list (AExtractList): every table and index of a
     // database, of every database, or every user (defined beside the generators, in
     // DDLGenerator/AMySqlUtilExtract.cpp). Each catalogue read runs through the statement
-    // runner (ATreeElement::PrepareExtractRead): it waits for the server on a worker while the
+    // runner (AStatementRunner::PrepareExtractRead): it waits for the server on a worker while the
     // window paints, and the extract run's Cancel or an Escape breaks it off. 1 done, 0 failed
     // (the server's error shown) or stopped; generators appended before stay. A database whose
     // listing fails does not stop ExtractAllDatabases; ExtractUsers returns 1 also when the users

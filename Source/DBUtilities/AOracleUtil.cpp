@@ -2,7 +2,6 @@
 // Connection layer helpers: the Oracle helper object (see AOracleUtil.h).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "Tree/ATreeElement.h"
 #include "Services/AMainFrameServices.h"
 #include "Windows/AStatusBar.h"
 #include "Services/ATarvikAppServices.h"
@@ -113,7 +112,14 @@ void WritePending(const CString& text)
         pFrame->WriteOutput(&text);
     }
 }
+
+AOracleUtil::ValidImageSetter s_pfnValidImageSetter = nullptr;
 } // namespace
+
+void AOracleUtil::SetValidImageSetter(ValidImageSetter pfnSetter)
+{
+    s_pfnValidImageSetter = pfnSetter;
+}
 
 BOOL AOracleUtil::Compile(AOracleConnection* pConnection, ATreeElement* pNode, const CString& owner,
                           const CString& name, int nKind, BOOL bReport)
@@ -156,8 +162,8 @@ BOOL AOracleUtil::Compile(AOracleConnection* pConnection, ATreeElement* pNode, c
         if (AMainFrameServices* pFrame = MainFrame())
             pFrame->WriteOutput(&done);
     }
-    if (pNode)
-        pNode->SetValidImage(bResult);
+    if (pNode && s_pfnValidImageSetter)
+        s_pfnValidImageSetter(pNode, bResult);
     return bResult;
 }
 
@@ -362,7 +368,7 @@ BOOL AOracleUtil::ReadNames(AOracleConnection* pConnection, const CString& state
                             CStringArray* pNames)
 {
     AStatementRunner runner(pConnection, statementText);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     return runner.Run(
                [pNames](const AStatementRunner::Block& rows)
                {

@@ -129,6 +129,11 @@ public:
     // know no node class; without one the node is left alone.
     using TriggerStateSetter = void (*)(ATreeOracleTrigger* pNode, const CString& status, BOOL bValid);
     static void SetTriggerStateSetter(TriggerStateSetter pfnSetter);
+    // How the compiles give a node its valid or invalid image. The Oracle family installs it with
+    // its node base (ATreeOracleElement.cpp), so the helpers know no node class; without one the
+    // node is left alone.
+    using ValidImageSetter = void (*)(ATreeElement* pNode, BOOL bValid);
+    static void SetValidImageSetter(ValidImageSetter pfnSetter);
     // TRUE when all_objects has the object (of the type, when given) with status "VALID".
     BOOL IsObjectValid(AOracleConnection* pConnection, const CString& owner, const CString& name,
                        const CString* pType);

@@ -5,7 +5,6 @@
 // extraction into the extract list is beside the generators (DDLGenerator/AOracleUtilExtract.cpp).
 #include "DBUtilities/AOracleUtil.h"
 
-#include "Tree/ATreeElement.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "Connection/AConnectionServices.h"
 #include "Kernel/AOracleConnection.h"
@@ -63,7 +62,7 @@ BOOL Probe(AOracleConnection* pConnection, const CString& text, bool bEndCounts)
     if (pConnection == nullptr)
         return FALSE;
     AStatementRunner runner(pConnection, text);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return FALSE;

@@ -5,10 +5,15 @@
 
 #include "DBUtilities/AUtil.h"
 
+#include "Services/AMainFrameServices.h"
+#include "Services/ATarvikAppServices.h"
+#include "Services/ATreeHost.h"
+
 #include "Connection/ACursor.h"
 #include "Connection/AConnectionServices.h"
 
 #include "ui/UiThreadCalls.h"
+#include "ui/WindowFunctions.h"
 
 #include <algorithm>
 #include <atomic>
@@ -104,6 +109,41 @@ void AStatementRunner::SetColumnsByName(std::vector<CString> names, int nBound)
 {
     m_columnNames = std::move(names);
     SetColumns(nBound);
+}
+
+BOOL AStatementRunner::TakeEscapeKey()
+{
+    // Only an Escape key-down is taken from the queue; clicks, other keys and every other
+    // message stay queued for the loop to handle after the read.
+    auto takeEscape = [](HWND hWnd)
+    {
+        MSG msg = {};
+        if (hWnd == nullptr || !::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE))
+            return false;
+        if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE)
+            return false;
+        ::PeekMessage(&msg, msg.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+        return true;
+    };
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    CWnd* pFocus = CWnd::GetFocus();
+    return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
+           takeEscape(pWorkBar ? pWorkBar->GetHostWindow()->GetSafeHwnd() : nullptr) ||
+           takeEscape(pFrame ? pFrame->GetSafeHwnd() : nullptr);
+}
+
+BOOL AStatementRunner::TakeExtractCancel()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    return TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
+}
+
+void AStatementRunner::PrepareExtractRead()
+{
+    SetCancelCheck(TakeExtractCancel);
+    AMainFrameServices* pFrame = TarvikMainFrame();
+    SetInputWindow(pFrame ? pFrame->GetExtractProgressWindow() : nullptr);
 }
 
 AStatementRunner::End AStatementRunner::Work(Shared& shared, const std::function<bool(Block&)>& handOver)

@@ -102,6 +102,19 @@ public:
     // The window whose messages (its children's included) are dispatched while the run waits, so
     // that its own Cancel button works; null (the default) for none.
     void SetInputWindow(CWnd* pWindow) { m_pInputWindow = pWindow; }
+    // Takes an Escape key-down waiting for the window with the keyboard focus, the work bar or the
+    // main window (clicks, other keys and every other message stay queued). TRUE when one was
+    // taken. The cancel check of every statement of the tree nodes, forms and monitors but a
+    // tree expansion's (which asks first).
+    static BOOL TakeEscapeKey();
+    // The cancel check of a DDL extract's catalogue reads: an Escape key-down taken
+    // (TakeEscapeKey), or the extract run's cancel asked through its progress window's Cancel
+    // (ATarvikAppServices::TakeCancelRequest).
+    static BOOL TakeExtractCancel();
+    // Sets the runner up for a DDL extract's catalogue read: TakeExtractCancel as its cancel
+    // check, and the extract run's progress window (when a run goes on) as its input window, so
+    // that the window's Cancel button works while the statement waits for the server.
+    void PrepareExtractRead();
 
     // ---- Steps of the worker ----
     // What a server kind or a caller adds to the statement's own calls, each run on the thread

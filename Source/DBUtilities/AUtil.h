@@ -22,6 +22,7 @@ class OracleIconListBox;
 class AConnectionSwitcher;
 class ViewContainer;
 class ATreeElement;
+struct ATreeNodeValues;
 class ASyntaxClass;
 class CCrystalTextBuffer;
 class CCrystalTextView;
@@ -67,8 +68,13 @@ public:
     void FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect);
     // Refills the connection switcher with an entry "user@server" (trimmed) per connection root
     // with a connection, with the root's image, and selects the entry whose text equals
-    // lpszCurrent; for an empty text or null the entry of the current node's connection.
+    // lpszCurrent; for an empty text or null the entry of the current node's connection. Defined
+    // with the switcher (AConnectionSwitcher.cpp).
     void FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent);
+    // The values of every connection root of the work bar's element list that has a connection,
+    // in list order (ATreeHost::GetNodeValues); none without a work bar. The callers include
+    // ATreeHost.h.
+    static std::vector<ATreeNodeValues> GetOpenRoots();
     // Empties the list (deleting nothing) and appends a new ANameValue per connection root with a
     // connection: value the connection, name "engine:label after its first colon", trimmed. The
     // caller owns the records (DeleteListObjects).
@@ -320,6 +326,9 @@ public:
     // TRUE when the work bar has a current node and that node has a connection; the command
     // handlers of the tree nodes refuse to act otherwise.
     BOOL IsConnected();
+    // The connection of the work bar's current node (AMainFrameServices::GetActiveNode); null
+    // without a current node or connection.
+    static AConnection* GetCurrentConnection();
     // A new node of the class registered under the name (AClassRegistrar), not yet inserted;
     // null for an empty or unknown name. The project-file reader re-creates its nodes this way.
     ATreeElement* CreateElementByClassName(const CString& strClassName);
@@ -356,6 +365,7 @@ public:
         BOOL bUnregisteredItem = FALSE;  // a selected item has no node: the star statement
         std::vector<CString> columns;    // the selected column nodes' names, in selection order
         CString parentName;              // the object name of the active column node's parent
+        BOOL bHasParent = FALSE;         // the active column node has a parent node
     };
     // The name a selected column node of a family gives the browse SELECT's list. A family whose
     // column nodes are named otherwise than by their object name registers its reader for their
@@ -367,6 +377,10 @@ public:
     // preference GetAllFields, the work tree's selection and the active node. User-interface
     // thread; one describe round trip at most (MySQL's on a second session).
     CString GetSelectStatement(AConnection* pConnection, const CString& schema, const CString& table);
+    // The user's choice for a browse statement on the connection: the preference GetAllFields,
+    // the work tree's selection and the active node, whose column nodes are those of the
+    // connection's kind (its kinds-table row). User-interface thread.
+    SelectSource ReadSelectSource(AConnection* pConnection);
     // The star statement, or an explicit list ("SELECT a,\n       b\nFROM   s.t\n") when the
     // source asks for one: the selected columns in column mode, else the columns of one describe
     // of the star statement (a failed describe has been reported by its cursor and gives the
@@ -381,9 +395,9 @@ public:
     CString GetStatementTitle(const CString& statement);
     // The statement that browses a table or view dropped into an editor: "SELECT * FROM
     // schema.object" with both names quoted for the connection (just the object without a
-    // schema), "SELECT * FROM schema..object" on SQL Server (kind 6), whose editor also gets the
-    // application's pending quoted-identifier flag set; on Ingres (kind 8) both names through
-    // AIngresUtil::QuoteName.
+    // schema); a kind whose row writes it its own way (AUtilKinds::Kind::pDropSelect) as the row
+    // says: "SELECT * FROM schema..object" on SQL Server, whose editor also gets the application's
+    // pending quoted-identifier flag set; on Ingres both names through AIngresUtil::QuoteName.
     CString BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName);
 
     // ---- Zip, EBCDIC ----

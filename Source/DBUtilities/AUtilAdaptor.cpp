@@ -3,7 +3,6 @@
 #include "DBUtilities/AUtil.h"
 
 #include "Services/AMainFrameServices.h"
-#include "Adaptor/CBasicEditWnd.h"
 #include "Services/ATarvikAppServices.h"
 
 #include "basic/BasicApi.h"
@@ -24,10 +23,7 @@ CString RunningScriptName(ATarvikAppServices* pApp, AMainFrameServices* pFrame)
         return pFrame->GetRunningScriptName();
     if (!BasicIsRunning())
         return CString();
-    CBasicEditWnd* pEditor = pApp ? pApp->GetScriptEditWnd() : nullptr;
-    CString name = pEditor ? pEditor->GetFileName() : CString();
-    if (name.IsEmpty() && pEditor && pEditor->GetSafeHwnd())
-        pEditor->GetWindowText(name);
+    const CString name = pApp ? pApp->GetScriptEditName() : CString();
     return name.IsEmpty() ? CString("?") : name;
 }
 } // namespace

@@ -5,12 +5,9 @@
 #include "DBUtilities/AUtil.h"
 
 #include "Services/AAllElements.h"
-#include "Tree/ATreeElement.h"
-#include "Tree/AWorkTree.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "DBUtilities/ANameValue.h"
-#include "Frames/AConnectionSwitcher.h"
 #include "Dialogs/Controls/IconListBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Services/AElementEntry.h"
@@ -75,20 +72,6 @@ ATreeHost* WorkBar()
     return pFrame ? pFrame->GetTreeHost() : nullptr;
 }
 
-// Calls fn(root) for every connection root of the element list that has a connection, in list order.
-template <typename Fn> void ForEachOpenRoot(Fn fn)
-{
-    ATreeHost* pWorkBar = WorkBar();
-    if (pWorkBar == nullptr)
-        return;
-    for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
-    {
-        ATreeElement* pElement = pEntry->m_pElement;
-        if (pElement && AUtil::IsRootNodeType(pElement->GetElementType()) && pElement->GetConnection())
-            fn(pElement);
-    }
-}
-
 // The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
 int PreferredServerKind()
 {
@@ -100,6 +83,23 @@ int PreferredServerKind()
 }
 } // namespace
 
+std::vector<ATreeNodeValues> AUtil::GetOpenRoots()
+{
+    std::vector<ATreeNodeValues> roots;
+    ATreeHost* pWorkBar = WorkBar();
+    if (pWorkBar == nullptr)
+        return roots;
+    for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
+    {
+        if (pEntry->m_pElement == nullptr)
+            continue;
+        ATreeNodeValues root = pWorkBar->GetNodeValues(pEntry->m_pElement);
+        if (IsRootNodeType(root.nElementType) && root.pConnection)
+            roots.push_back(std::move(root));
+    }
+    return roots;
+}
+
 void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
 {
     if (pCombo == nullptr)
@@ -107,27 +107,26 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
     pCombo->ResetContent();
     pCombo->SetWindowText("");
     auto* pIconBox = dynamic_cast<IconListBox*>(pCombo);
-    ForEachOpenRoot(
-        [&](ATreeElement* pRoot)
+    for (const ATreeNodeValues& root : GetOpenRoots())
+    {
+        AConnection* pConnection = root.pConnection;
+        CString user = *pConnection->GetUserText();
+        CString server = *pConnection->GetServerText();
+        user.Trim();
+        server.Trim();
+        CString text;
+        text.Format("%s@%s", static_cast<LPCTSTR>(user), static_cast<LPCTSTR>(server));
+        int nIndex;
+        if (pIconBox)
         {
-            AConnection* pConnection = pRoot->GetConnection();
-            CString user = *pConnection->GetUserText();
-            CString server = *pConnection->GetServerText();
-            user.Trim();
-            server.Trim();
-            CString text;
-            text.Format("%s@%s", static_cast<LPCTSTR>(user), static_cast<LPCTSTR>(server));
-            int nIndex;
-            if (pIconBox)
-            {
-                pIconBox->AddItem(pRoot->GetImage(), text);
-                nIndex = pIconBox->GetCount() - 1;
-            }
-            else
-                nIndex = pCombo->AddString(text);
-            if (nIndex >= 0)
-                pCombo->SetItemDataPtr(nIndex, pConnection);
-        });
+            pIconBox->AddItem(root.nImage, text);
+            nIndex = pIconBox->GetCount() - 1;
+        }
+        else
+            nIndex = pCombo->AddString(text);
+        if (nIndex >= 0)
+            pCombo->SetItemDataPtr(nIndex, pConnection);
+    }
 
     if (lpszSelect != nullptr)
     {
@@ -147,11 +146,9 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
         return;
     }
     // No text: the item of the current node's connection, found through that connection's root.
-    ATreeHost* pWorkBar = WorkBar();
-    ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
+    AConnection* pConnection = GetCurrentConnection();
     if (pConnection == nullptr ||
-        pWorkBar->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)
+        WorkBar()->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)
         return;
     for (int i = 0; i < pCombo->GetCount(); ++i)
     {
@@ -163,63 +160,25 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
     }
 }
 
-void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent)
-{
-    if (pSwitcher == nullptr)
-        return;
-    pSwitcher->ResetContent();
-    ForEachOpenRoot(
-        [&](ATreeElement* pRoot)
-        {
-            AConnection* pConnection = pRoot->GetConnection();
-            CString text;
-            text.Format("%s@%s", static_cast<LPCTSTR>(*pConnection->GetUserText()),
-                        static_cast<LPCTSTR>(*pConnection->GetServerText()));
-            text.Trim();
-            pSwitcher->AddEntry(pRoot->GetImage(), text, pConnection);
-        });
-    int nSelect = -1;
-    const CString current(lpszCurrent ? lpszCurrent : "");
-    if (!current.IsEmpty())
-    {
-        for (int i = 0; i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
-            if (pSwitcher->GetEntryTexts()[i] == current)
-                nSelect = i;
-    }
-    else
-    {
-        ATreeHost* pWorkBar = WorkBar();
-        ATreeElement* pCurrent = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-        AConnection* pConnection = pCurrent ? pCurrent->GetConnection() : nullptr;
-        for (int i = 0; pConnection && i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
-            if (pSwitcher->GetEntryConnection(i) == pConnection)
-                nSelect = i;
-    }
-    if (nSelect >= 0)
-        pSwitcher->SetCurSel(nSelect);
-    pSwitcher->SetChosenEntry(nSelect);
-}
-
 void AUtil::GetConnectionList(CObList& list)
 {
     list.RemoveAll();
     ATreeHost* pWorkBar = WorkBar();
-    ForEachOpenRoot(
-        [&](ATreeElement* pRoot)
-        {
-            CString label = pWorkBar->GetWorkTree()->GetItemText(pRoot->GetTreeItem());
-            const int nColon = label.Find(':');
-            if (nColon > 0)
-                label = label.Mid(nColon + 1);
-            CString name;
-            name.Format("%s:%s", static_cast<LPCTSTR>(*pRoot->GetConnection()->GetEngineName()),
-                        static_cast<LPCTSTR>(label));
-            name.Trim();
-            auto* pRecord = new ANameValue;
-            pRecord->SetName(name);
-            pRecord->SetValue(reinterpret_cast<std::uintptr_t>(pRoot->GetConnection()));
-            list.AddTail(pRecord);
-        });
+    for (const ATreeNodeValues& root : GetOpenRoots())
+    {
+        CString label = pWorkBar->GetItemText(root.hTreeItem);
+        const int nColon = label.Find(':');
+        if (nColon > 0)
+            label = label.Mid(nColon + 1);
+        CString name;
+        name.Format("%s:%s", static_cast<LPCTSTR>(*root.pConnection->GetEngineName()),
+                    static_cast<LPCTSTR>(label));
+        name.Trim();
+        auto* pRecord = new ANameValue;
+        pRecord->SetName(name);
+        pRecord->SetValue(reinterpret_cast<std::uintptr_t>(root.pConnection));
+        list.AddTail(pRecord);
+    }
 }
 
 int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
@@ -232,14 +191,15 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
         return -1;
     for (AElementEntry* pEntry = pWorkBar->GetElementList(); pEntry; pEntry = pEntry->m_pNext)
     {
-        ATreeElement* pElement = pEntry->m_pElement;
-        if (pElement == nullptr || !IsRootNodeType(pElement->GetElementType()))
+        if (pEntry->m_pElement == nullptr)
             continue;
-        const int nRootKind = AAllElements::GetDatabaseTypeOfElement(pElement->GetElementType());
+        const ATreeNodeValues root = pWorkBar->GetNodeValues(pEntry->m_pElement);
+        if (!IsRootNodeType(root.nElementType))
+            continue;
+        const int nRootKind = AAllElements::GetDatabaseTypeOfElement(root.nElementType);
         if (nWantedKind != -1 && nRootKind != nWantedKind)
             continue;
-        pWorkBar->GetWorkTree()->SelectItem(pElement->GetTreeItem());
-        pWorkBar->SetActiveElement(pElement->GetTreeItem());
+        pWorkBar->SelectElement(root.hTreeItem);
         return nRootKind;
     }
     return -1;
@@ -248,13 +208,9 @@ int AUtil::SelectConnectionOfKind(int nElementType, int nWantedKind)
 int AUtil::CountOpenServerKinds()
 {
     std::set<int> types;
-    ForEachOpenRoot(
-        [&](ATreeElement* pRoot)
-        {
-            const int nType = pRoot->GetElementType();
-            if (nType != 1100 && nType != 1200)
-                types.insert(nType);
-        });
+    for (const ATreeNodeValues& root : GetOpenRoots())
+        if (root.nElementType != 1100 && root.nElementType != 1200)
+            types.insert(root.nElementType);
     return int(types.size());
 }
 

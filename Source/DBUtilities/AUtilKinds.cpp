@@ -5,7 +5,6 @@
 // for the kind: a new kind is one new row here.
 #include "DBUtilities/AUtilKinds.h"
 
-#include "ResultView/AGridEditSql.h"
 #include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
 #include "DBUtilities/AAnalyticUtil.h"
@@ -160,9 +159,28 @@ CString ColumnOfMSSQL(const Names& names, const CString& name)
     return names.bQuoted ? DoubleQuoted(name) : MSSqlName(name);
 }
 
+// A dropped table: "schema..name" through QuoteIdentifier, under the quoted-identifier mode.
+CString DropSelectOfMSSQL(AConnection* pConnection, const CString& schema, const CString& name)
+{
+    CString sql;
+    sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
+               static_cast<LPCTSTR>(QuoteIdentifier(pConnection, name)));
+    if (ATarvikAppServices* pApp = TarvikApp())
+        pApp->SetQuotedIdentifierUsed(1);
+    return sql;
+}
+
 int SetQuotedIdentifierOfMSSQL(AConnection* pConnection, int bOn)
 {
     return AMSSqlUtil().SetQuotedIdentifier(pConnection, bOn);
+}
+
+// ---- Ingres ----
+// A dropped table: owner and name through Ingres's identifier rules ("$ingres" objects among them).
+CString DropSelectOfIngres(AConnection*, const CString& schema, const CString& name)
+{
+    return "SELECT * FROM " + (schema.IsEmpty() ? CString() : AIngresUtil::QuoteName(schema) + ".") +
+           AIngresUtil::QuoteName(name);
 }
 
 // ---- Oracle's stored code ----
@@ -193,7 +211,7 @@ const Kind kRows[] = {
         .bConnectionQuotes = TRUE,
         .bDecimalComma = TRUE,
         .nColumnType = 140, .nEditorType = 2,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .bListsSelection = TRUE,
         .pStar = &StarOfQualifiedName, .pReference = &QualifiedReference, .pColumn = &QuotedColumn,
         .bDescribesUnrun = TRUE, .nFirstField = 1,
@@ -208,7 +226,7 @@ const Kind kRows[] = {
         .pszOpenQuote = "`", .pszCloseQuote = "`", .eOrdinaryName = AUtilKinds::kAnyCase,
         .bBackslashLiterals = TRUE,
         .nColumnType = 304, .nEditorType = 4,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .bListsSelection = TRUE,
         .pStar = &StarOfQualifiedName, .pReference = &QualifiedReference, .pColumn = &QuotedColumn,
         .bDescribesUnrun = TRUE,
@@ -241,7 +259,7 @@ const Kind kRows[] = {
         .pszOpenQuote = "\"", .pszCloseQuote = "\"", .eOrdinaryName = AUtilKinds::kLowerCase,
         .bEscapeLiterals = TRUE,
         .nEditorType = 7,
-        .pQuoteName = &AGridEditSql::QuoteName,
+        .pQuoteName = &AUtilKinds::EditName,
         .pStar = &StarOfName, .pReference = &ReferenceOfName, .pColumn = &QuotedColumn,
     },
     {
@@ -252,6 +270,7 @@ const Kind kRows[] = {
         .bListsSelection = TRUE,
         .pStar = &StarOfMSSQL, .pReference = &ReferenceOfMSSQL, .pColumn = &ColumnOfMSSQL,
         .bDescribeErrorToOutput = TRUE,
+        .pDropSelect = &DropSelectOfMSSQL,
         .bDescribesObjects = TRUE,
         .pSetQuotedIdentifier = &SetQuotedIdentifierOfMSSQL,
     },
@@ -269,6 +288,7 @@ const Kind kRows[] = {
         .pQuoteName = &QuoteBy<&AIngresUtil::QuoteName>,
         .bListsSelection = TRUE,
         .pStar = &StarOfName, .pReference = &ReferenceOfName, .pColumn = &QuotedColumn,
+        .pDropSelect = &DropSelectOfIngres,
     },
     {
         .nKind = DBKIND_ANALYTIC,
@@ -296,6 +316,21 @@ const Kind kRows[] = {
 };
 // clang-format on
 } // namespace
+
+namespace
+{
+AUtilKinds::NameRule s_pfnEditNameRule = nullptr;
+} // namespace
+
+void AUtilKinds::SetEditNameRule(NameRule pfnRule)
+{
+    s_pfnEditNameRule = pfnRule;
+}
+
+CString AUtilKinds::EditName(AConnection* pConnection, int nKind, const CString& name)
+{
+    return s_pfnEditNameRule ? s_pfnEditNameRule(pConnection, nKind, name) : name;
+}
 
 const AUtilKinds::Kind* AUtilKinds::Find(int nKind)
 {

@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Core services: AUtilKinds, the kinds table of the helpers: one row per server kind with what
-// AUtil's cursor factory, its browse SELECT, the result grid's edit statements (AGridEditSql),
-// the controls' lookups, the editor's describe worker and Explain Plan do differently by kind,
-// and the kinds' small steps the rows name (AUtilKinds.cpp). Those callers ask the row, never the
-// kind: a new kind is one new row. What is the connection's own (its cancel, its database switch)
-// is a member of AConnection instead. Plain data and functions without a window; any thread.
+// AUtil's cursor factory, its browse SELECT, the result grid's edit statements (AGridEditSql, whose
+// name rule the browse SELECT borrows through EditName), the controls' lookups, the editor's
+// describe worker and Explain Plan do differently by kind, and the kinds' small steps the rows
+// name (AUtilKinds.cpp). Those callers ask the row, never the kind: a new kind is one new row.
+// What is the connection's own (its cancel, its database switch) is a member of AConnection
+// instead. Plain data and functions without a window; any thread.
 #pragma once
 
 #include "core/CString.h"
@@ -91,6 +92,10 @@ public:
         // Runs the describe on a session of its own, which it makes with the connection's login
         // and ends afterwards: FALSE when none can be had (null: on the connection itself).
         BOOL (*pOnDescribeSession)(AConnection* pConnection, const std::function<BOOL(AConnection*)>& work);
+        // The browse statement of a table dropped into an editor (AUtil::BuildBrowseSelect) where the
+        // kind writes it its own way; null: "SELECT * FROM schema.name", the names through
+        // QuoteIdentifier.
+        CString (*pDropSelect)(AConnection* pConnection, const CString& schema, const CString& name);
 
         // ---- The SQL editor ----
         BOOL bDescribesObjects; // the editor's describe worker opens an object's description window
@@ -122,4 +127,12 @@ public:
 
     // The row of the server kind; null for a kind without one.
     static const Kind* Find(int nKind);
+
+    // A name as the edit statements write it on the kind (AGridEditSql::QuoteName, by the row's
+    // quotes and ordinary names), for the rows whose browse SELECT writes names so: the result
+    // grid's edit code installs its rule when the program is loaded; without one the name stays
+    // as it is.
+    using NameRule = CString (*)(AConnection* pConnection, int nKind, const CString& name);
+    static void SetEditNameRule(NameRule pfnRule);
+    static CString EditName(AConnection* pConnection, int nKind, const CString& name);
 };

@@ -7,13 +7,11 @@
 
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
-#include "Tree/ATreeElement.h"
-#include "Tree/AWorkTree.h"
 #include "Connection/AConnection.h"
 #include "Connection/ACursor.h"
 #include "DBUtilities/AUtilKinds.h"
-#include "DockableWindow/AWorkBarDlg.h"
 #include "Base/QuoteIdentifier.h"
+#include "Services/ATreeHost.h"
 #include "Registry/APreferenceStore.h"
 #include "Windows/ViewContainer.h"
 
@@ -38,12 +36,12 @@ struct ColumnNameEntry
 };
 ColumnNameEntry g_columnNames[8];
 
-CString SelectedColumnName(ATreeElement* pNode)
+CString SelectedColumnName(const ATreeNodeValues& node)
 {
     for (const ColumnNameEntry& entry : g_columnNames)
-        if (entry.pName && entry.nElementType == pNode->GetElementType())
-            return entry.pName(pNode);
-    return pNode->GetObjectName();
+        if (entry.pName && entry.nElementType == node.nElementType)
+            return entry.pName(node.pNode);
+    return node.strObjectName;
 }
 
 // The explicit list: "SELECT a,\n       b\nFROM   table\n".
@@ -144,37 +142,43 @@ CString BuildSelectOfKind(AConnection* pConnection, const AUtilKinds::Kind& kind
 
 CString AUtil::GetSelectStatement(AConnection* pConnection, const CString& schema, const CString& table)
 {
+    return BuildSelect(pConnection, schema, table, ReadSelectSource(pConnection));
+}
+
+AUtil::SelectSource AUtil::ReadSelectSource(AConnection* pConnection)
+{
     ATarvikAppServices* pApp = TarvikApp();
     AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    AWorkBarDlg* pWorkBar = pFrame ? pFrame->GetWorkBarDlg() : nullptr;
+    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
     SelectSource source;
     if (pFrame && pFrame->GetPreferenceStore())
         source.bAllFieldsOff = pFrame->GetPreferenceStore()->GetSettings().m_sGetAllFields == "0";
-    ATreeElement* pActive = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
-    AWorkTree* pTree = pWorkBar ? pWorkBar->GetWorkTree() : nullptr;
-    source.bMultipleSelection = pTree && pTree->HasMultipleSelection();
+    const ATreeNodeValues active =
+        pWorkBar ? pWorkBar->GetNodeValues(pWorkBar->GetActiveElement()) : ATreeNodeValues();
+    const std::vector<HTREEITEM> selected =
+        pWorkBar ? pWorkBar->GetSelectedItems() : std::vector<HTREEITEM>();
+    source.bMultipleSelection = selected.size() > 1;
     const AUtilKinds::Kind* pKind = AUtilKinds::Find(pConnection ? pConnection->GetKind() : DBKIND_NONE);
     const int nColumnType = pKind ? pKind->nColumnType : 0;
-    source.bColumnNode = pActive && nColumnType != 0 && pActive->GetElementType() == nColumnType;
+    source.bColumnNode = active.pNode && nColumnType != 0 && active.nElementType == nColumnType;
     if (source.bColumnNode)
     {
-        ATreeElement* pParent = pActive->GetParentElement();
-        source.parentName = pParent ? pParent->GetObjectName() : CString();
-        for (HTREEITEM hItem = pTree ? pTree->GetFirstSelectedItem() : nullptr; hItem;
-             hItem = pTree->GetNextSelectedItem(hItem))
+        source.bHasParent = active.pParent != nullptr;
+        source.parentName = active.strParentName;
+        for (HTREEITEM hItem : selected)
         {
-            ATreeElement* pNode = pWorkBar->GetElement(hItem);
-            if (pNode == nullptr)
+            const ATreeNodeValues node = pWorkBar->GetNodeValues(pWorkBar->GetElement(hItem));
+            if (node.pNode == nullptr)
             {
                 source.bUnregisteredItem = TRUE;
                 break;
             }
-            if (pNode->GetElementType() != nColumnType)
+            if (node.nElementType != nColumnType)
                 continue;
-            source.columns.push_back(SelectedColumnName(pNode));
+            source.columns.push_back(SelectedColumnName(node));
         }
     }
-    return BuildSelect(pConnection, schema, table, source);
+    return source;
 }
 
 CString AUtil::BuildSelect(AConnection* pConnection, const CString& schema, const CString& table,

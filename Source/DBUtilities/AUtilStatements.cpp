@@ -3,9 +3,8 @@
 // browse statement of a table dropped into an editor.
 #include "DBUtilities/AUtil.h"
 
-#include "Services/ATarvikAppServices.h"
 #include "Connection/AConnection.h"
-#include "DBUtilities/AIngresUtil.h"
+#include "DBUtilities/AUtilKinds.h"
 #include "Kernel/ASelectTables.h"
 #include "Base/QuoteIdentifier.h"
 
@@ -24,23 +23,11 @@ BOOL AUtil::GetTablesFromSelectStatement(CStringArray& tables, CStringArray& ali
 
 CString AUtil::BuildBrowseSelect(AConnection* pConnection, const CString& schema, const CString& objectName)
 {
+    const AUtilKinds::Kind* pKind = pConnection ? AUtilKinds::Find(pConnection->GetKind()) : nullptr;
+    if (pKind && pKind->pDropSelect)
+        return pKind->pDropSelect(pConnection, schema, objectName);
     CString sql;
-    if (pConnection && pConnection->GetKind() == 8)
-    {
-        // Ingres: owner and name through its identifier rules ("$ingres" objects among them).
-        sql = "SELECT * FROM " + (schema.IsEmpty() ? CString() : AIngresUtil::QuoteName(schema) + ".") +
-              AIngresUtil::QuoteName(objectName);
-        return sql;
-    }
     const CString object = QuoteIdentifier(pConnection, objectName);
-    if (pConnection && pConnection->GetKind() == 6)
-    {
-        sql.Format("SELECT * FROM %s..%s", static_cast<LPCTSTR>(QuoteIdentifier(pConnection, schema)),
-                   static_cast<LPCTSTR>(object));
-        if (ATarvikAppServices* pApp = TarvikApp())
-            pApp->SetQuotedIdentifierUsed(1);
-        return sql;
-    }
     if (schema.IsEmpty())
         sql.Format("SELECT * FROM %s", static_cast<LPCTSTR>(object));
     else

@@ -11,9 +11,14 @@
 
 BOOL AUtil::IsConnected()
 {
+    return GetCurrentConnection() != nullptr;
+}
+
+AConnection* AUtil::GetCurrentConnection()
+{
     AMainFrameServices* pFrame = TarvikMainFrame();
     AMainFrameServices::ActiveNode node;
-    return pFrame && pFrame->GetActiveNode(node) && node.pConnection;
+    return pFrame && pFrame->GetActiveNode(node) ? node.pConnection : nullptr;
 }
 
 BOOL AUtil::IsRootNodeType(int nElementType)

@@ -58,7 +58,7 @@ void Append(ADDLGenerator* pGenerator)
 int RunCount(AOracleConnection* pConnection, const CString& text)
 {
     AStatementRunner runner(pConnection, text);
-    ATreeElement::PrepareExtractRead(runner);
+    runner.PrepareExtractRead();
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
         return -1;
@@ -151,7 +151,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
         "object_type FROM   sys.all_clusters WHERE  owner = '%s' ) ORDER BY object_type, object_name",
         q, q, q, q);
     AStatementRunner runner(pConnection, statement, 3);
-    ATreeElement::PrepareExtractRead(runner);
+    runner.PrepareExtractRead();
     bool bFailed = false;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)
@@ -159,7 +159,7 @@ BOOL AOracleUtil::ExtractSchema(AOracleConnection* pConnection, const CString& o
             for (const AStatementRunner::Row& row : rows)
             {
                 // A cancel asked before (the extract run's Cancel, an Escape) stops before the row.
-                if (ATreeElement::TakeExtractCancel())
+                if (AStatementRunner::TakeExtractCancel())
                 {
                     bFailed = true;
                     return false;
@@ -189,7 +189,7 @@ BOOL AOracleUtil::ExtractSchemas(AOracleConnection* pConnection, BOOL bAll)
     AExtractList* pList = ExtractList();
     const INT_PTR nBefore = pList ? pList->GetCount() : 0;
     AStatementRunner runner(pConnection, GetUserSelect(bAll));
-    ATreeElement::PrepareExtractRead(runner);
+    runner.PrepareExtractRead();
     BOOL bResult = TRUE;
     const AStatementRunner::End end = runner.Run(
         [&](const AStatementRunner::Block& rows)

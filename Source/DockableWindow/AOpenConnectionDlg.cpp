@@ -121,8 +121,7 @@ void AOpenConnectionDlg::OnNewConnection()
         return; // cancelled or failed: the dialog stays as it was
     if (pNode->GetTreeItem())
     {
-        pWorkBar->GetWorkTree()->SelectItem(pNode->GetTreeItem());
-        pWorkBar->SetActiveElement(pNode->GetTreeItem());
+        pWorkBar->SelectElement(pNode->GetTreeItem());
     }
     TakeNewNode(pNode, pBefore);
 }

@@ -678,9 +678,43 @@ void AWorkBarDlg::SelectProjectNode()
     const HTREEITEM hProject = m_projectElement.GetTreeItem();
     if (hProject == nullptr || !GetWorkTree()->GetSafeHwnd())
         return;
-    GetWorkTree()->SelectItem(hProject);
-    SetActiveElement(hProject);
+    SelectElement(hProject);
     m_projectElement.OnSetFocus();
+}
+
+void AWorkBarDlg::SelectElement(HTREEITEM hItem)
+{
+    GetWorkTree()->SelectItem(hItem);
+    SetActiveElement(hItem);
+}
+
+ATreeNodeValues AWorkBarDlg::GetNodeValues(ATreeElement* pElement)
+{
+    ATreeNodeValues values;
+    if (pElement == nullptr)
+        return values;
+    values.pNode = pElement;
+    values.nElementType = pElement->GetElementType();
+    values.strSchema = pElement->GetSchema();
+    values.strObjectName = pElement->GetObjectName();
+    values.pConnection = pElement->GetConnection();
+    values.strConnectionInfo1 = pElement->GetConnectionInfo1();
+    values.nImage = pElement->GetImage();
+    values.hTreeItem = pElement->GetTreeItem();
+    values.pParent = pElement->GetParentElement();
+    if (values.pParent)
+        values.strParentName = values.pParent->GetObjectName();
+    return values;
+}
+
+std::vector<HTREEITEM> AWorkBarDlg::GetSelectedItems()
+{
+    std::vector<HTREEITEM> items;
+    AWorkTree* pTree = GetWorkTree();
+    for (HTREEITEM hItem = pTree ? pTree->GetFirstSelectedItem() : nullptr; hItem;
+         hItem = pTree->GetNextSelectedItem(hItem))
+        items.push_back(hItem);
+    return items;
 }
 
 void AWorkBarDlg::SetActiveElement(HTREEITEM hItem)

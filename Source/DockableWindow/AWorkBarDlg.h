@@ -251,6 +251,12 @@ public:
     void SetInsertingRoot(int nInserting) { m_nInsertingRoot = nInserting; }
     int IsInsertingRoot() const override { return m_nInsertingRoot; }
 
+    // ---- Nodes as plain values, the selection (ATreeHost) ----
+    ATreeNodeValues GetNodeValues(ATreeElement* pElement) override;
+    CString GetItemText(HTREEITEM hItem) override { return GetWorkTree()->GetItemText(hItem); }
+    std::vector<HTREEITEM> GetSelectedItems() override;
+    void SelectElement(HTREEITEM hItem) override;
+
     // ---- Active node ----
     ATreeElement* GetActiveElement() override;
     // The active node as remembered, without that step.

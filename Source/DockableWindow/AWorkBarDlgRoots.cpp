@@ -142,8 +142,7 @@ ATreeElement* AWorkBarDlg::InsertNewRoot(RootKind eKind, const CString* const* p
         if (pRoot && pRoot->InsertIntoTree(GetWorkTree(), pParent) && pRoot->GetTreeItem())
         {
             AddElement(pRoot, pRoot->GetTreeItem());
-            GetWorkTree()->SelectItem(pRoot->GetTreeItem());
-            SetActiveElement(pRoot->GetTreeItem());
+            SelectElement(pRoot->GetTreeItem());
             // The keyboard goes on with the new root (Ctrl+M opens an editor on it).
             GetWorkTree()->SetFocus();
             pResult = pRoot;
@@ -277,8 +276,7 @@ ATreeElement* AWorkBarDlg::InsertNewFolder(const CString* pName)
         return nullptr;
     }
     AddElement(pFolder, pFolder->GetTreeItem());
-    GetWorkTree()->SelectItem(pFolder->GetTreeItem());
-    SetActiveElement(pFolder->GetTreeItem());
+    SelectElement(pFolder->GetTreeItem());
     return pFolder;
 }
 

@@ -60,7 +60,7 @@ void ADBAToolBoxEditView::Refresh()
     runner.SetColumns(1, kValueSize);
     for (const CString& value : parameters)
         runner.AddParameter(value);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     CString text;
     const AStatementRunner::End end = runner.Run(
         [&text](const AStatementRunner::Block& rows)

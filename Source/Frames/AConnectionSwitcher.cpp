@@ -1,5 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Dialog and form framework: AConnectionSwitcher (see AConnectionSwitcher.h).
+// Dialog and form framework: AConnectionSwitcher (see AConnectionSwitcher.h), with
+// AUtil::FillConnectionSwitcher, which fills it with the open connections.
 #include "Frames/AConnectionSwitcher.h"
 
 #include "Windows/AViewTag.h"
@@ -7,6 +8,7 @@
 #include "Services/AResultViewServices.h"
 #include "Services/ASqlEditorServices.h"
 #include "Services/ATarvikAppServices.h"
+#include "Services/ATreeHost.h"
 #include "DBUtilities/AUtil.h"
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AMySqlCursor.h"
@@ -144,4 +146,37 @@ void AConnectionSwitcher::OnSelChange()
         pMain->RefreshWindowTabs();
     if (ATreeHost* pHost = pMain ? pMain->GetTreeHost() : nullptr; pHost && m_pEditorView)
         pHost->SwitchTemplates(m_pEditorView->GetServerKind());
+}
+
+void AUtil::FillConnectionSwitcher(AConnectionSwitcher* pSwitcher, LPCTSTR lpszCurrent)
+{
+    if (pSwitcher == nullptr)
+        return;
+    pSwitcher->ResetContent();
+    for (const ATreeNodeValues& root : GetOpenRoots())
+    {
+        CString text;
+        text.Format("%s@%s", static_cast<LPCTSTR>(*root.pConnection->GetUserText()),
+                    static_cast<LPCTSTR>(*root.pConnection->GetServerText()));
+        text.Trim();
+        pSwitcher->AddEntry(root.nImage, text, root.pConnection);
+    }
+    int nSelect = -1;
+    const CString current(lpszCurrent ? lpszCurrent : "");
+    if (!current.IsEmpty())
+    {
+        for (int i = 0; i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
+            if (pSwitcher->GetEntryTexts()[i] == current)
+                nSelect = i;
+    }
+    else
+    {
+        AConnection* pConnection = GetCurrentConnection();
+        for (int i = 0; pConnection && i < pSwitcher->GetEntryTexts().GetSize() && nSelect < 0; ++i)
+            if (pSwitcher->GetEntryConnection(i) == pConnection)
+                nSelect = i;
+    }
+    if (nSelect >= 0)
+        pSwitcher->SetCurSel(nSelect);
+    pSwitcher->SetChosenEntry(nSelect);
 }

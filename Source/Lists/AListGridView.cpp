@@ -199,7 +199,7 @@ BOOL AListGridView::CheckRequiredObjects()
     {
         const CString name = m_pReport->GetObjectNames().GetAt(i);
         AStatementRunner runner(pConnection, "SELECT 1 FROM " + name, 1);
-        runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+        runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
         AStatementRunner::Row row;
         if (runner.ReadFirstRow(row) != AStatementRunner::kDone)
             missing += name + "\n";

@@ -7,6 +7,7 @@
 #include "AMenu/AMenu.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "Sessionmanagement/ASessionView.h"
@@ -206,7 +207,7 @@ BOOL ALockView::readLocks(const CString& statement, BOOL bWaiterTest,
 {
     AConnection* pConnection = GetConnection();
     AStatementRunner runner(pConnection, statement, kStatementColumns);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     // The lookups run on the worker while the list is read: one hop for the whole list. A
     // resource's waiter test is asked once per list.
     auto pWaited = std::make_shared<std::map<std::pair<CString, CString>, CString>>();
@@ -311,7 +312,7 @@ void ALockView::RefreshLocks()
     // said; one that fails to run leaves the list empty and the trace the reason.
     {
         AStatementRunner describe(GetConnection(), kLockList, 0);
-        describe.SetCancelCheck(ATreeElement::TakeEscapeKey);
+        describe.SetCancelCheck(AStatementRunner::TakeEscapeKey);
         std::vector<CString> names;
         const AStatementRunner::End end = describe.Describe(names);
         if (end != AStatementRunner::kDone)
@@ -362,7 +363,7 @@ int ALockView::ExpandItem(int iRow)
         WaitingSessionsStatement(GetCellText(iItem, kResource1Column), GetCellText(iItem, kResource2Column));
     std::vector<CString> sids;
     AStatementRunner runner(GetConnection(), waiting, 1);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     const AStatementRunner::End end =
         waiting.IsEmpty() ? AStatementRunner::kFailed
                           : runner.Run(
@@ -506,7 +507,7 @@ void ALockView::OnReleaseLock()
     AUtil util;
     util.SetCursor(IDC_WAIT);
     AStatementRunner runner(GetConnection(), ReleaseLockStatement(lockId), 0);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     runner.AddParameter(CString(' ', AStatementRunner::kBufferSize));
     const AStatementRunner::End end = runner.Execute();
     util.SetCursor(IDC_ARROW);

@@ -84,6 +84,16 @@ BOOL AGridEditSql::SplitIdentityName(const CString& name, CString& table, CStrin
     return !table.IsEmpty() && !key.IsEmpty();
 }
 
+namespace
+{
+// The browse SELECT of the kinds that write names as the edit statements do takes this rule.
+[[maybe_unused]] const bool kEditNameRuleInstalled = []
+{
+    AUtilKinds::SetEditNameRule(&AGridEditSql::QuoteName);
+    return true;
+}();
+} // namespace
+
 CString AGridEditSql::QuoteName(AConnection* pConnection, int nKind, const CString& name)
 {
     const AUtilKinds::Kind* pKind = AUtilKinds::Find(nKind);

@@ -9,6 +9,8 @@
 // unless a member says otherwise.
 #pragma once
 
+#include "ATreeHost.h"
+
 #include "core/CString.h"
 #include "core/CStringArray.h"
 #include "ui/CMDIFrameWnd.h"
@@ -26,7 +28,6 @@ class AOutputBar;
 class APreferenceStore;
 class AStatusBar;
 class ATreeElement;
-class ATreeHost;
 class AWorkBarDlg;
 class BCMenu;
 class BreakpointList;
@@ -80,16 +81,9 @@ public:
     virtual ATreeHost* GetTreeHost() const = 0;
     // What a window takes of the work tree's current node (ViewContainer, the editor views): the
     // node itself (for those that keep it), its element type, schema, object name, connection and
-    // the first connection text its root gave it.
-    struct ActiveNode
-    {
-        ATreeElement* pNode = nullptr; // not owned
-        int nElementType = 0;
-        CString strSchema;
-        CString strObjectName;
-        AConnection* pConnection = nullptr; // not owned
-        CString strConnectionInfo1;         // ATreeElement::GetConnectionInfo1 (Oracle: the login's user)
-    };
+    // the first connection text its root gave it, and where it stands in the tree (the work bar
+    // fills it with ATreeHost::GetNodeValues).
+    using ActiveNode = ATreeNodeValues;
     // FALSE, and node untouched, without a work bar or a current node.
     virtual BOOL GetActiveNode(ActiveNode& node) const = 0;
     // The work bar's node images: 20 x 20, or with bSmall 16 x 16 on white (for combo boxes and

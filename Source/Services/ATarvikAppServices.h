@@ -62,6 +62,9 @@ public:
     // While the main frame captures a hot key: takes the key messages and returns TRUE; FALSE for
     // every other message and when nothing is captured (CTarvikAppAdaptor.cpp).
     virtual BOOL ProcessAdaptorKey(MSG* pMsg) = 0;
+    // The script of the script workbench: its file's name, else the workbench's window title once
+    // the window exists; empty without a workbench (CTarvikAppAdaptor.cpp).
+    virtual CString GetScriptEditName() const = 0;
     // FALSE, after saying why, while a script runs or a document window holds a close lock (a
     // running statement, scrolling rows, a debugger); TRUE when every window may close.
     virtual BOOL CheckWindowsClosable() = 0;

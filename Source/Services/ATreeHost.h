@@ -1,11 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tree host: ATreeHost, what the tree nodes, the work tree, the views, frames and forms, the server
 // families and the helpers ask of the window that holds the work tree: its element list (add,
-// find, remove), the active node, the tree control, the context menu the nodes fill, the project's
-// state and items, and the templates page the editors switch. Windows-and-controls floor; the work
-// bar (AWorkBarDlg) implements it, and the floors below reach it through
-// AMainFrameServices::GetTreeHost, TarvikTreeHost() for short (null until the work bar has
-// initialised). UI thread only.
+// find, remove), its nodes as plain values (ATreeNodeValues) and the tree's selection, the active
+// node, the tree control, the context menu the nodes fill, the project's state and items, and the
+// templates page the editors switch. Windows-and-controls floor; the work bar (AWorkBarDlg)
+// implements it, and the floors below reach it through AMainFrameServices::GetTreeHost,
+// TarvikTreeHost() for short (null until the work bar has initialised). UI thread only.
 #pragma once
 
 #include "core/CPoint.h"
@@ -21,6 +21,22 @@ class ATreeElement;
 class AWorkTree;
 class CWnd;
 struct AElementEntry;
+
+// What those who know no node class (the helpers, the windows that take the current node)
+// read of a node.
+struct ATreeNodeValues
+{
+    ATreeElement* pNode = nullptr; // not owned; null for no node
+    int nElementType = 0;
+    CString strSchema;
+    CString strObjectName;
+    AConnection* pConnection = nullptr; // not owned
+    CString strConnectionInfo1;         // ATreeElement::GetConnectionInfo1 (Oracle: the login's user)
+    int nImage = 0;                     // the node's image in the tree's image list
+    HTREEITEM hTreeItem = nullptr;      // the node's item now (null when it has none)
+    ATreeElement* pParent = nullptr;    // not owned; null for a root
+    CString strParentName;              // the parent's object name; empty without a parent
+};
 
 class ATreeHost
 {
@@ -74,6 +90,17 @@ public:
     // items whose text starts with the label and the highest number after the last " - " of
     // those texts. A root labels itself "%s - %i" with the result plus one when it is above 0.
     virtual int CountSameLabels(const CString& strLabel) = 0;
+
+    // ---- Nodes as plain values ----
+    // The values of the node (registered or not); for a null node the empty values.
+    virtual ATreeNodeValues GetNodeValues(ATreeElement* pElement) = 0;
+    // The text the tree shows for the item.
+    virtual CString GetItemText(HTREEITEM hItem) = 0;
+    // The shown items of the tree that are selected, in display order (AWorkTree's walk).
+    virtual std::vector<HTREEITEM> GetSelectedItems() = 0;
+    // Makes the item the tree's caret item and the node registered for it the active node
+    // (SetActiveElement).
+    virtual void SelectElement(HTREEITEM hItem) = 0;
 
     // ---- Active node ----
     // Brings the active node in step with the tree's selected item (running that node's OnClick

@@ -7,6 +7,7 @@
 #include "AMenu/AMenu.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Windows/ViewContainer.h"
@@ -144,7 +145,7 @@ void ASessionMonitorView::FillSessions()
     }
     AStatementRunner runner(m_pConnection);
     PrepareListing(runner);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     CReportCtrl& report = GetReportCtrl();
     const int nTextColumns = static_cast<int>(GetCaptions().size()) - 1;
     report.SetRedraw(FALSE);

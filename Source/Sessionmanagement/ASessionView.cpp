@@ -5,6 +5,7 @@
 
 #include "AMenu/AMenu.h"
 #include "Tree/ATreeElement.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Dialogs/OracleDialogs/AOracleSessionInfo.h"
 #include "Kernel/AOracleCursor.h"
@@ -47,7 +48,7 @@ void ASessionView::PrepareListing(AStatementRunner& runner) const
 BOOL ASessionView::CanList()
 {
     AStatementRunner runner(GetConnection(), kListing, 0);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     std::vector<CString> names;
     const AStatementRunner::End end = runner.Describe(names);
     if (end == AStatementRunner::kDone)

@@ -990,44 +990,9 @@ void ATreeElement::DeleteDummyElement()
 
 // ---- Expansion ----
 
-BOOL ATreeElement::TakeEscapeKey()
-{
-    // Only an Escape key-down is taken from the queue; clicks, other keys and every other
-    // message stay queued for the loop to handle after the read.
-    auto takeEscape = [](HWND hWnd)
-    {
-        MSG msg = {};
-        if (hWnd == nullptr || !::PeekMessage(&msg, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE))
-            return false;
-        if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE)
-            return false;
-        ::PeekMessage(&msg, msg.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-        return true;
-    };
-    ATreeHost* pWorkBar = WorkBar();
-    CWnd* pMainWnd = MainFrame();
-    CWnd* pFocus = CWnd::GetFocus();
-    return takeEscape(pFocus ? pFocus->GetSafeHwnd() : nullptr) ||
-           takeEscape(pWorkBar ? pWorkBar->GetHostWindow()->GetSafeHwnd() : nullptr) ||
-           takeEscape(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr);
-}
-
-BOOL ATreeElement::TakeExtractCancel()
-{
-    ATarvikAppServices* pApp = TarvikApp();
-    return TakeEscapeKey() || (pApp && pApp->TakeCancelRequest());
-}
-
-void ATreeElement::PrepareExtractRead(AStatementRunner& runner)
-{
-    runner.SetCancelCheck(TakeExtractCancel);
-    AMainFrameServices* pFrame = MainFrame();
-    runner.SetInputWindow(pFrame ? pFrame->GetExtractProgressWindow() : nullptr);
-}
-
 BOOL ATreeElement::AskExpandCanceled()
 {
-    if (!TakeEscapeKey())
+    if (!AStatementRunner::TakeEscapeKey())
         return FALSE;
     AUtil util;
     util.SetCursor(IDC_ARROW);

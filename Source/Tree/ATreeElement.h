@@ -388,20 +388,8 @@ public:
     // queue looked at on the node's first call and then at most every 20 ms (other calls return
     // 0). On Yes closes the given cursors (each may be null) and MarkExpandCanceled; 1. Else 0.
     int CheckExpandCanceled(ACursor* pCursor1, ACursor* pCursor2, ACursor* pCursor3);
-    // Takes an Escape key-down waiting for the window with the keyboard focus, the work bar or the
-    // main window (clicks, other keys and every other message stay queued). TRUE when one was
-    // taken. The cancel check of every tree statement but an expansion's.
-    static BOOL TakeEscapeKey();
-    // The cancel check of a DDL extract's catalogue reads: an Escape key-down taken
-    // (TakeEscapeKey), or the extract run's cancel asked through its progress window's Cancel
-    // (ATarvikAppServices::TakeCancelRequest).
-    static BOOL TakeExtractCancel();
-    // Sets a runner up for a DDL extract's catalogue read: TakeExtractCancel as its cancel check,
-    // and the extract run's progress window (when a run goes on) as its input window, so that the
-    // window's Cancel button works while the statement waits for the server.
-    static void PrepareExtractRead(AStatementRunner& runner);
-    // The expansion's cancel check: an Escape key-down taken (TakeEscapeKey) and question 1486
-    // answered Yes. The wait cursor is back afterwards.
+    // The expansion's cancel check: an Escape key-down taken (AStatementRunner::TakeEscapeKey) and question
+    // 1486 answered Yes. The wait cursor is back afterwards.
     static BOOL AskExpandCanceled();
     // After a confirmed cancel: the placeholder with text 1487, the children marked loaded.
     void MarkExpandCanceled();

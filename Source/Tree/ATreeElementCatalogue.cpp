@@ -149,7 +149,7 @@ BOOL ATreeElement::ExecuteInDatabase(const CString& database, AConnection* pConn
     if (pConnection == nullptr)
         return FALSE;
     AStatementRunner runner(pConnection, statement, 0);
-    runner.SetCancelCheck(TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     InDatabase(runner, pConnection, database);
     runner.SetWorkerSteps(AStatementRunner::HoldingConnection(pConnection, runner.TakeWorkerSteps()));
     if (runner.Execute() == AStatementRunner::kDone)
@@ -231,7 +231,7 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
     int nRows = 0;
     CString first, error;
     const int nRead = read(
-        GetConnection(), statement, bCountStatement ? 1 : expansion.nColumns, TakeEscapeKey,
+        GetConnection(), statement, bCountStatement ? 1 : expansion.nColumns, AStatementRunner::TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             if (nRows++ == 0 && !row.empty())
@@ -455,7 +455,7 @@ BOOL ATreeElement::ExtractFromCatalogue(const CatalogueReader& read)
     };
     CString error;
     const int nRead = read(
-        pConnection, CatalogueStatement(extract.pszList), nColumns, TakeEscapeKey,
+        pConnection, CatalogueStatement(extract.pszList), nColumns, AStatementRunner::TakeEscapeKey,
         [&](const CatalogueRow& row)
         {
             const CString owner =

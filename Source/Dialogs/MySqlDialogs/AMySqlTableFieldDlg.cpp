@@ -8,6 +8,7 @@
 #include "Services/ATarvikAppServices.h"
 #include "GridCtrl/AGridItem.h"
 #include "GridCtrl/CGridCtrl.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "Dialogs/MySqlDialogs/AMySqlSetEnumDlg.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableDataDlg.h"
@@ -192,7 +193,7 @@ void AMySqlTableFieldDlg::ReadColumns(const CString& database, const CString& ta
     int nRow = 0;
     CString error;
     const int nEnd = ATreeElement::ReadInDatabase(
-        CString(), m_pConnection, statement, 0, ATreeElement::TakeEscapeKey,
+        CString(), m_pConnection, statement, 0, AStatementRunner::TakeEscapeKey,
         [&](const ATreeElement::CatalogueRow& values)
         {
             AMySqlTableSql::CatalogueColumn column;

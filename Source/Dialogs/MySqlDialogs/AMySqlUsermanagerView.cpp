@@ -9,6 +9,7 @@
 #include "Windows/AStatusBar.h"
 #include "Services/ATarvikAppServices.h"
 #include "Tree/ATreeElement.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "DockableWindow/AWorkBarDlg.h"
 #include "Kernel/AMySqlConnection.h"
@@ -184,39 +185,40 @@ BOOL AMySqlUsermanagerView::FillUsers()
     report.SetRedraw(FALSE);
     int nRow = 0;
     CString error;
-    const BOOL bRead =
-        ATreeElement::ReadInDatabase(
-            CString(), m_pConnection, BuildUsersSelect(), 2 + kPrivilegeCount, ATreeElement::TakeEscapeKey,
-            [&](const std::vector<CString>& row)
-            {
-                REPORTITEM item;
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.iItem = 0;
-                item.iSubItem = 0;
-                item.iImage = kUserImage;
-                item.lParam = nRow;
-                if (report.InsertItem(&item) < 0)
-                    return false;
-                item.iItem = 0;
-                item.mask = RIF_TEXT | RIF_DATA;
-                for (int i : {1, 2})
-                {
-                    item.iSubItem = i;
-                    item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
-                    report.SetItem(&item);
-                }
-                item.mask = RIF_IMAGE | RIF_DATA;
-                item.pszText = nullptr;
-                for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
-                {
-                    item.iSubItem = i;
-                    item.iImage = row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
-                    report.SetItem(&item);
-                }
-                ++nRow;
-                return true;
-            },
-            error) == ATreeElement::kReadDone;
+    const BOOL bRead = ATreeElement::ReadInDatabase(
+                           CString(), m_pConnection, BuildUsersSelect(), 2 + kPrivilegeCount,
+                           AStatementRunner::TakeEscapeKey,
+                           [&](const std::vector<CString>& row)
+                           {
+                               REPORTITEM item;
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.iItem = 0;
+                               item.iSubItem = 0;
+                               item.iImage = kUserImage;
+                               item.lParam = nRow;
+                               if (report.InsertItem(&item) < 0)
+                                   return false;
+                               item.iItem = 0;
+                               item.mask = RIF_TEXT | RIF_DATA;
+                               for (int i : {1, 2})
+                               {
+                                   item.iSubItem = i;
+                                   item.pszText = const_cast<LPTSTR>(row[i == 1 ? 1 : 0].GetString());
+                                   report.SetItem(&item);
+                               }
+                               item.mask = RIF_IMAGE | RIF_DATA;
+                               item.pszText = nullptr;
+                               for (int i = kFirstPrivilegeColumn; i < kColumnCount; ++i)
+                               {
+                                   item.iSubItem = i;
+                                   item.iImage =
+                                       row[static_cast<size_t>(i - 1)] == "Y" ? kGranted : kNotGranted;
+                                   report.SetItem(&item);
+                               }
+                               ++nRow;
+                               return true;
+                           },
+                           error) == ATreeElement::kReadDone;
     report.SetRedraw(TRUE);
     report.Invalidate();
     util.SetCursor(IDC_ARROW);

@@ -8,6 +8,7 @@
 #include "AMenu/AMenu.h"
 #include "Tree/ATreeElement.h"
 #include "DBUtilities/AOracleUtil.h"
+#include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
@@ -254,7 +255,7 @@ int AOracleExplainPlanDlg::PlanNodeImage(const CString& operation, const CString
 BOOL AOracleExplainPlanDlg::runs(const CString& statement)
 {
     AStatementRunner runner(GetConnection(), statement, 1);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     return runner.ReadFirstRow(row) == AStatementRunner::kDone;
 }
@@ -310,7 +311,7 @@ CString AOracleExplainPlanDlg::FindPlanTableOwner(const CString& owner, const CS
     AStatementRunner runner(GetConnection(),
                             "SELECT owner FROM all_tables WHERE table_name = :1 AND ROWNUM < 2", 1);
     runner.AddParameter(table);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty())
         return cell(row, 0);
@@ -430,7 +431,7 @@ void AOracleExplainPlanDlg::FillPlanTableList(const CString& owner, const CStrin
     }
     AStatementRunner runner(GetConnection(), query, 4);
     runner.SetColumns(4, kListBufferSize);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     const AStatementRunner::End end = runner.Run(
         [this](const AStatementRunner::Block& rows)
         {
@@ -533,7 +534,7 @@ void AOracleExplainPlanDlg::ShowPlan(const CString& statementId)
     util.SetCursor(IDC_WAIT);
     AStatementRunner runner(GetConnection(), PlanQuery(qualified, m_bHasCost), m_bHasCost ? 17 : 16);
     runner.AddParameter(statementId);
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     // A row's parent is the row its PARENT_ID names; one that names no earlier row goes to the root.
     std::map<CString, HTREEITEM> items;
     const BOOL bHasCost = m_bHasCost;
@@ -568,7 +569,7 @@ void AOracleExplainPlanDlg::ShowPlan(const CString& statementId)
 BOOL AOracleExplainPlanDlg::LoadForm()
 {
     AStatementRunner users(GetConnection(), AOracleUtil::GetUserSelect(TRUE), 1);
-    users.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    users.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     const AStatementRunner::End end = users.Run(
         [this](const AStatementRunner::Block& rows)
         {
@@ -685,7 +686,7 @@ void AOracleExplainPlanDlg::OnPaste()
         GetConnection(), "SELECT sqlstatement FROM " + qualified + " WHERE statement_id = :1 AND ROWNUM < 2",
         1);
     runner.AddParameter(m_statementList.GetItemText(iItem, 0).Left(kShownIdLength));
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     AStatementRunner::Row row;
     if (runner.ReadFirstRow(row) != AStatementRunner::kDone || row.empty())
         return;

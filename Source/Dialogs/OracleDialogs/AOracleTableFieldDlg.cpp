@@ -138,7 +138,7 @@ BOOL AOracleTableFieldDlg::ReadColumns(AConnection* pConnection, const CString& 
     AStatementRunner runner(pConnection, BuildColumnSelect(owner, table), kCatalogueColumns);
     runner.SetShowErrors(TRUE);    // a failure shows the cursor's error box
     runner.SetPiecewiseLong(TRUE); // data_default and search_condition are LONG
-    runner.SetCancelCheck(ATreeElement::TakeEscapeKey);
+    runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     // The rows only go into the list: the worker reads on while a new window paints meanwhile.
     runner.SetReadAhead(TRUE);
     if (fnRead)
