@@ -7,6 +7,7 @@
 #include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Forms/ADialogController.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "ui/WinControls.h"
 
@@ -219,7 +220,7 @@ void AMySqlIndexDlg::FillTables(const CString& database)
     m_tableCombo.AddItem(kTableImage, OracleIconListBox::GetNoneText());
     if (database.IsEmpty())
         return;
-    read(Sql::BuildTablesSelect(database), {},
+    read(AMySqlTableSql::BuildTablesSelect(database), {},
          [this](const std::vector<CString>& row)
          {
              m_tableCombo.AddItem(kTableImage, row[0]);

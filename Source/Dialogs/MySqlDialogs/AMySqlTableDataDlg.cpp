@@ -7,7 +7,6 @@
 #include "Forms/ADialogController.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
-#include "Kernel/AMySqlConnection.h"
 
 #include "core/StringTable.h"
 
@@ -16,14 +15,6 @@ namespace
 using Dlg = AMySqlTableDataDlg;
 
 constexpr int kTableImage = 92;
-
-CString statusSelect(const CString& database, const CString& table)
-{
-    CString sql;
-    sql.Format("show table status from %s LIKE %s", AMySqlTableSql::Name(database).GetString(),
-               AMySqlConnection::QuoteValue(table).GetString());
-    return sql;
-}
 
 // The engines the server offers, read before the table is.
 void engineChoices(AControlBinding& record, const AControlBindingRow::Context& context)
@@ -73,24 +64,9 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {.templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId,
                                   .ownerElementType = Dlg::kObjectElementType, .typeText = Dlg::kTableTypeText,
                                   .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
-                                  .select = statusSelect, .bindings = kBindings, .cursors = FALSE};
+                                  .select = AMySqlTableSql::BuildSelectSQL, .bindings = kBindings, .cursors = FALSE};
 // clang-format on
 
-// The value of one "name=value" word of SHOW TABLE STATUS's Create_options; empty when absent.
-CString createOption(const CString& options, const char* pszName)
-{
-    const CString text = " " + options + " ";
-    CString key;
-    key.Format(" %s=", pszName);
-    CString lower = text;
-    lower.MakeLower();
-    const int nAt = lower.Find(key);
-    if (nAt < 0)
-        return CString();
-    const int nStart = nAt + key.GetLength();
-    const int nEnd = text.Find(' ', nStart);
-    return text.Mid(nStart, nEnd - nStart);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AFormView)
@@ -198,7 +174,7 @@ void AMySqlTableDataDlg::fillTableList()
     m_tableCombo.ResetContent();
     CString error;
     read(
-        "SHOW TABLES FROM " + AMySqlTableSql::Name(*GetSchemaName()), {},
+        AMySqlTableSql::BuildTablesSelect(*GetSchemaName()), {},
         [this](const std::vector<CString>& row)
         {
             m_tableCombo.AddItem(kTableImage, row[0]);
@@ -245,11 +221,11 @@ BOOL AMySqlTableDataDlg::LoadData(CString*, CString*)
         set(IDC_ROW_FORMAT, rowFormat == "(null)" ? CString() : rowFormat);
         set(IDC_AVG_ROW_LENGTH, status[3]);
         set(IDC_COMMENT, status[5]);
-        set(IDC_PACK_KEYS, createOption(options, "pack_keys"));
-        set(IDC_MAX_ROWS, createOption(options, "max_rows"));
-        set(IDC_MIN_ROWS, createOption(options, "min_rows"));
-        set(IDC_CHECKSUM, createOption(options, "checksum") == "1" ? "1" : "0");
-        set(IDC_DELAY_KEY_WRITE, createOption(options, "delay_key_write") == "1" ? "1" : "0");
+        set(IDC_PACK_KEYS, AMySqlTableSql::CreateOption(options, "pack_keys"));
+        set(IDC_MAX_ROWS, AMySqlTableSql::CreateOption(options, "max_rows"));
+        set(IDC_MIN_ROWS, AMySqlTableSql::CreateOption(options, "min_rows"));
+        set(IDC_CHECKSUM, AMySqlTableSql::CreateOption(options, "checksum") == "1" ? "1" : "0");
+        set(IDC_DELAY_KEY_WRITE, AMySqlTableSql::CreateOption(options, "delay_key_write") == "1" ? "1" : "0");
         // No next value (a table without AUTO_INCREMENT column) reads as an empty edit.
         set(IDC_AUTO_INCREMENT, status[4] == "(null)" ? CString() : status[4]);
         pController->ApplyMode(TRUE);
