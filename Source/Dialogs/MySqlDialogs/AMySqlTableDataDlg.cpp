@@ -69,43 +69,34 @@ const AFormView::FormRow kForm = {.templateId = Dlg::IDD, .titleFormat = Dlg::kT
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AFormView)
+IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AMySqlFormView)
 
-BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AFormView)
+BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AMySqlFormView)
 ON_CBN_SELCHANGE(IDC_TABLE, OnTableSelChange)
 END_MESSAGE_MAP()
 
-AMySqlTableDataDlg::AMySqlTableDataDlg() : AFormView(kForm) {}
+AMySqlTableDataDlg::AMySqlTableDataDlg() : AMySqlFormView(kForm) {}
 
 AMySqlTableChildFrame* AMySqlTableDataDlg::GetTableFrame() const
 {
     return dynamic_cast<AMySqlTableChildFrame*>(GetParentFrame());
 }
 
-void AMySqlTableDataDlg::subclassControls()
+void AMySqlTableDataDlg::SubclassControls()
 {
-    if (m_bSubclassed)
-        return;
     m_tableCombo.SubclassDlgItem(IDC_TABLE, this);
     m_checksum.SubclassDlgItem(IDC_CHECKSUM, this);
     m_delayKeyWrite.SubclassDlgItem(IDC_DELAY_KEY_WRITE, this);
     m_autoIncrementSpin.SubclassDlgItem(IDC_AUTO_INCREMENT_SPIN, this);
     m_avgRowLengthSpin.SubclassDlgItem(IDC_AVG_ROW_LENGTH_SPIN, this);
-    m_bSubclassed = TRUE;
-}
-
-void AMySqlTableDataDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-    subclassControls();
 }
 
 void AMySqlTableDataDlg::OnInitialUpdate()
 {
-    subclassControls();
+    SubclassOnce();
     if (AMySqlTableChildFrame* pFrame = GetTableFrame())
         pFrame->SetDataDlg(this);
-    AFormView::OnInitialUpdate();
+    AMySqlFormView::OnInitialUpdate();
 }
 
 BOOL AMySqlTableDataDlg::read(const CString& statement, const std::vector<CString>& names,
@@ -321,11 +312,6 @@ void AMySqlTableDataDlg::SaveObject()
 void AMySqlTableDataDlg::OnTableSelChange()
 {
     // An existing table picked while creating one: the form shows it for altering.
-    if (IsExistingObject())
-        return;
-    CString picked = m_tableCombo.GetSelectedText(TRUE);
-    if (picked.IsEmpty())
-        return;
-    m_tableCombo.SetWindowText(picked);
-    ReloadObject(nullptr, nullptr);
+    if (!TakePickedName(m_tableCombo).IsEmpty())
+        ReloadObject(nullptr, nullptr);
 }
