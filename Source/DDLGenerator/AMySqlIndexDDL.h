@@ -2,7 +2,8 @@
 // DDL script generation: AMySqlIndexDDL, the generator of the script of an index of a MySQL table
 // (name "table.index"): the DROP INDEX statement and CREATE [UNIQUE] INDEX, or for PRIMARY ALTER
 // TABLE ... ADD PRIMARY KEY, rebuilt from SHOW INDEX. Made by AMySqlUtil's extract helpers and by
-// AMySqlTableDDL::ExtractIndexes, owned by the application's extract list.
+// AMySqlTableDDL::ExtractIndexes, owned by the application's extract list. The index form's own
+// ALTER TABLE ... ADD is built by Dialogs/MySqlDialogs/AMySqlIndexSql.
 #pragma once
 
 #include "DDLGenerator/AMySqlDDL.h"

@@ -4,7 +4,8 @@
 // privileges, every *_priv column read by name (IDENTIFIED BY the run's initial password where
 // the account has a password, WITH GRANT OPTION), then the user's column and table grants, each
 // naming user@"host". Made by AMySqlUtil's extract helpers and owned by the application's extract
-// list.
+// list. The user form's own CREATE USER, GRANT and REVOKE are built by
+// Dialogs/MySqlDialogs/AMySqlUserSql.
 #pragma once
 
 #include "DDLGenerator/AMySqlDDL.h"

@@ -133,13 +133,29 @@ void ATabChildFrm::OnUpdateSaveObject(CCmdUI* pCmdUI)
 
 void ATabChildFrm::InitializeFormTabs(std::initializer_list<Page> pages, UINT nTitle)
 {
+    addPages(pages);
+    AddShowDDLTab();
+    closeTabs(nTitle);
+}
+
+void ATabChildFrm::InitializePageTabs(std::initializer_list<Page> pages, UINT nTitle)
+{
+    addPages(pages);
+    closeTabs(nTitle);
+}
+
+void ATabChildFrm::addPages(std::initializer_list<Page> pages)
+{
     for (const Page& page : pages)
     {
         CString label;
         label.LoadString(page.nLabel);
         AddTab(label, page.pViewClass);
     }
-    AddShowDDLTab();
+}
+
+void ATabChildFrm::closeTabs(UINT nTitle)
+{
     CString title;
     title.LoadString(nTitle);
     InitializeTabs(title, 1, 0);

@@ -37,6 +37,9 @@ public:
     // What a form's frame does in its constructor: its pages in order, the "Show DDL" tab, then
     // the definition closed with the title (a string id), style 1 and position 0.
     void InitializeFormTabs(std::initializer_list<Page> pages, UINT nTitle);
+    // The same without the "Show DDL" tab, for a frame of pages that write no statement (the
+    // instance manager, the database monitor).
+    void InitializePageTabs(std::initializer_list<Page> pages, UINT nTitle);
 
     // This frame's context; null until InitializeTabs built one.
     void GetTabContext(ATabContext** ppContext) override;
@@ -55,6 +58,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void addPages(std::initializer_list<Page> pages);
+    // InitializeTabs with the title of string nTitle, style 1 and position 0.
+    void closeTabs(UINT nTitle);
+
     CStringArray m_labels;
     CPtrList m_viewClasses{10}; // CRuntimeClass pointers, in AddTab order
     char** m_ppLabels = nullptr;

@@ -27,6 +27,8 @@
 #include "core/StringTable.h"
 #include "core/Threads.h"
 #include "ui/CDocument.h"
+#include "ui/CImageList.h"
+#include "ui/CResourceManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -243,6 +245,55 @@ void CMyGridView::SetUpEditGrid(int nColumns, int nRows)
     pGrid->SetFixedRowCount(1);
     pGrid->SetFixedColumnCount(2);
     pGrid->EnableDragAndDrop(FALSE);
+}
+
+void CMyGridView::DropSelected(const std::function<void(int nRow)>& dropRow)
+{
+    CGridCtrl* pGrid = GetGridCtrl();
+    if (!pGrid->GetSafeHwnd())
+        return;
+    AUtil util;
+    util.SetCursor(IDC_WAIT);
+    std::vector<int> rows;
+    for (int nRow = 1; nRow < pGrid->GetRowCount(); ++nRow)
+        if (pGrid->IsCellSelected(nRow, kNameColumn))
+            rows.push_back(nRow);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        dropRow(*it);
+    pGrid->RenumberRows(kNumberColumn);
+    if (!rows.empty())
+        pGrid->Invalidate();
+    util.SetCursor(IDC_ARROW);
+}
+
+void CMyGridView::SetEditMarkImages(CImageList& images, UINT nColourFlags, int nGrow)
+{
+    if (images.GetSafeHandle() != nullptr)
+        return;
+    images.Create(10, 10, nColourFlags, 2, nGrow);
+    images.Add(AfxLoadIcon(312));
+    images.Add(AfxLoadIcon(417));
+    GetGridCtrl()->SetImageList(&images);
+}
+
+void CMyGridView::SetEditHeader(int nColumns, const int* pWidths,
+                                const std::function<UINT(int nColumn)>& titleId,
+                                const std::function<UINT(int nColumn)>& format)
+{
+    CGridCtrl* pGrid = GetGridCtrl();
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+    {
+        AGridItem item;
+        item.row = 0;
+        item.col = nColumn;
+        item.mask = GVIF_TEXT | GVIF_FORMAT | (nColumn == 0 ? GVIF_IMAGE : 0);
+        item.nFormat = format(nColumn);
+        item.iImage = 1;
+        if (const UINT nTitle = titleId(nColumn))
+            item.szText = AfxLoadText(nTitle);
+        pGrid->SetItem(&item);
+        pGrid->SetColumnWidth(nColumn, pWidths[nColumn]);
+    }
 }
 
 void CMyGridView::SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,

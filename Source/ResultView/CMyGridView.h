@@ -31,6 +31,8 @@ class CGridCtrl;
 class CStringArray;
 class CUIThreadBrowse;
 class CUIThreadOracleDebugger;
+class AMenu;
+class CImageList;
 
 class CMyGridView : public AResultViewServices, public AGridOwnerView
 {
@@ -45,6 +47,20 @@ public:
     static constexpr int kMaxIdentityColumns = 100;
     static constexpr UINT kGridId = 100;
     static constexpr UINT kRunTimerId = 2027;
+
+    // The columns an edit grid (SetUpEditGrid: the column grids of the table and cluster forms)
+    // begins with: the mark and the row number, its two fixed columns, then the name and the
+    // type; each grid's own columns follow.
+    enum EditGridColumn : int
+    {
+        kMarkColumn = 0,
+        kNumberColumn,
+        kNameColumn,
+        kTypeColumn,
+    };
+    static constexpr int kInitialRows = 10; // an edit grid's rows for a new object
+    static constexpr COLORREF kLoadedRowColour =
+        RGB(226, 226, 226); // an edit grid's rows read from the server
 
     // Column types of m_nColumnType.
     enum ColumnType
@@ -224,6 +240,25 @@ protected:
     // image of the grid's image list.
     void SetEditCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
                      COLORREF crBk, const CStringArray* pValues = nullptr, int nImage = -1);
+    // The rows (from 1) of such a grid whose name cell is selected go to dropRow from the bottom
+    // up, so that a row it deletes moves none still to come; then the row numbers are written
+    // again and the grid repainted when any was selected, all under the wait cursor. Nothing
+    // without a grid window.
+    void DropSelected(const std::function<void(int nRow)>& dropRow);
+    // The marks of such a grid's column 0, made in images while its handle is still null: ten by
+    // ten pixels with the colour flags and growth given, the icons 312 (marked for dropping) and
+    // 417 (kept), then the grid's image list.
+    void SetEditMarkImages(CImageList& images, UINT nColourFlags, int nGrow);
+    // Its header row: each column the text of its string id (none for 0), its DT_ format and its
+    // width; column 0 shows mark 1.
+    void SetEditHeader(int nColumns, const int* pWidths, const std::function<UINT(int nColumn)>& titleId,
+                       const std::function<UINT(int nColumn)>& format);
+    // Cut, copy, paste and delete: the first entries of the result view's context menu and of
+    // every edit grid's.
+    static void AppendEditCommands(AMenu& menu);
+    // What the column grids of the table forms add: a separator, New entry (8769) and Drop column
+    // (32922).
+    static void AppendRowCommands(AMenu& menu);
     // Every command sent to the view first enables the main frame's Cancel SQL exactly while the
     // view runs a statement.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -46,6 +46,19 @@ bool s_bInRunTimer = false;
 
 // ---- Context menu ---------------------------------------------------------------------------------
 
+void CMyGridView::AppendEditCommands(AMenu& menu)
+{
+    for (UINT nCommand : {57635u, 57634u, 57637u, 32798u}) // cut, copy, paste, delete
+        menu.AppendCommand(nCommand);
+}
+
+void CMyGridView::AppendRowCommands(AMenu& menu)
+{
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendCommand(8769);
+    menu.AppendCommand(32922);
+}
+
 void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
 {
     if (!m_pGrid || !m_pGrid->GetSafeHwnd())
@@ -60,10 +73,7 @@ void CMyGridView::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     const BOOL bAutoFilter = m_pGrid->GetAutoFilter();
     AMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendCommand(57635);
-    menu.AppendCommand(57634);
-    menu.AppendCommand(57637);
-    menu.AppendCommand(32798);
+    AppendEditCommands(menu);
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendCommand(8769, 0, FALSE, FALSE, !(bEditable && m_nIdentityColumns == 1));
     menu.AppendCommand(8770, 0, FALSE, FALSE, !(bEditable && bSelected));

@@ -7,6 +7,7 @@
 #include "Tree/ATreeElement.h"
 #include "DBUtilities/AUtil.h"
 #include "Forms/ADialogController.h"
+#include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "ui/WinControls.h"
 
@@ -61,9 +62,9 @@ const AFormView::FormRow kForm = {
 // clang-format on
 } // namespace
 
-IMPLEMENT_DYNCREATE(AMySqlIndexDlg, AFormView)
+IMPLEMENT_DYNCREATE(AMySqlIndexDlg, AMySqlFormView)
 
-BEGIN_MESSAGE_MAP(AMySqlIndexDlg, AFormView)
+BEGIN_MESSAGE_MAP(AMySqlIndexDlg, AMySqlFormView)
 ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_SELECTED, OnMoveSelected)
 ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_ALL, OnMoveAll)
 ON_BN_CLICKED(AMySqlIndexDlg::IDC_MOVE_SELECTED_BACK, OnMoveSelectedBack)
@@ -79,27 +80,17 @@ END_MESSAGE_MAP()
 
 // ---- The page ----------------------------------------------------------------------------------
 
-AMySqlIndexDlg::AMySqlIndexDlg() : AFormView(kForm) {}
+AMySqlIndexDlg::AMySqlIndexDlg() : AMySqlFormView(kForm) {}
 
-void AMySqlIndexDlg::subclassControls()
+void AMySqlIndexDlg::SubclassControls()
 {
-    if (m_bSubclassed)
-        return;
     m_databaseCombo.SubclassDlgItem(IDC_DATABASE, this);
     m_tableCombo.SubclassDlgItem(IDC_TABLE, this);
     m_indexCombo.SubclassDlgItem(IDC_INDEX, this);
-    m_bSubclassed = TRUE;
-}
-
-void AMySqlIndexDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-    subclassControls();
 }
 
 void AMySqlIndexDlg::OnInitialUpdate()
 {
-    subclassControls();
     // An index node names its table; a folder below a table node names it too, one below a
     // database node leaves it to the user.
     if (ATreeElement* pElement = GetTreeElement())
@@ -108,7 +99,7 @@ void AMySqlIndexDlg::OnInitialUpdate()
         if (m_table.IsEmpty() && !IsExistingObject())
             m_table = pElement->GetObjectName();
     }
-    AFormView::OnInitialUpdate();
+    AMySqlFormView::OnInitialUpdate();
 }
 
 BOOL AMySqlIndexDlg::read(const CString& statement, const std::vector<CString>& names,
@@ -219,7 +210,7 @@ void AMySqlIndexDlg::FillTables(const CString& database)
     m_tableCombo.AddItem(kTableImage, OracleIconListBox::GetNoneText());
     if (database.IsEmpty())
         return;
-    read(Sql::BuildTablesSelect(database), {},
+    read(AMySqlTableSql::BuildTablesSelect(database), {},
          [this](const std::vector<CString>& row)
          {
              m_tableCombo.AddItem(kTableImage, row[0]);
@@ -430,14 +421,10 @@ void AMySqlIndexDlg::OnTableSelChange()
 void AMySqlIndexDlg::OnIndexSelChange()
 {
     // An existing index picked while creating one: the form shows it for re-creating.
-    if (IsExistingObject())
+    CString index = TakePickedName(m_indexCombo);
+    if (index.IsEmpty())
         return;
-    CString picked = m_indexCombo.GetSelectedText(TRUE);
-    if (picked.IsEmpty())
-        return;
-    m_indexCombo.SetWindowText(picked);
     CString database = GetDatabaseText();
-    CString index = picked;
     m_table = GetTableText();
     AFormView::ReloadObject(&database, &index);
 }

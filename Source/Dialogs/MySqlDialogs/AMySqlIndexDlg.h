@@ -11,7 +11,7 @@
 // it). User-interface thread only.
 #pragma once
 
-#include "Forms/AFormView.h"
+#include "Dialogs/MySqlDialogs/AMySqlFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/MySqlDialogs/AMySqlIndexSql.h"
 
@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-class AMySqlIndexDlg : public AFormView
+class AMySqlIndexDlg : public AMySqlFormView
 {
     DECLARE_DYNCREATE(AMySqlIndexDlg)
 public:
@@ -88,8 +88,9 @@ public:
 protected:
     AMySqlIndexDlg();
 
+    // The form's table from the node, then the base's.
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    void SubclassControls() override;
 
     afx_msg void OnMoveSelected();
     afx_msg void OnMoveAll();
@@ -103,7 +104,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void subclassControls();
     void setKind(Kind kind);
     void enableKinds(BOOL bEnable);
     // Reads a statement through the runner by column names; FALSE (the text in error) on failure.
@@ -118,5 +118,4 @@ private:
     OracleIconListBox m_indexCombo;
     CString m_table;          // the table the form works on (the element's, then the combo's)
     CString m_tablesDatabase; // the database whose tables the table combo lists
-    BOOL m_bSubclassed = FALSE;
 };

@@ -9,11 +9,6 @@ CString AMySqlIndexSql::BuildSelectSQL(const CString& database, const CString& t
     return "SHOW INDEX FROM " + AMySqlTableSql::Qualified(database, table);
 }
 
-CString AMySqlIndexSql::BuildTablesSelect(const CString& database)
-{
-    return "SHOW TABLES FROM " + AMySqlTableSql::Name(database);
-}
-
 CString AMySqlIndexSql::BuildColumnsSelect(const CString& database, const CString& table)
 {
     return "SHOW COLUMNS FROM " + AMySqlTableSql::Qualified(database, table);

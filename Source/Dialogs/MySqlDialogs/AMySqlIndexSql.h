@@ -1,10 +1,11 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // MySQL forms: AMySqlIndexSql, the statements of the MySQL index form built from plain values,
-// without a window or a server: the catalogue reads (SHOW DATABASES, SHOW TABLES, SHOW COLUMNS, SHOW
-// INDEX), the ADD clause of an index, ALTER TABLE ... ADD and the one ALTER TABLE that drops and adds
-// an index again, and the kind of an index read from SHOW INDEX. AMySqlIndexDlg hands its values
-// here; the tests call it directly. Names keep the server's spelling and are quoted only where
-// they need it (AMySqlTableSql::Name).
+// without a window or a server: the catalogue reads (SHOW DATABASES, SHOW COLUMNS, SHOW INDEX), the
+// ADD clause of an index, ALTER TABLE ... ADD and the one ALTER TABLE that drops and adds an index
+// again, and the kind of an index read from SHOW INDEX. AMySqlIndexDlg hands its values here; the
+// tests call it directly. Names keep the server's spelling and are quoted only where they need it
+// (AMySqlTableSql::Name). The script of an existing index for Extract, rebuilt from SHOW INDEX, is
+// DDLGenerator/AMySqlIndexDDL.
 #pragma once
 
 #include "core/CString.h"
@@ -23,10 +24,9 @@ public:
     };
     static constexpr const char* kDatabasesSelect = "SHOW DATABASES";
 
-    // SHOW INDEX of the table in the database (the form's SELECT), SHOW TABLES of the database,
-    // SHOW COLUMNS of the table.
+    // SHOW INDEX of the table in the database (the form's SELECT), SHOW COLUMNS of the table (SHOW
+    // TABLES of the database is AMySqlTableSql::BuildTablesSelect).
     static CString BuildSelectSQL(const CString& database, const CString& table);
-    static CString BuildTablesSelect(const CString& database);
     static CString BuildColumnsSelect(const CString& database, const CString& table);
     // The ADD clause: "ADD ", the kind's keyword ("PRIMARY KEY ", "UNIQUE ", "INDEX ",
     // "FULLTEXT "), the name unless the kind is PRIMARY KEY, then "(" and the columns in order,

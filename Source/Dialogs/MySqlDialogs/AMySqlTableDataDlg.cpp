@@ -7,7 +7,6 @@
 #include "Forms/ADialogController.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableChildFrame.h"
 #include "Dialogs/MySqlDialogs/AMySqlTableFieldDlg.h"
-#include "Kernel/AMySqlConnection.h"
 
 #include "core/StringTable.h"
 
@@ -16,14 +15,6 @@ namespace
 using Dlg = AMySqlTableDataDlg;
 
 constexpr int kTableImage = 92;
-
-CString statusSelect(const CString& database, const CString& table)
-{
-    CString sql;
-    sql.Format("show table status from %s LIKE %s", AMySqlTableSql::Name(database).GetString(),
-               AMySqlConnection::QuoteValue(table).GetString());
-    return sql;
-}
 
 // The engines the server offers, read before the table is.
 void engineChoices(AControlBinding& record, const AControlBindingRow::Context& context)
@@ -73,63 +64,39 @@ const AControlBindingRow kBindings[] = {
 const AFormView::FormRow kForm = {.templateId = Dlg::IDD, .titleFormat = Dlg::kTitleId,
                                   .ownerElementType = Dlg::kObjectElementType, .typeText = Dlg::kTableTypeText,
                                   .helpId = Dlg::kHelpContext, .helpIds = kHelpIds, .syntax = Dlg::kMySqlSyntax,
-                                  .select = statusSelect, .bindings = kBindings, .cursors = FALSE};
+                                  .select = AMySqlTableSql::BuildSelectSQL, .bindings = kBindings, .cursors = FALSE};
 // clang-format on
 
-// The value of one "name=value" word of SHOW TABLE STATUS's Create_options; empty when absent.
-CString createOption(const CString& options, const char* pszName)
-{
-    const CString text = " " + options + " ";
-    CString key;
-    key.Format(" %s=", pszName);
-    CString lower = text;
-    lower.MakeLower();
-    const int nAt = lower.Find(key);
-    if (nAt < 0)
-        return CString();
-    const int nStart = nAt + key.GetLength();
-    const int nEnd = text.Find(' ', nStart);
-    return text.Mid(nStart, nEnd - nStart);
-}
 } // namespace
 
-IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AFormView)
+IMPLEMENT_DYNCREATE(AMySqlTableDataDlg, AMySqlFormView)
 
-BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AFormView)
+BEGIN_MESSAGE_MAP(AMySqlTableDataDlg, AMySqlFormView)
 ON_CBN_SELCHANGE(IDC_TABLE, OnTableSelChange)
 END_MESSAGE_MAP()
 
-AMySqlTableDataDlg::AMySqlTableDataDlg() : AFormView(kForm) {}
+AMySqlTableDataDlg::AMySqlTableDataDlg() : AMySqlFormView(kForm) {}
 
 AMySqlTableChildFrame* AMySqlTableDataDlg::GetTableFrame() const
 {
     return dynamic_cast<AMySqlTableChildFrame*>(GetParentFrame());
 }
 
-void AMySqlTableDataDlg::subclassControls()
+void AMySqlTableDataDlg::SubclassControls()
 {
-    if (m_bSubclassed)
-        return;
     m_tableCombo.SubclassDlgItem(IDC_TABLE, this);
     m_checksum.SubclassDlgItem(IDC_CHECKSUM, this);
     m_delayKeyWrite.SubclassDlgItem(IDC_DELAY_KEY_WRITE, this);
     m_autoIncrementSpin.SubclassDlgItem(IDC_AUTO_INCREMENT_SPIN, this);
     m_avgRowLengthSpin.SubclassDlgItem(IDC_AVG_ROW_LENGTH_SPIN, this);
-    m_bSubclassed = TRUE;
-}
-
-void AMySqlTableDataDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-    subclassControls();
 }
 
 void AMySqlTableDataDlg::OnInitialUpdate()
 {
-    subclassControls();
+    SubclassOnce();
     if (AMySqlTableChildFrame* pFrame = GetTableFrame())
         pFrame->SetDataDlg(this);
-    AFormView::OnInitialUpdate();
+    AMySqlFormView::OnInitialUpdate();
 }
 
 BOOL AMySqlTableDataDlg::read(const CString& statement, const std::vector<CString>& names,
@@ -198,7 +165,7 @@ void AMySqlTableDataDlg::fillTableList()
     m_tableCombo.ResetContent();
     CString error;
     read(
-        "SHOW TABLES FROM " + AMySqlTableSql::Name(*GetSchemaName()), {},
+        AMySqlTableSql::BuildTablesSelect(*GetSchemaName()), {},
         [this](const std::vector<CString>& row)
         {
             m_tableCombo.AddItem(kTableImage, row[0]);
@@ -245,11 +212,11 @@ BOOL AMySqlTableDataDlg::LoadData(CString*, CString*)
         set(IDC_ROW_FORMAT, rowFormat == "(null)" ? CString() : rowFormat);
         set(IDC_AVG_ROW_LENGTH, status[3]);
         set(IDC_COMMENT, status[5]);
-        set(IDC_PACK_KEYS, createOption(options, "pack_keys"));
-        set(IDC_MAX_ROWS, createOption(options, "max_rows"));
-        set(IDC_MIN_ROWS, createOption(options, "min_rows"));
-        set(IDC_CHECKSUM, createOption(options, "checksum") == "1" ? "1" : "0");
-        set(IDC_DELAY_KEY_WRITE, createOption(options, "delay_key_write") == "1" ? "1" : "0");
+        set(IDC_PACK_KEYS, AMySqlTableSql::CreateOption(options, "pack_keys"));
+        set(IDC_MAX_ROWS, AMySqlTableSql::CreateOption(options, "max_rows"));
+        set(IDC_MIN_ROWS, AMySqlTableSql::CreateOption(options, "min_rows"));
+        set(IDC_CHECKSUM, AMySqlTableSql::CreateOption(options, "checksum") == "1" ? "1" : "0");
+        set(IDC_DELAY_KEY_WRITE, AMySqlTableSql::CreateOption(options, "delay_key_write") == "1" ? "1" : "0");
         // No next value (a table without AUTO_INCREMENT column) reads as an empty edit.
         set(IDC_AUTO_INCREMENT, status[4] == "(null)" ? CString() : status[4]);
         pController->ApplyMode(TRUE);
@@ -345,11 +312,6 @@ void AMySqlTableDataDlg::SaveObject()
 void AMySqlTableDataDlg::OnTableSelChange()
 {
     // An existing table picked while creating one: the form shows it for altering.
-    if (IsExistingObject())
-        return;
-    CString picked = m_tableCombo.GetSelectedText(TRUE);
-    if (picked.IsEmpty())
-        return;
-    m_tableCombo.SetWindowText(picked);
-    ReloadObject(nullptr, nullptr);
+    if (!TakePickedName(m_tableCombo).IsEmpty())
+        ReloadObject(nullptr, nullptr);
 }

@@ -10,7 +10,7 @@
 // and report. User-interface thread only.
 #pragma once
 
-#include "Forms/AFormView.h"
+#include "Dialogs/MySqlDialogs/AMySqlFormView.h"
 #include "Dialogs/Controls/ASpinCtrl.h"
 #include "Dialogs/Controls/MacButtons/CMacCheckBox.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
@@ -20,7 +20,7 @@
 
 class AMySqlTableChildFrame;
 
-class AMySqlTableDataDlg : public AFormView
+class AMySqlTableDataDlg : public AMySqlFormView
 {
     DECLARE_DYNCREATE(AMySqlTableDataDlg)
 public:
@@ -92,14 +92,14 @@ public:
 protected:
     AMySqlTableDataDlg();
 
+    // The controls subclassed and the page handed to its frame, then the base's.
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    void SubclassControls() override;
 
     afx_msg void OnTableSelChange();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void subclassControls();
     void readEngines();
     void fillTableList();
     void clearEmptyChoices();
@@ -114,5 +114,4 @@ private:
     ASpinCtrl m_avgRowLengthSpin;
     CStringArray m_engines;
     BOOL m_bEnginesRead = FALSE;
-    BOOL m_bSubclassed = FALSE;
 };

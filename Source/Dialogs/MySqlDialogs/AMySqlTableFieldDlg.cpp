@@ -24,7 +24,7 @@
 namespace
 {
 constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDeleteEntry = 8770;
-constexpr UINT kValueListCommand = 1173, kSaveObject = 32851, kFullScreen = 32842;
+constexpr UINT kValueListCommand = 1173, kSaveObject = 32851;
 constexpr UINT kDefineEnum = 1319, kDefineSet = 1320;
 constexpr UINT kLeft = 36; // DT_LEFT | DT_VCENTER | DT_SINGLELINE
 constexpr int kWidths[AMySqlTableFieldDlg::kColumnCount] = {15, 25, 100, 100, 50, 30, 30,
@@ -54,7 +54,6 @@ ON_COMMAND(kDropColumn, OnDropRows)
 ON_COMMAND(kDeleteEntry, OnDropRows)
 ON_COMMAND(kValueListCommand, OnValueList)
 ON_COMMAND(kSaveObject, OnSaveObject)
-ON_COMMAND(kFullScreen, OnFullScreen)
 END_MESSAGE_MAP()
 
 AMySqlTableFieldDlg::AMySqlTableFieldDlg()
@@ -101,32 +100,19 @@ void AMySqlTableFieldDlg::InitGrid(BOOL bCreateMode)
     m_bFirstTime = FALSE;
 }
 
-void AMySqlTableFieldDlg::SetupColumns(CGridCtrl* pGrid)
+void AMySqlTableFieldDlg::SetupColumns(CGridCtrl*)
 {
-    if (m_bFirstTime && m_images.GetSafeHandle() == nullptr)
-    {
-        m_images.Create(10, 10, ILC_COLOR24 | ILC_MASK, 2, 1);
-        m_images.Add(AfxLoadIcon(312)); // 0: marked for dropping
-        m_images.Add(AfxLoadIcon(417)); // 1: kept
-        pGrid->SetImageList(&m_images);
-    }
+    if (m_bFirstTime)
+        SetEditMarkImages(m_images, ILC_COLOR24 | ILC_MASK, 1);
     if (m_pConnection && m_pConnection->GetKind() == DBKIND_MYSQL)
         m_types.Copy(*static_cast<AMySqlConnection*>(m_pConnection)->GetDataTypes());
     else
         m_types.Copy(*AMySqlConnection().GetDataTypes());
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
-    {
-        AGridItem item;
-        item.row = 0;
-        item.col = nColumn;
-        item.mask = GVIF_TEXT | GVIF_FORMAT | (nColumn == 0 ? GVIF_IMAGE : 0);
-        item.nFormat = kLeft;
-        item.iImage = 1;
-        if (nColumn > 0)
-            item.szText = AfxLoadText(1300 + static_cast<UINT>(nColumn)); // "Row" ... "Primary key"
-        pGrid->SetItem(&item);
-        pGrid->SetColumnWidth(nColumn, kWidths[nColumn]);
-    }
+    SetEditHeader(
+        kColumnCount, kWidths,
+        [](int nColumn)
+        { return nColumn > 0 ? 1300 + static_cast<UINT>(nColumn) : 0u; }, // "Row" ... "Primary key"
+        [](int) { return kLeft; });
 }
 
 void AMySqlTableFieldDlg::SetCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bRead,
@@ -134,7 +120,7 @@ void AMySqlTableFieldDlg::SetCell(int nRow, int nColumn, const CString& text, in
 {
     const BOOL bCentred = nColumn < 2 || nEditorKind == GVET_CHECKBOX;
     SetEditCell(nRow, nColumn, text, nEditorKind, bCentred,
-                bRead && nColumn >= kNameColumn ? kReadRowColour : CLR_DEFAULT,
+                bRead && nColumn >= kNameColumn ? kLoadedRowColour : CLR_DEFAULT,
                 nColumn == kTypeColumn ? &m_types : nullptr, nImage);
 }
 
@@ -248,36 +234,21 @@ void AMySqlTableFieldDlg::AddRow()
 void AMySqlTableFieldDlg::DropSelectedRows()
 {
     CGridCtrl* pGrid = GetGridCtrl();
-    if (!pGrid->GetSafeHwnd())
-        return;
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    std::vector<int> rows;
-    for (int nRow = 1; nRow < pGrid->GetRowCount(); ++nRow)
-        if (pGrid->IsCellSelected(nRow, kNameColumn))
-            rows.push_back(nRow);
-    // Bottom up, so that the rows still to visit keep their places.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    {
-        const int nRow = *it;
-        if (nRow < m_nReadCount)
+    DropSelected(
+        [&](int nRow)
         {
-            const int nImage = pGrid->GetItemImage(nRow, kMarkColumn);
-            pGrid->SetItemImage(nRow, kMarkColumn,
-                                nImage == AMySqlColumnRow::kDropped ? AMySqlColumnRow::kKept
-                                                                    : AMySqlColumnRow::kDropped);
-        }
-        else
-        {
+            if (nRow < m_nReadCount)
+            {
+                const int nImage = pGrid->GetItemImage(nRow, kMarkColumn);
+                pGrid->SetItemImage(nRow, kMarkColumn,
+                                    nImage == AMySqlColumnRow::kDropped ? AMySqlColumnRow::kKept
+                                                                        : AMySqlColumnRow::kDropped);
+                return;
+            }
             pGrid->DeleteRow(nRow);
             if (nRow < static_cast<int>(m_rows.size()))
                 m_rows.erase(m_rows.begin() + nRow);
-        }
-    }
-    pGrid->RenumberRows(kNumberColumn);
-    if (!rows.empty())
-        pGrid->Invalidate();
-    util.SetCursor(IDC_ARROW);
+        });
 }
 
 void AMySqlTableFieldDlg::ResetGrid(BOOL bKeep)
@@ -291,17 +262,17 @@ void AMySqlTableFieldDlg::ResetGrid(BOOL bKeep)
     m_nReadCount = 0;
 }
 
+int AMySqlTableFieldDlg::GetRowCount()
+{
+    return GetGridCtrl()->GetRowCount();
+}
+
 CString AMySqlTableFieldDlg::GetCellText(int nRow, int nColumn)
 {
     CGridCtrl* pGrid = GetGridCtrl();
     if (nRow < 0 || nColumn < 0 || nRow >= pGrid->GetRowCount() || nColumn >= kColumnCount)
         return CString();
     return pGrid->GetItemText(nRow, nColumn);
-}
-
-int AMySqlTableFieldDlg::GetRowCount()
-{
-    return GetGridCtrl()->GetRowCount();
 }
 
 CString AMySqlTableFieldDlg::GetDefinition(int nRow) const
@@ -396,13 +367,8 @@ void AMySqlTableFieldDlg::OnContextMenu(CWnd*, CPoint point)
 {
     AMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendCommand(57635);
-    menu.AppendCommand(57634);
-    menu.AppendCommand(57637);
-    menu.AppendCommand(32798);
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendCommand(kNewEntry);
-    menu.AppendCommand(kDropColumn);
+    AppendEditCommands(menu);
+    AppendRowCommands(menu);
     const CString type = upperTrimmed(GetCellText(GetGridCtrl()->GetFocusCell().row, kTypeColumn));
     if (type.Find("ENUM") == 0 || type.Find("SET") == 0)
     {
@@ -435,9 +401,4 @@ void AMySqlTableFieldDlg::OnSaveObject()
         pPage->SaveObject();
     else
         ValidateColumns();
-}
-
-void AMySqlTableFieldDlg::OnFullScreen()
-{
-    ViewBase::ToggleFullScreen(this);
 }

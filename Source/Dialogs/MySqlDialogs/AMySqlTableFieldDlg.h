@@ -24,14 +24,11 @@ class AMySqlTableFieldDlg : public CMyGridView
 {
     DECLARE_DYNCREATE(AMySqlTableFieldDlg)
 public:
-    // The grid's columns.
+    // The grid's columns after the edit grid's mark, number, name and type
+    // (CMyGridView::EditGridColumn).
     enum Column : int
     {
-        kMarkColumn = 0,
-        kNumberColumn,
-        kNameColumn,
-        kTypeColumn,
-        kUnsignedColumn,
+        kUnsignedColumn = kTypeColumn + 1,
         kBinaryColumn,
         kSizeColumn,
         kDecimalsColumn,
@@ -42,8 +39,6 @@ public:
         kPrimaryKeyColumn,
         kColumnCount,
     };
-    static constexpr int kInitialRows = 10; // the empty rows of a new table
-    static constexpr COLORREF kReadRowColour = RGB(226, 226, 226);
 
     ~AMySqlTableFieldDlg() override;
 
@@ -91,7 +86,6 @@ protected:
     afx_msg void OnDropRows();
     afx_msg void OnValueList();
     afx_msg void OnSaveObject();
-    afx_msg void OnFullScreen();
     DECLARE_MESSAGE_MAP()
 
 private:

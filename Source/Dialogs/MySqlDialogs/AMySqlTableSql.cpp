@@ -176,6 +176,34 @@ void AMySqlTableSql::SplitColumnType(const CString& columnType, AMySqlColumnRow&
         row.size = trimmed(inner);
 }
 
+CString AMySqlTableSql::BuildSelectSQL(const CString& database, const CString& table)
+{
+    CString sql;
+    sql.Format("show table status from %s LIKE %s", Name(database).GetString(),
+               AMySqlConnection::QuoteValue(table).GetString());
+    return sql;
+}
+
+CString AMySqlTableSql::BuildTablesSelect(const CString& database)
+{
+    return "SHOW TABLES FROM " + Name(database);
+}
+
+CString AMySqlTableSql::CreateOption(const CString& options, const char* pszName)
+{
+    const CString text = " " + options + " ";
+    CString key;
+    key.Format(" %s=", pszName);
+    CString lower = text;
+    lower.MakeLower();
+    const int nAt = lower.Find(key);
+    if (nAt < 0)
+        return CString();
+    const int nStart = nAt + key.GetLength();
+    const int nEnd = text.Find(' ', nStart);
+    return text.Mid(nStart, nEnd - nStart);
+}
+
 AMySqlColumnRow AMySqlTableSql::ReadColumn(const CatalogueColumn& column)
 {
     AMySqlColumnRow row;

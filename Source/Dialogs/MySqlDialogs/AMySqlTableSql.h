@@ -1,12 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // MySQL forms: AMySqlTableSql, the statements of the MySQL table form built from plain values,
-// without a window or a server: the column rows of the column grid (AMySqlColumnRow), their type
-// classes, the reading of a catalogue column type into the grid's cells, the validation of the
-// rows, the column clauses, CREATE TABLE with its table options and the one ALTER TABLE of an
-// existing table. AMySqlTableFieldDlg and AMySqlTableDataDlg read their controls into these
-// values and hand them here; the tests call it directly. Names are written bare where they need
-// no quotes and as quoted identifiers otherwise (QuoteDialectName), values as escaped literals.
-// The script of an existing table, read from the catalogue, is DDLGenerator/AMySqlTableDDL.
+// without a window or a server: the options page's SHOW TABLE STATUS and its create options, the
+// column rows of the column grid (AMySqlColumnRow), their type classes, the reading of a catalogue
+// column type into the grid's cells, the validation of the rows, the column clauses, CREATE TABLE
+// with its table options and the one ALTER TABLE of an existing table. AMySqlTableFieldDlg and
+// AMySqlTableDataDlg read their controls into these values and hand them here; the tests call it
+// directly. Names are written bare where they need no quotes and as quoted identifiers otherwise
+// (QuoteDialectName), values as escaped literals. The script of an existing table, read from the
+// catalogue, is DDLGenerator/AMySqlTableDDL.
 #pragma once
 
 #include "core/CString.h"
@@ -64,6 +65,14 @@ public:
     static int ClassOf(const CString& typeName);
 
     // ---- Reading the catalogue ----
+    // The options page's SELECT: SHOW TABLE STATUS of the database LIKE the table as a literal
+    // (which also matches other names through "_" and "%": the reader keeps the exact one).
+    static CString BuildSelectSQL(const CString& database, const CString& table);
+    // SHOW TABLES of the database, for the table lists of the table and index forms.
+    static CString BuildTablesSelect(const CString& database);
+    // The value of one "name=value" word of SHOW TABLE STATUS's Create_options, the name
+    // compared without case (pack_keys, max_rows ...); empty when absent.
+    static CString CreateOption(const CString& options, const char* pszName);
     // One column as information_schema.COLUMNS gives it, read by column name: the grid row with
     // its cells and kept pieces (mark kKept, bRead TRUE). Not null is IS_NULLABLE "NO"; the default
     // is COLUMN_DEFAULT as the server writes it ("(null)" for none), which the server's VERSION()

@@ -42,9 +42,9 @@ void showOutput(const CString& text)
 }
 } // namespace
 
-IMPLEMENT_DYNCREATE(AMySqlUserDlg, AFormView)
+IMPLEMENT_DYNCREATE(AMySqlUserDlg, AMySqlFormView)
 
-BEGIN_MESSAGE_MAP(AMySqlUserDlg, AFormView)
+BEGIN_MESSAGE_MAP(AMySqlUserDlg, AMySqlFormView)
 ON_EN_CHANGE(AMySqlUserDlg::IDC_PASSWORD, OnPasswordChange)
 ON_CBN_EDITCHANGE(AMySqlUserDlg::IDC_HOST, OnHostEdited)
 ON_CBN_KILLFOCUS(AMySqlUserDlg::IDC_HOST, OnHostEdited)
@@ -55,27 +55,12 @@ END_MESSAGE_MAP()
 
 // ---- The page ----------------------------------------------------------------------------------
 
-AMySqlUserDlg::AMySqlUserDlg() : AFormView(kForm) {}
+AMySqlUserDlg::AMySqlUserDlg() : AMySqlFormView(kForm) {}
 
-void AMySqlUserDlg::subclassControls()
+void AMySqlUserDlg::SubclassControls()
 {
-    if (m_bSubclassed)
-        return;
     m_userCombo.SubclassDlgItem(IDC_USER, this);
     m_hostCombo.SubclassDlgItem(IDC_HOST, this);
-    m_bSubclassed = TRUE;
-}
-
-void AMySqlUserDlg::DoDataExchange(CDataExchange* pDX)
-{
-    AFormView::DoDataExchange(pDX);
-    subclassControls();
-}
-
-void AMySqlUserDlg::OnInitialUpdate()
-{
-    subclassControls();
-    AFormView::OnInitialUpdate();
 }
 
 BOOL AMySqlUserDlg::read(const CString& statement, const std::vector<CString>& names,
@@ -362,13 +347,9 @@ void AMySqlUserDlg::OnHostSelChange()
 
 void AMySqlUserDlg::OnUserSelChange()
 {
-    if (IsExistingObject())
-        return;
-    CString picked = m_userCombo.GetSelectedText(TRUE);
-    if (picked.IsEmpty())
-        return;
-    m_userCombo.SetWindowText(picked);
-    ReloadObject(nullptr, nullptr);
+    // An existing user picked while creating one: the form shows it for altering.
+    if (!TakePickedName(m_userCombo).IsEmpty())
+        ReloadObject(nullptr, nullptr);
 }
 
 void AMySqlUserDlg::OnAllPrivileges()

@@ -14,7 +14,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "Forms/AFormView.h"
+#include "Dialogs/MySqlDialogs/AMySqlFormView.h"
 #include "Dialogs/Controls/OracleIconListBox.h"
 #include "Dialogs/MySqlDialogs/AMySqlUserSql.h"
 
@@ -23,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-class AMySqlUserDlg : public AFormView
+class AMySqlUserDlg : public AMySqlFormView
 {
     DECLARE_DYNCREATE(AMySqlUserDlg)
 public:
@@ -72,8 +72,7 @@ public:
 protected:
     AMySqlUserDlg();
 
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    void SubclassControls() override;
 
     afx_msg void OnPasswordChange();
     afx_msg void OnHostEdited();
@@ -83,7 +82,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void subclassControls();
     void enablePrivilegeBoxes(BOOL bEnable);
     BOOL read(const CString& statement, const std::vector<CString>& names,
               const std::function<bool(const std::vector<CString>&)>& sink, CString& error);
@@ -97,5 +95,4 @@ private:
     std::vector<CString> m_shown;    // the statements of the last main call, masked
     std::vector<CString> m_executed; // the same, as they are sent
     CString m_loadedHost;            // the host whose privileges the boxes show
-    BOOL m_bSubclassed = FALSE;
 };

@@ -4,7 +4,8 @@
 // account exists, its privileges), the GRANT list of the thirteen global privileges and the
 // statements of a save (CREATE USER or the REVOKEs, the GRANT, SET PASSWORD). AMySqlUserDlg reads
 // its controls into Values and hands them here; the tests call it directly. Values are escaped
-// literals (AMySqlConnection::QuoteValue).
+// literals (AMySqlConnection::QuoteValue). The script of an existing user for Extract, read from
+// mysql.user, is DDLGenerator/AMySqlUserDDL.
 #pragma once
 
 #include "core/CString.h"

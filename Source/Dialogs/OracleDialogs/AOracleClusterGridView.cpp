@@ -6,7 +6,6 @@
 #include "ResultView/ABrowseGridCtrl.h"
 #include "GridCtrl/AGridItem.h"
 #include "AMenu/AMenu.h"
-#include "Windows/AView.h"
 #include "GridCtrl/CGridCtrl.h"
 #include "DBUtilities/AStatementRunner.h"
 #include "DBUtilities/AUtil.h"
@@ -22,7 +21,7 @@
 
 namespace
 {
-constexpr UINT kAddColumn = 32921, kDropColumn = 32922, kSaveObject = 32851, kFullScreen = 32842;
+constexpr UINT kAddColumn = 32921, kDropColumn = 32922, kSaveObject = 32851;
 constexpr int kHelpId = 1000; // the cluster form's topic
 constexpr int kBlankImage = 1;
 constexpr int kSelectColumns = 5;
@@ -48,7 +47,6 @@ ON_COMMAND(kDropColumn, OnDropColumn)
 ON_UPDATE_COMMAND_UI(kDropColumn, OnUpdateColumnCommand)
 ON_COMMAND(kSaveObject, OnSaveObject)
 ON_UPDATE_COMMAND_UI(kSaveObject, OnUpdateSaveObject)
-ON_COMMAND(kFullScreen, OnToggleFullScreen)
 ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
 ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
@@ -149,29 +147,15 @@ void AOracleClusterGridView::SetUpGrid(BOOL bCreate)
         FillColumns();
 }
 
-void AOracleClusterGridView::SetUpHeader(CGridCtrl* pGrid)
+void AOracleClusterGridView::SetUpHeader(CGridCtrl*)
 {
-    if (m_images.GetSafeHandle() == nullptr)
-    {
-        m_images.Create(10, 10, ILC_COLOR8 | ILC_MASK, 2, 10);
-        m_images.Add(AfxLoadIcon(312)); // a red cross
-        m_images.Add(AfxLoadIcon(417)); // blank
-        pGrid->SetImageList(&m_images);
-    }
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
-    {
-        AGridItem item;
-        item.row = 0;
-        item.col = nColumn;
-        item.mask = GVIF_TEXT | GVIF_FORMAT | (nColumn == 0 ? GVIF_IMAGE : 0);
-        item.nFormat =
-            nColumn == 0 ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        item.iImage = kBlankImage;
-        if (kHeaders[nColumn] != 0)
-            item.szText = AfxLoadText(kHeaders[nColumn]);
-        pGrid->SetItem(&item);
-        pGrid->SetColumnWidth(nColumn, kWidths[nColumn]);
-    }
+    SetEditMarkImages(m_images, ILC_COLOR8 | ILC_MASK, 10); // a red cross, blank
+    SetEditHeader(
+        kColumnCount, kWidths, [](int nColumn) { return kHeaders[nColumn]; },
+        [](int nColumn) -> UINT {
+            return nColumn == 0 ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE)
+                                : (DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        });
 }
 
 void AOracleClusterGridView::readDataTypes()
@@ -247,23 +231,15 @@ void AOracleClusterGridView::AddColumn()
 
 void AOracleClusterGridView::DropSelectedColumns()
 {
-    CGridCtrl* pGrid = GetGridCtrl();
-    if (!pGrid->GetSafeHwnd() || IsExistingObject())
+    if (IsExistingObject())
         return;
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    std::vector<int> rows;
-    for (int nRow = 1; nRow < pGrid->GetRowCount(); ++nRow)
-        if (pGrid->IsCellSelected(nRow, kNameColumn))
-            rows.push_back(nRow);
-    // Highest first, so that a removal moves no row still to be removed.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (pGrid->DeleteRow(*it))
-            --m_nRowCounter;
-    pGrid->RenumberRows(kNumberColumn);
-    if (!rows.empty())
-        pGrid->Invalidate();
-    util.SetCursor(IDC_ARROW);
+    CGridCtrl* pGrid = GetGridCtrl();
+    DropSelected(
+        [&](int nRow)
+        {
+            if (pGrid->DeleteRow(nRow))
+                --m_nRowCounter;
+        });
 }
 
 // ---- Messages --------------------------------------------------------------------------------
@@ -300,16 +276,10 @@ void AOracleClusterGridView::OnUpdateSaveObject(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
 }
 
-void AOracleClusterGridView::OnToggleFullScreen()
-{
-    ViewBase::ToggleFullScreen(this);
-}
-
 void AOracleClusterGridView::OnContextMenu(CWnd*, CPoint point)
 {
     AMenu menu;
     menu.CreatePopupMenu();
-    for (UINT nCommand : {57635u, 57634u, 57637u, 32798u}) // cut, copy, paste, delete
-        menu.AppendCommand(nCommand);
+    AppendEditCommands(menu);
     menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
 }

@@ -23,18 +23,13 @@ class AOracleClusterGridView : public CMyGridView
 {
     DECLARE_DYNCREATE(AOracleClusterGridView)
 public:
+    // After the edit grid's mark, number, name and type (CMyGridView::EditGridColumn).
     enum Column : int
     {
-        kMarkColumn = 0,
-        kNumberColumn,
-        kNameColumn,
-        kTypeColumn,
-        kLengthColumn,
+        kLengthColumn = kTypeColumn + 1,
         kScaleColumn,
         kColumnCount,
     };
-    static constexpr int kInitialRows = 10; // the empty rows of a new cluster
-    static constexpr COLORREF kLoadedRowColour = RGB(226, 226, 226);
 
     ~AOracleClusterGridView() override;
 
@@ -76,7 +71,6 @@ protected:
     afx_msg void OnUpdateColumnCommand(CCmdUI* pCmdUI);
     afx_msg void OnSaveObject();
     afx_msg void OnUpdateSaveObject(CCmdUI* pCmdUI);
-    afx_msg void OnToggleFullScreen();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 

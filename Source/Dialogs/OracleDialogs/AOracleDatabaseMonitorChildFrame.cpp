@@ -52,33 +52,21 @@ END_MESSAGE_MAP()
 
 AOracleDatabaseMonitorChildFrame::AOracleDatabaseMonitorChildFrame()
 {
-    struct Page
-    {
-        UINT nLabel;
-        CRuntimeClass* pClass;
-    };
-    const Page pages[] = {
-        {5178, RUNTIME_CLASS(AOracleDatabaseMonitorOverviewDlg)},       // "Overview"
-        {5115, RUNTIME_CLASS(AOracleDatabaseMonitorBasicDlg)},          // "Logical I/O"
-        {5126, RUNTIME_CLASS(AOracleDatabaseMonitorSessionDlg)},        // "Sessions"
-        {5133, RUNTIME_CLASS(AOracleDatabaseMonitorSGAMemoryDlg)},      // "SGA Memory Usage"
-        {5137, RUNTIME_CLASS(AOracleDatabaseMonitorIndexedQueriesDlg)}, // "Indexed Queries"
-        {5143, RUNTIME_CLASS(AOracleDatabaseMonitorSharedPoolDlg)},     // "Shared Pool"
-        {5149, RUNTIME_CLASS(AOracleDatabaseMonitorPhysicalDlg)},       // "Physical I/O"
-        {5159, RUNTIME_CLASS(AOracleDatabaseMonitorEventWaitDlg)},      // "Event waits"
-        {5160, RUNTIME_CLASS(AOracleDatabaseMonitorHitRatioDlg)},       // "Hit Ratio"
-        {5170, RUNTIME_CLASS(AOracleDatabaseMonitorCallRatesDlg)},      // "Call Rates"
-        {5175, RUNTIME_CLASS(AOracleDatabaseMonitorMissRatesDlg)},      // "Miss Rates"
-    };
-    for (const Page& page : pages)
-    {
-        CString label;
-        label.LoadString(page.nLabel);
-        AddTab(label, page.pClass);
-    }
-    CString title;
-    title.LoadString(kMonitorTitle);
-    InitializeTabs(title, 1, 0);
+    InitializePageTabs(
+        {
+            {5178, RUNTIME_CLASS(AOracleDatabaseMonitorOverviewDlg)},       // "Overview"
+            {5115, RUNTIME_CLASS(AOracleDatabaseMonitorBasicDlg)},          // "Logical I/O"
+            {5126, RUNTIME_CLASS(AOracleDatabaseMonitorSessionDlg)},        // "Sessions"
+            {5133, RUNTIME_CLASS(AOracleDatabaseMonitorSGAMemoryDlg)},      // "SGA Memory Usage"
+            {5137, RUNTIME_CLASS(AOracleDatabaseMonitorIndexedQueriesDlg)}, // "Indexed Queries"
+            {5143, RUNTIME_CLASS(AOracleDatabaseMonitorSharedPoolDlg)},     // "Shared Pool"
+            {5149, RUNTIME_CLASS(AOracleDatabaseMonitorPhysicalDlg)},       // "Physical I/O"
+            {5159, RUNTIME_CLASS(AOracleDatabaseMonitorEventWaitDlg)},      // "Event waits"
+            {5160, RUNTIME_CLASS(AOracleDatabaseMonitorHitRatioDlg)},       // "Hit Ratio"
+            {5170, RUNTIME_CLASS(AOracleDatabaseMonitorCallRatesDlg)},      // "Call Rates"
+            {5175, RUNTIME_CLASS(AOracleDatabaseMonitorMissRatesDlg)},      // "Miss Rates"
+        },
+        kMonitorTitle);
 }
 
 AOracleDatabaseMonitorChildFrame::~AOracleDatabaseMonitorChildFrame()

@@ -4,6 +4,7 @@
 #include "Dialogs/OracleDialogs/AOracleExplainPlanDlg.h"
 
 #include "Dialogs/OracleDialogs/AEditExplainPlanView.h"
+#include "Dialogs/OracleDialogs/AOracleExplainPlanSql.h"
 #include "Services/AMainFrameServices.h"
 #include "AMenu/AMenu.h"
 #include "Tree/ATreeElement.h"
@@ -12,7 +13,6 @@
 #include "DBUtilities/AUtil.h"
 #include "Editor/Buffer/CCrystalTextBuffer.h"
 #include "Kernel/AOracleConnection.h"
-#include "Base/QuoteIdentifier.h"
 #include "Windows/ViewContainer.h"
 
 #include "core/CCmdUI.h"
@@ -25,6 +25,8 @@
 
 namespace
 {
+using Sql = AOracleExplainPlanSql;
+
 constexpr UINT kTitle = 285;         // "Oracle Explain Plan"
 constexpr UINT kDocumentTitle = 448; // "Oracle explain plan : %s - %s"
 constexpr UINT kCreated = 283;       // "Table %s.%s for explainplan has been created."
@@ -44,35 +46,6 @@ const DWORD kHelpIds[] = {2010, 901, 2012, 902, 2011, 903, 2013, 904, 2009, 905,
 
 // No title format and no controller: the form sets its title and runs its statements itself.
 const AFormView::FormRow kForm = {.templateId = AOracleExplainPlanDlg::kTemplate, .helpIds = kHelpIds};
-
-// The columns of a plan table, in the order the CREATE TABLE gives them.
-const char* const kPlanColumns[][2] = {
-    {"statement_id", "VARCHAR2(30)"},
-    {"timestamp", "DATE"},
-    {"remarks", "VARCHAR2(80)"},
-    {"operation", "VARCHAR2(30)"},
-    {"options", "VARCHAR2(30)"},
-    {"object_node", "VARCHAR2(128)"},
-    {"object_owner", "VARCHAR2(30)"},
-    {"object_name", "VARCHAR2(30)"},
-    {"object_instance", "NUMBER(*,0)"},
-    {"object_type", "VARCHAR2(30)"},
-    {"optimizer", "VARCHAR2(255)"},
-    {"search_columns", "NUMBER(*,0)"},
-    {"id", "NUMBER(*,0)"},
-    {"parent_id", "NUMBER(*,0)"},
-    {"position", "NUMBER(*,0)"},
-    {"other", "LONG"},
-    {"cost", "NUMERIC"},
-    {"cardinality", "NUMERIC"},
-    {"bytes", "NUMERIC"},
-    {"other_tag", "VARCHAR2(255)"},
-    {"partition_start", "VARCHAR2(255)"},
-    {"partition_stop", "VARCHAR2(255)"},
-    {"partition_id", "NUMERIC"},
-    {"distribution", "VARCHAR2(30)"},
-    {"sqlstatement", "VARCHAR2(4000)"},
-};
 
 // The plan query's cells.
 enum PlanCell : int
@@ -148,61 +121,6 @@ AOracleExplainPlanDlg::AOracleExplainPlanDlg() : AFormView(kForm)
 }
 
 // ---- Without a window ----------------------------------------------------------------------------
-
-BOOL AOracleExplainPlanDlg::IsPlanTableName(const CString& name)
-{
-    if (name.IsEmpty() || name.GetLength() > 30)
-        return FALSE;
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (!letter(name[0]))
-        return FALSE;
-    for (int i = 1; i < name.GetLength(); ++i)
-    {
-        const char c = name[i];
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '$' && c != '#')
-            return FALSE;
-    }
-    return TRUE;
-}
-
-CString AOracleExplainPlanDlg::QualifiedName(AConnection* pConnection, const CString& owner,
-                                             const CString& table)
-{
-    if (!IsPlanTableName(owner) || !IsPlanTableName(table))
-        return CString();
-    // Ordinary identifiers: Oracle reads them in capitals.
-    CString upperOwner = owner, upperTable = table;
-    upperOwner.MakeUpper();
-    upperTable.MakeUpper();
-    return QuoteIdentifier(pConnection, upperOwner) + "." + QuoteIdentifier(pConnection, upperTable);
-}
-
-CString AOracleExplainPlanDlg::CreateTableStatement(AConnection* pConnection, const CString& owner,
-                                                    const CString& table)
-{
-    const CString qualified = QualifiedName(pConnection, owner, table);
-    if (qualified.IsEmpty())
-        return CString();
-    CString statement = "CREATE TABLE " + qualified + " ( ";
-    for (size_t i = 0; i < std::size(kPlanColumns); ++i)
-    {
-        if (i > 0)
-            statement += ", ";
-        statement += CString(kPlanColumns[i][0]) + " " + kPlanColumns[i][1];
-    }
-    return statement + ")";
-}
-
-CString AOracleExplainPlanDlg::PlanQuery(const CString& qualified, BOOL bHasCost)
-{
-    CString query =
-        "SELECT STATEMENT_ID, TO_CHAR(TIMESTAMP, 'DD.MM.YYYY HH24:MI:SS'), REMARKS, OPERATION, "
-        "OPTIONS, OBJECT_NODE, OBJECT_OWNER, OBJECT_NAME, OBJECT_INSTANCE, OBJECT_TYPE, OPTIMIZER, "
-        "SEARCH_COLUMNS, ID, PARENT_ID, POSITION, OTHER";
-    if (bHasCost)
-        query += ", COST";
-    return query + " FROM " + qualified + " WHERE statement_id = :1 ORDER BY statement_id, id";
-}
 
 CString AOracleExplainPlanDlg::PlanNodeText(const AStatementRunner::Row& row, BOOL bHasCost)
 {
@@ -300,7 +218,7 @@ AEditExplainPlanView* AOracleExplainPlanDlg::editor()
 
 CString AOracleExplainPlanDlg::FindPlanTableOwner(const CString& owner, const CString& table)
 {
-    const CString qualified = QualifiedName(GetConnection(), owner, table);
+    const CString qualified = Sql::QualifiedName(GetConnection(), owner, table);
     if (!qualified.IsEmpty() && runs("SELECT 1 FROM " + qualified))
     {
         // The user's name as Oracle keeps it, so that the owner list finds it.
@@ -316,14 +234,14 @@ CString AOracleExplainPlanDlg::FindPlanTableOwner(const CString& owner, const CS
     if (runner.ReadFirstRow(row) == AStatementRunner::kDone && !row.empty())
         return cell(row, 0);
     CString upper = owner;
-    if (IsPlanTableName(upper))
+    if (Sql::IsPlanTableName(upper))
         upper.MakeUpper();
     return upper;
 }
 
 BOOL AOracleExplainPlanDlg::HasPlanColumns(const CString& owner, const CString& table)
 {
-    const CString qualified = QualifiedName(GetConnection(), owner, table);
+    const CString qualified = Sql::QualifiedName(GetConnection(), owner, table);
     return !qualified.IsEmpty() &&
            runs("SELECT statement_id, timestamp, remarks, operation, options, object_owner, object_name, "
                 "object_type, id, parent_id FROM " +
@@ -332,7 +250,7 @@ BOOL AOracleExplainPlanDlg::HasPlanColumns(const CString& owner, const CString& 
 
 BOOL AOracleExplainPlanDlg::CreatePlanTable(const CString& owner, const CString& table)
 {
-    const CString create = CreateTableStatement(GetConnection(), owner, table);
+    const CString create = Sql::CreateTableStatement(GetConnection(), owner, table);
     if (create.IsEmpty())
     {
         refuseName(owner, table);
@@ -342,7 +260,7 @@ BOOL AOracleExplainPlanDlg::CreatePlanTable(const CString& owner, const CString&
     util.SetCursor(IDC_WAIT);
     // Only a plan table is dropped: an application table of that name stays, and the CREATE fails.
     if (HasPlanColumns(owner, table))
-        AStatementRunner(GetConnection(), "DROP TABLE " + QualifiedName(GetConnection(), owner, table), 0)
+        AStatementRunner(GetConnection(), Sql::DropTableStatement(GetConnection(), owner, table), 0)
             .Execute();
     AStatementRunner runner(GetConnection(), create, 0);
     const BOOL bCreated = runner.Execute() == AStatementRunner::kDone;
@@ -360,7 +278,7 @@ BOOL AOracleExplainPlanDlg::CreatePlanTable(const CString& owner, const CString&
 
 BOOL AOracleExplainPlanDlg::CheckPlanTable(const CString& owner, const CString& table)
 {
-    const CString qualified = QualifiedName(GetConnection(), owner, table);
+    const CString qualified = Sql::QualifiedName(GetConnection(), owner, table);
     if (qualified.IsEmpty())
     {
         refuseName(owner, table);
@@ -377,7 +295,7 @@ BOOL AOracleExplainPlanDlg::CheckPlanTable(const CString& owner, const CString& 
 
 void AOracleExplainPlanDlg::CheckPlanTableColumns(const CString& owner, const CString& table)
 {
-    const CString qualified = QualifiedName(GetConnection(), owner, table);
+    const CString qualified = Sql::QualifiedName(GetConnection(), owner, table);
     if (qualified.IsEmpty())
         return;
     if (runs("SELECT cost, sqlstatement FROM " + qualified + " WHERE ROWNUM < 2"))
@@ -412,13 +330,8 @@ void AOracleExplainPlanDlg::FillPlanTableList(const CString& owner, const CStrin
         return;
     if (!m_bUpgradeDeclined)
         CheckPlanTableColumns(owner, table);
-    const CString qualified = QualifiedName(GetConnection(), owner, table);
-    const CString order = " ORDER BY TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') DESC";
-    const CString statementColumn = m_bHasSqlStatement
-                                        ? CString("sqlstatement")
-                                        : "'" + AOracleUtil::QuoteLiteral(AfxLoadText(kNotAvailable)) + "'";
-    const CString query = "SELECT DISTINCT statement_id, " + statementColumn +
-                          ", remarks, TO_CHAR(timestamp, 'DD.MM.YYYY HH24:MI:SS') FROM " + qualified + order;
+    const CString qualified = Sql::QualifiedName(GetConnection(), owner, table);
+    const CString query = Sql::StatementListQuery(qualified, m_bHasSqlStatement, AfxLoadText(kNotAvailable));
     if (m_statementList.GetSafeHwnd())
     {
         m_statementList.SetExtendedStyle(m_statementList.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
@@ -476,7 +389,7 @@ void AOracleExplainPlanDlg::ExplainStatement(const CString& statement)
         util.ShowInformationById(kNoStatementId);
         return;
     }
-    const CString qualified = QualifiedName(pConnection, owner, table);
+    const CString qualified = Sql::QualifiedName(pConnection, owner, table);
     if (qualified.IsEmpty())
     {
         refuseName(owner, table);
@@ -491,11 +404,7 @@ void AOracleExplainPlanDlg::ExplainStatement(const CString& statement)
         util.ShowError(remove.GetError());
         return;
     }
-    // Oracle takes the statement id of EXPLAIN PLAN only as a string literal.
-    AStatementRunner explain(pConnection,
-                             "EXPLAIN PLAN SET STATEMENT_ID = '" + AOracleUtil::QuoteLiteral(statementId) +
-                                 "' INTO " + qualified + " FOR " + statement,
-                             0);
+    AStatementRunner explain(pConnection, Sql::ExplainStatement(qualified, statementId, statement), 0);
     if (explain.Execute() != AStatementRunner::kDone)
     {
         util.SetCursor(IDC_ARROW);
@@ -527,12 +436,12 @@ void AOracleExplainPlanDlg::ShowPlan(const CString& statementId)
     if (!m_planTree.GetSafeHwnd())
         return;
     m_planTree.DeleteAllItems();
-    const CString qualified = QualifiedName(GetConnection(), selectedOwner(), editText(m_planTableEdit));
+    const CString qualified = Sql::QualifiedName(GetConnection(), selectedOwner(), editText(m_planTableEdit));
     if (qualified.IsEmpty())
         return;
     AUtil util;
     util.SetCursor(IDC_WAIT);
-    AStatementRunner runner(GetConnection(), PlanQuery(qualified, m_bHasCost), m_bHasCost ? 17 : 16);
+    AStatementRunner runner(GetConnection(), Sql::PlanQuery(qualified, m_bHasCost), m_bHasCost ? 17 : 16);
     runner.AddParameter(statementId);
     runner.SetCancelCheck(AStatementRunner::TakeEscapeKey);
     // A row's parent is the row its PARENT_ID names; one that names no earlier row goes to the root.
@@ -679,7 +588,7 @@ void AOracleExplainPlanDlg::OnPaste()
     const int iItem = m_statementList.GetSafeHwnd() ? m_statementList.GetSelectedItem() : -1;
     if (iItem < 0)
         return;
-    const CString qualified = QualifiedName(GetConnection(), selectedOwner(), kDefaultTable);
+    const CString qualified = Sql::QualifiedName(GetConnection(), selectedOwner(), kDefaultTable);
     if (qualified.IsEmpty())
         return;
     AStatementRunner runner(
@@ -704,7 +613,7 @@ void AOracleExplainPlanDlg::OnDeleteAll()
 {
     if (AUtil().AskQuestionById(kDeleteAllQuestion) != IDYES)
         return;
-    const CString qualified = QualifiedName(GetConnection(), selectedOwner(), m_planTableName);
+    const CString qualified = Sql::QualifiedName(GetConnection(), selectedOwner(), m_planTableName);
     if (qualified.IsEmpty())
     {
         refuseName(selectedOwner(), m_planTableName);

@@ -9,8 +9,9 @@
 // stored statement draws its plan. Owner and table name are taken only when they are
 // identifiers, written through the Oracle identifier rule, and a table is dropped only when it has
 // the plan-table columns; statement ids, comments and statement texts are bound values (the
-// EXPLAIN PLAN's statement id a string literal, which Oracle requires there). Every statement runs
-// through the statement runner on the connection of the node the window was opened for.
+// EXPLAIN PLAN's statement id a string literal, which Oracle requires there); the plan table's
+// statements come from AOracleExplainPlanSql. Every statement runs through the statement runner on
+// the connection of the node the window was opened for.
 // User-interface thread only.
 #pragma once
 
@@ -60,18 +61,7 @@ public:
         kIndexImage = 78,
     };
 
-    // ---- Without a window ----
-    // TRUE for an Oracle identifier a plan table or its owner may have: a letter, then letters,
-    // digits, "_", "$" and "#", at most 30 in all.
-    static BOOL IsPlanTableName(const CString& name);
-    // owner.table as Oracle statements write it (in capitals, through QuoteIdentifier); empty
-    // unless both are names.
-    static CString QualifiedName(AConnection* pConnection, const CString& owner, const CString& table);
-    // The CREATE TABLE of a plan table with its 25 columns; empty for a name that is refused.
-    static CString CreateTableStatement(AConnection* pConnection, const CString& owner, const CString& table);
-    // The plan query of a statement id (bound as :1), with COST as the seventeenth column when
-    // bHasCost.
-    static CString PlanQuery(const CString& qualified, BOOL bHasCost);
+    // ---- Without a window (the statements are AOracleExplainPlanSql's) ----
     // A plan row's tree text and image (the row in the plan query's column order).
     static CString PlanNodeText(const AStatementRunner::Row& row, BOOL bHasCost);
     static int PlanNodeImage(const CString& operation, const CString& options);

@@ -11,26 +11,14 @@ IMPLEMENT_DYNCREATE(AOracleInstanceChildFrame, ATabChildFrm)
 
 AOracleInstanceChildFrame::AOracleInstanceChildFrame()
 {
-    struct Page
-    {
-        UINT nLabel;
-        CRuntimeClass* pClass;
-    };
-    const Page pages[] = {
-        {5108, RUNTIME_CLASS(AOracleInstanceBasicDlg)},     // "Basic parameters"
-        {5109, RUNTIME_CLASS(AOracleInstanceSpecificDlg)},  // "Specific parameters"
-        {5110, RUNTIME_CLASS(AOracleInstanceComplexDlg)},   // "Complex optimization parameters"
-        {5111, RUNTIME_CLASS(AOracleInstanceInheritedDlg)}, // "Inherited parameters"
-    };
-    for (const Page& page : pages)
-    {
-        CString label;
-        label.LoadString(page.nLabel);
-        AddTab(label, page.pClass);
-    }
-    CString title;
-    title.LoadString(5112); // "Instance"
-    InitializeTabs(title, 1, 0);
+    InitializePageTabs(
+        {
+            {5108, RUNTIME_CLASS(AOracleInstanceBasicDlg)},     // "Basic parameters"
+            {5109, RUNTIME_CLASS(AOracleInstanceSpecificDlg)},  // "Specific parameters"
+            {5110, RUNTIME_CLASS(AOracleInstanceComplexDlg)},   // "Complex optimization parameters"
+            {5111, RUNTIME_CLASS(AOracleInstanceInheritedDlg)}, // "Inherited parameters"
+        },
+        5112); // "Instance"
 }
 
 BOOL AOracleInstanceChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)

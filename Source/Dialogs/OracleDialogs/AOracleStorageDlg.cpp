@@ -24,6 +24,35 @@ CString tablespaceLookup(const AControlBindingRow::Context&)
     return AOracleUtil().GetTablespaceSelect(nullptr);
 }
 
+// The record's field of each edit, its change flag and the flags a text of "0" clears.
+using Field = CString AOracleStorageData::*;
+using Flag = BOOL AOracleStorageData::*;
+struct TextField
+{
+    int nControlId;
+    Field value;
+    Flag changed;
+    Flag zeroClears1, zeroClears2; // null: none
+};
+const TextField kTextFields[] = {
+    {Dlg::IDC_PCT_FREE, &AOracleStorageData::pctFree, &AOracleStorageData::bPctFreeChanged,
+     &AOracleStorageData::bPctFreeChanged, nullptr},
+    {Dlg::IDC_INI_TRANS, &AOracleStorageData::iniTrans, &AOracleStorageData::bIniTransChanged, nullptr,
+     nullptr},
+    {Dlg::IDC_MAX_TRANS, &AOracleStorageData::maxTrans, &AOracleStorageData::bMaxTransChanged,
+     &AOracleStorageData::bMaxTransChanged, nullptr},
+    {Dlg::IDC_INITIAL, &AOracleStorageData::initial, &AOracleStorageData::bInitialChanged,
+     &AOracleStorageData::bInitialChanged, &AOracleStorageData::bInitialUnitChanged},
+    {Dlg::IDC_NEXT, &AOracleStorageData::next, &AOracleStorageData::bNextChanged,
+     &AOracleStorageData::bNextChanged, &AOracleStorageData::bNextUnitChanged},
+    {Dlg::IDC_PCT_INCREASE, &AOracleStorageData::pctIncrease, &AOracleStorageData::bPctIncreaseChanged,
+     &AOracleStorageData::bPctIncreaseChanged, nullptr},
+    {Dlg::IDC_MIN_EXTENTS, &AOracleStorageData::minExtents, &AOracleStorageData::bMinExtentsChanged,
+     &AOracleStorageData::bMinExtentsChanged, nullptr},
+    {Dlg::IDC_MAX_EXTENTS, &AOracleStorageData::maxExtents, &AOracleStorageData::bMaxExtentsChanged, nullptr,
+     nullptr},
+};
+
 // clang-format off
 // The tablespace, then the spin edits with their ranges, steps and defaults; none is filled by the
 // SELECT (the page shows the first form's record). The spin rows keep the tablespace's picture.
@@ -57,16 +86,10 @@ IMPLEMENT_DYNCREATE(AOracleStorageDlg, AFormView)
 
 BEGIN_MESSAGE_MAP(AOracleStorageDlg, AFormView)
 ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_TABLESPACE, OnTablespaceChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_PCT_FREE, OnPctFreeChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_INI_TRANS, OnIniTransChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_MAX_TRANS, OnMaxTransChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_INITIAL, OnInitialChanged)
+ON_CONTROL_RANGE(EN_CHANGE, AOracleStorageDlg::IDC_PCT_FREE, AOracleStorageDlg::IDC_MAX_EXTENTS,
+                 OnTextChanged)
 ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_INITIAL_UNIT, OnInitialUnitChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_NEXT, OnNextChanged)
 ON_CBN_SELCHANGE(AOracleStorageDlg::IDC_NEXT_UNIT, OnNextUnitChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_PCT_INCREASE, OnPctIncreaseChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_MIN_EXTENTS, OnMinExtentsChanged)
-ON_EN_CHANGE(AOracleStorageDlg::IDC_MAX_EXTENTS, OnMaxExtentsChanged)
 ON_BN_CLICKED(AOracleStorageDlg::IDC_UNLIMITED, OnUnlimitedClicked)
 END_MESSAGE_MAP()
 
@@ -125,20 +148,10 @@ void AOracleStorageDlg::bind()
         m_tablespaceCombo.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nTablespace));
     // Each text set runs its handler, which finds the value it already has; only the zero rule
     // clears the flags of the fields whose value is "0".
-    const std::pair<int, const CString*> texts[] = {
-        {IDC_PCT_FREE, &pData->pctFree},
-        {IDC_INI_TRANS, &pData->iniTrans},
-        {IDC_MAX_TRANS, &pData->maxTrans},
-        {IDC_INITIAL, &pData->initial},
-        {IDC_NEXT, &pData->next},
-        {IDC_PCT_INCREASE, &pData->pctIncrease},
-        {IDC_MIN_EXTENTS, &pData->minExtents},
-        {IDC_MAX_EXTENTS, &pData->maxExtents},
-    };
-    for (const auto& [nId, pValue] : texts)
+    for (const TextField& field : kTextFields)
     {
-        const CString value = *pValue; // the handler may write the record while the text is set
-        if (CWnd* pEdit = GetDlgItem(nId))
+        const CString value = pData->*field.value; // the handler may write the record while the text is set
+        if (CWnd* pEdit = GetDlgItem(field.nControlId))
             pEdit->SetWindowText(value);
     }
     if (pData->maxExtents == kUnlimitedExtents)
@@ -222,29 +235,18 @@ void AOracleStorageDlg::OnTablespaceChanged()
     }
 }
 
-void AOracleStorageDlg::OnPctFreeChanged()
+void AOracleStorageDlg::OnTextChanged(UINT nControlId)
 {
-    if (m_pData)
-        takeText(IDC_PCT_FREE, m_pData->pctFree, m_pData->bPctFreeChanged, &m_pData->bPctFreeChanged);
-}
-
-void AOracleStorageDlg::OnIniTransChanged()
-{
-    if (m_pData)
-        takeText(IDC_INI_TRANS, m_pData->iniTrans, m_pData->bIniTransChanged);
-}
-
-void AOracleStorageDlg::OnMaxTransChanged()
-{
-    if (m_pData)
-        takeText(IDC_MAX_TRANS, m_pData->maxTrans, m_pData->bMaxTransChanged, &m_pData->bMaxTransChanged);
-}
-
-void AOracleStorageDlg::OnInitialChanged()
-{
-    if (m_pData)
-        takeText(IDC_INITIAL, m_pData->initial, m_pData->bInitialChanged, &m_pData->bInitialChanged,
-                 &m_pData->bInitialUnitChanged);
+    if (!m_pData)
+        return;
+    for (const TextField& field : kTextFields)
+        if (field.nControlId == static_cast<int>(nControlId))
+        {
+            takeText(field.nControlId, m_pData->*field.value, m_pData->*field.changed,
+                     field.zeroClears1 ? &(m_pData->*field.zeroClears1) : nullptr,
+                     field.zeroClears2 ? &(m_pData->*field.zeroClears2) : nullptr);
+            return;
+        }
 }
 
 void AOracleStorageDlg::OnInitialUnitChanged()
@@ -252,14 +254,7 @@ void AOracleStorageDlg::OnInitialUnitChanged()
     if (!m_pData)
         return;
     takeUnit(m_initialUnitCombo, m_pData->initialUnit, m_pData->bInitialUnitChanged);
-    OnInitialChanged();
-}
-
-void AOracleStorageDlg::OnNextChanged()
-{
-    if (m_pData)
-        takeText(IDC_NEXT, m_pData->next, m_pData->bNextChanged, &m_pData->bNextChanged,
-                 &m_pData->bNextUnitChanged);
+    OnTextChanged(IDC_INITIAL);
 }
 
 void AOracleStorageDlg::OnNextUnitChanged()
@@ -267,27 +262,7 @@ void AOracleStorageDlg::OnNextUnitChanged()
     if (!m_pData)
         return;
     takeUnit(m_nextUnitCombo, m_pData->nextUnit, m_pData->bNextUnitChanged);
-    OnNextChanged();
-}
-
-void AOracleStorageDlg::OnPctIncreaseChanged()
-{
-    if (m_pData)
-        takeText(IDC_PCT_INCREASE, m_pData->pctIncrease, m_pData->bPctIncreaseChanged,
-                 &m_pData->bPctIncreaseChanged);
-}
-
-void AOracleStorageDlg::OnMinExtentsChanged()
-{
-    if (m_pData)
-        takeText(IDC_MIN_EXTENTS, m_pData->minExtents, m_pData->bMinExtentsChanged,
-                 &m_pData->bMinExtentsChanged);
-}
-
-void AOracleStorageDlg::OnMaxExtentsChanged()
-{
-    if (m_pData)
-        takeText(IDC_MAX_EXTENTS, m_pData->maxExtents, m_pData->bMaxExtentsChanged);
+    OnTextChanged(IDC_NEXT);
 }
 
 void AOracleStorageDlg::OnUnlimitedClicked()

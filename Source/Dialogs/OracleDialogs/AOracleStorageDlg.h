@@ -51,16 +51,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
     afx_msg void OnTablespaceChanged();
-    afx_msg void OnPctFreeChanged();
-    afx_msg void OnIniTransChanged();
-    afx_msg void OnMaxTransChanged();
-    afx_msg void OnInitialChanged();
+    // A change of one of the edits IDC_PCT_FREE to IDC_MAX_EXTENTS: its field of the record by
+    // the text rule, with the field's own zero rule.
+    afx_msg void OnTextChanged(UINT nControlId);
     afx_msg void OnInitialUnitChanged();
-    afx_msg void OnNextChanged();
     afx_msg void OnNextUnitChanged();
-    afx_msg void OnPctIncreaseChanged();
-    afx_msg void OnMinExtentsChanged();
-    afx_msg void OnMaxExtentsChanged();
     afx_msg void OnUnlimitedClicked();
     DECLARE_MESSAGE_MAP()
 

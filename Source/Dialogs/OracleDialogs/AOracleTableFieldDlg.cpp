@@ -27,7 +27,7 @@
 namespace
 {
 constexpr UINT kAddColumn = 32921, kNewEntry = 8769, kDropColumn = 32922, kDeleteEntry = 8770,
-               kDeleteRecord = 8873, kSaveObject = 32851, kFullScreen = 32842;
+               kDeleteRecord = 8873, kSaveObject = 32851;
 constexpr UINT kCentred = 37; // DT_CENTER | DT_VCENTER | DT_SINGLELINE
 // The widths given to SetColumnWidth (which adds 20 pixels) and the header texts.
 constexpr int kWidths[AOracleTableFieldDlg::kColumnCount] = {15, 25, 150, 100, 50,  50, 50,
@@ -64,7 +64,6 @@ IMPLEMENT_DYNCREATE(AOracleTableFieldDlg, CMyGridView)
 
 BEGIN_MESSAGE_MAP(AOracleTableFieldDlg, CMyGridView)
 ON_WM_CONTEXTMENU()
-ON_COMMAND(kFullScreen, OnFullScreen)
 ON_COMMAND(kAddColumn, OnAddRow)
 ON_COMMAND(kNewEntry, OnAddRow)
 ON_COMMAND(kDropColumn, OnDropRows)
@@ -253,29 +252,12 @@ void AOracleTableFieldDlg::CreateGrid(BOOL bCreateMode)
 
 void AOracleTableFieldDlg::SetupHeader()
 {
-    CGridCtrl* pGrid = GetGridCtrl();
-    if (m_bCreateGrid && m_images.GetSafeHandle() == nullptr)
-    {
-        m_images.Create(10, 10, ILC_COLOR24 | ILC_MASK, 2, 10);
-        m_images.Add(AfxLoadIcon(312)); // kMarked
-        m_images.Add(AfxLoadIcon(417)); // kUnmarked
-        pGrid->SetImageList(&m_images);
-    }
+    if (m_bCreateGrid)
+        SetEditMarkImages(m_images, ILC_COLOR24 | ILC_MASK, 10); // kMarked, kUnmarked
     auto* pOracle = dynamic_cast<AOracleConnection*>(m_pConnection);
     m_types.Copy(pOracle ? *pOracle->GetDataTypes() : *AOracleConnection().GetDataTypes());
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
-    {
-        AGridItem item;
-        item.row = 0;
-        item.col = nColumn;
-        item.mask = GVIF_TEXT | GVIF_FORMAT | (nColumn == 0 ? GVIF_IMAGE : 0);
-        item.nFormat = kCentred;
-        item.iImage = kUnmarked;
-        if (kHeaders[nColumn] != 0)
-            item.szText = AfxLoadText(kHeaders[nColumn]);
-        pGrid->SetItem(&item);
-        pGrid->SetColumnWidth(nColumn, kWidths[nColumn]);
-    }
+    SetEditHeader(
+        kColumnCount, kWidths, [](int nColumn) { return kHeaders[nColumn]; }, [](int) { return kCentred; });
 }
 
 void AOracleTableFieldDlg::SetCell(int nRow, int nColumn, const CString& text, int nEditorKind, BOOL bCentred,
@@ -300,8 +282,8 @@ void AOracleTableFieldDlg::FillRows(BOOL bCreateMode)
         CString number;
         number.Format("%i", nRow);
         SetCell(nRow, kNumberColumn, number, GVET_EDIT, TRUE, CLR_DEFAULT);
-        for (int nColumn :
-             {kNameColumn, kSizeColumn, kScaleColumn, kDefaultColumn, kConstraintColumn, kCommentColumn})
+        for (int nColumn : std::initializer_list<int>{kNameColumn, kSizeColumn, kScaleColumn, kDefaultColumn,
+                                                      kConstraintColumn, kCommentColumn})
             SetCell(nRow, nColumn, CString(), GVET_EDIT, FALSE, CLR_DEFAULT);
         SetCell(nRow, kTypeColumn, CString(), GVET_LIST, FALSE, CLR_DEFAULT);
         for (int nColumn = kNotNullColumn; nColumn <= kRefColumn; ++nColumn)
@@ -425,30 +407,14 @@ void AOracleTableFieldDlg::AddRow()
 void AOracleTableFieldDlg::DropSelectedRows()
 {
     CGridCtrl* pGrid = GetGridCtrl();
-    if (!pGrid->GetSafeHwnd())
-        return;
-    AUtil util;
-    util.SetCursor(IDC_WAIT);
-    std::vector<int> rows;
-    for (int nRow = 1; nRow < pGrid->GetRowCount(); ++nRow)
-        if (pGrid->IsCellSelected(nRow, kNameColumn))
-            rows.push_back(nRow);
-    std::vector<int> removed;
-    for (int nRow : rows)
-    {
-        if (std::atoi(pGrid->GetItemText(nRow, kNumberColumn).GetString()) < m_nLoadedRows)
-            pGrid->ToggleSelectedImages(kMarkColumn, kNameColumn, nRow);
-        else
-            removed.push_back(nRow);
-    }
-    // Highest first, so that a removal moves no row still to be removed.
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
-        if (pGrid->DeleteRow(*it))
-            --m_nNextRow;
-    pGrid->RenumberRows(kNumberColumn);
-    if (!rows.empty())
-        pGrid->Invalidate();
-    util.SetCursor(IDC_ARROW);
+    DropSelected(
+        [&](int nRow)
+        {
+            if (std::atoi(pGrid->GetItemText(nRow, kNumberColumn).GetString()) < m_nLoadedRows)
+                pGrid->ToggleSelectedImages(kMarkColumn, kNameColumn, nRow);
+            else if (pGrid->DeleteRow(nRow))
+                --m_nNextRow;
+        });
 }
 
 void AOracleTableFieldDlg::RemoveRows(const std::vector<int>& rows)
@@ -581,11 +547,8 @@ void AOracleTableFieldDlg::OnContextMenu(CWnd*, CPoint point)
 {
     AMenu menu;
     menu.CreatePopupMenu();
-    for (UINT nCommand : {57635u, 57634u, 57637u, 32798u}) // cut, copy, paste, delete
-        menu.AppendCommand(nCommand);
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendCommand(kNewEntry);
-    menu.AppendCommand(kDropColumn);
+    AppendEditCommands(menu);
+    AppendRowCommands(menu);
     menu.TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
 }
 
@@ -603,9 +566,4 @@ void AOracleTableFieldDlg::OnSaveObject()
 {
     if (AOracleTableDlg* pForm = GetTableForm())
         pForm->SaveObject();
-}
-
-void AOracleTableFieldDlg::OnFullScreen()
-{
-    ViewBase::ToggleFullScreen(this);
 }

@@ -27,14 +27,11 @@ class AOracleTableFieldDlg : public CMyGridView
 {
     DECLARE_DYNCREATE(AOracleTableFieldDlg)
 public:
-    // The grid's columns.
+    // The grid's columns after the edit grid's mark, number, name and type
+    // (CMyGridView::EditGridColumn).
     enum Column : int
     {
-        kMarkColumn = 0,
-        kNumberColumn,
-        kNameColumn,
-        kTypeColumn,
-        kSizeColumn,
+        kSizeColumn = kTypeColumn + 1,
         kScaleColumn,
         kNotNullColumn,
         kPrimaryKeyColumn,
@@ -51,8 +48,6 @@ public:
         kMarked = 0,   // icon 312: the column is to be dropped
         kUnmarked = 1, // icon 417
     };
-    static constexpr int kInitialRows = 10; // the empty rows of a new table
-    static constexpr COLORREF kLoadedRowColour = RGB(226, 226, 226);
 
     // One column of the table as the dictionary gives it.
     struct CatalogueColumn
@@ -141,7 +136,6 @@ protected:
     afx_msg void OnAddRow();
     afx_msg void OnDropRows();
     afx_msg void OnSaveObject();
-    afx_msg void OnFullScreen();
     DECLARE_MESSAGE_MAP()
 
 private:

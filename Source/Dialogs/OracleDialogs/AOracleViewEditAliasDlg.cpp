@@ -9,31 +9,28 @@ namespace
 constexpr UINT kChanged = 1585; // "changed"
 } // namespace
 
-IMPLEMENT_DYNAMIC(AOracleViewEditAliasDlg, ADialog)
+IMPLEMENT_DYNAMIC(AOracleViewEditAliasDlg, AOracleViewEditFieldDlg)
 
-AOracleViewEditAliasDlg::AOracleViewEditAliasDlg(CWnd* pParent) : ADialog(IDD, pParent) {}
+AOracleViewEditAliasDlg::AOracleViewEditAliasDlg(CWnd* pParent)
+    : AOracleViewEditFieldDlg(IDD, IDC_FIELD_NAME, IDC_ALIAS, m_strAlias, pParent)
+{
+}
 
 void AOracleViewEditAliasDlg::DoDataExchange(CDataExchange* pDX)
 {
-    ADialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_FIELD_NAME, m_fieldNameEdit);
+    AOracleViewEditFieldDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_STATUS, m_statusEdit);
-    DDX_Control(pDX, IDC_ALIAS, m_aliasEdit);
 }
 
 BOOL AOracleViewEditAliasDlg::OnInitDialog()
 {
-    ADialog::OnInitDialog();
-    m_aliasEdit.SetWindowText(m_strAlias);
+    AOracleViewEditFieldDlg::OnInitDialog();
     m_statusEdit.SetWindowText(m_strStatus);
-    m_fieldNameEdit.SetWindowText(m_strFieldName);
     return TRUE;
 }
 
 void AOracleViewEditAliasDlg::OnOK()
 {
     m_strStatus.LoadString(kChanged);
-    m_fieldNameEdit.GetText(m_strFieldName);
-    m_aliasEdit.GetText(m_strAlias);
-    ADialog::OnOK();
+    AOracleViewEditFieldDlg::OnOK();
 }

@@ -1,14 +1,14 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle schema object forms: AOracleViewEditAliasDlg, the "Edit view alias" dialog (template
 // 30027) of the view form's alias list: the field name and status shown read-only, the alias
-// edited. The caller sets the three texts before DoModal and reads them after IDOK, when the
-// status has become "changed" (1585). Modal, on the user-interface thread; no database work.
+// edited (the item editor AOracleViewEditFieldDlg). The caller sets the three texts before DoModal
+// and reads them after IDOK, when the status has become "changed" (1585). Modal, on the
+// user-interface thread; no database work.
 #pragma once
 
-#include "Dialogs/ADialog.h"
-#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/OracleDialogs/AOracleViewEditFieldDlg.h"
 
-class AOracleViewEditAliasDlg : public ADialog
+class AOracleViewEditAliasDlg : public AOracleViewEditFieldDlg
 {
     DECLARE_DYNAMIC(AOracleViewEditAliasDlg)
 public:
@@ -22,7 +22,6 @@ public:
 
     explicit AOracleViewEditAliasDlg(CWnd* pParent = nullptr);
 
-    CString m_strFieldName;
     CString m_strAlias;
     CString m_strStatus;
 
@@ -32,5 +31,5 @@ protected:
     void OnOK() override;
 
 private:
-    AEdit m_fieldNameEdit, m_statusEdit, m_aliasEdit;
+    AEdit m_statusEdit;
 };

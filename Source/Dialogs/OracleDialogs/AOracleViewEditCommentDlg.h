@@ -1,14 +1,13 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Oracle schema object forms: AOracleViewEditCommentDlg, the "Edit view comment" dialog (template
-// 30028) of the view comments page: the field name shown read-only, its comment edited. The
-// caller sets both texts before DoModal and reads them after IDOK. Modal, on the user-interface
-// thread; no database work.
+// 30028) of the view comments page: the field name shown read-only, its comment edited (the item
+// editor AOracleViewEditFieldDlg). The caller sets both texts before DoModal and reads them after
+// IDOK. Modal, on the user-interface thread; no database work.
 #pragma once
 
-#include "Dialogs/ADialog.h"
-#include "Dialogs/Controls/AEdit.h"
+#include "Dialogs/OracleDialogs/AOracleViewEditFieldDlg.h"
 
-class AOracleViewEditCommentDlg : public ADialog
+class AOracleViewEditCommentDlg : public AOracleViewEditFieldDlg
 {
     DECLARE_DYNAMIC(AOracleViewEditCommentDlg)
 public:
@@ -21,14 +20,5 @@ public:
 
     explicit AOracleViewEditCommentDlg(CWnd* pParent = nullptr);
 
-    CString m_strFieldName;
     CString m_strComment;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-
-private:
-    AEdit m_fieldNameEdit, m_commentEdit;
 };

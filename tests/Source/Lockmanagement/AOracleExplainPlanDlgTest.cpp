@@ -147,22 +147,9 @@ protected:
 };
 } // namespace
 
-TEST(AOracleExplainPlanSqlTest, NamesAreIdentifiersAndPlanTextsAreBuiltFromTheRow)
+// The plan table's statements are AOracleExplainPlanSql's (tests/Source/Dialogs/OracleDialogs).
+TEST(AOracleExplainPlanTextTest, PlanTextsAndImagesAreBuiltFromTheRow)
 {
-    EXPECT_EQ(Dlg::QualifiedName(nullptr, "scott", "plan_table"), "SCOTT.PLAN_TABLE");
-    for (const char* pszBad :
-         {"", "EMP; DROP TABLE X", "A.B", "\"Q\"", "1ABC", "A B", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"})
-    {
-        EXPECT_EQ(Dlg::QualifiedName(nullptr, "SCOTT", pszBad), "") << pszBad;
-        EXPECT_EQ(Dlg::QualifiedName(nullptr, pszBad, "PLAN_TABLE"), "") << pszBad;
-        EXPECT_EQ(Dlg::CreateTableStatement(nullptr, "SCOTT", pszBad), "") << pszBad;
-    }
-    const CString create = Dlg::CreateTableStatement(nullptr, "SCOTT", "PLAN$T#1");
-    EXPECT_EQ(create.Find("CREATE TABLE SCOTT.PLAN$T#1 ( statement_id VARCHAR2(30), timestamp DATE, "), 0)
-        << create;
-    const CString end = "partition_id NUMERIC, distribution VARCHAR2(30), sqlstatement VARCHAR2(4000))";
-    EXPECT_EQ(create.Right(end.GetLength()), end);
-
     // STATEMENT_ID, timestamp, REMARKS, OPERATION, OPTIONS, OBJECT_NODE, OBJECT_OWNER, OBJECT_NAME,
     // OBJECT_INSTANCE, OBJECT_TYPE, OPTIMIZER, SEARCH_COLUMNS, ID, PARENT_ID, POSITION, OTHER, COST
     auto row = [](const char* op, const char* options, const char* owner, const char* name, const char* type,

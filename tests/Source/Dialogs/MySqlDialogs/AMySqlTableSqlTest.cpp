@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the MySQL table form's statements from plain values: the catalogue's column types read
 // into cells, the validation's messages and cells, the column clauses, CREATE TABLE with its
-// option clauses, and the one ALTER TABLE of changed columns and key.
+// option clauses, the options page's status read with its create options, and the one ALTER
+// TABLE of changed columns and key.
 #include "Dialogs/MySqlDialogs/AMySqlTableSql.h"
 
 #include "Source/ProgramResourcesTest.h"
@@ -193,6 +194,23 @@ TEST_F(AMySqlTableSqlTest, NamesAreBareWhereTheyCanBeAndQuotedElse)
     for (const auto& c : cases)
         EXPECT_EQ(AMySqlTableSql::Name(c.name), c.written) << c.name;
     EXPECT_EQ(AMySqlTableSql::Qualified("my db", "t"), "`my db`.t");
+}
+
+TEST_F(AMySqlTableSqlTest, TheOptionsPageReadsTheStatusOfItsTableAndItsCreateOptions)
+{
+    EXPECT_EQ(AMySqlTableSql::BuildSelectSQL("my db", "it's_t"),
+              "show table status from `my db` LIKE 'it\\'s_t'");
+    EXPECT_EQ(AMySqlTableSql::BuildTablesSelect("order"), "SHOW TABLES FROM `order`");
+    const char* const kOptions = "max_rows=100 PACK_KEYS=1 checksum=1 min_rows=";
+    const struct
+    {
+        const char* name;
+        const char* value;
+    } cases[] = {{"max_rows", "100"}, {"pack_keys", "1"}, {"checksum", "1"},
+                 {"min_rows", ""},    {"rows", ""},       {"delay_key_write", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AMySqlTableSql::CreateOption(kOptions, c.name), c.value) << c.name;
+    EXPECT_EQ(AMySqlTableSql::CreateOption("", "max_rows"), "");
 }
 
 TEST_F(AMySqlTableSqlTest, DefaultsAreWrittenAsTheirClassWants)
