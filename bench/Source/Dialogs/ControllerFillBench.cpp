@@ -180,8 +180,10 @@ ATestForm* OpenForm(CTarvikApp& app, ATreeElement& node)
     if (!pFrame->Create(nullptr, "Table", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 560),
                         app.GetMainFrame(), &context))
         return nullptr;
-    // As the document template does: the new document starts after its frame and views exist.
+    // As the document template does: the new document starts after its frame and views exist,
+    // and the views of the new frame get their initial update (where the form binds its controls).
     pDoc->OnNewDocument();
+    pFrame->InitialUpdateFrame(pDoc, TRUE);
     return dynamic_cast<ATestForm*>(pFrame->GetTabView(0));
 }
 
