@@ -83,6 +83,12 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(BasicVariant(0));
         return result;
     }
+    // A result without fixed type takes the value as it is made; a typed one converts it.
+    if (!result.IsFixedType())
+    {
+        ComputeInto(result);
+        return result;
+    }
     BasicVariant value;
     ComputeInto(value);
     result.AssignMove(value);
@@ -103,18 +109,31 @@ void c_expression::ComputeInto(BasicVariant& result) const
         {
             if (m_pext_func)
                 m_pext_func->Evaluate(result);
+            else
+                result.SetInteger(0);
             return;
         }
         BasicVariant value = Compute();
         result.AssignMove(value);
         return;
     }
-    int32_t nChain = 0;
-    for (const c_expression* pNode = this; pNode && IsBinaryKind(pNode->m_nKind) && nChain <= kShortChain;
-         pNode = pNode->m_pleft.get())
-        ++nChain;
-    BasicVariant value = nChain > kShortChain ? ComputeChain() : ComputeBinary();
-    result.AssignMove(value);
+    // The shape below this node is fixed once parsed: measured at the first evaluation.
+    if (m_nLeftFree < 0)
+    {
+        int32_t nChain = 0;
+        for (const c_expression* pNode = this; pNode && IsBinaryKind(pNode->m_nKind) && nChain <= kShortChain;
+             pNode = pNode->m_pleft.get())
+            ++nChain;
+        m_bLongChain = nChain > kShortChain;
+        m_nLeftFree = !m_pleft || m_pleft->IsFree() ? 1 : 0;
+    }
+    if (m_bLongChain)
+    {
+        BasicVariant value = ComputeChain();
+        result.AssignMove(value);
+        return;
+    }
+    ComputeBinary(result);
 }
 
 bool c_expression::IsFree() const
@@ -149,22 +168,25 @@ BasicVariant& c_expression::Operand(BasicVariant& scratch, bool bInPlace) const
     return Evaluate(scratch);
 }
 
-BasicVariant c_expression::ComputeBinary() const
+void c_expression::ComputeBinary(BasicVariant& result) const
 {
     // Right first, then left, both always. The right operand is read in place only when the left
     // one runs no script function, which could change it; a new variable the left one makes may
-    // move it, and it is looked up again then (its value is the same).
-    if (m_nLeftFree < 0)
-        m_nLeftFree = !m_pleft || m_pleft->IsFree() ? 1 : 0;
+    // move it, and it is looked up again then (its value is the same). The left operand's value
+    // is made in result itself, which nothing in the tree reads.
     BasicVariant rightScratch;
-    BasicVariant leftScratch;
     const uint64_t nGeneration = m_callStack.GetGeneration();
     BasicVariant* pRight = m_pright ? &m_pright->Operand(rightScratch, m_nLeftFree == 1) : &rightScratch;
-    BasicVariant& left = m_pleft ? m_pleft->Operand(leftScratch, true) : leftScratch;
+    BasicVariant* pLeft = &result;
+    if (m_pleft)
+        pLeft = &m_pleft->Operand(result, true);
+    else
+        result.SetInteger(0);
     if (m_pright && m_pright->m_nKind == kVariable && pRight != &rightScratch &&
         m_callStack.GetGeneration() != nGeneration)
         pRight = &m_pright->Operand(rightScratch, true);
-    return Apply(m_nKind, left, *pRight);
+    BasicVariant value = Apply(m_nKind, *pLeft, *pRight);
+    result.AssignMove(value);
 }
 
 BasicVariant c_expression::Compute() const

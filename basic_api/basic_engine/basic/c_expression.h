@@ -97,10 +97,11 @@ public:
     static bool IsBinaryKind(int32_t nKind) { return nKind >= kAdd && nKind <= kXor; }
 
 private:
-    // The node's value into result (which has no fixed type): a move where the value is made.
+    // The node's value into result, which has no fixed type and is read by nothing in the tree
+    // (a value of the caller's): made there where it can be.
     void ComputeInto(BasicVariant& result) const;
-    // A binary operator's value, its operands evaluated recursively.
-    BasicVariant ComputeBinary() const;
+    // A binary operator's value into result (as ComputeInto), its operands evaluated recursively.
+    void ComputeBinary(BasicVariant& result) const;
     // The operand's value: the variable or the constant itself when the node is one (bInPlace),
     // else its value in scratch.
     BasicVariant& Operand(BasicVariant& scratch, bool bInPlace) const;
@@ -126,6 +127,8 @@ private:
     mutable BasicVariant m_constant; // read in place: its conversion caches may be filled
     int32_t m_nKind = kVariable;
     mutable c_resolve_cache m_cache; // kind 0: where the name resolved
-    // Binary operators: 1 when the left subtree runs no script function, 0 when it does, -1 not yet known.
+    // Binary operators: 1 when the left subtree runs no script function, 0 when it does, -1 not yet
+    // known (nor the chain's length).
     mutable int32_t m_nLeftFree = -1;
+    mutable bool m_bLongChain = false; // a chain longer than the recursion takes (ComputeChain)
 };
