@@ -185,8 +185,7 @@ void c_expression::ComputeBinary(BasicVariant& result) const
     if (m_pright && m_pright->m_nKind == kVariable && pRight != &rightScratch &&
         m_callStack.GetGeneration() != nGeneration)
         pRight = &m_pright->Operand(rightScratch, true);
-    BasicVariant value = Apply(m_nKind, *pLeft, *pRight);
-    result.AssignMove(value);
+    Apply(m_nKind, *pLeft, *pRight, result);
 }
 
 BasicVariant c_expression::Compute() const
@@ -246,7 +245,7 @@ BasicVariant c_expression::ComputeChain() const
     if (pNode)
         pNode->Evaluate(value);
     for (size_t nIndex = operators.size(); nIndex-- > 0;)
-        value = Apply(operators[nIndex]->m_nKind, value, rights[nIndex]);
+        Apply(operators[nIndex]->m_nKind, value, rights[nIndex], value);
     return value;
 }
 
@@ -262,39 +261,39 @@ BasicVariant c_expression::CallFunction() const
     return m_atomTable.CallFunction(m_pentry);
 }
 
-BasicVariant c_expression::Apply(int32_t nKind, BasicVariant& left, BasicVariant& right)
+void c_expression::Apply(int32_t nKind, BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     switch (nKind)
     {
     case kAdd:
-        return BasicVariant::Add(left, right);
+        return BasicVariant::Add(left, right, result);
     case kSubtract:
-        return BasicVariant::Subtract(left, right);
+        return BasicVariant::Subtract(left, right, result);
     case kMultiply:
-        return BasicVariant::Multiply(left, right);
+        return BasicVariant::Multiply(left, right, result);
     case kDivide:
-        return BasicVariant::Divide(left, right);
+        return BasicVariant::Divide(left, right, result);
     case kModulo:
-        return BasicVariant::Modulo(left, right);
+        return BasicVariant::Modulo(left, right, result);
     case kPower:
-        return BasicVariant::Power(left, right);
+        return BasicVariant::Power(left, right, result);
     case kGreater:
-        return BasicVariant::Greater(left, right);
+        return BasicVariant::Greater(left, right, result);
     case kLess:
-        return BasicVariant::Less(left, right);
+        return BasicVariant::Less(left, right, result);
     case kGreaterOrEqual:
-        return BasicVariant::GreaterOrEqual(left, right);
+        return BasicVariant::GreaterOrEqual(left, right, result);
     case kLessOrEqual:
-        return BasicVariant::LessOrEqual(left, right);
+        return BasicVariant::LessOrEqual(left, right, result);
     case kEqual:
-        return BasicVariant::Equal(left, right);
+        return BasicVariant::Equal(left, right, result);
     case kNotEqual:
-        return BasicVariant::NotEqual(left, right);
+        return BasicVariant::NotEqual(left, right, result);
     case kAnd:
-        return BasicVariant::And(left, right);
+        return BasicVariant::And(left, right, result);
     case kOr:
-        return BasicVariant::Or(left, right);
+        return BasicVariant::Or(left, right, result);
     default: // kXor
-        return BasicVariant::Xor(left, right);
+        return BasicVariant::Xor(left, right, result);
     }
 }

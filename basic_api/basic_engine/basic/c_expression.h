@@ -113,7 +113,8 @@ private:
     // the expression is; the chain is walked in a loop, so its length costs no stack.
     BasicVariant ComputeChain() const;
     BasicVariant CallFunction() const;
-    static BasicVariant Apply(int32_t nKind, BasicVariant& left, BasicVariant& right);
+    // The operator's value in result, which may be the left operand.
+    static void Apply(int32_t nKind, BasicVariant& left, BasicVariant& right, BasicVariant& result);
 
     c_call_stack& m_callStack;
     c_atom_table& m_atomTable;
