@@ -49,13 +49,14 @@ void BasicString::Swap(BasicString& other) noexcept
     // An inline text moves into the other string's own buffer; a heap buffer changes hands.
     const bool bMine = IsInline();
     const bool bOther = other.IsInline();
+    // Whole buffers: a copy of fixed size is a few moves.
     char szMine[kGrowthStep + 1];
     if (bMine)
-        std::memcpy(szMine, m_szInline, static_cast<size_t>(m_nLength) + 1);
+        std::memcpy(szMine, m_szInline, sizeof szMine);
     if (bOther)
-        std::memcpy(m_szInline, other.m_szInline, static_cast<size_t>(other.m_nLength) + 1);
+        std::memcpy(m_szInline, other.m_szInline, sizeof m_szInline);
     if (bMine)
-        std::memcpy(other.m_szInline, szMine, static_cast<size_t>(m_nLength) + 1);
+        std::memcpy(other.m_szInline, szMine, sizeof szMine);
     std::swap(m_pData, other.m_pData);
     std::swap(m_nCapacity, other.m_nCapacity);
     std::swap(m_nLength, other.m_nLength);

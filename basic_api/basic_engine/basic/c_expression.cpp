@@ -70,6 +70,17 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(m_constant);
         return result;
     }
+    // A result without fixed type takes the value as it is made, unless the run cannot go on.
+    if (!m_atomTable.IsEnded() && m_atomTable.HasStackLeft() && !result.IsFixedType())
+    {
+        ComputeInto(result);
+        return result;
+    }
+    return EvaluateGuarded(result);
+}
+
+BasicVariant& c_expression::EvaluateGuarded(BasicVariant& result) const
+{
     // Every other node may go deeper, and may call a routine or the host: nothing of that once
     // an error has ended the run.
     if (m_atomTable.IsEnded())
@@ -83,12 +94,7 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(BasicVariant(0));
         return result;
     }
-    // A result without fixed type takes the value as it is made; a typed one converts it.
-    if (!result.IsFixedType())
-    {
-        ComputeInto(result);
-        return result;
-    }
+    // A typed result converts the value.
     BasicVariant value;
     ComputeInto(value);
     result.AssignMove(value);
