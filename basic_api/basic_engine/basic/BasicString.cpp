@@ -36,10 +36,9 @@ BasicString::BasicString(const BasicString& other)
     }
 }
 
-BasicString::~BasicString()
+void BasicString::Release() noexcept
 {
-    if (!IsInline())
-        std::free(m_pData);
+    std::free(m_pData);
 }
 
 void BasicString::Swap(BasicString& other) noexcept

@@ -22,7 +22,11 @@ public:
     BasicString() = default;
     // A copy of a non-empty string gets a buffer of exactly its length; of an empty one none.
     BasicString(const BasicString& other);
-    ~BasicString();
+    ~BasicString()
+    {
+        if (m_pData && !IsInline())
+            Release();
+    }
 
     // The other string's text. An empty source empties this string (the buffer stays); a longer
     // one reallocates the buffer to exactly its length.
@@ -104,6 +108,8 @@ private:
     void PutNumber(const char* pszNumber, int nLength, bool bAppend);
 
     bool IsInline() const { return m_pData == m_szInline; }
+    // Frees a heap buffer.
+    void Release() noexcept;
 
     char* m_pData = nullptr;          // capacity + 1 bytes, the text always terminated; null until needed
     int32_t m_nCapacity = 0;          // bytes that fit without the terminator
