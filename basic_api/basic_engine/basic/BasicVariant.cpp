@@ -371,52 +371,44 @@ void BasicVariant::Negate(BasicVariant& operand, BasicVariant& result)
         result.StoreFloating(-operand.GetFloating());
 }
 
-void BasicVariant::Less(BasicVariant& left, BasicVariant& right, BasicVariant& result)
+void BasicVariant::Compare(Comparison nComparison, BasicVariant& left, BasicVariant& right,
+                           BasicVariant& result)
 {
-    result.StoreInteger(IsLess(left, right) ? 1 : 0);
+    bool bTrue = false;
+    switch (nComparison)
+    {
+    case kLessThan:
+        bTrue = IsLess(left, right);
+        break;
+    case kGreaterThan:
+        bTrue = IsLess(right, left);
+        break;
+    case kAtMost:
+        bTrue = !IsLess(right, left);
+        break;
+    case kAtLeast:
+        bTrue = !IsLess(left, right);
+        break;
+    case kEqualTo:
+        bTrue = IsEqual(left, right);
+        break;
+    case kOtherThan:
+        bTrue = !IsEqual(left, right);
+        break;
+    }
+    result.StoreInteger(bTrue ? 1 : 0);
 }
 
-void BasicVariant::Greater(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    result.StoreInteger(IsLess(right, left) ? 1 : 0);
-}
-
-void BasicVariant::LessOrEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    result.StoreInteger(IsLess(right, left) ? 0 : 1);
-}
-
-void BasicVariant::GreaterOrEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    result.StoreInteger(IsLess(left, right) ? 0 : 1);
-}
-
-void BasicVariant::Equal(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    result.StoreInteger(IsEqual(left, right) ? 1 : 0);
-}
-
-void BasicVariant::NotEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    result.StoreInteger(IsEqual(left, right) ? 0 : 1);
-}
-
-void BasicVariant::And(BasicVariant& left, BasicVariant& right, BasicVariant& result)
+void BasicVariant::Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     const int32_t nLeft = left.GetInteger();
-    result.StoreInteger(nLeft & right.GetInteger());
-}
-
-void BasicVariant::Or(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    const int32_t nLeft = left.GetInteger();
-    result.StoreInteger(nLeft | right.GetInteger());
-}
-
-void BasicVariant::Xor(BasicVariant& left, BasicVariant& right, BasicVariant& result)
-{
-    const int32_t nLeft = left.GetInteger();
-    result.StoreInteger(nLeft ^ right.GetInteger());
+    const int32_t nRight = right.GetInteger();
+    if (nBitwise == kBitAnd)
+        result.StoreInteger(nLeft & nRight);
+    else if (nBitwise == kBitOr)
+        result.StoreInteger(nLeft | nRight);
+    else
+        result.StoreInteger(nLeft ^ nRight);
 }
 
 void BasicVariant::Not(BasicVariant& operand, BasicVariant& result)

@@ -97,22 +97,31 @@ public:
     // Unary minus: an integer 0 minus the value (wraps), anything else the floating negation.
     static void Negate(BasicVariant& operand, BasicVariant& result);
     // The comparisons give the integers 1 and 0. < and > compare two strings byte by byte and a
-    // string with a number by the string's atof reading; >= is "not <", <= is "not >".
-    static void Less(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void Greater(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void LessOrEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void GreaterOrEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    // = compares numbers numerically, two strings byte by byte and a string with a number by the
-    // number's text (the string 5 equals 5, the string 5.0 does not); <> is "not =".
-    static void Equal(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void NotEqual(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    // Bitwise on the integer conversions (3 and 5 is 1).
-    static void And(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void Or(BasicVariant& left, BasicVariant& right, BasicVariant& result);
-    static void Xor(BasicVariant& left, BasicVariant& right, BasicVariant& result);
+    // string with a number by the string's atof reading; >= is "not <", <= is "not >". = compares
+    // numbers numerically, two strings byte by byte and a string with a number by the number's
+    // text (the string 5 equals 5, the string 5.0 does not); <> is "not =".
+    enum Comparison : int32_t
+    {
+        kLessThan,    // <
+        kGreaterThan, // >
+        kAtMost,      // <=
+        kAtLeast,     // >=
+        kEqualTo,     // =
+        kOtherThan,   // <>
+    };
+    static void Compare(Comparison nComparison, BasicVariant& left, BasicVariant& right,
+                        BasicVariant& result);
+    // and, or, xor: bitwise on the integer conversions (3 and 5 is 1).
+    enum Bitwise : int32_t
+    {
+        kBitAnd,
+        kBitOr,
+        kBitXor,
+    };
+    static void Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // Logical: 1 when the operand is false (IsFalse), else 0.
     static void Not(BasicVariant& operand, BasicVariant& result);
-
+    // The returning forms.
     static BasicVariant Add(BasicVariant& left, BasicVariant& right) { return Made<Add>(left, right); }
     static BasicVariant Subtract(BasicVariant& left, BasicVariant& right)
     {
@@ -126,27 +135,39 @@ public:
     static BasicVariant Modulo(BasicVariant& left, BasicVariant& right) { return Made<Modulo>(left, right); }
     static BasicVariant Power(BasicVariant& left, BasicVariant& right) { return Made<Power>(left, right); }
     static BasicVariant Negate(BasicVariant& operand) { return Made<Negate>(operand); }
-    static BasicVariant Less(BasicVariant& left, BasicVariant& right) { return Made<Less>(left, right); }
+    static BasicVariant Less(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kLessThan, left, right);
+    }
     static BasicVariant Greater(BasicVariant& left, BasicVariant& right)
     {
-        return Made<Greater>(left, right);
+        return Compared(kGreaterThan, left, right);
     }
     static BasicVariant LessOrEqual(BasicVariant& left, BasicVariant& right)
     {
-        return Made<LessOrEqual>(left, right);
+        return Compared(kAtMost, left, right);
     }
     static BasicVariant GreaterOrEqual(BasicVariant& left, BasicVariant& right)
     {
-        return Made<GreaterOrEqual>(left, right);
+        return Compared(kAtLeast, left, right);
     }
-    static BasicVariant Equal(BasicVariant& left, BasicVariant& right) { return Made<Equal>(left, right); }
+    static BasicVariant Equal(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kEqualTo, left, right);
+    }
     static BasicVariant NotEqual(BasicVariant& left, BasicVariant& right)
     {
-        return Made<NotEqual>(left, right);
+        return Compared(kOtherThan, left, right);
     }
-    static BasicVariant And(BasicVariant& left, BasicVariant& right) { return Made<And>(left, right); }
-    static BasicVariant Or(BasicVariant& left, BasicVariant& right) { return Made<Or>(left, right); }
-    static BasicVariant Xor(BasicVariant& left, BasicVariant& right) { return Made<Xor>(left, right); }
+    static BasicVariant And(BasicVariant& left, BasicVariant& right)
+    {
+        return Combined(kBitAnd, left, right);
+    }
+    static BasicVariant Or(BasicVariant& left, BasicVariant& right) { return Combined(kBitOr, left, right); }
+    static BasicVariant Xor(BasicVariant& left, BasicVariant& right)
+    {
+        return Combined(kBitXor, left, right);
+    }
     static BasicVariant Not(BasicVariant& operand) { return Made<Not>(operand); }
     // This value becomes the sum of itself and the operand, stored by Assign (a fixed-type value
     // keeps its type); the print statement builds its line with it.
@@ -165,6 +186,18 @@ private:
     {
         BasicVariant result;
         Operation(operand, result);
+        return result;
+    }
+    static BasicVariant Compared(Comparison nComparison, BasicVariant& left, BasicVariant& right)
+    {
+        BasicVariant result;
+        Compare(nComparison, left, right, result);
+        return result;
+    }
+    static BasicVariant Combined(Bitwise nBitwise, BasicVariant& left, BasicVariant& right)
+    {
+        BasicVariant result;
+        Combine(nBitwise, left, right, result);
         return result;
     }
     // Stores a number by the rules of Assign, without a value in between.

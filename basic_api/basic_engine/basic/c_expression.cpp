@@ -284,22 +284,22 @@ void c_expression::Apply(int32_t nKind, BasicVariant& left, BasicVariant& right,
     case kPower:
         return BasicVariant::Power(left, right, result);
     case kGreater:
-        return BasicVariant::Greater(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kGreaterThan, left, right, result);
     case kLess:
-        return BasicVariant::Less(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kLessThan, left, right, result);
     case kGreaterOrEqual:
-        return BasicVariant::GreaterOrEqual(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kAtLeast, left, right, result);
     case kLessOrEqual:
-        return BasicVariant::LessOrEqual(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kAtMost, left, right, result);
     case kEqual:
-        return BasicVariant::Equal(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kEqualTo, left, right, result);
     case kNotEqual:
-        return BasicVariant::NotEqual(left, right, result);
+        return BasicVariant::Compare(BasicVariant::kOtherThan, left, right, result);
     case kAnd:
-        return BasicVariant::And(left, right, result);
+        return BasicVariant::Combine(BasicVariant::kBitAnd, left, right, result);
     case kOr:
-        return BasicVariant::Or(left, right, result);
+        return BasicVariant::Combine(BasicVariant::kBitOr, left, right, result);
     default: // kXor
-        return BasicVariant::Xor(left, right, result);
+        return BasicVariant::Combine(BasicVariant::kBitXor, left, right, result);
     }
 }
