@@ -68,7 +68,9 @@ public:
     ~c_expression();
 
     // Computes the node's value and assigns it to result (BasicVariant::Assign: a result without
-    // fixed type takes the value's type, one with a fixed type converts); returns result.
+    // fixed type takes the value's type, one with a fixed type converts); returns result. The
+    // result is a value of the caller's, never a variable the expression reads: one without fixed
+    // type may hold intermediate values while the expression is computed.
     // Once a run-time error has ended the run (c_atom_table::EndWithError), a node that could
     // call anything evaluates to the integer 0 without calling it.
     BasicVariant& Evaluate(BasicVariant& result) const;
