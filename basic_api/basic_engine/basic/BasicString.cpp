@@ -36,27 +36,66 @@ BasicString::BasicString(const BasicString& other)
     }
 }
 
-BasicString::~BasicString()
+void BasicString::Release() noexcept
 {
     std::free(m_pData);
 }
 
 void BasicString::Swap(BasicString& other) noexcept
 {
+    if (this == &other)
+        return;
+    // An inline text moves into the other string's own buffer; a heap buffer changes hands.
+    const bool bMine = IsInline();
+    const bool bOther = other.IsInline();
+    // Whole buffers: a copy of fixed size is a few moves.
+    char szMine[kGrowthStep + 1];
+    if (bMine)
+        std::memcpy(szMine, m_szInline, sizeof szMine);
+    if (bOther)
+        std::memcpy(m_szInline, other.m_szInline, sizeof m_szInline);
+    if (bMine)
+        std::memcpy(other.m_szInline, szMine, sizeof szMine);
     std::swap(m_pData, other.m_pData);
     std::swap(m_nCapacity, other.m_nCapacity);
     std::swap(m_nLength, other.m_nLength);
+    if (bOther)
+        m_pData = m_szInline;
+    if (bMine)
+        other.m_pData = other.m_szInline;
 }
 
 void BasicString::Reserve(int32_t nCapacity)
 {
     if (nCapacity <= m_nCapacity)
         return;
-    char* pData = static_cast<char*>(std::realloc(m_pData, static_cast<size_t>(nCapacity) + 1));
+    if (nCapacity <= kGrowthStep)
+    {
+        // Only a capacity beyond the growth step lives on the heap.
+        if (!m_pData)
+        {
+            m_pData = m_szInline;
+            m_pData[0] = '\0';
+        }
+        m_nCapacity = nCapacity;
+        return;
+    }
+    char* pData = nullptr;
+    if (m_pData && !IsInline())
+        pData = static_cast<char*>(std::realloc(m_pData, static_cast<size_t>(nCapacity) + 1));
+    else
+    {
+        pData = static_cast<char*>(std::malloc(static_cast<size_t>(nCapacity) + 1));
+        if (pData)
+        {
+            if (m_pData)
+                std::memcpy(pData, m_pData, static_cast<size_t>(m_nLength) + 1);
+            else
+                pData[0] = '\0';
+        }
+    }
     if (!pData)
         throw std::bad_alloc();
-    if (!m_pData)
-        pData[0] = '\0';
     m_pData = pData;
     m_nCapacity = nCapacity;
 }
@@ -125,6 +164,23 @@ void BasicString::Append(const BasicString& other)
     std::memcpy(m_pData + m_nLength, other.m_pData, static_cast<size_t>(nLength));
     m_nLength += nLength;
     m_pData[m_nLength] = '\0';
+}
+
+void BasicString::Join(const BasicString& first, const BasicString& second)
+{
+    const int32_t nLength = first.m_nLength + second.m_nLength;
+    if (nLength == 0)
+    {
+        Empty();
+        return;
+    }
+    Reserve(nLength);
+    if (first.m_nLength > 0)
+        std::memcpy(m_pData, first.m_pData, static_cast<size_t>(first.m_nLength));
+    if (second.m_nLength > 0)
+        std::memcpy(m_pData + first.m_nLength, second.m_pData, static_cast<size_t>(second.m_nLength));
+    m_pData[nLength] = '\0';
+    m_nLength = nLength;
 }
 
 void BasicString::Append(const char* pszText)

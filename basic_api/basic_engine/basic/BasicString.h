@@ -5,7 +5,9 @@
 //
 // A string holds bytes (UTF-8 as the script was given); lengths and positions count bytes. The
 // buffer grows by 32 bytes when characters or numbers are appended one at a time and to the exact
-// size when whole texts are assigned or appended; it never shrinks while the string lives.
+// size when whole texts are assigned or appended; it never shrinks while the string lives. A
+// capacity of at most 32 bytes is held inside the string itself, so short texts (and every number
+// text) need no allocation; the capacity counts the same either way.
 // Conversions never look at the process locale: "." is always the decimal point.
 #pragma once
 
@@ -20,7 +22,11 @@ public:
     BasicString() = default;
     // A copy of a non-empty string gets a buffer of exactly its length; of an empty one none.
     BasicString(const BasicString& other);
-    ~BasicString();
+    ~BasicString()
+    {
+        if (m_pData && !IsInline())
+            Release();
+    }
 
     // The other string's text. An empty source empties this string (the buffer stays); a longer
     // one reallocates the buffer to exactly its length.
@@ -39,6 +45,9 @@ public:
     // Nothing for an empty (or null) text.
     void Append(const BasicString& other);
     void Append(const char* pszText);
+    // The first text followed by the second in place of the string (neither may be this one); the
+    // buffer grows to exactly the sum of the lengths when needed.
+    void Join(const BasicString& first, const BasicString& second);
     // Appends one byte; a full buffer grows by the growth step.
     void Append(char ch);
     // Appends the text of a number; the buffer grows by the growth step when fewer than 32 bytes
@@ -98,7 +107,12 @@ private:
     // more when fewer than 32 bytes are free).
     void PutNumber(const char* pszNumber, int nLength, bool bAppend);
 
-    char* m_pData = nullptr; // capacity + 1 bytes, the text always terminated; null until needed
-    int32_t m_nCapacity = 0; // bytes that fit without the terminator
-    int32_t m_nLength = 0;   // bytes in use
+    bool IsInline() const { return m_pData == m_szInline; }
+    // Frees a heap buffer.
+    void Release() noexcept;
+
+    char* m_pData = nullptr;          // capacity + 1 bytes, the text always terminated; null until needed
+    int32_t m_nCapacity = 0;          // bytes that fit without the terminator
+    int32_t m_nLength = 0;            // bytes in use
+    char m_szInline[kGrowthStep + 1]; // the buffer while the capacity is at most the growth step
 };

@@ -245,6 +245,28 @@ BasicVariant BasicVariant::FromFloating(double dValue)
     return value;
 }
 
+void BasicVariant::StoreInteger(int32_t nValue)
+{
+    if (m_bFixedType)
+    {
+        SetInteger(nValue);
+        return;
+    }
+    m_nType = kInteger;
+    m_nInteger = nValue;
+}
+
+void BasicVariant::StoreFloating(double dValue)
+{
+    if (m_bFixedType)
+    {
+        SetFloating(dValue);
+        return;
+    }
+    m_nType = kFloating;
+    m_dFloating = dValue;
+}
+
 bool BasicVariant::BothIntegers(const BasicVariant& left, const BasicVariant& right)
 {
     return left.m_nType == kInteger && right.m_nType == kInteger;
@@ -255,122 +277,143 @@ bool BasicVariant::AnyString(const BasicVariant& left, const BasicVariant& right
     return left.m_nType == kString || right.m_nType == kString;
 }
 
-BasicVariant BasicVariant::Add(BasicVariant& left, BasicVariant& right)
+bool BasicVariant::IsLess(BasicVariant& left, BasicVariant& right)
 {
+    if (left.m_nType == kString && right.m_nType == kString)
+        return std::strcmp(left.m_strText.GetText(), right.m_strText.GetText()) < 0;
     if (BothIntegers(left, right))
-        return BasicVariant(WrapAdd(left.m_nInteger, right.m_nInteger));
+        return left.m_nInteger < right.m_nInteger;
+    return left.GetFloating() < right.GetFloating();
+}
+
+bool BasicVariant::IsEqual(BasicVariant& left, BasicVariant& right)
+{
+    // A string meets the other operand's text: the string 5 equals 5, the string 5.0 does not.
     if (AnyString(left, right))
+        return std::strcmp(left.GetString(), right.GetString()) == 0;
+    if (BothIntegers(left, right))
+        return left.m_nInteger == right.m_nInteger;
+    return left.GetFloating() == right.GetFloating();
+}
+
+void BasicVariant::Add(BasicVariant& left, BasicVariant& right, BasicVariant& result)
+{
+    if (BothIntegers(left, right))
     {
-        BasicVariant result;
-        result.m_nType = kString;
-        result.m_strText = left.GetString();
-        result.m_strText.Append(right.GetString());
-        return result;
+        result.StoreInteger(WrapAdd(left.m_nInteger, right.m_nInteger));
+        return;
     }
-    return FromFloating(left.GetFloating() + right.GetFloating());
+    if (!AnyString(left, right))
+    {
+        result.StoreFloating(left.GetFloating() + right.GetFloating());
+        return;
+    }
+    // Both texts are in the operands' own buffers from here.
+    left.GetString();
+    right.GetString();
+    if (result.m_bFixedType || &result == &right)
+    {
+        BasicVariant joined;
+        joined.m_nType = kString;
+        joined.m_strText.Join(left.m_strText, right.m_strText);
+        result.AssignMove(joined);
+        return;
+    }
+    if (&result == &left)
+        result.m_strText.Append(right.m_strText);
+    else
+        result.m_strText.Join(left.m_strText, right.m_strText);
+    result.m_nType = kString;
 }
 
-BasicVariant BasicVariant::Subtract(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Subtract(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     if (BothIntegers(left, right))
-        return BasicVariant(WrapSubtract(left.m_nInteger, right.m_nInteger));
-    return FromFloating(left.GetFloating() - right.GetFloating());
+        result.StoreInteger(WrapSubtract(left.m_nInteger, right.m_nInteger));
+    else
+        result.StoreFloating(left.GetFloating() - right.GetFloating());
 }
 
-BasicVariant BasicVariant::Multiply(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Multiply(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     if (BothIntegers(left, right))
-        return BasicVariant(WrapMultiply(left.m_nInteger, right.m_nInteger));
-    return FromFloating(left.GetFloating() * right.GetFloating());
+        result.StoreInteger(WrapMultiply(left.m_nInteger, right.m_nInteger));
+    else
+        result.StoreFloating(left.GetFloating() * right.GetFloating());
 }
 
-BasicVariant BasicVariant::Divide(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Divide(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
-    return FromFloating(left.GetFloating() / right.GetFloating());
+    result.StoreFloating(left.GetFloating() / right.GetFloating());
 }
 
-BasicVariant BasicVariant::Modulo(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Modulo(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     const int32_t nLeft = left.GetInteger();
     const int32_t nRight = right.GetInteger();
     // Both would stop the process with a division trap.
     if (nRight == 0 || (nLeft == INT32_MIN && nRight == -1))
-        return BasicVariant(0);
-    return BasicVariant(nLeft % nRight);
+        result.StoreInteger(0);
+    else
+        result.StoreInteger(nLeft % nRight);
 }
 
-BasicVariant BasicVariant::Power(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Power(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
-    return FromFloating(std::pow(left.GetFloating(), right.GetFloating()));
+    result.StoreFloating(std::pow(left.GetFloating(), right.GetFloating()));
 }
 
-BasicVariant BasicVariant::Negate(BasicVariant& operand)
+void BasicVariant::Negate(BasicVariant& operand, BasicVariant& result)
 {
     if (operand.m_nType == kInteger)
-        return BasicVariant(WrapSubtract(0, operand.m_nInteger));
-    return FromFloating(-operand.GetFloating());
+        result.StoreInteger(WrapSubtract(0, operand.m_nInteger));
+    else
+        result.StoreFloating(-operand.GetFloating());
 }
 
-BasicVariant BasicVariant::Less(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Compare(Comparison nComparison, BasicVariant& left, BasicVariant& right,
+                           BasicVariant& result)
 {
-    if (left.m_nType == kString && right.m_nType == kString)
-        return BasicVariant(std::strcmp(left.m_strText.GetText(), right.m_strText.GetText()) < 0 ? 1 : 0);
-    if (BothIntegers(left, right))
-        return BasicVariant(left.m_nInteger < right.m_nInteger ? 1 : 0);
-    return BasicVariant(left.GetFloating() < right.GetFloating() ? 1 : 0);
+    bool bTrue = false;
+    switch (nComparison)
+    {
+    case kLessThan:
+        bTrue = IsLess(left, right);
+        break;
+    case kGreaterThan:
+        bTrue = IsLess(right, left);
+        break;
+    case kAtMost:
+        bTrue = !IsLess(right, left);
+        break;
+    case kAtLeast:
+        bTrue = !IsLess(left, right);
+        break;
+    case kEqualTo:
+        bTrue = IsEqual(left, right);
+        break;
+    case kOtherThan:
+        bTrue = !IsEqual(left, right);
+        break;
+    }
+    result.StoreInteger(bTrue ? 1 : 0);
 }
 
-BasicVariant BasicVariant::Greater(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
-    return Less(right, left);
+    const int32_t nLeft = left.GetInteger();
+    const int32_t nRight = right.GetInteger();
+    if (nBitwise == kBitAnd)
+        result.StoreInteger(nLeft & nRight);
+    else if (nBitwise == kBitOr)
+        result.StoreInteger(nLeft | nRight);
+    else
+        result.StoreInteger(nLeft ^ nRight);
 }
 
-BasicVariant BasicVariant::LessOrEqual(BasicVariant& left, BasicVariant& right)
+void BasicVariant::Not(BasicVariant& operand, BasicVariant& result)
 {
-    BasicVariant greater = Greater(left, right);
-    return Not(greater);
-}
-
-BasicVariant BasicVariant::GreaterOrEqual(BasicVariant& left, BasicVariant& right)
-{
-    BasicVariant less = Less(left, right);
-    return Not(less);
-}
-
-BasicVariant BasicVariant::Equal(BasicVariant& left, BasicVariant& right)
-{
-    // A string meets the other operand's text: the string 5 equals 5, the string 5.0 does not.
-    if (AnyString(left, right))
-        return BasicVariant(std::strcmp(left.GetString(), right.GetString()) == 0 ? 1 : 0);
-    if (BothIntegers(left, right))
-        return BasicVariant(left.m_nInteger == right.m_nInteger ? 1 : 0);
-    return BasicVariant(left.GetFloating() == right.GetFloating() ? 1 : 0);
-}
-
-BasicVariant BasicVariant::NotEqual(BasicVariant& left, BasicVariant& right)
-{
-    BasicVariant equal = Equal(left, right);
-    return Not(equal);
-}
-
-BasicVariant BasicVariant::And(BasicVariant& left, BasicVariant& right)
-{
-    return BasicVariant(left.GetInteger() & right.GetInteger());
-}
-
-BasicVariant BasicVariant::Or(BasicVariant& left, BasicVariant& right)
-{
-    return BasicVariant(left.GetInteger() | right.GetInteger());
-}
-
-BasicVariant BasicVariant::Xor(BasicVariant& left, BasicVariant& right)
-{
-    return BasicVariant(left.GetInteger() ^ right.GetInteger());
-}
-
-BasicVariant BasicVariant::Not(BasicVariant& operand)
-{
-    return BasicVariant(operand.IsFalse());
+    result.StoreInteger(operand.IsFalse());
 }
 
 void BasicVariant::AddAssign(BasicVariant& operand)

@@ -78,42 +78,133 @@ public:
     static std::string FloatingText(double dValue);
 
     // ---- Operations ----
+    // Each in two forms: one returns a new value; the other stores the value in result by the
+    // rules of Assign (a result with fixed type converts it), and result may be one of the
+    // operands, which are read before it is written.
     // + : two integers add with 32-bit wrap; a string with anything joins the left text and the
     // right text (numbers as their texts); other pairs add as floating values.
-    static BasicVariant Add(BasicVariant& left, BasicVariant& right);
+    static void Add(BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // - and * : two integers with 32-bit wrap, other pairs as floating values.
-    static BasicVariant Subtract(BasicVariant& left, BasicVariant& right);
-    static BasicVariant Multiply(BasicVariant& left, BasicVariant& right);
+    static void Subtract(BasicVariant& left, BasicVariant& right, BasicVariant& result);
+    static void Multiply(BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // / : always floating, also for two integers; a zero divisor gives an infinity or NaN.
-    static BasicVariant Divide(BasicVariant& left, BasicVariant& right);
+    static void Divide(BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // mod : the remainder of the integer conversions with the sign of the left; 0 for a right
     // operand of 0 and for -2147483648 mod -1.
-    static BasicVariant Modulo(BasicVariant& left, BasicVariant& right);
+    static void Modulo(BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // ^ : the floating conversions through pow.
-    static BasicVariant Power(BasicVariant& left, BasicVariant& right);
+    static void Power(BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // Unary minus: an integer 0 minus the value (wraps), anything else the floating negation.
-    static BasicVariant Negate(BasicVariant& operand);
+    static void Negate(BasicVariant& operand, BasicVariant& result);
     // The comparisons give the integers 1 and 0. < and > compare two strings byte by byte and a
-    // string with a number by the string's atof reading; >= is "not <", <= is "not >".
-    static BasicVariant Less(BasicVariant& left, BasicVariant& right);
-    static BasicVariant Greater(BasicVariant& left, BasicVariant& right);
-    static BasicVariant LessOrEqual(BasicVariant& left, BasicVariant& right);
-    static BasicVariant GreaterOrEqual(BasicVariant& left, BasicVariant& right);
-    // = compares numbers numerically, two strings byte by byte and a string with a number by the
-    // number's text (the string 5 equals 5, the string 5.0 does not); <> is "not =".
-    static BasicVariant Equal(BasicVariant& left, BasicVariant& right);
-    static BasicVariant NotEqual(BasicVariant& left, BasicVariant& right);
-    // Bitwise on the integer conversions (3 and 5 is 1).
-    static BasicVariant And(BasicVariant& left, BasicVariant& right);
-    static BasicVariant Or(BasicVariant& left, BasicVariant& right);
-    static BasicVariant Xor(BasicVariant& left, BasicVariant& right);
+    // string with a number by the string's atof reading; >= is "not <", <= is "not >". = compares
+    // numbers numerically, two strings byte by byte and a string with a number by the number's
+    // text (the string 5 equals 5, the string 5.0 does not); <> is "not =".
+    enum Comparison : int32_t
+    {
+        kLessThan,    // <
+        kGreaterThan, // >
+        kAtMost,      // <=
+        kAtLeast,     // >=
+        kEqualTo,     // =
+        kOtherThan,   // <>
+    };
+    static void Compare(Comparison nComparison, BasicVariant& left, BasicVariant& right,
+                        BasicVariant& result);
+    // and, or, xor: bitwise on the integer conversions (3 and 5 is 1).
+    enum Bitwise : int32_t
+    {
+        kBitAnd,
+        kBitOr,
+        kBitXor,
+    };
+    static void Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& right, BasicVariant& result);
     // Logical: 1 when the operand is false (IsFalse), else 0.
-    static BasicVariant Not(BasicVariant& operand);
+    static void Not(BasicVariant& operand, BasicVariant& result);
+    // The returning forms.
+    static BasicVariant Add(BasicVariant& left, BasicVariant& right) { return Made<Add>(left, right); }
+    static BasicVariant Subtract(BasicVariant& left, BasicVariant& right)
+    {
+        return Made<Subtract>(left, right);
+    }
+    static BasicVariant Multiply(BasicVariant& left, BasicVariant& right)
+    {
+        return Made<Multiply>(left, right);
+    }
+    static BasicVariant Divide(BasicVariant& left, BasicVariant& right) { return Made<Divide>(left, right); }
+    static BasicVariant Modulo(BasicVariant& left, BasicVariant& right) { return Made<Modulo>(left, right); }
+    static BasicVariant Power(BasicVariant& left, BasicVariant& right) { return Made<Power>(left, right); }
+    static BasicVariant Negate(BasicVariant& operand) { return Made<Negate>(operand); }
+    static BasicVariant Less(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kLessThan, left, right);
+    }
+    static BasicVariant Greater(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kGreaterThan, left, right);
+    }
+    static BasicVariant LessOrEqual(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kAtMost, left, right);
+    }
+    static BasicVariant GreaterOrEqual(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kAtLeast, left, right);
+    }
+    static BasicVariant Equal(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kEqualTo, left, right);
+    }
+    static BasicVariant NotEqual(BasicVariant& left, BasicVariant& right)
+    {
+        return Compared(kOtherThan, left, right);
+    }
+    static BasicVariant And(BasicVariant& left, BasicVariant& right)
+    {
+        return Combined(kBitAnd, left, right);
+    }
+    static BasicVariant Or(BasicVariant& left, BasicVariant& right) { return Combined(kBitOr, left, right); }
+    static BasicVariant Xor(BasicVariant& left, BasicVariant& right)
+    {
+        return Combined(kBitXor, left, right);
+    }
+    static BasicVariant Not(BasicVariant& operand) { return Made<Not>(operand); }
     // This value becomes the sum of itself and the operand, stored by Assign (a fixed-type value
     // keeps its type); the print statement builds its line with it.
     void AddAssign(BasicVariant& operand);
 
 private:
+    // The returning form of an operation: its value in a new value.
+    template <void (*Operation)(BasicVariant&, BasicVariant&, BasicVariant&)>
+    static BasicVariant Made(BasicVariant& left, BasicVariant& right)
+    {
+        BasicVariant result;
+        Operation(left, right, result);
+        return result;
+    }
+    template <void (*Operation)(BasicVariant&, BasicVariant&)> static BasicVariant Made(BasicVariant& operand)
+    {
+        BasicVariant result;
+        Operation(operand, result);
+        return result;
+    }
+    static BasicVariant Compared(Comparison nComparison, BasicVariant& left, BasicVariant& right)
+    {
+        BasicVariant result;
+        Compare(nComparison, left, right, result);
+        return result;
+    }
+    static BasicVariant Combined(Bitwise nBitwise, BasicVariant& left, BasicVariant& right)
+    {
+        BasicVariant result;
+        Combine(nBitwise, left, right, result);
+        return result;
+    }
+    // Stores a number by the rules of Assign, without a value in between.
+    void StoreInteger(int32_t nValue);
+    void StoreFloating(double dValue);
+    static bool IsLess(BasicVariant& left, BasicVariant& right);
+    static bool IsEqual(BasicVariant& left, BasicVariant& right);
     // The conversions without touching the caches.
     int32_t IntegerValue() const;
     double FloatingValue() const;

@@ -253,16 +253,20 @@ void c_atom_table::Loop()
 
 void c_atom_table::RunRound(c_atom* pAtom)
 {
-    if (BreaksAt(pAtom))
+    // Statement after statement for as long as the mode stays 1.
+    do
     {
-        if (!Halt(pAtom))
-            return;
-        // Continued in another mode, the next round runs the statement in that one.
-        pAtom = Current();
-        if (!pAtom || GetRunMode() != 1)
-            return;
-    }
-    Execute(pAtom);
+        if (BreaksAt(pAtom))
+        {
+            if (!Halt(pAtom))
+                return;
+            // Continued in another mode, the next round runs the statement in that one.
+            pAtom = Current();
+            if (!pAtom || GetRunMode() != 1)
+                return;
+        }
+        Execute(pAtom);
+    } while ((pAtom = Current()) && GetRunMode() == 1);
 }
 
 void c_atom_table::RunToLineRound(c_atom* pAtom)

@@ -92,7 +92,12 @@ public:
     c_atom* GetEntry() const { return m_pEntry; }
     // The statement that runs next; atoms set it when they execute. A program runs while one is set.
     // After EndWithError nothing is set.
-    void SetCurrent(c_atom* pAtom) { m_pCurrent.store(m_bEnded ? nullptr : pAtom); }
+    // (A release store: the loop checks for a stop before every statement, so a stop that comes
+    // meanwhile is seen at the next one.)
+    void SetCurrent(c_atom* pAtom)
+    {
+        m_pCurrent.store(m_bEnded ? nullptr : pAtom, std::memory_order_release);
+    }
     c_atom* GetCurrent() const { return m_pCurrent.load(); }
 
     // ---- Host side ----

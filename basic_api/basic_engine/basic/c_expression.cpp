@@ -70,6 +70,17 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(m_constant);
         return result;
     }
+    // A result without fixed type takes the value as it is made, unless the run cannot go on.
+    if (!m_atomTable.IsEnded() && m_atomTable.HasStackLeft() && !result.IsFixedType())
+    {
+        ComputeInto(result);
+        return result;
+    }
+    return EvaluateGuarded(result);
+}
+
+BasicVariant& c_expression::EvaluateGuarded(BasicVariant& result) const
+{
     // Every other node may go deeper, and may call a routine or the host: nothing of that once
     // an error has ended the run.
     if (m_atomTable.IsEnded())
@@ -83,6 +94,7 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(BasicVariant(0));
         return result;
     }
+    // A typed result converts the value.
     BasicVariant value;
     ComputeInto(value);
     result.AssignMove(value);
@@ -103,18 +115,31 @@ void c_expression::ComputeInto(BasicVariant& result) const
         {
             if (m_pext_func)
                 m_pext_func->Evaluate(result);
+            else
+                result.SetInteger(0);
             return;
         }
         BasicVariant value = Compute();
         result.AssignMove(value);
         return;
     }
-    int32_t nChain = 0;
-    for (const c_expression* pNode = this; pNode && IsBinaryKind(pNode->m_nKind) && nChain <= kShortChain;
-         pNode = pNode->m_pleft.get())
-        ++nChain;
-    BasicVariant value = nChain > kShortChain ? ComputeChain() : ComputeBinary();
-    result.AssignMove(value);
+    // The shape below this node is fixed once parsed: measured at the first evaluation.
+    if (m_nLeftFree < 0)
+    {
+        int32_t nChain = 0;
+        for (const c_expression* pNode = this; pNode && IsBinaryKind(pNode->m_nKind) && nChain <= kShortChain;
+             pNode = pNode->m_pleft.get())
+            ++nChain;
+        m_bLongChain = nChain > kShortChain;
+        m_nLeftFree = !m_pleft || m_pleft->IsFree() ? 1 : 0;
+    }
+    if (m_bLongChain)
+    {
+        BasicVariant value = ComputeChain();
+        result.AssignMove(value);
+        return;
+    }
+    ComputeBinary(result);
 }
 
 bool c_expression::IsFree() const
@@ -149,22 +174,24 @@ BasicVariant& c_expression::Operand(BasicVariant& scratch, bool bInPlace) const
     return Evaluate(scratch);
 }
 
-BasicVariant c_expression::ComputeBinary() const
+void c_expression::ComputeBinary(BasicVariant& result) const
 {
     // Right first, then left, both always. The right operand is read in place only when the left
     // one runs no script function, which could change it; a new variable the left one makes may
-    // move it, and it is looked up again then (its value is the same).
-    if (m_nLeftFree < 0)
-        m_nLeftFree = !m_pleft || m_pleft->IsFree() ? 1 : 0;
+    // move it, and it is looked up again then (its value is the same). The left operand's value
+    // is made in result itself, which nothing in the tree reads.
     BasicVariant rightScratch;
-    BasicVariant leftScratch;
     const uint64_t nGeneration = m_callStack.GetGeneration();
     BasicVariant* pRight = m_pright ? &m_pright->Operand(rightScratch, m_nLeftFree == 1) : &rightScratch;
-    BasicVariant& left = m_pleft ? m_pleft->Operand(leftScratch, true) : leftScratch;
+    BasicVariant* pLeft = &result;
+    if (m_pleft)
+        pLeft = &m_pleft->Operand(result, true);
+    else
+        result.SetInteger(0);
     if (m_pright && m_pright->m_nKind == kVariable && pRight != &rightScratch &&
         m_callStack.GetGeneration() != nGeneration)
         pRight = &m_pright->Operand(rightScratch, true);
-    return Apply(m_nKind, left, *pRight);
+    Apply(m_nKind, *pLeft, *pRight, result);
 }
 
 BasicVariant c_expression::Compute() const
@@ -224,7 +251,7 @@ BasicVariant c_expression::ComputeChain() const
     if (pNode)
         pNode->Evaluate(value);
     for (size_t nIndex = operators.size(); nIndex-- > 0;)
-        value = Apply(operators[nIndex]->m_nKind, value, rights[nIndex]);
+        Apply(operators[nIndex]->m_nKind, value, rights[nIndex], value);
     return value;
 }
 
@@ -240,39 +267,39 @@ BasicVariant c_expression::CallFunction() const
     return m_atomTable.CallFunction(m_pentry);
 }
 
-BasicVariant c_expression::Apply(int32_t nKind, BasicVariant& left, BasicVariant& right)
+void c_expression::Apply(int32_t nKind, BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     switch (nKind)
     {
     case kAdd:
-        return BasicVariant::Add(left, right);
+        return BasicVariant::Add(left, right, result);
     case kSubtract:
-        return BasicVariant::Subtract(left, right);
+        return BasicVariant::Subtract(left, right, result);
     case kMultiply:
-        return BasicVariant::Multiply(left, right);
+        return BasicVariant::Multiply(left, right, result);
     case kDivide:
-        return BasicVariant::Divide(left, right);
+        return BasicVariant::Divide(left, right, result);
     case kModulo:
-        return BasicVariant::Modulo(left, right);
+        return BasicVariant::Modulo(left, right, result);
     case kPower:
-        return BasicVariant::Power(left, right);
+        return BasicVariant::Power(left, right, result);
     case kGreater:
-        return BasicVariant::Greater(left, right);
+        return BasicVariant::Compare(BasicVariant::kGreaterThan, left, right, result);
     case kLess:
-        return BasicVariant::Less(left, right);
+        return BasicVariant::Compare(BasicVariant::kLessThan, left, right, result);
     case kGreaterOrEqual:
-        return BasicVariant::GreaterOrEqual(left, right);
+        return BasicVariant::Compare(BasicVariant::kAtLeast, left, right, result);
     case kLessOrEqual:
-        return BasicVariant::LessOrEqual(left, right);
+        return BasicVariant::Compare(BasicVariant::kAtMost, left, right, result);
     case kEqual:
-        return BasicVariant::Equal(left, right);
+        return BasicVariant::Compare(BasicVariant::kEqualTo, left, right, result);
     case kNotEqual:
-        return BasicVariant::NotEqual(left, right);
+        return BasicVariant::Compare(BasicVariant::kOtherThan, left, right, result);
     case kAnd:
-        return BasicVariant::And(left, right);
+        return BasicVariant::Combine(BasicVariant::kBitAnd, left, right, result);
     case kOr:
-        return BasicVariant::Or(left, right);
+        return BasicVariant::Combine(BasicVariant::kBitOr, left, right, result);
     default: // kXor
-        return BasicVariant::Xor(left, right);
+        return BasicVariant::Combine(BasicVariant::kBitXor, left, right, result);
     }
 }

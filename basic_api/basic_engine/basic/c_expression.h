@@ -68,7 +68,9 @@ public:
     ~c_expression();
 
     // Computes the node's value and assigns it to result (BasicVariant::Assign: a result without
-    // fixed type takes the value's type, one with a fixed type converts); returns result.
+    // fixed type takes the value's type, one with a fixed type converts); returns result. The
+    // result is a value of the caller's, never a variable the expression reads: one without fixed
+    // type may hold intermediate values while the expression is computed.
     // Once a run-time error has ended the run (c_atom_table::EndWithError), a node that could
     // call anything evaluates to the integer 0 without calling it.
     BasicVariant& Evaluate(BasicVariant& result) const;
@@ -97,10 +99,14 @@ public:
     static bool IsBinaryKind(int32_t nKind) { return nKind >= kAdd && nKind <= kXor; }
 
 private:
-    // The node's value into result (which has no fixed type): a move where the value is made.
+    // Evaluate of a node that is no variable or constant, where the run has ended, the stack runs
+    // out or the result has a fixed type (kept apart, so the usual way stays short).
+    BasicVariant& EvaluateGuarded(BasicVariant& result) const;
+    // The node's value into result, which has no fixed type and is read by nothing in the tree
+    // (a value of the caller's): made there where it can be.
     void ComputeInto(BasicVariant& result) const;
-    // A binary operator's value, its operands evaluated recursively.
-    BasicVariant ComputeBinary() const;
+    // A binary operator's value into result (as ComputeInto), its operands evaluated recursively.
+    void ComputeBinary(BasicVariant& result) const;
     // The operand's value: the variable or the constant itself when the node is one (bInPlace),
     // else its value in scratch.
     BasicVariant& Operand(BasicVariant& scratch, bool bInPlace) const;
@@ -112,7 +118,8 @@ private:
     // the expression is; the chain is walked in a loop, so its length costs no stack.
     BasicVariant ComputeChain() const;
     BasicVariant CallFunction() const;
-    static BasicVariant Apply(int32_t nKind, BasicVariant& left, BasicVariant& right);
+    // The operator's value in result, which may be the left operand.
+    static void Apply(int32_t nKind, BasicVariant& left, BasicVariant& right, BasicVariant& result);
 
     c_call_stack& m_callStack;
     c_atom_table& m_atomTable;
@@ -126,6 +133,8 @@ private:
     mutable BasicVariant m_constant; // read in place: its conversion caches may be filled
     int32_t m_nKind = kVariable;
     mutable c_resolve_cache m_cache; // kind 0: where the name resolved
-    // Binary operators: 1 when the left subtree runs no script function, 0 when it does, -1 not yet known.
+    // Binary operators: 1 when the left subtree runs no script function, 0 when it does, -1 not yet
+    // known (nor the chain's length).
     mutable int32_t m_nLeftFree = -1;
+    mutable bool m_bLongChain = false; // a chain longer than the recursion takes (ComputeChain)
 };

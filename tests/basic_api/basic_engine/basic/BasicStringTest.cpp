@@ -55,6 +55,41 @@ TEST(BasicStringTest, GrowsByStepsWhenAppendingAndToTheExactSizeOnWholeTexts)
     EXPECT_STREQ(joined.GetText(), "defgabcdefgabcdefg");
 }
 
+TEST(BasicStringTest, SwapAndGrowthKeepTextsWhetherShortOrLong)
+{
+    // Short texts live inside the string and long ones on the heap: every pairing swaps whole.
+    const std::string longText(40, 'L');
+    const char* texts[] = {"", "abc", longText.c_str()};
+    for (const char* pszFirst : texts)
+        for (const char* pszSecond : texts)
+        {
+            const std::string id = std::string("[") + pszFirst + "] with [" + pszSecond + "]";
+            BasicString first;
+            BasicString second;
+            first = pszFirst;
+            second = pszSecond;
+            const int32_t nFirstCapacity = first.GetCapacity();
+            const int32_t nSecondCapacity = second.GetCapacity();
+            first.Swap(second);
+            EXPECT_STREQ(first.GetText(), pszSecond) << id;
+            EXPECT_STREQ(second.GetText(), pszFirst) << id;
+            EXPECT_EQ(first.GetCapacity(), nSecondCapacity) << id;
+            EXPECT_EQ(second.GetCapacity(), nFirstCapacity) << id;
+            first.Append("+");
+            second.Append(longText.c_str());
+            EXPECT_EQ(std::string(first.GetText()), std::string(pszSecond) + "+") << id;
+            EXPECT_EQ(std::string(second.GetText()), std::string(pszFirst) + longText) << id;
+        }
+
+    BasicString grown;
+    for (int i = 0; i < 32; ++i)
+        grown.Append(static_cast<char>('a' + i % 26));
+    EXPECT_EQ(grown.GetCapacity(), 32);
+    grown.Append('!');
+    EXPECT_EQ(grown.GetCapacity(), 64) << "past the first step the text moves to a larger buffer";
+    EXPECT_EQ(std::string(grown.GetText()), "abcdefghijklmnopqrstuvwxyzabcdef!");
+}
+
 TEST(BasicStringTest, NumbersGetRoomOfTheirOwn)
 {
     BasicString text;

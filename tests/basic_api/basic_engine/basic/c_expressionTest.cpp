@@ -90,6 +90,40 @@ TEST(c_expressionTest, AResultWithFixedTypeConverts)
     EXPECT_EQ(result.GetType(), BasicVariant::kInteger);
 }
 
+TEST(c_expressionTest, AResultUsedAgainTakesEachNewValueWhole)
+{
+    // The caller's value holds what an earlier evaluation left there, long texts included.
+    AdaptorAssembler a;
+    const std::string longText(40, 'x');
+    struct Row
+    {
+        const char* pszId;
+        c_expression* pTree;
+        std::string text;
+        BasicVariant::Type nType;
+    };
+    const Row rows[] = {
+        {"long text", a.Op(E::kAdd, a.Str(longText.c_str()), a.Str("y")), longText + "y",
+         BasicVariant::kString},
+        {"1 + 2 after it", a.Op(E::kAdd, a.Int(1), a.Int(2)), "3", BasicVariant::kInteger},
+        {"(1 + 2) + a", a.Op(E::kAdd, a.Op(E::kAdd, a.Int(1), a.Int(2)), a.Str("a")), "3a",
+         BasicVariant::kString},
+        {"(a + b) + long", a.Op(E::kAdd, a.Op(E::kAdd, a.Str("a"), a.Str("b")), a.Str(longText.c_str())),
+         "ab" + longText, BasicVariant::kString},
+        {"7 / 2 after it", a.Op(E::kDivide, a.Int(7), a.Int(2)), "3.5", BasicVariant::kFloating},
+        {"(2 < 3) + z", a.Op(E::kAdd, a.Op(E::kLess, a.Int(2), a.Int(3)), a.Str("z")), "1z",
+         BasicVariant::kString},
+    };
+    BasicVariant value;
+    for (const Row& row : rows)
+    {
+        std::unique_ptr<c_expression> tree(row.pTree);
+        tree->Evaluate(value);
+        EXPECT_EQ(value.GetType(), row.nType) << row.pszId;
+        EXPECT_EQ(value.GetString(), row.text) << row.pszId;
+    }
+}
+
 // Two functions that append their letter to the trace and return the same value.
 struct TracingFunctions
 {
