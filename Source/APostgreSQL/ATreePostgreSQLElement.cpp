@@ -13,6 +13,7 @@ const ATreeFamily kPostgreSQLFamily = {
     .focusOn = {32848},   // Refresh
     .focusOff = {32847},  // Object finder
     .reading = {.bErrorBox = TRUE},
+    .bInsertsInBlocks = TRUE,
     .refresh = {.eExpandAgain = ATreeFamily::kAlways},
     .eNumberRule = ATreeFamily::kDigitsOnly};
 // clang-format on
