@@ -21,6 +21,7 @@ const ATreeFamily kMySqlFamily = {
     .focusConnected = {32934, 32953, 8773}, // Sessions, user manager, DBA toolbox
     .answers = {.leaf = {0, -1}, .objectLeaf = {0, -1}, .objectChildren = {1, -1}, .listingNode = {1, -1}},
     .leafExpansion = {.bDropsPlaceholder = TRUE, .bMarksLoaded = TRUE},
+    .bInsertsInBlocks = TRUE,
     .refresh = {.eExpandAgain = ATreeFamily::kFoldersNotRoot}};
 // clang-format on
 
