@@ -21,6 +21,7 @@ class ATreeInterbasePrimaryKeyRoot : public ATreeInterbaseElement
     TARVIK_TREE_NODE_BODY(ATreeInterbasePrimaryKeyRoot)
     // The label is looked up on the connection the folder has, else its parent's.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
+    BOOL InsertsInBlocks() const override { return FALSE; } // its own insertion
     // The table's primary key on the connection: its index name (bIndexName) or its constraint
     // name, right-trimmed; the text "<none>" without a key, without a connection or when the
     // statement failed (its error shown).

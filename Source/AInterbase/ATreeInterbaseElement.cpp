@@ -14,6 +14,7 @@ const ATreeFamily kInterbaseFamily = {
     .focusOn = {32848},   // Refresh
     .focusOff = {32847},  // Object finder
     .reading = {.pfnPrepare = ATreeInterbaseElement::PrepareRead},
+    .bInsertsInBlocks = TRUE,
     .refresh = {.eExpandAgain = ATreeFamily::kFoldersNotRoot}};
 // clang-format on
 

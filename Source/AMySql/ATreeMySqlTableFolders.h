@@ -86,6 +86,7 @@ class ATreeMySqlIndex : public ATreeMySqlElement
 
     // The kit's insertion, then the column count in the label.
     BOOL InsertIntoTree(AWorkTree* pTree, ATreeElement* pParent) override;
+    BOOL InsertsInBlocks() const override { return FALSE; } // its own insertion
     // ALTER TABLE with DROP PRIMARY KEY or DROP INDEX: 5037 to the output bar and TRUE, or the
     // server's text and FALSE.
     BOOL OnDropObject() override;

@@ -12,7 +12,8 @@ const ATreeFamily kPostgreSQLFamily = {
     .menu = {{32848}},    // Refresh current node
     .focusOn = {32848},   // Refresh
     .focusOff = {32847},  // Object finder
-    .reading = {.bErrorBox = TRUE},
+    .reading = {.bReadAhead = TRUE, .bErrorBox = TRUE},
+    .bInsertsInBlocks = TRUE,
     .refresh = {.eExpandAgain = ATreeFamily::kAlways},
     .eNumberRule = ATreeFamily::kDigitsOnly};
 // clang-format on

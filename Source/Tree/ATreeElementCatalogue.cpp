@@ -88,7 +88,9 @@ int ATreeElement::ReadCatalogue(ATreeRead eRead, const CString& statement, int n
     AStatementRunner runner(pConnection, statement, nColumns > 0 ? nColumns : 1);
     runner.SetCancelCheck(cancelRequested);
     runner.SetShowErrors(reading.bShowErrors || (bList && m_pNodeRow && m_pNodeRow->expansion.bShowErrors));
-    runner.SetReadAhead(bList && reading.bReadAhead);
+    // A count's sink only takes the values of its rows, so a count (a list's rows among them) reads
+    // ahead in every family; a listing's sink makes nodes, and reads ahead where the family says.
+    runner.SetReadAhead(eRead == ATreeRead::Count || (bList && reading.bReadAhead));
     if (reading.pfnPrepare)
         reading.pfnPrepare(*this, eRead, runner);
     if (m_pNodeRow && m_pNodeRow->hooks.pfnPrepareRead)
