@@ -713,17 +713,19 @@ void ADialogController::fillIconCombo(AControlBinding* pBinding, BOOL bAlter)
         const UINT nMessage = pBinding->variableIcons ? kIconComboTwoColumns : kListOneColumn;
         if (runLookup(pBinding, 0, 1, nMax, nMessage, FALSE, &nColumns, first, second))
         {
-            for (INT_PTR r = 0; r < first.GetSize(); ++r)
+            // The rows go into the box in one run.
+            const bool bImageColumn = pBinding->variableIcons && nColumns == 2;
+            std::vector<int> images(static_cast<size_t>(first.GetSize()), pBinding->itemImage);
+            if (bImageColumn)
             {
-                if (pBinding->variableIcons && nColumns == 2)
+                for (INT_PTR r = 0; r < first.GetSize(); ++r)
                 {
                     const CString& image = first[r];
-                    const int nImage = image.GetLength() > 2 ? std::atoi(static_cast<LPCTSTR>(image) + 2) : 0;
-                    pCombo->AddItem(nImage, second[r]);
+                    images[static_cast<size_t>(r)] =
+                        image.GetLength() > 2 ? std::atoi(static_cast<LPCTSTR>(image) + 2) : 0;
                 }
-                else
-                    pCombo->AddItem(pBinding->itemImage, first[r]);
             }
+            pCombo->AddItems(bImageColumn ? second : first, images);
         }
     }
     if (value.IsEmpty() && !pBinding->noAutoNone)

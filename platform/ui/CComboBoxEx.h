@@ -21,6 +21,9 @@ public:
 
     // Inserts at pCBItem->iItem (-1: at the end); the new item's index or -1.
     int InsertItem(const COMBOBOXEXITEM* pCBItem);
+    // Appends nCount items (their iItem unused) as InsertItem at the end would each, the list
+    // redrawn once; returns the number of items.
+    int InsertItems(const COMBOBOXEXITEM* pItems, int nCount);
     // Returns the number of items left, CB_ERR for a wrong index.
     int DeleteItem(int iIndex);
     // Item -1 is the one shown in the edit part (the selection).

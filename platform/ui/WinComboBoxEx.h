@@ -49,6 +49,10 @@ typedef const COMBOBOXEXITEM* PCCOMBOEXITEM;
 #define CBEM_GETEXSTYLE CBEM_GETEXTENDEDSTYLE
 #define CBEM_HASEDITCHANGED (WM_USER + 10)
 #define CBEM_SETEXTENDEDSTYLE (WM_USER + 14)
+// The platform's own: appends wParam items of the COMBOBOXEXITEM array at lParam (their iItem
+// unused) as that many CBEM_INSERTITEM at the end would, the list updated once; returns the
+// number of items.
+#define CBEM_INSERTITEMS (WM_USER + 40)
 
 #define CBEN_GETDISPINFO (CBEN_FIRST - 0)
 #define CBEN_INSERTITEM (CBEN_FIRST - 1)

@@ -15,7 +15,10 @@ IconListBox::IconListBox()
 
 IconListBox::~IconListBox() = default;
 
-void IconListBox::AddItem(int nImage, CString strText)
+namespace
+{
+// An item at the end: image and selected image nImage, no indentation, data 0.
+COMBOBOXEXITEM itemAtEnd(int nImage, const CString& strText)
 {
     COMBOBOXEXITEM item = {};
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_INDENT | CBEIF_LPARAM;
@@ -25,12 +28,37 @@ void IconListBox::AddItem(int nImage, CString strText)
     item.iSelectedImage = nImage;
     item.iIndent = 0;
     item.lParam = 0;
+    return item;
+}
+} // namespace
+
+void IconListBox::AddItem(int nImage, CString strText)
+{
+    const COMBOBOXEXITEM item = itemAtEnd(nImage, strText);
     InsertItem(&item);
     if (!m_bImageListSet && m_pImageList && m_pImageList->GetSafeHandle())
     {
         SetImageList(m_pImageList);
         m_bImageListSet = TRUE;
     }
+}
+
+void IconListBox::AddItems(const CString* pTexts, int nCount, const std::vector<int>& images)
+{
+    int nFirst = 0;
+    // The box's first item goes alone: it attaches the image list.
+    if (nCount > 0 && !m_bImageListSet)
+    {
+        AddItem(images[0], pTexts[0]);
+        nFirst = 1;
+    }
+    if (nFirst >= nCount)
+        return;
+    std::vector<COMBOBOXEXITEM> items;
+    items.reserve(static_cast<size_t>(nCount - nFirst));
+    for (int i = nFirst; i < nCount; ++i)
+        items.push_back(itemAtEnd(images[static_cast<size_t>(i)], pTexts[i]));
+    InsertItems(items.data(), static_cast<int>(items.size()));
 }
 
 CString IconListBox::ReadItemText(int nIndex)

@@ -9,6 +9,8 @@
 
 #include "ui/CComboBoxEx.h"
 
+#include <vector>
+
 class CImageList;
 
 class IconListBox : public CComboBoxEx
@@ -20,6 +22,9 @@ public:
     // Appends an item (image and selected image nImage, no indentation, data 0); the first item
     // attaches the image list to the box.
     void AddItem(int nImage, CString strText);
+    // Appends pTexts[i] with image images[i] for each of the nCount texts, as AddItem would one
+    // after the other, the list updated once at the end.
+    void AddItems(const CString* pTexts, int nCount, const std::vector<int>& images);
     // The selected item's text, or an empty text: a string shared by every call of every box,
     // overwritten by the next call (copy it).
     CString& GetSelectedText();

@@ -15,6 +15,8 @@
 #include "ui/WinMenu.h"
 #include "ui/WindowFunctions.h"
 
+#include <utility>
+
 namespace
 {
 const int kEditLimit = 200;
@@ -72,6 +74,16 @@ void OracleIconListBox::AddItem(int nImage, CString strText)
 {
     m_toolTipTexts.Add(strText);
     IconListBox::AddItem(nImage, strText);
+}
+
+void OracleIconListBox::AddItems(CStringArray& texts, const std::vector<int>& images)
+{
+    const INT_PTR nFirst = m_toolTipTexts.GetSize();
+    const INT_PTR nCount = texts.GetSize();
+    m_toolTipTexts.SetSize(nFirst + nCount);
+    for (INT_PTR i = 0; i < nCount; ++i)
+        m_toolTipTexts[nFirst + i] = std::move(texts[i]);
+    IconListBox::AddItems(m_toolTipTexts.GetData() + nFirst, static_cast<int>(nCount), images);
 }
 
 CString& OracleIconListBox::GetSelectedText(BOOL bEmptyWhenNone)

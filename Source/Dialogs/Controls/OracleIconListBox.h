@@ -19,6 +19,9 @@ public:
 
     // Remembers strText as the item's tool-tip text, then IconListBox::AddItem.
     void AddItem(int nImage, CString strText);
+    // Takes the texts over as the items' tool-tip texts (texts is left with empty strings), then
+    // IconListBox::AddItems.
+    void AddItems(CStringArray& texts, const std::vector<int>& images);
     CString& GetSelectedItemText() { return IconListBox::GetSelectedText(); }
     // The selected item's whole text; with nothing selected the empty text when bEmptyWhenNone,
     // else the text of item -1 (what the edit part shows). A text the user typed over the

@@ -27,6 +27,11 @@ int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* pCBItem)
 {
     return static_cast<int>(send(this, CBEM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pCBItem)));
 }
+int CComboBoxEx::InsertItems(const COMBOBOXEXITEM* pItems, int nCount)
+{
+    return static_cast<int>(
+        send(this, CBEM_INSERTITEMS, static_cast<WPARAM>(nCount), reinterpret_cast<LPARAM>(pItems)));
+}
 int CComboBoxEx::DeleteItem(int iIndex)
 {
     return static_cast<int>(send(this, CBEM_DELETEITEM, static_cast<WPARAM>(iIndex)));

@@ -10,6 +10,7 @@
 #include "ui/CImageList.h"
 #include "ui/CommCtrl.h"
 #include "ui/controls/ComboBoxControl_p.h"
+#include "ui/controls/ListBoxControl_p.h"
 #include "ui/SystemMetrics.h"
 #include "ui/window/WindowWidget_p.h"
 
@@ -48,16 +49,23 @@ public:
     int Count() const { return static_cast<int>(items.size()); }
     bool Valid(int i) const { return i >= 0 && i < Count(); }
 
+    static const char* textOf(const COMBOBOXEXITEM& item)
+    {
+        return (item.mask & CBEIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACK ? item.pszText
+                                                                                              : "";
+    }
+
     int Insert(const COMBOBOXEXITEM& item)
     {
         const int index = item.iItem < 0 || item.iItem > Count() ? Count() : static_cast<int>(item.iItem);
-        const char* text = (item.mask & CBEIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACK
-                               ? item.pszText
-                               : "";
         const int at = static_cast<int>(
-            ToCombo(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
-        if (at < 0)
-            return -1;
+            ToCombo(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(textOf(item))));
+        return at < 0 ? -1 : Inserted(item, at);
+    }
+
+    // Item data for a text the child took at index at, and the parent told.
+    int Inserted(const COMBOBOXEXITEM& item, int at)
+    {
         Item data;
         apply(data, item);
         items.insert(items.begin() + at, data);
@@ -69,10 +77,38 @@ public:
         return at;
     }
 
-    LRESULT Delete(int i)
+    // Appends the items as CBEM_INSERTITEM at the end would one by one (the parent hears of
+    // each), the child's list taking the texts in one run with one scroll bar update and one
+    // repaint. Returns the number of items.
+    int Append(const COMBOBOXEXITEM* pItems, int nCount)
     {
-        if (!Valid(i))
-            return CB_ERR;
+        auto* box = ControlHost::OfType<ComboBoxControl>(combo);
+        auto* list = box ? ControlHost::OfType<ListBoxControl>(box->list) : nullptr;
+        if (!list)
+        {
+            for (int i = 0; i < nCount; ++i)
+            {
+                COMBOBOXEXITEM item = pItems[i];
+                item.iItem = -1;
+                Insert(item);
+            }
+            return Count();
+        }
+        list->AddAll(
+            nCount, [&](int i) { return textOf(pItems[i]); },
+            [&](int i, int at)
+            {
+                if (at >= 0)
+                    Inserted(pItems[i], at);
+            });
+        box->notifiedSel = box->CurSel();
+        return Count();
+    }
+
+    // Tells the parent that item i goes and drops the item's own data; false when the parent
+    // took the item away meanwhile.
+    bool Forget(int i)
+    {
         NMCOMBOBOXEX nm = {};
         nm.hdr.code = CBEN_DELETEITEM;
         nm.ceItem.mask = CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_INDENT | CBEIF_LPARAM;
@@ -80,9 +116,25 @@ public:
         nm.ceItem.lParam = items[static_cast<size_t>(i)].lParam;
         NotifyParent(nm.hdr);
         if (!Valid(i))
-            return CB_ERR;
+            return false;
         items.erase(items.begin() + i);
+        return true;
+    }
+
+    LRESULT Delete(int i)
+    {
+        if (!Valid(i) || !Forget(i))
+            return CB_ERR;
         return ToCombo(CB_DELETESTRING, static_cast<WPARAM>(i));
+    }
+
+    // Every item is told gone, the last first, then the child lets go of all texts at once (one
+    // child message per item made emptying a long list cost as much as filling it).
+    LRESULT Reset()
+    {
+        while (Count() > 0)
+            Forget(Count() - 1);
+        return ToCombo(CB_RESETCONTENT);
     }
 
     static void apply(Item& data, const COMBOBOXEXITEM& item)
@@ -282,6 +334,9 @@ LRESULT exMessage(ComboBoxExControl* x, UINT message, WPARAM wParam, LPARAM lPar
     {
     case CBEM_INSERTITEM:
         return lParam ? x->Insert(*reinterpret_cast<const COMBOBOXEXITEM*>(lParam)) : -1;
+    case CBEM_INSERTITEMS:
+        return lParam ? x->Append(reinterpret_cast<const COMBOBOXEXITEM*>(lParam), static_cast<int>(wParam))
+                      : x->Count();
     case CB_ADDSTRING:
     case CB_INSERTSTRING:
     {
@@ -294,9 +349,7 @@ LRESULT exMessage(ComboBoxExControl* x, UINT message, WPARAM wParam, LPARAM lPar
     case CB_DELETESTRING:
         return x->Delete(static_cast<int>(wParam));
     case CB_RESETCONTENT:
-        while (x->Count() > 0)
-            x->Delete(x->Count() - 1);
-        return x->ToCombo(CB_RESETCONTENT);
+        return x->Reset();
     case CBEM_GETITEM:
         return lParam && x->Get(*reinterpret_cast<COMBOBOXEXITEM*>(lParam)) ? TRUE : FALSE;
     case CBEM_SETITEM:

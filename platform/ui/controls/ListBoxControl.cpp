@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvik::ui
 {
@@ -136,6 +137,20 @@ int ListBoxControl::compare(const Item& a, int b) const
 
 LRESULT ListBoxControl::Insert(int index, LPARAM lParam, bool bAdd)
 {
+    const LRESULT at = insertItem(index, lParam, bAdd);
+    if (at != LB_ERR)
+        ItemsChanged();
+    return at;
+}
+
+void ListBoxControl::ItemsChanged()
+{
+    UpdateScroll();
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT ListBoxControl::insertItem(int index, LPARAM lParam, bool bAdd)
+{
     if (index < -1 || index > Count())
         return LB_ERR;
     Item item;
@@ -163,7 +178,7 @@ LRESULT ListBoxControl::Insert(int index, LPARAM lParam, bool bAdd)
     else if (index == -1)
         index = Count();
     item.height = itemHeight;
-    items.insert(items.begin() + index, item);
+    items.insert(items.begin() + index, std::move(item));
     if ((Style() & LBS_OWNERDRAWVARIABLE) && Owner())
     {
         MEASUREITEMSTRUCT mis = {
@@ -181,8 +196,6 @@ LRESULT ListBoxControl::Insert(int index, LPARAM lParam, bool bAdd)
         ++anchor;
     if (caret < 0)
         caret = 0;
-    UpdateScroll();
-    ::InvalidateRect(Handle(), nullptr, TRUE);
     return index;
 }
 
@@ -206,8 +219,7 @@ LRESULT ListBoxControl::Delete(int index)
     if (Count() > 0 && caret < 0)
         caret = 0;
     top = std::clamp(top, 0, std::max(0, Count() - 1));
-    UpdateScroll();
-    ::InvalidateRect(Handle(), nullptr, TRUE);
+    ItemsChanged();
     return Count();
 }
 
@@ -220,8 +232,7 @@ void ListBoxControl::Reset()
     caret = -1;
     anchor = -1;
     top = 0;
-    UpdateScroll();
-    ::InvalidateRect(Handle(), nullptr, TRUE);
+    ItemsChanged();
 }
 
 int ListBoxControl::Find(int start, LPCTSTR text, bool exact) const

@@ -48,6 +48,17 @@ public:
     bool Valid(int i) const { return i >= 0 && i < Count(); }
     // Adds (index -1 or sorted) or inserts; returns the index or LB_ERR.
     LRESULT Insert(int index, LPARAM lParam, bool bAdd);
+    // Appends the texts of a long run of items as LB_INSERTSTRING at the end would, with the
+    // scroll bar and the repaint once at the end; text(i) gives the i-th text, added(i, at) hears
+    // where it went.
+    template <class Text, class Added> void AddAll(int nCount, Text text, Added added)
+    {
+        for (int i = 0; i < nCount; ++i)
+            added(i, static_cast<int>(insertItem(-1, reinterpret_cast<LPARAM>(text(i)), false)));
+        ItemsChanged();
+    }
+    // The scroll bar and the repaint after the items changed.
+    void ItemsChanged();
     LRESULT Delete(int index);
     void Reset();
     int Find(int start, LPCTSTR text, bool exact) const;
@@ -103,6 +114,8 @@ private:
     void paintItem(HDC hDC, int i, const RECT& rc, bool focused);
     HBRUSH colors(HDC hDC);
     int compare(const Item& a, int b) const;
+    // Insert without the scroll bar and the repaint.
+    LRESULT insertItem(int index, LPARAM lParam, bool bAdd);
 };
 
 LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -23,12 +23,21 @@ class CNotifyParent : public CRecorderWnd
 public:
     std::vector<UINT> notes;    // WM_NOTIFY codes
     std::vector<UINT> commands; // WM_COMMAND codes of the box
+    std::vector<int> inserted;  // item of each CBEN_INSERTITEM
+    std::vector<int> deleted;   // item of each CBEN_DELETEITEM
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_NOTIFY)
-            notes.push_back(reinterpret_cast<NMHDR*>(lParam)->code);
+        {
+            const auto* nm = reinterpret_cast<NMCOMBOBOXEX*>(lParam);
+            notes.push_back(nm->hdr.code);
+            if (nm->hdr.code == CBEN_INSERTITEM)
+                inserted.push_back(static_cast<int>(nm->ceItem.iItem));
+            else if (nm->hdr.code == CBEN_DELETEITEM)
+                deleted.push_back(static_cast<int>(nm->ceItem.iItem));
+        }
         if (message == WM_COMMAND && LOWORD(wParam) == kBoxId)
             commands.push_back(HIWORD(wParam));
         return CRecorderWnd::WindowProc(message, wParam, lParam);
@@ -70,6 +79,13 @@ protected:
         ASSERT_TRUE(parent.CreateTop(300, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
         makeImages(images);
     }
+    // A drop-down list with the two images.
+    void createList(CComboBoxEx& box)
+    {
+        ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200),
+                               &parent, kBoxId));
+        box.SetImageList(&images);
+    }
     CNotifyParent parent;
     CImageList images;
 };
@@ -77,9 +93,7 @@ protected:
 TEST_F(CComboBoxExTest, ItemsKeepImageIndentAndDataBesideTheirText)
 {
     CComboBoxEx box;
-    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200),
-                           &parent, kBoxId));
-    box.SetImageList(&images);
+    ASSERT_NO_FATAL_FAILURE(createList(box));
     EXPECT_EQ(addItem(box, "tables", 0, 0, 11), 0);
     EXPECT_EQ(addItem(box, "views", 1, 2, 22), 1);
     EXPECT_EQ(std::count(parent.notes.begin(), parent.notes.end(), CBEN_INSERTITEM), 2);
@@ -114,12 +128,56 @@ TEST_F(CComboBoxExTest, ItemsKeepImageIndentAndDataBesideTheirText)
     EXPECT_EQ(box.GetItemData(0), 22u);
 }
 
+TEST_F(CComboBoxExTest, ItemsAppendedInOneRunAreAsIfInsertedOneByOneAndResetTellsEachGone)
+{
+    CComboBoxEx box;
+    ASSERT_NO_FATAL_FAILURE(createList(box));
+    addItem(box, "first", 0, 0, 10);
+    box.SetCurSel(0);
+    std::vector<COMBOBOXEXITEM> run(3);
+    const char* texts[] = {"second", "third", "fourth"};
+    for (int i = 0; i < 3; ++i)
+    {
+        run[i].mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_INDENT | CBEIF_LPARAM;
+        run[i].iItem = 0; // a run always goes at the end
+        run[i].pszText = const_cast<LPSTR>(texts[i]);
+        run[i].iImage = i % 2;
+        run[i].iIndent = i;
+        run[i].lParam = 20 + i;
+    }
+    EXPECT_EQ(box.InsertItems(run.data(), 3), 4);
+    EXPECT_EQ(parent.inserted, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(box.GetCurSel(), 0) << "the selection stays on its item";
+    for (int i = 1; i < 4; ++i)
+    {
+        char text[16] = {};
+        COMBOBOXEXITEM item = {};
+        item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_INDENT | CBEIF_LPARAM;
+        item.iItem = i;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        ASSERT_TRUE(box.GetItem(&item));
+        EXPECT_STREQ(text, texts[i - 1]);
+        EXPECT_EQ(item.iImage, (i - 1) % 2);
+        EXPECT_EQ(item.iIndent, i - 1);
+        EXPECT_EQ(item.lParam, 19 + i);
+    }
+    // The inner box's list holds the run's texts.
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(box.GetComboBoxCtrl()->GetComboBoxInfo(&info));
+    EXPECT_EQ(::SendMessage(info.hwndList, LB_GETCOUNT, 0, 0), 4);
+
+    box.ResetContent();
+    EXPECT_EQ(parent.deleted, (std::vector<int>{3, 2, 1, 0})) << "the last first";
+    EXPECT_EQ(box.GetCount(), 0);
+    EXPECT_EQ(box.GetCurSel(), CB_ERR);
+}
+
 TEST_F(CComboBoxExTest, TheListShowsEachItemsImageAtItsIndentation)
 {
     CComboBoxEx box;
-    ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(10, 10, 200, 200),
-                           &parent, kBoxId));
-    box.SetImageList(&images);
+    ASSERT_NO_FATAL_FAILURE(createList(box));
     addItem(box, "red", 0, 0, 0);
     addItem(box, "blue", 1, 2, 0);
     box.GetComboBoxCtrl()->ShowDropDown();
