@@ -122,11 +122,25 @@ void BasicVariant::Renew()
 
 void BasicVariant::SetInteger(int32_t nValue)
 {
+    // Without a fixed type the value takes the number as it is (Assign's rule), with none made in
+    // between.
+    if (!m_bFixedType)
+    {
+        m_nType = kInteger;
+        m_nInteger = nValue;
+        return;
+    }
     Assign(BasicVariant(nValue));
 }
 
 void BasicVariant::SetFloating(double dValue)
 {
+    if (!m_bFixedType)
+    {
+        m_nType = kFloating;
+        m_dFloating = dValue;
+        return;
+    }
     Assign(FromFloating(dValue));
 }
 
@@ -245,28 +259,6 @@ BasicVariant BasicVariant::FromFloating(double dValue)
     return value;
 }
 
-void BasicVariant::StoreInteger(int32_t nValue)
-{
-    if (m_bFixedType)
-    {
-        SetInteger(nValue);
-        return;
-    }
-    m_nType = kInteger;
-    m_nInteger = nValue;
-}
-
-void BasicVariant::StoreFloating(double dValue)
-{
-    if (m_bFixedType)
-    {
-        SetFloating(dValue);
-        return;
-    }
-    m_nType = kFloating;
-    m_dFloating = dValue;
-}
-
 bool BasicVariant::BothIntegers(const BasicVariant& left, const BasicVariant& right)
 {
     return left.m_nType == kInteger && right.m_nType == kInteger;
@@ -300,12 +292,12 @@ void BasicVariant::Add(BasicVariant& left, BasicVariant& right, BasicVariant& re
 {
     if (BothIntegers(left, right))
     {
-        result.StoreInteger(WrapAdd(left.m_nInteger, right.m_nInteger));
+        result.SetInteger(WrapAdd(left.m_nInteger, right.m_nInteger));
         return;
     }
     if (!AnyString(left, right))
     {
-        result.StoreFloating(left.GetFloating() + right.GetFloating());
+        result.SetFloating(left.GetFloating() + right.GetFloating());
         return;
     }
     // Both texts are in the operands' own buffers from here.
@@ -329,22 +321,22 @@ void BasicVariant::Add(BasicVariant& left, BasicVariant& right, BasicVariant& re
 void BasicVariant::Subtract(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     if (BothIntegers(left, right))
-        result.StoreInteger(WrapSubtract(left.m_nInteger, right.m_nInteger));
+        result.SetInteger(WrapSubtract(left.m_nInteger, right.m_nInteger));
     else
-        result.StoreFloating(left.GetFloating() - right.GetFloating());
+        result.SetFloating(left.GetFloating() - right.GetFloating());
 }
 
 void BasicVariant::Multiply(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
     if (BothIntegers(left, right))
-        result.StoreInteger(WrapMultiply(left.m_nInteger, right.m_nInteger));
+        result.SetInteger(WrapMultiply(left.m_nInteger, right.m_nInteger));
     else
-        result.StoreFloating(left.GetFloating() * right.GetFloating());
+        result.SetFloating(left.GetFloating() * right.GetFloating());
 }
 
 void BasicVariant::Divide(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
-    result.StoreFloating(left.GetFloating() / right.GetFloating());
+    result.SetFloating(left.GetFloating() / right.GetFloating());
 }
 
 void BasicVariant::Modulo(BasicVariant& left, BasicVariant& right, BasicVariant& result)
@@ -353,22 +345,22 @@ void BasicVariant::Modulo(BasicVariant& left, BasicVariant& right, BasicVariant&
     const int32_t nRight = right.GetInteger();
     // Both would stop the process with a division trap.
     if (nRight == 0 || (nLeft == INT32_MIN && nRight == -1))
-        result.StoreInteger(0);
+        result.SetInteger(0);
     else
-        result.StoreInteger(nLeft % nRight);
+        result.SetInteger(nLeft % nRight);
 }
 
 void BasicVariant::Power(BasicVariant& left, BasicVariant& right, BasicVariant& result)
 {
-    result.StoreFloating(std::pow(left.GetFloating(), right.GetFloating()));
+    result.SetFloating(std::pow(left.GetFloating(), right.GetFloating()));
 }
 
 void BasicVariant::Negate(BasicVariant& operand, BasicVariant& result)
 {
     if (operand.m_nType == kInteger)
-        result.StoreInteger(WrapSubtract(0, operand.m_nInteger));
+        result.SetInteger(WrapSubtract(0, operand.m_nInteger));
     else
-        result.StoreFloating(-operand.GetFloating());
+        result.SetFloating(-operand.GetFloating());
 }
 
 void BasicVariant::Compare(Comparison nComparison, BasicVariant& left, BasicVariant& right,
@@ -396,7 +388,7 @@ void BasicVariant::Compare(Comparison nComparison, BasicVariant& left, BasicVari
         bTrue = !IsEqual(left, right);
         break;
     }
-    result.StoreInteger(bTrue ? 1 : 0);
+    result.SetInteger(bTrue ? 1 : 0);
 }
 
 void BasicVariant::Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& right, BasicVariant& result)
@@ -404,20 +396,19 @@ void BasicVariant::Combine(Bitwise nBitwise, BasicVariant& left, BasicVariant& r
     const int32_t nLeft = left.GetInteger();
     const int32_t nRight = right.GetInteger();
     if (nBitwise == kBitAnd)
-        result.StoreInteger(nLeft & nRight);
+        result.SetInteger(nLeft & nRight);
     else if (nBitwise == kBitOr)
-        result.StoreInteger(nLeft | nRight);
+        result.SetInteger(nLeft | nRight);
     else
-        result.StoreInteger(nLeft ^ nRight);
+        result.SetInteger(nLeft ^ nRight);
 }
 
 void BasicVariant::Not(BasicVariant& operand, BasicVariant& result)
 {
-    result.StoreInteger(operand.IsFalse());
+    result.SetInteger(operand.IsFalse());
 }
 
 void BasicVariant::AddAssign(BasicVariant& operand)
 {
-    const BasicVariant sum = Add(*this, operand);
-    Assign(sum);
+    Add(*this, operand, *this);
 }

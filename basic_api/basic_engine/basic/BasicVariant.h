@@ -200,9 +200,6 @@ private:
         Combine(nBitwise, left, right, result);
         return result;
     }
-    // Stores a number by the rules of Assign, without a value in between.
-    void StoreInteger(int32_t nValue);
-    void StoreFloating(double dValue);
     static bool IsLess(BasicVariant& left, BasicVariant& right);
     static bool IsEqual(BasicVariant& left, BasicVariant& right);
     // The conversions without touching the caches.

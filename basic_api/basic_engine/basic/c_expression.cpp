@@ -70,17 +70,6 @@ BasicVariant& c_expression::Evaluate(BasicVariant& result) const
         result.Assign(m_constant);
         return result;
     }
-    // A result without fixed type takes the value as it is made, unless the run cannot go on.
-    if (!m_atomTable.IsEnded() && m_atomTable.HasStackLeft() && !result.IsFixedType())
-    {
-        ComputeInto(result);
-        return result;
-    }
-    return EvaluateGuarded(result);
-}
-
-BasicVariant& c_expression::EvaluateGuarded(BasicVariant& result) const
-{
     // Every other node may go deeper, and may call a routine or the host: nothing of that once
     // an error has ended the run.
     if (m_atomTable.IsEnded())
@@ -94,7 +83,12 @@ BasicVariant& c_expression::EvaluateGuarded(BasicVariant& result) const
         result.Assign(BasicVariant(0));
         return result;
     }
-    // A typed result converts the value.
+    // A result without fixed type takes the value as it is made; a typed one converts it.
+    if (!result.IsFixedType())
+    {
+        ComputeInto(result);
+        return result;
+    }
     BasicVariant value;
     ComputeInto(value);
     result.AssignMove(value);

@@ -99,9 +99,6 @@ public:
     static bool IsBinaryKind(int32_t nKind) { return nKind >= kAdd && nKind <= kXor; }
 
 private:
-    // Evaluate of a node that is no variable or constant, where the run has ended, the stack runs
-    // out or the result has a fixed type (kept apart, so the usual way stays short).
-    BasicVariant& EvaluateGuarded(BasicVariant& result) const;
     // The node's value into result, which has no fixed type and is read by nothing in the tree
     // (a value of the caller's): made there where it can be.
     void ComputeInto(BasicVariant& result) const;

@@ -89,8 +89,7 @@ void c_for_atom::Step(c_pass_state& state)
 {
     BasicVariant work;
     BasicVariant& counter = m_callStack.Resolve(m_varname, m_cache);
-    work.Assign(counter);
-    BasicVariant::Add(work, state.step, work);
+    BasicVariant::Add(counter, state.step, work);
     counter.Assign(work);
     BasicVariant beyond =
         state.bDescending ? BasicVariant::Less(work, state.limit) : BasicVariant::Greater(work, state.limit);
