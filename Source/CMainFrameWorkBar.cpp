@@ -1,6 +1,6 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
-// Application shell: the main frame's side of the work bar: the dialog in the work bar, the server
-// kind of its template tree, the caption with the project's name, the question about an unsaved
+// Application shell: the main frame's side of the work bar: the dialog in the work bar, the caption
+// with the project's name, the question about an unsaved
 // project on closing, the commands that add connections, folders and files, and the release of the
 // catalogue and the nodes when the frame goes.
 #include "CMainFrame.h"

@@ -67,9 +67,7 @@ namespace
 {
 ATreeHost* WorkBar()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    return pFrame ? pFrame->GetTreeHost() : nullptr;
+    return TarvikTreeHost();
 }
 
 // The server kind (1..11) whose row text the StartupDatabase preference holds; -1 when none.
@@ -147,8 +145,9 @@ void AUtil::FillConnectionCombo(CComboBox* pCombo, LPCTSTR lpszSelect)
     }
     // No text: the item of the current node's connection, found through that connection's root.
     AConnection* pConnection = GetCurrentConnection();
-    if (pConnection == nullptr ||
-        WorkBar()->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)
+    ATreeHost* pWorkBar = WorkBar();
+    if (pConnection == nullptr || pWorkBar == nullptr ||
+        pWorkBar->FindElementByConnection(pConnection, pConnection->GetRootKind()) == nullptr)
         return;
     for (int i = 0; i < pCombo->GetCount(); ++i)
     {

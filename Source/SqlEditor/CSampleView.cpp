@@ -211,8 +211,7 @@ CString debugUnitKindOf(int nElementType)
 // The work tree's current node, null without a work bar.
 ATreeElement* activeTreeNode()
 {
-    AMainFrameServices* pMain = TarvikMainFrame();
-    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     return pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
 }
 } // namespace
@@ -510,15 +509,8 @@ void CSampleView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
             pApp->SetActiveEditor(this);
         SwitchTemplates();
         // The result grid below the editor of a browse window shows itself anew.
-        if (CSampleDoc* pDoc = GetDocument())
-        {
-            POSITION pos = pDoc->GetFirstViewPosition();
-            if (pos)
-                pDoc->GetNextView(pos);
-            auto* pGrid = pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
-            if (pGrid && pGrid->GetSafeHwnd())
-                pGrid->Invalidate();
-        }
+        if (AResultViewServices* pGrid = GetResultServices(); pGrid && pGrid->GetSafeHwnd())
+            pGrid->Invalidate();
     }
     else if (!bActivate && pDeactiveView == this && pApp)
     {

@@ -115,9 +115,7 @@ void CSampleView::OnMouseMove(UINT nFlags, CPoint point)
 
 BOOL CSampleView::DropTreeElement()
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pMain = pApp ? pApp->GetMainFrame() : nullptr;
-    ATreeHost* pWorkBar = pMain ? pMain->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pElement = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     const int nType = pElement ? pElement->GetElementType() : 0;
     if (nType == 3)
@@ -133,7 +131,8 @@ BOOL CSampleView::DropTreeElement()
     }
     ReplaceAllText(AUtil().BuildBrowseSelect(pElement->GetConnection(), pElement->GetSchema(),
                                              pElement->GetObjectName()));
-    APreferenceStore* pStore = pApp->GetPreferenceStore();
+    ATarvikAppServices* pApp = TarvikApp();
+    APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore && pStore->GetSettings().m_sExecuteDragDropSQL == "1")
         OnStartSql();
     return TRUE;

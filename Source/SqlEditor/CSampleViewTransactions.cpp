@@ -12,11 +12,7 @@ BOOL CSampleView::EndTransactionOfKind(BOOL bCommit)
 {
     if (IsRunning())
         return FALSE;
-    CSampleDoc* pDoc = GetDocument();
-    POSITION pos = pDoc ? pDoc->GetFirstViewPosition() : nullptr;
-    if (pos)
-        pDoc->GetNextView(pos);
-    auto* pResult = pos ? dynamic_cast<AResultViewServices*>(pDoc->GetNextView(pos)) : nullptr;
+    AResultViewServices* pResult = GetResultServices();
     AConnection* pConnection = pResult ? pResult->GetOwnConnection() : nullptr;
     if (pConnection == nullptr)
         return FALSE;

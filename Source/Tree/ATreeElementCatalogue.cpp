@@ -41,8 +41,7 @@ BOOL ATreeElement::IsChildCheckOn()
     APreferenceStore* pStore = pApp ? pApp->GetPreferenceStore() : nullptr;
     if (pStore && pStore->GetSettings().m_sCheckChild != "1")
         return FALSE;
-    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     return !(pWorkBar && pWorkBar->IsLoadingProject());
 }
 

@@ -30,8 +30,7 @@ bool s_bParametersFollow = false;
 
 BOOL IsLoadingProject()
 {
-    AMainFrameServices* pFrame = TarvikApp() ? TarvikApp()->GetMainFrame() : nullptr;
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     return pWorkBar && pWorkBar->IsLoadingProject();
 }
 } // namespace

@@ -25,8 +25,7 @@ bool HasScriptCursor(int nKind)
 // User-interface thread: TRUE when a node of the work bar works on the connection.
 BOOL IsInWorkBar(AConnection* pTreeConnection)
 {
-    AMainFrameServices* pFrame = TarvikMainFrame();
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     return pWorkBar && pWorkBar->FindElementByConnection(pTreeConnection) != nullptr;
 }
 

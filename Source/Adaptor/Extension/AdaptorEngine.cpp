@@ -3,6 +3,7 @@
 #include "Adaptor/Extension/AdaptorEngine.h"
 
 #include "Adaptor/Extension/AScriptCursors.h"
+#include "DBUtilities/AUtil.h"
 #include "Services/AMainFrameServices.h"
 #include "Services/ATarvikAppServices.h"
 #include "SqlEditor/CSampleView.h"
@@ -454,14 +455,7 @@ int32_t AdaptorEngine::GetConnectionFromTree(int32_t, BasicVariant*, BasicVarian
 {
     pResult->SetInteger(0);
     AConnection* pConnection = nullptr;
-    RunOnUiThread(
-        [&]
-        {
-            AMainFrameServices* pFrame = TarvikMainFrame();
-            AMainFrameServices::ActiveNode node;
-            if (pFrame && pFrame->GetActiveNode(node))
-                pConnection = node.pConnection;
-        });
+    RunOnUiThread([&] { pConnection = AUtil::GetCurrentConnection(); });
     if (const int32_t nHandle = AScriptCursors::Instance().HandleOfConnection(pConnection))
     {
         CString text;

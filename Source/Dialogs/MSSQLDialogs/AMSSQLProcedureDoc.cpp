@@ -37,16 +37,14 @@ BOOL AMSSQLProcedureDoc::OnNewDocument()
 
 void AMSSQLProcedureDoc::SetTitle(LPCTSTR lpszTitle)
 {
-    ATarvikAppServices* pApp = TarvikApp();
-    AMainFrameServices* pFrame = pApp ? pApp->GetMainFrame() : nullptr;
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     if (pNode == nullptr)
     {
         CDocument::SetTitle(lpszTitle);
         return;
     }
-    CString name = pApp->GetSaveAnswer();
+    CString name = TarvikApp()->GetSaveAnswer(); // a tree host is the application's
     if (name.IsEmpty())
         name = pNode->GetName();
     CString title;

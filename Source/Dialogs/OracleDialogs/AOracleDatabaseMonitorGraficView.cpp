@@ -178,8 +178,7 @@ void AOracleDatabaseMonitorGraficView::OnInitialUpdate()
 {
     AGraficView::OnInitialUpdate();
     BuildCharts();
-    AMainFrameServices* pFrame = TarvikMainFrame();
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     CString title;
     title.Format("%s %s", Text(kPageTitle).GetString(), pNode ? pNode->GetConnectionInfo3().GetString() : "");

@@ -140,8 +140,7 @@ void AOracleDirectoryDlg::refreshFolder()
 {
     if (!GetOwnerElement())
         return;
-    AMainFrameServices* pFrame = TarvikMainFrame();
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     if (ATreeElement* pFolder =
             pWorkBar ? pWorkBar->FindElementByConnection(GetConnection(), kFolderElementType) : nullptr)
         pFolder->RefreshNode();

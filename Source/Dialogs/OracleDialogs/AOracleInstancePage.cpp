@@ -38,8 +38,7 @@ void AOracleInstancePage::OnInitialUpdate()
         m_list.SubclassDlgItem(static_cast<UINT>(m_nListId), this);
     m_list.SetOwner(this, m_nListId);
     LoadParameters();
-    AMainFrameServices* pFrame = TarvikMainFrame();
-    ATreeHost* pWorkBar = pFrame ? pFrame->GetTreeHost() : nullptr;
+    ATreeHost* pWorkBar = TarvikTreeHost();
     ATreeElement* pNode = pWorkBar ? pWorkBar->GetActiveElement() : nullptr;
     CString label, tab;
     label.LoadString(5113); // "Oracleinstance:"
