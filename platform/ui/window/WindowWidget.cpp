@@ -69,7 +69,8 @@ struct FoundHandles
     unsigned long long forgotten = 0;
     int next = 0;
 };
-thread_local FoundHandles t_found;
+// Read by every handle lookup (several a message): initial-exec, one load instead of a call.
+[[gnu::tls_model("initial-exec")]] thread_local FoundHandles t_found;
 
 void removeFrom(std::vector<HWND>& list, HWND h)
 {
