@@ -56,6 +56,8 @@ void IconListBox::AddItems(const CString* pTexts, int nCount, const std::vector<
     // megabyte for ten thousand rows) cost more to write and read back than the runs' list updates.
     constexpr int kRun = 256;
     COMBOBOXEXITEM run[kRun];
+    // The lists take room for all at once instead of growing run by run.
+    InitStorage(nCount - nFirst, 0);
     for (int i = nFirst; i < nCount;)
     {
         int n = 0;
