@@ -255,7 +255,11 @@ void ExitThread(DWORD dwExitCode)
 
 DWORD GetCurrentThreadId()
 {
-    static thread_local const DWORD id = static_cast<DWORD>(::gettid());
+    // Asked on every window call (is this the user-interface thread?): initial-exec and no
+    // initialisation guard, so that the question costs a load, not a call.
+    [[gnu::tls_model("initial-exec")]] static thread_local DWORD id = 0;
+    if (id == 0)
+        id = static_cast<DWORD>(::gettid());
     return id;
 }
 

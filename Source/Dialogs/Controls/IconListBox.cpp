@@ -52,13 +52,19 @@ void IconListBox::AddItems(const CString* pTexts, int nCount, const std::vector<
         AddItem(images[0], pTexts[0]);
         nFirst = 1;
     }
-    if (nFirst >= nCount)
-        return;
-    std::vector<COMBOBOXEXITEM> items;
-    items.reserve(static_cast<size_t>(nCount - nFirst));
-    for (int i = nFirst; i < nCount; ++i)
-        items.push_back(itemAtEnd(images[static_cast<size_t>(i)], pTexts[i]));
-    InsertItems(items.data(), static_cast<int>(items.size()));
+    // The items go in runs built on the stack: a record per item for the whole lookup (half a
+    // megabyte for ten thousand rows) cost more to write and read back than the runs' list updates.
+    constexpr int kRun = 256;
+    COMBOBOXEXITEM run[kRun];
+    // The lists take room for all at once instead of growing run by run.
+    InitStorage(nCount - nFirst, 0);
+    for (int i = nFirst; i < nCount;)
+    {
+        int n = 0;
+        for (; n < kRun && i < nCount; ++n, ++i)
+            run[n] = itemAtEnd(images[static_cast<size_t>(i)], pTexts[i]);
+        InsertItems(run, n);
+    }
 }
 
 CString IconListBox::ReadItemText(int nIndex)

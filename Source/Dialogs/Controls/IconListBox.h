@@ -23,7 +23,7 @@ public:
     // attaches the image list to the box.
     void AddItem(int nImage, CString strText);
     // Appends pTexts[i] with image images[i] for each of the nCount texts, as AddItem would one
-    // after the other, the list updated once at the end.
+    // after the other, the list updated once for each run of 256 items.
     void AddItems(const CString* pTexts, int nCount, const std::vector<int>& images);
     // The selected item's text, or an empty text: a string shared by every call of every box,
     // overwritten by the next call (copy it).

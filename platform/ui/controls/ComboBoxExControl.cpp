@@ -348,6 +348,10 @@ LRESULT exMessage(ComboBoxExControl* x, UINT message, WPARAM wParam, LPARAM lPar
     }
     case CB_DELETESTRING:
         return x->Delete(static_cast<int>(wParam));
+    case CB_INITSTORAGE:
+        // Room for the items' own data too, beside the child's texts.
+        x->items.reserve(x->items.size() + wParam);
+        return x->ToCombo(message, wParam, lParam);
     case CB_RESETCONTENT:
         return x->Reset();
     case CBEM_GETITEM:

@@ -35,7 +35,9 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace
 {
-thread_local MSG t_currentMessage = {}; // the message being handled on this thread
+// The message being handled on this thread. Every message reads and writes it: initial-exec, so
+// that an access is one load instead of a call (this library is never loaded after start-up).
+[[gnu::tls_model("initial-exec")]] thread_local MSG t_currentMessage = {};
 
 // Temporary objects of windows seen as a class their permanent object (if any) is not, by window
 // and then by class (user-interface thread).

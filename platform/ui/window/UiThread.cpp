@@ -217,8 +217,13 @@ bool UiDispatcher::event(QEvent* e)
 
 bool UiThread::IsUiThread()
 {
+    // Asked by nearly every window call, several times a message: the calling thread's id is kept
+    // here too, so that the question is answered without a call into the core library.
+    [[gnu::tls_model("initial-exec")]] static thread_local DWORD t_threadId = 0;
+    if (t_threadId == 0)
+        t_threadId = GetCurrentThreadId();
     const DWORD id = g_uiThreadId.load(std::memory_order_acquire);
-    return id != 0 && id == GetCurrentThreadId();
+    return id != 0 && id == t_threadId;
 }
 
 DWORD UiThread::ThreadId()

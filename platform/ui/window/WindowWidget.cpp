@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -69,7 +70,8 @@ struct FoundHandles
     unsigned long long forgotten = 0;
     int next = 0;
 };
-thread_local FoundHandles t_found;
+// Read by every handle lookup (several a message): initial-exec, one load instead of a call.
+[[gnu::tls_model("initial-exec")]] thread_local FoundHandles t_found;
 
 void removeFrom(std::vector<HWND>& list, HWND h)
 {
@@ -284,7 +286,11 @@ WindowWidget* WindowWidget::WindowOf(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
     {
-        if (auto* window = dynamic_cast<WindowWidget*>(w))
+        // Asked for every parent lookup (each notification to a parent): a window is told by its
+        // type alone, without the cast's search through the toolkit's classes.
+        auto* window = typeid(*w) == typeid(WindowWidget) ? static_cast<WindowWidget*>(w)
+                                                          : dynamic_cast<WindowWidget*>(w);
+        if (window)
             return window->destroying ? nullptr : window;
     }
     return nullptr;
@@ -308,6 +314,10 @@ WindowWidget* WindowWidget::ParentWindow() const
 
 LRESULT WindowWidget::Send(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A window of a CWnd goes to the object straight away: AfxWndProc would look this window
+    // up again only to find the same object.
+    if (wndProc == AfxWndProc && pWnd)
+        return AfxCallWndProc(pWnd, hwnd, message, wParam, lParam);
     return wndProc ? wndProc(hwnd, message, wParam, lParam) : ::DefWindowProc(hwnd, message, wParam, lParam);
 }
 

@@ -438,3 +438,31 @@ TEST_F(OracleIconListBoxTest, TipWindowTrimsItsTextAndShowsOnce)
     EXPECT_FALSE(tip.IsShowing());
     EXPECT_FALSE(tip.IsWindowVisible());
 }
+
+TEST_F(OracleIconListBoxTest, ALongRunOfItemsKeepsEachTextImageAndTipAcrossItsRuns)
+{
+    // The run goes into the box in pieces: no item may be lost, doubled or shifted where one
+    // piece ends and the next begins.
+    MakeList({"first"});
+    const int kCount = 600;
+    CStringArray texts;
+    std::vector<int> images;
+    for (int i = 0; i < kCount; ++i)
+    {
+        CString text;
+        text.Format("ITEM_%04d", i);
+        texts.Add(text);
+        images.push_back(i % 7);
+    }
+    box.AddItems(texts, images);
+    ASSERT_EQ(box.GetCount(), kCount + 1);
+    ASSERT_EQ(box.GetToolTipTexts().GetSize(), kCount + 1);
+    for (int i = 0; i < kCount; ++i)
+    {
+        CString expected;
+        expected.Format("ITEM_%04d", i);
+        EXPECT_EQ(box.ReadItemText(i + 1), expected) << i;
+        EXPECT_EQ(box.GetItemImage(i + 1), i % 7) << i;
+        EXPECT_EQ(box.GetToolTipTexts()[i + 1], expected) << i;
+    }
+}
