@@ -27,13 +27,40 @@ BOOL ADelimitedCSVExport::ReadRow()
 {
     if (!NextRow())
         return FALSE;
+    // Most values hold nothing to clean or to quote: they go into the line as they are, and only
+    // the others take the copy, CleanValue and QuoteField. A byte that may start the separator
+    // sends a value the long way too.
+    const char cSeparator = m_strSeparator.IsEmpty() ? '\0' : m_strSeparator[0];
+    CString scratch;
     for (int i = 1; i < m_nColumnCount; ++i)
     {
-        CString value = GetValue(m_nRow, i);
-        CleanValue(value);
+        const CString& value = PeekValue(m_nRow, i, scratch);
         if (i > 1)
             m_strLine += m_strSeparator;
-        m_strLine += QuoteField(value, m_strSeparator);
+        if (IsPlainField(value, cSeparator))
+        {
+            m_strLine += value;
+            continue;
+        }
+        CString cleaned(value);
+        CleanValue(cleaned);
+        m_strLine += QuoteField(cleaned, m_strSeparator);
     }
     return TRUE;
+}
+
+bool ADelimitedCSVExport::IsPlainField(const CString& value, char cSeparator)
+{
+    const char* p = value.GetString();
+    const int n = value.GetLength();
+    for (int i = 0; i < n; ++i)
+    {
+        const char ch = p[i];
+        // Every byte the two look for is below the double quote but the separator's.
+        if ((static_cast<unsigned char>(ch) <= '"' &&
+             (ch == '\0' || ch == 0x0E || ch == '\r' || ch == '\b' || ch == '"' || ch == '\n')) ||
+            (ch == cSeparator && ch != '\0'))
+            return false;
+    }
+    return true;
 }

@@ -17,4 +17,10 @@ public:
 
     // The field as it is written with the separator.
     static CString QuoteField(const CString& value, const CString& separator);
+
+private:
+    // True when the value is written as it stands: no byte that CleanValue turns into a blank, no
+    // double quote, line break or NUL, and no byte equal to cSeparator (the separator's first
+    // byte; NUL for none).
+    static bool IsPlainField(const CString& value, char cSeparator);
 };

@@ -111,14 +111,26 @@ void AExport::CleanValue(CString& value)
 
 CString AExport::GetValue(int nRow, int nColumn)
 {
+    CString scratch;
+    return PeekValue(nRow, nColumn, scratch);
+}
+
+const CString& AExport::PeekValue(int nRow, int nColumn, CString& scratch)
+{
     CGridCtrl* pGrid = m_pView ? m_pView->GetGridCtrl() : nullptr;
     if (!m_bCursorMode)
-        return pGrid ? pGrid->GetItemText(nRow, nColumn) : CString();
+    {
+        scratch = pGrid ? pGrid->GetItemText(nRow, nColumn) : CString();
+        return scratch;
+    }
     // The result columns in the order the grid shows them; row-identity columns come first.
     const int nStorage = pGrid ? pGrid->GetStorageColumn(nColumn) : nColumn;
     const int i = nStorage + (m_pView ? m_pView->GetIdentityColumnCount() : 0);
     if (i < 1 || i > m_nValueCount)
-        return CString();
+    {
+        scratch.Empty();
+        return scratch;
+    }
     return m_strValue[static_cast<size_t>(i)];
 }
 
@@ -410,9 +422,9 @@ BOOL AExport::PrepareCursor()
     m_pCursor = AUtil().CreateCursor(pClone, &statement, FALSE);
     if (!m_pCursor || !m_pCursor->GetStatus())
         return FALSE;
-    // A kind that streams its result (MySQL) is described before it runs and read as it comes;
-    // the other kinds tell their columns once the statement ran. Either way every column of the
-    // result is bound.
+    // A kind that streams its result (MySQL, PostgreSQL) is described before it runs and read as
+    // it comes; the other kinds tell their columns once the statement ran. Either way every
+    // column of the result is bound.
     const bool describeFirst = pKind && pKind->pStreamResult;
     if (describeFirst)
         pKind->pStreamResult(m_pCursor);

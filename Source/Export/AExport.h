@@ -64,6 +64,9 @@ public:
     // The text of a cell: the grid's cell (display column) in grid mode, the fetched value in
     // cursor mode (the row is ignored).
     CString GetValue(int nRow, int nColumn);
+    // GetValue without a copy where the value is held (cursor mode); otherwise the text is put in
+    // scratch, which is returned. Valid until the next row is read.
+    const CString& PeekValue(int nRow, int nColumn, CString& scratch);
     // Turns the characters 0x0E, CR and BS into blanks; LF and tab stay.
     static void CleanValue(CString& value);
 

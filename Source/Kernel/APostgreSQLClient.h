@@ -27,4 +27,7 @@ struct APostgreSQLClient
     decltype(&::PQgetCancel) getCancel = nullptr;
     decltype(&::PQcancel) cancel = nullptr;
     decltype(&::PQfreeCancel) freeCancel = nullptr;
+    decltype(&::PQsendQuery) sendQuery = nullptr;
+    decltype(&::PQsetSingleRowMode) setSingleRowMode = nullptr;
+    decltype(&::PQgetResult) getResult = nullptr;
 };

@@ -88,6 +88,12 @@ int APostgreSQLConnection::PrepareDynamicFunctions(HMODULE hModule)
         missing = "PQcancel";
     else if (!ResolveEntry(hModule, "PQfreeCancel", c.freeCancel))
         missing = "PQfreeCancel";
+    else if (!ResolveEntry(hModule, "PQsendQuery", c.sendQuery))
+        missing = "PQsendQuery";
+    else if (!ResolveEntry(hModule, "PQsetSingleRowMode", c.setSingleRowMode))
+        missing = "PQsetSingleRowMode";
+    else if (!ResolveEntry(hModule, "PQgetResult", c.getResult))
+        missing = "PQgetResult";
 
     if (missing)
     {
@@ -150,6 +156,7 @@ void APostgreSQLConnection::CloseHandle()
         m_pClient->finish(m_pConn);
     m_pConn = nullptr;
     m_bOpen = FALSE;
+    m_bStreaming = FALSE;
     // Whatever ran on the old session ended with it.
     ++m_nTransactionSerial;
     m_pTransactionOwner = nullptr;
@@ -162,9 +169,42 @@ pg_result* APostgreSQLConnection::Exec(LPCTSTR command)
     if (!m_pClient || !m_pConn)
         return nullptr;
     m_strCommitError.Empty();
-    const auto inTransaction = [](int state) { return state == PQTRANS_INTRANS || state == PQTRANS_INERROR; };
     const int before = GetTransactionStatus();
     pg_result* result = m_pClient->exec(m_pConn, command);
+    NoteTransactionChange(before);
+    return result;
+}
+
+bool APostgreSQLConnection::SendStreamed(LPCTSTR command)
+{
+    if (!m_pClient || !m_pConn || m_bStreaming)
+        return false;
+    m_strCommitError.Empty();
+    m_nStreamTransactionStatus = GetTransactionStatus();
+    if (m_pClient->sendQuery(m_pConn, command) != 1)
+        return false;
+    m_bStreaming = TRUE;
+    // Without single-row mode the rows still come, all in one result.
+    m_pClient->setSingleRowMode(m_pConn);
+    return true;
+}
+
+pg_result* APostgreSQLConnection::NextResult()
+{
+    if (!m_bStreaming || !m_pClient || !m_pConn)
+        return nullptr;
+    pg_result* result = m_pClient->getResult(m_pConn);
+    if (!result)
+    {
+        m_bStreaming = FALSE;
+        NoteTransactionChange(m_nStreamTransactionStatus);
+    }
+    return result;
+}
+
+void APostgreSQLConnection::NoteTransactionChange(int before)
+{
+    const auto inTransaction = [](int state) { return state == PQTRANS_INTRANS || state == PQTRANS_INERROR; };
     const int after = GetTransactionStatus();
     if (inTransaction(before) && !inTransaction(after))
     {
@@ -176,7 +216,6 @@ pg_result* APostgreSQLConnection::Exec(LPCTSTR command)
     // only says that commands are ignored.
     if (after == PQTRANS_INERROR && before != PQTRANS_INERROR)
         m_strAbortError = m_pClient->errorMessage(m_pConn);
-    return result;
 }
 
 int APostgreSQLConnection::disconnect()

@@ -93,8 +93,19 @@ public:
                           CString& strError);
 
     // Sends one command on the session; null without a session. Every command of the connection
-    // and its cursors goes through here, which keeps the transaction bookkeeping below.
+    // and its cursors goes through here or SendStreamed, which keep the transaction bookkeeping
+    // below.
     pg_result* Exec(LPCTSTR command);
+    // Sends one query whose rows are then taken one at a time, as the server sends them (libpq's
+    // single-row mode), through NextResult; until NextResult gave null nothing else may be sent
+    // on the session. False without a session or when the query could not be sent.
+    bool SendStreamed(LPCTSTR command);
+    // The next result of the streamed query, owned by the caller: a row each
+    // (PGRES_SINGLE_TUPLE), then the end (PGRES_TUPLES_OK, no rows) or the error that ended it;
+    // null once the query is over (the transaction bookkeeping is done then) or when none runs.
+    pg_result* NextResult();
+    // A streamed query runs: its results have not all been taken.
+    BOOL IsStreaming() const { return m_bStreaming; }
     // Counts the transactions seen to end on the session: a server cursor declared while the
     // count had one value is gone (with its transaction) once the count moved on.
     unsigned int GetTransactionSerial() const { return m_nTransactionSerial; }
@@ -106,6 +117,8 @@ public:
 private:
     void Initialize();
     void CloseHandle();
+    // The transaction bookkeeping after a command that began in the given transaction state.
+    void NoteTransactionChange(int before);
 
     CString m_strLoginUser; // the texts of the last successful connect, kept for clone
     CString m_strPassword;
@@ -122,4 +135,6 @@ private:
     const void* m_pTransactionOwner = nullptr;    // the cursor whose BEGIN opened the running transaction
     CString m_strAbortError;                      // the error that aborted the running transaction
     CString m_strCommitError;                     // why the last Commit failed; cleared by the next command
+    BOOL m_bStreaming = FALSE;                    // a streamed query's results are still coming
+    int m_nStreamTransactionStatus = 0;           // the transaction state when it was sent
 };

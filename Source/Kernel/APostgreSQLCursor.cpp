@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: the PostgreSQL cursor. A SELECT becomes BEGIN, DECLARE TARVIK<n> CURSOR FOR
-// ..., one FETCH per row, CLOSE and COMMIT; inside a transaction the user left open it works
-// without BEGIN and COMMIT, so a SELECT never commits the user's work.
+// ..., FETCH FORWARD in blocks, CLOSE and COMMIT (streaming: BEGIN, the SELECT read row by row,
+// COMMIT); inside a transaction the user left open it works without BEGIN and COMMIT, so a
+// SELECT never commits the user's work.
 #include "Kernel/APostgreSQLCursor.h"
 
 #include "Kernel/ASelectTables.h"
@@ -48,6 +49,7 @@ void APostgreSQLCursor::Instantiate(AConnection* pConnection, CString* pStatemen
     m_buffers.assign(1, ReceiveBuffer());
     m_bTransaction = 0;
     m_bDeclared = 0;
+    m_bStreaming = 0;
     ResetBlocks();
     SetLongColumns(0);
     m_strCursorName.Format("TARVIK%i", ++g_cursorNumber);
@@ -148,6 +150,9 @@ int APostgreSQLCursor::close()
 int APostgreSQLCursor::closeCursor(int bCommit)
 {
     ReleaseResult();
+    if (m_nStream == kStreamRunning)
+        EndStream(true);
+    m_nStream = kStreamNotSent;
     // A server cursor dies with its transaction: once that ended (the user committed or rolled
     // back), a CLOSE would fail and abort whatever transaction runs now.
     if (m_bDeclared && m_pConnection && m_pConnection->GetTransactionSerial() == m_nDeclaredSerial)
@@ -208,6 +213,8 @@ int APostgreSQLCursor::DeclareOrRun()
         m_pConnection->ChangeBusy(BUSY_HELD, BUSY_EXECUTING);
 
     const bool select = IsSelect();
+    if (select && m_bStreaming)
+        return StartStream();
     if (select)
     {
         CString command;
@@ -238,8 +245,8 @@ int APostgreSQLCursor::DeclareOrRun()
 
 int APostgreSQLCursor::execute(int)
 {
-    // countFields may have declared the cursor already.
-    if (m_bDeclared)
+    // countFields may have declared the cursor (or started the stream) already.
+    if (m_bDeclared || m_nStream != kStreamNotSent)
         return 0;
     return DeclareOrRun();
 }
@@ -248,6 +255,16 @@ int APostgreSQLCursor::countFields(AConnection*)
 {
     if (!IsSelect() || m_bFetchFailed)
         return 0;
+    if (m_bStreaming)
+    {
+        // The stream's first result (its first row, or the end) tells the columns.
+        if (m_nStream == kStreamNotSent && DeclareOrRun() != 0)
+            return 0;
+        const int status = ResultStatus();
+        return status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK
+                   ? m_pConnection->GetClient()->nfields(m_pResult)
+                   : 0;
+    }
     if (!m_bDeclared && DeclareOrRun() != 0)
         return 0;
     // Rows already fetched stay for fetch: their result tells the columns.
@@ -293,11 +310,18 @@ int APostgreSQLCursor::fetch()
     // Without a declared server cursor there is nothing to fetch; a FETCH sent anyway would fail
     // and abort the transaction the session is in. After a failed block (here or in countFields)
     // the rows are over, and the failure stays what the cursor tells.
-    if (!m_bDeclared || m_bFetchFailed)
+    if ((!m_bDeclared && m_nStream == kStreamNotSent) || m_bFetchFailed)
         return 1;
     const APostgreSQLClient* client = m_pConnection->GetClient();
     if (m_pResult && m_nHeldRow < client->ntuples(m_pResult))
     {
+        StoreRow(m_nHeldRow++);
+        return 0;
+    }
+    if (m_nStream != kStreamNotSent)
+    {
+        if (m_nStream != kStreamRunning || !TakeStreamedRow())
+            return 1;
         StoreRow(m_nHeldRow++);
         return 0;
     }
@@ -326,6 +350,54 @@ int APostgreSQLCursor::fetch()
         return 1;
     StoreRow(m_nHeldRow++);
     return 0;
+}
+
+int APostgreSQLCursor::StartStream()
+{
+    ReleaseResult();
+    m_nHeldRow = 0;
+    if (!m_pConnection || !m_pConnection->SendStreamed(m_strStatement))
+    {
+        display_error();
+        return 1;
+    }
+    m_nStream = kStreamRunning;
+    if (TakeStreamedRow() || ResultStatus() == PGRES_TUPLES_OK)
+        return 0;
+    // The statement failed before its first row: as the first block of a declared cursor that
+    // failed, the rows are over with the server's text.
+    return 1;
+}
+
+bool APostgreSQLCursor::TakeStreamedRow()
+{
+    ReleaseResult();
+    m_nHeldRow = 0;
+    m_pResult = m_pConnection->NextResult();
+    const int status = ResultStatus();
+    if (status == PGRES_SINGLE_TUPLE)
+        return true;
+    if (status == PGRES_TUPLES_OK)
+    {
+        // The end of the rows; the result stays held, as it tells the columns of an empty result.
+        EndStream(false);
+        return false;
+    }
+    m_bFetchFailed = TRUE;
+    display_error();
+    ReleaseResult();
+    EndStream(false);
+    return false;
+}
+
+void APostgreSQLCursor::EndStream(bool bBreakOff)
+{
+    if (bBreakOff)
+        m_pConnection->CancelRunningStatement();
+    const APostgreSQLClient* client = m_pConnection->GetClient();
+    while (pg_result* rest = m_pConnection->NextResult())
+        client->clear(rest);
+    m_nStream = kStreamOver;
 }
 
 void APostgreSQLCursor::StoreRow(int nRow)

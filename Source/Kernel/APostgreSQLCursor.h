@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Connection layer: APostgreSQLCursor, one statement on an APostgreSQLConnection. A SELECT runs
 // as a declared server cursor named "TARVIK<n>" whose rows are fetched in growing blocks and
-// handed out one per fetch; other
-// statements are sent as they stand at execute. Values arrive as the server's text.
+// handed out one per fetch, or, streaming (SetStreaming), as it stands with its rows read as the
+// server sends them; other statements are sent as they stand at execute. Values arrive as the
+// server's text.
 #pragma once
 
 #include "Connection/ACursor.h"
@@ -61,6 +62,12 @@ public:
     int GetConnectionStatus();
     // A running PostgreSQL statement cannot be cancelled.
     void cancelQuery() {}
+    // Streaming: a SELECT opened from now on is sent as it stands, without a server cursor, and
+    // its rows are read one at a time as the server sends them, so that the server goes on while
+    // the reader works. For a reader that walks the whole result once and sends nothing else on
+    // the session until the cursor closes (closing early breaks the statement off). Off after
+    // Instantiate.
+    void SetStreaming(BOOL bStreaming) { m_bStreaming = bStreaming ? 1 : 0; }
     // "TARVIK<n>": the name of this cursor's server cursor.
     const CString& GetCursorName() const { return m_strCursorName; }
 
@@ -75,6 +82,13 @@ private:
     int DeclareOrRun();
     void StoreRow(int nRow);
     void ResetBlocks();
+    // Streaming: sends the statement and takes its first result; 0 when it runs.
+    int StartStream();
+    // Streaming: holds the next row of the statement; false at its end or on an error (a failed
+    // fetch), and the statement is over then.
+    bool TakeStreamedRow();
+    // Streaming: ends the statement, breaking it off when rows are still to come.
+    void EndStream(bool bBreakOff);
 
     APostgreSQLConnection* m_pConnection = nullptr; // not owned
     int m_bTransaction = 0;                         // the statement was opened (what GetStatus returns)
@@ -91,6 +105,14 @@ private:
     int m_nBlockRows = 100;    // rows the next FETCH FORWARD asks for
     int m_bLastBlock = 0;      // the server has no rows beyond the held result
     int m_bOwnTransaction = 0; // this cursor sent BEGIN and owes the COMMIT
+    int m_bStreaming = 0;      // a SELECT is streamed (SetStreaming)
+    enum : int
+    {
+        kStreamNotSent = 0, // streaming, the statement was not sent yet (or the cursor closed)
+        kStreamRunning = 1, // its results are still coming
+        kStreamOver = 2,    // it ended (its last result may still be held)
+    };
+    int m_nStream = kStreamNotSent;
     unsigned int m_nDeclaredSerial =
         0; // the connection's transaction count when the server cursor was declared
     CString m_strErrorCode;

@@ -18,6 +18,7 @@
 #include "Kernel/AMySqlConnection.h"
 #include "Kernel/AOracleConnection.h"
 #include "Kernel/APostgreSQLConnection.h"
+#include "Kernel/APostgreSQLCursor.h"
 #include "Kernel/AVelocisConnection.h"
 
 #include "core/CStringArray.h"
@@ -86,6 +87,15 @@ public:
     }
     // What a broken-off call leaves: a broken Oracle session, a pending SQL Server request.
     static void ResetAfterCancel(AConnection* pConnection) { AUtil().ResetAfterCancel(pConnection); }
+
+    // ---- Export ----
+    // The export walks the whole result once on a session of its own: the rows come as the
+    // server sends them, without a server cursor's round trip per block.
+    static void StreamPostgreSQLResult(ACursor* pCursor)
+    {
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLCursor*>(pCursor))
+            pPostgreSQL->SetStreaming(TRUE);
+    }
 
     // ---- Editing ----
     static BOOL RunPostgreSQLEdit(CMyGridView& view, CString& statement, const std::vector<CString>&,
@@ -283,6 +293,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pRunEditStatement = &RunPostgreSQLEdit,
         .pszIdentityKey = "ctid",
         .pszReturnedIdentity = "ctid", // a ctid changes with every update
+        .pStreamResult = &StreamPostgreSQLResult,
         .pExportColumnType = &CMyGridView::PostgreSQLColumnType,
     },
     {

@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of the export against the run's PostgreSQL test server: the INSERT script of a result
 // replays into a scratch table with the same rows; cursor mode (rows still pending) runs the
-// statement again and exports every row without the grid's filters; the export dialog, opened by
-// the result view's Export command, writes the rows to CSV and reports the count.
+// statement again and exports every row without the grid's filters, and a failure or a cancel
+// part-way leaves the old file; the export dialog, opened by the result view's Export command,
+// writes the rows to CSV and reports the count.
 #include "ExportTestSupport.h"
 
 #include "Export/AExportDataDlg.h"
@@ -143,4 +144,54 @@ TEST_F(AExportPostgreSQLTest, CursorThatCannotBeOpenedLeavesTheFileUntouched)
     ASSERT_EQ(records.size(), 1u) << "no overwrite question";
     EXPECT_STREQ(records[0].strText.GetString(), "Error during export. Can not clone connection or cursor.");
     EXPECT_EQ(m_nHints, 0);
+}
+
+TEST_F(AExportPostgreSQLTest, FailureOrCancelPartWayInCursorModeLeavesTheOldFile)
+{
+    struct Case
+    {
+        const char* id;
+        const char* statement;
+        bool cancel;         // asked once the first line was written
+        const char* message; // part of the box after the overwrite question; null: none
+    };
+    const Case cases[] = {
+        {"failing row", "SELECT id FROM item WHERE 1 / (id - 150) > -1", false, "division by zero"},
+        {"cancel", "SELECT id FROM item ORDER BY id", true, nullptr},
+    };
+    // Asks for the cancel after the first line, as Escape during the export would.
+    class ACancellingExport : public ADelimitedCSVExport
+    {
+    public:
+        using ADelimitedCSVExport::ADelimitedCSVExport;
+        void WriteLine() override
+        {
+            ADelimitedCSVExport::WriteLine();
+            if (m_bCancel && ++m_nLines == 1)
+                static_cast<CTarvikApp*>(AfxGetApp())->RequestCancel();
+        }
+        bool m_bCancel = false;
+        int m_nLines = 0;
+    };
+    for (const Case& c : cases)
+    {
+        Run(c.statement);
+        ASSERT_TRUE(m_pView->HasMoreRows()) << c.id;
+        const std::string path = Path("item.csv");
+        ASSERT_TRUE(tarvik::test::WriteFile(path, "old"));
+        AfxClearMessageBoxRecords();
+        ACancellingExport writer(m_pView, nullptr);
+        writer.m_bCancel = c.cancel;
+        ASSERT_TRUE(writer.IsCursorMode()) << c.id;
+        writer.SetConnection(m_pView->GetOwnConnection());
+        writer.SetStatement(m_pView->GetLastSql());
+        EXPECT_FALSE(Export(writer, path)) << c.id;
+        EXPECT_EQ(Read(path), "old") << c.id;
+        EXPECT_EQ(Entries(), std::vector<std::string>{"item.csv"}) << c.id << ": no work file stays";
+        const auto records = AfxGetMessageBoxRecords();
+        ASSERT_EQ(records.size(), c.message ? 2u : 1u) << c.id;
+        if (c.message)
+            EXPECT_NE(records[1].strText.Find(c.message), -1)
+                << c.id << ": " << records[1].strText.GetString();
+    }
 }

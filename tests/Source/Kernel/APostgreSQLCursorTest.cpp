@@ -554,6 +554,110 @@ TEST_F(APostgreSQLCursorTest, FetchFailingPartWayIsAFailureWithTheServersTextSho
     ExpectOneReportPerFailure(connection.get(), c, services);
 }
 
+// ---- Streaming --------------------------------------------------------------------------------
+
+namespace
+{
+// A streaming cursor described before it runs, as the export reads one: countFields sends the
+// statement, then one buffer per column.
+std::unique_ptr<APostgreSQLCursor> Streamed(APostgreSQLConnection* pConnection, const char* pszStatement,
+                                            std::vector<CString>& buffers, int nColumns)
+{
+    CString statement(pszStatement);
+    auto cursor = std::make_unique<APostgreSQLCursor>(pConnection, &statement, FALSE);
+    cursor->SetStreaming(TRUE);
+    EXPECT_EQ(cursor->countFields(pConnection), nColumns);
+    buffers.assign(static_cast<size_t>(nColumns), CString(' ', 64));
+    for (CString& buffer : buffers)
+        EXPECT_EQ(cursor->describeSelect(pConnection, &buffer), 0);
+    EXPECT_EQ(cursor->execute(0), 0);
+    return cursor;
+}
+} // namespace
+
+TEST_F(APostgreSQLCursorTest, StreamingSendsTheSelectAsItStandsAndHandsOutEveryRowInOrder)
+{
+    std::vector<CString> values;
+    {
+        auto cursor =
+            Streamed(connection.get(), "SELECT x, 'r' || x FROM generate_series(1, 2500) x", values, 2);
+        int rows = 0;
+        bool inOrder = true;
+        while (cursor->fetch() == 0)
+        {
+            ++rows;
+            inOrder = inOrder && values[0] == std::to_string(rows).c_str() &&
+                      values[1] == ("r" + std::to_string(rows)).c_str();
+        }
+        EXPECT_EQ(rows, 2500);
+        EXPECT_TRUE(inOrder);
+        EXPECT_FALSE(cursor->HasFetchFailed());
+        EXPECT_EQ(cursor->fetch(), 1) << "the rows stay ended";
+        cursor->closeCursor(1);
+    }
+    EXPECT_EQ(Sent(), (Strings{"BEGIN", "SELECT x, 'r' || x FROM generate_series(1, 2500) x", "COMMIT"}));
+    {
+        // No rows: the columns are still told, and the first fetch ends.
+        auto cursor = Streamed(connection.get(), "SELECT id, name FROM emp WHERE id > 100", values, 2);
+        EXPECT_EQ(cursor->fetch(), 1);
+        EXPECT_FALSE(cursor->HasFetchFailed());
+        cursor->closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, StreamingClosedPartWayBreaksTheStatementOffAndLeavesTheSessionUsable)
+{
+    std::vector<CString> values;
+    {
+        auto cursor = Streamed(connection.get(), "SELECT x FROM generate_series(1, 50000000) x", values, 1);
+        ASSERT_EQ(cursor->fetch(), 0);
+        ASSERT_EQ(cursor->fetch(), 0);
+        EXPECT_EQ(values[0], "2");
+        cursor->closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    EXPECT_FALSE(connection->IsStreaming());
+    // The next statement on the session runs as usual.
+    int nRows = 0;
+    std::vector<CString> returned;
+    CString error;
+    EXPECT_TRUE(connection->RunDataStatement("SELECT name FROM emp ORDER BY id", nRows, returned, error))
+        << error.GetString();
+    EXPECT_EQ(nRows, 2);
+    EXPECT_EQ(returned, std::vector<CString>{"Ada"});
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, StreamingFailureIsAFailedFetchWithTheServersText)
+{
+    std::vector<CString> values;
+    {
+        // Part-way: the rows before the failing one, then the failure.
+        auto cursor =
+            Streamed(connection.get(), "SELECT 1 / (x - 150) FROM generate_series(1, 300) x", values, 1);
+        const FetchFailureCase c{"", 149, "division by zero", "", ""};
+        ExpectFetchFailsPartWay(*cursor, c);
+        EXPECT_NE(cursor->fetch(), 0);
+        cursor->closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    {
+        // At the first row: no columns, as with a declared cursor's first block.
+        CString statement("SELECT 1 / (x - 1) FROM generate_series(1, 5) x");
+        APostgreSQLCursor cursor(connection.get(), &statement, FALSE);
+        cursor.SetStreaming(TRUE);
+        EXPECT_EQ(cursor.countFields(connection.get()), 0);
+        EXPECT_TRUE(cursor.HasFetchFailed());
+        EXPECT_NE(cursor.GetErrorMessage().Find("division by zero"), -1) << cursor.GetErrorMessage();
+        EXPECT_NE(cursor.fetch(), 0);
+        cursor.closeCursor(1);
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    EXPECT_TRUE(services.Messages().empty()) << "without the show-errors flag";
+}
+
 TEST_F(APostgreSQLCursorTest, RowIdentityPutsEachTablesCtidFirstLastTableFirst)
 {
     ASSERT_TRUE(db.Exec("CREATE TABLE dept (id int, name text); INSERT INTO dept VALUES (2, 'Sales')"));
