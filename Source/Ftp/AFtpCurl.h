@@ -121,8 +121,10 @@ private:
     ULONGLONG m_nQuietSince = 0; // tick of the last byte or reply line, or of the wait's start
     std::string m_received;      // downloads and listings: bytes not yet read
     size_t m_nReceivedPos = 0;
-    std::string m_upload; // bytes not yet taken by libcurl
-    size_t m_nUploadPos = 0;
+    // The bytes of Write's block that libcurl has not taken yet: the caller's own memory, set
+    // only while Write waits.
+    const char* m_pUpload = nullptr;
+    size_t m_nUploadLeft = 0;
     std::string m_replyLines; // lines of the reply being received
     int m_nLastCode = 0;
     std::vector<CString> m_replies;
