@@ -383,7 +383,9 @@ DWORD AFtpCurl::drive(int until)
                 return 0;
             break;
         case kUntilSent:
-            if (m_nUploadLeft == 0 && m_bPaused)
+            // Taken into libcurl's buffer is enough: it sends them with the next block's
+            // first call, or Finish's, rather than one more wait for it to ask for more.
+            if (m_nUploadLeft == 0)
                 return 0;
             break;
         default:

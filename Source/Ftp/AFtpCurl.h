@@ -72,8 +72,9 @@ public:
 
     // Streaming transfers. Start returns once the server has accepted the transfer (or it
     // failed or ended). Read moves up to nMax received bytes into out, waiting for data;
-    // Write hands bytes to an upload and waits until they are sent; Finish ends the transfer:
-    // an upload waits for the server's final reply, an unfinished download is broken off.
+    // Write hands bytes to an upload and waits until libcurl has taken them into its buffer
+    // (it sends them on within the next Write or Finish); Finish ends the transfer: an upload
+    // waits for the server's final reply, an unfinished download is broken off.
     DWORD Start(const Request& request);
     DWORD Read(std::string& out, size_t nMax);
     DWORD Write(const void* pData, size_t nSize);
