@@ -174,8 +174,8 @@ void AFtpCurl::prepare(const Request& request)
     m_dwResult = 0;
     m_received.clear();
     m_nReceivedPos = 0;
-    m_upload.clear();
-    m_nUploadPos = 0;
+    m_pUpload = nullptr;
+    m_nUploadLeft = 0;
     m_replyLines.clear();
     m_replies.clear();
 
@@ -310,13 +310,20 @@ DWORD AFtpCurl::Write(const void* pData, size_t nSize)
 {
     if (!m_bActive)
         return m_dwResult ? m_dwResult : ERROR_INTERNET_CONNECTION_ABORTED;
-    m_upload.append(static_cast<const char*>(pData), nSize);
+    // libcurl takes the bytes straight from the caller's block: drive returns only once every
+    // byte is taken or the transfer is over (its handle out of the multi handle), so nothing
+    // refers to the block after this call.
+    m_pUpload = static_cast<const char*>(pData);
+    m_nUploadLeft = nSize;
     if (m_bPaused)
     {
         m_bPaused = false;
         LoadCurl()->easy_pause(m_pHandles->easy, CURLPAUSE_CONT);
     }
-    return drive(kUntilSent);
+    const DWORD dwResult = drive(kUntilSent);
+    m_pUpload = nullptr;
+    m_nUploadLeft = 0;
+    return dwResult;
 }
 
 DWORD AFtpCurl::Finish()
@@ -376,7 +383,9 @@ DWORD AFtpCurl::drive(int until)
                 return 0;
             break;
         case kUntilSent:
-            if (m_nUploadPos >= m_upload.size() && m_bPaused)
+            // Taken into libcurl's buffer is enough: it sends them with the next block's
+            // first call, or Finish's, rather than one more wait for it to ask for more.
+            if (m_nUploadLeft == 0)
                 return 0;
             break;
         default:
@@ -446,17 +455,13 @@ size_t AFtpCurl::onRead(char* p, size_t size, size_t n, void* pv)
 {
     AFtpCurl* self = static_cast<AFtpCurl*>(pv);
     const size_t room = size * n;
-    if (self->m_nUploadPos < self->m_upload.size())
+    if (self->m_nUploadLeft > 0)
     {
-        const size_t k = std::min(room, self->m_upload.size() - self->m_nUploadPos);
-        std::memcpy(p, self->m_upload.data() + self->m_nUploadPos, k);
-        self->m_nUploadPos += k;
+        const size_t k = std::min(room, self->m_nUploadLeft);
+        std::memcpy(p, self->m_pUpload, k);
+        self->m_pUpload += k;
+        self->m_nUploadLeft -= k;
         self->m_nQuietSince = GetTickCount64();
-        if (self->m_nUploadPos == self->m_upload.size())
-        {
-            self->m_upload.clear();
-            self->m_nUploadPos = 0;
-        }
         return k;
     }
     if (self->m_bUploadEnd)

@@ -72,8 +72,9 @@ public:
 
     // Streaming transfers. Start returns once the server has accepted the transfer (or it
     // failed or ended). Read moves up to nMax received bytes into out, waiting for data;
-    // Write hands bytes to an upload and waits until they are sent; Finish ends the transfer:
-    // an upload waits for the server's final reply, an unfinished download is broken off.
+    // Write hands bytes to an upload and waits until libcurl has taken them into its buffer
+    // (it sends them on within the next Write or Finish); Finish ends the transfer: an upload
+    // waits for the server's final reply, an unfinished download is broken off.
     DWORD Start(const Request& request);
     DWORD Read(std::string& out, size_t nMax);
     DWORD Write(const void* pData, size_t nSize);
@@ -121,8 +122,10 @@ private:
     ULONGLONG m_nQuietSince = 0; // tick of the last byte or reply line, or of the wait's start
     std::string m_received;      // downloads and listings: bytes not yet read
     size_t m_nReceivedPos = 0;
-    std::string m_upload; // bytes not yet taken by libcurl
-    size_t m_nUploadPos = 0;
+    // The bytes of Write's block that libcurl has not taken yet: the caller's own memory, set
+    // only while Write waits.
+    const char* m_pUpload = nullptr;
+    size_t m_nUploadLeft = 0;
     std::string m_replyLines; // lines of the reply being received
     int m_nLastCode = 0;
     std::vector<CString> m_replies;
