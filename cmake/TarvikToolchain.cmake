@@ -93,7 +93,10 @@ set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 check_c_source_runs("static int value; int *pointer = &value; int main(void) { return pointer != &value; }"
   TARVIK_PACKED_RELOCATIONS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
-set(TARVIK_SHARED_LINK_OPTIONS -Wl,-Bsymbolic-functions)
+# TARVIK_PACKED_LINK_OPTIONS alone serve the tarvik executable, which holds the program's code
+# itself (Source/CMakeLists.txt).
+set(TARVIK_PACKED_LINK_OPTIONS "")
 if(TARVIK_PACKED_RELOCATIONS AND NOT (TARVIK_SANITIZE OR TARVIK_TSAN OR TARVIK_FUZZ))
-  list(APPEND TARVIK_SHARED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+  set(TARVIK_PACKED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 endif()
+set(TARVIK_SHARED_LINK_OPTIONS -Wl,-Bsymbolic-functions ${TARVIK_PACKED_LINK_OPTIONS})

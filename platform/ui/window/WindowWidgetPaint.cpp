@@ -500,8 +500,16 @@ void WindowWidget::paintEvent(QPaintEvent* e)
         return;
     m_inPaintEvent = false;
     QPainter p(this);
+    // Rectangle by rectangle, each a plain copy of the image's pixels: one draw clipped to the
+    // whole region goes line by line through the toolkit's blending, which spreads a large one
+    // over a pool of threads that then stay for half a minute.
+    const QImage& image = Backing();
+    for (const QRect& r : asked)
+    {
+        p.setClipRect(r);
+        p.drawImage(r, image, r);
+    }
     p.setClipRegion(asked);
-    p.drawImage(e->rect(), Backing(), e->rect());
     Caret::PaintOverlay(this, p);
     p.end();
     // What the paint drew beyond the asked area is shown by one more paint, from the image.
