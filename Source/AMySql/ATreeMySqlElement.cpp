@@ -19,7 +19,7 @@ const ATreeFamily kMySqlFamily = {
     .menu = {{32848}, {8773, 0, Row::kNeedsConnection}, {32934, 728, Row::kNeedsConnection}, {32953, 0, Row::kNeedsConnection}},
     .focusOff = {32847},                    // Object finder
     .focusConnected = {32934, 32953, 8773}, // Sessions, user manager, DBA toolbox
-    .reading = {.bReadAhead = TRUE},
+    .reading = {.bReadAhead = TRUE, .bCountServesListing = TRUE},
     .answers = {.leaf = {0, -1}, .objectLeaf = {0, -1}, .objectChildren = {1, -1}, .listingNode = {1, -1}},
     .leafExpansion = {.bDropsPlaceholder = TRUE, .bMarksLoaded = TRUE},
     .bInsertsInBlocks = TRUE,

@@ -149,6 +149,7 @@ ATreeElement::ATreeElement(const ATreeFamily& family) : m_pFamily(&family) {}
 
 ATreeElement::~ATreeElement()
 {
+    DropKeptListing(this);
     ReleaseOwnedConnection();
     if (IsConnectionRoot() && m_pNodeRow->root.bTraced)
         Trace(CString(m_pNodeRow->pszClassName) + "::~" + m_pNodeRow->pszClassName + " -> End Destructor");
@@ -281,8 +282,11 @@ int ATreeElement::ReadListing(AConnection* pConnection, const CString& statement
                               const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink,
                               CString& error)
 {
-    // The listing runs on the node's connection, the one the kit hands in.
+    // The listing runs on the node's connection, the one the kit hands in; rows its count has
+    // just read serve instead.
     (void)pConnection;
+    if (int nRead = kReadFailed; ListKeptRows(statement, sink, nRead))
+        return nRead;
     return ReadCatalogue(ATreeRead::List, statement, nColumns, cancelRequested, sink, error);
 }
 
@@ -296,7 +300,7 @@ int ATreeElement::checkChild()
     const ATreeNodeRow::Expansion& expansion = pRow->expansion;
     const BOOL bUncountedListing = !pRow->bFolder && m_pFamily->answers.listingNode.IsSet();
     if (pRow->IsListingFolder() && !bUncountedListing && (expansion.pszCount || expansion.bCountListRows))
-        return CountFromCatalogue(Reader(ATreeRead::Count));
+        return CountKeepingListing();
     const ATreeNodeRow::Announce answer = Answer();
     if (answer.nCounting == answer.nNotCounting)
         return answer.nCounting;

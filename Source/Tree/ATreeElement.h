@@ -696,6 +696,18 @@ private:
     void TraceRoot(const char* pszWhat);
     // One part of the row's label.
     CString LabelText(const ATreeNodeRow::LabelPart& part) const;
+    // checkChild's count of a listing folder (CountFromCatalogue through ReadCatalogue). A folder
+    // counted by the rows of its list keeps them for its own expansion in the same step: until
+    // the user-interface thread next turns to its queue (a posted call lets them go), the next
+    // count or the folder's end. ReadListing lists them without reading the list again, so an
+    // expansion right after the count (a refresh's, a creator's that inserts and opens the
+    // folder at once) costs the server one listing; a later one reads anew.
+    int CountKeepingListing();
+    // The kept rows of this folder's statement on its connection handed to sink in order (the
+    // rows let go): TRUE, with nRead the read's end; FALSE when none are kept for it.
+    BOOL ListKeptRows(const CString& statement, const CatalogueRowSink& sink, int& nRead);
+    // Lets the rows kept for pFolder go (all kept rows with a null folder).
+    static void DropKeptListing(const ATreeElement* pFolder);
     // A new node of the class of a catalogue row's child, with its parameters and name.
     ATreeElement* NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row);
     // A new node of the registered class, as its constructor with these parameters makes it (the

@@ -19,6 +19,7 @@
 #include "Registry/APreferenceStore.h"
 
 #include "core/Diagnostics.h"
+#include "ui/UiThreadCalls.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +32,23 @@ CString LiteralInside(const CString& value)
     CString text = value;
     text.Replace("'", "''");
     return text;
+}
+
+// The rows a count read from a folder's list, kept for the folder's expansion in the same step
+// (ATreeElement::CountKeepingListing); one folder's at a time, on the user-interface thread.
+struct KeptListing
+{
+    const ATreeElement* pFolder = nullptr; // null: nothing kept
+    const AConnection* pConnection = nullptr;
+    CString statement;
+    std::vector<ATreeElement::CatalogueRow> rows;
+    unsigned nKeeping = 0; // which keeping this is: the call posted to let an earlier one go leaves it
+};
+
+KeptListing& Kept()
+{
+    static KeptListing s_kept;
+    return s_kept;
 }
 
 } // namespace
@@ -248,6 +266,79 @@ int ATreeElement::CountFromCatalogue(const CatalogueReader& read)
         return nRows;
     first.Trim();
     return std::atoi(first);
+}
+
+int ATreeElement::CountKeepingListing()
+{
+    const ATreeNodeRow::Expansion& expansion = m_pNodeRow->expansion;
+    DropKeptListing(nullptr); // a new step of the tree may have begun
+    const CatalogueReader count = Reader(ATreeRead::Count);
+    if (!m_pFamily->reading.bCountServesListing || expansion.pszCount || !expansion.pszList ||
+        !AfxIsUiThread())
+        return CountFromCatalogue(count);
+    CString statement;
+    std::vector<CatalogueRow> rows;
+    BOOL bRead = FALSE;
+    const int nCount = CountFromCatalogue(
+        [&](AConnection* pConnection, const CString& text, int nColumns,
+            const CatalogueCancelCheck& cancelRequested, const CatalogueRowSink& sink, CString& error)
+        {
+            statement = text;
+            const int nRead = count(
+                pConnection, text, nColumns, cancelRequested,
+                [&](const CatalogueRow& row)
+                {
+                    rows.push_back(row);
+                    return sink(row);
+                },
+                error);
+            bRead = nRead == kReadDone;
+            return nRead;
+        });
+    if (!bRead || GetConnection() == nullptr)
+        return nCount;
+    KeptListing& kept = Kept();
+    const unsigned nKeeping = ++kept.nKeeping;
+    // The call runs once the user-interface thread turns to its queue again (its message loop, or
+    // a wait for a statement): a later expansion reads the list anew.
+    if (!AfxPostToUiThread(
+            [nKeeping]
+            {
+                if (Kept().nKeeping == nKeeping)
+                    DropKeptListing(nullptr);
+            }))
+        return nCount;
+    kept.pFolder = this;
+    kept.pConnection = GetConnection();
+    kept.statement = std::move(statement);
+    kept.rows = std::move(rows);
+    return nCount;
+}
+
+BOOL ATreeElement::ListKeptRows(const CString& statement, const CatalogueRowSink& sink, int& nRead)
+{
+    KeptListing& kept = Kept();
+    if (kept.pFolder != this || kept.pConnection != GetConnection() || kept.statement != statement ||
+        !AfxIsUiThread())
+        return FALSE;
+    const std::vector<CatalogueRow> rows = std::move(kept.rows);
+    DropKeptListing(nullptr);
+    nRead = kReadDone;
+    for (const CatalogueRow& row : rows)
+        if (!sink(row))
+            break;
+    return TRUE;
+}
+
+void ATreeElement::DropKeptListing(const ATreeElement* pFolder)
+{
+    KeptListing& kept = Kept();
+    if (kept.pFolder == nullptr || (pFolder && kept.pFolder != pFolder))
+        return;
+    kept.pFolder = nullptr;
+    kept.pConnection = nullptr;
+    kept.statement.Empty();
+    std::vector<CatalogueRow>().swap(kept.rows);
 }
 
 ATreeElement* ATreeElement::NewChild(const ATreeNodeRow::Expansion& expansion, const CatalogueRow& row)

@@ -60,6 +60,9 @@ struct ATreeFamily
         BOOL bErrorBox = FALSE;
         // What a count that cannot be read answers (-1: unknown, the folder keeps its button).
         int nFailedCount = -1;
+        // A folder counted by the rows of its list keeps them for its expansion in the same step
+        // (ATreeElement::CountKeepingListing), which then sends no second listing.
+        BOOL bCountServesListing = FALSE;
         // The family's worker steps of a read (a database made current first, a commit, a look-up
         // per row ...), set on the runner (AStatementRunner::SetWorkerSteps, SetColumnsByName)
         // on the user-interface thread before the run; what a step needs of the node it copies

@@ -3,11 +3,15 @@
 // level with and without a login database, folder counts against the server, tables, columns and
 // their descriptions, the index folders of a table and of a database with their labels and counts,
 // index columns in index order, user-defined functions below every database, users with the
-// anonymous one, menus and focus flags, the database selected on focus, the busy connection.
+// anonymous one, menus and focus flags, the database selected on focus, the busy connection, and
+// the one listing of a folder counted and opened in one step.
 #include "MySqlTreeTest.h"
 
+#include "AMySql/ATreeMySqlDatabaseFolders.h"
 #include "AMySql/ATreeMySqlTableFolders.h"
 #include "Kernel/AMySqlConnection.h"
+
+#include "ui/WindowFunctions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,6 +112,48 @@ TEST_F(ATreeMySqlTreeTest, ADatabaseHoldsTablesIndexesAndFunctionsCountedAsTheSe
     EXPECT_EQ(Children(pDatabase).size(), 3u);
     pTables->RefreshNode();
     EXPECT_EQ(Children(pTables).size(), 3u);
+    EXPECT_TRUE(boxes.empty()) << FirstBox();
+}
+
+TEST_F(ATreeMySqlTreeTest, AFolderOpenedAsItGoesInListsItsTablesOnceAndOneOpenedLaterReadsThemAnew)
+{
+    ATreeMySqlRoot* pRoot = NewRoot(server->Name());
+    ASSERT_NE(pRoot, nullptr) << FirstBox();
+    ATreeElement* pDatabase = OpenTestDatabase(pRoot);
+    ASSERT_NE(pDatabase, nullptr);
+    const unsigned long nSession = SessionId(pRoot);
+    CString database = server->Name().c_str();
+    auto insert = [&]
+    {
+        auto* pTables = new ATreeMySqlTableRoot(&database);
+        EXPECT_TRUE(pTables->InsertIntoTree(Tree(), pDatabase));
+        WorkBar()->AddElement(pTables, pTables->GetTreeItem());
+        return pTables;
+    };
+    auto listings = [&](size_t nBefore)
+    {
+        const std::vector<std::string> sent = server->LoggedStatementsSince(nSession, nBefore);
+        return std::count(sent.begin(), sent.end(), "SHOW TABLES LIKE '%'");
+    };
+
+    // The count's rows serve the expansion of the same step.
+    size_t nBefore = server->LoggedStatements(nSession).size();
+    ATreeElement* pTables = insert();
+    Expand(pTables);
+    EXPECT_EQ(listings(nBefore), 1);
+    EXPECT_EQ(Label(pTables), "Tables [3]");
+    EXPECT_EQ(LabelSet(pTables), (std::set<std::string>{"odd `name", "t1", "t2"}));
+
+    // Once the queue has turned they are gone: the expansion lists what the server holds then.
+    nBefore = server->LoggedStatements(nSession).size();
+    ATreeElement* pLater = insert();
+    for (MSG msg; ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);)
+        ::DispatchMessage(&msg);
+    ASSERT_TRUE(server->Exec("CREATE TABLE t3 (c INT)")) << server->Error();
+    Expand(pLater);
+    EXPECT_EQ(listings(nBefore), 2);
+    EXPECT_EQ(Label(pLater), "Tables [3]");
+    EXPECT_EQ(LabelSet(pLater), (std::set<std::string>{"odd `name", "t1", "t2", "t3"}));
     EXPECT_TRUE(boxes.empty()) << FirstBox();
 }
 
