@@ -57,11 +57,19 @@ std::string OciScript::Normalize(const std::string& text)
     return result;
 }
 
+std::string OciScript::Fold(const std::string& text)
+{
+    return Lower(Normalize(text));
+}
+
 bool OciScript::Matches(const std::string& pattern, const std::string& text)
 {
-    // Glob with '*' only, without regard to case; iterative with one back-track point.
-    const std::string p = Lower(Normalize(pattern));
-    const std::string t = Lower(Normalize(text));
+    return MatchesFolded(Fold(pattern), Fold(text));
+}
+
+bool OciScript::MatchesFolded(const std::string& p, const std::string& t)
+{
+    // Glob with '*' only; iterative with one back-track point.
     size_t pi = 0, ti = 0, star = std::string::npos, mark = 0;
     while (ti < t.size())
     {
@@ -155,7 +163,7 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
     }
     if (word == "hold")
     {
-        m_holds.push_back(rest);
+        m_holds.push_back(Fold(rest));
         return true;
     }
     if (word == "statement" || word == "query")
@@ -164,6 +172,7 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
             return reason = word + " needs a pattern", false;
         OciAnswer answer;
         answer.pattern = rest;
+        answer.folded = Fold(rest);
         answer.bQuery = word == "query";
         m_answers.push_back(answer);
         return true;
@@ -248,11 +257,12 @@ bool OciScript::ParseLine(const std::string& line, std::string& reason)
 
 OciAnswer* OciScript::Answer(const std::string& statement, bool bQuery)
 {
+    const std::string folded = Fold(statement);
     for (OciAnswer& answer : m_answers)
     {
         if (answer.bQuery != bQuery || (answer.bOnce && answer.bUsed))
             continue;
-        if (Matches(answer.pattern, statement))
+        if (MatchesFolded(answer.folded, folded))
         {
             answer.bUsed = true;
             return &answer;
@@ -263,17 +273,19 @@ OciAnswer* OciScript::Answer(const std::string& statement, bool bQuery)
 
 bool OciScript::Names(const std::string& statement) const
 {
+    const std::string folded = Fold(statement);
     for (const OciAnswer& answer : m_answers)
-        if (!answer.bQuery && !(answer.bOnce && answer.bUsed) && Matches(answer.pattern, statement))
+        if (!answer.bQuery && !(answer.bOnce && answer.bUsed) && MatchesFolded(answer.folded, folded))
             return true;
     return false;
 }
 
 const OciAnswer* OciScript::Canned(const std::string& statement) const
 {
+    const std::string folded = Fold(statement);
     for (const OciAnswer& answer : m_answers)
         if (answer.bQuery && !answer.columns.empty() && !(answer.bOnce && answer.bUsed) &&
-            Matches(answer.pattern, statement))
+            MatchesFolded(answer.folded, folded))
             return &answer;
     return nullptr;
 }
@@ -338,8 +350,9 @@ bool OciScript::ServerKnown(const std::string& server) const
 
 bool OciScript::Holds(const std::string& statement) const
 {
+    const std::string folded = Fold(statement);
     for (const std::string& pattern : m_holds)
-        if (Matches(pattern, statement))
+        if (MatchesFolded(pattern, folded))
             return true;
     return false;
 }

@@ -61,6 +61,7 @@
 struct OciAnswer
 {
     std::string pattern;
+    std::string folded;  // the pattern as OciScript::Fold gives it, made once when it is read
     bool bQuery = false; // answers a query ("query"), not a statement ("statement")
     bool bOnce = false;
     bool bUsed = false;
@@ -119,6 +120,8 @@ public:
 
     // The statement as patterns see it: trimmed, runs of blanks (line ends too) as one blank.
     static std::string Normalize(const std::string& text);
+    // Normalized and in lower case: what a pattern and a statement are compared as.
+    static std::string Fold(const std::string& text);
     static bool Matches(const std::string& pattern, const std::string& text);
 
 private:
@@ -126,7 +129,11 @@ private:
 
     std::vector<OciAccount> m_accounts;
     std::vector<std::string> m_servers;
-    std::vector<std::string> m_holds; // patterns
+    // The glob match of a folded pattern with a folded statement; a search folds its statement
+    // once for all the patterns it tries.
+    static bool MatchesFolded(const std::string& pattern, const std::string& text);
+
+    std::vector<std::string> m_holds; // patterns, folded
     std::vector<OciAnswer> m_answers;
     OciDebugScript m_debug;
 };
