@@ -114,6 +114,8 @@ void APostgreSQLCursor::ResetBlocks()
     m_nHeldRow = 0;
     m_nBlockRows = kFirstBlockRows;
     m_bLastBlock = 0;
+    m_bReadToEnd = 0;
+    m_nStreamedRows = 0;
 }
 
 pg_result* APostgreSQLCursor::Send(LPCTSTR command)
@@ -150,8 +152,10 @@ int APostgreSQLCursor::close()
 int APostgreSQLCursor::closeCursor(int bCommit)
 {
     ReleaseResult();
+    // A streamed block of the declared cursor is read off: breaking it off would abort the
+    // transaction the cursor works in.
     if (m_nStream == kStreamRunning)
-        EndStream(true);
+        EndStream(!m_bDeclared);
     m_nStream = kStreamNotSent;
     // A server cursor dies with its transaction: once that ended (the user committed or rolled
     // back), a CLOSE would fail and abort whatever transaction runs now.
@@ -318,16 +322,29 @@ int APostgreSQLCursor::fetch()
         StoreRow(m_nHeldRow++);
         return 0;
     }
-    if (m_nStream != kStreamNotSent)
+    if (m_nStream == kStreamRunning && TakeStreamedRow())
     {
-        if (m_nStream != kStreamRunning || !TakeStreamedRow())
-            return 1;
+        ++m_nStreamedRows;
         StoreRow(m_nHeldRow++);
         return 0;
+    }
+    if (m_nStream != kStreamNotSent)
+    {
+        // The statement itself was streamed: its rows are over.
+        if (!m_bDeclared)
+            return 1;
+        // A streamed block of the declared cursor ended; a short one was the last.
+        m_nStream = kStreamNotSent;
+        if (m_bFetchFailed)
+            return 1;
+        if (m_nStreamedRows < m_nStreamedAsked)
+            m_bLastBlock = 1;
     }
     // The held block is handed out. A block shorter than asked for was the last one.
     if (m_bLastBlock)
         return 1;
+    if (m_bReadToEnd)
+        return FetchStreamedBlock();
     CString command;
     command.Format("FETCH FORWARD %i in %s", m_nBlockRows, m_strCursorName);
     Send(command);
@@ -350,6 +367,49 @@ int APostgreSQLCursor::fetch()
         return 1;
     StoreRow(m_nHeldRow++);
     return 0;
+}
+
+int APostgreSQLCursor::FetchStreamedBlock()
+{
+    ReleaseResult();
+    m_nHeldRow = 0;
+    m_nStreamedRows = 0;
+    // The blocks are those of fetch, so that a block that fails ends the rows at the same row.
+    m_nStreamedAsked = m_nBlockRows;
+    m_nBlockRows = std::min(m_nBlockRows * 2, kMaxBlockRows);
+    CString command;
+    command.Format("FETCH FORWARD %i in %s", m_nStreamedAsked, m_strCursorName);
+    if (!m_pConnection->SendStreamed(command))
+    {
+        m_bFetchFailed = TRUE;
+        display_error();
+        m_bLastBlock = 1;
+        return 1;
+    }
+    m_nStream = kStreamRunning;
+    if (TakeStreamedRow())
+    {
+        ++m_nStreamedRows;
+        StoreRow(m_nHeldRow++);
+        return 0;
+    }
+    // No row came: the end of the rows, or a failure (told by TakeStreamedRow).
+    m_nStream = kStreamNotSent;
+    m_bLastBlock = 1;
+    return 1;
+}
+
+void APostgreSQLCursor::SetReadToEnd(BOOL bReadToEnd)
+{
+    if (!bReadToEnd && m_nStream == kStreamRunning && m_bDeclared)
+    {
+        // The rest of the running block is read off, so that the session can take commands.
+        ReleaseResult();
+        m_nHeldRow = 0;
+        EndStream(false);
+        m_nStream = kStreamNotSent;
+    }
+    m_bReadToEnd = bReadToEnd ? 1 : 0;
 }
 
 int APostgreSQLCursor::StartStream()

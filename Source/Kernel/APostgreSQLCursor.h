@@ -68,6 +68,12 @@ public:
     // the session until the cursor closes (closing early breaks the statement off). Off after
     // Instantiate.
     void SetStreaming(BOOL bStreaming) { m_bStreaming = bStreaming ? 1 : 0; }
+    // Reading to the end: while on, the declared cursor's further blocks (the same as fetch's) are
+    // read in single-row mode, so that each row is stored as it arrives while the server sends
+    // the next ones, and no block is held as a whole. Switched off, the rest of a block
+    // still running is read off and dropped (the session is free again): for a reader that
+    // stops there, or that reads on in the usual blocks. Off after Instantiate and close.
+    void SetReadToEnd(BOOL bReadToEnd);
     // "TARVIK<n>": the name of this cursor's server cursor.
     const CString& GetCursorName() const { return m_strCursorName; }
 
@@ -87,6 +93,9 @@ private:
     // Streaming: holds the next row of the statement; false at its end or on an error (a failed
     // fetch), and the statement is over then.
     bool TakeStreamedRow();
+    // Reading to the end: sends the next streamed block of the declared cursor and hands out its
+    // first row as fetch does (0), or 1 when none came.
+    int FetchStreamedBlock();
     // Streaming: ends the statement, breaking it off when rows are still to come.
     void EndStream(bool bBreakOff);
 
@@ -113,6 +122,9 @@ private:
         kStreamOver = 2,    // it ended (its last result may still be held)
     };
     int m_nStream = kStreamNotSent;
+    int m_bReadToEnd = 0;     // further rows of the declared cursor come in streamed blocks
+    int m_nStreamedRows = 0;  // rows of the running streamed block handed out so far
+    int m_nStreamedAsked = 0; // rows the running streamed block asked for
     unsigned int m_nDeclaredSerial =
         0; // the connection's transaction count when the server cursor was declared
     CString m_strErrorCode;

@@ -261,8 +261,7 @@ void ABrowseGridCtrl::ApplyAutoFilter()
         // The filter must see every row of the result.
         if (pView && pView->HasMoreRows() && pView->GetBrowseThread() == nullptr)
         {
-            while (pView->FetchRows(FALSE, pFrame, CMyGridView::kEndBlockRows))
-                ;
+            pView->FetchRowsToEnd(pFrame);
             if (IsValid(GetFocusCell()) && GetSafeHwnd())
                 EnsureVisible(GetFocusCell());
         }

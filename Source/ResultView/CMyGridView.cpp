@@ -1025,6 +1025,18 @@ BOOL CMyGridView::FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax)
     return more;
 }
 
+void CMyGridView::FetchRowsToEnd(CWnd* pFrame)
+{
+    const ServerKind* pKind = FetchKind();
+    ACursor* pCursor = pKind && pKind->pReadToEnd ? m_pCursor : nullptr;
+    if (pCursor)
+        pKind->pReadToEnd(pCursor, TRUE);
+    while (FetchRows(FALSE, pFrame, kEndBlockRows))
+        ;
+    if (pCursor && pCursor == m_pCursor)
+        pKind->pReadToEnd(pCursor, FALSE);
+}
+
 CString CMyGridView::GetRowIdentity(int nRow, int nIdentity) const
 {
     if (!m_pGrid || nRow < 1 || nRow >= m_pGrid->GetRowCount())
@@ -1053,8 +1065,7 @@ void CMyGridView::OnGridScroll(int nTopRow, int nRowCount, BOOL bToEnd)
             progress.SetCancelQuestion(AfxLoadText(kJumpToEndQuestion));
             progress.SetMessage(AfxLoadText(kJumpToEndText));
         }
-        while (FetchRows(FALSE, pFrame, kEndBlockRows))
-            ;
+        FetchRowsToEnd(pFrame);
         if (progress.GetSafeHwnd())
             progress.DestroyWindow();
     }

@@ -110,6 +110,9 @@ public:
     // Moves up to 100 rows into the grid (fetching the first row first when bFetchFirst). The
     // frame, when given, refuses to close meanwhile. TRUE while more rows may follow.
     BOOL FetchRows(BOOL bFetchFirst, CWnd* pFrame, int nMax = kBlockRows);
+    // Moves the rest of the rows into the grid, kEndBlockRows at a time, until they end or the
+    // reading is cancelled; the kind's cursor reads them its quickest way meanwhile (pReadToEnd).
+    void FetchRowsToEnd(CWnd* pFrame);
     BOOL HasMoreRows() const { return m_bMoreRows; }
     // The End key sent to the grid, which then reads every remaining row of the result; a grid
     // with nothing to scroll is asked to read them all the same.
@@ -482,6 +485,9 @@ public:
         // Sets the cursor to read its rows as they come, described before it runs (null: the
         // cursor runs first and then tells its columns).
         void (*pStreamResult)(ACursor* pCursor);
+        // Switches the result cursor's reading of all its further rows on and off (Jump to end,
+        // the filter); null: the cursor reads them as always.
+        void (*pReadToEnd)(ACursor* pCursor, BOOL bReadToEnd);
         // The column types of an export cursor's columns (null: every value is written as a text).
         int (*pExportColumnType)(int nType);
         BOOL bQuoteThroughConnection; // names are quoted by the connection's rules (QuoteIdentifier)

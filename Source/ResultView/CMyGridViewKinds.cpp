@@ -96,6 +96,11 @@ public:
         if (auto* pPostgreSQL = dynamic_cast<APostgreSQLCursor*>(pCursor))
             pPostgreSQL->SetStreaming(TRUE);
     }
+    static void ReadPostgreSQLToEnd(ACursor* pCursor, BOOL bReadToEnd)
+    {
+        if (auto* pPostgreSQL = dynamic_cast<APostgreSQLCursor*>(pCursor))
+            pPostgreSQL->SetReadToEnd(bReadToEnd);
+    }
 
     // ---- Editing ----
     static BOOL RunPostgreSQLEdit(CMyGridView& view, CString& statement, const std::vector<CString>&,
@@ -294,6 +299,7 @@ const CMyGridView::ServerKind CMyGridView::Kinds::s_rows[] = {
         .pszIdentityKey = "ctid",
         .pszReturnedIdentity = "ctid", // a ctid changes with every update
         .pStreamResult = &StreamPostgreSQLResult,
+        .pReadToEnd = &ReadPostgreSQLToEnd,
         .pExportColumnType = &CMyGridView::PostgreSQLColumnType,
     },
     {

@@ -8,6 +8,7 @@
 
 #include "core/WinStyles.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using Strings = std::vector<std::string>;
@@ -552,6 +553,145 @@ TEST_F(APostgreSQLCursorTest, FetchFailingPartWayIsAFailureWithTheServersTextSho
     EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
         << "the failed SELECT's transaction was ended";
     ExpectOneReportPerFailure(connection.get(), c, services);
+}
+
+// ---- Reading to the end ------------------------------------------------------------------------
+
+namespace
+{
+// The FETCH commands sent since the last look, without their cursor names.
+Strings Fetches(const Strings& sent)
+{
+    Strings fetches;
+    for (const std::string& line : sent)
+        if (line.rfind("FETCH", 0) == 0)
+            fetches.push_back(line.substr(0, line.find(" in ")));
+    return fetches;
+}
+
+// A cursor executed on the statement with one buffer for each of its columns, its first row not
+// fetched yet, reading to the end.
+std::unique_ptr<APostgreSQLCursor> ReadingToEnd(APostgreSQLConnection* pConnection, CString statement,
+                                                std::vector<CString>& buffers, int nColumns,
+                                                int bShowErrors = TRUE)
+{
+    auto cursor = std::make_unique<APostgreSQLCursor>(pConnection, &statement, bShowErrors);
+    buffers.assign(static_cast<size_t>(nColumns), CString(' ', 16));
+    for (CString& buffer : buffers)
+        EXPECT_EQ(cursor->describeSelect(pConnection, &buffer), 0);
+    EXPECT_EQ(cursor->execute(0), 0);
+    cursor->SetReadToEnd(TRUE);
+    return cursor;
+}
+
+// The rows a statement on emp reports through the session; -1 when it fails.
+int RowsOfEmp(APostgreSQLConnection* pConnection)
+{
+    int nRows = 0;
+    std::vector<CString> returned;
+    CString error;
+    if (!pConnection->RunDataStatement("SELECT name FROM emp", nRows, returned, error))
+        return -1;
+    return nRows;
+}
+} // namespace
+
+TEST_F(APostgreSQLCursorTest, ReadToEndFetchesTheRestInStreamedBlocksEveryRowOnceInOrder)
+{
+    // The blocks stay those of fetch: a result within the first, one that fills the blocks up to
+    // 6,400 rows exactly (an empty one of 10,000 ends it) and one that ends inside a block.
+    std::vector<CString> values;
+    for (const int total : {50, 12700, 25000})
+    {
+        CString statement;
+        statement.Format("SELECT g, 'r' || g FROM generate_series(1, %i) g", total);
+        auto cursor = ReadingToEnd(connection.get(), statement, values, 2);
+        int rows = 0;
+        bool inOrder = true;
+        while (cursor->fetch() == 0)
+        {
+            ++rows;
+            inOrder = inOrder && atoi(values[0]) == rows && values[1] == "r" + values[0];
+        }
+        EXPECT_EQ(rows, total);
+        EXPECT_TRUE(inOrder) << total;
+        EXPECT_FALSE(cursor->HasFetchFailed());
+        EXPECT_EQ(cursor->fetch(), 1) << "the end stays the end";
+        cursor->SetReadToEnd(FALSE);
+        cursor->closeCursor(1);
+
+        const Strings sent = Sent();
+        Strings expected;
+        for (int asked = 100, left = total;; left -= asked, asked = std::min(asked * 2, 10000))
+        {
+            expected.push_back("FETCH FORWARD " + std::to_string(asked));
+            if (left < asked)
+                break;
+        }
+        EXPECT_EQ(Fetches(sent), expected) << total;
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(Strings(sent.end() - 2, sent.end()), (Strings{"CLOSE " + Name(*cursor), "COMMIT"}))
+            << total;
+    }
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, ReadToEndStoppedPartWayLeavesTheTransactionAndTheSessionUsable)
+{
+    const CString statement("SELECT g FROM generate_series(1, 300000) g");
+    std::vector<CString> values;
+    {
+        // Switched off inside a block, in the user's transaction: the block is read off, the
+        // transaction stays the user's and alive, and the cursor reads on in the usual blocks.
+        CString begin("BEGIN");
+        APostgreSQLCursor user(connection.get(), &begin, TRUE);
+        ASSERT_EQ(user.execute(0), 0);
+        user.closeCursor(1);
+        auto cursor = ReadingToEnd(connection.get(), statement, values, 1);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_EQ(cursor->fetch(), 0);
+        EXPECT_EQ(values[0], "10");
+        cursor->SetReadToEnd(FALSE);
+        EXPECT_FALSE(connection->IsStreaming());
+        EXPECT_EQ(RowsOfEmp(connection.get()), 2) << "the session takes the next statement";
+        ASSERT_EQ(cursor->fetch(), 0);
+        EXPECT_EQ(values[0], "101") << "the rest of the streamed block was dropped";
+        cursor->closeCursor(1);
+        EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_INTRANS);
+        EXPECT_EQ(connection->Rollback(), 1);
+    }
+    {
+        // Closed inside a block in its own transaction: CLOSE and COMMIT run as after any block.
+        auto cursor = ReadingToEnd(connection.get(), statement, values, 1);
+        ASSERT_EQ(cursor->fetch(), 0);
+        Sent();
+        cursor->closeCursor(1);
+        EXPECT_EQ(Sent(), (Strings{"CLOSE " + Name(*cursor), "COMMIT"}));
+        EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE);
+        EXPECT_FALSE(connection->IsStreaming());
+    }
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST_F(APostgreSQLCursorTest, ReadToEndFailingPartWayIsAFailedFetchWithTheServersText)
+{
+    // The block that fails ends the rows where it does without streaming: after the first 100.
+    std::vector<CString> values;
+    {
+        auto cursor = ReadingToEnd(connection.get(), "SELECT 1 / (x - 150) FROM generate_series(1, 300) x",
+                                   values, 1, FALSE);
+        const FetchFailureCase c{"", 100, "division by zero", "", ""};
+        ExpectFetchFailsPartWay(*cursor, c);
+        EXPECT_NE(cursor->fetch(), 0);
+        EXPECT_TRUE(cursor->HasFetchFailed()) << "the rows stay ended by the failure";
+        cursor->SetReadToEnd(FALSE);
+        cursor->closeCursor(1);
+    }
+    EXPECT_EQ(Fetches(Sent()), (Strings{"FETCH FORWARD 100", "FETCH FORWARD 200"}));
+    EXPECT_EQ(connection->GetTransactionStatus(), PQTRANS_IDLE)
+        << "the failed SELECT's transaction was ended";
+    EXPECT_TRUE(services.Messages().empty()) << "without the show-errors flag";
 }
 
 // ---- Streaming --------------------------------------------------------------------------------
