@@ -76,8 +76,20 @@ int AfxReleaseFileSyncs()
 
 BOOL AfxSyncRewrittenFile(int fd, const char* path)
 {
-    if (listWhileHeld(&Held::files, path))
-        return TRUE;
+    // A file that was on the disk before the hold replaces it only once its new content is on the
+    // disk, so that a crash leaves the old file or the new one, never an empty one. Only what the
+    // held stretch itself made (no file was there, or the one there was written while held)
+    // waits for the release.
+    {
+        Held& h = held();
+        std::lock_guard<std::mutex> guard(h.lock);
+        const std::string name = path ? path : "";
+        if (h.holds > 0 && (h.files.count(name) > 0 || ::access(name.c_str(), F_OK) != 0))
+        {
+            h.files.insert(name);
+            return TRUE;
+        }
+    }
     return ::fsync(fd) == 0;
 }
 

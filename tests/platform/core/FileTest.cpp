@@ -516,6 +516,9 @@ TEST(FileTest, AtomicWritesDuringAHoldAreInPlaceAtOnceAndFlushedOnceWhenItEnds)
     const std::string folder = MakeTempFolder("atomichold");
     const std::string first = folder + "/HKEY_CURRENT_USER.reg";
     const std::string second = folder + "/preference.xml";
+    // A file that was there before the hold is flushed before it is replaced, not listed.
+    const std::string kept = folder + "/kept.xml";
+    ASSERT_TRUE(AfxWriteFileAtomically(kept.c_str(), "old", 3));
     AfxHoldFileSyncs();
     AfxHoldFileSyncs();
     ASSERT_TRUE(AfxWriteFileAtomically(first.c_str(), "one", 3));
@@ -523,6 +526,8 @@ TEST(FileTest, AtomicWritesDuringAHoldAreInPlaceAtOnceAndFlushedOnceWhenItEnds)
     ASSERT_TRUE(AfxWriteFileAtomically(second.c_str(), "three", 5));
     EXPECT_EQ(ReadFile(first), "two");
     EXPECT_EQ(ReadFile(second), "three");
+    ASSERT_TRUE(AfxWriteFileAtomically(kept.c_str(), "new", 3));
+    EXPECT_EQ(ReadFile(kept), "new");
     {
         // A write that cannot be made still fails at once and keeps the old file.
         const std::string big(256 * 1024, 'n');
@@ -530,9 +535,9 @@ TEST(FileTest, AtomicWritesDuringAHoldAreInPlaceAtOnceAndFlushedOnceWhenItEnds)
         EXPECT_FALSE(AfxWriteFileAtomically(second.c_str(), big.data(), big.size()));
     }
     EXPECT_EQ(ReadFile(second), "three");
-    EXPECT_EQ(entriesIn(folder), 2);
+    EXPECT_EQ(entriesIn(folder), 3);
     EXPECT_EQ(AfxReleaseFileSyncs(), 0) << "an outer hold is still active";
-    EXPECT_EQ(AfxReleaseFileSyncs(), 3) << "each file and the folder once";
+    EXPECT_EQ(AfxReleaseFileSyncs(), 3) << "each file the hold made and the folder once";
     EXPECT_EQ(AfxReleaseFileSyncs(), 0) << "nothing held any more";
 }
 
