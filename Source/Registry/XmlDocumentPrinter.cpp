@@ -372,6 +372,7 @@ XmlWriteResult XmlWriteDocument(DOMDocument* document, XMLFormatTarget& target, 
         if (XmlEncodingNeedsByteOrderMark(encoding))
             markup(u"\uFEFF");
         WriteXmlNode(document);
+        target.flush();
         file.Close();
     }
     catch (CFileException* e)

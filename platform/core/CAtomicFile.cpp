@@ -1,6 +1,7 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform core: CAtomicFile — write beside, sync, rename over.
 #include "core/CAtomicFile.h"
+#include "core/FileSyncs.h"
 #include "core/WinError.h"
 #include "FileSupport_p.h"
 
@@ -32,17 +33,6 @@ std::string resolveTarget(const std::string& path)
         }
     }
     return path;
-}
-
-// Syncs a folder so that a rename in it survives a crash; failures only cost that guarantee.
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 std::string folderOf(const std::string& path)
@@ -119,7 +109,7 @@ void CAtomicFile::Close()
     if (m_hFile == hFileNull)
         return;
     int err = 0;
-    if (::fsync(m_hFile) != 0)
+    if (!AfxSyncRewrittenFile(m_hFile, m_strFileName.GetString()))
         err = errno;
     if (::close(m_hFile) != 0 && !err && errno != EINTR)
         err = errno;
@@ -135,7 +125,7 @@ void CAtomicFile::Close()
         throwErrno(err);
     }
     m_strTempName.Empty();
-    syncFolder(folderOf(m_strFileName.str()));
+    AfxSyncFolder(folderOf(m_strFileName.str()).c_str());
 }
 
 void CAtomicFile::Abort()

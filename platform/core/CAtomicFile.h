@@ -1,8 +1,9 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Platform core: CAtomicFile and AfxWriteFileAtomically, for every file the program rewrites
 // (the registry store, preference.xml, projects, sites.dat, exports). Data goes to a new file
-// beside the target; only Close puts it in place, after it is on disk, with one rename. A write
-// that fails, an exception that skips Close, or Abort leaves the old file exactly as it was.
+// beside the target; only Close puts it in place, after it is on disk (while the flushes are held,
+// with its flush listed: FileSyncs.h), with one rename. A write that fails, an exception that
+// skips Close, or Abort leaves the old file exactly as it was.
 #pragma once
 
 #include "core/CFile.h"

@@ -4,6 +4,7 @@
 #include "core/RegistryStore.h"
 
 #include "core/Diagnostics.h"
+#include "core/FileSyncs.h"
 #include "core/SettingsFolder.h"
 #include "core/Utf8.h"
 #include "core/WinError.h"
@@ -729,7 +730,8 @@ bool RegistryStore::Save(const Key& root, std::string& error)
         error = errnoText("cannot create", temp);
         return false;
     }
-    if (!writeAll(fd, text) || ::fsync(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
+    if (!writeAll(fd, text) || !AfxSyncRewrittenFile(fd, path.c_str()) ||
+        ::rename(temp.c_str(), path.c_str()) != 0)
     {
         error = errnoText("cannot write", temp);
         ::close(fd);
@@ -747,11 +749,6 @@ bool RegistryStore::Save(const Key& root, std::string& error)
         HoldFile(-1, FileIdentity());
     }
     // Make the rename itself durable; the new file is in place either way.
-    const int dir = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0)
-    {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    AfxSyncFolder(m_folder.c_str());
     return true;
 }

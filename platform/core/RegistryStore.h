@@ -42,9 +42,9 @@
 // gives the file and line. A missing file is an empty store.
 //
 // Saving: the new text goes to <ROOT>.reg.tmp in the same folder, is flushed to disk and renamed
-// over <ROOT>.reg. Read-modify-write cycles of all processes are serialised by flock on
-// <ROOT>.reg.lock, and the cache is reloaded whenever the file's identity (inode, size, times)
-// differs from what was last read or written.
+// over <ROOT>.reg (while the flushes are held, they follow when the hold ends: FileSyncs.h).
+// Read-modify-write cycles of all processes are serialised by flock on <ROOT>.reg.lock, and the cache is
+// reloaded whenever the file's identity (inode, size, times) differs from what was last read or written.
 #pragma once
 
 #include "core/WinTypes.h"

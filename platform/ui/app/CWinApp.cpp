@@ -7,6 +7,7 @@
 
 #include "core/AfxRes.h"
 #include "core/Diagnostics.h"
+#include "core/FileSyncs.h"
 #include "core/MessageMap.h"
 #include "core/StringTable.h"
 #include "ui/CGdiObject.h"
@@ -22,6 +23,7 @@
 #include <QCursor>
 #include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -381,15 +383,32 @@ int AfxWinMain(int argc, char** argv)
     tarvik::ui::FinishPreparingFonts();
     if (!bInit)
         return -1;
+    // The files the start rewrites (a first start's profile keys and settings, the shell
+    // registration) are flushed to the disk together when the message loop first serves its
+    // calls, with the main window on screen, rather than each on its own before the window.
+    AfxHoldFileSyncs();
+    static std::atomic<bool> s_bSyncsHeld;
+    s_bSyncsHeld = true;
+    const auto releaseSyncs = []
+    {
+        if (s_bSyncsHeld.exchange(false))
+            AfxReleaseFileSyncs();
+    };
     int code;
     if (!app->InitApplication() || !app->InitInstance())
     {
+        releaseSyncs();
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
             app->m_pMainWnd->DestroyWindow();
         code = app->ExitInstance();
     }
     else
+    {
+        if (!UiThread::PostToUiThread(releaseSyncs))
+            releaseSyncs();
         code = app->Run();
+        releaseSyncs(); // a loop that never turned
+    }
     // Windows still open (the session ended, or the program left some) go the orderly way too.
     std::vector<HWND> left;
     for (tarvik::ui::WindowWidget* top : tarvik::ui::WindowWidget::TopLevelWindows())

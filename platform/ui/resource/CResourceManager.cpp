@@ -21,9 +21,15 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tarvik::ui;
 
@@ -54,6 +60,45 @@ bool readFile(const QString& path, std::string& bytes)
     const QByteArray data = file.readAll();
     bytes.assign(data.constData(), static_cast<size_t>(data.size()));
     return true;
+}
+
+// A resource image read in one go and decoded by the format its name gives (the content decides
+// when that fails): a start loads some hundred icons, and a file device with format probing costs
+// several times the file-system calls of the decoding itself.
+bool loadResourceImage(const char* path, QImage& image)
+{
+    // A folder compiled into the program (":/...") is Qt's to read.
+    if (path[0] == ':')
+        return image.load(QString::fromUtf8(path));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    {
+        bytes.resize(static_cast<qsizetype>(st.st_size));
+        qsizetype done = 0;
+        while (done < bytes.size())
+        {
+            const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(done);
+    }
+    ::close(fd);
+    if (bytes.isEmpty())
+        return false;
+    const char* dot = std::strrchr(path, '.');
+    const char* format = dot == nullptr                   ? nullptr
+                         : ::strcasecmp(dot, ".png") == 0 ? "PNG"
+                         : ::strcasecmp(dot, ".bmp") == 0 ? "BMP"
+                                                          : nullptr;
+    return (format && image.loadFromData(bytes, format)) || image.loadFromData(bytes);
 }
 
 // Qt::CursorShape of a standard cursor id, or -1.
@@ -386,7 +431,7 @@ HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
     if (it != cache.end())
         return it->second;
     QImage image;
-    if (path.IsEmpty() || !image.load(QString::fromUtf8(path.GetString())))
+    if (path.IsEmpty() || !loadResourceImage(path.GetString(), image))
     {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
@@ -492,7 +537,7 @@ HANDLE LoadImage(HINSTANCE hInst, LPCTSTR lpszName, UINT uType, int cxDesired, i
     else
         path = QString::fromUtf8(CResourceManager::Instance().FindImage(kind, lpszName).GetString());
     QImage image;
-    if (path.isEmpty() || !image.load(path))
+    if (path.isEmpty() || !loadResourceImage(path.toUtf8().constData(), image))
     {
         SetLastError((fuLoad & LR_LOADFROMFILE) ? ERROR_FILE_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;

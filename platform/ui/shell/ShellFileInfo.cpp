@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,10 +68,20 @@ CImageList* MakeSystemImageList(int nSize)
     auto* pList = new CImageList; // the system's lists live as long as the process
     pList->Create(nSize, nSize, ILC_MASK, SHFI_KIND_COUNT, 0);
     QStyle* pStyle = QApplication::style();
+    // The style's icons are made only for the kinds the theme lacks, each of them once: a
+    // style icon is a theme lookup of its own and a set of pictures (the kinds share three).
+    std::map<QStyle::StandardPixmap, QIcon> fallbacks;
     for (int nKind = 0; nKind < SHFI_KIND_COUNT; ++nKind)
     {
-        const QIcon fallback = pStyle != nullptr ? pStyle->standardIcon(s_looks[nKind].fallback) : QIcon();
-        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(s_looks[nKind].pszThemeIcon), fallback);
+        QIcon icon = QIcon::fromTheme(QString::fromLatin1(s_looks[nKind].pszThemeIcon));
+        if ((icon.isNull() || icon.availableSizes().isEmpty()) && pStyle != nullptr)
+        {
+            auto it = fallbacks.find(s_looks[nKind].fallback);
+            if (it == fallbacks.end())
+                it = fallbacks.emplace(s_looks[nKind].fallback, pStyle->standardIcon(s_looks[nKind].fallback))
+                         .first;
+            icon = it->second;
+        }
         QImage image = icon.pixmap(nSize, nSize).toImage();
         if (image.isNull())
         {
@@ -87,11 +98,16 @@ CImageList* MakeSystemImageList(int nSize)
     return pList;
 }
 
+// Each list is made when it is first asked for (the folder trees want only the small one).
 CImageList& SystemImageList(bool bSmall)
 {
-    static CImageList* s_pSmall = MakeSystemImageList(16);
+    if (bSmall)
+    {
+        static CImageList* s_pSmall = MakeSystemImageList(16);
+        return *s_pSmall;
+    }
     static CImageList* s_pLarge = MakeSystemImageList(32);
-    return bSmall ? *s_pSmall : *s_pLarge;
+    return *s_pLarge;
 }
 
 CString extensionOf(LPCTSTR pszPath)

@@ -3,6 +3,7 @@
 #include "core/CAtomicFile.h"
 #include "core/CFile.h"
 #include "core/CStdioFile.h"
+#include "core/FileSyncs.h"
 #include "core/WinError.h"
 #include "core/WinFile.h"
 #include "support/TestSupport.h"
@@ -508,6 +509,36 @@ TEST(FileTest, AtomicWriteThatFailsKeepsTheOldFile)
     EXPECT_EQ(error.m_strFileName.str(), path);
     EXPECT_EQ(ReadFile(path), "old content");
     EXPECT_EQ(entriesIn(folder), 1); // the temporary file is gone
+}
+
+TEST(FileTest, AtomicWritesDuringAHoldAreInPlaceAtOnceAndFlushedOnceWhenItEnds)
+{
+    const std::string folder = MakeTempFolder("atomichold");
+    const std::string first = folder + "/HKEY_CURRENT_USER.reg";
+    const std::string second = folder + "/preference.xml";
+    // A file that was there before the hold is flushed before it is replaced, not listed.
+    const std::string kept = folder + "/kept.xml";
+    ASSERT_TRUE(AfxWriteFileAtomically(kept.c_str(), "old", 3));
+    AfxHoldFileSyncs();
+    AfxHoldFileSyncs();
+    ASSERT_TRUE(AfxWriteFileAtomically(first.c_str(), "one", 3));
+    ASSERT_TRUE(AfxWriteFileAtomically(first.c_str(), "two", 3));
+    ASSERT_TRUE(AfxWriteFileAtomically(second.c_str(), "three", 5));
+    EXPECT_EQ(ReadFile(first), "two");
+    EXPECT_EQ(ReadFile(second), "three");
+    ASSERT_TRUE(AfxWriteFileAtomically(kept.c_str(), "new", 3));
+    EXPECT_EQ(ReadFile(kept), "new");
+    {
+        // A write that cannot be made still fails at once and keeps the old file.
+        const std::string big(256 * 1024, 'n');
+        FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(AfxWriteFileAtomically(second.c_str(), big.data(), big.size()));
+    }
+    EXPECT_EQ(ReadFile(second), "three");
+    EXPECT_EQ(entriesIn(folder), 3);
+    EXPECT_EQ(AfxReleaseFileSyncs(), 0) << "an outer hold is still active";
+    EXPECT_EQ(AfxReleaseFileSyncs(), 3) << "each file the hold made and the folder once";
+    EXPECT_EQ(AfxReleaseFileSyncs(), 0) << "nothing held any more";
 }
 
 TEST(FileTest, AtomicWriteOntoAFolderFailsAndLeavesIt)
