@@ -396,7 +396,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pPreferenceStore)
         ChooseEditorFont(m_editorFont, m_pPreferenceStore->GetSettings().m_sEditorFontHeight,
                          m_pPreferenceStore->GetSettings().m_sEditorFontType);
-    BuildEditorContextMenu();
+    // The editor context menu and its pictures are made when an editor first asks for it.
+    m_editorMenuPending = CurrentEditorMenuChoices();
     return 0;
 }
 

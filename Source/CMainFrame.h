@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class ADDLGenerator;
@@ -606,10 +607,13 @@ public:
     };
     afx_msg void OnRecentFile(UINT nID);
     afx_msg void OnRecentProject(UINT nID);
-    // (Re)builds the editor context menu from the source-type preferences.
+    // (Re)builds the editor context menu from the source-type preferences and the explain-plan
+    // flag as they are now.
     void BuildEditorContextMenu();
-    // The editor context menu, kept for the frame's lifetime.
-    AMenu* GetEditorContextMenu() override { return &m_menuEditor; }
+    // The editor context menu, kept for the frame's lifetime. It shows the preferences and the
+    // explain-plan flag as they were when the frame was created (or at the last
+    // BuildEditorContextMenu); the menu itself, with its pictures, is made on the first call.
+    AMenu* GetEditorContextMenu() override;
 
     // ---- Debugger and profiler switches (CMainFramePreferences.cpp) ----
     // 32909: the profiler toggle, with its toolbar button's check state.
@@ -807,7 +811,15 @@ private:
     // Deletes the catalogue entries and, when this frame's work bar is the application's, its
     // nodes, and then gives the work bar up.
     void ReleaseWorkBar();
-    void AppendViewAsMenu();
+    // What the editor context menu shows besides its fixed entries.
+    struct EditorMenuChoices
+    {
+        BOOL bExplainPlan = FALSE;
+        unsigned nSourceTypes = 0; // a bit per source type of "View as ..." whose preference is "1"
+    };
+    EditorMenuChoices CurrentEditorMenuChoices() const;
+    void BuildEditorContextMenu(const EditorMenuChoices& choices);
+    void AppendViewAsMenu(unsigned nSourceTypes);
     // A submenu of the editor context menu: the caption's string and its commands (0: separator).
     void AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT> commands);
 
@@ -926,6 +938,9 @@ private:
     CString m_strSaveAsPath; // the compare tool's save-as target
     BCMenu m_menuMain;       // the main menu; also the editor template's shared menu
     AMenu m_menuEditor;      // the editor context menu
+    // The choices the editor context menu is to be built with when it is first asked for; empty
+    // once it is built.
+    std::optional<EditorMenuChoices> m_editorMenuPending;
 
     // Macro recorder: the recording flag and the one macro manager dialog (it deletes itself).
     int m_bMacroRecording = 0;

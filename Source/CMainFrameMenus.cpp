@@ -161,15 +161,73 @@ void CMainFrame::OnRecentProject(UINT nID)
         util.OpenFile(path, FALSE);
 }
 
+namespace
+{
+// The source types of "View as ...": the preference that puts each in, its caption and command.
+struct SourceType
+{
+    CString APreferenceSettings::*pPreference;
+    UINT nStringId;
+    UINT nCommandId;
+};
+const SourceType kSourceTypes[] = {
+    {&APreferenceSettings::m_sASP, 1389, 8777},         {&APreferenceSettings::m_sVisualBasic, 1390, 8778},
+    {&APreferenceSettings::m_sBatch, 1391, 8779},       {&APreferenceSettings::m_sCPlusPlus, 747, 32878},
+    {&APreferenceSettings::m_sAutocadDCL, 1392, 8780},  {&APreferenceSettings::m_sFortran, 1393, 8781},
+    {&APreferenceSettings::m_sHTML, 1388, 8776},        {&APreferenceSettings::m_sInstallShield, 1394, 8782},
+    {&APreferenceSettings::m_sJava, 748, 32880},        {&APreferenceSettings::m_sAutocadLISP, 1395, 8793},
+    {&APreferenceSettings::m_sPascal, 1396, 8783},      {&APreferenceSettings::m_sPerl, 1397, 8784},
+    {&APreferenceSettings::m_sPHP, 1398, 8785},         {&APreferenceSettings::m_sREXX, 1399, 8786},
+    {&APreferenceSettings::m_sResources, 1405, 8787},   {&APreferenceSettings::m_sSGML, 1400, 8788},
+    {&APreferenceSettings::m_sShellScript, 1401, 8789}, {&APreferenceSettings::m_sSIOD, 1402, 8790},
+    {&APreferenceSettings::m_sTCL, 1403, 8791},         {&APreferenceSettings::m_sTEX, 1404, 8792},
+};
+// The bit of the SQL submenu in EditorMenuChoices::nSourceTypes; the source types have theirs
+// in table order.
+const unsigned kSqlSourceBit = 1u << std::size(kSourceTypes);
+} // namespace
+
+CMainFrame::EditorMenuChoices CMainFrame::CurrentEditorMenuChoices() const
+{
+    // Without a preference store no source type counts as set.
+    EditorMenuChoices choices;
+    choices.bExplainPlan = IsExplainPlanEnabled();
+    if (m_pPreferenceStore == nullptr)
+        return choices;
+    const APreferenceSettings& settings = m_pPreferenceStore->GetSettings();
+    if (settings.m_sSQL == "1")
+        choices.nSourceTypes |= kSqlSourceBit;
+    for (size_t i = 0; i < std::size(kSourceTypes); ++i)
+        if (settings.*kSourceTypes[i].pPreference == "1")
+            choices.nSourceTypes |= 1u << i;
+    return choices;
+}
+
+AMenu* CMainFrame::GetEditorContextMenu()
+{
+    if (m_editorMenuPending)
+    {
+        const EditorMenuChoices choices = *m_editorMenuPending;
+        BuildEditorContextMenu(choices);
+    }
+    return &m_menuEditor;
+}
+
 void CMainFrame::BuildEditorContextMenu()
 {
+    BuildEditorContextMenu(CurrentEditorMenuChoices());
+}
+
+void CMainFrame::BuildEditorContextMenu(const EditorMenuChoices& choices)
+{
+    m_editorMenuPending.reset();
     m_menuEditor.DestroyMenu();
     m_menuEditor.CreatePopupMenu();
     m_menuEditor.AppendCommand(32911, 886);
     AppendSeparator(m_menuEditor);
     m_menuEditor.AppendCommand(1186, 8676);
     m_menuEditor.AppendCommand(1200, 8685);
-    AppendViewAsMenu();
+    AppendViewAsMenu(choices.nSourceTypes);
     for (UINT nID : {57635u, 57634u, 57637u})
         m_menuEditor.AppendCommand(nID);
     AppendEditorSubmenu(1679, {32798, 8828, 8831, 8830, 0, 8844});
@@ -187,7 +245,7 @@ void CMainFrame::BuildEditorContextMenu()
     AppendSeparator(m_menuEditor);
     m_menuEditor.AppendCommand(8741);
     m_menuEditor.AppendCommand(8743);
-    if (IsExplainPlanEnabled())
+    if (choices.bExplainPlan)
     {
         AppendSeparator(m_menuEditor);
         m_menuEditor.AppendCommand(32854);
@@ -212,49 +270,17 @@ void CMainFrame::AppendEditorSubmenu(UINT nCaptionId, std::initializer_list<UINT
     }
 }
 
-void CMainFrame::AppendViewAsMenu()
+void CMainFrame::AppendViewAsMenu(unsigned nSourceTypes)
 {
-    struct Language
-    {
-        CString APreferenceSettings::*pPreference;
-        UINT nStringId;
-        UINT nCommandId;
-    };
-    static const Language kLanguages[] = {
-        {&APreferenceSettings::m_sASP, 1389, 8777},
-        {&APreferenceSettings::m_sVisualBasic, 1390, 8778},
-        {&APreferenceSettings::m_sBatch, 1391, 8779},
-        {&APreferenceSettings::m_sCPlusPlus, 747, 32878},
-        {&APreferenceSettings::m_sAutocadDCL, 1392, 8780},
-        {&APreferenceSettings::m_sFortran, 1393, 8781},
-        {&APreferenceSettings::m_sHTML, 1388, 8776},
-        {&APreferenceSettings::m_sInstallShield, 1394, 8782},
-        {&APreferenceSettings::m_sJava, 748, 32880},
-        {&APreferenceSettings::m_sAutocadLISP, 1395, 8793},
-        {&APreferenceSettings::m_sPascal, 1396, 8783},
-        {&APreferenceSettings::m_sPerl, 1397, 8784},
-        {&APreferenceSettings::m_sPHP, 1398, 8785},
-        {&APreferenceSettings::m_sREXX, 1399, 8786},
-        {&APreferenceSettings::m_sResources, 1405, 8787},
-        {&APreferenceSettings::m_sSGML, 1400, 8788},
-        {&APreferenceSettings::m_sShellScript, 1401, 8789},
-        {&APreferenceSettings::m_sSIOD, 1402, 8790},
-        {&APreferenceSettings::m_sTCL, 1403, 8791},
-        {&APreferenceSettings::m_sTEX, 1404, 8792},
-    };
     static const UINT kSqlItems[][2] = {{750, 32893}, {751, 32894}, {752, 32928}, {753, 32935},
                                         {1066, 8732}, {1067, 8733}, {1516, 8803}, {1793, 8871},
                                         {0, 0},       {1903, 8900}, {1904, 8901}};
-    // Without a preference store no source type counts as set.
-    APreferenceSettings none;
-    const APreferenceSettings& settings = m_pPreferenceStore ? m_pPreferenceStore->GetSettings() : none;
-
     AMenu* pViewAs = m_menuEditor.AppendODPopupMenu(LoadCaption(754));
     if (pViewAs == nullptr)
         return;
     pViewAs->AppendCommand(32877, 746);
     AppendSeparator(*pViewAs);
-    if (settings.m_sSQL == "1")
+    if (nSourceTypes & kSqlSourceBit)
     {
         AMenu* pSql = pViewAs->AppendODPopupMenu(LoadCaption(749));
         for (const auto& item : kSqlItems)
@@ -267,7 +293,7 @@ void CMainFrame::AppendViewAsMenu()
                 pSql->AppendCommand(item[1], item[0]);
         }
     }
-    for (const Language& language : kLanguages)
-        if (settings.*language.pPreference == "1")
-            pViewAs->AppendCommand(language.nCommandId, language.nStringId);
+    for (size_t i = 0; i < std::size(kSourceTypes); ++i)
+        if (nSourceTypes & (1u << i))
+            pViewAs->AppendCommand(kSourceTypes[i].nCommandId, kSourceTypes[i].nStringId);
 }

@@ -421,7 +421,6 @@ void AMenu::AppendItem(UINT stringId, UINT commandId, int imageIndex, BOOL needs
                        BOOL grayed)
 {
     const UINT nFlags = ItemFlags(needsConnection, checked, grayed);
-    LoadImages();
     const CString strCaption = LoadCaption(stringId);
     // Callers may append before they made the popup.
     if (m_hMenu == nullptr)
@@ -429,7 +428,12 @@ void AMenu::AppendItem(UINT stringId, UINT commandId, int imageIndex, BOOL needs
     if (imageIndex == -1)
         AppendODMenu(strCaption, nFlags, commandId, nullptr, -1);
     else
+    {
+        // The pictures are built for the first entry that shows one: the many menus whose entries
+        // have none (a dialog's title-bar menu) never load the icons.
+        LoadImages();
         AppendODMenu(strCaption, nFlags, commandId, m_pImageList, imageIndex);
+    }
 }
 
 void AMenu::LoadImages()

@@ -1,7 +1,8 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Custom controls: AMenu, the pop-up menu every context menu of the program is built with. A caller
 // names a command; the menu's command table gives the default caption (a string id) and the
-// picture (an index into the menu's own list of 97 command pictures, built on first use). Entries
+// picture (an index into the menu's own list of 97 command pictures, built for the first entry
+// that shows one). Entries
 // that need a database connection are grayed when the work tree's current node has none, which
 // the work bar answers through the query it installs. Built on the menu kit (Source/BCMenu); no
 // Qt. Windows-and-controls floor.

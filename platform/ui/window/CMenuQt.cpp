@@ -87,7 +87,13 @@ void ClearMadeChildren(QWidget* pWidget)
         delete pGroup;
 }
 
-QMenu* MakeSubmenu(QWidget* pParent, const ItemSnapshot& item, UINT nIndex, const MenuCallbacks& callbacks)
+void FillPopupItems(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks, bool bPictures);
+
+// A popup entry and its submenu. Until the submenu first opens it holds its items without their
+// pictures: it is filled again, pictures and all, each time it is about to show, so the pictures of
+// popups that never open are never made. bEntryPicture: the entry itself shows its picture.
+QMenu* MakeSubmenu(QWidget* pParent, const ItemSnapshot& item, UINT nIndex, const MenuCallbacks& callbacks,
+                   bool bEntryPicture)
 {
     auto* pSub = new QMenu(MenuItemText(item.strText), pParent);
     pSub->setProperty("tarvikSubmenu", true);
@@ -99,17 +105,19 @@ QMenu* MakeSubmenu(QWidget* pParent, const ItemSnapshot& item, UINT nIndex, cons
                              callbacks.initPopup(hSub, nIndex);
                          FillPopupMenu(pSub, hSub, callbacks);
                      });
-    FillPopupMenu(pSub, hSub, callbacks);
+    FillPopupItems(pSub, hSub, callbacks, false);
     pSub->menuAction()->setEnabled(!IsDisabled(item));
-    SetUpIcon(pSub->menuAction(), item);
+    if (bEntryPicture)
+        SetUpIcon(pSub->menuAction(), item);
     return pSub;
 }
 
 void SetUpCommand(QAction* pAction, const ItemSnapshot& item, QActionGroup*& pRadioGroup, QObject* pOwner,
-                  const MenuCallbacks& callbacks)
+                  const MenuCallbacks& callbacks, bool bPicture)
 {
     pAction->setEnabled(!IsDisabled(item));
-    SetUpIcon(pAction, item);
+    if (bPicture)
+        SetUpIcon(pAction, item);
     if (item.nFlags & (MF_CHECKED | MFT_RADIOCHECK))
     {
         pAction->setCheckable(true);
@@ -179,7 +187,9 @@ QString MenuItemText(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks)
+namespace
+{
+void FillPopupItems(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks, bool bPictures)
 {
     pMenu->clear();
     ClearMadeChildren(pMenu);
@@ -191,10 +201,17 @@ void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks)
         if (item.nFlags & MF_SEPARATOR)
             pMenu->addSeparator();
         else if (item.hSubMenu != nullptr)
-            pMenu->addMenu(MakeSubmenu(pMenu, item, nIndex, callbacks));
+            pMenu->addMenu(MakeSubmenu(pMenu, item, nIndex, callbacks, bPictures));
         else
-            SetUpCommand(pMenu->addAction(MenuItemText(item.strText)), item, pRadioGroup, pMenu, callbacks);
+            SetUpCommand(pMenu->addAction(MenuItemText(item.strText)), item, pRadioGroup, pMenu, callbacks,
+                         bPictures);
     }
+}
+} // namespace
+
+void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks)
+{
+    FillPopupItems(pMenu, hMenu, callbacks, true);
 }
 
 void FillMenuBar(QMenuBar* pBar, HMENU hMenu, const MenuCallbacks& callbacks)
@@ -209,9 +226,10 @@ void FillMenuBar(QMenuBar* pBar, HMENU hMenu, const MenuCallbacks& callbacks)
         if (item.nFlags & MF_SEPARATOR)
             pBar->addSeparator();
         else if (item.hSubMenu != nullptr)
-            pBar->addMenu(MakeSubmenu(pBar, item, nIndex, callbacks));
+            pBar->addMenu(MakeSubmenu(pBar, item, nIndex, callbacks, true));
         else
-            SetUpCommand(pBar->addAction(MenuItemText(item.strText)), item, pRadioGroup, pBar, callbacks);
+            SetUpCommand(pBar->addAction(MenuItemText(item.strText)), item, pRadioGroup, pBar, callbacks,
+                         true);
     }
 }
 

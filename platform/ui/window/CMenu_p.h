@@ -34,7 +34,8 @@ void FillMenuBar(QMenuBar* pBar, HMENU hMenu, const MenuCallbacks& callbacks);
 // bitmaps), as one string: two equal signatures make equal bars.
 std::string MenuTreeSignature(HMENU hMenu);
 // Fills pMenu with the items of popup hMenu, replacing what it held; its submenus fill
-// themselves again each time they open, after callbacks.initPopup.
+// themselves again each time they open, after callbacks.initPopup. Until a submenu first opens
+// its items show no pictures (those of popups that never open are never made).
 void FillPopupMenu(QMenu* pMenu, HMENU hMenu, const MenuCallbacks& callbacks);
 // The text Qt shows for a menu item written the Windows way ("&" mnemonics, TAB before the
 // shortcut text, which Qt shows right-aligned as Windows does).
