@@ -322,12 +322,8 @@ int APostgreSQLCursor::fetch()
         StoreRow(m_nHeldRow++);
         return 0;
     }
-    if (m_nStream == kStreamRunning && TakeStreamedRow())
-    {
-        ++m_nStreamedRows;
-        StoreRow(m_nHeldRow++);
+    if (m_nStream == kStreamRunning && HandOutStreamedRow())
         return 0;
-    }
     if (m_nStream != kStreamNotSent)
     {
         // The statement itself was streamed: its rows are over.
@@ -387,12 +383,8 @@ int APostgreSQLCursor::FetchStreamedBlock()
         return 1;
     }
     m_nStream = kStreamRunning;
-    if (TakeStreamedRow())
-    {
-        ++m_nStreamedRows;
-        StoreRow(m_nHeldRow++);
+    if (HandOutStreamedRow())
         return 0;
-    }
     // No row came: the end of the rows, or a failure (told by TakeStreamedRow).
     m_nStream = kStreamNotSent;
     m_bLastBlock = 1;
@@ -448,6 +440,15 @@ bool APostgreSQLCursor::TakeStreamedRow()
     ReleaseResult();
     EndStream(false);
     return false;
+}
+
+bool APostgreSQLCursor::HandOutStreamedRow()
+{
+    if (!TakeStreamedRow())
+        return false;
+    ++m_nStreamedRows;
+    StoreRow(m_nHeldRow++);
+    return true;
 }
 
 void APostgreSQLCursor::EndStream(bool bBreakOff)

@@ -93,6 +93,8 @@ private:
     // Streaming: holds the next row of the statement; false at its end or on an error (a failed
     // fetch), and the statement is over then.
     bool TakeStreamedRow();
+    // Streaming: holds the next row and hands it out as fetch does; false when none came.
+    bool HandOutStreamedRow();
     // Reading to the end: sends the next streamed block of the declared cursor and hands out its
     // first row as fetch does (0), or 1 when none came.
     int FetchStreamedBlock();
