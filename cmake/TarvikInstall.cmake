@@ -8,6 +8,9 @@
 #                                       RUNPATH is $ORIGIN/../lib/tarvik, each library's is $ORIGIN so they find
 #                                       one another)
 #   <prefix>/lib/tarvik/libcurl-*.so.4  the XML library's libcurl on demand (cmake/TarvikCurlOnDemand.cmake)
+#   <prefix>/lib/tarvik/libtarviksqlite.so, libtarviksodium.so, libtarvikminizip.so, libtarvikodbc.so
+#                                       the client libraries the program loads on demand
+#                                       (cmake/TarvikLibraryOnDemand.cmake, Source/CMakeLists.txt)
 #   <prefix>/share/tarvik/              preference.xml, syntax/ and the Resources folder the program
 #                                       reads at run time
 #   <prefix>/share/tarvik/help/         the HTML manual the help commands open, made at build time
@@ -66,6 +69,12 @@ install(TARGETS platform_ui_sound LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
 if(TARGET platform_core_curl)
   install(TARGETS platform_core_curl LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
 endif()
+# The client libraries the program loads on demand, found by its RPATH.
+foreach(_short sqlite sodium minizip odbc)
+  if(TARGET tarvik_${_short}_on_demand)
+    install(TARGETS tarvik_${_short}_on_demand LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
+  endif()
+endforeach()
 
 # The installation's data.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}
