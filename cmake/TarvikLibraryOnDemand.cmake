@@ -1,8 +1,8 @@
 # TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 # tarvik_library_on_demand(<target> <real library file> <library name> LOAD <name or path>
-#                          [SOURCES <sources>...] [SKIP <functions>...])
+#                          [ONLY <regular expression>] [SOURCES <sources>...] [SKIP <functions>...])
 #   Builds <target>, the shared library <library name> (x86-64 only): every function the real
-#   library exports, each of which loads the real one at the first call of any of them (dlopen of
+#   library exports (those whose names match ONLY, where given), each of which loads the real one at the first call of any of them (dlopen of
 #   the LOAD name) and goes on into it (platform/core/LibraryOnDemand.cpp). A program linked against
 #   <target> in place of the real library does not load that library and what it needs until it
 #   first calls it. The functions keep the real library's symbol version where it has one. SOURCES
@@ -10,7 +10,7 @@
 #   built) in the caller's scope; the target's TARVIK_REAL_FILE is the real library's file,
 #   TARVIK_LOAD_NAME the LOAD name.
 function(tarvik_library_on_demand target real library_name)
-  cmake_parse_arguments(D "" "LOAD" "SOURCES;SKIP" ${ARGN})
+  cmake_parse_arguments(D "" "LOAD;ONLY" "SOURCES;SKIP" ${ARGN})
   set(${target}_ON_DEMAND OFF PARENT_SCOPE)
   if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     return()
@@ -26,9 +26,13 @@ function(tarvik_library_on_demand target real library_name)
       continue()
     endif()
     set(_name ${CMAKE_MATCH_2})
+    set(_name_version ${CMAKE_MATCH_1})
+    if(D_ONLY AND NOT _name MATCHES "${D_ONLY}")
+      continue()
+    endif()
     if(_index EQUAL 0 AND _names STREQUAL "")
-      set(_version ${CMAKE_MATCH_1})
-    elseif(NOT _version STREQUAL CMAKE_MATCH_1)
+      set(_version ${_name_version})
+    elseif(NOT _version STREQUAL _name_version)
       message(STATUS "${library_name} on demand: ${real} has more than one symbol version; not built")
       return()
     endif()

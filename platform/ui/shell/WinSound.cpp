@@ -93,7 +93,12 @@ const SoundOutput* soundOutput(bool bLoad)
             const size_t slash = path.rfind('/');
             path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) +
                    "/libtarviksound.so";
-            if (void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+            void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            // Where the program holds this layer's code itself, the module is in the program's
+            // library folder, which its search path names (lib/tarvik installed).
+            if (!library)
+                library = ::dlopen("libtarviksound.so", RTLD_NOW | RTLD_LOCAL);
+            if (library)
             {
                 output.hasOutput =
                     reinterpret_cast<decltype(output.hasOutput)>(::dlsym(library, "TarvikSoundHasOutput"));
