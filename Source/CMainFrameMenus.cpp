@@ -62,7 +62,8 @@ void AppendSeparator(CMenu& menu)
 }
 
 // Builds the menu image list and gives the commands their images in the menu. The kit keeps the
-// pictures for the process, so a menu built later shows them as well.
+// pictures for the process, so a menu built later shows them as well; the icons they were read
+// from are loaded for the list alone and go with it.
 void GiveCommandsTheirImages(BCMenu& menu)
 {
     CImageList images;
@@ -70,12 +71,15 @@ void GiveCommandsTheirImages(BCMenu& menu)
     for (UINT nIcon : kMenuIcons)
     {
         // A missing icon still takes its place, so the images after it keep their indexes.
-        HICON hIcon = AfxLoadIcon(nIcon);
+        HICON hIcon = static_cast<HICON>(
+            ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(nIcon), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
         if (hIcon == nullptr || images.Add(hIcon) < 0)
         {
             TRACE("Menu icon %u is missing\n", nIcon);
             images.SetImageCount(UINT(images.GetImageCount() + 1));
         }
+        if (hIcon != nullptr)
+            ::DestroyIcon(hIcon);
     }
     for (const auto& command : kMenuCommandImages)
         menu.SetCommandImage(command[0], &images, int(command[1]));

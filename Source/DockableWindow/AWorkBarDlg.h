@@ -339,8 +339,9 @@ public:
     void BuildObjectCatalogue();
     // 20 x 20 node images, image index = kind id up to 256, kind - 1 from 259 on.
     CImageList* GetImageList() { return &m_imageList; }
-    // The same images at 16 x 16 on white, for combo boxes and dialogs.
-    CImageList* GetSmallImageList() { return &m_smallImageList; }
+    // The same images at 16 x 16 on white, for combo boxes and dialogs; made on the first call
+    // after the catalogue was built.
+    CImageList* GetSmallImageList();
     // The icon resource of each catalogue step (kinds 257 and 258 share one).
     static UINT GetStepIconId(int nStep);
 

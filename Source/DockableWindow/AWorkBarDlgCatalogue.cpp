@@ -12,6 +12,7 @@
 #include "ui/CResourceManager.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -231,15 +232,36 @@ UINT AWorkBarDlg::GetStepIconId(int nStep)
     }
 }
 
+namespace
+{
+// The picture of each image, in image order: one per catalogue step, the shared one of steps 257
+// and 258 once (loaded twice into its slot, the slot after it left out), the application's icon
+// for a step without one so that the numbering holds. The caller destroys them.
+std::vector<HICON> LoadImageIcons(ATarvikAppServices* pApp)
+{
+    std::array<HICON, AWorkBarDlg::kCatalogueSteps> icons = {};
+    for (int nStep = 0; nStep < AWorkBarDlg::kCatalogueSteps; ++nStep)
+    {
+        const int nSlot = nStep == kSharedIconStep + 1 ? kSharedIconStep : nStep;
+        if (icons[nSlot])
+            ::DestroyIcon(icons[nSlot]);
+        icons[nSlot] = pApp->LoadIcon(AWorkBarDlg::GetStepIconId(nStep));
+    }
+    std::vector<HICON> images;
+    images.reserve(kImageCount);
+    for (int nSlot = 0; nSlot < AWorkBarDlg::kCatalogueSteps; ++nSlot)
+        if (nSlot != kSharedIconStep + 1)
+            images.push_back(icons[nSlot] ? icons[nSlot] : ::LoadIcon(nullptr, IDI_APPLICATION));
+    return images;
+}
+} // namespace
+
 void AWorkBarDlg::BuildObjectCatalogue()
 {
     ATarvikAppServices* pApp = TarvikApp();
     if (pApp == nullptr)
         return;
     CObList& list = pApp->GetAllElements();
-    // One icon per step; the shared entry of steps 257 and 258 is loaded twice into one slot,
-    // and the slot after it stays empty.
-    std::array<HICON, kCatalogueSteps> icons = {};
     const CatalogueStep* pNext = kCatalogue;
     const CatalogueStep* pEnd = kCatalogue + kCatalogueEntries;
     for (int nStep = 0; nStep < kCatalogueSteps; ++nStep)
@@ -249,11 +271,8 @@ void AWorkBarDlg::BuildObjectCatalogue()
             list.AddTail(new AAllElements(pNext->nKindId, pNext->nDatabaseType, pNext->nLabelId));
             ++pNext;
         }
-        const int nSlot = nStep == kSharedIconStep + 1 ? kSharedIconStep : nStep;
-        if (icons[nSlot])
-            ::DestroyIcon(icons[nSlot]);
-        icons[nSlot] = pApp->LoadIcon(GetStepIconId(nStep));
     }
+    const std::vector<HICON> icons = LoadImageIcons(pApp);
 
     ASplash& splash = pApp->GetSplash();
     const BOOL bSplash = splash.GetSafeHwnd() != nullptr;
@@ -262,19 +281,15 @@ void AWorkBarDlg::BuildObjectCatalogue()
     if (m_imageList.GetSafeHandle() == nullptr)
         m_imageList.Create(kTreeImageSize, kTreeImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
                            kImageGrowth);
-    if (m_smallImageList.GetSafeHandle() == nullptr)
-        m_smallImageList.Create(kSmallImageSize, kSmallImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
-                                kImageGrowth);
-    m_smallImageList.SetBkColor(RGB(255, 255, 255));
+    // The small list is made when it is first asked for (GetSmallImageList); once made it grows
+    // with the tree list.
+    const bool bSmall = m_smallImageList.GetSafeHandle() != nullptr;
     int nAdded = 0;
-    for (int nSlot = 0; nSlot < kCatalogueSteps; ++nSlot)
+    for (HICON hIcon : icons)
     {
-        if (nSlot == kSharedIconStep + 1)
-            continue; // the empty slot
-        // A missing icon keeps the numbering with an empty picture.
-        HICON hIcon = icons[nSlot] ? icons[nSlot] : ::LoadIcon(nullptr, IDI_APPLICATION);
         m_imageList.Add(hIcon);
-        m_smallImageList.Add(hIcon);
+        if (bSmall)
+            m_smallImageList.Add(hIcon);
         ::DestroyIcon(hIcon);
         ++nAdded;
         if (bSplash)
@@ -296,4 +311,24 @@ void AWorkBarDlg::BuildObjectCatalogue()
         pTemplateTree->SetBkColor(static_cast<COLORREF>(-1));
         pTemplateTree->SetIndent(0);
     }
+}
+
+CImageList* AWorkBarDlg::GetSmallImageList()
+{
+    ATarvikAppServices* pApp = TarvikApp();
+    if (m_smallImageList.GetSafeHandle() != nullptr || m_imageList.GetSafeHandle() == nullptr ||
+        pApp == nullptr)
+        return &m_smallImageList;
+    m_smallImageList.Create(kSmallImageSize, kSmallImageSize, ILC_COLOR24 | ILC_MASK, kCatalogueSteps,
+                            kImageGrowth);
+    m_smallImageList.SetBkColor(RGB(255, 255, 255));
+    // As many rounds of the pictures as the tree list holds (a catalogue built again adds one).
+    const int nRounds = m_imageList.GetImageCount() / kImageCount;
+    for (int nRound = 0; nRound < nRounds; ++nRound)
+        for (HICON hIcon : LoadImageIcons(pApp))
+        {
+            m_smallImageList.Add(hIcon);
+            ::DestroyIcon(hIcon);
+        }
+    return &m_smallImageList;
 }

@@ -54,8 +54,6 @@ APreferenceStore::~APreferenceStore()
         ReleaseProfiles();
     for (int kind = 0; kind < kKindCount; ++kind)
         ClearProfiles(kind);
-    delete m_pParser;
-    delete m_pErrorHandler;
     if (m_pDocument)
         m_pDocument->release();
     if (m_bPlatformReady)
@@ -88,14 +86,13 @@ bool APreferenceStore::Load()
     return true;
 }
 
-// Parses the file into a new document; the document held so far stays until this succeeds.
+// Parses the file into a new document; the document held so far stays until this succeeds. The
+// parser goes when the parse ends: the document it made is the store's own.
 bool APreferenceStore::ParseFile(DOMDocument*& pDocument)
 {
-    delete m_pParser;
-    delete m_pErrorHandler;
-    m_pErrorHandler = new AXMLErrorHandler;
-    m_pParser = new XercesDOMParser;
-    const XmlParseResult result = XmlParseFile(*m_pParser, *m_pErrorHandler, m_strPath);
+    AXMLErrorHandler handler;
+    AXmlDomParser parser;
+    const XmlParseResult result = XmlParseFile(parser, handler, m_strPath);
     if (result.outcome == XmlParseResult::kLibraryError)
         APreferenceServices::ShowErrorById(5000);
     else if (result.outcome == XmlParseResult::kNotWellFormed)
@@ -158,10 +155,6 @@ void APreferenceStore::ReleaseProfiles()
 {
     for (int kind = 0; kind < kKindCount; ++kind)
         ClearProfiles(kind);
-    delete m_pErrorHandler;
-    m_pErrorHandler = nullptr;
-    delete m_pParser;
-    m_pParser = nullptr;
 }
 
 void APreferenceStore::ApplyFontsToBars()

@@ -42,11 +42,7 @@
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMTreeWalker.hpp>
 
-class AXMLErrorHandler;
 class CFile;
-XERCES_CPP_NAMESPACE_BEGIN
-class XercesDOMParser;
-XERCES_CPP_NAMESPACE_END
 
 class APreferenceStore
 {
@@ -491,10 +487,8 @@ private:
     std::array<std::vector<CString*>, kColumns> m_aProfiles;      // by column, then row; owned
     int m_aLastIndex[kKindCount];                                 // -1 when the kind has none
     std::vector<xercesc::DOMElement*> m_aRowElements[kKindCount]; // the element each row came from
-    AXMLErrorHandler* m_pErrorHandler = nullptr;
-    xercesc::XercesDOMParser* m_pParser = nullptr;
-    xercesc::DOMTreeWalker* m_pWalker = nullptr; // belongs to the document
-    xercesc::DOMDocument* m_pDocument = nullptr; // owned (adopted from the parser)
+    xercesc::DOMTreeWalker* m_pWalker = nullptr;                  // belongs to the document
+    xercesc::DOMDocument* m_pDocument = nullptr;                  // owned (adopted from the parser)
     ANodeNameFilter m_filter;
     xercesc::DOMNode* m_pRoot = nullptr;
     CFileStatus m_fileStatus;

@@ -19,8 +19,8 @@
 
 #include "core/CString.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CStringTable
@@ -31,10 +31,22 @@ public:
     int Parse(const std::string& text, const std::string& sourceName, std::vector<std::string>& errors);
     // TRUE and the text when the table has nID; FALSE and an empty string otherwise.
     BOOL Lookup(UINT nID, CString& rString) const;
-    BOOL Contains(UINT nID) const { return m_strings.count(nID) != 0; }
-    int GetCount() const { return static_cast<int>(m_strings.size()); }
-    void RemoveAll() { m_strings.clear(); }
+    BOOL Contains(UINT nID) const { return Find(nID) != nullptr; }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    void RemoveAll();
 
 private:
-    std::unordered_map<UINT, std::string> m_strings;
+    // One string: its id and where its text stands in m_texts.
+    struct Entry
+    {
+        UINT nID;
+        uint32_t nOffset;
+        uint32_t nLength;
+    };
+    const Entry* Find(UINT nID) const;
+
+    // The table is read at the start and then only looked up in: the texts stand one after
+    // another in one block, found through the entries sorted by id (one per id).
+    std::vector<Entry> m_entries;
+    std::string m_texts;
 };

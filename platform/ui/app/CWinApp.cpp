@@ -23,6 +23,8 @@
 #include <QCursor>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -202,6 +204,15 @@ BOOL CWinApp::OnIdle(LONG lCount)
     {
         CWnd::DeleteTempMap();
         CGdiObject::DeleteTempMap();
+        // What the start made and let go of (files read, pictures converted, parses) is freed by
+        // the first idle after the main window shows: the heap's free pages go back to the
+        // system then, once; afterwards malloc keeps what it frees, as usual.
+        static bool s_bStartTrimmed = false;
+        if (!s_bStartTrimmed && m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->IsWindowVisible())
+        {
+            s_bStartTrimmed = true;
+            ::malloc_trim(0);
+        }
     }
     return FALSE;
 }

@@ -2,6 +2,8 @@
 // Platform ui: CStringTable, the reader of string-table files (layout in CStringTable.h).
 #include "ui/CStringTable.h"
 
+#include <algorithm>
+
 #include <set>
 
 namespace
@@ -179,20 +181,56 @@ int CStringTable::Parse(const std::string& text, const std::string& sourceName,
             report(reason);
             continue;
         }
-        m_strings[id] = std::move(value);
+        m_entries.push_back({id, static_cast<uint32_t>(m_texts.size()), static_cast<uint32_t>(value.size())});
+        m_texts += value;
         ++count;
     }
+    // The new entries sorted in; of an id read before only the latest text stays.
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.nID < b.nID; });
+    std::vector<Entry> kept;
+    kept.reserve(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (i + 1 == m_entries.size() || m_entries[i + 1].nID != m_entries[i].nID)
+            kept.push_back(m_entries[i]);
+    if (kept.size() != m_entries.size())
+    {
+        // Texts that were replaced leave the block.
+        std::string texts;
+        for (Entry& entry : kept)
+        {
+            const uint32_t nOffset = static_cast<uint32_t>(texts.size());
+            texts.append(m_texts, entry.nOffset, entry.nLength);
+            entry.nOffset = nOffset;
+        }
+        m_texts = std::move(texts);
+    }
+    m_entries = std::move(kept);
+    m_texts.shrink_to_fit();
     return count;
+}
+
+void CStringTable::RemoveAll()
+{
+    m_entries = std::vector<Entry>();
+    m_texts = std::string();
+}
+
+const CStringTable::Entry* CStringTable::Find(UINT nID) const
+{
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), nID,
+                               [](const Entry& entry, UINT id) { return entry.nID < id; });
+    return it != m_entries.end() && it->nID == nID ? &*it : nullptr;
 }
 
 BOOL CStringTable::Lookup(UINT nID, CString& rString) const
 {
-    auto it = m_strings.find(nID);
-    if (it == m_strings.end())
+    const Entry* pEntry = Find(nID);
+    if (pEntry == nullptr)
     {
         rString.Empty();
         return FALSE;
     }
-    rString = it->second;
+    rString = CString(m_texts.data() + pEntry->nOffset, static_cast<int>(pEntry->nLength));
     return TRUE;
 }
