@@ -6,6 +6,8 @@
 #include "AInterbase/ATreeInterbaseRows.h"
 #include "DBUtilities/AInterbaseUtil.h"
 
+#include <cstring>
+
 namespace
 {
 using E = ATreeInterbaseRows;
@@ -93,8 +95,12 @@ TARVIK_TREE_NODE_DEFINE(ATreeInterbaseRole, kRole)
 
 void ATreeInterbaseIndex::SetRelationName(const CString& relation)
 {
-    *m_pRelation = relation;
-    m_pRelation->TrimRight();
+    // The name without its padding, copied once (a short name needs no room of its own).
+    const CString& whole = relation;
+    int nLength = whole.GetLength();
+    while (nLength > 0 && whole[nLength - 1] != '\0' && std::strchr(" \t\r\n\v\f", whole[nLength - 1]))
+        --nLength;
+    m_pRelation->str().assign(whole.GetString(), static_cast<size_t>(nLength));
 }
 
 void ATreeInterbaseIndex::TakeRelationFromRow(ATreeElement& child, const std::vector<CString>& row)
