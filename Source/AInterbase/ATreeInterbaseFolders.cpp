@@ -6,8 +6,6 @@
 #include "AInterbase/ATreeInterbaseRows.h"
 #include "DBUtilities/AInterbaseUtil.h"
 
-#include <cstring>
-
 namespace
 {
 using E = ATreeInterbaseRows;
@@ -98,7 +96,9 @@ void ATreeInterbaseIndex::SetRelationName(const CString& relation)
     // The name without its padding, copied once (a short name needs no room of its own).
     const CString& whole = relation;
     int nLength = whole.GetLength();
-    while (nLength > 0 && whole[nLength - 1] != '\0' && std::strchr(" \t\r\n\v\f", whole[nLength - 1]))
+    auto blank = [](char c)
+    { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (nLength > 0 && blank(whole[nLength - 1]))
         --nLength;
     m_pRelation->str().assign(whole.GetString(), static_cast<size_t>(nLength));
 }
