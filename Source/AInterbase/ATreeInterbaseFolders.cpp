@@ -93,8 +93,14 @@ TARVIK_TREE_NODE_DEFINE(ATreeInterbaseRole, kRole)
 
 void ATreeInterbaseIndex::SetRelationName(const CString& relation)
 {
-    *m_pRelation = relation;
-    m_pRelation->TrimRight();
+    // The name without its padding, copied once (a short name needs no room of its own).
+    const CString& whole = relation;
+    int nLength = whole.GetLength();
+    auto blank = [](char c)
+    { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (nLength > 0 && blank(whole[nLength - 1]))
+        --nLength;
+    m_pRelation->str().assign(whole.GetString(), static_cast<size_t>(nLength));
 }
 
 void ATreeInterbaseIndex::TakeRelationFromRow(ATreeElement& child, const std::vector<CString>& row)

@@ -11,18 +11,18 @@
 
 namespace
 {
-// The text of a catalogue flag as a number: "NULL", blanks and text without digits are 0.
+// The text of a catalogue flag as a number: "NULL", blanks and text without digits are 0 (read
+// in place: every node a listing makes asks it).
 long FlagNumber(const CString& flag)
 {
-    CString text = flag;
-    text.Trim();
-    return text.IsEmpty() ? 0 : std::strtol(text, nullptr, 10);
+    return std::strtol(flag, nullptr, 10);
 }
 } // namespace
 
 BOOL ATreeInterbaseRows::IsSystemObject(ATreeElement& node)
 {
-    return FlagNumber(node.StoredValue(2)) != 0;
+    const CStringArray& values = node.GetStoredParameters();
+    return values.GetSize() > 2 && FlagNumber(values[2]) != 0;
 }
 
 BOOL ATreeInterbaseRows::IsSystemDomain(ATreeElement& node)

@@ -69,11 +69,13 @@ int BytesPerCharacter(int nCharacterSet)
 
 // A CHAR(n) value: the server pads it to n times the widest character of its set, so that a
 // UTF-8 CHAR(n) arrives as 4n bytes; the value is its first n characters.
-CString FixedText(const char* data, int nLength, int nCharacterSet)
+// The bytes of a CHAR value of nLength bytes that are its text: as many characters as the
+// column holds, each of up to the character set's width.
+int FixedTextLength(const char* data, int nLength, int nCharacterSet)
 {
     const int width = BytesPerCharacter(nCharacterSet);
     if (width == 1 || nLength <= 0)
-        return CString(data, nLength);
+        return nLength;
     const int characters = nLength / width;
     int end = 0;
     for (int n = 0; n < characters && end < nLength; ++n)
@@ -83,7 +85,20 @@ CString FixedText(const char* data, int nLength, int nCharacterSet)
         int step = c < 0x80 ? 1 : (c >= 0xF0 ? 4 : (c >= 0xE0 ? 3 : (c >= 0xC0 ? 2 : 1)));
         end = end + step > nLength ? nLength : end + step;
     }
-    return CString(data, end);
+    return end;
+}
+
+CString FixedText(const char* data, int nLength, int nCharacterSet)
+{
+    return CString(data, FixedTextLength(data, nLength, nCharacterSet));
+}
+
+// The length of a SQL_VARYING value at pData (its first two bytes), held to 0 .. nMaxLength.
+int VaryingLength(const char* pData, int nMaxLength)
+{
+    short length = 0;
+    std::memcpy(&length, pData, sizeof length);
+    return std::clamp(static_cast<int>(length), 0, std::max(nMaxLength, 0));
 }
 
 // The text of a scaled integer: scale > 0 appends zeros, scale < 0 puts a decimal point in.
@@ -438,6 +453,16 @@ int AInterbaseCursor::execute(int)
 
 int AInterbaseCursor::fetch()
 {
+    return FetchRow(nullptr);
+}
+
+int AInterbaseCursor::fetchInto(std::vector<CString>& row)
+{
+    return FetchRow(&row);
+}
+
+int AInterbaseCursor::FetchRow(std::vector<CString>* pRow)
+{
     m_bFetchFailed = FALSE;
     if (m_nStatus != 1 || !m_bBuffers)
         return 1;
@@ -467,19 +492,42 @@ int AInterbaseCursor::fetch()
         m_bFetchFailed = TRUE;
         return 1;
     }
-    for (int i = 0; i < D(m_pOutBlock)->sqld && i < static_cast<int>(m_buffers.size()); ++i)
+    const int nColumns = D(m_pOutBlock)->sqld;
+    if (pRow)
+        pRow->resize(m_buffers.size());
+    for (size_t i = 0; i < m_buffers.size(); ++i)
     {
-        const CString text = ColumnText(i);
-        StoreValue(m_buffers[i].pText, m_buffers[i].nSize, text, static_cast<size_t>(text.GetLength()));
+        const int nColumn = static_cast<int>(i);
+        if (nColumn >= nColumns)
+        {
+            // A buffer beyond the result keeps what it holds; the row takes that.
+            if (pRow)
+                (*pRow)[i] = *m_buffers[i].pText;
+            continue;
+        }
+        CString* pTarget = pRow ? &(*pRow)[i] : m_buffers[i].pText;
+        // Texts go straight from the client's area into the value; the others through their text.
+        const XSQLVAR& v = Var(m_pOutBlock, nColumn);
+        const int nType = v.sqltype & ~1;
+        const bool bNull = (v.sqltype & 1) && v.sqlind && *v.sqlind < 0;
+        if (!bNull && nType == SQL_TEXT)
+            StoreValue(pTarget, m_buffers[i].nSize, v.sqldata,
+                       static_cast<size_t>(FixedTextLength(v.sqldata, v.sqllen, v.sqlsubtype & 0xFF)));
+        else if (!bNull && nType == SQL_VARYING)
+            StoreValue(pTarget, m_buffers[i].nSize, v.sqldata + 2,
+                       static_cast<size_t>(VaryingLength(v.sqldata, v.sqllen)));
+        else
+        {
+            const CString text = ColumnText(nColumn);
+            StoreValue(pTarget, m_buffers[i].nSize, text, static_cast<size_t>(text.GetLength()));
+        }
     }
     return 0;
 }
 
 CString AInterbaseCursor::VaryingText(const char* pData, int nMaxLength)
 {
-    short length = 0;
-    std::memcpy(&length, pData, sizeof length);
-    return CString(pData + 2, std::clamp(static_cast<int>(length), 0, std::max(nMaxLength, 0)));
+    return CString(pData + 2, VaryingLength(pData, nMaxLength));
 }
 
 CString AInterbaseCursor::ColumnText(int nColumn)

@@ -38,6 +38,9 @@ public:
     int execute(int bDescribeOnly) override;
     // 0 when a row was written into the buffers; 1 at the end (GetErrorCode "100") or on an error.
     int fetch() override;
+    // fetch with the values written into row (one text per registered buffer, cut as the
+    // buffer would be), the buffers left as they were.
+    int fetchInto(std::vector<CString>& row) override;
     void display_error() override;
     int GetStatus() override;
     // "100" at the end of the rows, else the connection's last status; storage of the class kept
@@ -62,6 +65,8 @@ private:
     bool BindInputs();
     bool AllocateOutputs();
     CString ColumnText(int nColumn);
+    // fetch and fetchInto: the next row into the buffers, or into *pRow when given.
+    int FetchRow(std::vector<CString>* pRow);
     int StatementType();
 
     int m_nStatus = 0;

@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <numeric>
 #include <unordered_map>
 
@@ -480,6 +482,7 @@ void ATreeElement::InsertChildren(const std::vector<ATreeElement*>& children, AT
         int nCount;
     };
     std::vector<Prepared> run;
+    run.reserve(children.size());
     std::vector<TVINSERTBLOCKITEM> items;
     auto insertRun = [&]
     {
@@ -706,16 +709,16 @@ void ATreeElement::SetConnection(AConnection* pConnection, const CString* pInfo1
     if (m_nElementType == 1 || m_nElementType == 2)
         return;
     m_pConnection = pConnection;
-    if (pInfo1)
-        m_strConnectionInfo1 = *pInfo1;
-    if (pInfo2)
-        m_strConnectionInfo2 = *pInfo2;
-    if (pInfo3)
-        m_strConnectionInfo3 = *pInfo3;
-    if (pInfo4)
-        m_strConnectionInfo4 = *pInfo4;
-    if (pInfo5)
-        m_strConnectionInfo5 = *pInfo5;
+    const CString* given[] = {pInfo1, pInfo2, pInfo3, pInfo4, pInfo5};
+    if (std::none_of(std::begin(given), std::end(given), [](const CString* p) { return p != nullptr; }))
+        return;
+    // New texts: the nodes that share the old ones keep them.
+    auto pTexts = m_pConnectionTexts ? std::make_shared<ConnectionTexts>(*m_pConnectionTexts)
+                                     : std::make_shared<ConnectionTexts>();
+    for (size_t i = 0; i < std::size(given); ++i)
+        if (given[i])
+            pTexts->texts[i] = *given[i];
+    m_pConnectionTexts = std::move(pTexts);
 }
 
 // ---- Insertion ----
@@ -827,12 +830,8 @@ BOOL ATreeElement::PrepareCreate(AWorkTree* pTree, CString& strLabel, int nIconI
         if (pParent->GetConnection() && m_nElementType != 1 && m_nElementType != 2)
         {
             m_pConnection = pParent->GetConnection();
-            // The texts themselves (what the getters give), each copied once.
-            m_strConnectionInfo1 = pParent->m_strConnectionInfo1;
-            m_strConnectionInfo2 = pParent->m_strConnectionInfo2;
-            m_strConnectionInfo3 = pParent->m_strConnectionInfo3;
-            m_strConnectionInfo4 = pParent->m_strConnectionInfo4;
-            m_strConnectionInfo5 = pParent->m_strConnectionInfo5;
+            // The parent's texts themselves (what the getters give), shared rather than copied.
+            m_pConnectionTexts = pParent->m_pConnectionTexts;
         }
         if (pParent->IsClone())
         {

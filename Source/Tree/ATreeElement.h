@@ -36,6 +36,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -187,11 +188,11 @@ public:
     virtual CString GetExtraName() { return m_strExtraName; }
     virtual CString GetObjectName() { return m_strObjectName; }
     // Connection texts a root gives its descendants (the family decides their meaning).
-    virtual CString GetConnectionInfo1() { return m_strConnectionInfo1; }
-    virtual CString GetConnectionInfo3() { return m_strConnectionInfo3; }
-    virtual CString GetConnectionInfo2() { return m_strConnectionInfo2; }
-    virtual CString GetConnectionInfo4() { return m_strConnectionInfo4; }
-    virtual CString GetConnectionInfo5() { return m_strConnectionInfo5; }
+    virtual CString GetConnectionInfo1() { return ConnectionText(0); }
+    virtual CString GetConnectionInfo3() { return ConnectionText(2); }
+    virtual CString GetConnectionInfo2() { return ConnectionText(1); }
+    virtual CString GetConnectionInfo4() { return ConnectionText(3); }
+    virtual CString GetConnectionInfo5() { return ConnectionText(4); }
     // Stores the valid flag; object nodes that can be invalid also switch their image.
     virtual void SetValidImage(BOOL bValid);
     // Italic (TRUE) or upright label.
@@ -739,11 +740,17 @@ private:
     CString m_strName; // the label without a count
     HTREEITEM m_hDummyItem = nullptr;
     BOOL m_bDummyDeferred = FALSE; // the placeholder is the item's deferred child
-    CString m_strConnectionInfo4;
-    CString m_strConnectionInfo5;
-    CString m_strConnectionInfo1;
-    CString m_strConnectionInfo2;
-    CString m_strConnectionInfo3;
+    // The connection texts, 1 to 5; a node that takes them from its parent shares the parent's
+    // (never changed in place: SetConnection makes new ones). Null: all empty.
+    struct ConnectionTexts
+    {
+        CString texts[5];
+    };
+    std::shared_ptr<const ConnectionTexts> m_pConnectionTexts;
+    CString ConnectionText(int nText) const
+    {
+        return m_pConnectionTexts ? m_pConnectionTexts->texts[nText] : CString();
+    }
     CString m_strSchema;
     CString m_strObjectName;
     CString m_strExtraName;

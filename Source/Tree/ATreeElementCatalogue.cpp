@@ -416,6 +416,7 @@ BOOL ATreeElement::ExpandFromCatalogue(const CatalogueReader& read)
             // end of the read, whichever way it ends; other listings insert them row by row.
             const int nBlockRows = InsertsInBlocks() ? AStatementRunner::kBlockRows : 1;
             std::vector<ATreeElement*> children;
+            children.reserve(static_cast<size_t>(nBlockRows));
             auto insertChildren = [&]
             {
                 InsertChildren(children, pWorkBar, pActive);

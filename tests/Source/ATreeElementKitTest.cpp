@@ -315,6 +315,25 @@ TEST_F(ATreeElementKitTest, EscapeAnsweredYesStopsTheRowsAndLeavesTheCancelPlace
               "Error loading tree element  - Expand has been canceled by user !!!");
 }
 
+TEST_F(ATreeElementKitTest, ANodeKeepsTheConnectionTextsItWentInWithWhateverItsParentTakesLater)
+{
+    ScriptTables();
+    AKitTestFolder* pFolder = InsertFolder();
+    const CString user = "ADAMS", database = "SALES";
+    m_pParent->SetConnection(&m_connection, &user, nullptr, nullptr, &database);
+    EXPECT_EQ(m_pParent->GetConnectionInfo1(), "ADAMS");
+    EXPECT_EQ(m_pParent->GetConnectionInfo2(), "tiger") << "a text not given stays";
+    EXPECT_EQ(m_pParent->GetConnectionInfo4(), "SALES");
+    const CString server = "TEST";
+    pFolder->SetConnection(&m_connection, nullptr, nullptr, &server);
+    const std::vector<std::string> folder = {
+        pFolder->GetConnectionInfo1().GetString(), pFolder->GetConnectionInfo2().GetString(),
+        pFolder->GetConnectionInfo3().GetString(), pFolder->GetConnectionInfo4().GetString(),
+        pFolder->GetConnectionInfo5().GetString()};
+    EXPECT_EQ(folder, (std::vector<std::string>{"SCOTT", "tiger", "TEST", "", ""}));
+    EXPECT_EQ(m_pParent->GetConnectionInfo3(), "ORCL") << "the folder's own text is not its parent's";
+}
+
 TEST_F(ATreeElementKitTest, CloneIsTheSameClassWithTheSameParametersOnTheGivenConnection)
 {
     ScriptTables();

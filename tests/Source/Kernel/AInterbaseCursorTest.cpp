@@ -135,6 +135,44 @@ TEST_F(AInterbaseCursorTest, FixedLengthTextOfAMultiByteSetReadsAsItsDeclaredCha
         EXPECT_EQ(buffers[i], expected[i]) << "column " << i;
 }
 
+TEST_F(AInterbaseCursorTest, RowsReadIntoTheRowAreTheBuffersValuesAndLeaveTheBuffersAlone)
+{
+    Exec("CREATE TABLE r (id integer, u char(3) character set utf8, vc varchar(10), n NUMERIC(9,2))");
+    Exec("INSERT INTO r VALUES (1, '\xc3\xa4"
+         "b', 'abcdefgh', 1.5)");
+    Exec("INSERT INTO r VALUES (2, NULL, NULL, NULL)");
+    Exec("INSERT INTO r VALUES (3, 'x', '', -0.05)");
+    // The second column's buffer is short: both ways cut the value to it.
+    const int sizes[] = {100, 100, 4, 100, 100};
+    auto read = [&](bool bIntoRow)
+    {
+        CString statement("SELECT u, vc, vc, n, id FROM r ORDER BY id");
+        AInterbaseCursor cursor(connection.get(), &statement, TRUE);
+        std::vector<CString> buffers;
+        for (const int nSize : sizes)
+            buffers.emplace_back('-', nSize);
+        for (CString& buffer : buffers)
+            cursor.describeSelect(connection.get(), &buffer);
+        EXPECT_EQ(cursor.execute(0), 0);
+        std::vector<std::vector<CString>> rows;
+        std::vector<CString> row;
+        while ((bIntoRow ? cursor.fetchInto(row) : cursor.fetch()) == 0)
+            rows.push_back(bIntoRow ? row : buffers);
+        EXPECT_FALSE(cursor.HasFetchFailed());
+        if (bIntoRow)
+            for (size_t i = 0; i < buffers.size(); ++i)
+                EXPECT_EQ(buffers[i], CString('-', sizes[i])) << "buffer " << i;
+        return rows;
+    };
+    const std::vector<std::vector<CString>> fromBuffers = read(false);
+    ASSERT_EQ(fromBuffers.size(), 3u);
+    EXPECT_EQ(fromBuffers[0], (std::vector<CString>{"\xc3\xa4"
+                                                    "b ",
+                                                    "abcdefgh", "abcd", "1.50", "1"}));
+    EXPECT_EQ(fromBuffers[1], (std::vector<CString>{"NULL", "NULL", "NULL", "NULL", "2"}));
+    EXPECT_EQ(read(true), fromBuffers);
+}
+
 TEST_F(AInterbaseCursorTest, TextParameterLongerThanTheClientCarriesIsRefusedWithAClearError)
 {
     // Regression: a bound text over 32767 bytes overflowed the parameter's 16-bit length and
