@@ -24,6 +24,7 @@
 #include "core/WinTime.h"
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
+#include "ui/CResourceManager.h"
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
 
@@ -92,6 +93,8 @@ void CTarvikApp::ReadStartupSettings()
 
 CTarvikApp::~CTarvikApp()
 {
+    // A start that ended before the work bar leaves no thread loading its images.
+    AfxFinishPreparingIcons();
     DeleteDocumentTemplates();
     m_viewContainerList.RemoveAll();
     // Save workers still running are stopped and waited for; the sweep deletes them all.
@@ -205,6 +208,8 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
+    // The work bar's node images are loaded beside the steps up to the main frame.
+    AWorkBarDlg::PrepareCatalogueIcons();
     if (!StartOle())
         return FALSE;
     const BOOL bMachineSettingsDamaged = ReportDamagedSettings();

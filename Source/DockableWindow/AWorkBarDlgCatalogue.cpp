@@ -12,6 +12,7 @@
 #include "ui/CResourceManager.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -229,6 +230,15 @@ UINT AWorkBarDlg::GetStepIconId(int nStep)
     default:
         return kStepIconBase + static_cast<UINT>(nStep);
     }
+}
+
+void AWorkBarDlg::PrepareCatalogueIcons()
+{
+    std::vector<UINT> ids;
+    ids.reserve(kCatalogueSteps);
+    for (int nStep = 0; nStep < kCatalogueSteps; ++nStep)
+        ids.push_back(GetStepIconId(nStep));
+    AfxPrepareIcons(ids);
 }
 
 void AWorkBarDlg::BuildObjectCatalogue()
