@@ -265,11 +265,13 @@ BOOL CTarvikApp::InitInstance()
 
     InstallMainMenu();
     AUtil().OpenStartupConnection(1);
-    RegisterShellTypes();
-    WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
     m_pMainFrame->UpdateWindow();
+    // The desktop's file types and open commands change nothing on the screen: they are
+    // registered with the main window already shown.
+    RegisterShellTypes();
+    WriteShellOpenCommands();
     // What a drop on the work bar does is the work bar's; here both only accept files.
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
     {
