@@ -28,8 +28,12 @@
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
 
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <sys/stat.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -208,8 +212,24 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
-    // The work bar's node images are loaded beside the steps up to the main frame.
+    // The work bar's node images are loaded beside the steps up to the main frame, and so is the
+    // XML library's one-time set-up (its character tables), which the preference store's own
+    // set-up then finds done; the store's reference keeps it from then on.
     AWorkBarDlg::PrepareCatalogueIcons();
+    bool bXmlReady = false;
+    std::jthread xmlSetUp(
+        [&bXmlReady]
+        {
+            try
+            {
+                xercesc::XMLPlatformUtils::Initialize();
+                bXmlReady = true;
+            }
+            catch (const xercesc::XMLException&)
+            {
+                // The store's own set-up fails the same way and reports it.
+            }
+        });
     if (!StartOle())
         return FALSE;
     const BOOL bMachineSettingsDamaged = ReportDamagedSettings();
@@ -221,7 +241,11 @@ BOOL CTarvikApp::InitInstance()
     // Texts the editors are given with the word-completion flag wait for the next harvest.
     CCrystalTextBuffer::SetWordCompletionFeed(&AUIThreadWordCompletion::FeedText);
 
-    if (!CreateMainFrame())
+    xmlSetUp.join();
+    const BOOL bFrame = CreateMainFrame();
+    if (bXmlReady)
+        xercesc::XMLPlatformUtils::Terminate();
+    if (!bFrame)
         return FALSE;
 
     TraceLog("CTarvikApp::CTarvikApp -> Load general syntax class for highlighting");
