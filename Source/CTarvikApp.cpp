@@ -24,11 +24,16 @@
 #include "core/WinTime.h"
 #include "ui/CDocument.h"
 #include "ui/CMultiDocTemplate.h"
+#include "ui/CResourceManager.h"
 #include "ui/MessageBox.h"
 #include "ui/WinMenu.h"
 
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <sys/stat.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -92,6 +97,8 @@ void CTarvikApp::ReadStartupSettings()
 
 CTarvikApp::~CTarvikApp()
 {
+    // A start that ended before the work bar leaves no thread loading its images.
+    AfxFinishPreparingIcons();
     DeleteDocumentTemplates();
     m_viewContainerList.RemoveAll();
     // Save workers still running are stopped and waited for; the sweep deletes them all.
@@ -205,6 +212,24 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
+    // The work bar's node images are loaded beside the steps up to the main frame, and so is the
+    // XML library's one-time set-up (its character tables), which the preference store's own
+    // set-up then finds done; the store's reference keeps it from then on.
+    AWorkBarDlg::PrepareCatalogueIcons();
+    bool bXmlReady = false;
+    std::jthread xmlSetUp(
+        [&bXmlReady]
+        {
+            try
+            {
+                xercesc::XMLPlatformUtils::Initialize();
+                bXmlReady = true;
+            }
+            catch (const xercesc::XMLException&)
+            {
+                // The store's own set-up fails the same way and reports it.
+            }
+        });
     if (!StartOle())
         return FALSE;
     const BOOL bMachineSettingsDamaged = ReportDamagedSettings();
@@ -216,7 +241,11 @@ BOOL CTarvikApp::InitInstance()
     // Texts the editors are given with the word-completion flag wait for the next harvest.
     CCrystalTextBuffer::SetWordCompletionFeed(&AUIThreadWordCompletion::FeedText);
 
-    if (!CreateMainFrame())
+    xmlSetUp.join();
+    const BOOL bFrame = CreateMainFrame();
+    if (bXmlReady)
+        xercesc::XMLPlatformUtils::Terminate();
+    if (!bFrame)
         return FALSE;
 
     TraceLog("CTarvikApp::CTarvikApp -> Load general syntax class for highlighting");
@@ -260,11 +289,13 @@ BOOL CTarvikApp::InitInstance()
 
     InstallMainMenu();
     AUtil().OpenStartupConnection(1);
-    RegisterShellTypes();
-    WriteShellOpenCommands();
     m_nCmdShow = SW_SHOWMAXIMIZED;
     m_pMainFrame->ShowWindow(m_nCmdShow);
     m_pMainFrame->UpdateWindow();
+    // The desktop's file types and open commands change nothing on the screen: they are
+    // registered with the main window already shown.
+    RegisterShellTypes();
+    WriteShellOpenCommands();
     // What a drop on the work bar does is the work bar's; here both only accept files.
     if (AWorkBarDlg* pWorkBar = GetWorkBarDlg())
     {

@@ -256,6 +256,15 @@ std::vector<HICON> LoadImageIcons(ATarvikAppServices* pApp)
 }
 } // namespace
 
+void AWorkBarDlg::PrepareCatalogueIcons()
+{
+    std::vector<UINT> ids;
+    ids.reserve(kCatalogueSteps);
+    for (int nStep = 0; nStep < kCatalogueSteps; ++nStep)
+        ids.push_back(GetStepIconId(nStep));
+    AfxPrepareIcons(ids);
+}
+
 void AWorkBarDlg::BuildObjectCatalogue()
 {
     ATarvikAppServices* pApp = TarvikApp();

@@ -134,6 +134,16 @@ HICON AfxLoadIcon(UINT nIDResource);
 HICON AfxLoadIcon(LPCTSTR lpszResourceName);
 HCURSOR AfxLoadCursor(UINT nIDResource);
 HCURSOR AfxLoadCursor(LPCTSTR lpszResourceName);
+// Loads the resource icons of the ids on a thread of its own, so that AfxLoadIcon finds them
+// loaded when the user-interface thread asks for them later; returns at once. The thread takes
+// them from the last one back, so a caller that asks for them in their order meets it halfway
+// instead of loading the same icons beside it. The same handles and images as AfxLoadIcon's;
+// an id without an icon is left out. A batch still running is stopped first.
+void AfxPrepareIcons(const std::vector<UINT>& ids);
+// Stops the batch's thread after the icon it is loading and waits for it; the icons it had not
+// reached are loaded when they are asked for. Nothing when no batch runs. The application's run
+// calls it once the start is over.
+void AfxFinishPreparingIcons();
 // IDC_ARROW ... IDC_HELP; null for another value.
 HCURSOR AfxLoadStandardCursor(LPCTSTR lpszCursorName);
 // IDI_APPLICATION ... IDI_WINLOGO, 32 x 32 pixels; null for another value.

@@ -394,6 +394,7 @@ int AfxWinMain(int argc, char** argv)
     tarvik::ui::FinishPreparingFonts();
     if (!bInit)
         return -1;
+    tarvik::ui::StartConnectingSessionBus();
     // The files the start rewrites (a first start's profile keys and settings, the shell
     // registration) are flushed to the disk together when the message loop first serves its
     // calls, with the main window on screen, rather than each on its own before the window.
@@ -406,7 +407,11 @@ int AfxWinMain(int argc, char** argv)
             AfxReleaseFileSyncs();
     };
     int code;
-    if (!app->InitApplication() || !app->InitInstance())
+    const bool bStarted = app->InitApplication() && app->InitInstance();
+    // The start's helper threads end with it.
+    AfxFinishPreparingIcons();
+    tarvik::ui::FinishConnectingSessionBus();
+    if (!bStarted)
     {
         releaseSyncs();
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)

@@ -5,6 +5,7 @@
 #include "ui/app/TitleBarIconStyle_p.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,22 +31,53 @@ QApplication* EnsureApplication()
 
 namespace
 {
-std::thread& fontThread()
+// The start's helper threads, each run once beside the start and waited for by its Finish call;
+// never freed, so none is destroyed while it may still be running.
+enum HelperThread
 {
-    static std::thread* thread = new std::thread;
-    return *thread;
+    kFonts,
+    kSessionBus,
+    kHelperThreads
+};
+
+std::thread& helperThread(HelperThread which)
+{
+    static auto* threads = new std::thread[kHelperThreads];
+    return threads[which];
+}
+
+void startHelper(HelperThread which, void (*fn)())
+{
+    if (!helperThread(which).joinable())
+        helperThread(which) = std::thread(fn);
+}
+
+void finishHelper(HelperThread which)
+{
+    if (helperThread(which).joinable())
+        helperThread(which).join();
 }
 } // namespace
 
 void StartPreparingFonts()
 {
-    if (!fontThread().joinable())
-        fontThread() = std::thread([] { FcInit(); });
+    startHelper(kFonts, [] { FcInit(); });
 }
 
 void FinishPreparingFonts()
 {
-    if (fontThread().joinable())
-        fontThread().join();
+    finishHelper(kFonts);
+}
+
+void StartConnectingSessionBus()
+{
+    // Only the X11 platform's bridge asks for the bus (the offscreen one of the tests does not).
+    if (QCoreApplication::instance() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        startHelper(kSessionBus, [] { QDBusConnection::sessionBus(); });
+}
+
+void FinishConnectingSessionBus()
+{
+    finishHelper(kSessionBus);
 }
 } // namespace tarvik::ui

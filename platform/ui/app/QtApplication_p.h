@@ -20,4 +20,12 @@ QApplication* EnsureApplication();
 // AfxWinMain calls both around AfxWinInit; reading it a second time costs nothing.
 void StartPreparingFonts();
 void FinishPreparingFonts();
+
+// The desktop's session bus, which the toolkit's accessibility bridge asks for when the first
+// window shows, waiting while the bus library connects (or, where the desktop has no bus, tries to
+// start one), connected on a thread of its own beside the start instead; the toolkit then finds
+// the connection made, or its failure known. The same bus, asked for once. AfxWinMain starts it
+// once the application object is made and waits for it when the start is over.
+void StartConnectingSessionBus();
+void FinishConnectingSessionBus();
 } // namespace tarvik::ui

@@ -21,10 +21,13 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <strings.h>
@@ -420,16 +423,37 @@ int AfxLoadString(UINT nIDS, LPTSTR lpszBuf, UINT nMaxBuf)
 
 namespace
 {
+// The shared resource icons and cursors by kind, name and file, and the icons being prepared on a
+// worker (AfxPrepareIcons). Never freed, so a worker still running at the process's end finds it.
+struct SharedIcons
+{
+    std::mutex lock;
+    std::map<std::string, HICON> cache;
+    std::mutex batchLock; // held while a batch is started or finished
+    std::vector<UINT> batch;
+    std::atomic<size_t> left{0}; // the batch's icons its thread has not taken, from the front
+    std::thread worker;
+};
+
+SharedIcons& sharedIcons()
+{
+    static SharedIcons* icons = new SharedIcons;
+    return *icons;
+}
+
 HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
 {
     const CString path = CResourceManager::Instance().FindImage(kind, lpszName);
     const std::string key = std::string(kind) + "/" + resourceName(lpszName).toStdString() + "|" + path.str();
-    static std::mutex lock;
-    static std::map<std::string, HICON> cache;
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
+    SharedIcons& icons = sharedIcons();
+    {
+        std::lock_guard<std::mutex> guard(icons.lock);
+        auto it = icons.cache.find(key);
+        if (it != icons.cache.end())
+            return it->second;
+    }
+    // Decoded without the lock, so the worker and the user-interface thread decode side by side;
+    // should both have decoded one icon, the first one entered is the one handed out.
     QImage image;
     if (path.IsEmpty() || !loadResourceImage(path.GetString(), image))
     {
@@ -438,11 +462,45 @@ HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
     }
     std::shared_ptr<IconData> icon = iconFromImage(image, cursor, 0, 0);
     icon->shared = true;
+    std::lock_guard<std::mutex> guard(icons.lock);
+    auto it = icons.cache.find(key);
+    if (it != icons.cache.end())
+        return it->second;
     HICON h = IconData::registerIcon(icon);
-    cache[key] = h;
+    icons.cache[key] = h;
     return h;
 }
+
+// Loads the batch's icons from the last one back, until the batch is done or stopped.
+void loadBatchIcons(SharedIcons& icons)
+{
+    for (size_t left = icons.left.load(); left > 0; left = icons.left.load())
+    {
+        if (icons.left.compare_exchange_weak(left, left - 1))
+            loadSharedIcon("icons", MAKEINTRESOURCE(icons.batch[left - 1]), false);
+    }
+}
 } // namespace
+
+void AfxPrepareIcons(const std::vector<UINT>& ids)
+{
+    AfxFinishPreparingIcons();
+    SharedIcons& icons = sharedIcons();
+    std::lock_guard<std::mutex> guard(icons.batchLock);
+    icons.batch = ids;
+    icons.left = ids.size();
+    icons.worker = std::thread([&icons] { loadBatchIcons(icons); });
+}
+
+void AfxFinishPreparingIcons()
+{
+    SharedIcons& icons = sharedIcons();
+    std::lock_guard<std::mutex> guard(icons.batchLock);
+    if (!icons.worker.joinable())
+        return;
+    icons.left = 0;
+    icons.worker.join();
+}
 
 HICON AfxLoadIcon(UINT nIDResource)
 {

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace
@@ -61,12 +62,10 @@ const KindLook s_looks[SHFI_KIND_COUNT] = {
     {"x-office-document", QStyle::SP_FileIcon},
 };
 
-// One image per kind, in kind order.
-CImageList* MakeSystemImageList(int nSize)
+// The picture of each kind, in kind order, drawn into the list's empty images.
+void DrawSystemImages(CImageList* pList, int nSize)
 {
     EnsureApplication();
-    auto* pList = new CImageList; // the system's lists live as long as the process
-    pList->Create(nSize, nSize, ILC_MASK, SHFI_KIND_COUNT, 0);
     QStyle* pStyle = QApplication::style();
     // The style's icons are made only for the kinds the theme lacks, each of them once: a
     // style icon is a theme lookup of its own and a set of pictures (the kinds share three).
@@ -84,30 +83,56 @@ CImageList* MakeSystemImageList(int nSize)
         }
         QImage image = icon.pixmap(nSize, nSize).toImage();
         if (image.isNull())
-        {
-            pList->SetImageCount(static_cast<UINT>(nKind + 1)); // an empty image keeps the indexes
-            continue;
-        }
+            continue; // the empty image keeps the indexes
         auto data = std::make_shared<IconData>();
         data->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         HICON hIcon = IconData::registerIcon(data);
-        if (pList->Add(hIcon) < 0)
-            pList->SetImageCount(static_cast<UINT>(nKind + 1));
+        pList->Replace(nKind, hIcon);
         IconData::destroy(hIcon);
     }
-    return pList;
 }
 
-// Each list is made when it is first asked for (the folder trees want only the small one).
-CImageList& SystemImageList(bool bSmall)
+// A system image list: its handle and its number of images are there from the start; the
+// pictures, a theme lookup each, are drawn in once, when the user-interface thread's loop next
+// serves its calls (the start makes the windows that show a list before they are on screen) or
+// when a picture of it is asked for, whichever comes first.
+struct SystemList
 {
+    explicit SystemList(int nSize) : nSize(nSize)
+    {
+        EnsureApplication();
+        list.Create(nSize, nSize, ILC_MASK, SHFI_KIND_COUNT, 0);
+        list.SetImageCount(SHFI_KIND_COUNT);
+        if (!UiThread::PostToUiThread([this] { Draw(); }))
+            Draw();
+    }
+    void Draw()
+    {
+        std::call_once(drawn, [this] { DrawSystemImages(&list, nSize); });
+    }
+    const int nSize;
+    CImageList list;
+    std::once_flag drawn;
+};
+
+// Each list is made when it is first asked for (the folder trees want only the small one) and
+// lives as long as the process; bPictures: the caller takes a picture out of it.
+CImageList& SystemImageList(bool bSmall, bool bPictures)
+{
+    SystemList* pList = nullptr;
     if (bSmall)
     {
-        static CImageList* s_pSmall = MakeSystemImageList(16);
-        return *s_pSmall;
+        static SystemList* s_pSmall = new SystemList(16);
+        pList = s_pSmall;
     }
-    static CImageList* s_pLarge = MakeSystemImageList(32);
-    return *s_pLarge;
+    else
+    {
+        static SystemList* s_pLarge = new SystemList(32);
+        pList = s_pLarge;
+    }
+    if (bPictures)
+        pList->Draw();
+    return pList->list;
 }
 
 CString extensionOf(LPCTSTR pszPath)
@@ -137,7 +162,7 @@ DWORD_PTR fileInfo(LPCTSTR pszPath, DWORD dwFileAttributes, SHFILEINFO* psfi, UI
     }
     const BOOL bFolder = (dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     const int nKind = SHGetFileIconKind(pszPath, bFolder, (uFlags & SHGFI_OPENICON) != 0);
-    CImageList& list = SystemImageList((uFlags & SHGFI_SMALLICON) != 0);
+    CImageList& list = SystemImageList((uFlags & SHGFI_SMALLICON) != 0, (uFlags & SHGFI_ICON) != 0);
     if (psfi != nullptr)
     {
         psfi->iIcon = nKind;

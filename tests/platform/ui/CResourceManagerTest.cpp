@@ -3,6 +3,7 @@
 // escapes, damaged table lines reported, bitmaps, icons and cursors by id, from a folder and from
 // a compiled-in Qt resource.
 #include "MemoryCanvas.h"
+#include "support/TestSupport.h"
 
 #include "core/WinError.h"
 #include "core/StringTable.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace
 {
@@ -183,6 +186,47 @@ TEST_F(ResourceFixture, IconsAndCursorsAreSharedHandles)
         EXPECT_NE(standard, arrow);
     }
     EXPECT_EQ(AfxLoadStandardCursor(MAKEINTRESOURCE(1)), nullptr);
+}
+
+TEST_F(ResourceFixture, PreparedIconsAreTheHandlesThatLoadingGivesWhicheverThreadReadThem)
+{
+    // A folder of its own, so that no other test loaded these icons before.
+    namespace fs = std::filesystem;
+    const std::string folder = tarvik::test::MakeTempFolder("prepared-icons");
+    fs::create_directories(folder + "/icons");
+    std::vector<UINT> ids;
+    for (UINT id = 400; id < 460; ++id)
+    {
+        fs::copy_file(TARVIK_TEST_DATA_DIR "/ui/resources/icons/200.png",
+                      folder + "/icons/" + std::to_string(id) + ".png");
+        ids.push_back(id);
+    }
+    ids.push_back(399); // no such icon
+    ASSERT_TRUE(AfxAddResourceFolder(folder.c_str()));
+
+    AfxFinishPreparingIcons(); // nothing to finish
+    AfxPrepareIcons(ids);
+    // The user-interface thread asks while the batch runs: first for the ones its thread begins
+    // with, then for one it comes to last.
+    std::vector<HICON> early;
+    for (UINT id : {459u, 458u, 400u})
+        early.push_back(AfxLoadIcon(id));
+    AfxPrepareIcons(ids); // the running batch is stopped first
+    AfxFinishPreparingIcons();
+
+    EXPECT_EQ(AfxLoadIcon(459), early[0]);
+    EXPECT_EQ(AfxLoadIcon(458), early[1]);
+    EXPECT_EQ(AfxLoadIcon(400), early[2]);
+    EXPECT_EQ(AfxLoadIcon(399), nullptr);
+    for (UINT id = 400; id < 460; ++id)
+    {
+        HICON icon = AfxLoadIcon(id);
+        ASSERT_NE(icon, nullptr) << id;
+        EXPECT_EQ(AfxLoadIcon(id), icon) << id;
+        MemoryCanvas canvas(16, 16, kWhite);
+        EXPECT_TRUE(canvas.dc.DrawIcon(0, 0, icon));
+        EXPECT_EQ(canvas.at(8, 8), kBlue) << id;
+    }
 }
 
 TEST_F(ResourceFixture, LoadImageReadsFilesAndOwnedIconsCanBeDestroyed)

@@ -1,13 +1,15 @@
 // TarvikSQL — Copyright (c) 2026 the TarvikSQL developers.
 // Tests of SHGetFileInfo: the system image list's index of each kind of file by its extension,
-// folders open and closed, names that need not exist, and the two lists' sizes.
+// folders open and closed, names that need not exist, the two lists' sizes and their pictures.
 // Also the type descriptions of the shared MIME database by extension.
 #include "ui/ShellFileInfo.h"
 
 #include "core/WinFile.h"
 #include "ui/CImageList.h"
 #include "ui/CResourceManager.h"
+#include "ui/UiTestHooks.h"
 
+#include "MemoryCanvas.h"
 #include "WindowTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -76,6 +78,33 @@ TEST_F(ShellFileInfoTest, SystemImageListsHoldAnImageOfEachKind)
     EXPECT_EQ(cx, 32);
     EXPECT_EQ(ImageList_GetImageCount(hSmall), SHFI_KIND_COUNT);
     EXPECT_EQ(ImageList_GetImageCount(hLarge), SHFI_KIND_COUNT);
+}
+
+TEST_F(ShellFileInfoTest, SystemImageListsShowTheirPicturesOnceTheLoopTurnsOrAPictureIsAskedFor)
+{
+    // Pixels of the kind's picture that are not the white background.
+    auto drawn = [](HIMAGELIST hList, int nKind, int nSize)
+    {
+        MemoryCanvas canvas(nSize, nSize);
+        CImageList::FromHandle(hList)->Draw(&canvas.dc, nKind, CPoint(0, 0), ILD_NORMAL);
+        return canvas.countOther(RGB(255, 255, 255), 0, 0, nSize, nSize);
+    };
+    SHFILEINFO sfi{};
+    const auto hLarge =
+        reinterpret_cast<HIMAGELIST>(SHGetFileInfo("/", 0, &sfi, sizeof(sfi), SHGFI_SYSICONINDEX));
+    ASSERT_NE(hLarge, nullptr);
+    const int nFolder = sfi.iIcon;
+    EXPECT_TRUE(AfxPumpTestEventsUntil([&] { return drawn(hLarge, nFolder, 32) > 0; }, 10000));
+
+    // A picture taken out of a list is there at once.
+    ASSERT_NE(SHGetFileInfo("a.sql", FILE_ATTRIBUTE_NORMAL, &sfi, sizeof(sfi),
+                            SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_ICON | SHGFI_USEFILEATTRIBUTES),
+              0u);
+    ASSERT_NE(sfi.hIcon, nullptr);
+    MemoryCanvas canvas(16, 16);
+    EXPECT_TRUE(canvas.dc.DrawIcon(0, 0, sfi.hIcon));
+    EXPECT_GT(canvas.countOther(RGB(255, 255, 255), 0, 0, 16, 16), 0);
+    DestroyIcon(sfi.hIcon);
 }
 
 TEST_F(ShellFileInfoTest, FileInfoOfAnExistingPathLooksAtThePath)
