@@ -209,6 +209,52 @@ void CTarvikApp::ReceiveCommandLine(const CString& strFolder, const CStringArray
     pApp->ProcessShellCommand(line);
 }
 
+namespace
+{
+// The XML library's one-time set-up run on a thread of its own; its reference is let go once the
+// preference store holds one (Release), or, should the start end before that, when it goes.
+class XmlSetUpBeside
+{
+public:
+    XmlSetUpBeside()
+        : m_thread(
+              [this]
+              {
+                  try
+                  {
+                      xercesc::XMLPlatformUtils::Initialize();
+                      m_bReady = true;
+                  }
+                  catch (const xercesc::XMLException&)
+                  {
+                      // The store's own set-up fails the same way and reports it.
+                  }
+              })
+    {
+    }
+    ~XmlSetUpBeside() { Release(); }
+    XmlSetUpBeside(const XmlSetUpBeside&) = delete;
+    XmlSetUpBeside& operator=(const XmlSetUpBeside&) = delete;
+
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void Release()
+    {
+        Join();
+        if (m_bReady)
+            xercesc::XMLPlatformUtils::Terminate();
+        m_bReady = false;
+    }
+
+private:
+    bool m_bReady = false;
+    std::jthread m_thread;
+};
+} // namespace
+
 BOOL CTarvikApp::InitInstance()
 {
     TraceLog("CTarvikApp::CTarvikApp -> Init TarvikSQL instance");
@@ -216,20 +262,7 @@ BOOL CTarvikApp::InitInstance()
     // XML library's one-time set-up (its character tables), which the preference store's own
     // set-up then finds done; the store's reference keeps it from then on.
     AWorkBarDlg::PrepareCatalogueIcons();
-    bool bXmlReady = false;
-    std::jthread xmlSetUp(
-        [&bXmlReady]
-        {
-            try
-            {
-                xercesc::XMLPlatformUtils::Initialize();
-                bXmlReady = true;
-            }
-            catch (const xercesc::XMLException&)
-            {
-                // The store's own set-up fails the same way and reports it.
-            }
-        });
+    XmlSetUpBeside xmlSetUp;
     if (!StartOle())
         return FALSE;
     const BOOL bMachineSettingsDamaged = ReportDamagedSettings();
@@ -241,10 +274,9 @@ BOOL CTarvikApp::InitInstance()
     // Texts the editors are given with the word-completion flag wait for the next harvest.
     CCrystalTextBuffer::SetWordCompletionFeed(&AUIThreadWordCompletion::FeedText);
 
-    xmlSetUp.join();
+    xmlSetUp.Join();
     const BOOL bFrame = CreateMainFrame();
-    if (bXmlReady)
-        xercesc::XMLPlatformUtils::Terminate();
+    xmlSetUp.Release();
     if (!bFrame)
         return FALSE;
 
