@@ -277,6 +277,8 @@ BOOL CTarvikApp::InitInstance()
     xmlSetUp.Join();
     const BOOL bFrame = CreateMainFrame();
     xmlSetUp.Release();
+    // The work bar has built its catalogue with the frame: the icons' thread is done with.
+    AfxFinishPreparingIcons();
     if (!bFrame)
         return FALSE;
 
