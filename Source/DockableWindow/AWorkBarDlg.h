@@ -344,8 +344,8 @@ public:
     CImageList* GetSmallImageList();
     // The icon resource of each catalogue step (kinds 257 and 258 share one).
     static UINT GetStepIconId(int nStep);
-    // Starts loading the catalogue's icons on a thread of their own, so that BuildObjectCatalogue
-    // finds them loaded (AfxPrepareIcons); the start calls it before the main frame is made.
+    // Starts decoding the catalogue's icons on a thread of their own, so that BuildObjectCatalogue
+    // finds them decoded (AfxPrepareIcons); the start calls it before the main frame is made.
     static void PrepareCatalogueIcons();
 
 protected:

@@ -134,14 +134,17 @@ HICON AfxLoadIcon(UINT nIDResource);
 HICON AfxLoadIcon(LPCTSTR lpszResourceName);
 HCURSOR AfxLoadCursor(UINT nIDResource);
 HCURSOR AfxLoadCursor(LPCTSTR lpszResourceName);
-// Loads the resource icons of the ids on a thread of its own, so that AfxLoadIcon finds them
-// loaded when the user-interface thread asks for them later; returns at once. The thread takes
-// them from the last one back, so a caller that asks for them in their order meets it halfway
-// instead of loading the same icons beside it. The same handles and images as AfxLoadIcon's;
-// an id without an icon is left out. A batch still running is stopped first.
+// Decodes the PNG files of the resource icons of the ids on a thread of its own, so that
+// AfxLoadIcon finds their pixels decoded when the user-interface thread asks for them later; the
+// files are found here, and the thread touches no Qt object (the images and handles are made when
+// the icons are asked for). Returns at once. The thread takes them from the last one back, so a
+// caller that asks for them in their order meets it halfway instead of decoding the same icons
+// beside it. The same handles and images as AfxLoadIcon's; an id without an icon is left out, and
+// a file the thread does not decode is decoded when it is asked for. A batch still running is
+// stopped first. User-interface thread.
 void AfxPrepareIcons(const std::vector<UINT>& ids);
-// Stops the batch's thread after the icon it is loading and waits for it; the icons it had not
-// reached are loaded when they are asked for. Nothing when no batch runs. The application's run
+// Stops the batch's thread after the icon it is decoding and waits for it; the icons it had not
+// reached are decoded when they are asked for. Nothing when no batch runs. The application's run
 // calls it once the start is over.
 void AfxFinishPreparingIcons();
 // IDC_ARROW ... IDC_HELP; null for another value.

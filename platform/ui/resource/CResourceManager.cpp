@@ -11,6 +11,7 @@
 #include "ui/CResourceScript.h"
 #include "ui/CStringTable.h"
 #include "ui/resource/IconData_p.h"
+#include "ui/resource/PngPixels_p.h"
 #include "ui/app/QtApplication_p.h"
 #include "ui/SystemMetrics.h"
 
@@ -22,6 +23,7 @@
 #include <QStyle>
 
 #include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -65,6 +67,33 @@ bool readFile(const QString& path, std::string& bytes)
     return true;
 }
 
+// The whole of a file, with plain system calls (the icon preparing thread reads with it too).
+bool readFileBytes(const char* path, std::string& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size())
+        {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return !bytes.empty();
+}
+
 // A resource image read in one go and decoded by the format its name gives (the content decides
 // when that fails): a start loads some hundred icons, and a file device with format probing costs
 // several times the file-system calls of the decoding itself.
@@ -73,29 +102,10 @@ bool loadResourceImage(const char* path, QImage& image)
     // A folder compiled into the program (":/...") is Qt's to read.
     if (path[0] == ':')
         return image.load(QString::fromUtf8(path));
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::string data;
+    if (!readFileBytes(path, data))
         return false;
-    QByteArray bytes;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    {
-        bytes.resize(static_cast<qsizetype>(st.st_size));
-        qsizetype done = 0;
-        while (done < bytes.size())
-        {
-            const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        bytes.truncate(done);
-    }
-    ::close(fd);
-    if (bytes.isEmpty())
-        return false;
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
     const char* dot = std::strrchr(path, '.');
     const char* format = dot == nullptr                   ? nullptr
                          : ::strcasecmp(dot, ".png") == 0 ? "PNG"
@@ -425,12 +435,23 @@ namespace
 {
 // The shared resource icons and cursors by kind, name and file, and the icons being prepared on a
 // worker (AfxPrepareIcons). Never freed, so a worker still running at the process's end finds it.
+// The worker touches no Qt object: the user-interface thread gives it the batch's cache keys and
+// file paths, it decodes the files into plain pixels, and the user-interface thread makes the
+// images and handles from them when the icons are asked for.
 struct SharedIcons
 {
-    std::mutex lock;
+    struct Prepared
+    {
+        std::string key;  // in the cache
+        std::string path; // the file
+    };
+    std::mutex lock; // the cache, the prepared pixels and what the worker decodes
     std::map<std::string, HICON> cache;
-    std::mutex batchLock; // held while a batch is started or finished
-    std::vector<UINT> batch;
+    std::map<std::string, PngPixels> prepared; // by file, until the icon is asked for
+    std::string decoding;                      // the file the worker is decoding now
+    std::condition_variable decoded;           // the worker has done with `decoding`
+    std::mutex batchLock;                      // held while a batch is started or finished
+    std::vector<Prepared> batch;
     std::atomic<size_t> left{0}; // the batch's icons its thread has not taken, from the front
     std::thread worker;
 };
@@ -441,21 +462,38 @@ SharedIcons& sharedIcons()
     return *icons;
 }
 
+std::string sharedIconKey(const char* kind, LPCTSTR lpszName, const CString& path)
+{
+    return std::string(kind) + "/" + resourceName(lpszName).toStdString() + "|" + path.str();
+}
+
 HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
 {
     const CString path = CResourceManager::Instance().FindImage(kind, lpszName);
-    const std::string key = std::string(kind) + "/" + resourceName(lpszName).toStdString() + "|" + path.str();
+    const std::string key = sharedIconKey(kind, lpszName, path);
     SharedIcons& icons = sharedIcons();
+    PngPixels pixels;
+    bool prepared = false;
     {
-        std::lock_guard<std::mutex> guard(icons.lock);
+        std::unique_lock<std::mutex> guard(icons.lock);
         auto it = icons.cache.find(key);
         if (it != icons.cache.end())
             return it->second;
+        icons.decoded.wait(guard, [&] { return path.IsEmpty() || icons.decoding != path.str(); });
+        auto ready = icons.prepared.find(path.str());
+        if (ready != icons.prepared.end())
+        {
+            pixels = std::move(ready->second);
+            icons.prepared.erase(ready);
+            prepared = true;
+        }
     }
-    // Decoded without the lock, so the worker and the user-interface thread decode side by side;
-    // should both have decoded one icon, the first one entered is the one handed out.
+    // Decoded without the lock; should two callers have decoded one icon, the first one entered is
+    // the one handed out.
     QImage image;
-    if (path.IsEmpty() || !loadResourceImage(path.GetString(), image))
+    if (prepared)
+        image = PngPixelsImage(pixels);
+    else if (path.IsEmpty() || !loadResourceImage(path.GetString(), image))
     {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
@@ -463,6 +501,7 @@ HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
     std::shared_ptr<IconData> icon = iconFromImage(image, cursor, 0, 0);
     icon->shared = true;
     std::lock_guard<std::mutex> guard(icons.lock);
+    icons.prepared.erase(path.str()); // the worker's pixels of an icon decoded here
     auto it = icons.cache.find(key);
     if (it != icons.cache.end())
         return it->second;
@@ -471,13 +510,32 @@ HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
     return h;
 }
 
-// Loads the batch's icons from the last one back, until the batch is done or stopped.
-void loadBatchIcons(SharedIcons& icons)
+// Decodes the batch's files from the last one back, until the batch is done or stopped. A file
+// whose icon is loaded already is passed over; one that libpng does not decode is left to the
+// user-interface thread.
+void prepareBatchIcons(SharedIcons& icons)
 {
+    std::string bytes;
     for (size_t left = icons.left.load(); left > 0; left = icons.left.load())
     {
-        if (icons.left.compare_exchange_weak(left, left - 1))
-            loadSharedIcon("icons", MAKEINTRESOURCE(icons.batch[left - 1]), false);
+        if (!icons.left.compare_exchange_weak(left, left - 1))
+            continue;
+        const SharedIcons::Prepared& next = icons.batch[left - 1];
+        {
+            std::lock_guard<std::mutex> guard(icons.lock);
+            if (icons.cache.count(next.key) || icons.prepared.count(next.path))
+                continue;
+            icons.decoding = next.path;
+        }
+        PngPixels pixels;
+        const bool ok = readFileBytes(next.path.c_str(), bytes) && DecodePngPixels(bytes, pixels);
+        {
+            std::lock_guard<std::mutex> guard(icons.lock);
+            if (ok && !icons.cache.count(next.key))
+                icons.prepared.emplace(next.path, std::move(pixels));
+            icons.decoding.clear();
+        }
+        icons.decoded.notify_all();
     }
 }
 } // namespace
@@ -487,9 +545,16 @@ void AfxPrepareIcons(const std::vector<UINT>& ids)
     AfxFinishPreparingIcons();
     SharedIcons& icons = sharedIcons();
     std::lock_guard<std::mutex> guard(icons.batchLock);
-    icons.batch = ids;
-    icons.left = ids.size();
-    icons.worker = std::thread([&icons] { loadBatchIcons(icons); });
+    icons.batch.clear();
+    for (UINT id : ids)
+    {
+        // A folder compiled into the program is Qt's to read, on this thread when it is asked for.
+        const CString path = CResourceManager::Instance().FindImage("icons", MAKEINTRESOURCE(id));
+        if (!path.IsEmpty() && path.GetString()[0] != ':')
+            icons.batch.push_back({sharedIconKey("icons", MAKEINTRESOURCE(id), path), path.str()});
+    }
+    icons.left = icons.batch.size();
+    icons.worker = std::thread([&icons] { prepareBatchIcons(icons); });
 }
 
 void AfxFinishPreparingIcons()
