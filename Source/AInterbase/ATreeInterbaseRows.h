@@ -57,11 +57,13 @@ struct ATreeInterbaseRows
     static void LabelColumnsOfTable(ATreeElement& node, ATreeRead eRead, AStatementRunner& runner);
 
     // A folder of the root's: stored parameter 0 the schema (which an InterBase root leaves empty),
-    // labelled with string nLabel; counted on insertion, listed when it expands.
+    // labelled with string nLabel; counted on insertion, listed when it expands. Its children
+    // (objects with fixed folders, leaves, or indexes no statement counts) make no call on the
+    // connection as they go in: the listing reads ahead.
     static constexpr ATreeNodeRow RootFolder(const char* pszClassName, int nElementType, UINT nLabel,
-                                             int nIconId, int nImage,
-                                             const ATreeNodeRow::Expansion& expansion)
+                                             int nIconId, int nImage, ATreeNodeRow::Expansion expansion)
     {
+        expansion.bReadAhead = TRUE;
         return ATreeNodeRow::ListingFolder(pszClassName, nElementType, nLabel, nIconId, nImage, 1, expansion);
     }
     // A node of one object: stored parameters 0 schema, 1 its name (a constructor keeps them only

@@ -549,7 +549,7 @@ AStatementRunner::End AStatementRunner::Run(const BlockSink& sink)
                 return;
             }
             shared.pHandOver = &handOverHere;
-            shared.nFirstBlockRows = std::min(kFirstBlockRows, m_nBlockRows);
+            shared.nFirstBlockRows = std::min(m_nFirstBlockRows, m_nBlockRows);
             // The worker ends only once the sink has taken or dropped every block read.
             struct Finish
             {

@@ -90,6 +90,10 @@ public:
     // thread, from the sink or anything it calls, fails at once with a busy text). Matters only
     // for a run made on the user-interface thread.
     void SetReadAhead(BOOL bReadAhead) { m_bReadAhead = bReadAhead; }
+    // Reading ahead, the rows of the first block handed over (kFirstBlockRows by default), each
+    // next one twice the rows of the one before up to the block rows; the block rows for whole
+    // blocks from the first.
+    void SetFirstBlockRows(int nRows) { m_nFirstBlockRows = nRows > 0 ? nRows : 1; }
 
     // ---- Stopping ----
     // Asked on the user-interface thread whenever new input has arrived while the statement runs
@@ -192,6 +196,7 @@ private:
     BOOL m_bShowErrors = FALSE;
     BOOL m_bPiecewiseLong = FALSE;
     BOOL m_bReadAhead = FALSE;
+    int m_nFirstBlockRows = kFirstBlockRows;
     std::function<BOOL()> m_fnCancelRequested;
     CWnd* m_pInputWindow = nullptr;
     WorkerSteps m_steps;

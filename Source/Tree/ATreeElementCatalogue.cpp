@@ -106,8 +106,12 @@ int ATreeElement::ReadCatalogue(ATreeRead eRead, const CString& statement, int n
     runner.SetCancelCheck(cancelRequested);
     runner.SetShowErrors(reading.bShowErrors || (bList && m_pNodeRow && m_pNodeRow->expansion.bShowErrors));
     // A count's sink only takes the values of its rows, so a count (a list's rows among them) reads
-    // ahead in every family; a listing's sink makes nodes, and reads ahead where the family says.
-    runner.SetReadAhead(eRead == ATreeRead::Count || (bList && reading.bReadAhead));
+    // ahead in every family; a listing's sink makes nodes, and reads ahead where the family says,
+    // or in whole blocks where the listing's row says.
+    const BOOL bRowReadsAhead = bList && m_pNodeRow && m_pNodeRow->expansion.bReadAhead;
+    runner.SetReadAhead(eRead == ATreeRead::Count || (bList && reading.bReadAhead) || bRowReadsAhead);
+    if (bRowReadsAhead && !reading.bReadAhead)
+        runner.SetFirstBlockRows(AStatementRunner::kBlockRows);
     if (reading.pfnPrepare)
         reading.pfnPrepare(*this, eRead, runner);
     if (m_pNodeRow && m_pNodeRow->hooks.pfnPrepareRead)

@@ -156,6 +156,11 @@ struct ATreeNodeRow
         // The cursor shows the server's text of a failed listing (its own box), beside the
         // family's rule (ATreeFamily::Reading::bShowErrors).
         BOOL bShowErrors = FALSE;
+        // Its children make no call on the connection while they go in, so the listing reads
+        // ahead (AStatementRunner::SetReadAhead) beside a family that does not: the worker fetches
+        // the next block while the nodes of the one before are made. The blocks are whole from
+        // the first, so that a cancel keeps the nodes of every block handed over before it.
+        BOOL bReadAhead = FALSE;
     };
 
     // The classes made, in order, when a node with fixed children expands (a connection root's

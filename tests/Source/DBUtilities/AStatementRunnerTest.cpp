@@ -255,23 +255,29 @@ TEST_F(AStatementRunnerTest, ReadingAheadInSmallBlocksGoesAsManyRowsAheadAsInThe
 TEST_F(AStatementRunnerTest, ReadingAheadTheFirstBlocksAreSmallAndGrowToTheBlockRows)
 {
     // The sink gets the first rows early: reading ahead, blocks start at kFirstBlockRows and
-    // double up to kBlockRows; read otherwise, every block but the last is a full one.
+    // double up to kBlockRows (unless the first block is asked to be whole); read otherwise,
+    // every block but the last is a full one.
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
         " INSERT INTO sys.all_users(username) SELECT printf('V%03d', i) FROM n");
     static_assert(AStatementRunner::kFirstBlockRows == 16 && AStatementRunner::kBlockRows == 256);
     const struct
     {
         BOOL bReadAhead;
+        int nFirstBlockRows; // 0: the default
         std::vector<size_t> blocks;
     } cases[] = {
-        {TRUE, {16, 32, 64, 128, 256, 113}},
-        {FALSE, {256, 256, 97}},
+        {TRUE, 0, {16, 32, 64, 128, 256, 113}},
+        {TRUE, AStatementRunner::kBlockRows, {256, 256, 97}},
+        {TRUE, 100, {100, 200, 256, 53}},
+        {FALSE, 0, {256, 256, 97}},
     };
     for (const auto& c : cases)
     {
         AStatementRunner runner(connection.get(), kUsers);
         runner.AddParameter("U05");
         runner.SetReadAhead(c.bReadAhead);
+        if (c.nFirstBlockRows > 0)
+            runner.SetFirstBlockRows(c.nFirstBlockRows);
         std::vector<size_t> blocks;
         std::vector<CString> names;
         EXPECT_EQ(runner.Run(
@@ -283,11 +289,12 @@ TEST_F(AStatementRunnerTest, ReadingAheadTheFirstBlocksAreSmallAndGrowToTheBlock
                           return true;
                       }),
                   AStatementRunner::kDone);
-        EXPECT_EQ(blocks, c.blocks) << "reading ahead " << c.bReadAhead;
-        ASSERT_EQ(names.size(), 609u) << "reading ahead " << c.bReadAhead;
-        EXPECT_EQ(names[8], "U10") << "reading ahead " << c.bReadAhead;
-        EXPECT_EQ(names[9], "V001") << "reading ahead " << c.bReadAhead;
-        EXPECT_EQ(names.back(), "V600") << "reading ahead " << c.bReadAhead;
+        EXPECT_EQ(blocks, c.blocks) << "reading ahead " << c.bReadAhead << ", first " << c.nFirstBlockRows;
+        ASSERT_EQ(names.size(), 609u) << "reading ahead " << c.bReadAhead << ", first " << c.nFirstBlockRows;
+        EXPECT_EQ(names[8], "U10") << "reading ahead " << c.bReadAhead << ", first " << c.nFirstBlockRows;
+        EXPECT_EQ(names[9], "V001") << "reading ahead " << c.bReadAhead << ", first " << c.nFirstBlockRows;
+        EXPECT_EQ(names.back(), "V600")
+            << "reading ahead " << c.bReadAhead << ", first " << c.nFirstBlockRows;
     }
 }
 
