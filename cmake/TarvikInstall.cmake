@@ -56,8 +56,10 @@ add_custom_target(tarvik_share ALL DEPENDS ${CMAKE_BINARY_DIR}/share/tarvik.stam
 # Everything that links the program's code (the program and the tests) finds the folder in place.
 add_dependencies(tarvik_program tarvik_share)
 
-# The program and its shared libraries.
-set_target_properties(tarvik PROPERTIES INSTALL_RPATH "$ORIGIN/../${TARVIK_INSTALL_LIBDIR}")
+# The program and its shared libraries. The program's search path serves both layouts: installed,
+# its libraries are in ../lib/tarvik; in the build tree (where that folder does not exist, which the
+# loader finds out once) they lie beside it.
+set_target_properties(tarvik PROPERTIES INSTALL_RPATH "$ORIGIN/../${TARVIK_INSTALL_LIBDIR};$ORIGIN")
 set(_tarvik_shared_libraries platform_core platform_ui connection_interface basic_engine tarvik_program sand
     db2gate norqgate sybasegate)
 set_target_properties(${_tarvik_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -75,6 +77,19 @@ foreach(_short sqlite sodium minizip odbc)
     install(TARGETS tarvik_${_short}_on_demand LIBRARY DESTINATION ${TARVIK_INSTALL_LIBDIR})
   endif()
 endforeach()
+
+# What is installed is built with its installed search path, so the installation copies the files
+# as they are. Left to rewrite the path at installation, CMake pads the build tree's path with
+# empty entries to make room, and the loader reads an empty entry as the current folder: every
+# start then looked for each system library in whatever folder it was started from.
+set(_tarvik_installed_targets tarvik ${_tarvik_shared_libraries} platform_ui_sound)
+foreach(_target platform_core_curl tarvik_sqlite_on_demand tarvik_sodium_on_demand tarvik_minizip_on_demand
+        tarvik_odbc_on_demand)
+  if(TARGET ${_target})
+    list(APPEND _tarvik_installed_targets ${_target})
+  endif()
+endforeach()
+set_target_properties(${_tarvik_installed_targets} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 
 # The installation's data.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/share/ DESTINATION ${TARVIK_INSTALL_DATADIR}

@@ -95,7 +95,6 @@ int CViewManager::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_tabCtrl.SetExtendedStyle(TCS_EX_FLATSEPARATORS);
     m_tabCtrl.SetImageList(&m_images);
-    m_images.Add(::LoadIcon(nullptr, IDI_APPLICATION));
     return 0;
 }
 
@@ -144,9 +143,14 @@ void CViewManager::AddView(LPCTSTR lpszTitle, CWnd* pView)
     m_views.push_back(pView);
     const CString strTitle(lpszTitle ? lpszTitle : "");
     m_titles.Add(strTitle);
-    if (m_tabCtrl.GetSafeHwnd())
-        m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, m_tabCtrl.GetItemCount(),
-                             CWindowTabCtrl::LabelOf(strTitle), 0, reinterpret_cast<LPARAM>(pView));
+    if (!m_tabCtrl.GetSafeHwnd())
+        return;
+    // Image 0, the picture a tab without an icon of its own shows, comes with the first tab: the
+    // desktop's icon theme it is looked up in is read only then, not on every start.
+    if (m_images.GetImageCount() == 0)
+        m_images.Add(::LoadIcon(nullptr, IDI_APPLICATION));
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, m_tabCtrl.GetItemCount(),
+                         CWindowTabCtrl::LabelOf(strTitle), 0, reinterpret_cast<LPARAM>(pView));
 }
 
 void CViewManager::RemoveView(CWnd* pView, BOOL bFlag)
