@@ -192,6 +192,9 @@ public:
     const ToolBar* FindToolBar(LPCTSTR lpszName) const;
     const Dialog* FindDialog(LPCTSTR lpszName) const;
     const std::vector<std::string>& GetErrors() const { return m_errors; }
+    // Reads the platform headers' symbols (DS_SETFONT, WS_VISIBLE ...) now: the first script that
+    // uses one reads them otherwise, which costs a couple of milliseconds. Thread-safe.
+    static void PreparePlatformSymbols() { PlatformSymbols(); }
 
 private:
     friend class CResourceScriptParser;

@@ -390,8 +390,10 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     SOFT_ASSERT(app != nullptr, return -1);
     tarvik::ui::StartPreparingFonts();
+    tarvik::ui::StartPreparingResourceSymbols();
     const BOOL bInit = AfxWinInit(argc, argv);
     tarvik::ui::FinishPreparingFonts();
+    tarvik::ui::FinishPreparingResourceSymbols();
     if (!bInit)
         return -1;
     tarvik::ui::StartConnectingSessionBus();

@@ -4,6 +4,8 @@
 
 #include "ui/app/TitleBarIconStyle_p.h"
 
+#include "ui/CResourceScript.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 
@@ -36,6 +38,7 @@ namespace
 enum HelperThread
 {
     kFonts,
+    kResourceSymbols,
     kSessionBus,
     kHelperThreads
 };
@@ -67,6 +70,16 @@ void StartPreparingFonts()
 void FinishPreparingFonts()
 {
     finishHelper(kFonts);
+}
+
+void StartPreparingResourceSymbols()
+{
+    startHelper(kResourceSymbols, &CResourceScript::PreparePlatformSymbols);
+}
+
+void FinishPreparingResourceSymbols()
+{
+    finishHelper(kResourceSymbols);
 }
 
 void StartConnectingSessionBus()

@@ -21,6 +21,12 @@ QApplication* EnsureApplication();
 void StartPreparingFonts();
 void FinishPreparingFonts();
 
+// The platform headers' symbols that dialog templates use (CResourceScript::PreparePlatformSymbols),
+// read on a thread of its own beside the same steps: the splash screen's template is the first to
+// use them. AfxWinMain calls both around AfxWinInit.
+void StartPreparingResourceSymbols();
+void FinishPreparingResourceSymbols();
+
 // The desktop's session bus, which the toolkit's accessibility bridge asks for when the first
 // window shows, waiting while the bus library connects (or, where the desktop has no bus, tries to
 // start one), connected on a thread of its own beside the start instead; the toolkit then finds
