@@ -29,6 +29,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -215,6 +216,10 @@ struct CResourceManager::Impl
 {
     mutable std::mutex lock;
     std::vector<QString> folders;
+    // The files FindImage found, by kind and name, while the folders stay as they are: a start
+    // asks for some images twice (the icons read ahead, then taken), and each try is a file-system
+    // call.
+    std::unordered_map<std::string, CString> foundImages;
     std::string language = "ENGLISH";
     bool stringsLoaded = false;
     CStringTable english;
@@ -273,6 +278,7 @@ BOOL CResourceManager::AddFolder(LPCTSTR lpszFolder)
     {
         std::lock_guard<std::mutex> guard(m->lock);
         m->folders.push_back(folder);
+        m->foundImages.clear();
         m->stringsLoaded = false;
     }
     AfxStringTableChanged();
@@ -300,6 +306,7 @@ void CResourceManager::RemoveAllFolders()
 {
     std::lock_guard<std::mutex> guard(m->lock);
     m->folders.clear();
+    m->foundImages.clear();
     m->english.RemoveAll();
     m->current.RemoveAll();
     m->errors.clear();
@@ -366,6 +373,9 @@ CString CResourceManager::FindImage(LPCTSTR lpszKind, LPCTSTR lpszName) const
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String("..")))
         return CString();
     std::lock_guard<std::mutex> guard(m->lock);
+    const std::string key = std::string(lpszKind) + '/' + name.toStdString();
+    if (auto found = m->foundImages.find(key); found != m->foundImages.end())
+        return found->second;
     for (auto it = m->folders.rbegin(); it != m->folders.rend(); ++it)
     {
         for (const char* ext : {".png", ".bmp"})
@@ -373,7 +383,7 @@ CString CResourceManager::FindImage(LPCTSTR lpszKind, LPCTSTR lpszName) const
             const QString path = *it + QLatin1Char('/') + QString::fromUtf8(lpszKind) + QLatin1Char('/') +
                                  name + QLatin1String(ext);
             if (QFileInfo::exists(path))
-                return CString(path.toUtf8().toStdString());
+                return m->foundImages.emplace(key, CString(path.toUtf8().toStdString())).first->second;
         }
     }
     return CString();
@@ -467,6 +477,15 @@ std::string sharedIconKey(const char* kind, LPCTSTR lpszName, const CString& pat
     return std::string(kind) + "/" + resourceName(lpszName).toStdString() + "|" + path.str();
 }
 
+// A PNG icon file decoded as the preparing thread decodes it (libpng into plain pixels); false for
+// another file, and for one that is left to Qt's decoder.
+bool decodeIconFile(const std::string& path, std::string& bytes, PngPixels& pixels)
+{
+    const size_t dot = path.rfind('.');
+    return dot != std::string::npos && ::strcasecmp(path.c_str() + dot, ".png") == 0 && path[0] != ':' &&
+           readFileBytes(path.c_str(), bytes) && DecodePngPixels(bytes, pixels);
+}
+
 HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
 {
     const CString path = CResourceManager::Instance().FindImage(kind, lpszName);
@@ -491,7 +510,8 @@ HICON loadSharedIcon(const char* kind, LPCTSTR lpszName, bool cursor)
     // Decoded without the lock; should two callers have decoded one icon, the first one entered is
     // the one handed out.
     QImage image;
-    if (prepared)
+    std::string bytes;
+    if (prepared || (!path.IsEmpty() && decodeIconFile(path.str(), bytes, pixels)))
         image = PngPixelsImage(pixels);
     else if (path.IsEmpty() || !loadResourceImage(path.GetString(), image))
     {
@@ -528,7 +548,7 @@ void prepareBatchIcons(SharedIcons& icons)
             icons.decoding = next.path;
         }
         PngPixels pixels;
-        const bool ok = readFileBytes(next.path.c_str(), bytes) && DecodePngPixels(bytes, pixels);
+        const bool ok = decodeIconFile(next.path, bytes, pixels);
         {
             std::lock_guard<std::mutex> guard(icons.lock);
             if (ok && !icons.cache.count(next.key))
