@@ -5,8 +5,8 @@
 #   <prefix>/lib/tarvik/lib*.so         its shared libraries: tarvikcore and tarvikui (the platform layer),
 #                                       tarvikconnection, tarvikbasic (the script engine), tarvikprogram (the
 #                                       program's own code), sand, db2gate, norqgate, sybasegate (the program's
-#                                       RUNPATH is $ORIGIN/../lib/tarvik, each library's is $ORIGIN so they find
-#                                       one another)
+#                                       RPATH is $ORIGIN/../lib/tarvik:$ORIGIN, each library's RUNPATH is $ORIGIN
+#                                       so they find one another)
 #   <prefix>/lib/tarvik/libcurl-*.so.4  the XML library's libcurl on demand (cmake/TarvikCurlOnDemand.cmake)
 #   <prefix>/lib/tarvik/libtarviksqlite.so, libtarviksodium.so, libtarvikminizip.so, libtarvikodbc.so
 #                                       the client libraries the program loads on demand
